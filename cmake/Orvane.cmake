@@ -1,0 +1,48 @@
+# Build conventions shared by every folder of the project.
+
+add_compile_options(-Wall -Wextra)
+if(ORVANE_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(ORVANE_SANITIZE)
+  set(ORVANE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+      -fno-omit-frame-pointer)
+  add_compile_options(${ORVANE_SANITIZER_FLAGS})
+  add_link_options(${ORVANE_SANITIZER_FLAGS})
+endif()
+
+# orvane_library(<name> [INCLUDE_ROOT <dir>] [DEPENDS <libraries>...] [TEST_DEPENDS <libraries>...]
+#                [TEST_ENVIRONMENT <VAR=value>...])
+#
+# Makes the static library <name> from the .cpp files of the calling folder, and, when
+# tests are on, the test program <name>_tests from the .cpp files of its tests/ folder.
+# Code includes a library's headers by folder ("objects/Ov_Value.h"): INCLUDE_ROOT is
+# the directory those paths start from (default: the parent of the calling folder).
+function(orvane_library name)
+  cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "DEPENDS;TEST_DEPENDS;TEST_ENVIRONMENT" ${ARGN})
+  if(NOT ARG_INCLUDE_ROOT)
+    get_filename_component(ARG_INCLUDE_ROOT "${CMAKE_CURRENT_SOURCE_DIR}" DIRECTORY)
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${ARG_INCLUDE_ROOT}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+
+  if(ORVANE_TESTS AND IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/tests")
+    file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+    if(test_sources)
+      add_executable(${name}_tests ${test_sources})
+      target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPENDS} orvane_test_support)
+      gtest_discover_tests(${name}_tests
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "${ARG_TEST_ENVIRONMENT}")
+    endif()
+  endif()
+endfunction()
+
+if(ORVANE_FUZZ)
+  # Coverage instrumentation for every library the fuzz targets reach.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
