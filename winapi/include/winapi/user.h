@@ -1,0 +1,3 @@
+#pragma once
+
+// Declarations join here as the stand-in implements them.
