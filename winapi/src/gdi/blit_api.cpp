@@ -252,15 +252,9 @@ BOOL PatBlt(HDC dc_handle, int x, int y, int width, int height, DWORD rop)
 BOOL BitBlt(HDC dc_handle, int x, int y, int width, int height, HDC source, int source_x,
             int source_y, DWORD rop)
 {
-    HDC__* dc = gdi::Find<HDC__>(dc_handle);
-    Rop3 rop3 = gdi::Rop3_Of(rop);
-    bool ok = false;
-    HDC__* src = Source_Context(source, rop3, rop3, false, ok);
-    if (!dc || !ok)
-        return FALSE;
-    return Run(Transfer{dc, Range_Of(x, width), Range_Of(y, height), src,
-                        Range_Of(source_x, width), Range_Of(source_y, height), false, false,
-                        rop3, rop3, nullptr, 0, 0});
+    // Equal extents of equal signs: no scaling and no mirroring.
+    return StretchBlt(dc_handle, x, y, width, height, source, source_x, source_y, width, height,
+                      rop);
 }
 
 BOOL StretchBlt(HDC dc_handle, int x, int y, int width, int height, HDC source, int source_x,
