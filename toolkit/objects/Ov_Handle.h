@@ -49,9 +49,10 @@ public:
     // Adds the new reference before dropping the old, so assigning a handle to itself is safe.
     Handle& operator=(const Ov_Handle& other) noexcept
     {
-        Add_Reference_To(other.data);
+        Data* shared = other.data;
+        Add_Reference_To(shared);
         Release();
-        data = other.data;
+        data = shared;
         return Self();
     }
     Handle& operator=(Ov_Handle&& other) noexcept
@@ -85,6 +86,14 @@ public:
     bool Is_Valid() const { return data != nullptr; }
     // The data, borrowed; null when empty.
     Data* Get_Data() const { return data; }
+    // The data to change: shared data is first replaced by a private copy (copy on write),
+    // so the change reaches no other holder. Null when empty.
+    Data* Unshared_Data()
+    {
+        if (data)
+            data = static_cast<Data*>(data->Unshared_Copy());
+        return data;
+    }
 
     // A handle taking over the reference handed over with the wrapper; null gives an empty
     // handle, a wrapper of another type ends the program.

@@ -62,10 +62,8 @@ Ov_String& Ov_String::operator=(const char* text)
 
 Ov_String::operator char*()
 {
-    if (!data)
-        return nullptr;
-    data = static_cast<Ov_String_Data*>(data->Unshared_Copy());
-    return data->Writable_Text();
+    Ov_String_Data* own = Unshared_Data();
+    return own ? own->Writable_Text() : nullptr;
 }
 
 bool Ov_String::operator==(const Ov_String& other) const

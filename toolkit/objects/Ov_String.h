@@ -52,8 +52,10 @@ public:
     // Drops the old data; new data with a copy of the text, or an empty handle for null.
     Ov_String& operator=(const char* text);
 
-    // The text, null for an empty handle. Reading never copies.
+    // The text, null for an empty handle. Reading never copies. (The non-const form keeps
+    // an explicit cast to const char* on a non-const handle from choosing operator char*.)
     operator const char*() const { return data ? data->Text() : nullptr; }
+    operator const char*() { return data ? data->Text() : nullptr; }
     // The text for writing: shared data is first replaced by a private copy. Explicit, so
     // that reading through a non-const handle never picks it (and copies) by accident.
     explicit operator char*();

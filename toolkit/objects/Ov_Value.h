@@ -161,6 +161,10 @@ public:
     bool operator==(Ov_Generic_Procedure* procedure) const;
     bool operator==(const Ov_Method_Wrapper* method) const;
     bool operator==(const Ov_Wrapper* wrapper) const;
+    // The same for non-const pointers, which would otherwise also match the comparison of
+    // this value's own pointer conversions with them.
+    bool operator==(Ov_Method_Wrapper* method) const { return *this == static_cast<const Ov_Method_Wrapper*>(method); }
+    bool operator==(Ov_Wrapper* wrapper) const { return *this == static_cast<const Ov_Wrapper*>(wrapper); }
 
     // Writes the value (numbers in decimal, text as it is, wrappers through their Print).
     void Print(std::ostream& stream) const;
