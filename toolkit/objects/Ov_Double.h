@@ -26,6 +26,7 @@ private:
     double number;
 };
 
-// Writes a double in general notation at the stream's precision, at most 15 significant
-// digits; leaves the stream's format as it was.
-void Ov_Print_Double(std::ostream& stream, double number);
+// Writes a number in general notation at the stream's precision but with at most
+// `most_digits` significant digits (15 for doubles, 6 for floats); leaves the stream's
+// format as it was.
+void Ov_Print_Number(std::ostream& stream, double number, int most_digits);

@@ -69,6 +69,24 @@ const char* String_Text(std::uintptr_t payload)
     return data ? data->Text() : nullptr;
 }
 
+// Whether the payload counts as "not zero" for its kind: the byte of bools and characters,
+// the number of floats and doubles, the whole word of everything else (ZERO is never set).
+bool Payload_Is_Set(Ov_ID_Tag tag, std::uintptr_t payload)
+{
+    switch (tag) {
+    case Ov_ZERO_TAG:
+        return false;
+    case Ov_BOOL_TAG:
+    case Ov_CHAR_TAG:
+        return Low_Byte(payload) != 0;
+    case Ov_FLOAT_TAG:
+    case Ov_DOUBLE_TAG:
+        return Number_Of(tag, payload) != 0.0;
+    default:
+        return payload != 0;
+    }
+}
+
 Ov_Method_Wrapper* Method_Of(std::uintptr_t payload) { return reinterpret_cast<Ov_Method_Wrapper*>(payload); }
 
 // Toward zero, kept inside the range of long (a NaN gives 0) instead of overflowing.
@@ -170,18 +188,7 @@ Ov_Value::operator bool() const
 {
     if (tag == Ov_NO_VALUE_TAG || Ov_Type_Class(tag) == Ov_ERROR_CLASS)
         Report_Conversion_Error("bool");
-    switch (tag) {
-    case Ov_ZERO_TAG:
-        return false;
-    case Ov_BOOL_TAG:
-    case Ov_CHAR_TAG:
-        return Low_Byte(payload) != 0;
-    case Ov_FLOAT_TAG:
-    case Ov_DOUBLE_TAG:
-        return Number_Of(tag, payload) != 0.0;
-    default:
-        return payload != 0;
-    }
+    return Payload_Is_Set(tag, payload);
 }
 
 Ov_Value::operator Ov_Wrapper*() const
@@ -232,18 +239,11 @@ bool Ov_Value::Is_Valid() const
     }
     switch (tag) {
     case Ov_NO_VALUE_TAG:
-    case Ov_ZERO_TAG:
     case Ov_DOUBLE_TAG & Ov_NUMBER_BITS:  // tags 6 and 8 without the reference bit: no value has them
     case Ov_STRING_TAG & Ov_NUMBER_BITS:
         return false;
-    case Ov_BOOL_TAG:
-    case Ov_CHAR_TAG:
-        return Low_Byte(payload) != 0;
-    case Ov_FLOAT_TAG:
-    case Ov_DOUBLE_TAG:
-        return Number_Of(tag, payload) != 0.0;
     default:
-        return payload != 0;
+        return Payload_Is_Set(tag, payload);
     }
 }
 
@@ -425,17 +425,6 @@ void Print_Hex(std::ostream& stream, std::uintptr_t bits)
     stream << std::dec;
 }
 
-void Print_Float(std::ostream& stream, float number)
-{
-    std::ios_base::fmtflags flags = stream.flags();
-    std::streamsize precision = stream.precision();
-    stream.unsetf(std::ios_base::floatfield);
-    stream.precision(std::min<std::streamsize>(precision, 6));
-    stream << number;
-    stream.precision(precision);
-    stream.flags(flags);
-}
-
 [[noreturn]] void Report_Unprintable(Ov_ID_Tag tag)
 {
     std::cerr << "** This value cannot be printed, type = ";
@@ -461,7 +450,7 @@ void Print_Simple(std::ostream& stream, Ov_ID_Tag tag, std::uintptr_t payload)
         stream << (Low_Byte(payload) != 0 ? '1' : '0');
         break;
     case Ov_FLOAT_TAG:
-        Print_Float(stream, Float_Of(payload));
+        Ov_Print_Number(stream, Float_Of(payload), 6);
         break;
     case Ov_CHAR_TAG:
         stream << static_cast<char>(Low_Byte(payload));
@@ -474,7 +463,7 @@ void Print_Simple(std::ostream& stream, Ov_ID_Tag tag, std::uintptr_t payload)
         Print_Hex(stream, payload);
         break;
     case Ov_DOUBLE_TAG:
-        Ov_Print_Double(stream, Double_Of(payload));
+        Ov_Print_Number(stream, Double_Of(payload), 15);
         break;
     case Ov_STRING_TAG:
         if (const char* text = String_Text(payload))

@@ -133,6 +133,29 @@ TEST(Handles, EmptyHandlesPrintTheirTypeAndHaveNoText)
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "(Ov_String)NULL\nBOX[2]\n");
 }
 
+// A handle form with texts of its own: a wrong value is reported in one message line,
+// without the value, as some handle forms do.
+class Test_Plain_Box : public Ov_Handle<Test_Plain_Box, Test_Box_Data> {
+public:
+    using Ov_Handle::Ov_Handle;
+    using Ov_Handle::operator=;
+    [[noreturn]] static void Report_Wrong_Value(const Ov_Value&)
+    {
+        Ov_Fatal_Error("** Tried to set a Test_Plain_Box with a non Test_Plain_Box wrapper.");
+    }
+    static void Print_Empty(std::ostream& stream) { stream << "(no box)"; }
+};
+
+TEST(Handles, AHandleFormCanReplaceTheTextsOfTheFamily)
+{
+    EXPECT_OV_FATAL(Test_Plain_Box box(Ov_Value(3)),
+                    ov_test::Fatal_Text("** Tried to set a Test_Plain_Box with a non Test_Plain_Box wrapper."));
+    EXPECT_EQ(Printed(Test_Plain_Box()), "(no box)");
+    // The texts it keeps are the family's.
+    EXPECT_OV_FATAL(Test_Plain_Box::Narrow(new Ov_String_Data("x")),
+                    ov_test::Fatal_Text("** Tried to set a Test_Box with a non Test_Box wrapper."));
+}
+
 TEST(Handles, DataWithoutContentComparisonIsOnlyEqualToItself)
 {
     Test_Token_Data first, second;
