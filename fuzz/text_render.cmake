@@ -1,0 +1,1 @@
+orvane_fuzz_target(text_render DEPENDS winapi)
