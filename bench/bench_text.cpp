@@ -1,31 +1,18 @@
 // bench-links: winapi
-// The text engine with warm caches: measuring (GetTextExtentPoint32A's work) and
-// rendering (TextOutA's ink) of a 40-character text, per call.
+// Text with warm glyph caches: GetTextExtentPoint32A and TextOutA (opaque, into a colour
+// memory bitmap) of a 40-character text, per call.
 
-#include "../winapi/src/text/Text_Font_internal.h"
+#include <windows.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
-using winapi::text::Text_Font;
-using winapi::text::Text_Span;
-
-std::unique_ptr<Text_Font> Font(const char* face, BYTE charset)
-{
-    LOGFONTA request{};
-    request.lfHeight = -16;
-    request.lfCharSet = charset;
-    std::strncpy(request.lfFaceName, face, LF_FACESIZE - 1);
-    return Text_Font::Create(request);
-}
-
-// 40 characters: Latin text in Liberation Sans, and Japanese (20 double-byte characters,
-// 10 half-width katakana and 10 ASCII) in IPA Gothic.
+// 40 characters: Latin text in the sans-serif face, and Japanese (20 double-byte
+// characters, 10 half-width katakana and 10 ASCII) in the fixed-pitch Gothic.
 const std::string latin = "The quick brown fox jumps over a lazy do";
 const std::string japanese =
     "\x83\x65\x83\x4C\x83\x58\x83\x67\x82\xCC\x95\x9D\x82\xF0\x91\xAA\x82\xE9\x81\x42"
@@ -40,31 +27,60 @@ struct Text_Case {
 };
 const Text_Case cases[] = {{"Arial", ANSI_CHARSET, &latin}, {"MS Gothic", SHIFTJIS_CHARSET, &japanese}};
 
-void BM_Text_Width(benchmark::State& state)
-{
-    const Text_Case& c = cases[state.range(0)];
-    const std::unique_ptr<Text_Font> font = Font(c.face, c.charset);
-    benchmark::DoNotOptimize(font->Width(c.text->data(), c.text->size()));  // warms the caches
-    for (auto _ : state)
-        benchmark::DoNotOptimize(font->Width(c.text->data(), c.text->size()));
-    state.SetLabel(c.face);
-}
-BENCHMARK(BM_Text_Width)->Arg(0)->Arg(1);
-
-void BM_Text_Render(benchmark::State& state)
-{
-    const Text_Case& c = cases[state.range(0)];
-    const std::unique_ptr<Text_Font> font = Font(c.face, c.charset);
-    std::vector<Text_Span> spans;
-    font->Render(c.text->data(), c.text->size(), 10, 20, spans);  // warms the caches
-    for (auto _ : state) {
-        spans.clear();
-        font->Render(c.text->data(), c.text->size(), 10, 20, spans);
-        benchmark::DoNotOptimize(spans.data());
+// A memory context on a 640 x 32 colour bitmap with the case's 12-point font selected.
+class Text_Canvas {
+public:
+    explicit Text_Canvas(const Text_Case& c)
+    {
+        HDC screen = GetDC(nullptr);
+        dc_ = CreateCompatibleDC(screen);
+        bitmap_ = CreateCompatibleBitmap(screen, 640, 32);
+        ReleaseDC(nullptr, screen);
+        SelectObject(dc_, bitmap_);
+        LOGFONTA request{};
+        request.lfHeight = -16;
+        request.lfCharSet = c.charset;
+        std::strncpy(request.lfFaceName, c.face, LF_FACESIZE - 1);
+        font_ = CreateFontIndirectA(&request);
+        SelectObject(dc_, font_);
     }
-    state.counters["spans"] = static_cast<double>(spans.size());
+    ~Text_Canvas()
+    {
+        DeleteDC(dc_);
+        DeleteObject(font_);
+        DeleteObject(bitmap_);
+    }
+    HDC Dc() const { return dc_; }
+
+private:
+    HDC dc_;
+    HBITMAP bitmap_;
+    HFONT font_;
+};
+
+void BM_GetTextExtentPoint32A(benchmark::State& state)
+{
+    const Text_Case& c = cases[state.range(0)];
+    const Text_Canvas canvas(c);
+    SIZE size{};
+    GetTextExtentPoint32A(canvas.Dc(), c.text->data(), int(c.text->size()), &size);  // warms the caches
+    for (auto _ : state) {
+        GetTextExtentPoint32A(canvas.Dc(), c.text->data(), int(c.text->size()), &size);
+        benchmark::DoNotOptimize(size);
+    }
     state.SetLabel(c.face);
 }
-BENCHMARK(BM_Text_Render)->Arg(0)->Arg(1);
+BENCHMARK(BM_GetTextExtentPoint32A)->Arg(0)->Arg(1);
+
+void BM_TextOutA(benchmark::State& state)
+{
+    const Text_Case& c = cases[state.range(0)];
+    const Text_Canvas canvas(c);
+    TextOutA(canvas.Dc(), 4, 4, c.text->data(), int(c.text->size()));  // warms the caches
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextOutA(canvas.Dc(), 4, 4, c.text->data(), int(c.text->size())));
+    state.SetLabel(c.face);
+}
+BENCHMARK(BM_TextOutA)->Arg(0)->Arg(1);
 
 }  // namespace

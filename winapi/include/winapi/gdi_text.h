@@ -107,8 +107,11 @@ typedef struct tagTEXTMETRICA {
 #define TMPF_DEVICE 0x08
 
 // [SECTION] Calls
-// FIXME: these are defined together with device contexts and GDI objects; the text
-// engine they draw on is in src/text.
+// A context starts with SYSTEM_FONT selected. GetStockObject's fonts: SYSTEM_FONT,
+// SYSTEM_FIXED_FONT, OEM_FIXED_FONT and DEVICE_DEFAULT_FONT are a fixed-pitch Gothic
+// reading Shift-JIS in an 8 x 16 cell; DEFAULT_GUI_FONT a proportional Gothic reading
+// Shift-JIS; ANSI_FIXED_FONT and ANSI_VAR_FONT read Windows-1252. SelectObject,
+// DeleteObject and GetObjectA (a LOGFONTA) treat fonts like the other GDI objects.
 
 // A new font object for the logical font `font`; NULL when no face can be found for it.
 HFONT CreateFontIndirectA(const LOGFONTA* font);
