@@ -71,6 +71,11 @@ void Ov_Set_Type_Handler(Ov_ID_Tag tag, Ov_Type_Handler* handler)
     Handlers().Set(tag, handler);
 }
 
+void Ov_Clear_Type_Handler(Ov_ID_Tag tag)
+{
+    Handlers().Delete(tag);
+}
+
 Ov_Type_Handler* Ov_Get_Type_Handler(Ov_ID_Tag tag)
 {
     return Handlers().Get(tag);

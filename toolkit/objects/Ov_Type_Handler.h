@@ -31,6 +31,9 @@ public:
 // The handler must live as long as the registration.
 void Ov_Set_Type_Handler(Ov_ID_Tag tag, Ov_Type_Handler* handler);
 
+// Leaves the tag without a handler (the handler is neither deleted nor told).
+void Ov_Clear_Type_Handler(Ov_ID_Tag tag);
+
 // The handler registered for the tag, or null.
 Ov_Type_Handler* Ov_Get_Type_Handler(Ov_ID_Tag tag);
 
