@@ -48,13 +48,15 @@ class Ov_Method_Type<Type, Result(Arguments...)> {
 public:
     using Typed_Procedure = Result(Arguments...);
 
-    // The static wrapper of a procedure of this type, registered under its name.
+    // The static wrapper of a procedure of this type, registered under its name. Building
+    // one allocates nothing: the type's tag is allocated when a wrapper is first asked for it.
     class Wrapper : public Ov_Method_Wrapper {
     public:
         Wrapper(Typed_Procedure* procedure, const char* name)
-            : Ov_Method_Wrapper(Tag_Variable(), reinterpret_cast<Ov_Generic_Procedure*>(procedure), name)
+            : Ov_Method_Wrapper(&tag, reinterpret_cast<Ov_Generic_Procedure*>(procedure), name)
         {
         }
+        Ov_ID_Tag Get_Tag() const override { return Type_Tag(); }
     };
 
     // An empty method: not valid, and calling it ends the program.
@@ -100,12 +102,17 @@ public:
     }
 
     // The type's tag, allocated under the type's name on first use.
-    static Ov_ID_Tag Type_Tag() { return *Tag_Variable(); }
+    static Ov_ID_Tag Type_Tag()
+    {
+        if (tag == Ov_NO_VALUE_TAG)
+            tag = Ov_Get_Unique_ID_Tag(Type::Type_Name, Ov_METHOD_CLASS);
+        return tag;
+    }
 
-    // Where wrappers of this type read their tag.
+    // The type's tag variable, allocated, for wrappers built without Wrapper.
     static const Ov_ID_Tag* Tag_Variable()
     {
-        static const Ov_ID_Tag tag = Ov_Get_Unique_ID_Tag(Type::Type_Name, Ov_METHOD_CLASS);
+        Type_Tag();
         return &tag;
     }
 
@@ -124,6 +131,9 @@ private:
         Ov_Generic_Procedure* procedure = wrapper ? wrapper->Procedure() : nullptr;
         call = procedure ? reinterpret_cast<Typed_Procedure*>(procedure) : &Stub;
     }
+
+    // No method tag is 0, so 0 stands for "not allocated yet".
+    static constinit inline Ov_ID_Tag tag = Ov_NO_VALUE_TAG;
 
     Ov_Method_Wrapper* wrapper = nullptr;
     Typed_Procedure* call = &Stub;
