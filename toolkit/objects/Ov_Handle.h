@@ -122,6 +122,12 @@ public:
         else
             Handle::Print_Empty(stream);
     }
+    // Writes the handle as Print does (a handle type may declare its own stream output).
+    friend std::ostream& operator<<(std::ostream& stream, const Ov_Handle& handle)
+    {
+        handle.Print(stream);
+        return stream;
+    }
     // Print on the standard output with a line end.
     void Println() const
     {
