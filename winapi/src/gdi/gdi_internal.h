@@ -48,6 +48,12 @@ namespace gdi {
 // DeleteDC frees them.
 HDC Create_Surface_Dc(Pixel_Buffer* target, POINT origin, std::optional<Region> base_clip);
 
+// CreateDIBitmap(dc, CBM_INIT, DIB_RGB_COLORS) of a DIB whose header and colour table are the
+// `info_size` bytes at `info` and whose rows are the `bits_size` bytes at `bits`; no read
+// leaves them. NULL for a DIB that cannot be read (see Read_Dib_Format) or short rows.
+HBITMAP Create_Dib_Bitmap_Checked(HDC dc, const void* info, std::size_t info_size,
+                                  const void* bits, std::size_t bits_size);
+
 // A new black bitmap (monochrome or colour); the stock default bitmap for a side of 0,
 // NULL for a negative side or one the buffer cannot hold.
 HBITMAP New_Bitmap(int width, int height, bool monochrome);
