@@ -169,3 +169,16 @@ TEST(GdiBlit, TransparentDrawingThroughInvertAndMaskMatchesMaskBlt)
     EXPECT_THAT(screen.Picture(Basic_Legend()), ElementsAre("#G#"));
     EXPECT_EQ(screen.Picture(Basic_Legend()), masked.Picture(Basic_Legend()));
 }
+
+TEST(GdiBlit, MirroredStretchPastTheSourceDrawsOnlyWhatTheSourceHas)
+{
+    Canvas from(2, 2), to(6, 2);
+    Paint(from, {"RG", "B#"});
+    to.Fill(gdi_test::White);
+    // Columns [0, 6) read the source from the right at twice its scale, past its left edge.
+    EXPECT_TRUE(StretchBlt(to.Dc(), 5, 0, -6, 2, from.Dc(), -1, 0, 3, 2, SRCCOPY));
+    EXPECT_THAT(to.Picture(Basic_Legend()), ElementsAre("GGRR..", "##BB.."));
+    // Unmirrored, the columns without a source come first.
+    EXPECT_TRUE(StretchBlt(to.Dc(), 0, 0, 6, 2, from.Dc(), -1, 0, 3, 2, SRCCOPY));
+    EXPECT_THAT(to.Picture(Basic_Legend()), ElementsAre("GGRRGG", "##BB##"));
+}

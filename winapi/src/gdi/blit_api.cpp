@@ -173,6 +173,7 @@ BOOL Run(const Transfer& t)
     }
 
     // Source column of each destination column worth visiting (-1 outside the source).
+    const Wide column_base = x0;
     std::vector<int> source_column(std::size_t(x1 - x0), -1);
     bool straight = !t.mirror_x && source_width == width;
     Wide valid0 = x1, valid1 = x0;
@@ -183,7 +184,7 @@ BOOL Run(const Transfer& t)
             Wide sx = source_left + k * source_width / width;
             if (sx < 0 || sx >= source_pixels->Width())
                 continue;
-            source_column[std::size_t(x - x0)] = int(sx);
+            source_column[std::size_t(x - column_base)] = int(sx);
             valid0 = std::min(valid0, x);
             valid1 = std::max(valid1, x + 1);
         }
@@ -211,12 +212,12 @@ BOOL Run(const Transfer& t)
             int count = piece_right - piece_left;
             const Pixel* source = nullptr;
             if (direct) {
-                source = source_pixels->Color_Row(sy) + source_column[std::size_t(piece_left - x0)];
+                source = source_pixels->Color_Row(sy) + source_column[std::size_t(piece_left - column_base)];
             } else if (reads_source) {
                 source_row.resize(std::size_t(count));
                 for (int n = 0; n < count; ++n)
                     source_row[std::size_t(n)] = convert(source_pixels->Get(
-                        source_column[std::size_t(piece_left - x0 + n)], sy));
+                        source_column[std::size_t(piece_left - column_base + n)], sy));
                 source = source_row.data();
             }
             if (t.mask)
