@@ -13,6 +13,35 @@
 
 namespace gdi_test {
 
+// One string per row of the context's pixels, one character per pixel from `legend`; '?'
+// for other colours.
+inline std::vector<std::string> Picture_Of(HDC dc, int width, int height,
+                                           const std::map<COLORREF, char>& legend)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < height; ++y) {
+        std::string row;
+        for (int x = 0; x < width; ++x) {
+            auto found = legend.find(GetPixel(dc, x, y));
+            row += found == legend.end() ? '?' : found->second;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The same for a bitmap (selected into a context of its own for the reading).
+inline std::vector<std::string> Picture_Of(HBITMAP bitmap, int width, int height,
+                                           const std::map<COLORREF, char>& legend)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    auto rows = Picture_Of(dc, width, height, legend);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return rows;
+}
+
 // A memory context holding a new bitmap (colour: compatible with the screen).
 class Canvas {
 public:
@@ -52,16 +81,7 @@ public:
     // One string per row, one character per pixel, from `legend`; '?' for other colours.
     std::vector<std::string> Picture(const std::map<COLORREF, char>& legend) const
     {
-        std::vector<std::string> rows;
-        for (int y = 0; y < height_; ++y) {
-            std::string row;
-            for (int x = 0; x < width_; ++x) {
-                auto found = legend.find(GetPixel(dc_, x, y));
-                row += found == legend.end() ? '?' : found->second;
-            }
-            rows.push_back(row);
-        }
-        return rows;
+        return Picture_Of(dc_, width_, height_, legend);
     }
 
 private:

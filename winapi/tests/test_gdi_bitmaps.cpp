@@ -11,20 +11,7 @@ namespace {
 
 std::vector<std::string> Picture_Of(HBITMAP bitmap, int width, int height)
 {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    std::vector<std::string> rows;
-    for (int y = 0; y < height; ++y) {
-        std::string row;
-        for (int x = 0; x < width; ++x) {
-            COLORREF c = GetPixel(dc, x, y);
-            row += c == RGB(255, 255, 255) ? '.' : c == RGB(0, 0, 0) ? '#' : '?';
-        }
-        rows.push_back(row);
-    }
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return rows;
+    return gdi_test::Picture_Of(bitmap, width, height, gdi_test::Basic_Legend());
 }
 
 }  // namespace

@@ -47,21 +47,7 @@ Dib Palette_Dib(int width, int height, WORD bits_per_pixel, std::vector<BYTE> ro
 
 std::vector<std::string> Picture_Of(HBITMAP bitmap, int width, int height)
 {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    auto legend = gdi_test::Basic_Legend();
-    std::vector<std::string> rows;
-    for (int y = 0; y < height; ++y) {
-        std::string row;
-        for (int x = 0; x < width; ++x) {
-            auto found = legend.find(GetPixel(dc, x, y));
-            row += found == legend.end() ? '?' : found->second;
-        }
-        rows.push_back(row);
-    }
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return rows;
+    return gdi_test::Picture_Of(bitmap, width, height, gdi_test::Basic_Legend());
 }
 
 }  // namespace
