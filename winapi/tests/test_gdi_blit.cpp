@@ -111,10 +111,31 @@ TEST(GdiBlit, StretchScalesAndNegativeExtentsMirror)
     // A negative destination height mirrors the other way: rows [3 - 2 + 1, 3 + 1).
     EXPECT_TRUE(StretchBlt(to.Dc(), 2, 3, 2, -2, from.Dc(), 0, 0, 2, 2, SRCCOPY));
     EXPECT_THAT(to.Picture(Basic_Legend()), ElementsAre("GRGG", "#BGG", "BBB#", "BBRG"));
-    // Shrinking takes every other pixel.
-    Canvas small(1, 1);
-    StretchBlt(small.Dc(), 0, 0, 1, 1, to.Dc(), 0, 0, 4, 4, SRCCOPY);
-    EXPECT_EQ(GetPixel(small.Dc(), 0, 0), gdi_test::Green);
+}
+
+TEST(GdiBlit, ShrinkingCombinesOrDropsPixelsByTheStretchMode)
+{
+    Canvas from(4, 2), to(2, 1);
+    Paint(from, {"R.#.", "..B."});
+    struct Case {
+        int mode;
+        const char* expected;
+    } cases[] = {
+        {BLACKONWHITE, "R#"},  // the default: and-ing keeps the dark
+        {WHITEONBLACK, ".."},  // or-ing keeps the light
+        {COLORONCOLOR, "R#"},  // the first pixel of each block, the rest dropped
+    };
+    EXPECT_EQ(GetStretchBltMode(to.Dc()), BLACKONWHITE);
+    for (const Case& c : cases) {
+        SetStretchBltMode(to.Dc(), c.mode);
+        to.Fill(gdi_test::Blue);
+        EXPECT_TRUE(StretchBlt(to.Dc(), 0, 0, 2, 1, from.Dc(), 0, 0, 4, 2, SRCCOPY));
+        EXPECT_THAT(to.Picture(Basic_Legend()), ElementsAre(c.expected)) << "mode " << c.mode;
+    }
+    SetStretchBltMode(to.Dc(), COLORONCOLOR);
+    Paint(from, {".R.#", "..B."});
+    StretchBlt(to.Dc(), 0, 0, 2, 1, from.Dc(), 0, 0, 4, 2, SRCCOPY);
+    EXPECT_THAT(to.Picture(Basic_Legend()), ElementsAre(".."));
 }
 
 TEST(GdiBlit, MaskBltUsesTheForegroundOperationWhereTheMaskIsSet)

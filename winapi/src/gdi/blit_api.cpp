@@ -172,9 +172,14 @@ BOOL Run(const Transfer& t)
         }
     }
 
-    // Source column of each destination column worth visiting (-1 outside the source).
+    // Source columns [first, end) of each destination column worth visiting (first -1
+    // outside the source). One column each, unless a shrinking stretch combines the columns
+    // it drops (BLACKONWHITE keeps black by and-ing them, WHITEONBLACK white by or-ing).
+    const int mode = dst.stretch_mode;
+    const bool combine_x = (mode == BLACKONWHITE || mode == WHITEONBLACK) && source_width > width;
+    const bool combine_y = (mode == BLACKONWHITE || mode == WHITEONBLACK) && source_height > height;
     const Wide column_base = x0;
-    std::vector<int> source_column(std::size_t(x1 - x0), -1);
+    std::vector<int> source_column(std::size_t(x1 - x0), -1), source_column_end(std::size_t(x1 - x0), 0);
     bool straight = !t.mirror_x && source_width == width;
     Wide valid0 = x1, valid1 = x0;
     if (reads_source) {
@@ -184,7 +189,10 @@ BOOL Run(const Transfer& t)
             Wide sx = source_left + k * source_width / width;
             if (sx < 0 || sx >= source_pixels->Width())
                 continue;
+            Wide end = combine_x ? source_left + (k + 1) * source_width / width : sx + 1;
             source_column[std::size_t(x - column_base)] = int(sx);
+            source_column_end[std::size_t(x - column_base)] =
+                int(std::clamp<Wide>(end, sx + 1, source_pixels->Width()));
             valid0 = std::min(valid0, x);
             valid1 = std::max(valid1, x + 1);
         }
@@ -194,19 +202,22 @@ BOOL Run(const Transfer& t)
         if (x0 >= x1)
             return TRUE;
     }
-    bool direct = reads_source && straight && convert.kind == Source_Converter::Kind::Same &&
-                  !source_pixels->Is_Monochrome();
+    bool direct = reads_source && straight && !combine_y &&
+                  convert.kind == Source_Converter::Kind::Same && !source_pixels->Is_Monochrome();
+    auto combined = [mode](Pixel a, Pixel b) { return mode == WHITEONBLACK ? a | b : a & b; };
 
     thread_local std::vector<Pixel> source_row;
     for (Wide y = y0; y < y1; ++y) {
         Wide i = y - top;
-        int sy = 0;
+        int sy = 0, sy_end = 1;
         if (reads_source) {
             Wide k = t.mirror_y ? height - 1 - i : i;
             Wide source_y = source_top + k * source_height / height;
             if (source_y < 0 || source_y >= source_pixels->Height())
                 continue;
             sy = int(source_y);
+            Wide end = combine_y ? source_top + (k + 1) * source_height / height : source_y + 1;
+            sy_end = int(std::clamp<Wide>(end, source_y + 1, source_pixels->Height()));
         }
         area.For_Each_Span_Piece(int(y), int(x0), int(x1), [&](int piece_left, int piece_right) {
             int count = piece_right - piece_left;
@@ -215,9 +226,14 @@ BOOL Run(const Transfer& t)
                 source = source_pixels->Color_Row(sy) + source_column[std::size_t(piece_left - column_base)];
             } else if (reads_source) {
                 source_row.resize(std::size_t(count));
-                for (int n = 0; n < count; ++n)
-                    source_row[std::size_t(n)] = convert(source_pixels->Get(
-                        source_column[std::size_t(piece_left - column_base + n)], sy));
+                for (int n = 0; n < count; ++n) {
+                    std::size_t column = std::size_t(piece_left - column_base + n);
+                    Pixel raw = source_pixels->Get(source_column[column], sy);
+                    for (int row = sy; row < sy_end; ++row)
+                        for (int sx = source_column[column]; sx < source_column_end[column]; ++sx)
+                            raw = combined(raw, source_pixels->Get(sx, row));
+                    source_row[std::size_t(n)] = convert(raw);
+                }
                 source = source_row.data();
             }
             if (t.mask)
