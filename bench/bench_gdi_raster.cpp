@@ -71,25 +71,16 @@ void Memcpy_Baseline(benchmark::State& state)
 }
 BENCHMARK(Memcpy_Baseline);
 
-void BitBlt_Copy_1000x1000(benchmark::State& state)
+void BitBlt_1000x1000(benchmark::State& state, DWORD rop)
 {
     Canvas from, to;
     PatBlt(from.dc, 0, 0, Side, Side, WHITENESS);
     for (auto _ : state)
-        BitBlt(to.dc, 0, 0, Side, Side, from.dc, 0, 0, SRCCOPY);
+        BitBlt(to.dc, 0, 0, Side, Side, from.dc, 0, 0, rop);
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Bytes));
 }
-BENCHMARK(BitBlt_Copy_1000x1000);
-
-void BitBlt_Invert_1000x1000(benchmark::State& state)
-{
-    Canvas from, to;
-    PatBlt(from.dc, 0, 0, Side, Side, WHITENESS);
-    for (auto _ : state)
-        BitBlt(to.dc, 0, 0, Side, Side, from.dc, 0, 0, SRCINVERT);
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Bytes));
-}
-BENCHMARK(BitBlt_Invert_1000x1000);
+BENCHMARK_CAPTURE(BitBlt_1000x1000, SRCCOPY, DWORD(SRCCOPY));
+BENCHMARK_CAPTURE(BitBlt_1000x1000, SRCINVERT, DWORD(SRCINVERT));
 
 void PatBlt_10000_Small_Rectangles(benchmark::State& state)
 {

@@ -13,3 +13,9 @@ void Winapi_Use_Manual_Clock(DWORD now);
 void Winapi_Advance_Clock(DWORD milliseconds);
 // Returns timeGetTime to the real clock.
 void Winapi_Use_Real_Clock();
+
+// [SECTION] Screen
+// Replaces the headless screen (1280 x 1024 at the start) by a black one of that size; what
+// GetDC(NULL) and GetDeviceCaps answer from then on. Contexts made before keep drawing on
+// the old screen.
+void Winapi_Set_Screen_Size(int width, int height);

@@ -1,5 +1,7 @@
 #include "Gdi_Test_Canvas.h"
 
+#include <winapi_testing.h>
+
 #include <gmock/gmock.h>
 
 using gdi_test::Canvas;
@@ -187,4 +189,16 @@ TEST(GdiContexts, PalettesChangeNothingOnTrueColour)
     EXPECT_TRUE(DeleteObject(palette));
     logical.header.palVersion = 0x200;
     EXPECT_EQ(CreatePalette(&logical.header), nullptr);
+}
+
+TEST(GdiContexts, TestsMayChooseAnotherScreenSize)
+{
+    Winapi_Set_Screen_Size(640, 480);
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetDeviceCaps(screen, HORZRES), 640);
+    EXPECT_EQ(GetDeviceCaps(screen, VERTRES), 480);
+    EXPECT_EQ(GetPixel(screen, 640, 0), CLR_INVALID);
+    EXPECT_EQ(GetPixel(screen, 639, 479), RGB(0, 0, 0));
+    ReleaseDC(nullptr, screen);
+    Winapi_Set_Screen_Size(1280, 1024);
 }

@@ -1,5 +1,7 @@
 #include "gdi/Device_Context_internal.h"
 
+#include <winapi_testing.h>
+
 #include <utility>
 
 namespace gdi {
@@ -124,4 +126,9 @@ const gdi::Region& HDC__::Drawable_Area()
     }
     drawable_area_ = std::move(area);
     return *drawable_area_;
+}
+
+void Winapi_Set_Screen_Size(int width, int height)
+{
+    gdi::Set_Screen_Size(width, height);
 }
