@@ -46,6 +46,20 @@ struct Ov_Text_Key {
     }
 };
 
+// A text key rule for tables whose bucket choice nothing outside sees (registries of
+// names): the whole text is hashed, so that names sharing their ends ("Proto_1017",
+// "Proto_1117") spread over all buckets.
+struct Ov_Spread_Text_Key {
+    static unsigned Bucket_Of(const char* key, int bucket_count)
+    {
+        std::uint32_t hash = 2166136261u;  // FNV-1a
+        for (const char* c = key; c && *c; ++c)
+            hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
+        return hash % static_cast<std::uint32_t>(bucket_count);
+    }
+    static bool Same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+};
+
 struct Ov_Int_Key {
     static unsigned Bucket_Of(int key, int bucket_count) { return Ov_Int_Hash(key, bucket_count); }
     static bool Same(int a, int b) { return Ov_Int_Compare(a, b) == 0; }
@@ -147,6 +161,15 @@ public:
                 entry = next;
             }
         }
+    }
+
+    // Grows the bucket array fourfold once the chains average more than two entries. Only
+    // for tables whose iteration order nothing relies on (registries of names): it keeps
+    // lookups short however many entries arrive at run time.
+    void Grow_When_Crowded()
+    {
+        if (count > 2 * bucket_count)
+            Resize(4 * bucket_count + 1);
     }
 
     // A new map of the same bucket count holding every entry, Set in iteration order.

@@ -22,22 +22,11 @@ struct Item_Key {
     static bool Same(const Ov_Registered_Type* a, const Ov_Registered_Type* b) { return a == b; }
 };
 
-struct Name_Key {
-    static unsigned Bucket_Of(const char* name, int bucket_count)
-    {
-        std::uint32_t hash = 2166136261u;  // FNV-1a
-        for (const char* c = name; c && *c; ++c)
-            hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
-        return hash % static_cast<std::uint32_t>(bucket_count);
-    }
-    static bool Same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-};
-
 constexpr int Registry_Buckets = 2000;
 
 struct Registry {
     Ov_Hash_Map<const Ov_Registered_Type*, const char*, Item_Key> names{Registry_Buckets};
-    Ov_Hash_Map<const char*, Ov_Registered_Type*, Name_Key> items{Registry_Buckets};
+    Ov_Hash_Map<const char*, Ov_Registered_Type*, Ov_Spread_Text_Key> items{Registry_Buckets};
 };
 
 Registry& The_Registry()
@@ -55,6 +44,10 @@ void Ov_Set_Debug_Name(Ov_Registered_Type* item, const char* name)
     Registry& registry = The_Registry();
     registry.items.Set(name, item);
     registry.names.Set(item, name);
+    // Objects named at run time ("Proto_1", "Proto_2", ...) can far outnumber the start-up
+    // names; growing keeps each registration a short walk, so making objects stays linear.
+    registry.items.Grow_When_Crowded();
+    registry.names.Grow_When_Crowded();
 }
 
 void Ov_Clear_Debug_Name(const Ov_Registered_Type* item)
