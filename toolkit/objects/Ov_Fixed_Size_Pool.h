@@ -1,0 +1,64 @@
+#pragma once
+
+// Ov_Fixed_Size_Pool: the allocator of the object system's small records (slot records,
+// demon-queue entries, constraint entries, and the formula records built on them), one
+// pool per kind. Blocks double in size; freed elements go onto a free list and are
+// handed out again first. Blocks are never returned before the pool itself goes: the
+// object system keeps its pools for the whole run.
+//
+// A block starts with one pointer that chains the blocks; its elements follow. The first
+// block is the smallest power of two that holds that pointer and one element.
+//
+// Under AddressSanitizer a freed element is poisoned until it is handed out again, so a
+// record used after it went back to its pool is reported.
+
+#include <cstddef>
+#include <new>
+#include <utility>
+
+class Ov_Fixed_Size_Pool {
+public:
+    // A pool of elements of `element_size` bytes (rounded up to a whole number of pointers,
+    // so that every element is aligned for any record of the object system).
+    explicit Ov_Fixed_Size_Pool(std::size_t element_size);
+    Ov_Fixed_Size_Pool(const Ov_Fixed_Size_Pool&) = delete;
+    Ov_Fixed_Size_Pool& operator=(const Ov_Fixed_Size_Pool&) = delete;
+    // Frees every block.
+    ~Ov_Fixed_Size_Pool();
+
+    // Uninitialised memory for one element: a freed one if any, else the next of the
+    // current block, else the first of a new block twice the size of the last.
+    void* Allocate();
+    // Gives an element back for reuse.
+    void Free(void* element);
+
+    // A T made in a new element.
+    template <typename T, typename... Arguments>
+    T* New(Arguments&&... arguments)
+    {
+        static_assert(alignof(T) <= sizeof(void*), "pool elements are aligned to a pointer");
+        return new (Allocate()) T(std::forward<Arguments>(arguments)...);
+    }
+    // Destroys the T and gives its element back.
+    template <typename T>
+    void Delete(T* record)
+    {
+        record->~T();
+        Free(record);
+    }
+
+    std::size_t Element_Size() const { return element_size; }        // bytes per element
+    std::size_t Current_Block_Size() const { return block_size; }     // bytes of the newest block
+    std::size_t Elements_Per_Block() const { return per_block; }      // elements the newest block yields
+    std::size_t Blocks() const;                                       // blocks allocated so far
+
+private:
+    void Add_Block();
+
+    std::size_t element_size;
+    std::size_t block_size = 0;
+    std::size_t per_block = 0;
+    void* free_list = nullptr;
+    std::size_t handed_out = 0;  // elements taken from the newest block
+    std::byte* blocks = nullptr;  // newest first, chained through their first word
+};

@@ -1,0 +1,48 @@
+#include <set>
+
+#include "Ov_Test_Support.h"
+#include "objects/Ov_Fixed_Size_Pool.h"
+
+namespace {
+
+TEST(FixedSizePool, FirstBlockHoldsOneElementAndEachLaterBlockDoubles)
+{
+    Ov_Fixed_Size_Pool pool(40);
+    // The first block: the smallest power of two for one element and the chain pointer.
+    EXPECT_EQ(pool.Current_Block_Size(), 64u);
+    EXPECT_EQ(pool.Elements_Per_Block(), 1u);
+    pool.Allocate();
+    EXPECT_EQ(pool.Blocks(), 1u);
+    pool.Allocate();
+    EXPECT_EQ(pool.Blocks(), 2u);
+    EXPECT_EQ(pool.Current_Block_Size(), 128u);
+    EXPECT_EQ(pool.Elements_Per_Block(), (128u - sizeof(void*)) / 40);
+}
+
+TEST(FixedSizePool, FreedElementsAreHandedOutAgainFirst)
+{
+    Ov_Fixed_Size_Pool pool(24);
+    std::set<void*> handed;
+    void* a = pool.Allocate();
+    void* b = pool.Allocate();
+    void* c = pool.Allocate();
+    handed = {a, b, c};
+    EXPECT_EQ(handed.size(), 3u);
+    pool.Free(b);
+    pool.Free(a);
+    EXPECT_EQ(pool.Allocate(), a);
+    EXPECT_EQ(pool.Allocate(), b);
+    std::size_t blocks = pool.Blocks();
+    pool.Allocate();
+    EXPECT_GE(pool.Blocks(), blocks);
+}
+
+TEST(FixedSizePool, ElementsAreAlignedForPointers)
+{
+    Ov_Fixed_Size_Pool pool(13);
+    EXPECT_EQ(pool.Element_Size(), 16u);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pool.Allocate()) % alignof(void*), 0u);
+}
+
+}  // namespace
