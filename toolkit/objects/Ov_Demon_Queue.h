@@ -1,0 +1,93 @@
+#pragma once
+
+// Ov_Demon_Queue: the shared queue of slot demons waiting to run, first in, first out. A
+// change or invalidation of a watched slot queues the demon with the slot (Ov_Slot_Data.h);
+// the queue runs when it is invoked: by every Get on an object whose demons are active, by
+// the update cycle and by the toolkit's initialization. Objects share their prototype's
+// queue (reference counted) unless given another.
+//
+// What is queued is also recorded in bits, so that a demon is queued at most once per
+// slot (the slot's queued bits) or once per object (the low 15 bits of the object's
+// activity word) before it runs.
+//
+// A demon may do anything, including destroying its own slot or object and queueing more
+// demons: removals take entries out of the queue before their memory goes back to the
+// pool, and the entry that is running is only marked, so that it is freed after its call
+// returns and its memory is never handed to a new entry while the run still looks at it.
+
+#include <cstdint>
+
+#include "objects/Ov_Demon_Set.h"
+
+class Ov_Object_Data;
+class Ov_Slot_Data;
+
+struct Ov_Demon_Queue_Entry {
+    Ov_Slot_Demon procedure;
+    Ov_Slot_Data* slot;
+    std::uint16_t bit;
+    bool removed;  // taken out of the queue while running; freed when the run returns
+    Ov_Demon_Queue_Entry* next;
+};
+
+struct Ov_Demon_Queue_Data {
+    std::int32_t reference_count = 1;
+    Ov_Demon_Queue_Entry* first = nullptr;
+    Ov_Demon_Queue_Entry* last = nullptr;
+    std::uint16_t prevention_counter = 0;
+    bool active = true;
+    Ov_Demon_Queue_Entry* running = nullptr;  // the entry whose demon is being called
+};
+
+class Ov_Demon_Queue {
+public:
+    // A new queue: no entries, counter 0, active.
+    Ov_Demon_Queue();
+    Ov_Demon_Queue(const Ov_Demon_Queue& other);
+    Ov_Demon_Queue& operator=(const Ov_Demon_Queue& other);
+    // The last handle frees the remaining entries, clearing their bits.
+    ~Ov_Demon_Queue();
+
+    // Appends an entry; nothing (and false) when there is no procedure or the queue is
+    // not active.
+    bool Enqueue(Ov_Slot_Demon procedure, std::uint16_t bit, Ov_Slot_Data* slot);
+    // Removes every entry of a slot of the object / of the slot, clearing their bits.
+    void Remove_Object(Ov_Object_Data* object);
+    void Remove_Slot(Ov_Slot_Data* slot);
+    // Whether nothing is queued.
+    bool Empty() const { return data->first == nullptr; }
+    // Runs the queued demons in order, under the default context, unless invocation is
+    // prevented or the queue was shut down. Demons queued meanwhile run in the same run.
+    void Invoke();
+    // Invoke, when anything is queued: the check every read makes.
+    void Invoke_If_Pending()
+    {
+        if (data->first)
+            Invoke();
+    }
+    // Nests a prevention of Invoke / releases one.
+    void Prevent_Invoke() { ++data->prevention_counter; }
+    void Release_Invoke();
+    // Stops the queue for good: later Enqueue and Invoke do nothing.
+    void Shutdown() { data->active = false; }
+    // On an active queue, frees every entry (clearing its bits) and sets the counter to 0.
+    void Reset();
+
+    Ov_Demon_Queue_Data* Get_Data() const { return data; }  // the record, borrowed
+    bool operator==(const Ov_Demon_Queue& other) const { return data == other.data; }
+
+private:
+    Ov_Demon_Queue_Data* data;
+};
+
+// Prevents invocation of a queue for the life of the guard.
+class Ov_Prevent_Invoke_Guard {
+public:
+    explicit Ov_Prevent_Invoke_Guard(const Ov_Demon_Queue& prevented) : queue(prevented) { queue.Prevent_Invoke(); }
+    ~Ov_Prevent_Invoke_Guard() { queue.Release_Invoke(); }
+    Ov_Prevent_Invoke_Guard(const Ov_Prevent_Invoke_Guard&) = delete;
+    Ov_Prevent_Invoke_Guard& operator=(const Ov_Prevent_Invoke_Guard&) = delete;
+
+private:
+    Ov_Demon_Queue queue;  // a handle of its own, so the queue outlives the guard's scope
+};

@@ -1,0 +1,439 @@
+#include "objects/Ov_Object_Data.h"
+
+#include <charconv>
+#include <cstring>
+#include <iostream>
+
+#include "objects/Ov_Constraint.h"
+#include "objects/Ov_Hash_Map.h"
+#include "objects/Ov_Name_Registry.h"
+#include "objects/Ov_Object.h"
+#include "objects/Ov_Object_Errors.h"
+#include "objects/Ov_Object_Hooks.h"
+
+// [SECTION] Making and naming records
+
+namespace {
+
+// The number of the next object named after its prototype, shared by all objects.
+std::int32_t instance_counter = 0;
+
+// "<base>_<counter>", taking the next counter value.
+std::unique_ptr<char[]> Numbered_Name(const char* base)
+{
+    char number[16];
+    auto [end, error] = std::to_chars(number, number + sizeof number, instance_counter++);
+    (void)error;
+    std::size_t base_length = std::strlen(base);
+    std::size_t number_length = static_cast<std::size_t>(end - number);
+    auto name = std::make_unique_for_overwrite<char[]>(base_length + 1 + number_length + 1);
+    std::memcpy(name.get(), base, base_length);
+    name[base_length] = '_';
+    std::memcpy(name.get() + base_length + 1, number, number_length);
+    name[base_length + 1 + number_length] = '\0';
+    return name;
+}
+
+// The name of a new instance or copy: a copy of the name given, or the prototype's name
+// numbered.
+std::unique_ptr<char[]> Instance_Name(const Ov_Object_Data* prototype, const char* name)
+{
+    if (name)
+        return Ov_Copy_String(name);
+    const char* base = prototype ? prototype->Get_Name() : nullptr;
+    if (!base) {
+        std::cout << "Warning: instantiating object without a registered name!\n" << std::flush;
+        base = "Warning_NULL";
+    }
+    return Numbered_Name(base);
+}
+
+}  // namespace
+
+std::int32_t Ov_Next_Instance_Number()
+{
+    return instance_counter;
+}
+
+Ov_Object_Data::Ov_Object_Data(std::unique_ptr<char[]> name)
+    : owner_slot(Ov_OBJECT_TAG), part_slot(Ov_OBJECT_TAG), name_text(std::move(name))
+{
+    // The embedded slots hold their objects without references (Ov_Overwrite_Value).
+    owner_slot.owner = this;
+    owner_slot.key = Ov_OWNER;
+    owner_slot.inherit_rule = 1;
+    part_slot.key = NO_SLOT;
+    part_slot.flags = Ov_SLOT_PART;
+    part_slot.inherit_rule = 1;
+    Ov_Overwrite_Value(owner_slot.value, 0, Ov_OBJECT_TAG);
+    Ov_Overwrite_Value(part_slot.value, reinterpret_cast<std::uintptr_t>(this), Ov_OBJECT_TAG);
+    Ov_Set_Debug_Name(this, name_text.get());
+}
+
+Ov_Object_Data* Ov_Object_Data::New_Root()
+{
+    auto* root = new Ov_Object_Data(Numbered_Name("ROOT"));
+    root->demon_set = Ov_Demon_Set().Get_Data()->Add_Reference();
+    return root;
+}
+
+Ov_Object_Data* Ov_Object_Data::New_Instance_Record(Ov_Object_Data* prototype, const char* name,
+                                                    Ov_Object_Data* settings)
+{
+    auto* object = new Ov_Object_Data(Instance_Name(prototype, name));
+    if (prototype) {
+        object->prototype = static_cast<Ov_Object_Data*>(prototype->Add_Reference());
+        object->next_instance = prototype->first_instance;
+        if (prototype->first_instance)
+            prototype->first_instance->previous_instance = object;
+        prototype->first_instance = object;
+    }
+    object->default_demon_bits = settings->default_demon_bits;
+    object->demon_mask = settings->demon_mask;
+    object->default_inherit_rule = settings->default_inherit_rule;
+    object->demon_set = settings->demon_set ? settings->demon_set->Add_Reference() : nullptr;
+    object->queue = settings->queue;
+    object->activity = settings->activity & Ov_DEMONS_ACTIVE;
+    return object;
+}
+
+void Ov_Object_Data::Set_Name(const char* name)
+{
+    // The old text is freed only after the registry has let go of it, so that no name
+    // stays findable that points at freed text or names this record wrongly.
+    std::unique_ptr<char[]> new_text = Ov_Copy_String(name);
+    Ov_Clear_Debug_Name(this);
+    Ov_Set_Debug_Name(this, new_text.get());
+    name_text = std::move(new_text);
+}
+
+Ov_Object_Data::~Ov_Object_Data()
+{
+    // The last reference is gone, but destroying the contents runs demons and hooks that
+    // take handles of the record: a reference held meanwhile keeps them from deleting it
+    // a second time.
+    Add_Reference();
+    if (!destroyed)
+        Destroy_Contents();
+    Ov_Overwrite_Value(part_slot.value, 0, Ov_OBJECT_TAG);
+    Ov_Overwrite_Value(owner_slot.value, 0, Ov_OBJECT_TAG);
+    Ov_Clear_Debug_Name(this);
+}
+
+Ov_Wrapper* Ov_Object_Data::Unshared_Copy()
+{
+    if (Has_One_Reference())
+        return this;
+    Drop_Reference();
+    return New_Root();
+}
+
+// [SECTION] Finding slots
+
+Ov_Slot_Data* Ov_Object_Data::Find_Slot(Ov_Slot_Key key)
+{
+    if (key == Ov_OWNER)
+        return &owner_slot;
+    if (Ov_Slot_Data* own = slots.Find(key))
+        return own;
+    // The first prototype that holds the key decides; its slot counts unless local.
+    for (Ov_Object_Data* object = prototype; object; object = object->prototype)
+        if (Ov_Slot_Data* slot = object->slots.Find(key))
+            return slot->inherit_rule != 0 ? slot : nullptr;
+    return nullptr;
+}
+
+Ov_Slot_Data* Ov_Object_Data::Find_Slot_Anywhere(Ov_Slot_Key key)
+{
+    if (key == Ov_OWNER)
+        return &owner_slot;
+    for (Ov_Object_Data* object = this; object; object = object->prototype)
+        if (Ov_Slot_Data* slot = object->slots.Find(key))
+            return slot;
+    return &Ov_Missing_Slot;
+}
+
+Ov_Slot_Data* Ov_Object_Data::Find_Own_Slot(Ov_Slot_Key key, std::int32_t* index) const
+{
+    std::int32_t i = slots.Index_Of(key);
+    if (index)
+        *index = i;
+    return i < 0 ? nullptr : slots.At(static_cast<std::uint32_t>(i));
+}
+
+Ov_Object_Data* Ov_Object_Data::Slot_Locale(Ov_Slot_Key key)
+{
+    if (key == Ov_OWNER || slots.Find(key))
+        return this;
+    for (Ov_Object_Data* object = prototype; object; object = object->prototype)
+        if (Ov_Slot_Data* slot = object->slots.Find(key))
+            return slot->inherit_rule != 0 ? object : nullptr;
+    return nullptr;
+}
+
+Ov_Slot_Data* Ov_Object_Data::Append_New_Slot(Ov_Slot_Key key)
+{
+    Ov_Slot_Data* slot = Ov_Slot_Data::New(this, key);
+    slots.Append(slot, key);
+    return slot;
+}
+
+Ov_Slot_Data* Ov_Object_Data::Get_Slot(Ov_Slot_Key key)
+{
+    if (key == Ov_OWNER)
+        return &owner_slot;
+    if (Ov_Slot_Data* own = slots.Find(key))
+        return own;
+    Ov_Slot_Data* inherited = prototype ? prototype->Find_Slot(key) : nullptr;
+    if (inherited && !(inherited->flags & Ov_SLOT_PART) && inherited->inherit_rule == 3)
+        return inherited;
+    Ov_Slot_Data* slot = Ov_Slot_Data::New(this, key);
+    if (!inherited || (inherited->flags & Ov_SLOT_PART)) {
+        slot->flags = Ov_SLOT_PROPAGATE | Ov_SLOT_INHERITED;
+    } else {
+        slot->flags = inherited->flags & Ov_SLOT_COPIED_FLAGS;
+        if (inherited->inherit_rule == 1)
+            slot->flags |= Ov_SLOT_PROPAGATE | Ov_SLOT_INHERITED;
+        slot->type_check = inherited->type_check;
+        slot->demon_bits = inherited->demon_bits;
+        slot->inherit_rule = inherited->inherit_rule;
+        slot->value = inherited->value;
+    }
+    slots.Append(slot, key);
+    return slot;
+}
+
+// [SECTION] Setting values and constraints
+
+void Ov_Object_Data::Set(Ov_Slot_Key key, const Ov_Value& value, int flags)
+{
+    Ov_Slot_Hook_Reason_Scope reason(Ov_REASON_SET);
+    if (destroyed)
+        Ov_Slot_Error("Set called on destroyed object", Ov_Object::Of(this), key);
+    Ov_Slot_Data* slot = Find_Slot_Anywhere(key);
+    if (key == Ov_OWNER)
+        Ov_Slot_Error("Cannot set Ov_OWNER slot directly; use Add_Part or Set_Part", Ov_Object::Of(this), key);
+    bool exists = slot != &Ov_Missing_Slot && slot->value.Get_Tag() != Ov_MISSING_SLOT_ERROR_TAG &&
+                  !(slot->inherit_rule == 0 && slot->owner != this);
+    if (!exists && !(flags & Ov_SET_MAY_CREATE))
+        Ov_Slot_Warning("Set called on slot which is not there.  Use Add instead", Ov_Object::Of(this), key);
+    if (exists && !(flags & Ov_SET_MAY_EXIST))
+        Ov_Slot_Warning("Add called on slot which is already there.  Use Set instead", Ov_Object::Of(this), key);
+    if (Ov_Type_Class(value.Get_Tag()) == Ov_ERROR_CLASS) {
+        std::cerr << "** Trying to set the error value: " << value << " into a slot.\n";
+        Ov_Slot_Error("", Ov_Object::Of(this), key);
+    }
+    if (slot->owner == this) {
+        if (slot->flags & Ov_SLOT_PART) {
+            // A plain value replaces the part stored under the key, which is destroyed.
+            Ov_Object part = Ov_Object::Of(static_cast<Ov_Object_Data*>(slot->value.Payload_Wrapper()));
+            part.Get_Data()->Detach_From_Owner();
+            Append_New_Slot(key)->Set_Explicitly(value, flags);
+            part.Destroy();
+            return;
+        }
+        if (slot->inherit_rule == 2 && (slot->flags & Ov_SLOT_PROPAGATE))
+            Give_Copies(slot);
+    } else if (slot == &Ov_Missing_Slot || slot->inherit_rule != 3) {
+        Ov_Slot_Data* inherited = slot;
+        if (inherited != &Ov_Missing_Slot && !(inherited->flags & Ov_SLOT_PART) && inherited->inherit_rule == 2)
+            Give_Copies(inherited);
+        slot = Append_New_Slot(key);
+        if (inherited != &Ov_Missing_Slot && !(inherited->flags & Ov_SLOT_PART)) {
+            slot->flags = (inherited->flags & Ov_SLOT_COPIED_FLAGS) | Ov_SLOT_PROPAGATE;
+            slot->type_check = inherited->type_check;
+            slot->demon_bits = inherited->demon_bits;
+            slot->inherit_rule = inherited->inherit_rule;
+        }
+    }
+    if (slot->Set_Explicitly(value, flags))
+        slot->flags &= ~Ov_SLOT_INHERITED;
+}
+
+void Ov_Object_Data::Set_Constraint(Ov_Slot_Key key, Ov_Constraint* constraint, int flags)
+{
+    Ov_Slot_Hook_Reason_Scope reason(Ov_REASON_SET);
+    Ov_Object self = Ov_Object::Of(this);
+    if (destroyed)
+        Ov_Slot_Error("Set called on destroyed object", self, key);
+    Ov_Slot_Data* slot = Find_Slot(key);
+    if (key == Ov_OWNER)
+        Ov_Slot_Error("Cannot set Ov_OWNER slot directly; use Add_Part or Set_Part", self, key);
+    bool exists = slot && slot->value.Get_Tag() != Ov_MISSING_SLOT_ERROR_TAG;
+    if (!exists && !(flags & Ov_SET_MAY_CREATE))
+        Ov_Slot_Warning("Set called on slot which is not there.  Use Add instead", self, key);
+    if (exists && !(flags & Ov_SET_MAY_EXIST))
+        Ov_Slot_Warning("Add called on slot which is already there.  Use Set instead", self, key);
+    if (slot && slot->owner == this && (slot->flags & Ov_SLOT_PART)) {
+        Ov_Object part = Ov_Object::Of(static_cast<Ov_Object_Data*>(slot->value.Payload_Wrapper()));
+        part.Get_Data()->Detach_From_Owner();
+        part.Destroy();
+        slot = nullptr;
+    }
+    if (!slot || (slot->owner != this && slot->inherit_rule != 3)) {
+        Ov_Slot_Data* inherited = slot;
+        slot = Append_New_Slot(key);
+        if (inherited) {
+            slot->demon_bits = inherited->demon_bits;
+            slot->value = inherited->value;
+            slot->flags = inherited->flags & Ov_SLOT_COPIED_FLAGS;
+            if (inherited->inherit_rule == 2) {
+                slot->inherit_rule = 2;
+            } else {
+                slot->inherit_rule = 1;
+                slot->flags |= Ov_SLOT_PROPAGATE;
+            }
+        } else {
+            slot->value.Reset(Ov_INVALID_FORMULA_ERROR_TAG);
+        }
+    }
+    if (slot->flags & Ov_SLOT_PROPAGATE) {
+        if (slot->inherit_rule == 1)
+            Propagate_Constraint(key, constraint, slot);
+        else if (slot->inherit_rule == 2)
+            Give_Copies(slot);
+    }
+    slot->Add_Constraint(constraint);
+    slot->Invalidate(constraint);
+    if (slot->flags & Ov_SLOT_INHERITED) {
+        slot->flags &= ~Ov_SLOT_INHERITED;
+        slot->Send_Slot_Event(0);
+    }
+    slot->Call_Slot_Hook();
+}
+
+// [SECTION] Destroying
+
+void Ov_Object_Data::Destroy_Instances()
+{
+    // The list is emptied first; the handles keep each instance alive while the ones
+    // before it are destroyed, whatever their demons do.
+    std::vector<Ov_Object> instances;
+    for (Ov_Object_Data* instance = first_instance; instance; instance = instance->next_instance)
+        instances.push_back(Ov_Object::Of(instance));
+    for (Ov_Object& instance : instances) {
+        Ov_Object_Data* record = instance.Get_Data();
+        record->next_instance = record->previous_instance = nullptr;
+    }
+    first_instance = nullptr;
+    for (Ov_Object& instance : instances)
+        instance.Destroy();
+}
+
+void Ov_Object_Data::Destroy_Contents()
+{
+    if (destroyed)
+        Ov_Fatal_Error("** Object deleted twice");
+    Ov_Object self = Ov_Object::Of(this);
+    bool was_active = Demons_Active();
+    activity &= static_cast<std::uint16_t>(~Ov_DEMONS_ACTIVE);
+    if (Owner())
+        Detach_From_Owner();
+    queue.Remove_Object(this);
+    if (was_active) {
+        queue.Invoke();
+        if (Ov_Object_Demon demon = Object_Demon(Ov_DESTROY_DEMON))
+            demon(self);
+    }
+    for (const Ov_Object& part : Parts())
+        part.Get_Data()->Run_Destroy_Demons();
+    for (Ov_Object& part : Take_Parts())
+        part.Destroy();
+
+    destroyed = true;
+    Ov_Slot_List taken;
+    taken.Take_Over(slots);
+    Unlink_From_Prototype();
+    for (std::uint32_t i = 0; i < taken.Count(); ++i) {
+        Ov_Slot_Data* slot = taken.At(i);
+        if (!(slot->flags & Ov_SLOT_PART))
+            slot->Destroy();
+    }
+    taken.Release();
+    part_slot.Remove_All_Dependencies();
+    owner_slot.Remove_All_Dependencies();
+    if (demon_set) {
+        demon_set->Drop_Reference();
+        demon_set = nullptr;
+    }
+}
+
+void Ov_Object_Data::Unlink_From_Prototype()
+{
+    Ov_Object_Data* parent = prototype;
+    if (!parent)
+        return;
+    if (previous_instance)
+        previous_instance->next_instance = next_instance;
+    else if (parent->first_instance == this)
+        parent->first_instance = next_instance;
+    if (next_instance)
+        next_instance->previous_instance = previous_instance;
+    next_instance = previous_instance = nullptr;
+    prototype = nullptr;
+    parent->Drop_Reference();
+}
+
+Ov_Object_Demon Ov_Object_Data::Object_Demon(int kind) const
+{
+    if (!demon_set)
+        return nullptr;
+    switch (kind) {
+    case Ov_CREATE_DEMON:
+        return demon_set->create_demon;
+    case Ov_COPY_DEMON:
+        return demon_set->copy_demon;
+    case Ov_DESTROY_DEMON:
+        return demon_set->destroy_demon;
+    default:
+        return nullptr;
+    }
+}
+
+void Ov_Object_Data::Run_Create_Demons(int kind)
+{
+    for (const Ov_Object& part : Parts())
+        part.Get_Data()->Run_Create_Demons(kind);
+    if (Demons_Active())
+        if (Ov_Object_Demon demon = Object_Demon(kind))
+            demon(Ov_Object::Of(this));
+}
+
+void Ov_Object_Data::Run_Destroy_Demons()
+{
+    bool was_active = Demons_Active();
+    activity &= static_cast<std::uint16_t>(~Ov_DEMONS_ACTIVE);
+    queue.Remove_Object(this);
+    if (was_active)
+        if (Ov_Object_Demon demon = Object_Demon(Ov_DESTROY_DEMON))
+            demon(Ov_Object::Of(this));
+    for (const Ov_Object& part : Parts())
+        part.Get_Data()->Run_Destroy_Demons();
+}
+
+// [SECTION] Printing
+
+void Ov_Object_Data::Print(std::ostream& stream) const
+{
+    stream << '<';
+    const char* name = Get_Name();
+    if (name && *name)
+        stream << name;
+    else
+        stream << std::hex << reinterpret_cast<std::uintptr_t>(this) << std::dec;
+    stream << '>';
+}
+
+void Ov_Object_Data::Print_Slot_Line(Ov_Slot_Key key, Ov_Slot_Data* slot)
+{
+    std::cout << key;
+    if (!slot) {
+        std::cout << " ** SLOT IS MISSING\n";
+        return;
+    }
+    if (slot->flags & Ov_SLOT_INVALID)
+        std::cout << " **SLOT VALUE IS INVALID**";
+    if (slot->owner != this || (slot->flags & Ov_SLOT_INHERITED))
+        std::cout << " (inherited)";
+    std::cout << " = " << slot->value << '\n';
+}

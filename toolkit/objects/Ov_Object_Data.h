@@ -1,0 +1,221 @@
+#pragma once
+
+// Ov_Object_Data: the object record behind Ov_Object, reference counted like all wrapper
+// data (type Ov_Object, tag 0xA001). An object is made by instancing a prototype; it holds
+// the slots it needs itself and reads every other slot through its prototype chain, each
+// slot passed on to instances by its inherit rule:
+//   0 local    the slot belongs to this object only: instances neither see nor copy it;
+//   1 inherit  instances see the prototype's value until they set their own;
+//   2 copy     instances keep the value they saw: before the prototype's slot changes,
+//              every instance without a slot of its own gets a private copy;
+//   3 static   one slot shared by the prototype and all instances.
+// Beside the prototype tree, objects form a part-whole tree: a part belongs to one owner
+// and is destroyed with it.
+//
+// The record-level operations here do not check for a null record; Ov_Object does.
+// A destroyed record (Destroy ran) has no slot list and no prototype; handles may still
+// refer to it.
+//
+// Index of sections (Ov_Object_Data.cpp, with Ov_Object_Instancing.cpp for making objects,
+// Ov_Object_Parts.cpp for parts and Ov_Object_Propagation.cpp for passing changes down):
+//   [SECTION] Making and naming records
+//   [SECTION] Finding slots
+//   [SECTION] Setting values and constraints
+//   [SECTION] Destroying
+//   [SECTION] Printing
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+#include "objects/Ov_Demon_Queue.h"
+#include "objects/Ov_Slot_Data.h"
+#include "objects/Ov_Slot_List.h"
+#include "objects/Ov_Wrapper.h"
+
+class Ov_Constraint;
+class Ov_Object;
+
+// Activity word: bit 15 says the object's demons are active; bits 0-14 record the demon
+// bits queued for its slots and not yet run.
+inline constexpr std::uint16_t Ov_DEMONS_ACTIVE = 0x8000;
+inline constexpr std::uint16_t Ov_QUEUED_DEMON_BITS = 0x7FFF;
+
+// Not an Ov_Wrapper_Data: records are never copied, and Unshared_Copy makes a new root.
+class Ov_Object_Data final : public Ov_Wrapper {
+public:
+    static constexpr const char* Type_Name = "Ov_Object";
+    static constexpr Ov_ID_Tag Type_Tag() { return Ov_OBJECT_TAG; }
+    // The wrapper as an object record when it is one, else null.
+    static Ov_Object_Data* Data_Of(Ov_Wrapper* wrapper)
+    {
+        return wrapper && wrapper->Get_Tag() == Ov_OBJECT_TAG ? static_cast<Ov_Object_Data*>(wrapper) : nullptr;
+    }
+
+    Ov_ID_Tag Get_Tag() const override { return Ov_OBJECT_TAG; }
+    // Records are equal only to themselves.
+    bool operator==(const Ov_Wrapper& other) const override { return &other == this; }
+
+    // [SECTION] Making and naming records
+
+    // A root record (as ROOT is made): no prototype, named "ROOT_" and the next instance
+    // number, a new default demon set and a new queue, default demon bits 1, demon mask 0,
+    // default inherit rule 1, demons active.
+    static Ov_Object_Data* New_Root();
+    // Instancing: a new record of the prototype, with one reference for the caller, its
+    // slots and parts made as the inherit rules say. The name is copied; without one the
+    // instance is named after the prototype ("Proto_N").
+    static Ov_Object_Data* Create(Ov_Object_Data* prototype, const char* name);
+    // A sibling of this object (instanced from its prototype) holding copies of its slots
+    // (rules 1, 2 and 3) with copies of their constraints, and copies of its parts;
+    // SOURCE_OF_COPY set to this object.
+    Ov_Object_Data* Copy(const char* name);
+    // As Copy, but every slot is copied whatever its rule, and no constraint.
+    Ov_Object_Data* Copy_Without_Constraints(const char* name);
+
+    ~Ov_Object_Data() override;
+
+    // Replaces the registered name with a copy of the text.
+    void Set_Name(const char* name);
+    // The registered name, or null.
+    const char* Get_Name() const { return As_Text(); }
+
+    // The record itself when nobody shares it; otherwise gives up one reference and
+    // returns a new empty root record.
+    Ov_Wrapper* Unshared_Copy() override;
+    // "<" and the name (or the record's address in hexadecimal) and ">".
+    void Print(std::ostream& stream) const override;
+
+    // [SECTION] Finding slots
+
+    // The visible slot of the key, or null: the owner slot for Ov_OWNER; else the first
+    // object along the prototype chain that holds the key decides, and a prototype's slot
+    // counts only when its inherit rule is not 0.
+    Ov_Slot_Data* Find_Slot(Ov_Slot_Key key);
+    // As Find_Slot without the inherit-rule test; the missing slot when none.
+    Ov_Slot_Data* Find_Slot_Anywhere(Ov_Slot_Key key);
+    // The object's own slot of the key, or null; with its index when asked.
+    Ov_Slot_Data* Find_Own_Slot(Ov_Slot_Key key, std::int32_t* index = nullptr) const;
+    // The object that holds the visible slot of the key, or null.
+    Ov_Object_Data* Slot_Locale(Ov_Slot_Key key);
+    // The object's own slot of the key, made local first where needed: a new slot that
+    // mirrors the inherited one (or holds Missing_Slot_Error), or the prototype's static
+    // slot itself.
+    Ov_Slot_Data* Get_Slot(Ov_Slot_Key key);
+    // A new own slot of the key, holding Missing_Slot_Error, appended.
+    Ov_Slot_Data* Append_New_Slot(Ov_Slot_Key key);
+    // Appends a slot record made elsewhere.
+    void Append_Slot(Ov_Slot_Data* slot) { slots.Append(slot, slot->key); }
+    // The own slots, in the order they were added.
+    const Ov_Slot_List& Slots() const { return slots; }
+
+    // [SECTION] Setting values and constraints
+
+    // The record-level set of a value (flags of Ov_Object::Set and Add).
+    void Set(Ov_Slot_Key key, const Ov_Value& value, int flags);
+    // The record-level installation of a constraint.
+    void Set_Constraint(Ov_Slot_Key key, Ov_Constraint* constraint, int flags);
+
+    // [SECTION] Destroying
+
+    // Destroys every direct instance, newest first (the instance list emptied first).
+    void Destroy_Instances();
+    // Destroys the record's contents: demons, parts, slots, the link to its prototype.
+    void Destroy_Contents();
+
+    // [SECTION] Parts (Ov_Object_Parts.cpp)
+
+    // Links an unnamed part (key 0 when inherited, 2 NO_INHERIT when not), running the
+    // part demons and telling the dependents of the part's owner and part slots.
+    void Attach_Part(Ov_Object_Data* part, bool inherit);
+    // Unlinks the object from its owner, with the notifications and part demons; nothing
+    // when it has no owner.
+    void Detach_From_Owner();
+    // Links the part at the head of the part list under the key, taking over the
+    // reference handed over with it (an owner holds one reference to each of its parts),
+    // without notifications; a named part's slot joins the slot list.
+    void Link_Part(Ov_Object_Data* part, Ov_Slot_Key key);
+    // The parts, newest first, as handles that keep them alive while the caller calls out.
+    std::vector<Ov_Object> Parts() const;
+    // The owner, or null.
+    Ov_Object_Data* Owner() const { return static_cast<Ov_Object_Data*>(owner_slot.value.Payload_Wrapper()); }
+    // The key of the part slot.
+    Ov_Slot_Key Part_Key() const { return part_slot.key; }
+
+    // [SECTION] Propagation to instances (Ov_Object_Propagation.cpp)
+
+    // Passes a new value of the prototype slot `key` to the instances' inherited copies;
+    // true when every instance has overridden the slot.
+    bool Propagate_Value(Ov_Slot_Key key, Ov_Constraint* by, const Ov_Value& old_value, const Ov_Value& new_value);
+    // The same for a change made in place.
+    bool Propagate_Change(Ov_Slot_Key key, Ov_Constraint* by);
+    // Stores a new payload into the inherited copies without notification.
+    bool Propagate_Payload(Ov_Slot_Key key, const Ov_Value& payload);
+    // Gives the instances' slots their versions of a constraint put on a prototype slot.
+    void Propagate_Constraint(Ov_Slot_Key key, Ov_Constraint* constraint, Ov_Slot_Data* prototype_slot);
+    // Gives every direct instance without its own slot of the key a private copy of the
+    // slot's current value (rule 2).
+    void Give_Copies(Ov_Slot_Data* slot);
+    // Repairs the instances for a change of the own slot's inherit rule, then stores it.
+    void Change_Inherit_Rule(Ov_Slot_Data* slot, int rule);
+
+    // [SECTION] Demons
+
+    bool Demons_Active() const { return (activity & Ov_DEMONS_ACTIVE) != 0; }
+    // Runs the pending demons of the object's queue (the read of every Get).
+    void Run_Pending_Demons() { queue.Invoke_If_Pending(); }
+    // The object demon of the kind, or null (also once the demon set is released).
+    Ov_Object_Demon Object_Demon(int kind) const;
+    // Runs the create or copy demons of the parts (depth first) and then of the object.
+    void Run_Create_Demons(int kind);
+    // For the object and its parts (a part before its own parts): clears the active bit,
+    // removes the queued entries and runs the destroy demon of each that was active.
+    void Run_Destroy_Demons();
+
+    // [SECTION] Printing
+
+    // The slot's line on the standard output: name, marks and value.
+    void Print_Slot_Line(Ov_Slot_Key key, Ov_Slot_Data* slot);
+
+    bool Is_Destroyed() const { return destroyed; }
+
+    // [SECTION] Fields
+
+    Ov_Object_Data* prototype = nullptr;      // one reference held; null for roots and once destroyed
+    Ov_Object_Data* first_instance = nullptr;  // direct instances, newest first
+    Ov_Object_Data* next_instance = nullptr;
+    Ov_Object_Data* previous_instance = nullptr;  // doubly linked, so leaving the list is O(1)
+    Ov_Object_Data* first_part = nullptr;      // parts, newest first, one reference held on each
+    Ov_Object_Data* next_part = nullptr;
+    Ov_Object_Data* previous_part = nullptr;
+    bool in_part_list = false;                 // linked into its owner's part list
+    Ov_Slot_Data owner_slot;  // key Ov_OWNER; payload the owner (no reference held) or null
+    Ov_Slot_Data part_slot;   // payload this object; its owner field the owner; key the part key
+    Ov_Demon_Set_Data* demon_set = nullptr;  // shared, one reference held; null once destroyed
+    Ov_Demon_Queue queue;
+    std::uint16_t default_demon_bits = 1;
+    std::uint16_t demon_mask = 0;
+    std::uint16_t activity = Ov_DEMONS_ACTIVE;
+    std::int32_t default_inherit_rule = 1;
+
+private:
+    // A record with its name; the makers fill in the rest.
+    explicit Ov_Object_Data(std::unique_ptr<char[]> name);
+    // A new record instanced from the prototype, named as given or after the prototype,
+    // taking its demon settings, set and queue from `settings` (the prototype, or for a
+    // copy of a root the object copied).
+    static Ov_Object_Data* New_Instance_Record(Ov_Object_Data* prototype, const char* name, Ov_Object_Data* settings);
+    Ov_Object_Data* Copy_Record(const char* name, bool with_constraints);
+    void Unlink_From_Prototype();
+    void Unlink_From_Owner_List();
+    // Empties the part list, handing the owner's references to the caller.
+    std::vector<Ov_Object> Take_Parts();
+
+    Ov_Slot_List slots;
+    bool destroyed = false;
+    std::unique_ptr<char[]> name_text;  // the registered name's text, owned
+};
+
+// The number the next object named after its prototype will carry.
+std::int32_t Ov_Next_Instance_Number();

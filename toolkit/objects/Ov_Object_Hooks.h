@@ -1,0 +1,59 @@
+#pragma once
+
+// The four hook points through which the debugging tools watch the object system. Each is
+// empty until a tool installs a procedure; the object system calls an installed one and
+// uses no result.
+//   slot hook         after an explicit set or a constraint installation (reason 1), an
+//                     in-place change note (2), a validation that decided (3), a slot's
+//                     destruction (4); bit 0x80 is added while a change is passed down to
+//                     instances.
+//   object hook       after Create (prototype, new object, 5), after Copy and
+//                     Copy_Without_Constraints (object copied, copy, 6), at the start of
+//                     Destroy (object, null object, 7).
+//   method-read hook  by Ov_Object::Get, after a read that gave a method value.
+//   object-error hook at every object or slot error, before the program stops.
+
+#include "objects/Ov_Slot.h"
+#include "objects/Ov_Slot_Key.h"
+
+class Ov_Object;
+class Ov_Value;
+
+using Ov_Slot_Hook_Procedure = void(Ov_Slot slot, int reason);
+using Ov_Object_Hook_Procedure = void(const Ov_Object& object, const Ov_Object& other, int code);
+using Ov_Method_Read_Hook_Procedure = void(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value);
+using Ov_Object_Error_Hook_Procedure = void(const Ov_Object& object, Ov_Slot_Key key);
+
+extern Ov_Slot_Hook_Procedure* Ov_Slot_Hook;
+extern Ov_Object_Hook_Procedure* Ov_Object_Hook;
+extern Ov_Method_Read_Hook_Procedure* Ov_Method_Read_Hook;
+extern Ov_Object_Error_Hook_Procedure* Ov_Object_Error_Hook;
+
+// Slot-hook reasons.
+inline constexpr int Ov_REASON_SET = 1;
+inline constexpr int Ov_REASON_CHANGED_IN_PLACE = 2;
+inline constexpr int Ov_REASON_VALIDATED = 3;
+inline constexpr int Ov_REASON_DESTROYED = 4;
+inline constexpr int Ov_REASON_PROPAGATING = 0x80;
+
+// Object-hook codes.
+inline constexpr int Ov_HOOK_CREATED = 5;
+inline constexpr int Ov_HOOK_COPIED = 6;
+inline constexpr int Ov_HOOK_DESTROYING = 7;
+
+// The reason the slot hook is called with next: set by the operation under way.
+extern int Ov_Slot_Hook_Reason;
+
+// Sets the slot-hook reason for the life of the scope and puts the previous one back, so
+// that an operation nested in another (a validation inside a set) leaves the outer
+// operation's reason as it found it.
+class Ov_Slot_Hook_Reason_Scope {
+public:
+    explicit Ov_Slot_Hook_Reason_Scope(int reason) : saved(Ov_Slot_Hook_Reason) { Ov_Slot_Hook_Reason = reason; }
+    ~Ov_Slot_Hook_Reason_Scope() { Ov_Slot_Hook_Reason = saved; }
+    Ov_Slot_Hook_Reason_Scope(const Ov_Slot_Hook_Reason_Scope&) = delete;
+    Ov_Slot_Hook_Reason_Scope& operator=(const Ov_Slot_Hook_Reason_Scope&) = delete;
+
+private:
+    int saved;
+};

@@ -1,0 +1,566 @@
+#include "objects/Ov_Slot_Data.h"
+
+#include "objects/Explicit_Set.h"
+#include "objects/Ov_Constraint.h"
+#include "objects/Ov_Fixed_Size_Pool.h"
+#include "objects/Ov_Object.h"
+#include "objects/Ov_Object_Errors.h"
+#include "objects/Ov_Object_Hooks.h"
+
+// Index of sections:
+//   [SECTION] Records, pools and walks
+//   [SECTION] Setting
+//   [SECTION] Invalidation and validation
+//   [SECTION] Constraints and dependents
+//   [SECTION] Notifications and demons
+//   [SECTION] Destruction
+
+// [SECTION] Records, pools and walks
+
+constinit Ov_Slot_Data Ov_Missing_Slot(Ov_MISSING_SLOT_ERROR_TAG);
+constinit const Ov_Value Ov_Missing_Slot_Error_Value(0, Ov_MISSING_SLOT_ERROR_TAG);
+constinit const Ov_Value Ov_Get_On_Null_Object_Error_Value(0, Ov_GET_ON_NULL_OBJECT_ERROR_TAG);
+
+namespace {
+
+// Made on first use and kept for the whole run: slot records are freed until the very end.
+Ov_Fixed_Size_Pool& Slot_Pool()
+{
+    static Ov_Fixed_Size_Pool* pool = new Ov_Fixed_Size_Pool(sizeof(Ov_Slot_Data));
+    return *pool;
+}
+
+Ov_Fixed_Size_Pool& Entry_Pool()
+{
+    static Ov_Fixed_Size_Pool* pool = new Ov_Fixed_Size_Pool(sizeof(Ov_Constraint_Entry));
+    return *pool;
+}
+
+// A walk over a slot's constraint or dependency list (both chained through link_b) that
+// calls out: the constraint called may remove entries of the list, the next one to visit
+// included. Every walk in progress is registered, and unlinking an entry moves each walk
+// that was about to visit it on to its successor, so a walk never reaches an entry that
+// went back to the pool. Entries added meanwhile go to the head and are not visited.
+class Entry_Walk {
+public:
+    explicit Entry_Walk(Ov_Constraint_Entry* first) : next(first), outer(innermost) { innermost = this; }
+    ~Entry_Walk() { innermost = outer; }
+    Entry_Walk(const Entry_Walk&) = delete;
+    Entry_Walk& operator=(const Entry_Walk&) = delete;
+
+    // The entry to visit now, or null at the end; the walk moves past it.
+    Ov_Constraint_Entry* Take()
+    {
+        Ov_Constraint_Entry* entry = next;
+        if (entry)
+            next = entry->link_b;
+        return entry;
+    }
+    // The entry the walk will visit next.
+    Ov_Constraint_Entry* Peek() const { return next; }
+
+    // Called before an entry leaves its list, while its link_b still names its successor.
+    static void Entry_Unlinked(const Ov_Constraint_Entry* entry)
+    {
+        for (Entry_Walk* walk = innermost; walk; walk = walk->outer)
+            if (walk->next == entry)
+                walk->next = entry->link_b;
+    }
+
+private:
+    Ov_Constraint_Entry* next;
+    Entry_Walk* outer;
+    static inline Entry_Walk* innermost = nullptr;
+};
+
+Ov_Constraint_Entry* New_Entry(Ov_Constraint* item)
+{
+    Ov_Constraint_Entry* entry = Entry_Pool().New<Ov_Constraint_Entry>();
+    entry->item = item;
+    return entry;
+}
+
+}  // namespace
+
+// Keeps a slot record alive while an operation on it calls out; the outermost operation
+// frees a slot that was destroyed meanwhile.
+class Ov_Slot_Busy {
+public:
+    explicit Ov_Slot_Busy(Ov_Slot_Data* slot) : slot(slot) { ++slot->busy; }
+    ~Ov_Slot_Busy()
+    {
+        if (--slot->busy == 0 && slot->destroy_pending)
+            slot->Finish_Destroy();
+    }
+    Ov_Slot_Busy(const Ov_Slot_Busy&) = delete;
+    Ov_Slot_Busy& operator=(const Ov_Slot_Busy&) = delete;
+
+    // Whether the slot is still held by its object (not destroyed during the operation).
+    bool Slot_Lives() const { return !slot->destroy_pending; }
+
+private:
+    Ov_Slot_Data* slot;
+};
+
+Ov_Slot_Data::Ov_Slot_Data(Ov_Object_Data* owner, Ov_Slot_Key key)
+    : value(0, Ov_MISSING_SLOT_ERROR_TAG),
+      owner(owner),
+      key(key),
+      demon_bits(owner ? owner->default_demon_bits : 0),
+      inherit_rule(owner ? owner->default_inherit_rule : 0)
+{
+}
+
+Ov_Slot_Data* Ov_Slot_Data::New(Ov_Object_Data* owner, Ov_Slot_Key key)
+{
+    return Slot_Pool().New<Ov_Slot_Data>(owner, key);
+}
+
+void Ov_Slot_Data::Slot_Error(const char* message) const
+{
+    Ov_Slot_Error(message, Ov_Object::Of(owner), key);
+}
+
+void Ov_Slot_Data::Call_Slot_Hook()
+{
+    if (Ov_Slot_Hook)
+        Ov_Slot_Hook(Ov_Slot(this), Ov_Slot_Hook_Reason);
+}
+
+// [SECTION] Setting
+
+bool Ov_Slot_Data::Set_Explicitly(const Ov_Value& new_value, int set_flags)
+{
+    // Whatever the set is handed may be changed by the callees below: keep a copy.
+    bool lives;
+    {
+        Ov_Slot_Busy busy(this);
+        Ov_Value incoming = new_value;
+        Explicit_Set marker(set_flags);
+        if ((flags & Ov_SLOT_READ_ONLY) && !(set_flags & Ov_SET_READ_ONLY))
+            Slot_Error("** Slot is Read Only.");
+        if (constraints)
+            Offer_To_Constraints(&marker);
+        if (flags & Ov_SLOT_INHERITED) {
+            flags &= ~Ov_SLOT_INHERITED;
+            Send_Slot_Event(0);
+        }
+        bool changed = incoming != value || (flags & Ov_SLOT_INVALID);
+        if (changed) {
+            flags |= Ov_SLOT_INVALID;
+            Run_Type_Check(incoming);
+        }
+        if ((flags & Ov_SLOT_PROPAGATE) && owner && owner->Propagate_Value(key, &marker, value, incoming))
+            flags &= ~Ov_SLOT_PROPAGATE;
+        if (dependencies)
+            Tell_Changed(&marker, value, incoming);
+        if (changed)
+            Queue_Change_Demons();
+        value = std::move(incoming);
+        flags &= ~Ov_SLOT_INVALID;
+        Call_Slot_Hook();
+        lives = busy.Slot_Lives();
+    }
+    return lives;
+}
+
+bool Ov_Slot_Data::Store_Computed(const Ov_Value& new_value, Ov_Constraint* by)
+{
+    bool lives;
+    {
+        Ov_Slot_Busy busy(this);
+        Ov_Value incoming = new_value;
+        bool changed = incoming != value || (flags & Ov_SLOT_INVALID);
+        if (changed) {
+            flags |= Ov_SLOT_INVALID;
+            if (incoming.Get_Tag() != Ov_ZERO_TAG)
+                Run_Type_Check(incoming);
+        }
+        if ((flags & Ov_SLOT_PROPAGATE) && owner && owner->Propagate_Value(key, by, value, incoming))
+            flags &= ~Ov_SLOT_PROPAGATE;
+        if (dependencies)
+            Tell_Changed(by, value, incoming);
+        if (changed) {
+            Queue_Change_Demons();
+            value = std::move(incoming);
+        }
+        flags &= ~Ov_SLOT_INVALID;
+        lives = busy.Slot_Lives();
+    }
+    return lives;
+}
+
+void Ov_Slot_Data::Run_Type_Check(const Ov_Value& new_value)
+{
+    if (!type_check || !owner || !owner->demon_set)
+        return;
+    Ov_Type_Check check = owner->demon_set->Type_Check_At(type_check);
+    if (!check)
+        return;
+    if (const char* message = check(new_value))
+        Slot_Error(message);
+}
+
+void Ov_Slot_Data::Note_Changed(Ov_Constraint* by)
+{
+    Ov_Slot_Busy busy(this);
+    Ov_Slot_Hook_Reason_Scope reason(Ov_REASON_CHANGED_IN_PLACE);
+    flags |= Ov_SLOT_INVALID;
+    Tell_Changed(by);
+    if ((flags & Ov_SLOT_PROPAGATE) && inherit_rule != 2 && owner && owner->Propagate_Change(key, by))
+        flags &= ~Ov_SLOT_PROPAGATE;
+    Queue_Change_Demons();
+    flags &= ~Ov_SLOT_INVALID;
+    Call_Slot_Hook();
+}
+
+void Ov_Slot_Data::Make_Unshared()
+{
+    if (Ov_Is_Reference_Counted(value.Get_Tag()) && value.Get_Payload()) {
+        Ov_Wrapper* shared = value.Payload_Wrapper();
+        // Unshared_Copy gives up the slot's reference when it makes a copy, and hands the
+        // copy over with a reference of its own.
+        Ov_Wrapper* own = shared->Unshared_Copy();
+        if (own != shared) {
+            Ov_Overwrite_Value(value, reinterpret_cast<std::uintptr_t>(own), value.Get_Tag());
+            if ((flags & Ov_SLOT_PROPAGATE) && owner && owner->Propagate_Payload(key, value))
+                flags &= ~Ov_SLOT_PROPAGATE;
+        }
+    }
+    flags &= ~Ov_SLOT_INHERITED;
+}
+
+// [SECTION] Invalidation and validation
+
+void Ov_Slot_Data::Invalidate(Ov_Constraint* by)
+{
+    Ov_Slot_Busy busy(this);
+    Ov_Constraint_Entry* entry = Constraint_Entry_Of(by);
+    if (flags & Ov_SLOT_INVALIDATING) {
+        // An invalidation in progress: the latest constraint goes right behind the one
+        // that started it, so that the first still decides.
+        if (entry)
+            Insert_To_Validate_Second(entry);
+        return;
+    }
+    flags |= Ov_SLOT_INVALIDATING;
+    if (entry) {
+        Take_Off_To_Validate(entry);
+        Push_To_Validate(entry);
+    }
+    if (!(flags & (Ov_SLOT_INVALID | Ov_SLOT_VALIDATING))) {
+        Queue_Invalidate_Demons();
+        flags |= Ov_SLOT_INVALID;
+        Tell_Invalidated(by, value);
+    }
+    flags &= ~Ov_SLOT_INVALIDATING;
+}
+
+bool Ov_Slot_Data::Validate()
+{
+    bool lives;
+    {
+        Ov_Slot_Busy busy(this);
+        Ov_Slot_Hook_Reason_Scope reason(Ov_REASON_VALIDATED);
+        if (flags & Ov_SLOT_INVALID) {
+            std::uint16_t outer_validating = flags & Ov_SLOT_VALIDATING;
+            flags = static_cast<std::uint16_t>((flags & ~Ov_SLOT_INVALID) | Ov_SLOT_VALIDATING);
+            // The constraint that invalidated the slot last is asked first; the first that
+            // supplies a value decides.
+            while (Ov_Constraint_Entry* entry = Pop_To_Validate()) {
+                Ov_Constraint* constraint = entry->item;
+                Ov_Value computed;
+                bool changed_in_place = false;
+                Entry_Walk watch(entry);  // tells whether the entry is removed meanwhile
+                if (!constraint->Get(Ov_Slot(this), computed, changed_in_place))
+                    continue;
+                if (changed_in_place) {
+                    if ((flags & Ov_SLOT_PROPAGATE) && owner && owner->Propagate_Change(key, constraint))
+                        flags &= ~Ov_SLOT_PROPAGATE;
+                    Tell_Changed(constraint);
+                    Queue_Change_Demons();
+                } else {
+                    bool differs = computed != value;
+                    if (differs && computed.Get_Tag() != Ov_ZERO_TAG)
+                        Run_Type_Check(computed);
+                    if ((flags & Ov_SLOT_PROPAGATE) && owner && owner->Propagate_Value(key, constraint, value, computed))
+                        flags &= ~Ov_SLOT_PROPAGATE;
+                    Tell_Changed(constraint, value, computed);
+                    if (differs) {
+                        if (owner)
+                            Queue_Change_Demons();
+                        value = std::move(computed);
+                    }
+                }
+                if (watch.Peek() == entry)
+                    Take_Off_To_Validate(entry);
+                Call_Slot_Hook();
+                break;
+            }
+            // Put back rather than clear: an outer validation of this slot is still running.
+            flags = static_cast<std::uint16_t>((flags & ~Ov_SLOT_VALIDATING) | outer_validating);
+        }
+        if (!(flags & Ov_SLOT_VALIDATING)) {
+            // The constraints passed over bring their own state up to date; what they
+            // answer is thrown away.
+            flags |= Ov_SLOT_VALIDATING;
+            while (Ov_Constraint_Entry* entry = Pop_To_Validate()) {
+                Ov_Value scratch;
+                bool changed_in_place = false;
+                entry->item->Get(Ov_Slot(this), scratch, changed_in_place);
+            }
+            flags &= ~Ov_SLOT_VALIDATING;
+        }
+        lives = busy.Slot_Lives();
+    }
+    return lives;
+}
+
+// [SECTION] Constraints and dependents
+
+Ov_Constraint_Entry* Ov_Slot_Data::Add_Constraint(Ov_Constraint* constraint)
+{
+    if (!constraint)
+        Slot_Error("** NULL constraint added to slot.\n");
+    if (constraints)
+        Offer_To_Constraints(constraint);
+    Ov_Constraint* stored = constraint->Constraint_Added(Ov_Slot(this));
+    if (!stored)
+        return nullptr;
+    Ov_Constraint_Entry* entry = New_Entry(stored);
+    entry->link_b = constraints;
+    constraints = entry;
+    Push_To_Validate(entry);
+    return entry;
+}
+
+void Ov_Slot_Data::Offer_To_Constraints(Ov_Constraint* arriving)
+{
+    // Removing a constraint may remove others (a formula dropping its own); the walk
+    // moves past every entry that leaves the list.
+    Entry_Walk walk(constraints);
+    while (Ov_Constraint_Entry* entry = walk.Take())
+        if (entry->item->Is_Overridden_By(Ov_Slot(this), arriving))
+            Remove_Constraint(entry);
+}
+
+void Ov_Slot_Data::Remove_Constraint(Ov_Constraint_Entry* entry)
+{
+    if (!entry)
+        return;
+    Take_Off_To_Validate(entry);
+    Unlink_Constraint(entry);
+    Ov_Constraint* constraint = entry->item;
+    Entry_Pool().Delete(entry);
+    constraint->Removed(Ov_Slot(this));
+}
+
+Ov_Constraint_Entry* Ov_Slot_Data::Add_Dependency(Ov_Constraint* constraint)
+{
+    if (!constraint)
+        Slot_Error("** NULL dependency added to slot.\n");
+    Ov_Constraint* stored = constraint->Dependency_Added(Ov_Slot(this));
+    if (!stored)
+        return nullptr;
+    Ov_Constraint_Entry* entry = New_Entry(stored);
+    entry->link_b = dependencies;
+    if (dependencies)
+        dependencies->link_a = entry;
+    dependencies = entry;
+    if (!(flags & Ov_SLOT_INHERITED))
+        stored->Slot_Event(0, Ov_Slot(this));
+    return entry;
+}
+
+void Ov_Slot_Data::Remove_Dependency(Ov_Constraint_Entry* entry)
+{
+    if (!entry)
+        return;
+    Unlink_Dependency(entry);
+    Ov_Constraint* dependent = entry->item;
+    Entry_Pool().Delete(entry);
+    dependent->Dependency_Removed(Ov_Slot(this));
+}
+
+void Ov_Slot_Data::Remove_All_Dependencies()
+{
+    while (dependencies)
+        Remove_Dependency(dependencies);
+}
+
+Ov_Constraint_Entry* Ov_Slot_Data::Constraint_Entry_Of(const Ov_Constraint* constraint) const
+{
+    for (Ov_Constraint_Entry* entry = constraints; entry; entry = entry->link_b)
+        if (entry->item == constraint)
+            return entry;
+    return nullptr;
+}
+
+void Ov_Slot_Data::Unlink_Constraint(Ov_Constraint_Entry* entry)
+{
+    Entry_Walk::Entry_Unlinked(entry);
+    for (Ov_Constraint_Entry** link = &constraints; *link; link = &(*link)->link_b) {
+        if (*link == entry) {
+            *link = entry->link_b;
+            break;
+        }
+    }
+    entry->link_b = nullptr;
+}
+
+void Ov_Slot_Data::Unlink_Dependency(Ov_Constraint_Entry* entry)
+{
+    Entry_Walk::Entry_Unlinked(entry);
+    if (entry->link_a)
+        entry->link_a->link_b = entry->link_b;
+    else
+        dependencies = entry->link_b;
+    if (entry->link_b)
+        entry->link_b->link_a = entry->link_a;
+    entry->link_a = entry->link_b = nullptr;
+}
+
+void Ov_Slot_Data::Push_To_Validate(Ov_Constraint_Entry* entry)
+{
+    entry->link_a = to_validate;
+    entry->awaiting_validation = true;
+    to_validate = entry;
+}
+
+void Ov_Slot_Data::Insert_To_Validate_Second(Ov_Constraint_Entry* entry)
+{
+    Take_Off_To_Validate(entry);
+    if (!to_validate) {
+        Push_To_Validate(entry);
+        return;
+    }
+    entry->link_a = to_validate->link_a;
+    entry->awaiting_validation = true;
+    to_validate->link_a = entry;
+}
+
+void Ov_Slot_Data::Take_Off_To_Validate(Ov_Constraint_Entry* entry)
+{
+    if (!entry->awaiting_validation)
+        return;
+    for (Ov_Constraint_Entry** link = &to_validate; *link; link = &(*link)->link_a) {
+        if (*link == entry) {
+            *link = entry->link_a;
+            break;
+        }
+    }
+    entry->link_a = nullptr;
+    entry->awaiting_validation = false;
+}
+
+Ov_Constraint_Entry* Ov_Slot_Data::Pop_To_Validate()
+{
+    Ov_Constraint_Entry* entry = to_validate;
+    if (entry) {
+        to_validate = entry->link_a;
+        entry->link_a = nullptr;
+        entry->awaiting_validation = false;
+    }
+    return entry;
+}
+
+// [SECTION] Notifications and demons
+//
+// A dependent told of a change may remove itself or other dependents (a formula dropping
+// dependencies it no longer reads); each walk moves past entries unlinked meanwhile.
+
+void Ov_Slot_Data::Tell_Invalidated(Ov_Constraint* by, const Ov_Value& about)
+{
+    Entry_Walk walk(dependencies);
+    while (Ov_Constraint_Entry* entry = walk.Take())
+        entry->item->Invalidated(Ov_Slot(this), by, about);
+}
+
+void Ov_Slot_Data::Tell_Changed(Ov_Constraint* by)
+{
+    Entry_Walk walk(dependencies);
+    while (Ov_Constraint_Entry* entry = walk.Take())
+        entry->item->Changed(Ov_Slot(this), by);
+}
+
+void Ov_Slot_Data::Tell_Changed(Ov_Constraint* by, const Ov_Value& old_value, const Ov_Value& new_value)
+{
+    Entry_Walk walk(dependencies);
+    while (Ov_Constraint_Entry* entry = walk.Take())
+        entry->item->Changed(Ov_Slot(this), by, old_value, new_value);
+}
+
+void Ov_Slot_Data::Send_Slot_Event(int event)
+{
+    Entry_Walk walk(dependencies);
+    while (Ov_Constraint_Entry* entry = walk.Take())
+        entry->item->Slot_Event(event, Ov_Slot(this));
+}
+
+void Ov_Slot_Data::Forward_Slot_Event(int event)
+{
+    if (event == 0 && (flags & Ov_SLOT_INHERITED)) {
+        flags &= ~Ov_SLOT_INHERITED;
+        Send_Slot_Event(0);
+    }
+}
+
+void Ov_Slot_Data::Queue_Change_Demons()
+{
+    Queue_Demons(true);
+}
+
+void Ov_Slot_Data::Queue_Invalidate_Demons()
+{
+    Queue_Demons(false);
+}
+
+void Ov_Slot_Data::Queue_Demons(bool change_list)
+{
+    Ov_Object_Data* object = owner;
+    if (!object || !object->Demons_Active() || !object->demon_set)
+        return;
+    const Ov_Slot_Demon_List& list = change_list ? object->demon_set->change_list : object->demon_set->invalidate_list;
+    for (int i = 0; i < list.count; ++i) {
+        const Ov_Slot_Demon_Entry& demon = list.entries[i];
+        if (!(demon.bit & demon_bits) || (queued_demon_bits & demon.bit))
+            continue;
+        if (demon.once_per_object && (object->activity & demon.bit & Ov_QUEUED_DEMON_BITS))
+            continue;
+        // The bits record only what is really queued, so a demon the queue refused (none,
+        // or a queue shut down) does not block the slot's later changes.
+        if (object->queue.Enqueue(demon.procedure, demon.bit, this)) {
+            queued_demon_bits |= demon.bit;
+            object->activity |= demon.bit & Ov_QUEUED_DEMON_BITS;
+        }
+    }
+}
+
+// [SECTION] Destruction
+
+void Ov_Slot_Data::Destroy()
+{
+    {
+        Ov_Slot_Hook_Reason_Scope reason(Ov_REASON_DESTROYED);
+        Call_Slot_Hook();
+    }
+    if (queued_demon_bits && owner)
+        owner->queue.Remove_Slot(this);
+    owner = nullptr;
+    if (busy) {
+        destroy_pending = true;
+        return;
+    }
+    Finish_Destroy();
+}
+
+void Ov_Slot_Data::Finish_Destroy()
+{
+    // Marked busy so that a callee that destroys the slot again only marks it.
+    destroy_pending = true;
+    ++busy;
+    Remove_All_Dependencies();
+    while (constraints)
+        Remove_Constraint(constraints);
+    Slot_Pool().Delete(this);
+}

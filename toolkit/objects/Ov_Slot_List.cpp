@@ -1,0 +1,77 @@
+#include "objects/Ov_Slot_List.h"
+
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace {
+
+// The first block: most objects hold a handful of slots of their own.
+constexpr std::uint32_t First_Capacity = 4;
+
+constexpr std::size_t Block_Bytes(std::uint32_t capacity)
+{
+    return capacity * (sizeof(Ov_Slot_Data*) + sizeof(std::uint16_t));
+}
+
+}  // namespace
+
+std::int32_t Ov_Slot_List::Index_Of_Slot(const Ov_Slot_Data* slot) const
+{
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (slots[i] == slot)
+            return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+void Ov_Slot_List::Append(Ov_Slot_Data* slot, Ov_Slot_Key key)
+{
+    if (count == capacity)
+        Move_To_Block(capacity == 0 ? First_Capacity : capacity * 2);
+    slots[count] = slot;
+    keys[count] = key.number;
+    ++count;
+}
+
+void Ov_Slot_List::Delete(std::uint32_t i)
+{
+    if (i >= count)
+        return;
+    --count;
+    std::memmove(slots + i, slots + i + 1, (count - i) * sizeof *slots);
+    std::memmove(keys + i, keys + i + 1, (count - i) * sizeof *keys);
+    if (count < capacity / 3 && capacity > First_Capacity)
+        Move_To_Block(capacity / 2);
+}
+
+void Ov_Slot_List::Release()
+{
+    ::operator delete(slots);
+    slots = nullptr;
+    keys = nullptr;
+    count = 0;
+    capacity = 0;
+}
+
+void Ov_Slot_List::Take_Over(Ov_Slot_List& other)
+{
+    Release();
+    slots = std::exchange(other.slots, nullptr);
+    keys = std::exchange(other.keys, nullptr);
+    count = std::exchange(other.count, 0);
+    capacity = std::exchange(other.capacity, 0);
+}
+
+void Ov_Slot_List::Move_To_Block(std::uint32_t new_capacity)
+{
+    auto* block = static_cast<Ov_Slot_Data**>(::operator new(Block_Bytes(new_capacity)));
+    auto* new_keys = reinterpret_cast<std::uint16_t*>(block + new_capacity);
+    if (count) {
+        std::memcpy(block, slots, count * sizeof *slots);
+        std::memcpy(new_keys, keys, count * sizeof *keys);
+    }
+    ::operator delete(slots);
+    slots = block;
+    keys = new_keys;
+    capacity = new_capacity;
+}

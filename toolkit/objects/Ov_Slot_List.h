@@ -1,0 +1,58 @@
+#pragma once
+
+// Ov_Slot_List: the slots an object holds itself, in the order they were added. Finding a
+// slot by key is the commonest thing the toolkit does, so the keys are kept apart from the
+// slot pointers, packed: a lookup scans a short row of 16-bit keys and touches one slot.
+// Both rows share one block, which doubles when full and halves when a removal leaves it
+// less than a third full (as Ov_Growable_Array does); an empty list has no block.
+
+#include <cstdint>
+
+#include "objects/Ov_Slot_Key.h"
+
+class Ov_Slot_Data;
+
+class Ov_Slot_List {
+public:
+    Ov_Slot_List() = default;
+    Ov_Slot_List(const Ov_Slot_List&) = delete;
+    Ov_Slot_List& operator=(const Ov_Slot_List&) = delete;
+    ~Ov_Slot_List() { Release(); }
+
+    std::uint32_t Count() const { return count; }                   // slots in the list
+    Ov_Slot_Data* At(std::uint32_t i) const { return slots[i]; }   // slot i (i below the count)
+
+    // The index of the slot with the key, or -1.
+    std::int32_t Index_Of(Ov_Slot_Key key) const
+    {
+        for (std::uint32_t i = 0; i < count; ++i)
+            if (keys[i] == key.number)
+                return static_cast<std::int32_t>(i);
+        return -1;
+    }
+    // The slot with the key, or null.
+    Ov_Slot_Data* Find(Ov_Slot_Key key) const
+    {
+        std::int32_t i = Index_Of(key);
+        return i < 0 ? nullptr : slots[i];
+    }
+    // The index of the slot record, or -1.
+    std::int32_t Index_Of_Slot(const Ov_Slot_Data* slot) const;
+
+    // Adds the slot (with its key) at the end.
+    void Append(Ov_Slot_Data* slot, Ov_Slot_Key key);
+    // Removes slot i, keeping the order of the others.
+    void Delete(std::uint32_t i);
+    // Empties the list and frees its block.
+    void Release();
+    // Takes the other list's slots and block, leaving it empty.
+    void Take_Over(Ov_Slot_List& other);
+
+private:
+    void Move_To_Block(std::uint32_t new_capacity);
+
+    Ov_Slot_Data** slots = nullptr;  // the block: capacity slot pointers, then capacity keys
+    std::uint16_t* keys = nullptr;
+    std::uint32_t count = 0;
+    std::uint32_t capacity = 0;
+};
