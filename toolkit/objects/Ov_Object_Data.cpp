@@ -130,12 +130,8 @@ Ov_Wrapper* Ov_Object_Data::Unshared_Copy()
 
 // [SECTION] Finding slots
 
-Ov_Slot_Data* Ov_Object_Data::Find_Slot(Ov_Slot_Key key)
+Ov_Slot_Data* Ov_Object_Data::Find_Inherited_Slot(Ov_Slot_Key key) const
 {
-    if (key == Ov_OWNER)
-        return &owner_slot;
-    if (Ov_Slot_Data* own = slots.Find(key))
-        return own;
     // The first prototype that holds the key decides; its slot counts unless local.
     for (Ov_Object_Data* object = prototype; object; object = object->prototype)
         if (Ov_Slot_Data* slot = object->slots.Find(key))
@@ -210,7 +206,10 @@ void Ov_Object_Data::Set(Ov_Slot_Key key, const Ov_Value& value, int flags)
     Ov_Slot_Hook_Reason_Scope reason(Ov_REASON_SET);
     if (destroyed)
         Ov_Slot_Error("Set called on destroyed object", Ov_Object::Of(this), key);
-    Ov_Slot_Data* slot = Find_Slot_Anywhere(key);
+    // The object's own slot is the common case, looked for inline.
+    Ov_Slot_Data* slot = key == Ov_OWNER ? nullptr : slots.Find(key);
+    if (!slot)
+        slot = Find_Slot_Anywhere(key);
     if (key == Ov_OWNER)
         Ov_Slot_Error("Cannot set Ov_OWNER slot directly; use Add_Part or Set_Part", Ov_Object::Of(this), key);
     bool exists = slot != &Ov_Missing_Slot && slot->value.Get_Tag() != Ov_MISSING_SLOT_ERROR_TAG &&

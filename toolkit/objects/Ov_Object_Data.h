@@ -92,7 +92,14 @@ public:
     // The visible slot of the key, or null: the owner slot for Ov_OWNER; else the first
     // object along the prototype chain that holds the key decides, and a prototype's slot
     // counts only when its inherit rule is not 0.
-    Ov_Slot_Data* Find_Slot(Ov_Slot_Key key);
+    Ov_Slot_Data* Find_Slot(Ov_Slot_Key key)
+    {
+        if (key == Ov_OWNER)
+            return &owner_slot;
+        if (Ov_Slot_Data* own = slots.Find(key))
+            return own;
+        return prototype ? Find_Inherited_Slot(key) : nullptr;
+    }
     // As Find_Slot without the inherit-rule test; the missing slot when none.
     Ov_Slot_Data* Find_Slot_Anywhere(Ov_Slot_Key key);
     // The object's own slot of the key, or null; with its index when asked.
@@ -207,6 +214,8 @@ private:
     // copy of a root the object copied).
     static Ov_Object_Data* New_Instance_Record(Ov_Object_Data* prototype, const char* name, Ov_Object_Data* settings);
     Ov_Object_Data* Copy_Record(const char* name, bool with_constraints);
+    // Find_Slot past the object's own slots: the first prototype holding the key decides.
+    Ov_Slot_Data* Find_Inherited_Slot(Ov_Slot_Key key) const;
     void Unlink_From_Prototype();
     void Unlink_From_Owner_List();
     // Empties the part list, handing the owner's references to the caller.

@@ -131,6 +131,18 @@ void Ov_Slot_Data::Call_Slot_Hook()
 
 bool Ov_Slot_Data::Set_Explicitly(const Ov_Value& new_value, int set_flags)
 {
+    constexpr std::uint16_t Involved = Ov_SLOT_READ_ONLY | Ov_SLOT_INHERITED | Ov_SLOT_INVALID | Ov_SLOT_PROPAGATE;
+    if (!constraints && !dependencies && !type_check && !(flags & Involved)) {
+        // The commonest set: nobody to offer it to, tell or ask, so the marker is not
+        // needed and nothing is called before the value is stored.
+        Ov_Slot_Busy busy(this);
+        if (new_value != value) {
+            Queue_Change_Demons();
+            value = new_value;
+        }
+        Call_Slot_Hook();
+        return busy.Slot_Lives();
+    }
     // Whatever the set is handed may be changed by the callees below: keep a copy.
     bool lives;
     {
@@ -521,6 +533,13 @@ void Ov_Slot_Data::Queue_Demons(bool change_list)
     if (!object || !object->Demons_Active() || !object->demon_set)
         return;
     const Ov_Slot_Demon_List& list = change_list ? object->demon_set->change_list : object->demon_set->invalidate_list;
+    if (list.count)
+        Queue_Watching_Demons(list);
+}
+
+void Ov_Slot_Data::Queue_Watching_Demons(const Ov_Slot_Demon_List& list)
+{
+    Ov_Object_Data* object = owner;
     for (int i = 0; i < list.count; ++i) {
         const Ov_Slot_Demon_Entry& demon = list.entries[i];
         if (!(demon.bit & demon_bits) || (queued_demon_bits & demon.bit))

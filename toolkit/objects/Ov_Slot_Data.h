@@ -27,6 +27,7 @@
 
 class Ov_Constraint;
 class Ov_Object_Data;
+struct Ov_Slot_Demon_List;
 
 // Slot flags.
 inline constexpr std::uint16_t Ov_SLOT_PROPAGATE = 0x01;     // instances hold copies that follow it
@@ -138,6 +139,7 @@ private:
     void Offer_To_Constraints(Ov_Constraint* arriving);
     void Run_Type_Check(const Ov_Value& new_value);
     void Queue_Demons(bool change_list);
+    void Queue_Watching_Demons(const Ov_Slot_Demon_List& list);
     void Finish_Destroy();
     void Push_To_Validate(Ov_Constraint_Entry* entry);
     void Insert_To_Validate_Second(Ov_Constraint_Entry* entry);

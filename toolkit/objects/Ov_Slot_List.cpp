@@ -6,8 +6,9 @@
 
 namespace {
 
-// The first block: most objects hold a handful of slots of their own.
-constexpr std::uint32_t First_Capacity = 4;
+// The first block: most objects hold a handful of slots of their own. Capacities stay
+// multiples of eight (one group of keys).
+constexpr std::uint32_t First_Capacity = 8;
 
 constexpr std::size_t Block_Bytes(std::uint32_t capacity)
 {

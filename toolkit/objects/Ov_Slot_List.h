@@ -2,11 +2,17 @@
 
 // Ov_Slot_List: the slots an object holds itself, in the order they were added. Finding a
 // slot by key is the commonest thing the toolkit does, so the keys are kept apart from the
-// slot pointers, packed: a lookup scans a short row of 16-bit keys and touches one slot.
-// Both rows share one block, which doubles when full and halves when a removal leaves it
-// less than a third full (as Ov_Growable_Array does); an empty list has no block.
+// slot pointers, packed: a lookup compares eight 16-bit keys at a time and touches one
+// slot. Both rows share one block, whose capacity is a multiple of eight so that the last
+// group of keys can be read whole; it doubles when full and halves when a removal leaves
+// it less than a third full (as Ov_Growable_Array does). An empty list has no block.
 
+#include <bit>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "objects/Ov_Slot_Key.h"
 
@@ -25,10 +31,24 @@ public:
     // The index of the slot with the key, or -1.
     std::int32_t Index_Of(Ov_Slot_Key key) const
     {
+#if defined(__SSE2__)
+        const __m128i wanted = _mm_set1_epi16(static_cast<short>(key.number));
+        for (std::uint32_t i = 0; i < count; i += 8) {
+            __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i));
+            unsigned matches = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(group, wanted)));
+            std::uint32_t left = count - i;
+            if (left < 8)
+                matches &= (1u << (2 * left)) - 1;  // keys past the count are not slots
+            if (matches)
+                return static_cast<std::int32_t>(i + std::countr_zero(matches) / 2);
+        }
+        return -1;
+#else
         for (std::uint32_t i = 0; i < count; ++i)
             if (keys[i] == key.number)
                 return static_cast<std::int32_t>(i);
         return -1;
+#endif
     }
     // The slot with the key, or null.
     Ov_Slot_Data* Find(Ov_Slot_Key key) const
