@@ -7,6 +7,8 @@
 
 #include "Object_Test.h"
 #include "objects/Ov_Object_Hooks.h"
+#include "objects/Ov_Helpers.h"
+#include "objects/Ov_Method_Wrapper.h"
 #include "objects/Ov_Name_Registry.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_String.h"
@@ -530,6 +532,44 @@ TEST_F(Objects, UnsharedCopyOfASharedRecordIsANewRoot)
     EXPECT_NE(fresh, object);
     EXPECT_STREQ(fresh.Get_Name(), ("ROOT_" + std::to_string(n)).c_str());
     EXPECT_FALSE(fresh.Get_Prototype().Get_Data());
+}
+
+}  // namespace
+
+namespace {
+
+Ov_ID_Tag Read_Hook_Method_Tag = 0x3ABD;
+void Read_Hook_Procedure() {}
+Ov_Method_Wrapper read_hook_method(&Read_Hook_Method_Tag, Read_Hook_Procedure, "read_hook_method");
+
+TEST_F(Objects, TheMethodReadHookHearsOfReadsThatGiveMethods)
+{
+    static std::vector<std::string> heard;
+    heard.clear();
+    Ov_Method_Read_Hook = [](const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value) {
+        heard.push_back(Text_Of(object) + " " + Ov_Get_Slot_Name(key) + " " + value.As_Text());
+    };
+    Ov_Object object = ROOT.Create("Methods");
+    object.Add(A, &read_hook_method).Add(B, 1);
+    object.Get(B);
+    EXPECT_EQ(object.Get(A).Get_Tag(), Read_Hook_Method_Tag);
+    Ov_Method_Read_Hook = nullptr;
+    EXPECT_EQ(heard, (std::vector<std::string>{"<Methods> A read_hook_method"}));
+}
+
+TEST(Helpers, AbsOrderPairAndReturnFalse)
+{
+    EXPECT_EQ(Ov_Abs(-4), 4);
+    EXPECT_EQ(Ov_Abs(4), 4);
+    int low = 0, high = 0;
+    Ov_Order_Pair(9, 3, low, high);
+    EXPECT_EQ(low, 3);
+    EXPECT_EQ(high, 9);
+    Ov_Order_Pair(2, 5, low, high);
+    EXPECT_EQ(low, 2);
+    EXPECT_EQ(high, 5);
+    bool (*never)(const void*) = Ov_Return_False<const void*>;
+    EXPECT_FALSE(never(&low));
 }
 
 }  // namespace
