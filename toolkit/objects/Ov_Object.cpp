@@ -114,26 +114,31 @@ Ov_Object Ov_Object::Create(const char* name) const
     return made;
 }
 
+namespace {
+
+Ov_Object Copy_Of(const Ov_Object& object, const char* name, bool with_constraints)
+{
+    if (!object.Is_Valid())
+        return ROOT;
+    Ov_Object_Data* record = object.Get_Data();
+    if (record->Demons_Active())
+        record->Run_Pending_Demons();
+    Ov_Object made(with_constraints ? record->Copy(name) : record->Copy_Without_Constraints(name));
+    // A copy without constraints has nothing to compute: only its structure is announced.
+    Finish_Making(object, made, Ov_COPY_DEMON, with_constraints, Ov_HOOK_COPIED);
+    return made;
+}
+
+}  // namespace
+
 Ov_Object Ov_Object::Copy(const char* name) const
 {
-    if (!Is_Valid())
-        return ROOT;
-    if (data->Demons_Active())
-        data->Run_Pending_Demons();
-    Ov_Object made(data->Copy(name));
-    Finish_Making(*this, made, Ov_COPY_DEMON, true, Ov_HOOK_COPIED);
-    return made;
+    return Copy_Of(*this, name, true);
 }
 
 Ov_Object Ov_Object::Copy_Without_Constraints(const char* name) const
 {
-    if (!Is_Valid())
-        return ROOT;
-    if (data->Demons_Active())
-        data->Run_Pending_Demons();
-    Ov_Object made(data->Copy_Without_Constraints(name));
-    Finish_Making(*this, made, Ov_COPY_DEMON, false, Ov_HOOK_COPIED);
-    return made;
+    return Copy_Of(*this, name, false);
 }
 
 void Ov_Object::Destroy()
@@ -361,70 +366,57 @@ Ov_Object& Ov_Object::Remove_Part(const Ov_Object& part)
 
 // [SECTION] Slot properties
 
-Ov_Slot_Data* Ov_Object::Local_Slot_For(Ov_Slot_Key key, const char* operation, const char* message) const
+Ov_Slot_Data* Ov_Object::Property_Slot(Ov_Slot_Key key, const char* operation, bool must_be_own,
+                                        const char* message) const
 {
-    Ov_Object_Data* record = data;
-    if (!record) {
+    if (!data) {
         std::string text = std::string(operation) + " called on a NULL object.";
         Ov_Fatal_Error(text.c_str());
     }
-    Ov_Slot_Data* slot = record->Find_Slot(key);
-    if (!slot || slot->owner != record)
-        Ov_Slot_Error(message, *this, key);
-    return slot;
-}
-
-Ov_Slot_Data* Ov_Object::Visible_Slot_For(Ov_Slot_Key key, const char* operation, const char* message) const
-{
-    Ov_Object_Data* record = data;
-    if (!record) {
-        std::string text = std::string(operation) + " called on a NULL object.";
-        Ov_Fatal_Error(text.c_str());
-    }
-    Ov_Slot_Data* slot = record->Find_Slot(key);
-    if (!slot)
+    Ov_Slot_Data* slot = data->Find_Slot(key);
+    if (!slot || (must_be_own && slot->owner != data))
         Ov_Slot_Error(message, *this, key);
     return slot;
 }
 
 Ov_Object& Ov_Object::Set_Demon_Bits(Ov_Slot_Key key, std::uint16_t bits)
 {
-    Local_Slot_For(key, "Set_Demon_Bits", "Set_Demon_Bits: slot does not exist or is not local")->demon_bits = bits;
+    Property_Slot(key, "Set_Demon_Bits", true, "Set_Demon_Bits: slot does not exist or is not local")->demon_bits = bits;
     return *this;
 }
 
 std::uint16_t Ov_Object::Get_Demon_Bits(Ov_Slot_Key key) const
 {
-    return Visible_Slot_For(key, "Get_Demon_Bits", "Get_Demon_Bits: slot does not exist")->demon_bits;
+    return Property_Slot(key, "Get_Demon_Bits", false, "Get_Demon_Bits: slot does not exist")->demon_bits;
 }
 
 Ov_Object& Ov_Object::Set_Inherit_Rule(Ov_Slot_Key key, int rule)
 {
     Ov_Slot_Data* slot =
-        Local_Slot_For(key, "Set_Inherit_Rule", "Set_Inherit_Rule: slot does not exist or is not local");
+        Property_Slot(key, "Set_Inherit_Rule", true, "Set_Inherit_Rule: slot does not exist or is not local");
     data->Change_Inherit_Rule(slot, rule);
     return *this;
 }
 
 int Ov_Object::Get_Inherit_Rule(Ov_Slot_Key key) const
 {
-    return Visible_Slot_For(key, "Get_Inherit_Rule", "Get_Inherit_Rule: slot does not exist")->inherit_rule;
+    return Property_Slot(key, "Get_Inherit_Rule", false, "Get_Inherit_Rule: slot does not exist")->inherit_rule;
 }
 
 Ov_Object& Ov_Object::Set_Type_Check(Ov_Slot_Key key, std::uint16_t index)
 {
-    Local_Slot_For(key, "Set_Type_Check", "Set_Type_Check: slot does not exist or is not local")->type_check = index;
+    Property_Slot(key, "Set_Type_Check", true, "Set_Type_Check: slot does not exist or is not local")->type_check = index;
     return *this;
 }
 
 std::uint16_t Ov_Object::Get_Type_Check(Ov_Slot_Key key) const
 {
-    return Visible_Slot_For(key, "Get_Type_Check", "Get_Type_Check: slot does not exist")->type_check;
+    return Property_Slot(key, "Get_Type_Check", false, "Get_Type_Check: slot does not exist")->type_check;
 }
 
 Ov_Object& Ov_Object::Set_Read_Only(Ov_Slot_Key key, bool read_only)
 {
-    Ov_Slot_Data* slot = Local_Slot_For(key, "Set_Read_Only", "Set_Read_Only: slot does not exist or is not local");
+    Ov_Slot_Data* slot = Property_Slot(key, "Set_Read_Only", true, "Set_Read_Only: slot does not exist or is not local");
     if (read_only)
         slot->flags |= Ov_SLOT_READ_ONLY;
     else
@@ -434,7 +426,7 @@ Ov_Object& Ov_Object::Set_Read_Only(Ov_Slot_Key key, bool read_only)
 
 bool Ov_Object::Get_Read_Only(Ov_Slot_Key key) const
 {
-    return (Visible_Slot_For(key, "Get_Read_Only", "Get_Read_Only: slot does not exist")->flags & Ov_SLOT_READ_ONLY) != 0;
+    return (Property_Slot(key, "Get_Read_Only", false, "Get_Read_Only: slot does not exist")->flags & Ov_SLOT_READ_ONLY) != 0;
 }
 
 // [SECTION] Demons

@@ -216,8 +216,9 @@ private:
     const Ov_Value& Checked_Read(const Ov_Value& value, Ov_Slot_Key key, int flags) const;
     Ov_Object& Store(Ov_Slot_Key key, const Ov_Value& value, int flags, const char* null_message);
     Ov_Object& Store_Constraint(Ov_Slot_Key key, Ov_Constraint* constraint, int flags, const char* null_message);
-    Ov_Slot_Data* Local_Slot_For(Ov_Slot_Key key, const char* operation, const char* message) const;
-    Ov_Slot_Data* Visible_Slot_For(Ov_Slot_Key key, const char* operation, const char* message) const;
+    // The visible slot whose property is read or set (which must be the object's own for
+    // a setter); stops with the operation's null-object error or the given slot error.
+    Ov_Slot_Data* Property_Slot(Ov_Slot_Key key, const char* operation, bool must_be_own, const char* message) const;
     Ov_Object_Data* Record_For(const char* operation) const;
 };
 

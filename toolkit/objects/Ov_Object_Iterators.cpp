@@ -1,7 +1,5 @@
 #include "objects/Ov_Object_Iterators.h"
 
-#include "objects/Ov_Slot_Data.h"
-
 namespace {
 
 Ov_Object_Data* Valid_Record(const Ov_Object& object)
@@ -9,92 +7,7 @@ Ov_Object_Data* Valid_Record(const Ov_Object& object)
     return object.Is_Valid() ? object.Get_Data() : nullptr;
 }
 
-Ov_Constraint_Entry* First_Of(Ov_Slot slot, bool dependencies)
-{
-    Ov_Slot_Data* record = slot.Get_Data();
-    if (!record)
-        return nullptr;
-    return dependencies ? record->dependencies : record->constraints;
-}
-
-std::int32_t Count_From(const Ov_Constraint_Entry* entry)
-{
-    std::int32_t count = 0;
-    for (; entry; entry = entry->link_b)
-        ++count;
-    return count;
-}
-
 }  // namespace
-
-// [SECTION] Instances
-
-Ov_Instance_Iterator& Ov_Instance_Iterator::operator=(const Ov_Object& other)
-{
-    object = other;
-    current = Ov_Object();
-    return *this;
-}
-
-void Ov_Instance_Iterator::Start()
-{
-    Ov_Object_Data* record = Valid_Record(object);
-    current = Ov_Object::Of(record ? record->first_instance : nullptr);
-}
-
-void Ov_Instance_Iterator::Next()
-{
-    if (!current.Get_Data()) {
-        Start();
-        return;
-    }
-    current = Ov_Object::Of(current.Get_Data()->next_instance);
-}
-
-std::int32_t Ov_Instance_Iterator::Length() const
-{
-    std::int32_t count = 0;
-    Ov_Object_Data* record = Valid_Record(object);
-    for (Ov_Object_Data* instance = record ? record->first_instance : nullptr; instance;
-         instance = instance->next_instance)
-        ++count;
-    return count;
-}
-
-// [SECTION] Parts
-
-Ov_Part_Iterator& Ov_Part_Iterator::operator=(const Ov_Object& other)
-{
-    object = other;
-    current = Ov_Object();
-    return *this;
-}
-
-void Ov_Part_Iterator::Start()
-{
-    Ov_Object_Data* record = Valid_Record(object);
-    current = Ov_Object::Of(record ? record->first_part : nullptr);
-}
-
-void Ov_Part_Iterator::Next()
-{
-    if (!current.Get_Data()) {
-        Start();
-        return;
-    }
-    current = Ov_Object::Of(current.Get_Data()->next_part);
-}
-
-std::int32_t Ov_Part_Iterator::Length() const
-{
-    std::int32_t count = 0;
-    Ov_Object_Data* record = Valid_Record(object);
-    for (Ov_Object_Data* part = record ? record->first_part : nullptr; part; part = part->next_part)
-        ++count;
-    return count;
-}
-
-// [SECTION] Slot keys
 
 Ov_Slot_Iterator& Ov_Slot_Iterator::operator=(const Ov_Object& other)
 {
@@ -148,60 +61,4 @@ std::int32_t Ov_Slot_Iterator::Length() const
     for (walk.Start(); !walk.Past_Last(); walk.Next())
         ++count;
     return count;
-}
-
-// [SECTION] Constraints and dependents
-
-Ov_Constraint_Iterator& Ov_Constraint_Iterator::operator=(Ov_Slot other)
-{
-    slot = other;
-    current = nullptr;
-    return *this;
-}
-
-void Ov_Constraint_Iterator::Start()
-{
-    current = First_Of(slot, false);
-}
-
-void Ov_Constraint_Iterator::Next()
-{
-    current = current ? current->link_b : First_Of(slot, false);
-}
-
-Ov_Constraint* Ov_Constraint_Iterator::Get() const
-{
-    return current ? current->item : nullptr;
-}
-
-std::int32_t Ov_Constraint_Iterator::Length() const
-{
-    return Count_From(First_Of(slot, false));
-}
-
-Ov_Dependency_Iterator& Ov_Dependency_Iterator::operator=(Ov_Slot other)
-{
-    slot = other;
-    current = nullptr;
-    return *this;
-}
-
-void Ov_Dependency_Iterator::Start()
-{
-    current = First_Of(slot, true);
-}
-
-void Ov_Dependency_Iterator::Next()
-{
-    current = current ? current->link_b : First_Of(slot, true);
-}
-
-Ov_Constraint* Ov_Dependency_Iterator::Get() const
-{
-    return current ? current->item : nullptr;
-}
-
-std::int32_t Ov_Dependency_Iterator::Length() const
-{
-    return Count_From(First_Of(slot, true));
 }

@@ -10,45 +10,49 @@
 
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Slot.h"
+#include "objects/Ov_Slot_Data.h"
 
-class Ov_Constraint;
-struct Ov_Constraint_Entry;
-
-// The direct instances of an object, newest first.
-class Ov_Instance_Iterator {
+// The objects of one of an object's lists (its direct instances or its parts), newest first.
+template <Ov_Object_Data* Ov_Object_Data::*First_Link, Ov_Object_Data* Ov_Object_Data::*Next_Link>
+class Ov_Object_List_Iterator {
 public:
-    Ov_Instance_Iterator() = default;
-    explicit Ov_Instance_Iterator(const Ov_Object& object) : object(object) {}
-    Ov_Instance_Iterator& operator=(const Ov_Object& other);
+    Ov_Object_List_Iterator() = default;
+    explicit Ov_Object_List_Iterator(const Ov_Object& object) : object(object) {}
+    Ov_Object_List_Iterator& operator=(const Ov_Object& other)
+    {
+        object = other;
+        current = Ov_Object();
+        return *this;
+    }
 
-    void Start();                                   // the first (newest) instance
-    void Next();                                    // the next; from no current, the first
-    bool Past_Last() const { return !current.Get_Data(); }  // no current instance
-    const Ov_Object& Get() const { return current; }        // the current instance
-    std::int32_t Length() const;                    // the number of direct instances
+    // The first (newest) object.
+    void Start() { current = Ov_Object::Of(object.Is_Valid() ? object.Get_Data()->*First_Link : nullptr); }
+    // The next object; from no current object, the first.
+    void Next()
+    {
+        if (current.Get_Data())
+            current = Ov_Object::Of(current.Get_Data()->*Next_Link);
+        else
+            Start();
+    }
+    bool Past_Last() const { return !current.Get_Data(); }  // no current object
+    const Ov_Object& Get() const { return current; }        // the current object
+    // The number of objects in the list.
+    std::int32_t Length() const
+    {
+        std::int32_t count = 0;
+        for (Ov_Object_Data* item = object.Is_Valid() ? object.Get_Data()->*First_Link : nullptr; item; item = item->*Next_Link)
+            ++count;
+        return count;
+    }
 
 private:
     Ov_Object object;
     Ov_Object current;
 };
 
-// The parts of an object, newest first.
-class Ov_Part_Iterator {
-public:
-    Ov_Part_Iterator() = default;
-    explicit Ov_Part_Iterator(const Ov_Object& object) : object(object) {}
-    Ov_Part_Iterator& operator=(const Ov_Object& other);
-
-    void Start();
-    void Next();
-    bool Past_Last() const { return !current.Get_Data(); }
-    const Ov_Object& Get() const { return current; }
-    std::int32_t Length() const;
-
-private:
-    Ov_Object object;
-    Ov_Object current;
-};
+using Ov_Instance_Iterator = Ov_Object_List_Iterator<&Ov_Object_Data::first_instance, &Ov_Object_Data::next_instance>;
+using Ov_Part_Iterator = Ov_Object_List_Iterator<&Ov_Object_Data::first_part, &Ov_Object_Data::next_part>;
 
 // The keys of the slots an object sees: its own slot list, then each prototype's, each in
 // list order, a key counted only where the object walked holds the visible slot, so every
@@ -74,40 +78,41 @@ private:
     std::uint32_t index = 0;
 };
 
-// The constraints on a slot, newest first.
-class Ov_Constraint_Iterator {
+// The entries of one of a slot's lists (its constraints or its dependents), newest first.
+template <Ov_Constraint_Entry* Ov_Slot_Data::*First_Link>
+class Ov_Entry_Iterator {
 public:
-    Ov_Constraint_Iterator() = default;
-    explicit Ov_Constraint_Iterator(Ov_Slot slot) : slot(slot) {}
-    Ov_Constraint_Iterator& operator=(Ov_Slot other);
+    Ov_Entry_Iterator() = default;
+    explicit Ov_Entry_Iterator(Ov_Slot slot) : slot(slot) {}
+    Ov_Entry_Iterator& operator=(Ov_Slot other)
+    {
+        slot = other;
+        current = nullptr;
+        return *this;
+    }
 
-    void Start();
-    void Next();
+    void Start() { current = First_Entry(); }
+    // The next entry; from no current entry, the first.
+    void Next() { current = current ? current->link_b : First_Entry(); }
     bool Past_Last() const { return current == nullptr; }
-    Ov_Constraint* Get() const;                          // the current constraint, or null
-    Ov_Constraint_Entry* Get_Entry() const { return current; }  // for Remove_Constraint
-    std::int32_t Length() const;
+    // The current constraint or dependent, or null.
+    Ov_Constraint* Get() const { return current ? current->item : nullptr; }
+    // The current entry itself, for Remove_Constraint and Remove_Dependency.
+    Ov_Constraint_Entry* Get_Entry() const { return current; }
+    std::int32_t Length() const
+    {
+        std::int32_t count = 0;
+        for (Ov_Constraint_Entry* entry = First_Entry(); entry; entry = entry->link_b)
+            ++count;
+        return count;
+    }
 
 private:
+    Ov_Constraint_Entry* First_Entry() const { return slot.Get_Data() ? slot.Get_Data()->*First_Link : nullptr; }
+
     Ov_Slot slot;
     Ov_Constraint_Entry* current = nullptr;
 };
 
-// The dependents of a slot, newest first.
-class Ov_Dependency_Iterator {
-public:
-    Ov_Dependency_Iterator() = default;
-    explicit Ov_Dependency_Iterator(Ov_Slot slot) : slot(slot) {}
-    Ov_Dependency_Iterator& operator=(Ov_Slot other);
-
-    void Start();
-    void Next();
-    bool Past_Last() const { return current == nullptr; }
-    Ov_Constraint* Get() const;                          // the current dependent, or null
-    Ov_Constraint_Entry* Get_Entry() const { return current; }  // for Remove_Dependency
-    std::int32_t Length() const;
-
-private:
-    Ov_Slot slot;
-    Ov_Constraint_Entry* current = nullptr;
-};
+using Ov_Constraint_Iterator = Ov_Entry_Iterator<&Ov_Slot_Data::constraints>;
+using Ov_Dependency_Iterator = Ov_Entry_Iterator<&Ov_Slot_Data::dependencies>;

@@ -20,6 +20,15 @@ Ov_Value Object_Value(Ov_Object_Data* record)
     return Ov_Value(record->Add_Reference());
 }
 
+// Calls a part demon of the object's demon set when the object's demons are active and
+// the demon is set.
+void Call_Part_Demon(Ov_Object_Data* object, Ov_Part_Demon Ov_Demon_Set_Data::*demon, const Ov_Object& self,
+                     const Ov_Object& old_other, const Ov_Object& new_other)
+{
+    if (object->Demons_Active() && object->demon_set && object->demon_set->*demon)
+        (object->demon_set->*demon)(self, old_other, new_other);
+}
+
 }  // namespace
 
 void Ov_Object_Data::Link_Part(Ov_Object_Data* part, Ov_Slot_Key key)
@@ -90,10 +99,8 @@ void Ov_Object_Data::Attach_Part(Ov_Object_Data* part, bool inherit)
     {
         Ov_Prevent_Invoke_Guard prevent(queue);
         Ov_Context_Scope context(&Ov_Default_Context);
-        if (Demons_Active() && demon_set && demon_set->owner_side_demon)
-            demon_set->owner_side_demon(self, Ov_Null_Object, new_part);
-        if (part->Demons_Active() && part->demon_set && part->demon_set->part_side_demon)
-            part->demon_set->part_side_demon(new_part, Ov_Null_Object, self);
+        Call_Part_Demon(this, &Ov_Demon_Set_Data::owner_side_demon, self, Ov_Null_Object, new_part);
+        Call_Part_Demon(part, &Ov_Demon_Set_Data::part_side_demon, new_part, Ov_Null_Object, self);
     }
     Ov_Value no_object(0, Ov_OBJECT_TAG);
     part->owner_slot.Tell_Changed(nullptr, no_object, Object_Value(this));
@@ -125,10 +132,8 @@ void Ov_Object_Data::Detach_From_Owner()
     {
         Ov_Prevent_Invoke_Guard prevent(queue);
         Ov_Context_Scope context(&Ov_Default_Context);
-        if (Demons_Active() && demon_set && demon_set->part_side_demon)
-            demon_set->part_side_demon(self, old_owner, Ov_Null_Object);
-        if (owner->Demons_Active() && owner->demon_set && owner->demon_set->owner_side_demon)
-            owner->demon_set->owner_side_demon(old_owner, self, Ov_Null_Object);
+        Call_Part_Demon(this, &Ov_Demon_Set_Data::part_side_demon, self, old_owner, Ov_Null_Object);
+        Call_Part_Demon(owner, &Ov_Demon_Set_Data::owner_side_demon, old_owner, self, Ov_Null_Object);
     }
     if (owner_held_reference)
         Drop_Reference();
