@@ -1,5 +1,15 @@
 #include "objects/Ov_Object.h"
 
+// Index of sections:
+//   [SECTION] Handle basics
+//   [SECTION] Making and unmaking
+//   [SECTION] Reading
+//   [SECTION] Writing
+//   [SECTION] Parts
+//   [SECTION] Slot properties
+//   [SECTION] Demons
+//   [SECTION] Printing
+
 #include <iostream>
 
 #include "objects/Ov_Constraint.h"

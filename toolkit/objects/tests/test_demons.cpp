@@ -197,6 +197,26 @@ TEST_F(Demons, ShutdownStopsTheQueueAndResetEmptiesIt)
     EXPECT_TRUE(queue.Empty());
 }
 
+TEST_F(Demons, AResetFromARunningDemonLeavesTheQueueUsable)
+{
+    static Ov_Demon_Queue* queue = nullptr;
+    Ov_Demon_Queue own;
+    queue = &own;
+    Ov_Demon_Set demons = proto.Get_Demons();
+    demons.Set_Slot_Demon(8, [](Ov_Slot) {
+        ran.push_back("resetting");
+        queue->Reset();
+    }, Ov_DEMON_ON_CHANGE);
+    Ov_Object object = proto.Create("W");
+    object.Set_Queue(own).Set_Default_Demon_Bits(8 | 2);
+    object.Add(A, 1).Add(B, 1);  // the reset in A's run drops both of B's demons
+    own.Invoke();
+    EXPECT_EQ(own.Get_Data()->prevention_counter, 0);
+    object.Set(B, 2);
+    own.Invoke();
+    EXPECT_EQ(ran, (std::vector<std::string>{"change W A", "resetting", "change W B", "resetting"}));
+}
+
 TEST_F(Demons, TheDefaultInvalidateDemonValidatesTheSlotAtTheNextRun)
 {
     Test_Constraint constraint;

@@ -1,5 +1,8 @@
 // Object records and the object handle: reading with flags, the inherit rules, naming,
 // copying, destroying, parts, iterators, printing and the misuse messages.
+//
+// Index of sections: [SECTION] Reading, Writing, Inherit rules, Naming, Destroying, Parts,
+// Iterators, Printing, Handle basics and misuse.
 
 #include <sstream>
 #include <string>

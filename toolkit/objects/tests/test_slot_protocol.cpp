@@ -130,6 +130,32 @@ TEST_F(Slot_Protocol, AnExplicitSetRemovesTheConstraintsItOverridesAndKeepsTheOt
     EXPECT_EQ(Ov_Constraint_Iterator(slot).Length(), 0);
 }
 
+TEST_F(Slot_Protocol, AConstraintThatTakesAnotherWithItWhenRemovedLeavesTheSetToWalkOn)
+{
+    struct Taking : Test_Constraint {
+        void Removed(Ov_Slot slot) override
+        {
+            Test_Constraint::Removed(slot);
+            Ov_Constraint_Iterator rest(slot);
+            rest.Start();
+            slot.Remove_Constraint(rest.Get_Entry());  // the one the set would offer next
+        }
+    };
+    Test_Constraint older;
+    Taking newer;
+    Ov_Object object = ROOT.Create("Subject");
+    Ov_Slot slot = object.Add(A, 0).Get_Slot(A);
+    slot.Add_Constraint(&older);
+    slot.Add_Constraint(&newer);
+    older.overridden = false;  // Add_Constraint offered newer to it; now both are overridden
+    older.overridden = newer.overridden = true;
+    object.Set(A, 1);
+    EXPECT_EQ(newer.Count("Removed"), 1);
+    EXPECT_EQ(older.Count("Removed"), 1);
+    EXPECT_EQ(Ov_Constraint_Iterator(slot).Length(), 0);
+    EXPECT_EQ(object.Get(A), 1);
+}
+
 TEST_F(Slot_Protocol, TheLastInvalidatorSuppliesTheValueAndTheOtherConstraintIsStillAsked)
 {
     Test_Constraint first, second;
