@@ -13,6 +13,7 @@
 #include "objects/Ov_Helpers.h"
 #include "objects/Ov_Method_Wrapper.h"
 #include "objects/Ov_Name_Registry.h"
+#include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_String.h"
 
@@ -573,6 +574,34 @@ TEST(Helpers, AbsOrderPairAndReturnFalse)
     EXPECT_EQ(high, 5);
     bool (*never)(const void*) = Ov_Return_False<const void*>;
     EXPECT_FALSE(never(&low));
+}
+
+}  // namespace
+
+namespace {
+
+void Mark_Object(Ov_Object object)
+{
+    object.Set(Ov_Get_Slot_Key("A"), 42);
+}
+Ov_Object_Method::Wrapper mark_object_wrapper(Mark_Object, "mark_object");
+const Ov_Object_Method mark_object(&mark_object_wrapper, Mark_Object);
+
+TEST_F(Objects, ObjectMethodsAreStoredInSlotsAndCalledWithAnObject)
+{
+    Ov_Object object = ROOT.Create("Method_Holder");
+    object.Add(A, mark_object).Add(B, 1);
+    Ov_Object_Method method = object.Get(A);
+    EXPECT_TRUE(method.Is_Valid());
+    method(object);
+    EXPECT_EQ(object.Get(A), 42);
+    EXPECT_STREQ(Ov_Type_Name_Of(Ov_Object_Method::Type_Tag()), "Ov_Object_Method");
+    Ov_Object_Method empty = Ov_Value(static_cast<Ov_Method_Wrapper*>(nullptr));
+    EXPECT_FALSE(empty.Is_Valid());
+    EXPECT_OV_FATAL(empty(object), ov_test::Fatal_Text("** Invalid Method (with procedure ptr = 0) called."));
+    EXPECT_OV_FATAL(Ov_Object_Method{Ov_Value(&read_hook_method)},
+                    ov_test::Fatal_Text_After("** Tried to assign a Ov_Object_Method method with a non Ov_Object_Method "
+                                              "wrapper: read_hook_method\n"));
 }
 
 }  // namespace
