@@ -489,4 +489,46 @@ BOOL InflateRect(LPRECT rect, int dx, int dy);
 BOOL PtInRect(const RECT* rect, POINT point);
 
 // [SECTION] Shapes
-// Lines, rectangles, ellipses, arcs and polygons join here.
+
+// Rectangles are drawn as Windows draws them: the pen outlines [left, right) x [top,
+// bottom) and the brush fills inside it; with the null pen the fill covers one pixel less
+// on the right and at the bottom. Ellipses, round rectangles, arcs, chords and pies touch
+// all four sides of their box. One-pixel lines leave out their last point. A pen wider
+// than one pixel is solid with round ends and joins; PS_INSIDEFRAME keeps figures drawn in
+// a box inside it. Coordinates beyond +-2^27 are refused (FALSE), as Windows limits them.
+
+typedef VOID(CALLBACK* LINEDDAPROC)(int x, int y, LPARAM data);
+
+// Moves the current position, returning the previous one in `previous` (may be NULL).
+BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous);
+// The current position that LineTo starts from.
+BOOL GetCurrentPositionEx(HDC dc, LPPOINT position);
+// A line with the pen from the current position to (x, y), which becomes the current
+// position; (x, y) itself is left out (one-pixel pens).
+BOOL LineTo(HDC dc, int x, int y);
+// Lines through `count` (>= 2) points with the pen; the current position stays.
+BOOL Polyline(HDC dc, const POINT* points, int count);
+// Calls `callback` for each pixel of the line from the start up to, not including, the end:
+// the pixels LineTo lights.
+BOOL LineDDA(int start_x, int start_y, int end_x, int end_y, LINEDDAPROC callback, LPARAM data);
+// The rectangle outlined with the pen and filled with the brush (see above for its extent).
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
+// The ellipse inscribed in the box, outlined with the pen and filled with the brush.
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
+// A rectangle whose corners are quarters of a corner_width x corner_height ellipse.
+BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int corner_width,
+               int corner_height);
+// The part of the box's ellipse counter-clockwise from where the ray from its centre
+// through (start_x, start_y) meets it to where the ray through (end_x, end_y) does; the
+// whole ellipse when both meet it at the same point. Drawn with the pen only.
+BOOL Arc(HDC dc, int left, int top, int right, int bottom, int start_x, int start_y, int end_x,
+         int end_y);
+// As Arc, closed by the straight line between its ends, and filled with the brush.
+BOOL Chord(HDC dc, int left, int top, int right, int bottom, int start_x, int start_y,
+           int end_x, int end_y);
+// As Arc, closed through the ellipse's centre, and filled with the brush.
+BOOL Pie(HDC dc, int left, int top, int right, int bottom, int start_x, int start_y, int end_x,
+         int end_y);
+// The polygon through `count` (>= 2) points, closed, outlined with the pen and filled with
+// the brush by the context's fill mode (ALTERNATE or WINDING).
+BOOL Polygon(HDC dc, const POINT* points, int count);
