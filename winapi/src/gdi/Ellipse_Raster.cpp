@@ -97,11 +97,6 @@ Ellipse_Raster::Ellipse_Raster(const RECT& box, int corner_width, int corner_hei
 
 Ellipse_Raster Ellipse_Raster::Round_Rect(const RECT& box, int corner_width, int corner_height)
 {
-    // Corners less than two pixels across (once clamped to the box) make a plain rectangle.
-    Wide width = std::min(std::abs(Wide(corner_width)), Wide(box.right) - box.left);
-    Wide height = std::min(std::abs(Wide(corner_height)), Wide(box.bottom) - box.top);
-    if (width < 2 || height < 2)
-        corner_width = corner_height = 0;
     return Ellipse_Raster(box, corner_width, corner_height);
 }
 

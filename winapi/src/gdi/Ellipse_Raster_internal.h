@@ -20,8 +20,8 @@ namespace gdi {
 class Ellipse_Raster {
 public:
     // The round rectangle filling `box` (sides in order, not empty) whose corners are quarters
-    // of a corner_width x corner_height ellipse, each clamped to the box; corners less than
-    // two pixels across make a plain rectangle.
+    // of a corner_width x corner_height ellipse, each clamped to the box. (RoundRect draws
+    // corners under two pixels as a plain Rectangle before it gets here.)
     static Ellipse_Raster Round_Rect(const RECT& box, int corner_width, int corner_height);
     // The ellipse filling `box` (sides in order, not empty).
     static Ellipse_Raster Ellipse(const RECT& box);
@@ -39,7 +39,7 @@ public:
     void Add_Area(Span_Set& area) const;
 
 private:
-    // Corners below one pixel make a rectangle.
+    // Corners below one pixel make a rectangle outline.
     Ellipse_Raster(const RECT& box, int corner_width, int corner_height);
     // The outline's point of quadrant-relative offset `offset` in quarter `quarter`
     // (0 right-top, 1 left-top, 2 left-bottom, 3 right-bottom).

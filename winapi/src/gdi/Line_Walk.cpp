@@ -41,9 +41,7 @@ std::int64_t Line_Walk::Minor_Steps(std::int64_t index) const
 {
     // The exact offset is index * extent / length; rounding to nearest, a tie goes towards
     // the smaller coordinate: down in steps when the line moves up in coordinates, else up.
-    std::int64_t twice = 2 * index * minor_extent_;
-    std::int64_t tie_down = minor_sign_ > 0 ? 1 : 0;
-    return (twice + length_ - tie_down) / (2 * length_);
+    return (2 * index * minor_extent_ + length_ - Tie_Down()) / (2 * length_);
 }
 
 std::int64_t Line_Walk::Minor_At(std::int64_t index) const

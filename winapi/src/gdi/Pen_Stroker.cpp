@@ -73,8 +73,7 @@ Wide Rounded(double value)
 }  // namespace
 
 Pen_Stroker::Pen_Stroker(HDC__& dc, const RECT& box)
-    : dc_(&dc),
-      box_(box),
+    : box_(box),
       pen_paint_(Span_Painter::For_Pen(dc)),
       gap_paint_(Span_Painter::For_Color(dc, dc.bk_color, dc.rop2))
 {
@@ -96,6 +95,11 @@ Pen_Stroker::Pen_Stroker(HDC__& dc, const RECT& box)
         Ellipse_Raster::Ellipse(disc).Add_Area(area);
         blob_ = area.Spans();
     }
+}
+
+bool Pen_Stroker::Is_Plain_Pen(const HPEN__* pen)
+{
+    return pen && pen->width <= 1 && (pen->style == PS_SOLID || pen->style == PS_INSIDEFRAME);
 }
 
 RECT Pen_Stroker::Frame_Box(RECT box) const
@@ -137,10 +141,9 @@ void Pen_Stroker::Paint_Thin(const POINT* points, std::size_t count, bool closed
         Run_Joiner<decltype(paint)> runs(paint);
         Line_Walk line(points[i], points[(i + 1) % count]);
         auto [first, last] = line.Indices_Inside(box_);
-        for (std::int64_t t = first; t < last; ++t) {
-            POINT p = line.Pixel(t);
-            runs.Add(p.x, p.y, Dash_On(dash_position_ + t));
-        }
+        line.For_Each_Pixel(first, last, [&](int x, int y, std::int64_t t) {
+            runs.Add(x, y, dashes_.empty() || Dash_On(dash_position_ + t));
+        });
         dash_position_ += line.Length();
     }
 }

@@ -28,8 +28,8 @@ public:
     bool Is_Null() const { return null_; }
     bool Is_Wide() const { return width_ > 1; }
     int Width() const { return width_; }
-    // True for a solid one-pixel pen: its figures may be painted straight away.
-    bool Is_Plain() const { return !null_ && width_ <= 1 && dashes_.empty(); }
+    // True for a solid one-pixel pen (PS_SOLID or PS_INSIDEFRAME of width 0 or 1).
+    static bool Is_Plain_Pen(const HPEN__* pen);
     // The box a figure drawn inside `box` is traced in: with a wide PS_INSIDEFRAME pen, half
     // the width in from every side (a box thinner than the pen turns inside out).
     RECT Frame_Box(RECT box) const;
@@ -48,7 +48,6 @@ private:
     void Add_Band(Span_Set& area, POINT from, POINT to) const;
     bool Dash_On(std::int64_t position) const;
 
-    HDC__* dc_;
     RECT box_;
     bool null_;
     bool inside_frame_;

@@ -41,7 +41,12 @@ void Add_Polygon_Area(Span_Set& area, const POINT* points, const int* counts,
                       std::size_t polygon_count, int fill_mode)
 {
     const RECT& box = area.Box();
-    std::vector<Edge> edges;
+    // Scratch lists kept between calls: wide pens fill a small polygon per segment.
+    thread_local std::vector<Edge> edges;
+    thread_local std::vector<const Edge*> active;
+    thread_local std::vector<Crossing> crossings;
+    edges.clear();
+    active.clear();
     std::size_t offset = 0;
     for (std::size_t p = 0; p < polygon_count; ++p) {
         int count = counts[p];
@@ -65,8 +70,6 @@ void Add_Polygon_Area(Span_Set& area, const POINT* points, const int* counts,
               [](const Edge& a, const Edge& b) { return a.top_y < b.top_y; });
 
     Wide first_row = std::max<Wide>(box.top, edges.front().top_y);
-    std::vector<const Edge*> active;
-    std::vector<Crossing> crossings;
     std::size_t next = 0;
     for (Wide y = first_row; y < box.bottom; ++y) {
         while (next < edges.size() && edges[next].top_y <= y)

@@ -59,9 +59,6 @@ BOOL LineDDA(int start_x, int start_y, int end_x, int end_y, LINEDDAPROC callbac
     if (!gdi::Points_In_Range(&from, 1) || !gdi::Points_In_Range(&to, 1))
         return FALSE;
     gdi::Line_Walk line(from, to);
-    for (std::int64_t t = 0; t < line.Length(); ++t) {
-        POINT p = line.Pixel(t);
-        callback(p.x, p.y, data);
-    }
+    line.For_Each_Pixel(0, line.Length(), [&](int x, int y, std::int64_t) { callback(x, y, data); });
     return TRUE;
 }

@@ -6,11 +6,13 @@
 // - A box (left, top, right, bottom) is put in order first; an empty box draws nothing.
 // - Rectangle outlines the pixels [left, right) x [top, bottom); without a pen it fills one
 //   pixel less on the right and at the bottom, so both cover width x height with the +1
-//   drawing code adds for the null pen.
+//   drawing code adds for the null pen. A wide inside-frame pen moves the outline in by
+//   half its width, turning a box narrower than the pen inside out (which Windows keeps).
 // - Ellipses, round rectangles, chords and pies touch all four sides of their box with the
-//   pen; an ellipse or round rectangle without a pen fills the same pixels (corners smaller
-//   than three pixels fill as the rectangle does), while chords and pies fill as polygons,
-//   short of their right and bottom edges.
+//   pen. An ellipse or round rectangle fills every pixel its outline covers or encloses,
+//   pen or not; chords and pies fill as polygons, short of their right and bottom edges.
+// - An ellipse or round rectangle whose corners would not reach past the first pixel of a
+//   side (two pixels or less across, counted inside the frame) is drawn as Rectangle draws.
 
 #include "gdi/Ellipse_Raster_internal.h"
 #include "gdi/Figure_Painter_internal.h"
@@ -18,6 +20,9 @@
 #include "gdi/gdi_internal.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -32,22 +37,63 @@ RECT Ordered_Box(int left, int top, int right, int bottom)
                 std::max(top, bottom)};
 }
 
-bool Is_Empty_Box(const RECT& box)
+// The start of every figure call: its context and its box put in order, or the result to
+// return at once (FALSE for a bad handle or coordinates, TRUE for an empty box).
+struct Figure_Call {
+    HDC__* dc = nullptr;
+    RECT box{};
+    std::optional<BOOL> done;
+};
+
+Figure_Call Begin_Figure(HDC dc_handle, int left, int top, int right, int bottom,
+                         std::initializer_list<std::int64_t> more = {})
 {
-    return box.left >= box.right || box.top >= box.bottom;
+    Figure_Call call;
+    call.dc = gdi::Find<HDC__>(dc_handle);
+    if (!call.dc || !gdi::Coordinates_In_Range({left, top, right, bottom}) ||
+        !gdi::Coordinates_In_Range(more)) {
+        call.done = FALSE;
+        return call;
+    }
+    call.box = Ordered_Box(left, top, right, bottom);
+    if (call.box.left == call.box.right || call.box.top == call.box.bottom)
+        call.done = TRUE;  // Windows draws nothing for an empty box
+    return call;
+}
+
+// With a solid one-pixel pen, or none, a rectangle of at least 2 x 2 pixels is five
+// disjoint rectangles (four sides and the interior), painted straight away; false when the
+// pen needs the general way.
+bool Paint_Plain_Rectangle(HDC__& dc, const RECT& box)
+{
+    bool null_pen = !dc.pen || dc.pen->style == PS_NULL;
+    LONG last_x = box.right - 1, last_y = box.bottom - 1;
+    if ((!null_pen && !gdi::Pen_Stroker::Is_Plain_Pen(dc.pen)) || last_x <= box.left ||
+        last_y <= box.top)
+        return false;
+    gdi::Span_Painter brush = gdi::Span_Painter::For_Brush(dc);
+    if (null_pen) {
+        brush.Fill_Rect(box.left, box.top, last_x, last_y);
+        return true;
+    }
+    brush.Fill_Rect(box.left + 1, box.top + 1, last_x, last_y);
+    gdi::Span_Painter outline = gdi::Span_Painter::For_Pen(dc);
+    outline.Fill_Rect(box.left, box.top, box.right, box.top + 1);
+    outline.Fill_Rect(box.left, last_y, box.right, box.bottom);
+    outline.Fill_Rect(box.left, box.top + 1, box.left + 1, last_y);
+    outline.Fill_Rect(last_x, box.top + 1, box.right, last_y);
+    return true;
 }
 
 // A round rectangle, or with no corner size an ellipse.
 BOOL Draw_Round_Figure(HDC dc_handle, int left, int top, int right, int bottom,
                        std::optional<SIZE> corner)
 {
-    HDC__* dc = gdi::Find<HDC__>(dc_handle);
-    if (!dc || !gdi::Coordinates_In_Range({left, top, right, bottom}))
-        return FALSE;
-    RECT box = Ordered_Box(left, top, right, bottom);
-    if (Is_Empty_Box(box))
-        return TRUE;
-    Figure_Painter figure(*dc);
+    Figure_Call call = Begin_Figure(dc_handle, left, top, right, bottom);
+    if (call.done)
+        return *call.done;
+    Figure_Painter figure(*call.dc);
+    RECT box = call.box;
     // A thick inside-frame pen may turn a small box inside out; that makes a rectangle too.
     RECT traced = figure.Pen().Frame_Box(box);
     SIZE size{traced.right - traced.left, traced.bottom - traced.top};
@@ -71,14 +117,12 @@ enum class Arc_Kind { Arc, Chord, Pie };
 BOOL Draw_Arc(HDC dc_handle, Arc_Kind kind, int left, int top, int right, int bottom,
               int start_x, int start_y, int end_x, int end_y)
 {
-    HDC__* dc = gdi::Find<HDC__>(dc_handle);
-    if (!dc ||
-        !gdi::Coordinates_In_Range({left, top, right, bottom, start_x, start_y, end_x, end_y}))
-        return FALSE;
-    RECT box = Ordered_Box(left, top, right, bottom);
-    if (Is_Empty_Box(box))
-        return TRUE;
-    Figure_Painter figure(*dc);
+    Figure_Call call =
+        Begin_Figure(dc_handle, left, top, right, bottom, {start_x, start_y, end_x, end_y});
+    if (call.done)
+        return *call.done;
+    Figure_Painter figure(*call.dc);
+    RECT box = call.box;
     // The arc's ellipse, in order and at least a pixel each way however thick the pen.
     RECT framed = figure.Pen().Frame_Box(box);
     RECT traced = Ordered_Box(framed.left, framed.top, std::max(framed.right, framed.left + 1),
@@ -105,13 +149,13 @@ BOOL Draw_Arc(HDC dc_handle, Arc_Kind kind, int left, int top, int right, int bo
 
 BOOL Rectangle(HDC dc_handle, int left, int top, int right, int bottom)
 {
-    HDC__* dc = gdi::Find<HDC__>(dc_handle);
-    if (!dc || !gdi::Coordinates_In_Range({left, top, right, bottom}))
-        return FALSE;
-    RECT box = Ordered_Box(left, top, right, bottom);
-    if (Is_Empty_Box(box))
+    Figure_Call call = Begin_Figure(dc_handle, left, top, right, bottom);
+    if (call.done)
+        return *call.done;
+    RECT box = call.box;
+    if (Paint_Plain_Rectangle(*call.dc, box))
         return TRUE;
-    Figure_Painter figure(*dc);
+    Figure_Painter figure(*call.dc);
     // The outline runs through the last pixel inside the box; a thick inside-frame pen
     // moves it in and may turn it inside out, which Windows keeps.
     RECT framed = figure.Pen().Frame_Box(box);
