@@ -134,6 +134,7 @@ TEST_P(GdiScene, DrawsItsReferencePicture)
     ASSERT_TRUE(player.Can_Play(scene)) << name << " uses an operation nobody plays";
     std::string error;
     ASSERT_TRUE(player.Play(scene, error)) << name << ": " << error;
+    SelectClipRgn(player.Dc(), nullptr);  // GetPixel reads only inside the clip
 
     gdi_test::Rgba_Picture expected{player.Width(), player.Height(),
                                     gdi_test::Read_File(Scene_Dir() / (name + ".rgba"))};
