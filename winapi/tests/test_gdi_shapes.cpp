@@ -399,6 +399,13 @@ TEST(GdiShapes, FarCoordinatesDrawOnlyTheVisiblePartAndOutOfRangeOnesFail)
     EXPECT_TRUE(Arc(canvas.Dc(), -90000000, -90000000, 90000000, 90000000, 0, 0, 1, 0));
     EXPECT_THAT(canvas.Picture(Basic_Legend())[3], testing::Eq(std::string(20, 'R')));
     EXPECT_THAT(canvas.Picture(Basic_Legend())[7], testing::Eq(std::string(20, '#')));
+    {
+        // A pen two billion pixels wide covers the canvas, quickly.
+        Selected huge(canvas.Dc(), CreatePen(PS_SOLID, 2000000000, gdi_test::Green));
+        MoveToEx(canvas.Dc(), 5000, 5000, nullptr);
+        EXPECT_TRUE(LineTo(canvas.Dc(), 6000, 5000));
+        EXPECT_EQ(Count_Of(canvas, gdi_test::Green), 20 * 10);
+    }
     // Beyond 2^27 Windows refuses device coordinates.
     EXPECT_FALSE(Rectangle(canvas.Dc(), 0, 0, 1 << 28, 5));
     EXPECT_FALSE(Ellipse(canvas.Dc(), -(1 << 28), 0, 5, 5));

@@ -64,6 +64,8 @@ private:
     bool on_ = true;
 };
 
+constexpr int Widest_Pen = 1 << 17;
+
 // Round to nearest, halves up.
 Wide Rounded(double value)
 {
@@ -79,7 +81,9 @@ Pen_Stroker::Pen_Stroker(HDC__& dc, const RECT& box)
 {
     UINT style = dc.pen ? dc.pen->style : PS_NULL;
     null_ = style == PS_NULL;
-    width_ = dc.pen ? std::max(dc.pen->width, 1) : 1;
+    // A pen far wider than any surface draws as one 2^17 pixels wide, which covers the
+    // same pixels of any surface near the path and keeps the blob's size bounded.
+    width_ = dc.pen ? std::clamp(dc.pen->width, 1, Widest_Pen) : 1;
     inside_frame_ = style == PS_INSIDEFRAME;
     // Windows draws dashes with one-pixel pens only; a wider dashed pen is solid.
     if (width_ <= 1)
@@ -185,8 +189,12 @@ void Pen_Stroker::Add_Blob(Span_Set& area, POINT center) const
     if (Wide(center.x) + width_ < box_.left || Wide(center.x) - width_ >= box_.right ||
         Wide(center.y) + width_ < box_.top || Wide(center.y) - width_ >= box_.bottom)
         return;
-    for (const Span_Set::Span& s : blob_)
-        area.Add(Wide(center.y) + s.y, Wide(center.x) + s.left, Wide(center.x) + s.right);
+    // Only the blob's rows that fall inside the box (the blob is sorted by row).
+    auto first = std::partition_point(blob_.begin(), blob_.end(), [&](const Span_Set::Span& s) {
+        return Wide(center.y) + s.y < box_.top;
+    });
+    for (auto s = first; s != blob_.end() && Wide(center.y) + s->y < box_.bottom; ++s)
+        area.Add(Wide(center.y) + s->y, Wide(center.x) + s->left, Wide(center.x) + s->right);
 }
 
 void Pen_Stroker::Add_Band(Span_Set& area, POINT from, POINT to) const
