@@ -1,0 +1,171 @@
+#include "platform_windows/Ov_TW_Region.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace {
+
+LONG Clamped(std::int64_t number)
+{
+    return LONG(std::clamp<std::int64_t>(number, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
+}
+
+// The Windows rectangle of left, top, width and height. The far edges are kept inside
+// 32 bits, so that huge sizes clip to the end of the coordinate space instead of wrapping.
+RECT Rect_Of(int left, int top, int width, int height)
+{
+    return RECT{left, top, Clamped(std::int64_t(left) + width), Clamped(std::int64_t(top) + height)};
+}
+
+RECT Rect_Of(const Ov_Region& region)
+{
+    int left, top, width, height;
+    region.Get_Rect(left, top, width, height);
+    return Rect_Of(left, top, width, height);
+}
+
+}  // namespace
+
+Ov_TW_Region::Ov_TW_Region() = default;
+
+Ov_TW_Region::Ov_TW_Region(int left, int top, int width, int height) : rect(Rect_Of(left, top, width, height)) {}
+
+Ov_TW_Region::Ov_TW_Region(const Ov_Region& other) : rect(Rect_Of(other)) {}
+
+Ov_TW_Region::~Ov_TW_Region()
+{
+    Drop_GDI_Region();
+}
+
+void Ov_TW_Region::Destroy()
+{
+    delete this;
+}
+
+void Ov_TW_Region::Clear()
+{
+    Drop_GDI_Region();
+    SetRectEmpty(&rect);
+}
+
+void Ov_TW_Region::Clear_Stack()
+{
+    saved.clear();
+    Clear();
+}
+
+void Ov_TW_Region::Set(int left, int top, int width, int height)
+{
+    Drop_GDI_Region();
+    rect = Rect_Of(left, top, width, height);
+}
+
+void Ov_TW_Region::Push(int left, int top, int width, int height)
+{
+    Push_Rect(Rect_Of(left, top, width, height));
+}
+
+void Ov_TW_Region::Push(const Ov_Region& region)
+{
+    Push_Rect(Rect_Of(region));
+}
+
+void Ov_TW_Region::Push_Rect(const RECT& pushed)
+{
+    saved.push_back(rect);
+    if (saved.size() == 1 && IsRectEmpty(&rect))
+        rect = pushed;
+    else
+        IntersectRect(&rect, &rect, &pushed);
+    Drop_GDI_Region();
+}
+
+void Ov_TW_Region::Pop()
+{
+    if (saved.empty())
+        return;
+    rect = saved.back();
+    saved.pop_back();
+    Drop_GDI_Region();
+}
+
+void Ov_TW_Region::Union(int left, int top, int width, int height)
+{
+    Drop_GDI_Region();
+    RECT other = Rect_Of(left, top, width, height);
+    UnionRect(&rect, &rect, &other);
+}
+
+void Ov_TW_Region::Union(const Ov_Region& region)
+{
+    Drop_GDI_Region();
+    RECT other = Rect_Of(region);
+    UnionRect(&rect, &rect, &other);
+}
+
+void Ov_TW_Region::Intersect(int left, int top, int width, int height)
+{
+    Drop_GDI_Region();
+    RECT other = Rect_Of(left, top, width, height);
+    IntersectRect(&rect, &rect, &other);
+}
+
+void Ov_TW_Region::Intersect(const Ov_Region& region)
+{
+    Drop_GDI_Region();
+    RECT other = Rect_Of(region);
+    IntersectRect(&rect, &rect, &other);
+}
+
+bool Ov_TW_Region::In(const Ov_Region& region, bool& totally_inside) const
+{
+    return In_Rect(Rect_Of(region), totally_inside);
+}
+
+bool Ov_TW_Region::In(int left, int top, int width, int height, bool& totally_inside) const
+{
+    return In_Rect(Rect_Of(left, top, width, height), totally_inside);
+}
+
+bool Ov_TW_Region::In_Rect(const RECT& other, bool& totally_inside) const
+{
+    RECT overlap;
+    if (!IntersectRect(&overlap, &rect, &other)) {
+        totally_inside = false;
+        return false;
+    }
+    totally_inside = EqualRect(&overlap, &other);
+    return true;
+}
+
+bool Ov_TW_Region::In(int x, int y) const
+{
+    return PtInRect(&rect, POINT{x, y});
+}
+
+void Ov_TW_Region::Get_Rect(int& left, int& top, int& width, int& height) const
+{
+    if (IsRectEmpty(&rect)) {
+        left = top = width = height = 0;
+        return;
+    }
+    left = rect.left;
+    top = rect.top;
+    width = Clamped(std::int64_t(rect.right) - rect.left);
+    height = Clamped(std::int64_t(rect.bottom) - rect.top);
+}
+
+HRGN Ov_TW_Region::Get_GDI_Region()
+{
+    if (!gdi_region)
+        gdi_region = CreateRectRgnIndirect(&rect);
+    return gdi_region;
+}
+
+void Ov_TW_Region::Drop_GDI_Region()
+{
+    if (gdi_region)
+        DeleteObject(std::exchange(gdi_region, nullptr));
+}

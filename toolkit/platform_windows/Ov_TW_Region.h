@@ -1,0 +1,60 @@
+#pragma once
+
+// Ov_TW_Region: the clip region on Windows. The rectangle is a Windows RECT, [left, right)
+// x [top, bottom). The GDI region that device contexts select is made from it only when
+// asked for, and is dropped at every change so that it never shows an older rectangle.
+
+#include <vector>
+
+#include <windows.h>
+
+#include "platform_windows/Ov_Region.h"
+
+class Ov_TW_Region final : public Ov_Region {
+public:
+    // An empty rectangle: no clip yet.
+    Ov_TW_Region();
+    Ov_TW_Region(int left, int top, int width, int height);
+    // The other region's current rectangle only, without its saved rectangles.
+    explicit Ov_TW_Region(const Ov_Region& other);
+    Ov_TW_Region(const Ov_TW_Region& other) : Ov_TW_Region(static_cast<const Ov_Region&>(other)) {}
+    Ov_TW_Region& operator=(const Ov_TW_Region&) = delete;
+
+    void Destroy() override;
+    void Clear() override;
+    void Set(int left, int top, int width, int height) override;
+    void Push(int left, int top, int width, int height) override;
+    void Push(const Ov_Region& region) override;
+    void Pop() override;
+    void Union(int left, int top, int width, int height) override;
+    void Intersect(int left, int top, int width, int height) override;
+    bool In(const Ov_Region& region, bool& totally_inside) const override;
+    bool In(int left, int top, int width, int height, bool& totally_inside) const override;
+    bool In(int x, int y) const override;
+    void Get_Rect(int& left, int& top, int& width, int& height) const override;
+
+    // Deletes the GDI region.
+    virtual ~Ov_TW_Region();
+    // Forgets every saved rectangle, then clears.
+    void Clear_Stack();
+    // As Union and Intersect with the other region's rectangle.
+    void Union(const Ov_Region& region);
+    void Intersect(const Ov_Region& region);
+
+    // The GDI region of the current rectangle, made on first use after each change; the
+    // region keeps it (a context that selects it takes a copy).
+    HRGN Get_GDI_Region();
+    // The rectangle, as Windows keeps it.
+    const RECT& Rect() const { return rect; }
+    // The number of saved rectangles.
+    int Saved_Count() const { return int(saved.size()); }
+
+private:
+    void Push_Rect(const RECT& pushed);
+    bool In_Rect(const RECT& other, bool& totally_inside) const;
+    void Drop_GDI_Region();
+
+    HRGN gdi_region = nullptr;
+    RECT rect{};
+    std::vector<RECT> saved;  // the most recent last
+};
