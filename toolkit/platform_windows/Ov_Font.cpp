@@ -72,16 +72,6 @@ const char* Japanese_Face(int family, int points)
     }
 }
 
-std::unique_ptr<char[]> Copied_Text(const char* text)
-{
-    if (!text)
-        return nullptr;
-    std::size_t length = std::strlen(text);
-    auto copy = std::make_unique<char[]>(length + 1);
-    std::memcpy(copy.get(), text, length + 1);
-    return copy;
-}
-
 bool Has_High_Byte(const char* text)
 {
     for (; *text; ++text)
@@ -110,7 +100,7 @@ Ov_Font_Data::Ov_Font_Data(int family, bool bold, bool italic, bool underline, i
 }
 
 Ov_Font_Data::Ov_Font_Data(const char* name)
-    : family(0), bold(false), italic(false), underline(false), size(1), face_name(Copied_Text(name))
+    : family(0), bold(false), italic(false), underline(false), size(1), face_name(name)
 {
     if (name && Has_High_Byte(name)) {
         // The full-width letter P marks the proportional Japanese faces.
@@ -126,7 +116,7 @@ Ov_Font_Data::Ov_Font_Data(const Ov_Font_Data& other)
       italic(other.italic),
       underline(other.underline),
       size(other.size),
-      face_name(Copied_Text(other.face_name.get()))
+      face_name(other.face_name)
 {
 }
 
@@ -143,7 +133,7 @@ void Ov_Font_Data::Print(std::ostream& stream) const
         return;
     }
     if (face_name) {
-        stream << "Font From File(" << face_name.get() << ")";
+        stream << "Font From File(" << face_name << ")";
         return;
     }
     std::ios_base::fmtflags flags = stream.flags();
@@ -179,7 +169,7 @@ HFONT Ov_Font_Data::Get_Windows_Font(HDC dc)
     LOGFONTA request{};
     request.lfHeight = -MulDiv(points, pixels_per_inch, 72);  // negative: the character height
     if (face_name)
-        std::strncpy(request.lfFaceName, face_name.get(), LF_FACESIZE - 1);
+        std::strncpy(request.lfFaceName, face_name, LF_FACESIZE - 1);
     else if (const char* face = Japanese_Face(family, points))
         std::strncpy(request.lfFaceName, face, LF_FACESIZE - 1);
     request.lfPitchAndFamily = static_cast<BYTE>(Ov_Font_Pitch_And_Family(family));

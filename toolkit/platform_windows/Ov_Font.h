@@ -11,7 +11,6 @@
 // 17 TMEDIUM 11pt, 18 TLARGE 14pt, 19 TVERY_LARGE 20pt; any other code is 10 points.
 
 #include <iosfwd>
-#include <memory>
 
 #include <windows.h>
 
@@ -51,7 +50,7 @@ public:
     bool Is_Italic() const { return italic; }
     bool Is_Underlined() const { return underline; }
     int Size() const { return size; }
-    const char* Face_Name() const { return face_name.get(); }  // null for a family font
+    const Ov_String& Face_Name() const { return face_name; }  // empty for a family font
 
 private:
     int family;
@@ -59,7 +58,7 @@ private:
     bool italic;
     bool underline;
     int size;
-    std::unique_ptr<char[]> face_name;
+    Ov_String face_name;  // never changed, so copies may share it
     HFONT windows_font = nullptr;
 };
 

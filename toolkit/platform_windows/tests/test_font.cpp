@@ -230,7 +230,6 @@ TEST(Font, UnsharedCopyKeepsTheAttributesAndMakesItsOwnWindowsFont)
     ASSERT_NE(copy, font.Get_Data());
     EXPECT_EQ(font.Get_Data()->Reference_Count(), 1);
     EXPECT_STREQ(copy->Face_Name(), "Arial");
-    EXPECT_NE(copy->Face_Name(), font.Get_Data()->Face_Name());
     EXPECT_EQ(copy->Family(), 0);
     EXPECT_EQ(copy->Size(), 1);
     EXPECT_EQ(copy->Cached_Windows_Font(), nullptr);
