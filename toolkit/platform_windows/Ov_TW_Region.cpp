@@ -93,29 +93,33 @@ void Ov_TW_Region::Pop()
 
 void Ov_TW_Region::Union(int left, int top, int width, int height)
 {
-    Drop_GDI_Region();
-    RECT other = Rect_Of(left, top, width, height);
-    UnionRect(&rect, &rect, &other);
+    Union_Rect(Rect_Of(left, top, width, height));
 }
 
 void Ov_TW_Region::Union(const Ov_Region& region)
 {
+    Union_Rect(Rect_Of(region));
+}
+
+void Ov_TW_Region::Union_Rect(const RECT& other)
+{
     Drop_GDI_Region();
-    RECT other = Rect_Of(region);
     UnionRect(&rect, &rect, &other);
 }
 
 void Ov_TW_Region::Intersect(int left, int top, int width, int height)
 {
-    Drop_GDI_Region();
-    RECT other = Rect_Of(left, top, width, height);
-    IntersectRect(&rect, &rect, &other);
+    Intersect_Rect(Rect_Of(left, top, width, height));
 }
 
 void Ov_TW_Region::Intersect(const Ov_Region& region)
 {
+    Intersect_Rect(Rect_Of(region));
+}
+
+void Ov_TW_Region::Intersect_Rect(const RECT& other)
+{
     Drop_GDI_Region();
-    RECT other = Rect_Of(region);
     IntersectRect(&rect, &rect, &other);
 }
 

@@ -51,6 +51,8 @@ public:
 
 private:
     void Push_Rect(const RECT& pushed);
+    void Union_Rect(const RECT& other);
+    void Intersect_Rect(const RECT& other);
     bool In_Rect(const RECT& other, bool& totally_inside) const;
     void Drop_GDI_Region();
 
