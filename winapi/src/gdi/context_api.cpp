@@ -51,24 +51,7 @@ HDC Create_Surface_Dc(Pixel_Buffer* target, POINT origin, std::optional<Region> 
 
 }  // namespace gdi
 
-HDC GetDC(HWND window)
-{
-    // FIXME: contexts of windows come with the window system; until then only the screen.
-    if (window)
-        return nullptr;
-    HDC dc = gdi::Create_Surface_Dc(&gdi::Screen(), POINT{0, 0}, std::nullopt);
-    gdi::Find<HDC__>(dc)->from_get_dc = true;
-    return dc;
-}
-
-int ReleaseDC(HWND, HDC dc_handle)
-{
-    HDC__* dc = gdi::Find<HDC__>(dc_handle);
-    if (!dc || !dc->from_get_dc)
-        return 0;
-    gdi::Delete_Object(dc);
-    return 1;
-}
+// GetDC and ReleaseDC belong to the window system (src/user/window_dc_api.cpp).
 
 HDC CreateCompatibleDC(HDC dc_handle)
 {
