@@ -1,6 +1,17 @@
 #pragma once
 
-// Kernel services: version, memory blocks, environment, module path, console, profile.
+// Kernel services: version, memory blocks, arithmetic, errors, environment, module path,
+// threads and waiting, the profile (win.ini), the console.
+//
+// Index:
+// [SECTION] Version
+// [SECTION] Memory blocks
+// [SECTION] Arithmetic
+// [SECTION] Errors
+// [SECTION] Environment and module
+// [SECTION] Threads and waiting
+// [SECTION] Profile
+// [SECTION] Console
 
 #include "winapi/types.h"
 
@@ -51,3 +62,91 @@ HGLOBAL GlobalReAlloc(HGLOBAL block, SIZE_T bytes, UINT flags);
 // number x numerator / denominator with a 64-bit product, rounded half away from zero;
 // -1 when the denominator is 0 or the result does not fit in 32 bits.
 int MulDiv(int number, int numerator, int denominator);
+
+// [SECTION] Errors
+
+#define ERROR_SUCCESS 0
+#define NO_ERROR 0
+#define ERROR_ACCESS_DENIED 5
+#define ERROR_INVALID_HANDLE 6
+#define ERROR_NOT_ENOUGH_MEMORY 8
+#define ERROR_NOT_SUPPORTED 50
+#define ERROR_INVALID_PARAMETER 87
+#define ERROR_INSUFFICIENT_BUFFER 122
+#define ERROR_ENVVAR_NOT_FOUND 203
+#define ERROR_INVALID_WINDOW_HANDLE 1400
+#define ERROR_TLW_WITH_WSCHILD 1406
+#define ERROR_CANNOT_FIND_WND_CLASS 1407
+#define ERROR_WINDOW_OF_OTHER_THREAD 1408
+#define ERROR_CLASS_ALREADY_EXISTS 1410
+#define ERROR_CLASS_DOES_NOT_EXIST 1411
+#define ERROR_CLASS_HAS_WINDOWS 1412
+#define ERROR_CLIPBOARD_NOT_OPEN 1418
+#define ERROR_INVALID_THREAD_ID 1444
+
+// The calling thread's last error code, set by calls that fail.
+DWORD GetLastError();
+void SetLastError(DWORD error);
+
+// [SECTION] Environment and module
+
+// Copies the variable's value and its NUL into `buffer` and returns its length; when it
+// does not fit, returns the size needed (NUL included); 0 when the variable is not set.
+DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size);
+// The program's instance (NULL name: the program itself; no other module is loaded).
+HMODULE GetModuleHandleA(LPCSTR module_name);
+// The executable's full path. When it does not fit, copies size - 1 bytes and a NUL and
+// returns `size` (ERROR_INSUFFICIENT_BUFFER); else returns its length.
+DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+
+// [SECTION] Threads and waiting
+
+#define INFINITE 0xFFFFFFFF
+#define WAIT_OBJECT_0 0x00000000
+#define WAIT_TIMEOUT 0x00000102
+#define WAIT_FAILED 0xFFFFFFFF
+
+// The calling thread's id (the system's), which PostThreadMessageA takes.
+DWORD GetCurrentThreadId();
+// Suspends the calling thread for at least `milliseconds` (0: gives up its time slice).
+void Sleep(DWORD milliseconds);
+// Stops in the debugger (SIGTRAP); without one, the process ends.
+void DebugBreak();
+
+// [SECTION] Profile
+// The profile is win.ini in the user's configuration folder: $XDG_CONFIG_HOME/kelvo/win.ini,
+// or ~/.config/kelvo/win.ini; a file that is missing or unreadable holds no keys. Section and
+// key names are compared without regard to case.
+
+// The integer of the key in the profile; `default_value` when the key is absent. A value
+// is read up to its first non-digit, and a negative one gives 0.
+UINT GetProfileIntA(LPCSTR section, LPCSTR key, INT default_value);
+// As GetProfileIntA from the ini file `file_name`.
+UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT default_value, LPCSTR file_name);
+// Copies the key's text (or `default_value`) into `buffer`, cut to size - 1 bytes and a
+// NUL; returns the bytes copied.
+DWORD GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer,
+                        DWORD size);
+DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer,
+                               DWORD size, LPCSTR file_name);
+
+// [SECTION] Console
+// The process's own terminal is its console: these calls succeed and leave the standard
+// streams as they are.
+
+#define STD_INPUT_HANDLE ((DWORD)-10)
+#define STD_OUTPUT_HANDLE ((DWORD)-11)
+#define STD_ERROR_HANDLE ((DWORD)-12)
+#define INVALID_HANDLE_VALUE ((HANDLE)(LONG_PTR)-1)
+
+typedef struct _COORD {
+    SHORT X;
+    SHORT Y;
+} COORD, *PCOORD;
+
+BOOL AllocConsole();
+BOOL FreeConsole();
+// The handle of a standard stream; INVALID_HANDLE_VALUE for another number.
+HANDLE GetStdHandle(DWORD which);
+// TRUE for a standard stream's handle and a size of at least 1 x 1; the terminal keeps its size.
+BOOL SetConsoleScreenBufferSize(HANDLE console, COORD size);

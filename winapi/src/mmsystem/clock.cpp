@@ -1,3 +1,5 @@
+#include "mmsystem/Timer_Service_internal.h"
+
 #include <windows.h>
 #include <winapi_testing.h>
 
@@ -31,18 +33,30 @@ DWORD timeGetTime()
     return static_cast<DWORD>(static_cast<std::uint64_t>(milliseconds));
 }
 
+namespace mmsystem {
+
+bool Clock_Is_Manual()
+{
+    return manual.load(std::memory_order_acquire);
+}
+
+}  // namespace mmsystem
+
 void Winapi_Use_Manual_Clock(DWORD now)
 {
     manual_now.store(now, std::memory_order_release);
     manual.store(true, std::memory_order_release);
+    mmsystem::Notify_Clock_Changed();
 }
 
 void Winapi_Advance_Clock(DWORD milliseconds)
 {
     manual_now.fetch_add(milliseconds, std::memory_order_acq_rel);
+    mmsystem::Notify_Clock_Changed();
 }
 
 void Winapi_Use_Real_Clock()
 {
     manual.store(false, std::memory_order_release);
+    mmsystem::Notify_Clock_Changed();
 }

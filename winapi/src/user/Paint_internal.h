@@ -1,0 +1,24 @@
+#pragma once
+
+// Internal to winapi: update regions and the WM_PAINT that the queue makes up from them.
+
+#include "gdi/Region_internal.h"
+
+#include <windows.h>
+
+struct HWND__;
+
+namespace user {
+
+// Adds `area` (client coordinates) to the window's update region, clipped to its client
+// area; a window without WS_CLIPCHILDREN passes the area on to the children under it.
+void Invalidate(HWND__& window, const gdi::Region& area, bool erase);
+// The whole client area of the window and of every descendant.
+void Invalidate_Tree(HWND__& window, bool erase);
+// What a child window covered of its parent (its frame), to be painted again.
+void Invalidate_Under(HWND__& child);
+// The first showing window of the thread with an update region, the parents before their
+// children and the topmost first, within `filter` (NULL: any). Null when none.
+HWND__* Window_Needing_Paint(DWORD thread, HWND filter);
+
+}  // namespace user
