@@ -299,52 +299,55 @@ void Note_Input_Removed(const MSG& message, const Input_Event& event)
 
 // [SECTION] State
 
-HWND Capture_Window()
+namespace {
+
+// The capture, focus or active window while a window of the calling thread.
+HWND Current(HWND Input_State::*field)
 {
     Input_State& state = State();
     std::lock_guard lock(state.mutex);
-    return Own(state.capture) ? state.capture : nullptr;
+    return Own(state.*field) ? state.*field : nullptr;
+}
+
+HWND Exchange(HWND Input_State::*field, HWND window)
+{
+    Input_State& state = State();
+    std::lock_guard lock(state.mutex);
+    const HWND before = Own(state.*field) ? state.*field : nullptr;
+    state.*field = window;
+    return before;
+}
+
+}  // namespace
+
+HWND Capture_Window()
+{
+    return Current(&Input_State::capture);
 }
 
 HWND Focus_Window()
 {
-    Input_State& state = State();
-    std::lock_guard lock(state.mutex);
-    return Own(state.focus) ? state.focus : nullptr;
+    return Current(&Input_State::focus);
 }
 
 HWND Active_Window()
 {
-    Input_State& state = State();
-    std::lock_guard lock(state.mutex);
-    return Own(state.active) ? state.active : nullptr;
+    return Current(&Input_State::active);
 }
 
 HWND Exchange_Capture(HWND window)
 {
-    Input_State& state = State();
-    std::lock_guard lock(state.mutex);
-    const HWND before = Own(state.capture) ? state.capture : nullptr;
-    state.capture = window;
-    return before;
+    return Exchange(&Input_State::capture, window);
 }
 
 HWND Exchange_Focus(HWND window)
 {
-    Input_State& state = State();
-    std::lock_guard lock(state.mutex);
-    const HWND before = Own(state.focus) ? state.focus : nullptr;
-    state.focus = window;
-    return before;
+    return Exchange(&Input_State::focus, window);
 }
 
 HWND Exchange_Active(HWND window)
 {
-    Input_State& state = State();
-    std::lock_guard lock(state.mutex);
-    const HWND before = Own(state.active) ? state.active : nullptr;
-    state.active = window;
-    return before;
+    return Exchange(&Input_State::active, window);
 }
 
 void Forget_Input_Window(const HWND__& window)

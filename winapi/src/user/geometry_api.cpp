@@ -97,26 +97,30 @@ BOOL GetClientRect(HWND window, LPRECT rect)
     return TRUE;
 }
 
-BOOL ClientToScreen(HWND window, LPPOINT point)
+namespace {
+
+// Moves a point by the window's client origin on the screen, forwards (+1) or back (-1).
+BOOL Shift_By_Client_Origin(HWND window, LPPOINT point, int direction)
 {
     HWND__* found = user::Find_Window(window);
     if (!found || !point)
         return FALSE;
     const POINT origin = user::Client_Origin_On_Screen(*found);
-    point->x += origin.x;
-    point->y += origin.y;
+    point->x += direction * origin.x;
+    point->y += direction * origin.y;
     return TRUE;
+}
+
+}  // namespace
+
+BOOL ClientToScreen(HWND window, LPPOINT point)
+{
+    return Shift_By_Client_Origin(window, point, 1);
 }
 
 BOOL ScreenToClient(HWND window, LPPOINT point)
 {
-    HWND__* found = user::Find_Window(window);
-    if (!found || !point)
-        return FALSE;
-    const POINT origin = user::Client_Origin_On_Screen(*found);
-    point->x -= origin.x;
-    point->y -= origin.y;
-    return TRUE;
+    return Shift_By_Client_Origin(window, point, -1);
 }
 
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count)

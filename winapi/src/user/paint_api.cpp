@@ -6,6 +6,7 @@
 #include "user/Window_Surface_internal.h"
 #include "user/Window_internal.h"
 
+#include <optional>
 #include <vector>
 
 namespace user {
@@ -125,17 +126,29 @@ std::vector<HWND__*> Own_Top_Level_Windows()
     return windows;
 }
 
-gdi::Region Region_Or_Whole(const HWND__& window, HRGN region_handle, bool* bad)
+// A window of the calling thread that can be painted (not the desktop), or null.
+HWND__* Paintable(HWND window)
 {
-    *bad = false;
+    HWND__* found = user::Find_Own_Window(window);
+    return found && !found->Is_Desktop() ? found : nullptr;
+}
+
+// A region handle's area (NULL: the whole client area); nothing for a bad handle.
+std::optional<gdi::Region> Area_Of(const HWND__& window, HRGN region_handle)
+{
     if (!region_handle)
         return gdi::Region(RECT{0, 0, window.Client_Width(), window.Client_Height()});
     HRGN__* region = gdi::Find<HRGN__>(region_handle);
-    if (!region) {
-        *bad = true;
-        return {};
-    }
+    if (!region)
+        return std::nullopt;
     return region->region;
+}
+
+void Validate(HWND__& window, const gdi::Region& area)
+{
+    window.update_region = gdi::Region::Combined(window.update_region, area, RGN_DIFF);
+    if (window.update_region.Is_Empty())
+        window.erase_pending = false;
 }
 
 }  // namespace
@@ -147,14 +160,11 @@ BOOL InvalidateRgn(HWND window, HRGN region, BOOL erase)
             user::Invalidate_Tree(*top, erase);
         return TRUE;
     }
-    HWND__* found = user::Find_Own_Window(window);
-    if (!found || found->Is_Desktop())
+    HWND__* found = Paintable(window);
+    const std::optional<gdi::Region> area = found ? Area_Of(*found, region) : std::nullopt;
+    if (!area)
         return FALSE;
-    bool bad;
-    const gdi::Region area = Region_Or_Whole(*found, region, &bad);
-    if (bad)
-        return FALSE;
-    user::Invalidate(*found, area, erase);
+    user::Invalidate(*found, *area, erase);
     return TRUE;
 }
 
@@ -162,8 +172,8 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase)
 {
     if (!window || !rect)
         return InvalidateRgn(window, nullptr, erase);
-    HWND__* found = user::Find_Own_Window(window);
-    if (!found || found->Is_Desktop())
+    HWND__* found = Paintable(window);
+    if (!found)
         return FALSE;
     user::Invalidate(*found, gdi::Region(*rect), erase);
     return TRUE;
@@ -171,16 +181,11 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase)
 
 BOOL ValidateRgn(HWND window, HRGN region)
 {
-    HWND__* found = user::Find_Own_Window(window);
-    if (!found || found->Is_Desktop())
+    HWND__* found = Paintable(window);
+    const std::optional<gdi::Region> area = found ? Area_Of(*found, region) : std::nullopt;
+    if (!area)
         return FALSE;
-    bool bad;
-    const gdi::Region area = Region_Or_Whole(*found, region, &bad);
-    if (bad)
-        return FALSE;
-    found->update_region = gdi::Region::Combined(found->update_region, area, RGN_DIFF);
-    if (found->update_region.Is_Empty())
-        found->erase_pending = false;
+    Validate(*found, *area);
     return TRUE;
 }
 
@@ -188,12 +193,10 @@ BOOL ValidateRect(HWND window, const RECT* rect)
 {
     if (!rect)
         return ValidateRgn(window, nullptr);
-    HWND__* found = user::Find_Own_Window(window);
-    if (!found || found->Is_Desktop())
+    HWND__* found = Paintable(window);
+    if (!found)
         return FALSE;
-    found->update_region = gdi::Region::Combined(found->update_region, gdi::Region(*rect), RGN_DIFF);
-    if (found->update_region.Is_Empty())
-        found->erase_pending = false;
+    Validate(*found, gdi::Region(*rect));
     return TRUE;
 }
 
@@ -214,8 +217,8 @@ void Erase_Now(HWND__& window)
 
 BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL erase)
 {
-    HWND__* found = user::Find_Own_Window(window);
-    if (!found || found->Is_Desktop())
+    HWND__* found = Paintable(window);
+    if (!found)
         return FALSE;
     user::Window_Guard guard(*found);
     if (erase)
@@ -227,9 +230,9 @@ BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL erase)
 
 int GetUpdateRgn(HWND window, HRGN region_handle, BOOL erase)
 {
-    HWND__* found = user::Find_Own_Window(window);
+    HWND__* found = Paintable(window);
     HRGN__* region = gdi::Find<HRGN__>(region_handle);
-    if (!found || found->Is_Desktop() || !region)
+    if (!found || !region)
         return ERROR;
     user::Window_Guard guard(*found);
     if (erase)
@@ -240,8 +243,8 @@ int GetUpdateRgn(HWND window, HRGN region_handle, BOOL erase)
 
 BOOL UpdateWindow(HWND window)
 {
-    HWND__* found = user::Find_Own_Window(window);
-    if (!found || found->Is_Desktop())
+    HWND__* found = Paintable(window);
+    if (!found)
         return FALSE;
     user::Window_Guard guard(*found);
     if (!found->update_region.Is_Empty() && user::Is_Showing(*found))
@@ -257,8 +260,8 @@ BOOL UpdateWindow(HWND window)
 
 HDC BeginPaint(HWND window, LPPAINTSTRUCT paint)
 {
-    HWND__* found = user::Find_Own_Window(window);
-    if (!found || found->Is_Desktop() || !paint)
+    HWND__* found = Paintable(window);
+    if (!found || !paint)
         return nullptr;
     user::Window_Guard guard(*found);
     user::Draw_Child_Frame(*found);
