@@ -265,3 +265,21 @@ TEST_F(UserPaint, HiddenWindowsAreNotPaintedUntilShown)
     Dispatch_All();
     EXPECT_EQ(Seen_Of(WM_PAINT).size(), 1u);
 }
+
+TEST_F(UserPaint, DiscardingAWindowsMessagesEndsWhileItsChildrenWaitToPaint)
+{
+    HWND top = Top_Level();
+    HWND child = Child(top, 10, 10, 30, 30);
+    PostMessageA(child, WM_USER, 0, 0);
+    InvalidateRect(child, nullptr, TRUE);
+    InvalidateRect(top, nullptr, TRUE);
+    ValidateRect(top, nullptr);
+    int removed = 0;
+    MSG message;
+    while (PeekMessageA(&message, top, 0, 0, PM_REMOVE | PM_NOYIELD) && removed < 10)
+        ++removed;
+    EXPECT_EQ(removed, 1);  // the child's posted message; its WM_PAINT stays for the loop
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.hwnd, child);
+    EXPECT_EQ(message.message, UINT(WM_PAINT));
+}

@@ -675,7 +675,8 @@ HBRUSH GetSysColorBrush(int index);
 // Retrieves a message of the calling thread: for `window` and its children (NULL: any of
 // the thread's windows and thread messages; (HWND)-1: thread messages only) within
 // [first, last] (0, 0: all). With PM_REMOVE it leaves the queue (a made-up WM_PAINT stays
-// until the window is validated; WM_QUIT left by PM_NOREMOVE stays queued). FALSE when none.
+// until the window is validated; WM_QUIT left by PM_NOREMOVE stays queued). A made-up
+// WM_PAINT for a `window` filter is that window's own. FALSE when none.
 BOOL PeekMessageA(LPMSG message, HWND window, UINT first, UINT last, UINT remove);
 // Waits for a message and removes it; 0 for WM_QUIT, -1 for a bad window, else 1.
 BOOL GetMessageA(LPMSG message, HWND window, UINT first, UINT last);

@@ -18,7 +18,9 @@ void Invalidate_Tree(HWND__& window, bool erase);
 // What a child window covered of its parent (its frame), to be painted again.
 void Invalidate_Under(HWND__& child);
 // The first showing window of the thread with an update region, the parents before their
-// children and the topmost first, within `filter` (NULL: any). Null when none.
+// children and the topmost first; with a `filter` window, that window only (so a loop that
+// validates a window and then removes its messages ends even while its children still
+// wait to be painted). Null when none.
 HWND__* Window_Needing_Paint(DWORD thread, HWND filter);
 
 }  // namespace user

@@ -28,7 +28,7 @@ HWND__* First_Needing_Paint(HWND__& window, DWORD thread, const HWND__* filter)
 {
     if (window.destroyed || !(window.style & WS_VISIBLE) || window.Is_Minimized())
         return nullptr;
-    if (window.thread_id == thread && !window.update_region.Is_Empty() && (!filter || Is_Within(window, *filter)))
+    if (window.thread_id == thread && !window.update_region.Is_Empty() && (!filter || &window == filter))
         return &window;
     for (HWND__* child : window.children) {
         if (HWND__* found = First_Needing_Paint(*child, thread, filter))
@@ -102,11 +102,13 @@ void Invalidate_Under(HWND__& child)
 
 HWND__* Window_Needing_Paint(DWORD thread, HWND filter)
 {
-    const HWND__* within = filter && filter != reinterpret_cast<HWND>(-1) ? Find_Window(filter) : nullptr;
-    if (filter == reinterpret_cast<HWND>(-1) || (filter && !within))
+    const HWND__* only = filter && filter != reinterpret_cast<HWND>(-1) ? Find_Window(filter) : nullptr;
+    if (filter == reinterpret_cast<HWND>(-1) || (filter && !only))
         return nullptr;
+    if (only)
+        return First_Needing_Paint(*const_cast<HWND__*>(only), thread, only);
     for (HWND__* top : Desktop().children) {
-        if (HWND__* found = First_Needing_Paint(*top, thread, within))
+        if (HWND__* found = First_Needing_Paint(*top, thread, nullptr))
             return found;
     }
     return nullptr;
