@@ -87,11 +87,12 @@ void Sdl_Back_End::Wait(Thread_Queue& queue, std::optional<Steady_Clock::time_po
 
 void Sdl_Back_End::Wake(Thread_Queue& queue)
 {
-    if (queue.Thread() != gui_thread_ || On_Gui_Thread())
+    if (queue.Thread() != gui_thread_ || On_Gui_Thread() || wake_pending_.exchange(true))
         return;
     SDL_Event wake{};
     wake.type = wake_event_;
-    SDL_PushEvent(&wake);
+    if (SDL_PushEvent(&wake) != 1)
+        wake_pending_ = false;
 }
 
 // [SECTION] Native windows

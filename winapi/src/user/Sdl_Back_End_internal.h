@@ -10,6 +10,7 @@
 
 #include "user/Back_End_internal.h"
 
+#include <atomic>
 #include <cstdint>
 #include <unordered_map>
 
@@ -74,6 +75,9 @@ private:
     DWORD gui_thread_ = 0;
     SIZE screen_{};
     std::uint32_t wake_event_ = 0;
+    // A wake event is in SDL's queue: more posts need no second one, since the GUI thread
+    // looks at its queue after taking it.
+    std::atomic<bool> wake_pending_{false};
     std::unordered_map<std::uint32_t, HWND__*> windows_;  // native window id -> top-level window
 };
 

@@ -107,6 +107,10 @@ bool Is_Ascii(const char* text)
 
 void Sdl_Back_End::Handle(const SDL_Event& event)
 {
+    if (event.type == wake_event_) {
+        wake_pending_ = false;
+        return;
+    }
     switch (event.type) {
     case SDL_MOUSEMOTION:
         if (HWND__* top = Window_Of(event.motion.windowID)) {
@@ -155,7 +159,7 @@ void Sdl_Back_End::Handle(const SDL_Event& event)
         Handle_Window_Event(event);
         break;
     default:
-        break;  // the wake event, and what the window system has no use for
+        break;  // what the window system has no use for
     }
 }
 
