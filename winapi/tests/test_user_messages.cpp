@@ -174,3 +174,21 @@ TEST_F(UserMessages, BroadcastReachesEveryTopLevelWindow)
         reached.push_back(seen.window);
     EXPECT_THAT(reached, ::testing::UnorderedElementsAre(first, second));
 }
+
+TEST_F(UserMessages, ASentBroadcastSurvivesAProcedureThatDestroysTheOtherWindows)
+{
+    std::vector<HWND> windows = {Top_Level(), Top_Level(), Top_Level()};
+    int reached = 0;
+    Current_Handler() = [&](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != WM_USER)
+            return std::nullopt;
+        ++reached;
+        for (HWND other : windows) {
+            if (other != window)
+                DestroyWindow(other);
+        }
+        return 0;
+    };
+    SendMessageA(HWND_BROADCAST, WM_USER, 0, 0);
+    EXPECT_EQ(reached, 1);
+}

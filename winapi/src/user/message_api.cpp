@@ -156,8 +156,11 @@ void PostQuitMessage(int exit_code)
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     if (window == HWND_BROADCAST) {
-        for (HWND__* top : Top_Level_Windows())
-            user::Send(*top, message, wparam, lparam);
+        // A procedure may destroy the windows after it: walk a copy and skip the gone.
+        for (HWND__* top : Top_Level_Windows()) {
+            if (user::Find_Window(top))
+                user::Send(*top, message, wparam, lparam);
+        }
         return 0;
     }
     HWND__* found = user::Find_Window(window);
