@@ -6,6 +6,7 @@
 //   [SECTION] Reading
 //   [SECTION] Writing
 //   [SECTION] Parts
+//   [SECTION] Named parts, slot removal and inheritance
 //   [SECTION] Slot properties
 //   [SECTION] Demons
 //   [SECTION] Printing
@@ -371,6 +372,67 @@ Ov_Object& Ov_Object::Remove_Part(const Ov_Object& part)
 {
     if (part.data)
         part.data->Detach_From_Owner();
+    return *this;
+}
+
+// [SECTION] Named parts, slot removal and inheritance
+
+Ov_Object_Data* Ov_Object::Record_For_Part(const char* operation, Ov_Slot_Key key) const
+{
+    if (!data) {
+        std::cerr << "** " << operation << " called on a NULL object, Slot = ";
+        Ov_Print_Key(std::cerr, key);
+        std::cerr << "." << std::endl;
+        Ov_Object_Abort(*this, key);
+    }
+    return data;
+}
+
+Ov_Object& Ov_Object::Add_Part(Ov_Slot_Key key, const Ov_Object& part, int flags)
+{
+    Record_For_Part("Add_Part", key)->Attach_Named_Part(key, part.data, flags);
+    return *this;
+}
+
+Ov_Object& Ov_Object::Set_Part(Ov_Slot_Key key, const Ov_Object& part, int flags)
+{
+    Record_For_Part("Set_Part", key)->Set_Part(key, part.data, flags);
+    return *this;
+}
+
+Ov_Object& Ov_Object::Remove_Part(Ov_Slot_Key key)
+{
+    Record_For("Remove_Part");
+    Ov_Object part = Get_Object(key);
+    if (part.data)
+        part.data->Detach_From_Owner();
+    return *this;
+}
+
+Ov_Object& Ov_Object::Detach_From_Owner()
+{
+    if (data)
+        data->Detach_From_Owner();
+    return *this;
+}
+
+Ov_Object& Ov_Object::Remove_Slot(Ov_Slot_Key key)
+{
+    Record_For("Remove_Slot")->Remove_Slot(key);
+    return *this;
+}
+
+Ov_Object& Ov_Object::Remove_Constraint(Ov_Slot_Key key)
+{
+    if (!data)
+        Ov_Fatal_Error("** Remove_Constraint called on a NULL object");
+    data->Remove_Own_Constraints(key);
+    return *this;
+}
+
+Ov_Object& Ov_Object::Disinherit_Slot(Ov_Slot_Key key)
+{
+    Record_For("Disinherit_Slot")->Disinherit_Slot(key);
     return *this;
 }
 

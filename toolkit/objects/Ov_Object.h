@@ -12,6 +12,7 @@
 //   [SECTION] Reading
 //   [SECTION] Writing
 //   [SECTION] Parts
+//   [SECTION] Named parts, slot removal and inheritance
 //   [SECTION] Slot properties
 //   [SECTION] Demons
 //   [SECTION] Printing
@@ -171,6 +172,30 @@ public:
     // Detaches the given part from its owner.
     Ov_Object& Remove_Part(const Ov_Object& part);
 
+    // [SECTION] Named parts, slot removal and inheritance
+
+    // Attaches the part under the key, replacing the slot or part the key held (a part of
+    // this object's is destroyed); without flag 8 a key in use is reported and the call
+    // goes on. Nothing for a null or destroyed part; a part that has an owner ends the
+    // program.
+    Ov_Object& Add_Part(Ov_Slot_Key key, const Ov_Object& part, int flags = 0);
+    // Replaces the part under the key (a plain slot of the key is removed first); a key
+    // not there is reported unless flag 1 allows it.
+    Ov_Object& Set_Part(Ov_Slot_Key key, const Ov_Object& part, int flags = 0);
+    // Detaches the part stored in the slot of the key from its owner.
+    Ov_Object& Remove_Part(Ov_Slot_Key key);
+    // Detaches this object from its owner; nothing when it has none or is null.
+    Ov_Object& Detach_From_Owner();
+    // Removes the object's own slot of the key so that the prototype's shows through
+    // again, repairing the instances; nothing when the object does not hold the slot.
+    Ov_Object& Remove_Slot(Ov_Slot_Key key);
+    // Removes the constraints put on the object's own slot of the key (not those instanced
+    // from another), with their instanced versions in the instances.
+    Ov_Object& Remove_Constraint(Ov_Slot_Key key);
+    // Makes the slot stop inheriting: the object and the instances that read through it
+    // see Missing_Slot_Error, and constraints instanced from the prototype's are removed.
+    Ov_Object& Disinherit_Slot(Ov_Slot_Key key);
+
     // [SECTION] Slot properties (of the visible slot; setters need the object's own)
 
     Ov_Object& Set_Demon_Bits(Ov_Slot_Key key, std::uint16_t bits);
@@ -216,6 +241,9 @@ private:
     const Ov_Value& Checked_Read(const Ov_Value& value, Ov_Slot_Key key, int flags) const;
     Ov_Object& Store(Ov_Slot_Key key, const Ov_Value& value, int flags, const char* null_message);
     Ov_Object& Store_Constraint(Ov_Slot_Key key, Ov_Constraint* constraint, int flags, const char* null_message);
+    // The record of a part operation under a key; for the null object the slot line of the
+    // operation's message and an object abort.
+    Ov_Object_Data* Record_For_Part(const char* operation, Ov_Slot_Key key) const;
     // The visible slot whose property is read or set (which must be the object's own for
     // a setter); stops with the operation's null-object error or the given slot error.
     Ov_Slot_Data* Property_Slot(Ov_Slot_Key key, const char* operation, bool must_be_own, const char* message) const;

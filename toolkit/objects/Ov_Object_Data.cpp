@@ -170,6 +170,10 @@ Ov_Object_Data* Ov_Object_Data::Slot_Locale(Ov_Slot_Key key)
 Ov_Slot_Data* Ov_Object_Data::Append_New_Slot(Ov_Slot_Key key)
 {
     Ov_Slot_Data* slot = Ov_Slot_Data::New(this, key);
+    // Instances that looked for the key before this object had it hold inherited copies
+    // of the missing value: the new slot's changes must reach them.
+    if (first_instance && (slot->inherit_rule == 1 || slot->inherit_rule == 2))
+        slot->flags |= Ov_SLOT_PROPAGATE;
     slots.Append(slot, key);
     return slot;
 }
@@ -180,7 +184,9 @@ Ov_Slot_Data* Ov_Object_Data::Get_Slot(Ov_Slot_Key key)
         return &owner_slot;
     if (Ov_Slot_Data* own = slots.Find(key))
         return own;
-    Ov_Slot_Data* inherited = prototype ? prototype->Find_Slot(key) : nullptr;
+    // What the object sees through its prototypes: a prototype's local slot is not
+    // copied, as it is not read.
+    Ov_Slot_Data* inherited = prototype ? Find_Inherited_Slot(key) : nullptr;
     if (inherited && !(inherited->flags & Ov_SLOT_PART) && inherited->inherit_rule == 3)
         return inherited;
     Ov_Slot_Data* slot = Ov_Slot_Data::New(this, key);
@@ -188,8 +194,12 @@ Ov_Slot_Data* Ov_Object_Data::Get_Slot(Ov_Slot_Key key)
         slot->flags = Ov_SLOT_PROPAGATE | Ov_SLOT_INHERITED;
     } else {
         slot->flags = inherited->flags & Ov_SLOT_COPIED_FLAGS;
-        if (inherited->inherit_rule == 1)
+        if (inherited->inherit_rule == 1) {
+            // The copy follows the slot it mirrors, which must therefore pass its changes
+            // down even when it was added after this object was made.
             slot->flags |= Ov_SLOT_PROPAGATE | Ov_SLOT_INHERITED;
+            inherited->flags |= Ov_SLOT_PROPAGATE;
+        }
         slot->type_check = inherited->type_check;
         slot->demon_bits = inherited->demon_bits;
         slot->inherit_rule = inherited->inherit_rule;

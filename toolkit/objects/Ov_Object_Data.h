@@ -22,6 +22,8 @@
 //   [SECTION] Finding slots
 //   [SECTION] Setting values and constraints
 //   [SECTION] Destroying
+//   [SECTION] Parts, Propagation to instances, Demons (declared here, defined in the
+//             files named at each section)
 //   [SECTION] Printing
 
 #include <cstdint>
@@ -110,7 +112,8 @@ public:
     // mirrors the inherited one (or holds Missing_Slot_Error), or the prototype's static
     // slot itself.
     Ov_Slot_Data* Get_Slot(Ov_Slot_Key key);
-    // A new own slot of the key, holding Missing_Slot_Error, appended.
+    // A new own slot of the key, holding Missing_Slot_Error, appended; it propagates when
+    // its rule (the default) is 1 or 2 and the object has instances.
     Ov_Slot_Data* Append_New_Slot(Ov_Slot_Key key);
     // Appends a slot record made elsewhere.
     void Append_Slot(Ov_Slot_Data* slot) { slots.Append(slot, slot->key); }
@@ -134,8 +137,17 @@ public:
     // [SECTION] Parts (Ov_Object_Parts.cpp)
 
     // Links an unnamed part (key 0 when inherited, 2 NO_INHERIT when not), running the
-    // part demons and telling the dependents of the part's owner and part slots.
+    // part demons and telling the dependents of the part's owner and part slots. Nothing
+    // for a null or destroyed part; a part that has an owner ends the program.
     void Attach_Part(Ov_Object_Data* part, bool inherit);
+    // Links the part under the key, in place of the slot or part the key held (an old part
+    // of this object's is destroyed afterwards), with the same demons and notifications.
+    // Without flag 8 a key already in use is reported, and the call goes on. Nothing for a
+    // null or destroyed part; a part that has an owner ends the program.
+    void Attach_Named_Part(Ov_Slot_Key key, Ov_Object_Data* part, int flags);
+    // As Attach_Named_Part with flag 8, after removing a plain slot of the key; a key not
+    // there is reported unless flag 1 allows it.
+    void Set_Part(Ov_Slot_Key key, Ov_Object_Data* part, int flags);
     // Unlinks the object from its owner, with the notifications and part demons; nothing
     // when it has no owner.
     void Detach_From_Owner();
@@ -152,6 +164,9 @@ public:
 
     // [SECTION] Propagation to instances (Ov_Object_Propagation.cpp)
 
+    // The direct instances, newest first, as handles that keep them alive while the
+    // caller calls out.
+    std::vector<Ov_Object> Instances() const;
     // Passes a new value of the prototype slot `key` to the instances' inherited copies;
     // true when every instance has overridden the slot.
     bool Propagate_Value(Ov_Slot_Key key, Ov_Constraint* by, const Ov_Value& old_value, const Ov_Value& new_value);
@@ -162,10 +177,28 @@ public:
     // Gives the instances' slots their versions of a constraint put on a prototype slot.
     void Propagate_Constraint(Ov_Slot_Key key, Ov_Constraint* constraint, Ov_Slot_Data* prototype_slot);
     // Gives every direct instance without its own slot of the key a private copy of the
-    // slot's current value (rule 2).
+    // slot's current value (rule 2). The slot is this object's own, or the prototype's
+    // slot that this object is about to override.
     void Give_Copies(Ov_Slot_Data* slot);
+    // Removes the inherited copies of the key from the instances below, their dependents
+    // told Invalidated; an instance that overrides the key stops the walk there.
+    void Remove_Inherited_Copies(Ov_Slot_Key key);
+    // Turns the inherited copies of the key below into private copies (rule 2).
+    void Make_Copies(Ov_Slot_Key key);
+    // Removes from the instances' slots of the key the constraints instanced from the
+    // given one, and their own instanced versions below.
+    void Remove_Instanced_Constraints(Ov_Slot_Key key, Ov_Constraint* prototype_constraint);
     // Repairs the instances for a change of the own slot's inherit rule, then stores it.
     void Change_Inherit_Rule(Ov_Slot_Data* slot, int rule);
+    // Removes the object's own slot of the key, so that the prototype's shows through
+    // again; the instances are repaired. A part slot leaves the list and the part stays.
+    void Remove_Slot(Ov_Slot_Key key);
+    // Makes the slot stop inheriting: the object (and the instances that read through it)
+    // then holds Missing_Slot_Error, and constraints instanced from the prototype's go.
+    void Disinherit_Slot(Ov_Slot_Key key);
+    // Removes the constraints put on the object's own slot of the key (not those
+    // instanced from another), with their instanced versions below.
+    void Remove_Own_Constraints(Ov_Slot_Key key);
 
     // [SECTION] Demons
 
@@ -214,6 +247,13 @@ private:
     // copy of a root the object copied).
     static Ov_Object_Data* New_Instance_Record(Ov_Object_Data* prototype, const char* name, Ov_Object_Data* settings);
     Ov_Object_Data* Copy_Record(const char* name, bool with_constraints);
+    // Runs the part demons of an attach and tells the part's owner-slot and part-slot
+    // dependents that the part and its owner arrived.
+    void Announce_Attached(Ov_Object_Data* part);
+    // Removes from the own slot every constraint `chosen` picks, its instanced versions
+    // below first when the slot has rule 1.
+    void Remove_Constraints_Where(Ov_Slot_Data* slot, bool (*chosen)(Ov_Constraint*, Ov_Constraint*),
+                                  Ov_Constraint* given);
     // Find_Slot past the object's own slots: the first prototype holding the key decides.
     Ov_Slot_Data* Find_Inherited_Slot(Ov_Slot_Key key) const;
     void Unlink_From_Prototype();

@@ -41,3 +41,8 @@ void Ov_Slot_Warning(const char* message, const Ov_Object& object, Ov_Slot_Key k
 {
     Write_Slot_Line("** WARNING: ", message, object, key);
 }
+
+void Ov_Slot_Message(const char* message, const Ov_Object& object, Ov_Slot_Key key)
+{
+    Write_Slot_Line("** ", message, object, key);
+}

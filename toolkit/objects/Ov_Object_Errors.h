@@ -15,5 +15,7 @@ class Ov_Object;
 [[noreturn]] void Ov_Object_Error(const char* message, const Ov_Object& object);
 [[noreturn]] void Ov_Slot_Error(const char* message, const Ov_Object& object, Ov_Slot_Key key);
 void Ov_Slot_Warning(const char* message, const Ov_Object& object, Ov_Slot_Key key);
+// The line of a slot error ("** " and the message, object and key), and the program goes on.
+void Ov_Slot_Message(const char* message, const Ov_Object& object, Ov_Slot_Key key);
 // The end of a stop whose lines the caller wrote: the object-error hook, then the fatal error.
 [[noreturn]] void Ov_Object_Abort(const Ov_Object& object, Ov_Slot_Key key);

@@ -88,14 +88,68 @@ void Ov_Object_Data::Attach_Part(Ov_Object_Data* part, bool inherit)
 {
     if (!part || part->Is_Destroyed())
         return;
-    Ov_Object self = Ov_Object::Of(this);
-    Ov_Object new_part = Ov_Object::Of(part);
     if (Ov_Object_Data* current = part->Owner()) {
-        std::cerr << "** Attempted to add object, " << new_part << ", to another owner " << self << "." << std::endl;
+        // A part belongs to one owner only.
+        std::cerr << "** Attempted to add object, " << Ov_Object::Of(part) << ", to another owner " << Ov_Object::Of(this)
+                  << "." << std::endl;
         std::cerr << "** Object's owner is " << Ov_Object::Of(current) << "." << std::endl;
-        Ov_Object_Abort(new_part, NO_SLOT);
+        Ov_Object_Abort(Ov_Object::Of(part), NO_SLOT);
     }
     Link_Part(static_cast<Ov_Object_Data*>(part->Add_Reference()), inherit ? NO_SLOT : NO_INHERIT);
+    Announce_Attached(part);
+}
+
+void Ov_Object_Data::Attach_Named_Part(Ov_Slot_Key key, Ov_Object_Data* part, int flags)
+{
+    if (!part || part->Is_Destroyed())
+        return;
+    Ov_Object self = Ov_Object::Of(this);
+    Ov_Object old_part;
+    Ov_Slot_Data* slot = Find_Slot(key);
+    if (slot && slot->value.Get_Tag() != Ov_MISSING_SLOT_ERROR_TAG) {
+        if (!(slot->flags & Ov_SLOT_PART)) {
+            if (!(flags & Ov_SET_MAY_EXIST))
+                std::cerr << "** Add_Part can only be called with slots that are not already in the object.  But Object "
+                          << Ov_Object::Of(slot->owner) << " already has slot " << key << ".\n";
+        } else {
+            if (!(flags & Ov_SET_MAY_EXIST))
+                Ov_Slot_Message("Add_Part called on part slot which is already there.  Use Set_Part instead", self, key);
+            // Only a part of this object's is replaced: a prototype's part seen through
+            // the chain stays where it is.
+            if (slot->owner == this)
+                old_part = Ov_Object::Of(static_cast<Ov_Object_Data*>(slot->value.Payload_Wrapper()));
+        }
+    }
+    if (Ov_Object_Data* current = part->Owner()) {
+        std::cerr << "** Attempted to add object, " << Ov_Object::Of(part) << ", to object, " << self
+                  << ", when it already has owner, " << Ov_Object::Of(current) << "." << std::endl;
+        Ov_Object_Abort(Ov_Object::Of(part), NO_SLOT);
+    }
+    if (slot)
+        Remove_Slot(key);
+    Link_Part(static_cast<Ov_Object_Data*>(part->Add_Reference()), key);
+    Announce_Attached(part);
+    if (old_part.Is_Valid())
+        old_part.Destroy();
+}
+
+void Ov_Object_Data::Set_Part(Ov_Slot_Key key, Ov_Object_Data* part, int flags)
+{
+    if (!part || part->Is_Destroyed())
+        return;
+    Ov_Slot_Data* slot = Find_Slot(key);
+    bool missing = !slot || slot->value.Get_Tag() == Ov_MISSING_SLOT_ERROR_TAG;
+    if (slot && !(slot->flags & Ov_SLOT_PART))
+        Remove_Slot(key);
+    if (missing && !(flags & Ov_SET_MAY_CREATE))
+        Ov_Slot_Message("Set_Part called on slot which is not there.  Use Add_Slot instead", Ov_Object::Of(this), key);
+    Attach_Named_Part(key, part, flags | Ov_SET_MAY_EXIST);
+}
+
+void Ov_Object_Data::Announce_Attached(Ov_Object_Data* part)
+{
+    Ov_Object self = Ov_Object::Of(this);
+    Ov_Object new_part = Ov_Object::Of(part);
     {
         Ov_Prevent_Invoke_Guard prevent(queue);
         Ov_Context_Scope context(&Ov_Default_Context);

@@ -1,31 +1,390 @@
+#include "objects/Ov_Constraint.h"
+#include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Data.h"
+#include "objects/Ov_Object_Hooks.h"
 
-// How changes of a prototype's slots reach the instances that hold copies of them.
+// How changes of a prototype's slots reach its instances, how the instances are repaired
+// when a slot's inherit rule changes, and removing and disinheriting slots.
 //
-// FIXME: The walks over the instances are not written yet: until they are, instances keep
-// the values their copies of a prototype slot had, and a constraint put on a prototype
-// slot does not reach instances made before it.
+// Two slot flags drive the walks. 0x01 (propagate) on a slot says that instances, or their
+// instances, may hold copies that must follow it; 0x02 (inherited) on an instance's own
+// slot says it only mirrors the value it inherits. An instance's own slot without 0x02 has
+// overridden the prototype's and stops every walk at that instance.
+//
+// Every walk calls out (dependents, constraints, type checks, the release of old values)
+// and the callee may make, unlink or destroy instances and slots. So the walks go over a
+// snapshot of each instance list held by handles, skip an instance destroyed meanwhile,
+// and keep busy every slot they work on, so that a slot removed under them is freed only
+// once they are done with it.
+//
+// Index of sections:
+//   [SECTION] Walking the instances
+//   [SECTION] Passing changes down
+//   [SECTION] Constraints and private copies
+//   [SECTION] Inherit-rule changes
+//   [SECTION] Removing and disinheriting slots
 
-bool Ov_Object_Data::Propagate_Value(Ov_Slot_Key, Ov_Constraint*, const Ov_Value&, const Ov_Value&)
+// [SECTION] Walking the instances
+
+std::vector<Ov_Object> Ov_Object_Data::Instances() const
 {
-    return false;
+    std::vector<Ov_Object> instances;
+    for (Ov_Object_Data* instance = first_instance; instance; instance = instance->next_instance)
+        instances.push_back(Ov_Object::Of(instance));
+    return instances;
 }
 
-bool Ov_Object_Data::Propagate_Change(Ov_Slot_Key, Ov_Constraint*)
+namespace {
+
+// Calls visit(instance) for each direct instance of the prototype, newest first. The visit
+// calls out, and the callee may add, destroy or unlink instances: the walk goes over a
+// snapshot held by handles (so none is freed under it), does not visit instances added
+// meanwhile, and skips those that left the prototype meanwhile.
+template <typename Visit>
+void Visit_Instances(const Ov_Object_Data* prototype, const Visit& visit)
 {
-    return false;
+    if (!prototype->first_instance)
+        return;
+    for (const Ov_Object& handle : prototype->Instances()) {
+        Ov_Object_Data* instance = handle.Get_Data();
+        if (instance->prototype == prototype && !instance->Is_Destroyed())
+            visit(instance);
+    }
 }
 
-bool Ov_Object_Data::Propagate_Payload(Ov_Slot_Key, const Ov_Value&)
+bool Is_Inherited_Copy(const Ov_Slot_Data* slot)
 {
-    return false;
+    return (slot->flags & Ov_SLOT_INHERITED) != 0;
 }
 
-void Ov_Object_Data::Propagate_Constraint(Ov_Slot_Key, Ov_Constraint*, Ov_Slot_Data*) {}
+// Passes one change of the slot `key` down from the prototype, depth first, with the
+// slot-hook reason marked as propagating. An instance whose own slot overrides the key
+// answers true and its instances are not visited. An inherited copy is handed to
+// take(copy, pass_on), where pass_on() carries the change on to the copy's instances when
+// the copy propagates itself (and clears its 0x01 when they all override it), or to all of
+// them when a callee removed the copy meanwhile, since they now read through the instance.
+// An instance without a slot of the key passes the change on to its instances. The answer
+// is true when every direct instance answered true.
+template <typename Take>
+bool Pass_Down(Ov_Object_Data* prototype, Ov_Slot_Key key, const Take& take)
+{
+    Ov_Slot_Hook_Reason_Scope reason(Ov_Slot_Hook_Reason | Ov_REASON_PROPAGATING);
+    bool all_overridden = true;
+    Visit_Instances(prototype, [&](Ov_Object_Data* instance) {
+        Ov_Slot_Data* copy = instance->Find_Own_Slot(key);
+        if (copy && !Is_Inherited_Copy(copy))
+            return;
+        all_overridden = false;
+        if (!copy) {
+            Pass_Down(instance, key, take);
+            return;
+        }
+        Ov_Slot_Busy busy(copy);
+        take(copy, [&] {
+            if (!copy->owner)
+                Pass_Down(instance, key, take);
+            else if ((copy->flags & Ov_SLOT_PROPAGATE) && Pass_Down(instance, key, take))
+                copy->flags &= ~Ov_SLOT_PROPAGATE;
+        });
+    });
+    return all_overridden;
+}
 
-void Ov_Object_Data::Give_Copies(Ov_Slot_Data*) {}
+}  // namespace
+
+// [SECTION] Passing changes down
+
+bool Ov_Object_Data::Propagate_Value(Ov_Slot_Key key, Ov_Constraint* by, const Ov_Value& old_value,
+                                     const Ov_Value& new_value)
+{
+    return Pass_Down(this, key, [&](Ov_Slot_Data* copy, const auto& pass_on) {
+        copy->Tell_Changed(by, old_value, new_value);
+        pass_on();
+        if (!copy->owner)
+            return;  // a callee removed the copy
+        copy->Queue_Change_Demons();
+        copy->value = new_value;
+        copy->Call_Slot_Hook();
+    });
+}
+
+bool Ov_Object_Data::Propagate_Change(Ov_Slot_Key key, Ov_Constraint* by)
+{
+    return Pass_Down(this, key, [&](Ov_Slot_Data* copy, const auto& pass_on) {
+        copy->Tell_Changed(by);
+        pass_on();
+        if (!copy->owner)
+            return;
+        copy->Queue_Change_Demons();
+        copy->Call_Slot_Hook();
+    });
+}
+
+bool Ov_Object_Data::Propagate_Payload(Ov_Slot_Key key, const Ov_Value& payload)
+{
+    return Pass_Down(this, key, [&](Ov_Slot_Data* copy, const auto& pass_on) {
+        copy->value = payload;
+        pass_on();
+    });
+}
+
+// [SECTION] Constraints and private copies
+
+void Ov_Object_Data::Propagate_Constraint(Ov_Slot_Key key, Ov_Constraint* constraint, Ov_Slot_Data* prototype_slot)
+{
+    Ov_Slot_Hook_Reason_Scope reason(Ov_Slot_Hook_Reason | Ov_REASON_PROPAGATING);
+    Ov_Slot_Busy prototype_busy(prototype_slot);
+    Visit_Instances(this, [&](Ov_Object_Data* instance) {
+        Ov_Slot_Data* slot = instance->Find_Own_Slot(key);
+        if (!slot) {
+            // The new slot mirrors the prototype's value, so that the instance reads what
+            // it read before even when the constraint has no version for it.
+            slot = instance->Append_New_Slot(key);
+            slot->flags = (prototype_slot->flags & Ov_SLOT_COPIED_FLAGS) | Ov_SLOT_PROPAGATE | Ov_SLOT_INHERITED;
+            slot->demon_bits = prototype_slot->demon_bits;
+            slot->type_check = prototype_slot->type_check;
+            slot->inherit_rule = 1;
+            slot->value = prototype_slot->value;
+        }
+        if (!Is_Inherited_Copy(slot))
+            return;
+        Ov_Slot_Busy busy(slot);
+        Ov_Constraint* instanced = constraint->Create(Ov_Slot(prototype_slot), Ov_Slot(slot));
+        if (!instanced)
+            return;
+        if (slot->flags & Ov_SLOT_PROPAGATE) {
+            if (slot->inherit_rule == 1)
+                instance->Propagate_Constraint(key, instanced, slot);
+            else if (slot->inherit_rule == 2)
+                instance->Give_Copies(slot);
+        }
+        slot->Add_Constraint(instanced);
+        slot->Invalidate(instanced);
+    });
+}
+
+void Ov_Object_Data::Give_Copies(Ov_Slot_Data* slot)
+{
+    // Only this object's own slot stops propagating: a prototype's slot that this object
+    // is about to override still owes copies to this object's siblings.
+    if (slot->owner == this)
+        slot->flags &= ~Ov_SLOT_PROPAGATE;
+    // Read once: setting the copies calls out, and the callee may change the slot.
+    const Ov_Slot_Key key = slot->key;
+    const Ov_Value current = slot->value;
+    const std::uint16_t flags = (slot->flags & Ov_SLOT_COPIED_FLAGS) | Ov_SLOT_PROPAGATE;
+    const std::uint16_t demon_bits = slot->demon_bits;
+    const std::uint16_t type_check = slot->type_check;
+    Visit_Instances(this, [&](Ov_Object_Data* instance) {
+        if (instance->Find_Own_Slot(key))
+            return;
+        Ov_Slot_Data* copy = instance->Append_New_Slot(key);
+        copy->inherit_rule = 2;
+        copy->flags = flags;
+        copy->demon_bits = demon_bits;
+        copy->type_check = type_check;
+        // The copy keeps the value even of a read-only slot: it is the instance's own
+        // record of what it saw, not a program's set.
+        copy->Set_Explicitly(current, Ov_SET_READ_ONLY);
+    });
+}
+
+void Ov_Object_Data::Remove_Inherited_Copies(Ov_Slot_Key key)
+{
+    Visit_Instances(this, [&](Ov_Object_Data* instance) {
+        Ov_Slot_Data* copy = instance->Find_Own_Slot(key);
+        if (copy && !Is_Inherited_Copy(copy))
+            return;
+        if (copy) {
+            Ov_Slot_Busy busy(copy);
+            instance->slots.Delete(static_cast<std::uint32_t>(instance->slots.Index_Of_Slot(copy)));
+            copy->Tell_Invalidated(nullptr, copy->value);
+            copy->Destroy();
+        }
+        instance->Remove_Inherited_Copies(key);
+    });
+}
+
+void Ov_Object_Data::Make_Copies(Ov_Slot_Key key)
+{
+    Visit_Instances(this, [&](Ov_Object_Data* instance) {
+        Ov_Slot_Data* copy = instance->Find_Own_Slot(key);
+        if (copy && !Is_Inherited_Copy(copy))
+            return;
+        if (copy) {
+            Ov_Slot_Busy busy(copy);
+            copy->inherit_rule = 2;
+            // The copy now holds a value of its own: what is computed from it stops
+            // mirroring the prototype too.
+            copy->Forward_Slot_Event(0);
+        }
+        instance->Make_Copies(key);
+    });
+}
+
+void Ov_Object_Data::Remove_Instanced_Constraints(Ov_Slot_Key key, Ov_Constraint* prototype_constraint)
+{
+    Visit_Instances(this, [&](Ov_Object_Data* instance) {
+        if (Ov_Slot_Data* slot = instance->Find_Own_Slot(key))
+            instance->Remove_Constraints_Where(
+                slot, [](Ov_Constraint* constraint, Ov_Constraint* given) { return constraint->Get_Prototype() == given; },
+                prototype_constraint);
+    });
+}
+
+void Ov_Object_Data::Remove_Constraints_Where(Ov_Slot_Data* slot, bool (*chosen)(Ov_Constraint*, Ov_Constraint*),
+                                              Ov_Constraint* given)
+{
+    Ov_Slot_Busy busy(slot);
+    // Removing a constraint calls out and may remove others, so the list is searched
+    // afresh for each constraint removed.
+    for (;;) {
+        Ov_Constraint* found = nullptr;
+        for (Ov_Constraint_Entry* entry = slot->constraints; entry && !found; entry = entry->link_b)
+            if (chosen(entry->item, given))
+                found = entry->item;
+        if (!found || !slot->owner)
+            return;
+        // The instanced versions go first, while they still know their prototype.
+        if (slot->inherit_rule == 1)
+            Remove_Instanced_Constraints(slot->key, found);
+        slot->Remove_Constraint(slot->Constraint_Entry_Of(found));
+    }
+}
+
+void Ov_Object_Data::Remove_Own_Constraints(Ov_Slot_Key key)
+{
+    if (Ov_Slot_Data* slot = Find_Own_Slot(key))
+        Remove_Constraints_Where(
+            slot, [](Ov_Constraint* constraint, Ov_Constraint*) { return constraint->Get_Prototype() == nullptr; },
+            nullptr);
+}
+
+// [SECTION] Inherit-rule changes
 
 void Ov_Object_Data::Change_Inherit_Rule(Ov_Slot_Data* slot, int rule)
 {
+    Ov_Slot_Busy busy(slot);
+    const int from = slot->inherit_rule;
+    const Ov_Slot_Key key = slot->key;
+    if (from != rule) {
+        switch (from) {
+        case 0:
+            if (rule == 3) {
+                Remove_Inherited_Copies(key);
+            } else {
+                if (rule == 2)
+                    Make_Copies(key);
+                const Ov_Value current = slot->value;
+                Propagate_Value(key, nullptr, Ov_Value(), current);
+            }
+            break;
+        case 1:
+            if (rule == 2)
+                Make_Copies(key);
+            else
+                Remove_Inherited_Copies(key);
+            break;
+        case 2:
+            Give_Copies(slot);
+            break;
+        case 3:
+            // Instances read the static slot itself; they must read again and get slots
+            // of their own.
+            slot->Tell_Invalidated(nullptr, slot->value);
+            slot->Remove_All_Dependencies();
+            break;
+        default:
+            break;
+        }
+    }
     slot->inherit_rule = rule;
+    // Instances that read the slot through the chain, and the copies they make from now
+    // on, must be reached by its changes.
+    if ((rule == 1 || rule == 2) && first_instance)
+        slot->flags |= Ov_SLOT_PROPAGATE;
+}
+
+// [SECTION] Removing and disinheriting slots
+
+void Ov_Object_Data::Remove_Slot(Ov_Slot_Key key)
+{
+    Ov_Slot_Data* slot = Find_Own_Slot(key);
+    if (!slot)
+        return;
+    Ov_Object self = Ov_Object::Of(this);  // alive whatever the dependents do
+    Ov_Slot_Busy busy(slot);
+    slot->Tell_Invalidated(nullptr, slot->value);
+    // The dependents may have changed the list, or removed the slot themselves.
+    std::int32_t index = slots.Index_Of_Slot(slot);
+    if (index < 0)
+        return;
+    slots.Delete(static_cast<std::uint32_t>(index));
+    if (slot->flags & Ov_SLOT_PART)
+        return;  // the part stays a part
+    Ov_Slot_Data* inherited = prototype ? Find_Inherited_Slot(key) : nullptr;
+    if (!inherited) {
+        if (slot->value.Get_Tag() != Ov_MISSING_SLOT_ERROR_TAG) {
+            const Ov_Value old_value = slot->value;
+            Propagate_Value(key, nullptr, old_value, Ov_Missing_Slot_Error_Value);
+        }
+        slot->Destroy();
+        return;
+    }
+    if (inherited->inherit_rule == 1 || inherited->inherit_rule == 2)
+        inherited->flags |= Ov_SLOT_PROPAGATE;
+    if (slot->inherit_rule == 2 || inherited->inherit_rule == 2) {
+        Give_Copies(slot);  // the instances keep the value they saw
+    } else if (slot->inherit_rule == 1 && inherited->inherit_rule == 1 && slot->value != inherited->value) {
+        const Ov_Value old_value = slot->value;
+        const Ov_Value new_value = inherited->value;
+        Ov_Slot_Busy inherited_busy(inherited);
+        if (Propagate_Value(key, nullptr, old_value, new_value))
+            inherited->flags &= ~Ov_SLOT_PROPAGATE;
+    }
+    slot->Destroy();
+    // The slots looked at above may have gone while the instances were told.
+    if (Is_Destroyed() || !prototype)
+        return;
+    inherited = Find_Inherited_Slot(key);
+    if (inherited && (inherited->demon_bits & prototype->demon_mask))
+        Get_Slot(key)->Queue_Change_Demons();
+}
+
+void Ov_Object_Data::Disinherit_Slot(Ov_Slot_Key key)
+{
+    if (key == Ov_OWNER)
+        return;
+    if (Ov_Slot_Data* slot = Find_Own_Slot(key)) {
+        Ov_Slot_Busy busy(slot);
+        if (Is_Inherited_Copy(slot)) {
+            // The slot holds a value of its own from now on, and so does what is computed
+            // from it.
+            slot->Forward_Slot_Event(0);
+            if (slot->value.Get_Tag() != Ov_MISSING_SLOT_ERROR_TAG) {
+                const Ov_Value old_value = slot->value;
+                if (Propagate_Value(key, nullptr, old_value, Ov_Missing_Slot_Error_Value))
+                    slot->flags &= ~Ov_SLOT_PROPAGATE;
+                slot->Tell_Changed(nullptr, old_value, Ov_Missing_Slot_Error_Value);
+                slot->Queue_Change_Demons();
+                slot->value = Ov_Missing_Slot_Error_Value;
+            }
+        }
+        Remove_Constraints_Where(
+            slot, [](Ov_Constraint* constraint, Ov_Constraint*) { return constraint->Get_Prototype() != nullptr; },
+            nullptr);
+        return;
+    }
+    Ov_Slot_Data* inherited = prototype ? Find_Inherited_Slot(key) : nullptr;
+    if (!inherited)
+        return;
+    const bool propagated = (inherited->flags & Ov_SLOT_PROPAGATE) != 0;
+    const Ov_Value old_value = inherited->value;
+    Ov_Slot_Data* slot = Append_New_Slot(key);
+    slot->flags = 0;
+    if (propagated) {
+        Ov_Slot_Busy busy(slot);
+        if (!Propagate_Value(key, nullptr, old_value, Ov_Missing_Slot_Error_Value))
+            slot->flags |= Ov_SLOT_PROPAGATE;
+    }
 }

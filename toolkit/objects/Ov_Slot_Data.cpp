@@ -82,26 +82,6 @@ Ov_Constraint_Entry* New_Entry(Ov_Constraint* item)
 
 }  // namespace
 
-// Keeps a slot record alive while an operation on it calls out; the outermost operation
-// frees a slot that was destroyed meanwhile.
-class Ov_Slot_Busy {
-public:
-    explicit Ov_Slot_Busy(Ov_Slot_Data* slot) : slot(slot) { ++slot->busy; }
-    ~Ov_Slot_Busy()
-    {
-        if (--slot->busy == 0 && slot->destroy_pending)
-            slot->Finish_Destroy();
-    }
-    Ov_Slot_Busy(const Ov_Slot_Busy&) = delete;
-    Ov_Slot_Busy& operator=(const Ov_Slot_Busy&) = delete;
-
-    // Whether the slot is still held by its object (not destroyed during the operation).
-    bool Slot_Lives() const { return !slot->destroy_pending; }
-
-private:
-    Ov_Slot_Data* slot;
-};
-
 Ov_Slot_Data::Ov_Slot_Data(Ov_Object_Data* owner, Ov_Slot_Key key)
     : value(0, Ov_MISSING_SLOT_ERROR_TAG),
       owner(owner),

@@ -149,6 +149,26 @@ private:
     void Unlink_Dependency(Ov_Constraint_Entry* entry);
 };
 
+// Keeps a slot record alive while an operation on it calls out; the outermost operation
+// frees a slot that was destroyed meanwhile.
+class Ov_Slot_Busy {
+public:
+    explicit Ov_Slot_Busy(Ov_Slot_Data* slot) : slot(slot) { ++slot->busy; }
+    ~Ov_Slot_Busy()
+    {
+        if (--slot->busy == 0 && slot->destroy_pending)
+            slot->Finish_Destroy();
+    }
+    Ov_Slot_Busy(const Ov_Slot_Busy&) = delete;
+    Ov_Slot_Busy& operator=(const Ov_Slot_Busy&) = delete;
+
+    // Whether the slot is still held by its object (not destroyed during the operation).
+    bool Slot_Lives() const { return !slot->destroy_pending; }
+
+private:
+    Ov_Slot_Data* slot;
+};
+
 // Writes a value over one whose payload owns no reference (an embedded slot's uncounted
 // object pointer, or a reference already given up), without releasing anything. The
 // owner and part slots of object records hold their objects this way.
