@@ -90,6 +90,24 @@ bool Pass_Down(Ov_Object_Data* prototype, Ov_Slot_Key key, const Take& take)
     return all_overridden;
 }
 
+// Hands every inherited copy of the key below the prototype, depth first, to
+// take(instance, copy) with the copy kept busy, and goes on into that instance's instances;
+// an instance whose own slot overrides the key stops the walk there.
+template <typename Take>
+void Visit_Inherited_Copies(Ov_Object_Data* prototype, Ov_Slot_Key key, const Take& take)
+{
+    Visit_Instances(prototype, [&](Ov_Object_Data* instance) {
+        Ov_Slot_Data* copy = instance->Find_Own_Slot(key);
+        if (copy && !Is_Inherited_Copy(copy))
+            return;
+        if (copy) {
+            Ov_Slot_Busy busy(copy);
+            take(instance, copy);
+        }
+        Visit_Inherited_Copies(instance, key, take);
+    });
+}
+
 }  // namespace
 
 // [SECTION] Passing changes down
@@ -191,34 +209,20 @@ void Ov_Object_Data::Give_Copies(Ov_Slot_Data* slot)
 
 void Ov_Object_Data::Remove_Inherited_Copies(Ov_Slot_Key key)
 {
-    Visit_Instances(this, [&](Ov_Object_Data* instance) {
-        Ov_Slot_Data* copy = instance->Find_Own_Slot(key);
-        if (copy && !Is_Inherited_Copy(copy))
-            return;
-        if (copy) {
-            Ov_Slot_Busy busy(copy);
-            instance->slots.Delete(static_cast<std::uint32_t>(instance->slots.Index_Of_Slot(copy)));
-            copy->Tell_Invalidated(nullptr, copy->value);
-            copy->Destroy();
-        }
-        instance->Remove_Inherited_Copies(key);
+    Visit_Inherited_Copies(this, key, [](Ov_Object_Data* instance, Ov_Slot_Data* copy) {
+        instance->slots.Delete(static_cast<std::uint32_t>(instance->slots.Index_Of_Slot(copy)));
+        copy->Tell_Invalidated(nullptr, copy->value);
+        copy->Destroy();
     });
 }
 
 void Ov_Object_Data::Make_Copies(Ov_Slot_Key key)
 {
-    Visit_Instances(this, [&](Ov_Object_Data* instance) {
-        Ov_Slot_Data* copy = instance->Find_Own_Slot(key);
-        if (copy && !Is_Inherited_Copy(copy))
-            return;
-        if (copy) {
-            Ov_Slot_Busy busy(copy);
-            copy->inherit_rule = 2;
-            // The copy now holds a value of its own: what is computed from it stops
-            // mirroring the prototype too.
-            copy->Forward_Slot_Event(0);
-        }
-        instance->Make_Copies(key);
+    Visit_Inherited_Copies(this, key, [](Ov_Object_Data*, Ov_Slot_Data* copy) {
+        copy->inherit_rule = 2;
+        // The copy now holds a value of its own: what is computed from it stops mirroring
+        // the prototype too.
+        copy->Forward_Slot_Event(0);
     });
 }
 

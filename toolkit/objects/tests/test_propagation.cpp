@@ -19,10 +19,23 @@
 
 namespace {
 
+struct Three_Generations {
+    Ov_Object proto, child, grandchild;
+};
+
 class Propagation : public Object_Test {
 protected:
     Ov_Slot_Key A = Ov_Register_Slot_Name("A");
     Ov_Slot_Key B = Ov_Register_Slot_Name("B");
+
+    // A prototype of the name holding A = 1, an instance of it and an instance of that.
+    Three_Generations Family(const char* name) const
+    {
+        Ov_Object proto = ROOT.Create(name);
+        proto.Add(A, 1);
+        Ov_Object child = proto.Create();
+        return {proto, child, child.Create()};
+    }
 };
 
 bool Propagates(const Ov_Object& object, Ov_Slot_Key key)
@@ -77,10 +90,7 @@ std::vector<Ov_Constraint*> Constraints_Of(Ov_Slot slot)
 TEST_F(Propagation, AnInheritedCopyFollowsThePrototypeAndItsDependentsAreTold)
 {
     Test_Constraint dependent;
-    Ov_Object proto = ROOT.Create("Followed");
-    proto.Add(A, 1);
-    Ov_Object child = proto.Create("Child");
-    Ov_Object grandchild = child.Create("Grandchild");
+    auto [proto, child, grandchild] = Family("Followed");
     // A read that materialises a copy, as a formula's read does.
     Ov_Slot copy = grandchild.Get_Slot(A);
     copy.Add_Dependency(&dependent);
@@ -123,10 +133,7 @@ TEST_F(Propagation, SlotsAddedToAPrototypeAfterItsInstancesReachTheirCopies)
 TEST_F(Propagation, AnInstanceThatOverridesTheSlotStopsTheWalk)
 {
     Test_Constraint dependent;
-    Ov_Object proto = ROOT.Create("Overridden");
-    proto.Add(A, 1);
-    Ov_Object child = proto.Create();
-    Ov_Object grandchild = child.Create();
+    auto [proto, child, grandchild] = Family("Overridden");
     child.Set(A, 5);
     grandchild.Get_Slot(A).Add_Dependency(&dependent);
     proto.Set(A, 2);
@@ -195,10 +202,7 @@ TEST_F(Propagation, AConstraintOnAPrototypeSlotIsInstancedForEveryInstanceBelow)
     Instancing_Constraint constraint(made);
     constraint.supplies = true;
     constraint.supplied = 9;
-    Ov_Object proto = ROOT.Create("Constrained");
-    proto.Add(A, 1);
-    Ov_Object child = proto.Create("Child");
-    Ov_Object grandchild = child.Create("Grandchild");
+    auto [proto, child, grandchild] = Family("Constrained");
     Ov_Object overriding = proto.Create();
     overriding.Set(A, 4);
     proto.Set(A, &constraint);
@@ -278,10 +282,7 @@ TEST_F(Propagation, InheritRuleChangesRepairTheInstances)
 TEST_F(Propagation, ChangingARuleOneSlotToLocalRemovesTheCopiesBelowAndTellsTheirDependents)
 {
     Test_Constraint child_dependent, grandchild_dependent;
-    Ov_Object proto = ROOT.Create("Localised");
-    proto.Add(A, 1);
-    Ov_Object child = proto.Create();
-    Ov_Object grandchild = child.Create();
+    auto [proto, child, grandchild] = Family("Localised");
     child.Get_Slot(A).Add_Dependency(&child_dependent);
     grandchild.Get_Slot(A).Add_Dependency(&grandchild_dependent);
     proto.Set_Inherit_Rule(A, 0);
@@ -310,10 +311,7 @@ TEST_F(Propagation, LeavingTheStaticRuleMakesTheInstancesReadAgain)
 TEST_F(Propagation, RemovingAnOwnSlotShowsThePrototypesValueAgainDownTheChain)
 {
     Test_Constraint dependent, copy_dependent;
-    Ov_Object proto = ROOT.Create("Shown");
-    proto.Add(A, 1);
-    Ov_Object child = proto.Create();
-    Ov_Object grandchild = child.Create();
+    auto [proto, child, grandchild] = Family("Shown");
     child.Set(A, 5);
     child.Get_Slot(A).Add_Dependency(&dependent);
     grandchild.Get_Slot(A).Add_Dependency(&copy_dependent);
@@ -352,10 +350,7 @@ TEST_F(Propagation, RemovingARuleTwoSlotLeavesTheInstancesTheValueTheySaw)
 TEST_F(Propagation, DisinheritingASlotLeavesMissingSlotErrorBelow)
 {
     Test_Constraint copy_dependent;
-    Ov_Object proto = ROOT.Create("Disowned");
-    proto.Add(A, 1);
-    Ov_Object child = proto.Create();
-    Ov_Object grandchild = child.Create();
+    auto [proto, child, grandchild] = Family("Disowned");
     grandchild.Get_Slot(A).Add_Dependency(&copy_dependent);
     child.Disinherit_Slot(A);
     EXPECT_EQ(Read(child, A), Missing);
@@ -417,10 +412,7 @@ TEST_F(Propagation, AWalkSurvivesDependentsThatDestroyInstancesAndRemoveSlots)
 TEST_F(Propagation, AWalkSurvivesADependentThatRemovesTheCopyItIsToldAbout)
 {
     Test_Constraint dependent;
-    Ov_Object proto = ROOT.Create("Self_Removing");
-    proto.Add(A, 1);
-    Ov_Object child = proto.Create();
-    Ov_Object grandchild = child.Create();
+    auto [proto, child, grandchild] = Family("Self_Removing");
     grandchild.Get_Slot(A);
     child.Get_Slot(A).Add_Dependency(&dependent);
     bool removed = false;
