@@ -1,0 +1,88 @@
+#include "platform_windows/Ov_Bmp_File.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "platform_windows/Ov_Image_Dib_internal.h"
+
+namespace {
+
+constexpr std::uint16_t Bmp_Type = 19778;  // "BM" read as a little-endian number
+constexpr std::size_t Chunk = 30720;
+// How far past the colour table the rows may start, and how many bytes after the rows a
+// file may carry (profiles, padding) that are kept to be written again.
+constexpr std::size_t Gap_Limit = std::size_t(1) << 20;
+constexpr std::size_t Trailing_Limit = std::size_t(1) << 20;
+
+bool Read_Exactly(std::istream& stream, BYTE* into, std::size_t count)
+{
+    stream.read(reinterpret_cast<char*>(into), std::streamsize(count));
+    return std::size_t(stream.gcount()) == count;
+}
+
+// Reads up to `count` bytes in chunks; stops early at the end of the stream.
+void Read_Available(std::istream& stream, BYTE* into, std::size_t count)
+{
+    for (std::size_t done = 0; done < count && stream;) {
+        std::size_t want = std::min(Chunk, count - done);
+        stream.read(reinterpret_cast<char*>(into + done), std::streamsize(want));
+        done += std::size_t(stream.gcount());
+    }
+}
+
+}  // namespace
+
+int Ov_Bmp_File::Read_Stream(std::istream& stream, std::int64_t max_pixels)
+{
+    Release_Record();
+    if (!Read_Exactly(stream, file_header.data(), file_header.size()) || Ov_Read_16(file_header.data()) != Bmp_Type)
+        return 0;
+    std::uint32_t declared_size = Ov_Read_32(file_header.data() + 2);
+    std::uint32_t rows_at = Ov_Read_32(file_header.data() + 10);
+
+    // The info header, whole, before anything is allocated from what it says.
+    std::vector<BYTE> header(4);
+    if (!Read_Exactly(stream, header.data(), 4))
+        return 0;
+    std::uint32_t header_size = Ov_Read_32(header.data());
+    if (header_size < 4 || header_size > sizeof(BITMAPV5HEADER))
+        return 0;
+    header.resize(header_size);
+    if (!Read_Exactly(stream, header.data() + 4, header_size - 4))
+        return 0;
+    auto layout = Ov_Read_Dib_Layout(header.data(), header.size());
+    if (!layout || layout->width > Ov_Image_Max_Side || layout->Rows() > Ov_Image_Max_Side ||
+        std::int64_t(layout->width) * layout->Rows() > max_pixels)
+        return 0;
+    if (rows_at < 14 + header_size || rows_at - 14 > layout->Table_End() + Gap_Limit)
+        return 0;
+    std::size_t rows_offset = rows_at - 14;
+
+    // The block holds what the file says it holds, and at least the header, the table and
+    // the uncompressed rows (zeros where the file is short): no later reader can leave it.
+    std::size_t required = std::max(layout->Table_End(), rows_offset);
+    if (!layout->Is_Run_Length())
+        required = rows_offset + layout->Rows_Size();
+    std::size_t declared = declared_size > 14 ? declared_size - 14 : 0;
+    std::size_t block_size = std::max(required, std::min(declared, required + Trailing_Limit));
+    Ov_Dib_Block block(block_size);
+    if (!block)
+        return 0;
+    std::memcpy(block.Bytes(), header.data(), header.size());
+    Read_Available(stream, block.Bytes() + header.size(), block_size - header.size());
+    return Take_Dib(std::move(block), rows_offset) ? 1 : 0;
+}
+
+int Ov_Bmp_File::Write_File(const char* file_name)
+{
+    if (!Has_Dib())
+        return 0;
+    std::ofstream stream(file_name, std::ios::binary | std::ios::trunc);
+    if (!stream)
+        return 0;
+    int written = Write_Stream(stream);
+    stream.close();
+    return written && stream ? 1 : 0;
+}
