@@ -1,6 +1,7 @@
 #include "platform_windows/Ov_Bmp_File.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -11,8 +12,8 @@ namespace {
 
 constexpr std::uint16_t Bmp_Type = 19778;  // "BM" read as a little-endian number
 constexpr std::size_t Chunk = 30720;
-// How far past the colour table the rows may start, and how many bytes after the rows a
-// file may carry (profiles, padding) that are kept to be written again.
+// How far past the colour table the rows may start, and, when the stream cannot tell its
+// length, how many bytes after the rows (profiles, padding) are kept to be written again.
 constexpr std::size_t Gap_Limit = std::size_t(1) << 20;
 constexpr std::size_t Trailing_Limit = std::size_t(1) << 20;
 
@@ -30,6 +31,17 @@ void Read_Available(std::istream& stream, BYTE* into, std::size_t count)
         stream.read(reinterpret_cast<char*>(into + done), std::streamsize(want));
         done += std::size_t(stream.gcount());
     }
+}
+
+// The bytes left in the stream, or SIZE_MAX when it cannot tell.
+std::size_t Bytes_Left(std::istream& stream)
+{
+    std::streampos here = stream.tellg();
+    if (here < 0 || !stream.seekg(0, std::ios::end))
+        return SIZE_MAX;
+    std::streampos end = stream.tellg();
+    stream.seekg(here);
+    return end < here ? SIZE_MAX : std::size_t(end - here);
 }
 
 }  // namespace
@@ -60,13 +72,16 @@ int Ov_Bmp_File::Read_Stream(std::istream& stream, std::int64_t max_pixels)
         return 0;
     std::size_t rows_offset = rows_at - 14;
 
-    // The block holds what the file says it holds, and at least the header, the table and
-    // the uncompressed rows (zeros where the file is short): no later reader can leave it.
+    // The block holds what the file says it holds (but not more than it has), and at least
+    // the header, the table and the uncompressed rows, zeros where the file is short: no
+    // later reader can leave it.
     std::size_t required = std::max(layout->Table_End(), rows_offset);
     if (!layout->Is_Run_Length())
-        required = rows_offset + layout->Rows_Size();
+        required = std::max(required, rows_offset + layout->Rows_Size());
     std::size_t declared = declared_size > 14 ? declared_size - 14 : 0;
-    std::size_t block_size = std::max(required, std::min(declared, required + Trailing_Limit));
+    std::size_t left = Bytes_Left(stream);
+    std::size_t present = left == SIZE_MAX ? required + Trailing_Limit : header.size() + left;
+    std::size_t block_size = std::max(required, std::min(declared, present));
     Ov_Dib_Block block(block_size);
     if (!block)
         return 0;

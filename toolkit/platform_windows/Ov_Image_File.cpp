@@ -15,16 +15,6 @@
 // [SECTION] The shared record
 // [SECTION] Construction
 // [SECTION] Reading the picture
-
-int Ov_Image_File::Read_File(const char* file_name)
-{
-    std::ifstream stream(file_name, std::ios::binary);
-    if (!stream) {
-        Release_Record();
-        return 0;
-    }
-    return Read_Stream(stream, Ov_Image_Max_Pixels);
-}
 // [SECTION] Device bitmap, palette and mask
 // [SECTION] DIB from the device bitmap
 // [SECTION] Drawing

@@ -70,14 +70,9 @@ void Ov_Make_Standard_Styles()
         Ov_Color_Name_Table();
         Ov_Default_Style = new Ov_Style_Data(0.0f, 0.0f, 0.0f, 0, 1, 0, 0, Ov_Default_Dash_List, 2, 0, 0,
                                              Ov_Null_Image_Array);
-        auto* on_bits = new Ov_Style_Data(*Ov_Default_Style.Get_Data());
-        on_bits->Set_Color(1.0f, 1.0f, 1.0f, RGB(255, 255, 255));
-        on_bits->color_name = Ov_Copy_String("Ov_On_Bits");
-        Ov_On_Bits = on_bits;
-        auto* off_bits = new Ov_Style_Data(*Ov_Default_Style.Get_Data());
-        off_bits->Set_Color(0.0f, 0.0f, 0.0f, RGB(0, 0, 0));
-        off_bits->color_name = Ov_Copy_String("Ov_Off_Bits");
-        Ov_Off_Bits = off_bits;
+        const Ov_Style_Data& default_data = *Ov_Default_Style.Get_Data();
+        Ov_On_Bits = new Ov_Style_Data(default_data, 1.0f, 1.0f, 1.0f, RGB(255, 255, 255), "Ov_On_Bits");
+        Ov_Off_Bits = new Ov_Style_Data(default_data, 0.0f, 0.0f, 0.0f, RGB(0, 0, 0), "Ov_Off_Bits");
         Ov_Style_Data::Type_Tag();
         stock_null_brush = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
         stock_null_pen = static_cast<HPEN>(GetStockObject(NULL_PEN));
@@ -144,10 +139,10 @@ Ov_Style_Data::Ov_Style_Data(const char* color_name, std::int16_t thickness, int
     blue = Channel_Float(GetBValue(color));
 }
 
-Ov_Style_Data::Ov_Style_Data(COLORREF color) : Ov_Style_Data(Default_Data())
+Ov_Style_Data::Ov_Style_Data(COLORREF color)
+    : Ov_Style_Data(Default_Data(), Channel_Float(GetRValue(color)), Channel_Float(GetGValue(color)),
+                    Channel_Float(GetBValue(color)), color, nullptr)
 {
-    Set_Color(Channel_Float(GetRValue(color)), Channel_Float(GetGValue(color)), Channel_Float(GetBValue(color)),
-              color);
 }
 
 Ov_Style_Data::Ov_Style_Data(const Ov_Style_Data& other)
@@ -176,12 +171,15 @@ Ov_Style_Data::~Ov_Style_Data()
         DeleteObject(pen);
 }
 
-void Ov_Style_Data::Set_Color(float new_red, float new_green, float new_blue, COLORREF new_color)
+Ov_Style_Data::Ov_Style_Data(const Ov_Style_Data& attributes, float red, float green, float blue, COLORREF color,
+                             const char* color_name)
+    : Ov_Style_Data(attributes)
 {
-    red = new_red;
-    green = new_green;
-    blue = new_blue;
-    color = new_color;
+    this->red = red;
+    this->green = green;
+    this->blue = blue;
+    this->color = color;
+    this->color_name = Ov_Copy_String(color_name);
 }
 
 void Ov_Style_Data::Print(std::ostream& stream) const
@@ -296,15 +294,12 @@ Ov_Style Ov_Style::Black_Of_Thickness(std::int16_t thickness)
 
 Ov_Style Ov_Style::Copy_With_Color_Of(const Ov_Style& other) const
 {
-    auto* copy = new Ov_Style_Data(data ? *data : Default_Data());
-    if (other.data) {
-        copy->Set_Color(other.data->red, other.data->green, other.data->blue, other.data->color);
-        copy->color_name = Ov_Copy_String(other.data->color_name.get());
-    } else {
-        copy->Set_Color(0.0f, 0.0f, 0.0f, RGB(0, 0, 0));
-        copy->color_name.reset();
-    }
-    return Ov_Style(copy);
+    const Ov_Style_Data& attributes = data ? *data : Default_Data();
+    if (!other.data)
+        return Ov_Style(new Ov_Style_Data(attributes, 0.0f, 0.0f, 0.0f, RGB(0, 0, 0), nullptr));
+    const Ov_Style_Data& colored = *other.data;
+    return Ov_Style(new Ov_Style_Data(attributes, colored.red, colored.green, colored.blue, colored.color,
+                                      colored.color_name.get()));
 }
 
 void Ov_Style::Set_Stipple(const Ov_Image_Array& stipple)

@@ -48,6 +48,10 @@ public:
     explicit Ov_Style_Data(COLORREF color);
     // Every attribute (the name and dash list copied, the stipple shared); no pen or brush.
     Ov_Style_Data(const Ov_Style_Data& other);
+    // The other's attributes with this colour (floats, packed colour and name, which may be
+    // null); no pen or brush.
+    Ov_Style_Data(const Ov_Style_Data& attributes, float red, float green, float blue, COLORREF color,
+                  const char* color_name);
     Ov_Style_Data& operator=(const Ov_Style_Data&) = delete;
     // Deletes the pen and brush made from the style.
     ~Ov_Style_Data() override;
@@ -88,8 +92,6 @@ public:
 
 private:
     friend class Ov_Style;
-
-    void Set_Color(float new_red, float new_green, float new_blue, COLORREF new_color);
 
     float red = 0;
     float green = 0;
