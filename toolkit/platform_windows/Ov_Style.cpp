@@ -122,16 +122,10 @@ Ov_Style_Data::Ov_Style_Data(float red, float green, float blue, std::int16_t th
 Ov_Style_Data::Ov_Style_Data(const char* color_name, std::int16_t thickness, int cap_style, int join_style,
                              int line_style, const unsigned char* dash_list, int dash_length, int fill_style,
                              int fill_rule, const Ov_Image_Array& stipple)
-    : color_name(Upper_Case_Copy(color_name)),
-      thickness(thickness),
-      dash_list(Dash_Copy(dash_list, dash_length)),
-      cap_style(cap_style),
-      join_style(join_style),
-      line_style(line_style),
-      fill_style(fill_style),
-      fill_rule(fill_rule),
-      stipple(stipple)
+    : Ov_Style_Data(0.0f, 0.0f, 0.0f, thickness, cap_style, join_style, line_style, dash_list, dash_length,
+                    fill_style, fill_rule, stipple)
 {
+    this->color_name = Upper_Case_Copy(color_name);
     int code = Ov_Color_Name_Code(this->color_name.get());
     color = code < 0 ? RGB(0, 0, 0) : Ov_Color_Of_Palette_Code(code);
     red = Channel_Float(GetRValue(color));
