@@ -107,10 +107,10 @@ Ov_Dib_Block Dib_Of(const First_Image& image, const Color_Table& table, std::siz
 
 int Ov_Gif_File::Read_Stream(std::istream& stream, std::int64_t max_pixels)
 {
+    Release_Record();
     Ov_Gif_Decoder decoder;
     if (!decoder.Is_Ready())
         return 0;
-    Release_Record();
 
     BYTE signature[6];
     if (!Read_Exactly(stream, signature, 6) || std::memcmp(signature, "GIF", 3) != 0 || signature[3] != '8')

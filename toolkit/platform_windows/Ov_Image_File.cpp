@@ -1,6 +1,7 @@
 #include "platform_windows/Ov_Image_File.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -101,6 +102,7 @@ struct Ov_Image_Record {
     Ov_Image_Record& operator=(const Ov_Image_Record&) = delete;
     ~Ov_Image_Record()
     {
+        assert(reference_count == 0 && "image record freed while image file objects still share it");
         if (mask)
             DeleteObject(mask);
         if (bitmap)
