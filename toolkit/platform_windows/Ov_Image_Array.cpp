@@ -64,6 +64,27 @@ bool Same_Ignoring_Case(const char* a, const char* b)
     return *a == *b;
 }
 
+// While it lives: the mouse captured for the window that has the keyboard focus and the
+// wait cursor shown; then the previous cursor again and the capture released.
+class Wait_Cursor {
+public:
+    Wait_Cursor()
+    {
+        SetCapture(GetFocus());
+        previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    }
+    ~Wait_Cursor()
+    {
+        SetCursor(previous);
+        ReleaseCapture();
+    }
+    Wait_Cursor(const Wait_Cursor&) = delete;
+    Wait_Cursor& operator=(const Wait_Cursor&) = delete;
+
+private:
+    HCURSOR previous;
+};
+
 // The picture of the file by the text after its name's last '.', or null when there is no
 // such text, it names neither format, or the file cannot be read.
 std::unique_ptr<Ov_Image_File> Read_Image_File(const char* file_name, int& kind)
@@ -71,6 +92,7 @@ std::unique_ptr<Ov_Image_File> Read_Image_File(const char* file_name, int& kind)
     const char* dot = file_name ? std::strrchr(file_name, '.') : nullptr;
     if (!dot)
         return nullptr;
+    Wait_Cursor waiting;
     std::unique_ptr<Ov_Image_File> reader;
     if (Same_Ignoring_Case(dot + 1, "BMP")) {
         reader = std::make_unique<Ov_Bmp_File>();

@@ -113,6 +113,18 @@ TEST(ImageFiles, TheExtensionChoosesTheReaderWithoutRegardToCase)
               (std::vector<std::string>{"RGB.", ".BGR"}));
 }
 
+TEST(ImageFiles, ReadingAFileGivesTheCursorAndTheMouseBack)
+{
+    auto path = image_test::Temp_Path("cursor.bmp");
+    image_test::Write_Bytes(path, Four_Color_Bmp());
+    HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+    SetCursor(arrow);
+    Ov_Image_Array image(path.c_str());
+    EXPECT_NE(image.Get_Data()->Get_Image_File(), nullptr);
+    EXPECT_EQ(GetCursor(), arrow);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST(ImageCopies, AScaledCopyStretchesThePictureAndMovesTheHotSpot)
 {
     // 16 x 16, the left 4 columns set (white), rows of one 16-bit word.

@@ -2,6 +2,7 @@
 
 #include "Image_Test_Support.h"
 #include "platform_windows/Ov_Draw_Function.h"
+#include "platform_windows/Ov_Style.h"
 
 namespace {
 
@@ -45,6 +46,38 @@ TEST(DrawFunctions, BlitsCombineSourceAndDestinationByTheDrawFunction)
         for (int x = 0; x < 4; ++x)
             SetPixel(target.dc, x, 0, Destination[x]);
         BitBlt(target.dc, 0, 0, 4, 1, source.dc, 0, 0, Ov_Draw_Function_To_Raster_Op(c.draw_function));
+        EXPECT_EQ(Bits_Of(target), c.result);
+    }
+}
+
+TEST(DrawFunctions, PensCombineTheirColorWithTheDestinationByTheDrawFunction)
+{
+    struct Case {
+        int draw_function;
+        const char* result;  // over D = 0011 with pens P = 0101
+    };
+    const Case cases[] = {
+        {0, "0101"}, {7, "0101"},  // copy
+        {1, "0111"}, {3, "0111"},  // or
+        {2, "0110"}, {4, "0110"},  // exclusive or
+        {5, "0001"},               // and
+        {6, "0100"},               // P AND NOT D
+        {9, "0000"},               // anything else: black
+    };
+    Ov_Style black("black"), white("white");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.draw_function);
+        Canvas target(4, 1);
+        for (int x = 0; x < 4; ++x)
+            SetPixel(target.dc, x, 0, Destination[x]);
+        SetROP2(target.dc, Ov_Draw_Function_To_ROP2(c.draw_function));
+        for (int x = 0; x < 4; ++x) {
+            // One pixel: a line leaves out its end point.
+            HGDIOBJ old = SelectObject(target.dc, (Source[x] == White ? white : black).Get_Data()->Get_Pen());
+            MoveToEx(target.dc, x, 0, nullptr);
+            LineTo(target.dc, x + 1, 0);
+            SelectObject(target.dc, old);
+        }
         EXPECT_EQ(Bits_Of(target), c.result);
     }
 }
