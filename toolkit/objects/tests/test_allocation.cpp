@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "Object_Test.h"
+#include "objects/Ov_Formula.h"
 
 namespace {
 
@@ -92,6 +94,45 @@ TEST_F(Allocation, GetAndSetOfAnExistingSlotAllocateNothing)
     EXPECT_EQ(instance.Get(A), 99);
     EXPECT_EQ(dependent.told, 100);
     instance.Get_Slot(A).Remove_Dependency(instance.Get_Slot(A).Get_Data()->dependencies);
+}
+
+Ov_Formula allocation_sum([](Ov_Object& self) {
+    int sum = 0;
+    for (Ov_Slot_Key key : {Ov_Register_Slot_Name("A"), Ov_Register_Slot_Name("B"), Ov_Register_Slot_Name("C")})
+        sum += static_cast<int>(self.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
+    return sum;
+}, "allocation_sum");
+Ov_Formula allocation_next([](Ov_Object& self) {
+    return static_cast<int>(self.Get_Object(Ov_Register_Slot_Name("PREVIOUS")).Get(Ov_Register_Slot_Name("C"))) + 1;
+}, "allocation_next");
+
+TEST_F(Allocation, ReEvaluatingFormulasAllocatesNothing)
+{
+    // A chain of formulas over objects, each reading three slots of its own (one of them
+    // computed from the object before it): the reads repeat, so the dependency nodes do.
+    Ov_Slot_Key C = Ov_Register_Slot_Name("C");
+    Ov_Slot_Key PREVIOUS = Ov_Register_Slot_Name("PREVIOUS");
+    Ov_Object head = ROOT.Create("Alloc_Head");
+    head.Add(C, 0);
+    std::vector<Ov_Object> chain{head};
+    for (int i = 0; i < 20; ++i) {
+        Ov_Object next = ROOT.Create();
+        next.Add(A, i).Add(B, 1).Add(PREVIOUS, chain.back()).Add(C, allocation_next).Add(Ov_Register_Slot_Name("SUM"), allocation_sum);
+        chain.push_back(next);
+    }
+    Ov_Slot_Key SUM = Ov_Register_Slot_Name("SUM");
+    int first = static_cast<int>(chain.back().Get(SUM));
+    long before = allocations;
+    int last = 0;
+    for (int i = 1; i <= 50; ++i) {
+        head.Set(C, i);
+        chain[10].Set(B, i);
+        last = static_cast<int>(chain.back().Get(SUM));
+    }
+    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(first, 19 + 1 + 20);
+    EXPECT_EQ(last, 19 + 1 + 20 + 50);
+    EXPECT_EQ(chain[10].Get(SUM), 9 + 50 + 10 + 50);
 }
 
 }  // namespace

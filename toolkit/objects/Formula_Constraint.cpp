@@ -1,0 +1,338 @@
+#include "objects/Formula_Constraint.h"
+
+#include "objects/Explicit_Set.h"
+#include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Fixed_Size_Pool.h"
+#include "objects/Ov_Formula_Context.h"
+#include "objects/Ov_Object.h"
+#include "objects/Ov_Slot_Data.h"
+
+// Index of sections:
+//   [SECTION] Records and pools
+//   [SECTION] Evaluation
+//   [SECTION] Reactions to the slots read
+//   [SECTION] Attachment and removal
+//   [SECTION] Replacement, instancing and copying
+//   [SECTION] Dependency iterator
+
+// [SECTION] Records and pools
+
+namespace {
+
+// Made on first use and kept for the whole run, as the slot pools are.
+Ov_Fixed_Size_Pool& Node_Pool()
+{
+    static Ov_Fixed_Size_Pool* pool = new Ov_Fixed_Size_Pool(sizeof(Ov_Dependency_Node));
+    return *pool;
+}
+
+Ov_Fixed_Size_Pool& Constraint_Pool()
+{
+    static Ov_Fixed_Size_Pool* pool = new Ov_Fixed_Size_Pool(sizeof(Formula_Constraint));
+    return *pool;
+}
+
+}  // namespace
+
+Ov_ID_Tag Formula_Constraint::Type_Tag()
+{
+    static const Ov_ID_Tag tag = Ov_Get_Unique_ID_Tag("Formula_Constraint", Ov_METHOD_CLASS);
+    return tag;
+}
+
+bool Formula_Constraint::Holds_Type(const Ov_Constraint* constraint)
+{
+    return constraint && constraint->Get_Tag() == Type_Tag();
+}
+
+Formula_Constraint* Formula_Constraint::Data_Of(Ov_Constraint* constraint)
+{
+    if (!Holds_Type(constraint))
+        Ov_Fatal_Error("Constraint narrowed to Formula type is not a Formula.");
+    return static_cast<Formula_Constraint*>(constraint);
+}
+
+Formula_Constraint* Formula_Constraint::New(Ov_Generic_Procedure* procedure, Ov_Formula_Kind kind, const char* name,
+                                            std::uint16_t flags, Ov_Wrapper* data)
+{
+    return Constraint_Pool().New<Formula_Constraint>(procedure, kind, name, flags, data);
+}
+
+Formula_Constraint::Formula_Constraint(Ov_Generic_Procedure* procedure, Ov_Formula_Kind kind, const char* name,
+                                       std::uint16_t flags, Ov_Wrapper* data)
+    : kind(kind), flags(flags), procedure(procedure), data(data), name(name)
+{
+}
+
+Formula_Constraint::~Formula_Constraint()
+{
+    if (data)
+        data->Drop_Reference();
+}
+
+void Formula_Constraint::Replace_Data(Ov_Wrapper* new_data)
+{
+    if (data)
+        data->Drop_Reference();
+    data = new_data;
+}
+
+// [SECTION] Evaluation
+
+bool Formula_Constraint::Get(Ov_Slot for_slot, Ov_Value& value, bool& changed)
+{
+    // A formula that its own evaluation asks again (through a cycle of slots) answers
+    // nothing the second time: its dependency list is being rewritten by the first.
+    if (evaluating)
+        return false;
+    Ov_Slot_Data* computed = slot ? slot : for_slot.Get_Data();
+    Ov_Formula_Context context(this, computed);
+    Ov_Object owner = Ov_Object::Of(computed ? computed->owner : nullptr);
+    evaluating = true;
+    {
+        Ov_Context_Scope scope(&context);
+        Ov_Call_Formula_Procedure(procedure, kind, owner, value, context.Own_Slot_Changed_Flag());
+    }
+    context.Drop_Stale_Dependencies();
+    evaluating = false;
+    if (removed_while_evaluating) {
+        // Taken off its slot by what the procedure did: it supplies nothing, and the slot
+        // no longer knows it.
+        Finish_Removal();
+        return false;
+    }
+    changed = context.Own_Slot_Changed();
+    if (!context.Is_Valid())
+        value.Reset(Ov_INVALID_FORMULA_ERROR_TAG);
+    return context.Supplies_Value();
+}
+
+// [SECTION] Reactions to the slots read
+
+void Formula_Constraint::Invalidate_Own_Slot()
+{
+    if (slot && !(flags & Ov_FORMULA_INACTIVE))
+        slot->Invalidate(this);
+}
+
+void Formula_Constraint::Invalidated(Ov_Slot, Ov_Constraint*, const Ov_Value&)
+{
+    Invalidate_Own_Slot();
+}
+
+void Formula_Constraint::Changed(Ov_Slot, Ov_Constraint*)
+{
+    Invalidate_Own_Slot();
+}
+
+void Formula_Constraint::Changed(Ov_Slot, Ov_Constraint*, const Ov_Value& old_value, const Ov_Value& new_value)
+{
+    if (old_value != new_value)
+        Invalidate_Own_Slot();
+}
+
+void Formula_Constraint::Slot_Event(int event, Ov_Slot)
+{
+    if (slot)
+        slot->Forward_Slot_Event(event);
+}
+
+void Formula_Constraint::Dependency_Removed(Ov_Slot read)
+{
+    if (clearing)
+        return;
+    // The slot has already let go of the entry: the node whose entry is no longer among
+    // the slot's dependents is the one removed. (A slot read at two places has two.)
+    Ov_Slot_Data* record = read.Get_Data();
+    for (Ov_Dependency_Node* node = dependencies; node; node = node->next) {
+        if (node->slot != record)
+            continue;
+        bool still_there = false;
+        for (Ov_Constraint_Entry* entry = record->dependencies; entry && !still_there; entry = entry->link_b)
+            still_there = entry == node->entry;
+        if (!still_there) {
+            node->slot = nullptr;
+            node->entry = nullptr;
+            return;
+        }
+    }
+}
+
+Ov_Dependency_Node* Formula_Constraint::Append_Dependency(Ov_Dependency_Node* after, Ov_Slot_Data* read)
+{
+    Ov_Dependency_Node* node = Node_Pool().New<Ov_Dependency_Node>();
+    node->slot = read;
+    (after ? after->next : dependencies) = node;
+    node->entry = read->Add_Dependency(this);
+    return node;
+}
+
+void Formula_Constraint::Repoint_Dependency(Ov_Dependency_Node* node, Ov_Slot_Data* read)
+{
+    clearing = true;
+    if (node->slot && node->entry)
+        node->slot->Remove_Dependency(node->entry);
+    clearing = false;
+    node->slot = read;
+    node->entry = nullptr;
+    node->entry = read->Add_Dependency(this);
+}
+
+void Formula_Constraint::Cut_Dependencies(Ov_Dependency_Node* last_kept, Ov_Dependency_Node* first_stale)
+{
+    (last_kept ? last_kept->next : dependencies) = nullptr;
+    Drop_Dependencies(first_stale);
+}
+
+void Formula_Constraint::Drop_Dependencies(Ov_Dependency_Node* first)
+{
+    clearing = true;
+    for (Ov_Dependency_Node* node = first; node;) {
+        Ov_Dependency_Node* next = node->next;
+        if (node->slot && node->entry)
+            node->slot->Remove_Dependency(node->entry);
+        Node_Pool().Delete(node);
+        node = next;
+    }
+    clearing = false;
+}
+
+// [SECTION] Attachment and removal
+
+Ov_Constraint* Formula_Constraint::Constraint_Added(Ov_Slot added_to)
+{
+    slot = added_to.Get_Data();
+    return this;
+}
+
+Ov_Constraint* Formula_Constraint::Dependency_Added(Ov_Slot)
+{
+    return this;
+}
+
+void Formula_Constraint::Removed(Ov_Slot)
+{
+    slot = nullptr;
+    if (evaluating) {
+        removed_while_evaluating = true;
+        return;
+    }
+    Finish_Removal();
+}
+
+void Formula_Constraint::Finish_Removal()
+{
+    Ov_Dependency_Node* first = dependencies;
+    dependencies = nullptr;
+    Drop_Dependencies(first);
+    Unlink_From_Prototype();
+    // Its instances live on, made independent.
+    for (Formula_Constraint* instance = first_instance; instance;) {
+        Formula_Constraint* next = instance->next_instance;
+        instance->prototype = nullptr;
+        instance->next_instance = instance->previous_instance = nullptr;
+        instance = next;
+    }
+    first_instance = nullptr;
+    Constraint_Pool().Delete(this);
+}
+
+void Formula_Constraint::Link_To_Prototype(Formula_Constraint* new_prototype)
+{
+    prototype = new_prototype;
+    previous_instance = nullptr;
+    next_instance = new_prototype->first_instance;
+    if (next_instance)
+        next_instance->previous_instance = this;
+    new_prototype->first_instance = this;
+}
+
+void Formula_Constraint::Unlink_From_Prototype()
+{
+    if (!prototype)
+        return;
+    if (previous_instance)
+        previous_instance->next_instance = next_instance;
+    else
+        prototype->first_instance = next_instance;
+    if (next_instance)
+        next_instance->previous_instance = previous_instance;
+    prototype = next_instance = previous_instance = nullptr;
+}
+
+// [SECTION] Replacement, instancing and copying
+
+Ov_Constraint* Formula_Constraint::Get_Prototype()
+{
+    return prototype;
+}
+
+bool Formula_Constraint::Is_Instance_Of(Ov_Constraint* other)
+{
+    for (Formula_Constraint* ancestor = this; ancestor; ancestor = ancestor->prototype)
+        if (ancestor == other)
+            return true;
+    return false;
+}
+
+bool Formula_Constraint::Is_Overridden_By(Ov_Slot, Ov_Constraint* other)
+{
+    bool persistent = flags & Ov_FORMULA_PERSISTENT;
+    if (!other)
+        return !persistent;
+    if (Explicit_Set::Holds_Type(other)) {
+        if (Explicit_Set::Data_Of(other)->Get_Flags() & Ov_SET_KEEP_CONSTRAINTS)
+            return false;
+        return !persistent;
+    }
+    if (!Holds_Type(other))
+        return false;
+    if (!persistent)
+        return true;
+    auto* arriving = static_cast<Formula_Constraint*>(other);
+    if (!prototype || arriving->prototype != prototype || (flags & Ov_FORMULA_KEEP))
+        return false;
+    // The arriving formula takes this one's place, instances included.
+    while (Formula_Constraint* instance = first_instance) {
+        instance->Unlink_From_Prototype();
+        instance->Link_To_Prototype(arriving);
+    }
+    Unlink_From_Prototype();
+    return true;
+}
+
+Formula_Constraint* Formula_Constraint::Make_Instance(Formula_Constraint* of) const
+{
+    Formula_Constraint* made = New(procedure, kind, name, flags, data ? data->Add_Reference() : nullptr);
+    if (of)
+        made->Link_To_Prototype(of);
+    return made;
+}
+
+Ov_Constraint* Formula_Constraint::Create(Ov_Slot, Ov_Slot)
+{
+    return Make_Instance(this);
+}
+
+Ov_Constraint* Formula_Constraint::Copy(Ov_Slot, Ov_Slot)
+{
+    return Make_Instance(prototype);
+}
+
+// [SECTION] Dependency iterator
+
+void Ov_Depends_Iterator::Next()
+{
+    Ov_Dependency_Node* node = current ? current->next : (formula ? formula->First_Dependency() : nullptr);
+    while (node && !node->slot)
+        node = node->next;
+    current = node;
+}
+
+std::int32_t Ov_Depends_Iterator::Length() const
+{
+    std::int32_t count = 0;
+    for (Ov_Dependency_Node* node = formula ? formula->First_Dependency() : nullptr; node; node = node->next)
+        ++count;
+    return count;
+}

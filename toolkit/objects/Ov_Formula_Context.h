@@ -1,0 +1,61 @@
+#pragma once
+
+// Ov_Formula_Context: the slot-access context current while a formula evaluates. Its
+// reads become the formula's dependencies (in read order, reusing the nodes of the last
+// evaluation where the same slot is read at the same place); a failed read makes the
+// formula invalid instead of stopping the program; a set of the formula's own slot
+// stores the value directly and tells validation that the formula supplies none.
+//
+// Made on the stack by Formula_Constraint::Get for one evaluation.
+
+#include "objects/Ov_Slot_Access_Context.h"
+#include "objects/Ov_Value.h"
+
+class Formula_Constraint;
+class Ov_Slot_Data;
+struct Ov_Dependency_Node;
+
+class Ov_Formula_Context final : public Ov_Slot_Access_Context {
+public:
+    Ov_Formula_Context(Formula_Constraint* constraint, Ov_Slot_Data* own_slot);
+
+    // The Formula_Constraint tag.
+    Ov_ID_Tag Get_Tag() override;
+    // Flag 4 reads as the default context does; any other read records the slot (made
+    // local to the object) as a dependency, validates it and gives its value.
+    const Ov_Value& Get(const Ov_Object& object, Ov_Slot_Key key, int flags) override;
+    // A set of the formula's own slot stores the value on the formula's behalf; every
+    // other set (and any with flag 4) is the default context's.
+    void Set(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value, int flags) override;
+    void Note_Changed(const Ov_Object& object, Ov_Slot_Key key) override;
+    void Note_Unchanged(const Ov_Object& object, Ov_Slot_Key key) override;
+    // Flag 2: ZERO; flag 1: the error itself; otherwise the formula becomes invalid and
+    // the read gives ZERO, so the procedure runs on.
+    const Ov_Value& Raise_Get_Error(const Ov_Value& error, const Ov_Object& object, Ov_Slot_Key key, int flags,
+                                    const char* message) override;
+    // The formula's data, with a reference for the caller.
+    Ov_Wrapper* Get_Data() override;
+    void Set_Data(Ov_Wrapper* data) override;
+
+    // After the procedure returned: drops the nodes of slots no longer read.
+    void Drop_Stale_Dependencies();
+
+    bool Own_Slot_Changed() const { return own_slot_changed; }  // changed in place or set by the formula
+    const bool& Own_Slot_Changed_Flag() const { return own_slot_changed; }
+    bool Is_Valid() const { return valid; }                      // no failed read
+    bool Supplies_Value() const { return supplies_value; }       // the formula did not set its own slot
+
+private:
+    bool Is_Own_Slot(const Ov_Object& object, Ov_Slot_Key key) const;
+    // Records the read of `slot` at the cursor's place in the list.
+    void Record_Read(Ov_Slot_Data* slot);
+
+    Ov_Slot_Data* own_slot;
+    Ov_Dependency_Node* last_kept = nullptr;  // the last node this evaluation's reads kept
+    Ov_Dependency_Node* cursor;               // the next node of the last evaluation
+    Formula_Constraint* constraint;
+    bool own_slot_changed = false;
+    bool valid = true;
+    bool supplies_value = true;
+    Ov_Value saved_error;
+};
