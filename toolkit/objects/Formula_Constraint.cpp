@@ -8,31 +8,14 @@
 #include "objects/Ov_Slot_Data.h"
 
 // Index of sections:
-//   [SECTION] Records and pools
+//   [SECTION] Records
 //   [SECTION] Evaluation
 //   [SECTION] Reactions to the slots read
 //   [SECTION] Attachment and removal
 //   [SECTION] Replacement, instancing and copying
 //   [SECTION] Dependency iterator
 
-// [SECTION] Records and pools
-
-namespace {
-
-// Made on first use and kept for the whole run, as the slot pools are.
-Ov_Fixed_Size_Pool& Node_Pool()
-{
-    static Ov_Fixed_Size_Pool* pool = new Ov_Fixed_Size_Pool(sizeof(Ov_Dependency_Node));
-    return *pool;
-}
-
-Ov_Fixed_Size_Pool& Constraint_Pool()
-{
-    static Ov_Fixed_Size_Pool* pool = new Ov_Fixed_Size_Pool(sizeof(Formula_Constraint));
-    return *pool;
-}
-
-}  // namespace
+// [SECTION] Records
 
 Ov_ID_Tag Formula_Constraint::Type_Tag()
 {
@@ -55,7 +38,7 @@ Formula_Constraint* Formula_Constraint::Data_Of(Ov_Constraint* constraint)
 Formula_Constraint* Formula_Constraint::New(Ov_Generic_Procedure* procedure, Ov_Formula_Kind kind, const char* name,
                                             std::uint16_t flags, Ov_Wrapper* data)
 {
-    return Constraint_Pool().New<Formula_Constraint>(procedure, kind, name, flags, data);
+    return Ov_Pool_Of<Formula_Constraint>().New<Formula_Constraint>(procedure, kind, name, flags, data);
 }
 
 Formula_Constraint::Formula_Constraint(Ov_Generic_Procedure* procedure, Ov_Formula_Kind kind, const char* name,
@@ -160,7 +143,7 @@ void Formula_Constraint::Dependency_Removed(Ov_Slot read)
 
 Ov_Dependency_Node* Formula_Constraint::Append_Dependency(Ov_Dependency_Node* after, Ov_Slot_Data* read)
 {
-    Ov_Dependency_Node* node = Node_Pool().New<Ov_Dependency_Node>();
+    Ov_Dependency_Node* node = Ov_Pool_Of<Ov_Dependency_Node>().New<Ov_Dependency_Node>();
     node->slot = read;
     (after ? after->next : dependencies) = node;
     node->entry = read->Add_Dependency(this);
@@ -191,7 +174,7 @@ void Formula_Constraint::Drop_Dependencies(Ov_Dependency_Node* first)
         Ov_Dependency_Node* next = node->next;
         if (node->slot && node->entry)
             node->slot->Remove_Dependency(node->entry);
-        Node_Pool().Delete(node);
+        Ov_Pool_Of<Ov_Dependency_Node>().Delete(node);
         node = next;
     }
     clearing = false;
@@ -227,37 +210,9 @@ void Formula_Constraint::Finish_Removal()
     Drop_Dependencies(first);
     Unlink_From_Prototype();
     // Its instances live on, made independent.
-    for (Formula_Constraint* instance = first_instance; instance;) {
-        Formula_Constraint* next = instance->next_instance;
-        instance->prototype = nullptr;
-        instance->next_instance = instance->previous_instance = nullptr;
-        instance = next;
-    }
-    first_instance = nullptr;
-    Constraint_Pool().Delete(this);
-}
-
-void Formula_Constraint::Link_To_Prototype(Formula_Constraint* new_prototype)
-{
-    prototype = new_prototype;
-    previous_instance = nullptr;
-    next_instance = new_prototype->first_instance;
-    if (next_instance)
-        next_instance->previous_instance = this;
-    new_prototype->first_instance = this;
-}
-
-void Formula_Constraint::Unlink_From_Prototype()
-{
-    if (!prototype)
-        return;
-    if (previous_instance)
-        previous_instance->next_instance = next_instance;
-    else
-        prototype->first_instance = next_instance;
-    if (next_instance)
-        next_instance->previous_instance = previous_instance;
-    prototype = next_instance = previous_instance = nullptr;
+    while (Formula_Constraint* instance = first_instance)
+        instance->Unlink_From_Prototype();
+    Ov_Pool_Of<Formula_Constraint>().Delete(this);
 }
 
 // [SECTION] Replacement, instancing and copying

@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "objects/Ov_Constraint.h"
+#include "objects/Ov_Constraint_Instances.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Slot.h"
 
@@ -41,7 +42,7 @@ struct Ov_Dependency_Node {
     Ov_Dependency_Node* next = nullptr;
 };
 
-class Formula_Constraint final : public Ov_Constraint {
+class Formula_Constraint final : public Ov_Constraint, private Ov_Constraint_Instances<Formula_Constraint> {
 public:
     // The tag registered under "Formula_Constraint" (method class, allocated on first use).
     static Ov_ID_Tag Type_Tag();
@@ -94,6 +95,7 @@ public:
 private:
     friend class Ov_Formula_Context;
     friend class Ov_Fixed_Size_Pool;
+    friend class Ov_Constraint_Instances<Formula_Constraint>;
 
     Formula_Constraint(Ov_Generic_Procedure* procedure, Ov_Formula_Kind kind, const char* name, std::uint16_t flags,
                        Ov_Wrapper* data);
@@ -102,8 +104,6 @@ private:
     // A new constraint with this one's procedure, kind, flags, name and data, instanced
     // from `prototype` (linked at the head of its instance list) or from none.
     Formula_Constraint* Make_Instance(Formula_Constraint* prototype) const;
-    void Link_To_Prototype(Formula_Constraint* new_prototype);
-    void Unlink_From_Prototype();
     // Invalidates its slot on its behalf, unless inactive or on no slot.
     void Invalidate_Own_Slot();
     // The evaluation's reads (Ov_Formula_Context): a new node for the slot behind `after`
@@ -126,11 +126,6 @@ private:
     Ov_Generic_Procedure* procedure;
     Ov_Dependency_Node* dependencies = nullptr;
     Ov_Wrapper* data;                 // one reference held, or null
-    Formula_Constraint* prototype = nullptr;
-    Formula_Constraint* first_instance = nullptr;
-    // The prototype's instance list is doubly linked, so that leaving it takes no walk.
-    Formula_Constraint* next_instance = nullptr;
-    Formula_Constraint* previous_instance = nullptr;
     const char* name;
 };
 

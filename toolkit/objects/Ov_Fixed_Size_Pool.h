@@ -62,3 +62,12 @@ private:
     std::size_t handed_out = 0;  // elements taken from the newest block
     std::byte* blocks = nullptr;  // newest first, chained through their first word
 };
+
+// The pool of records of type T, made on first use and kept for the whole run (records
+// may be freed until the very end, by destructors of static objects too).
+template <typename T>
+Ov_Fixed_Size_Pool& Ov_Pool_Of()
+{
+    static Ov_Fixed_Size_Pool* pool = new Ov_Fixed_Size_Pool(sizeof(T));
+    return *pool;
+}
