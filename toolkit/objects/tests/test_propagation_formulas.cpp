@@ -1,0 +1,144 @@
+// Formulas in instances and the changes of their prototypes: copies made by formula reads
+// follow the prototype, formulas put on a prototype's slot reach existing instances, and
+// rule changes, disinheriting and constraint removal leave the formulas below consistent.
+
+#include "Object_Test.h"
+#include "objects/Formula_Constraint.h"
+#include "objects/Ov_Formula.h"
+#include "objects/Ov_Object_Iterators.h"
+
+namespace {
+
+const Ov_Slot_Key A = Ov_Register_Slot_Name("A");
+const Ov_Slot_Key RESULT = Ov_Register_Slot_Name("RESULT");
+
+int evaluations = 0;
+
+Ov_Formula a_plus_one_below([](Ov_Object& self) {
+    ++evaluations;
+    return static_cast<int>(self.Get(A)) + 1;
+}, "a_plus_one_below");
+
+class Propagated_Formulas : public Object_Test {
+protected:
+    Propagated_Formulas() { evaluations = 0; }
+};
+
+Ov_ID_Tag Result_Tag(const Ov_Object& object)
+{
+    return object.Get_Slot_Type(RESULT);
+}
+
+int Constraints_On(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return Ov_Constraint_Iterator(object.Get_Slot(key)).Length();
+}
+
+TEST_F(Propagated_Formulas, AnInheritedCopyMadeByAFormulaReadFollowsThePrototypeAndItsFormulaRecomputes)
+{
+    Ov_Object proto = ROOT.Create("Formula_Grandparent");
+    proto.Add(A, 1);
+    Ov_Object child = proto.Create();
+    Ov_Object grandchild = child.Create();
+    grandchild.Add(RESULT, a_plus_one_below);
+    EXPECT_EQ(grandchild.Get(RESULT), 2);
+    EXPECT_TRUE(grandchild.Is_Slot_Inherited(A));  // the read made a copy that mirrors A
+    EXPECT_EQ(grandchild.Get_Slot_Locale(A), grandchild);
+    proto.Set(A, 5);
+    EXPECT_EQ(grandchild.Get(A), 5);
+    EXPECT_EQ(grandchild.Get(RESULT), 6);
+    EXPECT_EQ(evaluations, 2);
+    // An instance in between that sets its own value stops the change there.
+    child.Set(A, 10);
+    EXPECT_EQ(grandchild.Get(RESULT), 11);
+    proto.Set(A, 7);
+    EXPECT_EQ(grandchild.Get(RESULT), 11);
+    EXPECT_EQ(evaluations, 3);
+}
+
+TEST_F(Propagated_Formulas, AFormulaPutOnAPrototypeSlotReachesTheInstancesAlreadyMade)
+{
+    Ov_Object proto = ROOT.Create("Late_Formula");
+    proto.Add(A, 1);
+    Ov_Object child = proto.Create();
+    Ov_Object grandchild = child.Create();
+    child.Set(A, 10);
+    proto.Add(RESULT, a_plus_one_below);
+    EXPECT_EQ(proto.Get(RESULT), 2);
+    EXPECT_EQ(child.Get(RESULT), 11);
+    EXPECT_EQ(grandchild.Get(RESULT), 11);
+    grandchild.Set(A, 20);
+    EXPECT_EQ(grandchild.Get(RESULT), 21);
+    EXPECT_EQ(child.Get(RESULT), 11);
+}
+
+TEST_F(Propagated_Formulas, MakingTheReadSlotLocalInvalidatesTheFormulasBelow)
+{
+    Ov_Object proto = ROOT.Create("Localising");
+    proto.Add(A, 1);
+    Ov_Object instance = proto.Create();
+    instance.Add(RESULT, a_plus_one_below);
+    EXPECT_EQ(instance.Get(RESULT), 2);
+    proto.Set_Inherit_Rule(A, 0);
+    EXPECT_EQ(Result_Tag(instance), Ov_INVALID_FORMULA_ERROR_TAG);
+    proto.Set_Inherit_Rule(A, 1);
+    EXPECT_EQ(instance.Get(RESULT), 2);
+}
+
+TEST_F(Propagated_Formulas, DisinheritingTheReadSlotInvalidatesTheFormula)
+{
+    Ov_Object proto = ROOT.Create("Disinheriting");
+    proto.Add(A, 1);
+    Ov_Object instance = proto.Create();
+    instance.Add(RESULT, a_plus_one_below);
+    EXPECT_EQ(instance.Get(RESULT), 2);
+    instance.Disinherit_Slot(A);
+    EXPECT_EQ(Result_Tag(instance), Ov_INVALID_FORMULA_ERROR_TAG);
+    proto.Set(A, 3);
+    EXPECT_EQ(Result_Tag(instance), Ov_INVALID_FORMULA_ERROR_TAG);
+}
+
+TEST_F(Propagated_Formulas, DisinheritingAComputedSlotDropsTheInstancedFormula)
+{
+    Ov_Object proto = ROOT.Create("Disinherited_Result");
+    proto.Add(A, 1).Add(RESULT, a_plus_one_below);
+    Ov_Object instance = proto.Create();
+    EXPECT_EQ(instance.Get(RESULT), 2);
+    instance.Disinherit_Slot(RESULT);
+    EXPECT_EQ(Result_Tag(instance), Ov_MISSING_SLOT_ERROR_TAG);
+    EXPECT_EQ(Constraints_On(instance, RESULT), 0);
+    proto.Set(A, 3);
+    EXPECT_EQ(proto.Get(RESULT), 4);
+    EXPECT_EQ(Result_Tag(instance), Ov_MISSING_SLOT_ERROR_TAG);
+}
+
+TEST_F(Propagated_Formulas, RemovingAPrototypesFormulaRemovesItsInstancedVersions)
+{
+    Ov_Object proto = ROOT.Create("Unformulated");
+    proto.Add(A, 1).Add(RESULT, a_plus_one_below);
+    Ov_Object child = proto.Create();
+    Ov_Object grandchild = child.Create();
+    EXPECT_EQ(grandchild.Get(RESULT), 2);
+    proto.Remove_Constraint(RESULT);
+    EXPECT_EQ(Constraints_On(proto, RESULT), 0);
+    EXPECT_EQ(Constraints_On(child, RESULT), 0);
+    EXPECT_EQ(Constraints_On(grandchild, RESULT), 0);
+    // The slots keep the last value computed.
+    proto.Set(A, 3);
+    EXPECT_EQ(grandchild.Get(RESULT), 2);
+}
+
+TEST_F(Propagated_Formulas, RemovingAnInstancesOwnValueLetsItsFormulaReadThePrototypeAgain)
+{
+    Ov_Object proto = ROOT.Create("Restored");
+    proto.Add(A, 1);
+    Ov_Object instance = proto.Create();
+    instance.Set(A, 10).Add(RESULT, a_plus_one_below);
+    EXPECT_EQ(instance.Get(RESULT), 11);
+    instance.Remove_Slot(A);
+    EXPECT_EQ(instance.Get(RESULT), 2);
+    proto.Set(A, 4);
+    EXPECT_EQ(instance.Get(RESULT), 5);
+}
+
+}  // namespace
