@@ -19,9 +19,25 @@ Ov_Formula a_plus_one_below([](Ov_Object& self) {
     return static_cast<int>(self.Get(A)) + 1;
 }, "a_plus_one_below");
 
+struct Prototype_And_Instance {
+    Ov_Object proto, instance;
+};
+
 class Propagated_Formulas : public Object_Test {
 protected:
     Propagated_Formulas() { evaluations = 0; }
+
+    // A prototype of the name holding A = 1, and an instance computing RESULT from the A it
+    // inherits (computed once).
+    static Prototype_And_Instance Computing_Instance(const char* name)
+    {
+        Ov_Object proto = ROOT.Create(name);
+        proto.Add(A, 1);
+        Ov_Object instance = proto.Create();
+        instance.Add(RESULT, a_plus_one_below);
+        EXPECT_EQ(instance.Get(RESULT), 2);
+        return {proto, instance};
+    }
 };
 
 Ov_ID_Tag Result_Tag(const Ov_Object& object)
@@ -74,11 +90,7 @@ TEST_F(Propagated_Formulas, AFormulaPutOnAPrototypeSlotReachesTheInstancesAlread
 
 TEST_F(Propagated_Formulas, MakingTheReadSlotLocalInvalidatesTheFormulasBelow)
 {
-    Ov_Object proto = ROOT.Create("Localising");
-    proto.Add(A, 1);
-    Ov_Object instance = proto.Create();
-    instance.Add(RESULT, a_plus_one_below);
-    EXPECT_EQ(instance.Get(RESULT), 2);
+    auto [proto, instance] = Computing_Instance("Localising");
     proto.Set_Inherit_Rule(A, 0);
     EXPECT_EQ(Result_Tag(instance), Ov_INVALID_FORMULA_ERROR_TAG);
     proto.Set_Inherit_Rule(A, 1);
@@ -87,11 +99,7 @@ TEST_F(Propagated_Formulas, MakingTheReadSlotLocalInvalidatesTheFormulasBelow)
 
 TEST_F(Propagated_Formulas, DisinheritingTheReadSlotInvalidatesTheFormula)
 {
-    Ov_Object proto = ROOT.Create("Disinheriting");
-    proto.Add(A, 1);
-    Ov_Object instance = proto.Create();
-    instance.Add(RESULT, a_plus_one_below);
-    EXPECT_EQ(instance.Get(RESULT), 2);
+    auto [proto, instance] = Computing_Instance("Disinheriting");
     instance.Disinherit_Slot(A);
     EXPECT_EQ(Result_Tag(instance), Ov_INVALID_FORMULA_ERROR_TAG);
     proto.Set(A, 3);
