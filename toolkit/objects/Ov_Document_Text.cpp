@@ -1,0 +1,155 @@
+#include "objects/Ov_Document_Text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+#include <istream>
+#include <ostream>
+#include <system_error>
+
+namespace {
+
+// White space as the stream's own skipping sees it in the classic locale.
+bool Is_White(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool Fail(std::istream& stream)
+{
+    stream.setstate(std::ios::failbit);
+    return false;
+}
+
+// Numbers are written in a handful of characters; a longer word is no number of ours.
+constexpr std::size_t Number_Word_Capacity = 64;
+
+template <typename Number>
+bool Read_Number(std::istream& stream, Number& number)
+{
+    char word[Number_Word_Capacity];
+    if (!Ov_Read_Document_Word(stream, word, sizeof word))
+        return false;
+    const char* first = word;
+    const char* last = word + std::char_traits<char>::length(word);
+    // The stream's extraction took a leading plus sign; from_chars does not.
+    if (*first == '+' && first + 1 != last && first[1] != '-')
+        ++first;
+    Number parsed{};
+    std::from_chars_result result = std::from_chars(first, last, parsed, std::chars_format::general);
+    if (result.ptr != last)
+        return Fail(stream);
+    if (result.ec == std::errc::result_out_of_range) {
+        // A number at the edge of the range: printed with fewer digits it may have been
+        // rounded just past the largest value, or it lies below the smallest normal one.
+        // It is the nearest value of the type, as written.
+        long double wide = std::strtold(first, nullptr);
+        long double largest = std::numeric_limits<Number>::max();
+        parsed = static_cast<Number>(std::clamp(wide, -largest, largest));
+    } else if (result.ec != std::errc()) {
+        return Fail(stream);
+    }
+    number = parsed;
+    return true;
+}
+
+// Restores a stream's format after a saver changed it for one number.
+class Format_Scope {
+public:
+    explicit Format_Scope(std::ostream& stream)
+        : stream(stream), flags(stream.flags()), precision(stream.precision())
+    {
+    }
+    ~Format_Scope()
+    {
+        stream.flags(flags);
+        stream.precision(precision);
+    }
+    Format_Scope(const Format_Scope&) = delete;
+    Format_Scope& operator=(const Format_Scope&) = delete;
+
+private:
+    std::ostream& stream;
+    std::ios::fmtflags flags;
+    std::streamsize precision;
+};
+
+}  // namespace
+
+bool Ov_Read_Document_Word(std::istream& stream, char* buffer, std::size_t capacity)
+{
+    if (capacity == 0)
+        return Fail(stream);
+    buffer[0] = '\0';
+    stream >> std::ws;
+    if (!stream.good())
+        return Fail(stream);
+    std::streambuf* source = stream.rdbuf();
+    std::size_t length = 0;
+    int c = source->sgetc();
+    while (c != std::char_traits<char>::eof() && !Is_White(c)) {
+        if (length + 1 == capacity) {
+            buffer[length] = '\0';
+            return Fail(stream);
+        }
+        buffer[length++] = static_cast<char>(c);
+        c = source->snextc();
+    }
+    buffer[length] = '\0';
+    if (c == std::char_traits<char>::eof())
+        stream.setstate(std::ios::eofbit);
+    return length > 0 || Fail(stream);
+}
+
+bool Ov_Skip_Line_End(std::istream& stream)
+{
+    if (!stream.good())
+        return false;
+    std::streambuf* source = stream.rdbuf();
+    int c = source->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+        stream.setstate(std::ios::eofbit);
+        return false;
+    }
+    if (c == '\r' && source->sgetc() == '\n') {
+        source->sbumpc();
+        return true;
+    }
+    return false;
+}
+
+bool Ov_Read_Document_Count(std::istream& stream, std::int32_t& count)
+{
+    std::int32_t number = 0;
+    if (!(stream >> number) || number < 0)
+        return Fail(stream);
+    count = number;
+    return true;
+}
+
+bool Ov_Read_Document_Number(std::istream& stream, float& number)
+{
+    return Read_Number(stream, number);
+}
+
+bool Ov_Read_Document_Number(std::istream& stream, double& number)
+{
+    return Read_Number(stream, number);
+}
+
+void Ov_Write_Document_Float(std::ostream& stream, float number)
+{
+    Format_Scope scope(stream);
+    stream.unsetf(std::ios::floatfield);
+    stream.precision(6);
+    stream << number;
+}
+
+void Ov_Write_Document_Double(std::ostream& stream, double number)
+{
+    Format_Scope scope(stream);
+    stream.unsetf(std::ios::floatfield);
+    stream.precision(std::min<std::streamsize>(stream.precision(), 15));
+    stream << number;
+}

@@ -1,0 +1,254 @@
+#include "objects/Ov_Load_Save_Context.h"
+
+#include <iostream>
+
+#include "objects/Ov_Document_Text.h"
+#include "objects/Ov_Fatal_Error.h"
+
+// Every table starts with the same number of buckets. Only the tables that grow with a
+// document (the numbering) grow their bucket arrays; their order is never seen, and a
+// document of many thousand items would otherwise make every lookup walk long chains.
+static constexpr int Table_Buckets = 53;
+
+constinit Ov_Load_Save_Context Ov_Default_Load_Save_Context;
+
+namespace {
+
+// The items that are numbered and written as R lines: values whose payload is counted
+// wrapper data. (Uncounted pointer wrappers share the class but carry no reference.)
+bool Is_Numbered_Item(const Ov_Value& value)
+{
+    Ov_ID_Tag tag = value.Get_Tag();
+    return Ov_Type_Class(tag) == Ov_WRAPPER_CLASS && Ov_Is_Reference_Counted(tag) && value.Get_Payload();
+}
+
+Ov_Value Failed_Load(std::istream& stream)
+{
+    stream.setstate(std::ios::failbit);
+    return Ov_No_Value;
+}
+
+// Counts one Load running inside another for as long as it runs; the data is held so
+// that a loader that re-registers (and so replaces the handle's data) cannot free it.
+class Nesting_Scope {
+public:
+    explicit Nesting_Scope(Ov_Load_Save_Context_Data* data)
+        : held(Ov_Wrapper_Holder::Share(data)), data(data)
+    {
+        ++data->load_depth;
+    }
+    ~Nesting_Scope() { --data->load_depth; }
+    Nesting_Scope(const Nesting_Scope&) = delete;
+    Nesting_Scope& operator=(const Nesting_Scope&) = delete;
+
+    bool Too_Deep() const { return data->load_depth > Ov_MAX_DOCUMENT_NESTING; }
+
+private:
+    Ov_Wrapper_Holder held;
+    Ov_Load_Save_Context_Data* data;
+};
+
+}  // namespace
+
+// [SECTION] Data
+
+Ov_Load_Save_Context_Data::Ov_Load_Save_Context_Data()
+    : loaders(std::make_unique<Loader_Map>(Table_Buckets)),
+      savers(std::make_unique<Saver_Map>(Table_Buckets)),
+      items_by_name(std::make_unique<Item_By_Name_Map>(Table_Buckets)),
+      names_by_item(std::make_unique<Name_By_Item_Map>(Table_Buckets)),
+      items_by_index(std::make_unique<Item_By_Index_Map>(Table_Buckets)),
+      indexes_by_item(std::make_unique<Index_By_Item_Map>(Table_Buckets, -1))
+{
+}
+
+Ov_Load_Save_Context_Data::Ov_Load_Save_Context_Data(const Ov_Load_Save_Context_Data& other)
+    : Ov_Wrapper_Data(other),
+      loaders(other.loaders->Copy()),
+      savers(other.savers->Copy()),
+      items_by_name(other.items_by_name->Copy()),
+      names_by_item(other.names_by_item->Copy()),
+      items_by_index(std::make_unique<Item_By_Index_Map>(Table_Buckets)),
+      indexes_by_item(std::make_unique<Index_By_Item_Map>(Table_Buckets, -1))
+{
+}
+
+Ov_Load_Save_Context_Data::~Ov_Load_Save_Context_Data() = default;
+
+// [SECTION] Registrations
+
+Ov_Load_Save_Context_Data& Ov_Load_Save_Context::Data_To_Register()
+{
+    if (!data)
+        data = new Ov_Load_Save_Context_Data();
+    return *Unshared_Data();
+}
+
+void Ov_Load_Save_Context::Add_Prototype(const char* name, Ov_Wrapper* item)
+{
+    Add_Prototype(name, -1, item);
+}
+
+void Ov_Load_Save_Context::Add_Prototype(const char* name, std::int32_t number, Ov_Wrapper* item)
+{
+    Ov_Wrapper_Holder handed_over = Ov_Wrapper_Holder::Adopt(item);
+    Ov_Load_Save_Context_Data& tables = Data_To_Register();
+    Ov_Name_Number_Pair key(name, number);
+    tables.items_by_name->Set(key, handed_over);
+    tables.names_by_item->Set(handed_over, key);
+}
+
+void Ov_Load_Save_Context::Add_Loader(const char* type_name, const Ov_Load_Method& loader)
+{
+    Data_To_Register().loaders->Set(type_name, loader);
+}
+
+void Ov_Load_Save_Context::Add_Saver(Ov_ID_Tag tag, const Ov_Save_Method& saver)
+{
+    Data_To_Register().savers->Set(tag, saver);
+}
+
+const char* Ov_Load_Save_Context::Prototype_Name(const Ov_Wrapper* item) const
+{
+    if (!data || !item)
+        return nullptr;
+    return data->names_by_item->Get(Ov_Wrapper_Holder::Share(const_cast<Ov_Wrapper*>(item))).name;
+}
+
+void Ov_Load_Save_Context::Forget_Items()
+{
+    if (!data)
+        return;
+    Ov_Load_Save_Context_Data& tables = *Unshared_Data();
+    tables.current_index = 0;
+    tables.items_by_index->Clear();
+    tables.indexes_by_item->Clear();
+}
+
+// [SECTION] Writing
+
+void Ov_Load_Save_Context::Save_Type_Name(std::ostream& stream, const char* name)
+{
+    if (!data)
+        Ov_Fatal_Error("Save_Type_Name called on a NULL load/save context");
+    stream << name << '\n';
+}
+
+void Ov_Load_Save_Context::Save(std::ostream& stream, const Ov_Value& value)
+{
+    if (!data)
+        Ov_Fatal_Error("Save called on a NULL load/save context");
+    // The value is held for the whole save: a caller may pass a slot's value, which the
+    // demons that saving runs could otherwise replace under us.
+    const Ov_Value held = value;
+    Ov_ID_Tag tag = held.Get_Tag();
+    if (Ov_Type_Class(tag) == Ov_WRAPPER_CLASS && !held.Get_Payload()) {
+        stream << "N\n";
+        return;
+    }
+    if (Is_Numbered_Item(held)) {
+        Ov_Wrapper_Holder item = Ov_Wrapper_Holder::Share(held.Payload_Wrapper());
+        std::int32_t index = data->indexes_by_item->Get(item);
+        if (index >= 0) {
+            stream << 'R' << index << '\n';
+            return;
+        }
+        Ov_Name_Number_Pair name = data->names_by_item->Get(item);
+        if (name.name) {
+            stream << 'P' << name.name;
+            if (name.number != -1)
+                stream << ' ' << name.number;
+            stream << '\n';
+            return;
+        }
+        // Entered before the saver runs, so that a reference to the item from inside its
+        // own data, or from anything saved after it, is written as an R line.
+        data->indexes_by_item->Set(item, data->current_index);
+        data->indexes_by_item->Grow_When_Crowded();
+    }
+    stream << 'D' << data->current_index << '\n';
+    // Wraps rather than overflows when a damaged document left the index at the top.
+    data->current_index = static_cast<std::int32_t>(static_cast<std::uint32_t>(data->current_index) + 1u);
+    Ov_Save_Method saver = data->savers->Get(tag);
+    if (!saver.Is_Valid()) {
+        std::cerr << "** Don't have a method for saving values of type ";
+        Ov_Print_Type_Name(std::cerr, tag);
+        std::cerr << std::endl;
+        Ov_Fatal_Error();
+    }
+    saver(stream, *this, held);
+}
+
+// [SECTION] Reading
+
+void Ov_Load_Save_Context::Recursive_Load_Ahead(Ov_Wrapper* item)
+{
+    if (!data)
+        Ov_Fatal_Error("Recursive_Load_Ahead called on a NULL load/save context");
+    if (!item)
+        Ov_Fatal_Error("Not allowed to store NULL as a load ahead");
+    data->items_by_index->Set(data->current_index, Ov_Wrapper_Holder::Share(item));
+    data->items_by_index->Grow_When_Crowded();
+}
+
+Ov_Value Ov_Load_Save_Context::Load(std::istream& stream)
+{
+    if (!data)
+        Ov_Fatal_Error("Load called on a NULL load/save context");
+    Nesting_Scope nesting(data);
+    if (nesting.Too_Deep())
+        return Failed_Load(stream);
+    stream >> std::ws;
+    int letter = stream.get();
+    if (letter == std::char_traits<char>::eof())
+        return Failed_Load(stream);
+    // A type name or P name is at most 99 characters.
+    char name[100];
+    std::int32_t number = 0;
+    switch (letter) {
+    case 'D': {
+        if (!(stream >> number) || !Ov_Read_Document_Word(stream, name, sizeof name))
+            return Failed_Load(stream);
+        data->current_index = number;
+        Ov_Load_Method loader = data->loaders->Get(name);
+        // Without a loader the type's data cannot be skipped: the rest of the document is lost.
+        if (!loader.Is_Valid())
+            return Failed_Load(stream);
+        Ov_Value result = loader(stream, *this);
+        if (stream.fail())
+            return Failed_Load(stream);
+        if (Is_Numbered_Item(result)) {
+            // Replaces what Recursive_Load_Ahead stored: a loader may give another item
+            // than the one it announced.
+            data->items_by_index->Set(number, Ov_Wrapper_Holder::Share(result.Payload_Wrapper()));
+            data->items_by_index->Grow_When_Crowded();
+        }
+        return result;
+    }
+    case 'R': {
+        if (!(stream >> number))
+            return Failed_Load(stream);
+        Ov_Wrapper_Holder item = data->items_by_index->Get(number);
+        if (!item)
+            return Failed_Load(stream);
+        return Ov_Value(item.Get());
+    }
+    case 'N':
+        return Ov_Value(static_cast<Ov_Wrapper*>(nullptr));
+    case 'P': {
+        if (!Ov_Read_Document_Word(stream, name, sizeof name))
+            return Failed_Load(stream);
+        number = -1;
+        // The one character after the name: a blank brings a number; anything else
+        // (normally the line end, consumed here) or the end of the stream means none.
+        if (!stream.eof() && stream.get() == ' ' && !(stream >> number))
+            return Failed_Load(stream);
+        Ov_Wrapper_Holder item = data->items_by_name->Get(Ov_Name_Number_Pair(name, number));
+        if (!item)
+            return Failed_Load(stream);
+        return Ov_Value(item.Get());
+    }
+    default:
+        return Failed_Load(stream);
+    }
+}

@@ -1,0 +1,223 @@
+#include "objects/Ov_Standard_Save_Object.h"
+
+#include <iostream>
+#include <vector>
+
+#include "objects/Ov_Document_Text.h"
+#include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Object_Errors.h"
+#include "objects/Ov_Object_Method.h"
+#include "objects/Ov_Value_List.h"
+
+constinit Ov_Object Ov_Load_Object_Swap;
+
+namespace {
+
+Ov_Value Failed_Load(std::istream& stream)
+{
+    stream.setstate(std::ios::failbit);
+    return Ov_No_Value;
+}
+
+// The key a SLOTS_TO_SAVE item names: an int or a slot-key value within the key range.
+bool Key_Of_Item(const Ov_Value& item, Ov_Slot_Key& key)
+{
+    if (item.Get_Tag() != Ov_INT_TAG && item.Get_Tag() != Ov_LONG_TAG && item.Get_Tag() != Ov_SLOT_KEY_TAG)
+        return false;
+    std::int32_t number = item.Payload_Int();
+    if (number < 0 || number > 0xFFFF)
+        return false;
+    key = Ov_Slot_Key(static_cast<std::uint16_t>(number));
+    return true;
+}
+
+// The items of a list value, taken before anything is saved or loaded: the program's save
+// methods and the demons that loading runs may change the list meanwhile.
+std::vector<Ov_Value> Items_Of(const Ov_Value& list_value)
+{
+    std::vector<Ov_Value> items;
+    Ov_Value_List list = list_value;
+    for (list.Start(); !list.Past_Last(); list.Next())
+        items.push_back(list.Get());
+    return items;
+}
+
+// [SECTION] Saving
+
+void save_object(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Value& value)
+{
+    Ov_Object object = value;
+    Ov_Save_Object_Method method = object.Get(SAVE_OBJECT_METHOD);
+    if (!method.Is_Valid()) {
+        std::cerr << "** Orvane_Error: " << "Object " << object
+                  << " does not have a save method in its Ov_SAVE_OBJECT_METHOD slot" << std::endl;
+        Ov_Object_Abort(object, SAVE_OBJECT_METHOD);
+    }
+    method(stream, context, object);
+}
+
+// The lines both standard save methods write: the type name, the prototype as a P line,
+// and the value of each slot the prototype lists.
+void Save_Prototype_And_Slots(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& object,
+                              const char* type_name)
+{
+    Ov_Object prototype = context.Prototype_Name(object.Get_Data()) ? object : object.Get_Prototype();
+    if (!context.Prototype_Name(prototype.Get_Data())) {
+        std::cerr << "** Orvane_Error: " << "Neither object " << object << " or its prototype " << prototype
+                  << " have been registered for save for Ov_Standard_Save_Object" << std::endl;
+        Ov_Fatal_Error();
+    }
+    std::vector<Ov_Value> keys = Items_Of(prototype.Get(SLOTS_TO_SAVE));
+    context.Save_Type_Name(stream, type_name);
+    context.Save(stream, Ov_Value(prototype.To_Wrapper()));
+    for (const Ov_Value& item : keys) {
+        Ov_Slot_Key key;
+        // An item that is no key is the program's misuse: the conversion reports it.
+        if (!Key_Of_Item(item, key))
+            key = static_cast<std::uint16_t>(static_cast<int>(item));
+        context.Save(stream, Ov_Value(object.Get(key)));
+    }
+}
+
+void standard_save_object(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& object)
+{
+    Save_Prototype_And_Slots(stream, context, object, "Ov_STANDARD_SAVE");
+}
+
+void standard_save_group(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& object)
+{
+    Save_Prototype_And_Slots(stream, context, object, "Ov_STANDARD_SAVE_GROUP");
+    std::vector<Ov_Value> parts = Items_Of(object.Get(GRAPHICAL_PARTS));
+    stream << parts.size() << '\n';
+    for (const Ov_Value& part : parts)
+        context.Save(stream, part);
+}
+
+// [SECTION] Loading
+
+// The slot keys the loaded prototype lists, or false when it lists none that a document
+// could be read by (no list, or an item that is no key).
+bool Slot_Keys_To_Load(const Ov_Object& prototype, std::vector<Ov_Slot_Key>& keys)
+{
+    const Ov_Value& list = prototype.Get(SLOTS_TO_SAVE, Ov_GET_ERROR_VALUE);
+    if (!list.Get_Payload())
+        return Ov_Type_Class(list.Get_Tag()) == Ov_WRAPPER_CLASS;  // a list without data
+    if (!Ov_Value_List::Holds_Type(list))
+        return false;
+    for (const Ov_Value& item : Items_Of(list)) {
+        Ov_Slot_Key key;
+        if (!Key_Of_Item(item, key))
+            return false;
+        keys.push_back(key);
+    }
+    return true;
+}
+
+Ov_Value standard_load_object(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    Ov_Value loaded = context.Load(stream);
+    if (stream.fail())
+        return Ov_No_Value;
+    // Whatever the document gives where the prototype belongs is checked, never assumed.
+    if (!Ov_Object::Holds_Type(loaded))
+        return Failed_Load(stream);
+    Ov_Object prototype = loaded;
+    if (!prototype.Is_Valid())
+        return Failed_Load(stream);
+
+    Ov_Object to_instance = prototype;
+    Ov_Object_Method fix_up;
+    if (Ov_Load_Object_Swap.Is_Valid() && prototype.Is_Instance_Of(Ov_Load_Object_Swap)) {
+        const Ov_Value& stand_in = prototype.Get(ITEM_PROTOTYPE, Ov_GET_ERROR_VALUE);
+        if (!Ov_Object::Holds_Type(stand_in))
+            return Failed_Load(stream);
+        to_instance = stand_in;
+        if (!to_instance.Is_Valid())
+            return Failed_Load(stream);
+        const Ov_Value& method = prototype.Get(ITEM_METHOD, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
+        if (Ov_Object_Method::Holds_Type(method))
+            fix_up = method;
+    }
+    std::vector<Ov_Slot_Key> keys;
+    if (!Slot_Keys_To_Load(prototype, keys))
+        return Failed_Load(stream);
+
+    Ov_Object object = to_instance.Create();
+    context.Recursive_Load_Ahead(object.Get_Data());
+    for (Ov_Slot_Key key : keys) {
+        Ov_Value value = context.Load(stream);
+        if (stream.fail()) {
+            // Half an object is no part of the document.
+            object.Destroy();
+            return Ov_No_Value;
+        }
+        object.Set(key, value, Ov_SET_MAY_CREATE);
+    }
+    if (fix_up.Is_Valid())
+        fix_up(object);
+    return Ov_Value(object.To_Wrapper());
+}
+
+// Attaches a loaded item as a part of the group. Only an object that the load made its
+// own is taken: one without an owner, neither the group nor one of its owners (a loop in
+// the part tree), nor one of the group's prototypes (which would be destroyed with its own
+// instance), nor an item registered with the context (which belongs to the program). A
+// null item is passed over, as attaching a null part does nothing.
+bool Attach_Loaded_Part(Ov_Load_Save_Context& context, Ov_Object& group, const Ov_Value& item)
+{
+    if (Ov_Type_Class(item.Get_Tag()) == Ov_WRAPPER_CLASS && !item.Get_Payload())
+        return true;
+    if (!Ov_Object::Holds_Type(item))
+        return false;
+    Ov_Object part = item;
+    if (!part.Is_Valid() || part.Get_Data()->Owner() || group.Is_Part_Of(part) || group.Is_Instance_Of(part) ||
+        context.Prototype_Name(part.Get_Data()))
+        return false;
+    group.Add_Part(part, true);
+    return true;
+}
+
+Ov_Value standard_load_group(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    Ov_Value result = standard_load_object(stream, context);
+    if (stream.fail())
+        return result;
+    Ov_Object group = result;
+    std::int32_t count = 0;
+    bool loaded = Ov_Read_Document_Count(stream, count);
+    for (std::int32_t i = 0; loaded && i < count; ++i) {
+        Ov_Value part = context.Load(stream);
+        loaded = !stream.fail() && Attach_Loaded_Part(context, group, part);
+    }
+    if (!loaded) {
+        group.Destroy();
+        return Failed_Load(stream);
+    }
+    return result;
+}
+
+// [SECTION] Method objects
+
+Ov_Save_Method::Wrapper save_object_wrapper(save_object, "save_object");
+Ov_Save_Object_Method::Wrapper standard_save_object_wrapper(standard_save_object, "Ov_Standard_Save_Object");
+Ov_Save_Object_Method::Wrapper standard_save_group_wrapper(standard_save_group, "Ov_Standard_Save_Group");
+Ov_Load_Method::Wrapper standard_load_object_wrapper(standard_load_object, "Ov_Standard_Load_Object");
+Ov_Load_Method::Wrapper standard_load_group_wrapper(standard_load_group, "Ov_Standard_Load_Group");
+
+}  // namespace
+
+constinit const Ov_Save_Method save_object_method(&save_object_wrapper, save_object);
+constinit const Ov_Save_Object_Method Ov_Standard_Save_Object(&standard_save_object_wrapper, standard_save_object);
+constinit const Ov_Save_Object_Method Ov_Standard_Save_Group(&standard_save_group_wrapper, standard_save_group);
+constinit const Ov_Load_Method Ov_Standard_Load_Object(&standard_load_object_wrapper, standard_load_object);
+constinit const Ov_Load_Method Ov_Standard_Load_Group(&standard_load_group_wrapper, standard_load_group);
+
+void Ov_Make_Load_Object_Swap()
+{
+    if (Ov_Load_Object_Swap.Is_Valid())
+        return;
+    Ov_Load_Object_Swap = ROOT.Create("Ov_Load_Object_Swap");
+    Ov_Load_Object_Swap.Add(ITEM_PROTOTYPE, Ov_Null_Object);
+    Ov_Load_Object_Swap.Add(SLOTS_TO_SAVE, Ov_Value_List::New_Empty_List().To_Wrapper());
+    Ov_Load_Object_Swap.Add(ITEM_METHOD, Ov_Value(Ov_Object_Method()));
+}

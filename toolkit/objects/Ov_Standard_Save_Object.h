@@ -1,0 +1,56 @@
+#pragma once
+
+// Objects in documents. The object saver calls the save method the object holds in its
+// SAVE_OBJECT_METHOD slot. The two standard save methods write an object as its registered
+// prototype followed by the values of the slots the prototype lists in SLOTS_TO_SAVE; the
+// group form adds the parts listed in GRAPHICAL_PARTS:
+//
+//   D<n>                      D<n>
+//   Ov_STANDARD_SAVE          Ov_STANDARD_SAVE_GROUP
+//   P<prototype>              P<prototype>
+//   <one item per slot>       <one item per slot>
+//                             <number of parts>
+//                             <one item per part>
+//
+// Loading makes a new instance of the prototype read and sets the slots to the items that
+// follow. A prototype that is an instance of Ov_Load_Object_Swap stands for another: the
+// new object is an instance of its ITEM_PROTOTYPE, and its ITEM_METHOD then runs on it.
+//
+// The loaders take the document as outside input: an item that is not what an object or a
+// part must be is a load failure (Ov_No_Value, the stream failed), never the end of the
+// program, and a loaded object never takes a part that would close a loop in the part
+// tree or that belongs to the program (a registered item, an object with an owner).
+
+#include "objects/Ov_Load_Save_Context.h"
+#include "objects/Ov_Object.h"
+#include "objects/Ov_Save_Object_Method.h"
+#include "objects/Ov_Slot_Key.h"
+
+// Fixed keys of the slots that take part; the graphics module registers their names.
+inline constexpr Ov_Slot_Key GRAPHICAL_PARTS{130};     // a group's parts, a value list
+inline constexpr Ov_Slot_Key ITEM_METHOD{165};         // a swap prototype's Ov_Object_Method
+inline constexpr Ov_Slot_Key ITEM_PROTOTYPE{166};      // a swap prototype's stand-in
+inline constexpr Ov_Slot_Key SAVE_OBJECT_METHOD{184};  // the object's Ov_Save_Object_Method
+inline constexpr Ov_Slot_Key SLOTS_TO_SAVE{185};       // a prototype's value list of slot keys
+
+// The object saver ("save_object", for the object tag): calls the object's save method.
+// An object without one ends the program ("... does not have a save method in its
+// Ov_SAVE_OBJECT_METHOD slot").
+extern const Ov_Save_Method save_object_method;
+
+// The standard save methods, for objects' SAVE_OBJECT_METHOD slots. Either ends the
+// program when neither the object nor its prototype is registered with the context.
+extern const Ov_Save_Object_Method Ov_Standard_Save_Object;
+extern const Ov_Save_Object_Method Ov_Standard_Save_Group;
+
+// Their loaders, registered under "Ov_STANDARD_SAVE" and "Ov_STANDARD_SAVE_GROUP".
+extern const Ov_Load_Method Ov_Standard_Load_Object;
+extern const Ov_Load_Method Ov_Standard_Load_Group;
+
+// The prototype of swap prototypes; null until Ov_Make_Load_Object_Swap makes it.
+extern Ov_Object Ov_Load_Object_Swap;
+
+// Makes Ov_Load_Object_Swap, an instance of ROOT named "Ov_Load_Object_Swap" whose
+// ITEM_PROTOTYPE is the null object, SLOTS_TO_SAVE an empty list and ITEM_METHOD no
+// method; nothing when it exists. ROOT must exist.
+void Ov_Make_Load_Object_Swap();
