@@ -1,0 +1,174 @@
+// Damaged, truncated, hand-edited and foreign documents: each loads as a clean failure
+// (Ov_No_Value, the stream failed), never ends the program, leaves no half-made object
+// behind and touches nothing that was open before. The sanitizers watch every case.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Document_Test.h"
+#include "objects/Ov_Object_Iterators.h"
+#include "objects/Ov_Point_List.h"
+
+namespace {
+
+class Malformed_Documents : public Document_Test {
+protected:
+    Malformed_Documents()
+    {
+        line = Registered_Prototype("LINE", Ov_Standard_Save_Object, {Ov_Value(int{X1}), Ov_Value(int{Y1})});
+        group = Registered_Prototype("GROUP", Ov_Standard_Save_Group, {Ov_Value(int{X1})});
+        line.Add(X1, 0).Add(Y1, 0);
+        group.Add(X1, 0).Add(GRAPHICAL_PARTS, Ov_Value_List::New_Empty_List().To_Wrapper());
+        Ov_Object bare = ROOT.Create("BARE");
+        context.Add_Prototype("BARE", bare.To_Wrapper());
+        Registered_Prototype("ODD_KEYS", Ov_Standard_Save_Object, {Ov_Value("X1")});
+        Ov_Make_Load_Object_Swap();
+        context.Add_Prototype("EMPTY_SWAP", Ov_Load_Object_Swap.Create("EMPTY_SWAP").To_Wrapper());
+        context.Add_Prototype("foo", List_Of({1}).operator Ov_Wrapper*());
+        // An object of the open work: a part of another, registered nowhere.
+        open_owner = line.Create();
+        open_part = line.Create();
+        open_owner.Add_Part(open_part);
+    }
+
+    // Instances of the prototypes that anything keeps alive.
+    int Instances() const { return Ov_Instance_Iterator(line).Length() + Ov_Instance_Iterator(group).Length(); }
+
+    Ov_Object line;
+    Ov_Object group;
+    Ov_Object open_owner;
+    Ov_Object open_part;
+};
+
+std::string Long_Word(char letter, int length)
+{
+    return std::string(static_cast<std::size_t>(length), letter);
+}
+
+std::string Nested_Objects(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "D" + std::to_string(2 * i) + "\nOv_STANDARD_SAVE\nPLINE\nD" + std::to_string(2 * i + 1) + "\nOv_INT\n1\n";
+    return text + "D0\nOv_INT\n1\n";
+}
+
+TEST_F(Malformed_Documents, EachLoadsAsACleanFailure)
+{
+    const std::string group_start = "D0\nOv_STANDARD_SAVE_GROUP\nPGROUP\nD1\nOv_INT\n5\n";
+    const std::string a_line = "Ov_STANDARD_SAVE\nPLINE\nD9\nOv_INT\n1\nD10\nOv_INT\n2\n";
+    struct Case {
+        std::string text;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"D0\nOv_STANDARD_SAVE\nD1\nOv_INT\n5\nD2\nOv_INT\n1\n", "an int where the prototype belongs"},
+        {"D0\nOv_STANDARD_SAVE\nD1\nOv_STRING\n4\nLINE\n", "a string where the prototype belongs"},
+        {"D0\nOv_STANDARD_SAVE\nPfoo\n", "a registered list where the prototype belongs"},
+        {"D0\nOv_STANDARD_SAVE\nN\n", "a null item where the prototype belongs"},
+        {"D0\nOv_STANDARD_SAVE\nPBARE\n", "a prototype without slots to save"},
+        {"D0\nOv_STANDARD_SAVE\nPODD_KEYS\nD1\nOv_INT\n1\n", "slots to save that are no keys"},
+        {"D0\nOv_STANDARD_SAVE\nPEMPTY_SWAP\n", "a swap prototype standing for nothing"},
+        {"D0\nOv_STANDARD_SAVE\nPLINE\nD1\nOv_INT\n1\nD2\nOv_MYSTERY\n2\n", "a slot that fails to load"},
+        {"D0\nOv_STANDARD_SAVE\nPLINE\nD1\nOv_INT\n1\n", "a missing slot"},
+        {group_start + "1\nR0\n", "the group itself among its parts"},
+        {group_start + "1\nD2\nOv_STANDARD_SAVE_GROUP\nPGROUP\nD3\nOv_INT\n1\n1\nR0\n",
+         "the group's owner among its parts"},
+        {group_start + "2\nD8\n" + a_line + "R8\n", "a part that already has an owner"},
+        {group_start + "1\nPLINE\n", "a registered prototype among the parts"},
+        {group_start + "1\nD2\nOv_INT\n3\n", "an int among the parts"},
+        {"D0\nOv_STANDARD_SAVE_GROUP\nD1\nOv_STANDARD_SAVE_GROUP\nPGROUP\nD2\nOv_INT\n1\n0\nD3\nOv_INT\n4\n1\nR1\n",
+         "the group's prototype among its parts"},
+        {group_start + "-1\n", "a negative part count"},
+        {group_start + "3\nD8\n" + a_line, "fewer parts than counted"},
+        {"D0\nOv_STRING\n-1\n\n", "a string length of -1"},
+        {"D0\nOv_STRING\n2147483648\nabc\n", "a string length of 2^31"},
+        {"D0\nOv_STRING\n2147483647\nabc\n", "a string length far beyond the text"},
+        {"D0\nOv_STRING\n10\nabc", "a string cut short"},
+        {"D0\nOv_VALUE_LIST\n-1\n", "a list count of -1"},
+        {"D0\nOv_VALUE_LIST\n2147483647\nD1\nOv_INT\n1\n", "a list count far beyond the items"},
+        {"D0\nOv_VALUE_LIST\n2\nR0\nX\n", "a list holding itself that fails"},
+        {"D0\nOv_VALUE_LIST\n2\nD1\nOv_INT\n1\nD2\nOv_MYSTERY\n", "a list item without a loader"},
+        {"D0\nOv_POINT_LIST\n-3\n", "a point count of -3"},
+        {"D0\nOv_POINT_LIST\n2147483647\n1 2\n", "a point count far beyond the points"},
+        {"D0\nOv_POINT_LIST\n1\n1 two\n", "a coordinate that is no number"},
+        {"D0\n" + Long_Word('T', 200) + "\n1\n", "a 200-character type name"},
+        {"D0\n" + Long_Word('T', 100) + "\n1\n", "a 100-character type name"},
+        {"P" + Long_Word('p', 200) + "\n", "a 200-character P name"},
+        {"D0\nOv_BOOL\n" + Long_Word('t', 20) + "\n", "a 20-character bool word"},
+        {"Pfoo -50\n", "a P number that is registered nowhere"},
+        {"Pfoo 99999999999\n", "a P number beyond 32 bits"},
+        {"Pfoo x\n", "a P number that is no number"},
+        {"D99999999999\nOv_INT\n1\n", "a D index beyond 32 bits"},
+        {"R-1\n", "a negative R index"},
+        {"D0\nOv_INT\nseven\n", "an int that is no number"},
+        {"D0\nOv_INT\n99999999999\n", "an int beyond 32 bits"},
+        {"D0\nOv_LONG\n-99999999999\n", "a long beyond 32 bits"},
+        {"D0\nOv_FLOAT\n1.5x\n", "a float with a tail"},
+        {"D0\nOv_DOUBLE\n\n", "a double at the end of the document"},
+        {"D0\nOv_CHAR\n", "a char at the end of the document"},
+        {Nested_Objects(Ov_MAX_DOCUMENT_NESTING), "objects nested too deep"},
+    };
+    int before = Instances();
+    for (const Case& c : cases) {
+        bool failed = false;
+        Ov_Value value = Loaded(c.text, &failed);
+        EXPECT_TRUE(failed) << c.why;
+        EXPECT_EQ(value.Get_Tag(), Ov_NO_VALUE_TAG) << c.why;
+        value.Reset();
+        context.Forget_Items();
+        EXPECT_EQ(Instances(), before) << c.why << ": a half-made object was left behind";
+        EXPECT_EQ(open_part.Get_Owner(), open_owner) << c.why;
+    }
+}
+
+TEST_F(Malformed_Documents, ObjectsNestedAsDeepAsAllowedLoad)
+{
+    bool failed = true;
+    Ov_Object outer = Loaded(Nested_Objects(Ov_MAX_DOCUMENT_NESTING - 1), &failed);
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(outer.Is_Valid());
+}
+
+TEST_F(Malformed_Documents, EveryTruncationOfAValidDocumentFailsCleanly)
+{
+    Ov_Object first = line.Create();
+    first.Set(X1, Ov_Value("two\nlines")).Set(Y1, ' ');
+    Ov_Object second = line.Create();
+    second.Set(X1, Ov_Value(first.To_Wrapper())).Set(Y1, 2.5);
+    Ov_Object whole = group.Create();
+    whole.Set(X1, List_Of({Ov_No_Value, 'x', true}));
+    whole.Add_Part(first).Add_Part(second);
+    whole.Set(GRAPHICAL_PARTS, List_Of({Ov_Value(first.To_Wrapper()), Ov_Value(second.To_Wrapper())}));
+    Ov_Point_List points;
+    points.Add(1, 2).Add(3.5f, -4);
+    const std::vector<Ov_Value> top = {Ov_Value(whole.To_Wrapper()), Ov_Value(points.To_Wrapper()),
+                                       Ov_Value(first.To_Wrapper()), Ov_Value(7L)};
+    const std::string text = Saved_All(top);
+    first = second = whole = Ov_Object();
+
+    auto load_all = [&](const std::string& document) {
+        context.Forget_Items();
+        std::istringstream in(document);
+        std::vector<Ov_Value> loaded;
+        for (std::size_t i = 0; i < top.size(); ++i)
+            loaded.push_back(context.Load(in));
+        bool failed = in.fail();
+        loaded.clear();
+        context.Forget_Items();
+        return failed;
+    };
+    ASSERT_FALSE(load_all(text));
+    int before = Instances();
+    for (std::size_t cut = 0; cut < text.size(); ++cut) {
+        bool failed = load_all(text.substr(0, cut));
+        // Only the last line end may be missing from a document that loads.
+        if (cut + 1 < text.size()) {
+            EXPECT_TRUE(failed) << "cut after " << cut << " characters";
+        }
+        EXPECT_EQ(Instances(), before) << "cut after " << cut << " characters";
+    }
+}
+
+}  // namespace
