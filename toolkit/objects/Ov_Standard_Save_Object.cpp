@@ -42,6 +42,14 @@ std::vector<Ov_Value> Items_Of(const Ov_Value& list_value)
     return items;
 }
 
+// Half an object is no part of the document: one that failed to load is destroyed with
+// its parts, unless something the load did has destroyed it already.
+void Destroy_Half_Made(Ov_Object& object)
+{
+    if (object.Is_Valid())
+        object.Destroy();
+}
+
 // [SECTION] Saving
 
 void save_object(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Value& value)
@@ -146,10 +154,11 @@ Ov_Value standard_load_object(std::istream& stream, Ov_Load_Save_Context& contex
     context.Recursive_Load_Ahead(object.Get_Data());
     for (Ov_Slot_Key key : keys) {
         Ov_Value value = context.Load(stream);
-        if (stream.fail()) {
-            // Half an object is no part of the document.
-            object.Destroy();
-            return Ov_No_Value;
+        // An item inside the object's own data may refer back to it and take it along when
+        // it fails (as a part of a group that fails, or as its prototype).
+        if (stream.fail() || !object.Is_Valid()) {
+            Destroy_Half_Made(object);
+            return Failed_Load(stream);
         }
         object.Set(key, value, Ov_SET_MAY_CREATE);
     }
@@ -187,10 +196,10 @@ Ov_Value standard_load_group(std::istream& stream, Ov_Load_Save_Context& context
     bool loaded = Ov_Read_Document_Count(stream, count);
     for (std::int32_t i = 0; loaded && i < count; ++i) {
         Ov_Value part = context.Load(stream);
-        loaded = !stream.fail() && Attach_Loaded_Part(context, group, part);
+        loaded = !stream.fail() && group.Is_Valid() && Attach_Loaded_Part(context, group, part);
     }
     if (!loaded) {
-        group.Destroy();
+        Destroy_Half_Made(group);
         return Failed_Load(stream);
     }
     return result;

@@ -80,6 +80,11 @@ TEST_F(Malformed_Documents, EachLoadsAsACleanFailure)
         {group_start + "1\nD2\nOv_INT\n3\n", "an int among the parts"},
         {"D0\nOv_STANDARD_SAVE_GROUP\nD1\nOv_STANDARD_SAVE_GROUP\nPGROUP\nD2\nOv_INT\n1\n0\nD3\nOv_INT\n4\n1\nR1\n",
          "the group's prototype among its parts"},
+        {"D0\nOv_STANDARD_SAVE\nPLINE\nD1\nOv_STANDARD_SAVE_GROUP\nPGROUP\nD2\nOv_INT\n5\n2\nR0\nD3\nOv_INT\n7\n",
+         "an object taken along as a part by a failing group in its own slot"},
+        {"D0\nOv_STANDARD_SAVE\nPLINE\nD1\nOv_STANDARD_SAVE\nR0\nD2\nOv_STANDARD_SAVE_GROUP\nPGROUP\nD3\nOv_INT\n5\n"
+         "2\nR0\nD4\nOv_INT\n7\n",
+         "an instance destroyed with its prototype while its own slots load"},
         {group_start + "-1\n", "a negative part count"},
         {group_start + "3\nD8\n" + a_line, "fewer parts than counted"},
         {"D0\nOv_STRING\n-1\n\n", "a string length of -1"},
@@ -121,6 +126,20 @@ TEST_F(Malformed_Documents, EachLoadsAsACleanFailure)
         EXPECT_EQ(Instances(), before) << c.why << ": a half-made object was left behind";
         EXPECT_EQ(open_part.Get_Owner(), open_owner) << c.why;
     }
+}
+
+TEST_F(Malformed_Documents, ObjectMayBeAPartOfAGroupItHoldsInASlot)
+{
+    bool failed = true;
+    Ov_Object part = Loaded("D0\nOv_STANDARD_SAVE\nPLINE\nD1\nOv_STANDARD_SAVE_GROUP\nPGROUP\nD2\nOv_INT\n5\n1\n"
+                            "R0\nD3\nOv_INT\n2\n",
+                            &failed);
+    EXPECT_FALSE(failed);
+    ASSERT_TRUE(part.Is_Valid());
+    Ov_Object owner = part.Get_Object(X1);
+    EXPECT_EQ(part.Get_Owner(), owner);
+    EXPECT_EQ(part.Get(Y1), 2);
+    owner.Destroy();
 }
 
 TEST_F(Malformed_Documents, ObjectsNestedAsDeepAsAllowedLoad)
