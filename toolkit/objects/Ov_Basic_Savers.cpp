@@ -41,19 +41,53 @@ Ov_Value load_none(std::istream& stream, Ov_Load_Save_Context&)
     return Ov_No_Value;
 }
 
+// One number read as the savers write it, white space before it skipped.
+bool Read_Datum(std::istream& stream, std::int32_t& number)
+{
+    return static_cast<bool>(stream >> number);
+}
+bool Read_Datum(std::istream& stream, float& number)
+{
+    return Ov_Read_Document_Number(stream, number);
+}
+bool Read_Datum(std::istream& stream, double& number)
+{
+    return Ov_Read_Document_Number(stream, number);
+}
+
+// The loaders of numbers: one number, then its line end. Ints and longs are both 32-bit
+// numbers in documents; `Stored` is the kind of value the loader gives.
+template <typename Number, typename Stored = Number>
+Ov_Value load_number(std::istream& stream, Ov_Load_Save_Context&)
+{
+    Number number{};
+    if (!Read_Datum(stream, number))
+        return Ov_No_Value;
+    Ov_Skip_Line_End(stream);
+    return Ov_Value(static_cast<Stored>(number));
+}
+
+Ov_Value load_int(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return load_number<std::int32_t, int>(stream, context);
+}
+Ov_Value load_long(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return load_number<std::int32_t, long>(stream, context);
+}
+Ov_Value load_float(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return load_number<float>(stream, context);
+}
+Ov_Value load_double(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return load_number<double>(stream, context);
+}
+
 void save_int(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Value& value)
 {
     context.Save_Type_Name(stream, "Ov_INT");
     stream << static_cast<int>(value) << '\n';
-}
-
-Ov_Value load_int(std::istream& stream, Ov_Load_Save_Context&)
-{
-    std::int32_t number = 0;
-    if (!(stream >> number))
-        return Ov_No_Value;
-    Ov_Skip_Line_End(stream);
-    return Ov_Value(static_cast<int>(number));
 }
 
 void save_long(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Value& value)
@@ -62,14 +96,18 @@ void save_long(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Val
     stream << static_cast<long>(value) << '\n';
 }
 
-Ov_Value load_long(std::istream& stream, Ov_Load_Save_Context&)
+void save_float(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Value& value)
 {
-    // A long is a 32-bit number in values and documents alike.
-    std::int32_t number = 0;
-    if (!(stream >> number))
-        return Ov_No_Value;
-    Ov_Skip_Line_End(stream);
-    return Ov_Value(static_cast<long>(number));
+    context.Save_Type_Name(stream, "Ov_FLOAT");
+    Ov_Write_Document_Float(stream, static_cast<float>(value));
+    stream << '\n';
+}
+
+void save_double(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Value& value)
+{
+    context.Save_Type_Name(stream, "Ov_DOUBLE");
+    Ov_Write_Document_Double(stream, static_cast<double>(value));
+    stream << '\n';
 }
 
 void save_bool(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Value& value)
@@ -85,38 +123,6 @@ Ov_Value load_bool(std::istream& stream, Ov_Load_Save_Context&)
         return Ov_No_Value;
     Ov_Skip_Line_End(stream);
     return Ov_Value(std::strcmp(word, "true") == 0);
-}
-
-void save_float(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Value& value)
-{
-    context.Save_Type_Name(stream, "Ov_FLOAT");
-    Ov_Write_Document_Float(stream, static_cast<float>(value));
-    stream << '\n';
-}
-
-Ov_Value load_float(std::istream& stream, Ov_Load_Save_Context&)
-{
-    float number = 0;
-    if (!Ov_Read_Document_Number(stream, number))
-        return Ov_No_Value;
-    Ov_Skip_Line_End(stream);
-    return Ov_Value(number);
-}
-
-void save_double(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Value& value)
-{
-    context.Save_Type_Name(stream, "Ov_DOUBLE");
-    Ov_Write_Document_Double(stream, static_cast<double>(value));
-    stream << '\n';
-}
-
-Ov_Value load_double(std::istream& stream, Ov_Load_Save_Context&)
-{
-    double number = 0;
-    if (!Ov_Read_Document_Number(stream, number))
-        return Ov_No_Value;
-    Ov_Skip_Line_End(stream);
-    return Ov_Value(number);
 }
 
 // [SECTION] Characters and strings
