@@ -12,7 +12,8 @@
 //
 // Times are readings of the millisecond clock, which wraps after 2^32 ms. Due times are
 // compared by their distance on that circle (up to 2^31 ms ahead counts as later), so
-// timers keep their order and their pace across the wrap.
+// timers keep their order and their pace across the wrap; intervals must stay below 2^31 ms
+// (about 24 days).
 
 #include <cstdint>
 
