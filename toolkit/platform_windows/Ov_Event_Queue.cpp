@@ -60,7 +60,7 @@ bool Ov_Queue_Input_Event(Ov_Drawonable* surface, const Ov_Input_Char& character
 {
     if (!surface)
         return false;
-    const Ov_Value user(int(user_id));
+    const Ov_Value user{static_cast<int>(user_id)};
     std::lock_guard lock(queue_mutex);
     std::list<Ov_Input_Event>& queue = Queue();
     Ov_Input_Event* node = nullptr;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "platform_windows/Ov_Drawonable_Event_Handler.h"
 #include "platform_windows/Ov_Event_Queue.h"
 #include "platform_windows/Ov_Key_Name_Table.h"
 #include "platform_windows/Ov_TW_Deferred_Operations.h"
@@ -253,7 +254,7 @@ void Ov_TW_Drawonable::Set_Window_Handle(HWND window)
     std::unique_ptr<char[]> text(new char[std::size_t(length) + 1]());
     GetWindowTextA(window, text.get(), length + 1);
     title = Ov_String(std::move(text));
-    icon_title = nullptr;
+    icon_title = Ov_String();
     visible = IsWindowVisible(window);
     background_style = Ov_Null_Style;
     window_style = DWORD(GetWindowLongA(window, GWL_STYLE));

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform_windows/Ov_Drawonable_Event_Handler.h"
 #include "platform_windows/Ov_Event_Queue.h"
 #include "platform_windows/Ov_Input_Char.h"
 #include "platform_windows/Ov_TW_Drawonable.h"

@@ -1,7 +1,37 @@
-#include <cstdio>
+// The program's start. Until the application shell is built, the program runs the toolkit's
+// start-up, one pass of the event loop and the clean-up, and ends.
 
-int main()
+#include <windows.h>
+
+#include <iostream>
+#include <string>
+
+#include "objects/Ov_Module_Init_Entry.h"
+#include "platform_windows/Ov_Event_Wait.h"
+#include "platform_windows/Ov_Win_Main.h"
+
+namespace {
+
+// The program's own main function, called by the entry once the window system is ready.
+int Kelvo_Main(int, char**)
 {
-    std::puts("Kelvo: the toolkit has no start-up to run yet.");
+    Ov_Run_Initializers();
+    Ov_Dispatch_Pending_Events();
+    Ov_Run_Cleanups();
+    std::cout << "Kelvo: the toolkit started and stopped; the application itself is not built yet." << std::endl;
     return 0;
+}
+
+}  // namespace
+
+int main(int argument_count, char** arguments)
+{
+    if (!Winapi_Display_Present()) {
+        std::cerr << "Kelvo: no display to show its windows on. Start it on a desktop, or set DISPLAY to an X "
+                     "display (for example under xvfb-run)."
+                  << std::endl;
+        return 1;
+    }
+    std::string command_line = Ov_Join_Command_Line(argument_count, arguments);
+    return Ov_Win_Main(GetModuleHandleA(nullptr), command_line.data(), Kelvo_Main);
 }
