@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform_windows/Ov_Drawonable.h"
+
 bool Ov_Trace_Input_Events = false;
 
 void Ov_Input_Event::Set(const Ov_Input_Char& character, std::int32_t new_x, std::int32_t new_y,
@@ -15,9 +17,9 @@ void Ov_Input_Event::Set(const Ov_Input_Char& character, std::int32_t new_x, std
     user_id = new_user_id;
     if (!Ov_Trace_Input_Events)
         return;
-    // FIXME: write the surface's title in place of "Ov_Drawonable" once surfaces have titles.
+    const char* title = drawonable ? drawonable->Get_Title() : "NULL Drawonable";
     std::cout << "\n<><><><><> " << input_char << " x=" << x << " y=" << y << " time=" << time
-              << " drawonable=" << (drawonable ? "Ov_Drawonable" : "NULL Drawonable") << " (" << std::hex
+              << " drawonable=" << (title ? title : "") << " (" << std::hex
               << reinterpret_cast<std::uintptr_t>(drawonable) << std::dec << ") user=" << user_id << std::endl;
 }
 

@@ -21,6 +21,15 @@ bool Alt_Down(LPARAM lparam)
     return (HIWORD(lparam) & KF_ALTDOWN) != 0;
 }
 
+// Windows' own processing of a key message after its input event, whose handler may have
+// destroyed the surface or the window meanwhile.
+LRESULT Default_After_Input(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (Ov_TW_Drawonable* surface = Ov_Drawonable_Of_Window(window))
+        return surface->Default_Window_Proc(message, wparam, lparam);
+    return IsWindow(window) ? DefWindowProcA(window, message, wparam, lparam) : 0;
+}
+
 // The pointer's position at the last message, in the window's client coordinates.
 POINT Message_Position(HWND window)
 {
@@ -107,7 +116,7 @@ LRESULT Key_Pressed(Ov_TW_Drawonable& surface, HWND window, UINT message, WPARAM
     } else if (Ov_Is_Key_Down_Key(key)) {
         surface.Input_Event(Ov_Map_Key(key, false), Ov_STATE_NONE, 0, control, shift, meta, point.x, point.y);
     }
-    return surface.Default_Window_Proc(message, wparam, lparam);
+    return Default_After_Input(window, message, wparam, lparam);
 }
 
 LRESULT Character_Typed(Ov_TW_Drawonable& surface, HWND window, UINT message, WPARAM wparam, LPARAM lparam)
@@ -115,7 +124,7 @@ LRESULT Character_Typed(Ov_TW_Drawonable& surface, HWND window, UINT message, WP
     POINT point = Message_Position(window);
     surface.Input_Event(Ov_Map_Key(int(wparam), true), Ov_STATE_NONE, 0, Key_Held(VK_CONTROL), Key_Held(VK_SHIFT),
                         Alt_Down(lparam), point.x, point.y);
-    return surface.Default_Window_Proc(message, wparam, lparam);
+    return Default_After_Input(window, message, wparam, lparam);
 }
 
 LRESULT Painted(Ov_TW_Drawonable* surface, HWND window, UINT message, WPARAM wparam, LPARAM lparam)

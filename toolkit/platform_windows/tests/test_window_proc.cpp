@@ -80,6 +80,19 @@ TEST_F(Window_Proc, TheEventCarriesItsSurfaceTimeAndLocalUser)
     Winapi_Use_Real_Clock();
 }
 
+TEST_F(Window_Proc, TracedEventsNameTheirSurfaceByItsTitle)
+{
+    Ov_Trace_Input_Events = true;
+    testing::internal::CaptureStdout();
+    Winapi_Inject_Mouse_Button_In(window, VK_LBUTTON, TRUE, 3, 4);
+    Dispatch_All();
+    std::string traced = testing::internal::GetCapturedStdout();
+    Ov_Trace_Input_Events = false;
+    EXPECT_THAT(traced, testing::HasSubstr("<><><><><> LEFT_DOWN x=3 y=4 time="));
+    EXPECT_THAT(traced, testing::HasSubstr(" drawonable=Top ("));
+    Winapi_Inject_Mouse_Button_In(window, VK_LBUTTON, FALSE, 3, 4);
+}
+
 TEST_F(Window_Proc, ModifiersOfMouseEventsComeFromTheKeysHeld)
 {
     Winapi_Inject_Key(VK_SHIFT, TRUE);
@@ -337,6 +350,69 @@ TEST_F(Window_Proc, MessagesOfWindowsWithoutSurfacesGetDefaultProcessing)
     SendMessageA(stray, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(stray));
     EXPECT_TRUE(Inputs().empty());
+}
+
+// Destroys the surface it hears from, at the first notice of the kind it waits for.
+class Destroying_Handler : public surface_test::Recording_Handler {
+public:
+    explicit Destroying_Handler(std::string kind) : kind(std::move(kind)) {}
+    void Configure_Notify(Ov_Drawonable* surface, int left, int top, int width, int height) override
+    {
+        Recording_Handler::Configure_Notify(surface, left, top, width, height);
+        Destroy_When("configure", surface);
+    }
+    void Exposure_Notify(Ov_Drawonable* surface, int left, int top, int width, int height) override
+    {
+        Recording_Handler::Exposure_Notify(surface, left, top, width, height);
+        Destroy_When("exposure", surface);
+    }
+    void Input_Notify(Ov_Drawonable* surface, Ov_Input_Event& event) override
+    {
+        Recording_Handler::Input_Notify(surface, event);
+        Destroy_When("input", surface);
+    }
+
+private:
+    void Destroy_When(const std::string& heard, Ov_Drawonable* surface)
+    {
+        if (heard == kind && !destroyed) {
+            destroyed = true;
+            surface->Destroy();
+        }
+    }
+
+    std::string kind;
+    bool destroyed = false;
+};
+
+TEST_F(Window_Proc, AHandlerMayDestroyItsSurfaceWhileHearingAKey)
+{
+    Destroying_Handler destroying("input");
+    Ov_TW_Drawonable* doomed = Top_Level(300, 100, 60, 40);
+    made.pop_back();
+    doomed->Set_Event_Handler(&destroying);
+    SetFocus(doomed->Window_Handle());
+    Keys({}, 'X');
+    Keys({}, VK_F5);
+    EXPECT_EQ(destroying.Inputs(), (std::vector<std::string>{"x"}));
+    EXPECT_EQ(Ov_Mapped_Window_Count(), 2);  // the desktop and the fixture's surface
+}
+
+TEST_F(Window_Proc, AHandlerMayDestroyItsSurfaceWhileItsNoticesRun)
+{
+    Destroying_Handler destroying("configure");
+    Ov_TW_Drawonable* doomed = Top_Level(300, 100, 60, 40);
+    made.pop_back();
+    doomed->Set_Event_Handler(&destroying);
+    Winapi_User_Resize(doomed->Window_Handle(), 150, 90);
+    InvalidateRect(doomed->Window_Handle(), nullptr, TRUE);
+    UpdateWindow(doomed->Window_Handle());
+    Winapi_User_Resize(window, 150, 90);
+    EXPECT_EQ(Ov_Deferred_Operation_Count(), 3);
+    Ov_Run_Deferred_Operations();
+    // The destroyed surface's exposure went with it; the other surface's notice still came.
+    EXPECT_TRUE(destroying.Of("exposure").empty());
+    EXPECT_EQ(handler.Of("configure").size(), 1u);
 }
 
 // [SECTION] Events from other threads
