@@ -126,6 +126,19 @@ POINT Radial_Point(int center_x, int center_y, int width, int height, double sca
     return POINT{clamped(center_x + std::trunc(dx)), clamped(center_y - std::trunc(dy))};
 }
 
+// Whether a box of that size is drawn at all with these styles.
+bool Box_Is_Drawn(const Ov_Style& line_style, const Ov_Style& fill_style, int width, int height)
+{
+    return width >= 1 && height >= 1 && (line_style.Is_Valid() || fill_style.Is_Valid());
+}
+
+// What a box's far corner gains so that the box covers its whole size: Windows draws a box
+// without a pen a pixel short on the right and at the bottom.
+int Far_Corner_Extra(const Ov_Style& line_style)
+{
+    return line_style.Is_Valid() ? 0 : 1;
+}
+
 }  // namespace
 
 // [SECTION] Shapes
@@ -133,13 +146,13 @@ POINT Radial_Point(int center_x, int center_y, int width, int height, double sca
 void Ov_TW_Drawonable::Draw_Rectangle(const Ov_Style& line_style, const Ov_Style& fill_style, int x, int y,
                                       int rect_width, int rect_height, int draw_function)
 {
-    if (rect_width < 1 || rect_height < 1 || (!line_style.Is_Valid() && !fill_style.Is_Valid()))
+    if (!Box_Is_Drawn(line_style, fill_style, rect_width, rect_height))
         return;
     Ov_TW_Device_Context dc(*this);
     if (!dc)
         return;
     dc.Use_Line_And_Fill(line_style, fill_style, draw_function);
-    int d = line_style.Is_Valid() ? 0 : 1;
+    int d = Far_Corner_Extra(line_style);
     const Ov_Style_Data* fill = fill_style.Get_Data();
     if (fill && fill->Fill_Style() == 2 && fill->Stipple().Is_Valid() && draw_function == 0) {
         // A transparent stipple: the first pass blacks out the pattern's cleared bits and
@@ -159,13 +172,13 @@ void Ov_TW_Drawonable::Draw_Roundtangle(const Ov_Style& line_style, const Ov_Sty
                                         int rect_width, int rect_height, int radius_x, int radius_y,
                                         int draw_function)
 {
-    if (rect_width < 1 || rect_height < 1 || (!line_style.Is_Valid() && !fill_style.Is_Valid()))
+    if (!Box_Is_Drawn(line_style, fill_style, rect_width, rect_height))
         return;
     Ov_TW_Device_Context dc(*this);
     if (!dc)
         return;
     dc.Use_Line_And_Fill(line_style, fill_style, draw_function);
-    int d = line_style.Is_Valid() ? 0 : 1;
+    int d = Far_Corner_Extra(line_style);
     RoundRect(dc.Get(), x, y, x + rect_width + d, y + rect_height + d, 2 * radius_x, 2 * radius_y);
 }
 

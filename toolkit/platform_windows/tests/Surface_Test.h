@@ -172,4 +172,21 @@ protected:
     std::vector<Ov_TW_Drawonable*> made;
 };
 
+// The fixture with one focused top-level surface of 60 x 40 at (100, 100), its notices
+// forgotten.
+class One_Window_Test : public Surface_Test {
+protected:
+    void SetUp() override
+    {
+        Surface_Test::SetUp();
+        surface = Top_Level(100, 100, 60, 40);
+        window = surface->Window_Handle();
+        SetFocus(window);
+        Settle();
+    }
+
+    Ov_TW_Drawonable* surface = nullptr;
+    HWND window = nullptr;
+};
+
 }  // namespace surface_test

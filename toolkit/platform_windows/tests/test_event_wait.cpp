@@ -11,7 +11,6 @@
 
 namespace {
 
-using surface_test::Surface_Test;
 using Clock = std::chrono::steady_clock;
 
 long Milliseconds_Since(Clock::time_point start)
@@ -26,26 +25,14 @@ double Process_Seconds_Of_Processor()
     return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
 }
 
-class Event_Wait : public Surface_Test {
+class Event_Wait : public surface_test::One_Window_Test {
 protected:
-    void SetUp() override
-    {
-        Surface_Test::SetUp();
-        surface = Top_Level(100, 100, 60, 40);
-        window = surface->Window_Handle();
-        SetFocus(window);
-        Settle();
-    }
-
     // Presses and releases a key that gives an event when it goes down (no character).
     static void Press(BYTE key)
     {
         Winapi_Inject_Key(key, TRUE);
         Winapi_Inject_Key(key, FALSE);
     }
-
-    Ov_TW_Drawonable* surface = nullptr;
-    HWND window = nullptr;
 };
 
 TEST_F(Event_Wait, WithNothingToDoItSleepsUntilTheDeadline)

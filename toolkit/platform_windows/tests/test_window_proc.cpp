@@ -11,21 +11,11 @@
 namespace {
 
 using surface_test::Notice;
-using surface_test::Surface_Test;
 
 constexpr std::uint16_t Ov_CODE_CANCEL = 333;
 
-class Window_Proc : public Surface_Test {
+class Window_Proc : public surface_test::One_Window_Test {
 protected:
-    void SetUp() override
-    {
-        Surface_Test::SetUp();
-        surface = Top_Level(100, 100, 60, 40);
-        window = surface->Window_Handle();
-        SetFocus(window);
-        Settle();
-    }
-
     void Click(HWND target, int x, int y)
     {
         Winapi_Inject_Mouse_Button_In(target, VK_LBUTTON, TRUE, x, y);
@@ -44,9 +34,6 @@ protected:
     }
 
     std::vector<Notice> Inputs() const { return handler.Of("input"); }
-
-    Ov_TW_Drawonable* surface = nullptr;
-    HWND window = nullptr;
 };
 
 // [SECTION] Mouse
