@@ -15,8 +15,9 @@
 //   fill style. Shapes draw the fill first and the outline over it; with both styles empty
 //   they draw nothing. Outlined rectangles cover exactly width by height pixels.
 // - The draw function 0..7 selects the raster operation: 0 and 7 copy, 1 and 3 or, 2 and 4
-//   exclusive or, 5 and, 6 and-not. Function 7 draws a mask: outlines and text in the
-//   colour of Ov_On_Bits, fills and backgrounds in that of Ov_Off_Bits, images monochrome.
+//   exclusive or, 5 and, 6 and-not. Function 7 draws a mask: outlines, fills and text in
+//   the colour of Ov_On_Bits, text backgrounds in that of Ov_Off_Bits, images monochrome,
+//   so that whatever a shape covers is set in the mask.
 // - Surfaces are made by Create, Create_Offscreen or as the root, and freed by Destroy;
 //   the pointers they hand out stay theirs.
 //
