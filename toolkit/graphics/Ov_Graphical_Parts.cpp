@@ -1,0 +1,102 @@
+#include "graphics/Ov_Graphical_Parts.h"
+
+#include <utility>
+#include <vector>
+
+#include "graphics/Ov_Graphic_Demons.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Reads_internal.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Redraw.h"
+#include "objects/Ov_Object_Data.h"
+#include "objects/Ov_Value_List.h"
+
+namespace {
+
+// Queues the changed demon for the part's LEFT, so the next update redraws where it was
+// and where it is.
+void Queue_Redraw_Of(const Ov_Object& part)
+{
+    Ov_Graphics_Demon_Queue().Enqueue(Ov_Graphic_Changed_Demon, Ov_CHANGED_DEMON_BIT,
+                                      part.Get_Slot(Ov_LEFT).Get_Data());
+}
+
+// The owner's own list, made private first, to change in place.
+Ov_Value_List Own_Parts_List(const Ov_Object& owner)
+{
+    owner.Unshared_Copy(Ov_GRAPHICAL_PARTS);
+    const Ov_Value& value = owner.Get(Ov_GRAPHICAL_PARTS, Ov_QUIET_READ);
+    return value.Get_Tag() == Ov_VALUE_LIST_TAG ? Ov_Value_List(value) : Ov_Value_List();
+}
+
+void Rebuild_Parts(const Ov_Object& object, bool by_source_of_copy)
+{
+    Ov_Object owner = object;
+    const Ov_Value& old_value = owner.Get(Ov_GRAPHICAL_PARTS, Ov_QUIET_READ);
+    Ov_Value_List old_list = old_value.Get_Tag() == Ov_VALUE_LIST_TAG ? Ov_Value_List(old_value) : Ov_Value_List();
+    std::vector<Ov_Object> parts = owner.Get_Data()->Parts();
+    Ov_Value_List new_list = Ov_Value_List::New_Empty_List();
+    if (!old_list.Empty() && !parts.empty()) {
+        // Each part with the object it was made from.
+        std::vector<std::pair<Ov_Object, Ov_Object>> origins;
+        for (const Ov_Object& part : parts) {
+            Ov_Object origin = by_source_of_copy ? Ov_Quiet_Object(part, SOURCE_OF_COPY) : part.Get_Prototype();
+            origins.emplace_back(part, origin);
+        }
+        int rank = 0;
+        for (old_list.Start(); !old_list.Past_Last(); old_list.Next()) {
+            Ov_Object item = Ov_Object_In(old_list.Get());
+            if (!item.Is_Valid() || item.Get_Key() == NO_INHERIT)
+                continue;
+            for (auto& [part, origin] : origins) {
+                if (origin.Is_Valid() && origin == item) {
+                    part.Set(Ov_RANK, rank++);
+                    new_list.Add(part.To_Wrapper());
+                    origin = Ov_Object();  // each part is listed once
+                    break;
+                }
+            }
+        }
+    }
+    owner.Set(Ov_GRAPHICAL_PARTS, new_list.To_Wrapper(), Ov_SET_MAY_CREATE);
+}
+
+}  // namespace
+
+void Ov_Parts_Demon(const Ov_Object& owner, const Ov_Object& removed_part, const Ov_Object& added_part)
+{
+    Ov_Object changed_owner = owner;
+    if (removed_part.Is_Valid() && removed_part.Is_Instance_Of(Ov_Graphical_Object)) {
+        Ov_Value_List list = Own_Parts_List(owner);
+        if (list.Find(removed_part.To_Wrapper())) {
+            int rank = Ov_Quiet_Int(removed_part, Ov_RANK);
+            list.Delete(false);
+            // The item before the deleted one is current (none when it was the first).
+            for (list.Next(); !list.Past_Last(); list.Next())
+                Ov_Object_In(list.Get()).Set(Ov_RANK, rank++);
+            Queue_Redraw_Of(removed_part);
+            changed_owner.Note_Changed(Ov_GRAPHICAL_PARTS);
+        }
+    }
+    if (added_part.Is_Valid() && added_part.Is_Instance_Of(Ov_Graphical_Object)) {
+        Ov_Value_List list = Own_Parts_List(owner);
+        bool had_items = !list.Empty();
+        Ov_Object(added_part).Set(Ov_RANK, list.Length());
+        list.Add(added_part.To_Wrapper(), true, false);
+        Queue_Redraw_Of(added_part);
+        if (had_items)
+            changed_owner.Note_Changed(Ov_GRAPHICAL_PARTS);
+        else
+            changed_owner.Set(Ov_GRAPHICAL_PARTS, list.To_Wrapper());
+    }
+}
+
+void Ov_Rebuild_Parts_For_Instance(const Ov_Object& object)
+{
+    Rebuild_Parts(object, false);
+}
+
+void Ov_Rebuild_Parts_For_Copy(const Ov_Object& object)
+{
+    Rebuild_Parts(object, true);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// Internal to the graphics layer: reads of slots that never stop the program. A missing
+// slot or an error reads as zero (0, false, the null object), and no dependency is
+// recorded when a formula happens to be running. The flush of invalidations, the demons and
+// the window drawing read this way, since they run for objects of every kind.
+
+#include "objects/Ov_Object.h"
+#include "objects/Ov_Slot_Access_Context.h"
+
+inline constexpr int Ov_QUIET_READ = Ov_GET_ERROR_VALUE | Ov_GET_ZERO | Ov_GET_NO_DEPENDENCY;
+
+// The slot's value read quietly.
+inline const Ov_Value& Ov_Quiet_Value(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return object.Get(key, Ov_QUIET_READ);
+}
+
+// The slot as an integer; anything that is no number reads as 0.
+inline int Ov_Quiet_Int(const Ov_Object& object, Ov_Slot_Key key)
+{
+    const Ov_Value& value = Ov_Quiet_Value(object, key);
+    Ov_ID_Tag tag = value.Get_Tag();
+    if (tag == Ov_INT_TAG || tag == Ov_LONG_TAG)
+        return value.Payload_Int();
+    if (tag == Ov_BOOL_TAG)
+        return value.Get_Payload() != 0;
+    if (tag == Ov_FLOAT_TAG || tag == Ov_DOUBLE_TAG)
+        return int(long(value));
+    return 0;
+}
+
+// Whether the slot holds a true value (a set flag, a non-zero number, an object, a text).
+inline bool Ov_Quiet_Bool(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return Ov_Quiet_Value(object, key).Is_Valid();
+}
+
+// The object a value holds; the null object for anything else.
+inline Ov_Object Ov_Object_In(const Ov_Value& value)
+{
+    if (value.Get_Tag() != Ov_OBJECT_TAG)
+        return Ov_Object();
+    return Ov_Object::Of(static_cast<Ov_Object_Data*>(value.Payload_Wrapper()));
+}
+
+// The object the slot holds, read quietly.
+inline Ov_Object Ov_Quiet_Object(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return Ov_Object_In(Ov_Quiet_Value(object, key));
+}
+
+// The object's owner, read quietly.
+inline Ov_Object Ov_Quiet_Owner(const Ov_Object& object)
+{
+    return Ov_Quiet_Object(object, Ov_OWNER);
+}

@@ -1,0 +1,160 @@
+#include "graphics/Ov_Prev_State.h"
+
+#include <iostream>
+
+#include "graphics/Ov_Graphics_Reads_internal.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Redraw.h"
+#include "platform_windows/Ov_Drawonable.h"
+
+bool Ov_Graphics_Shutting_Down = false;
+
+namespace {
+
+// The invalidation queue: records linked through their next field, newest first.
+Ov_Prev_State* queue_head = nullptr;
+
+// Sets bit 0 of the object's crash guard for the life of the scope; the guard ends at 0
+// whatever happens, so an object skipped once is tried again at the next flush.
+class Crash_Guard {
+public:
+    explicit Crash_Guard(const Ov_Object& object) : object(object) { Set(1); }
+    ~Crash_Guard() { Set(0); }
+    Crash_Guard(const Crash_Guard&) = delete;
+    Crash_Guard& operator=(const Crash_Guard&) = delete;
+
+private:
+    void Set(int value)
+    {
+        if (object.Is_Valid())
+            object.Set(Ov_OBJECT_IN_PROGRESS, value, Ov_SET_MAY_CREATE);
+    }
+    Ov_Object object;
+};
+
+}  // namespace
+
+Ov_Prev_State::Ov_Prev_State(const Ov_Object& object, const Ov_Object& owner, bool visible, int left, int top,
+                             int width, int height)
+    : owner(owner), visible(visible), left(left), top(top), width(width), height(height), object(object)
+{
+}
+
+Ov_Prev_State* Ov_Prev_State::Of(const Ov_Object& object)
+{
+    const Ov_Value& value = Ov_Quiet_Value(object, Ov_PREV_STATE);
+    if (value.Get_Tag() != Ov_VOID_POINTER_TAG)
+        return nullptr;
+    return static_cast<Ov_Prev_State*>(value.Payload_Pointer());
+}
+
+void Ov_Prev_State::Mark(std::uint8_t bits)
+{
+    if (!queued) {
+        queued = true;
+        next = queue_head;
+        queue_head = this;
+    }
+    changed |= bits;
+}
+
+void Ov_Prev_State::Remember_Current_State()
+{
+    owner = Ov_Quiet_Owner(object);
+    visible = Ov_Quiet_Bool(object, Ov_VISIBLE);
+    left = Ov_Quiet_Int(object, Ov_LEFT);
+    top = Ov_Quiet_Int(object, Ov_TOP);
+    width = Ov_Quiet_Int(object, Ov_WIDTH);
+    height = Ov_Quiet_Int(object, Ov_HEIGHT);
+}
+
+bool Ov_Prev_State::Flush()
+{
+    // The invalid methods called below belong to the owners and may do anything, even
+    // destroy this object: its destroy demon then only marks the record released, and it
+    // is deleted here once the reports are done. The record is off the queue while it is
+    // flushed, so a change made meanwhile queues it again rather than being lost.
+    flushing = true;
+    queued = false;
+    Ov_Object reported = owner;
+    if (reported.Is_Valid() && visible)
+        Ov_Invalidate_Part(reported, object, left, top, width, height);
+    if (changed && !released && object.Is_Valid() && !Ov_Graphics_Shutting_Down) {
+        changed = 0;
+        Remember_Current_State();
+        reported = owner;
+        if (reported.Is_Valid() && visible)
+            Ov_Invalidate_Part(reported, object, left, top, width, height);
+    }
+    flushing = false;
+    if (released) {
+        Take_Off_Queue();
+        delete this;
+        return false;
+    }
+    return true;
+}
+
+void Ov_Prev_State::Take_Off_Queue()
+{
+    for (Ov_Prev_State** link = &queue_head; *link; link = &(*link)->next) {
+        if (*link == this) {
+            *link = next;
+            break;
+        }
+    }
+    next = nullptr;
+    queued = false;
+}
+
+void Ov_Prev_State::Flush_And_Remove()
+{
+    if (flushing || !queued)
+        return;
+    Take_Off_Queue();
+    Flush();
+}
+
+void Ov_Prev_State::Release()
+{
+    if (flushing) {
+        released = true;
+        return;
+    }
+    Take_Off_Queue();
+    delete this;
+}
+
+bool Ov_Prev_State::Intersects_Clip(Ov_Drawonable* surface, int x_offset, int y_offset) const
+{
+    if (!visible)
+        return false;
+    bool totally_inside = false;
+    return surface->In_Clip_Rect(left + x_offset, top + y_offset, width, height, totally_inside);
+}
+
+void Ov_Flush_Invalidations()
+{
+    // Records are taken off the head one at a time, so a record queued by a report made
+    // during the walk (pushed at the head) is flushed in this same call, and a record that
+    // a report takes off the queue (its object destroyed) is simply not met any more.
+    while (Ov_Prev_State* record = queue_head) {
+        queue_head = record->next;
+        record->next = nullptr;
+        Ov_Object object = record->object;
+        if (Ov_Quiet_Int(object, Ov_OBJECT_IN_PROGRESS) & 1) {
+            std::cerr << "** Invalidate on object " << object << " but crashed last time, so skipping it.\n";
+            std::cerr.flush();
+            record->queued = false;
+            object.Set(Ov_OBJECT_IN_PROGRESS, 0, Ov_SET_MAY_CREATE);
+            continue;
+        }
+        Crash_Guard guard(object);
+        record->Flush();
+    }
+}
+
+bool Ov_Invalidation_Queue_Empty()
+{
+    return queue_head == nullptr;
+}

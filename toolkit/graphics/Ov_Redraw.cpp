@@ -1,0 +1,220 @@
+#include "graphics/Ov_Redraw.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "graphics/Ov_Graphic_Demons.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Reads_internal.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Prev_State.h"
+#include "graphics/Ov_Window_Change.h"
+#include "graphics/Ov_Window_Surface.h"
+#include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Object_Errors.h"
+#include "objects/Ov_Value_List.h"
+#include "platform_windows/Ov_Drawonable.h"
+#include "platform_windows/Ov_Drawonable_Pointer.h"
+#include "platform_windows/Ov_Style.h"
+
+// Values of DOUBLE_BUFFER: through the screen's shared buffer, into the window's own
+// off-screen surface; any other value draws straight into the window.
+constexpr int Ov_DOUBLE_BUFFER_THROUGH_SCREEN = 1;
+constexpr int Ov_DOUBLE_BUFFER_OWN_SURFACE = 2;
+
+Ov_Invalid_Method::Wrapper window_invalid_wrapper(window_invalid, "window_invalid");
+const Ov_Invalid_Method window_invalid_method(&window_invalid_wrapper, window_invalid);
+Ov_Draw_Method::Wrapper ov_window_draw_wrapper(ov_window_draw, "ov_window_draw");
+const Ov_Draw_Method ov_window_draw_method(&ov_window_draw_wrapper, ov_window_draw);
+
+Ov_Demon_Queue& Ov_Graphics_Demon_Queue()
+{
+    // Made on first use from ROOT's queue, the one every object shares unless given another.
+    static Ov_Demon_Queue queue = ROOT.Get_Queue();
+    return queue;
+}
+
+void Ov_Draw_Object(const Ov_Object& object, Ov_Drawonable* surface, int x_offset, int y_offset)
+{
+    Ov_Draw_Method draw = object.Get(Ov_DRAW_METHOD);
+    draw(object, surface, x_offset, y_offset);
+}
+
+void Ov_Invalidate_Part(const Ov_Object& owner, const Ov_Object& part, int left, int top, int width, int height)
+{
+    const Ov_Value& value = owner.Get(Ov_INVALID_METHOD, Ov_QUIET_READ);
+    if (Ov_Invalid_Method::Holds_Type(value)) {
+        Ov_Invalid_Method invalid = value;
+        invalid(owner, part, left, top, width, height);
+        return;
+    }
+    std::cerr << "** Orvane_Error: " << "Apparently added a part " << part << " to a non-group-type object "
+              << owner << std::endl;
+    Ov_Object_Abort(owner, 0);
+}
+
+void Ov_Mark_Object_Changed(const Ov_Object& object)
+{
+    if (!object.Is_Valid() || !object.Is_Instance_Of(Ov_Graphical_Object))
+        return;
+    Ov_Graphics_Demon_Queue().Enqueue(Ov_Graphic_Restack_Demon, Ov_RESTACK_DEMON_BIT,
+                                      object.Get_Slot(Ov_VISIBLE).Get_Data());
+}
+
+void Ov_Update_Window(const Ov_Object& window)
+{
+    Ov_Window_Change* record = Ov_Window_Change::Of(window);
+    if (!record || record->flags == 0)
+        return;
+    Ov_Unlink_Window_Change(record);
+    Ov_Draw_Object(window, nullptr, 0, 0);
+}
+
+void window_invalid(Ov_Object window, Ov_Object, int left, int top, int width, int height)
+{
+    if (!Ov_Quiet_Bool(window, Ov_VISIBLE) || !Ov_Window_Surface_Of(window))
+        return;
+    Ov_Window_Change* record = Ov_Window_Change::Of(window);
+    if (!record)
+        return;
+    // Areas left of or above the client area are cut off there; the surface clips the rest.
+    if (left < 0) {
+        width += left;
+        left = 0;
+    }
+    if (top < 0) {
+        height += top;
+        top = 0;
+    }
+    if (width <= 0 || height <= 0)
+        return;
+    Ov_Merge_Window_Area(record, left, top, width, height);
+    record->Add_Flags(Ov_REDRAW_AREA);
+}
+
+namespace {
+
+// Draws every graphical part of the window whose last reported area meets the target's
+// clip, bottom first.
+void Draw_Parts(const Ov_Object& window, Ov_Drawonable* target)
+{
+    // A copy of the list: a draw method that restacks parts changes the window's list, not
+    // the one walked here.
+    const Ov_Value& value = window.Get(Ov_GRAPHICAL_PARTS, Ov_QUIET_READ);
+    if (value.Get_Tag() != Ov_VALUE_LIST_TAG)
+        return;
+    Ov_Value_List parts = value;
+    for (parts.Start(); !parts.Past_Last(); parts.Next()) {
+        Ov_Object item = Ov_Object_In(parts.Get());
+        Ov_Prev_State* state = Ov_Prev_State::Of(item);
+        if (state && state->Intersects_Clip(target, 0, 0))
+            Ov_Draw_Object(item, target, 0, 0);
+    }
+}
+
+// The screen the window is placed under; a window outside any screen ends the program.
+Ov_Object Screen_Of(const Ov_Object& window)
+{
+    for (Ov_Object owner = Ov_Quiet_Owner(window);; owner = Ov_Quiet_Owner(owner)) {
+        if (!owner.Is_Valid()) {
+            std::cerr << "** updating a window not added to a screen?\n";
+            Ov_Fatal_Error();
+        }
+        if (owner.Is_Instance_Of(Ov_Screen))
+            return owner;
+    }
+}
+
+// The screen's shared drawing buffer, made on first use and grown to the surface's size.
+Ov_Drawonable* Shared_Buffer(const Ov_Object& window, const Ov_Window_Change* record, Ov_Drawonable* surface)
+{
+    Ov_Object screen = Screen_Of(window);
+    Ov_Style background = window.Get(Ov_FILL_STYLE, Ov_QUIET_READ);
+    Ov_Drawonable* buffer = Ov_Surface_In(screen, Ov_OFFSCREEN_DRAWONABLE);
+    if (!buffer) {
+        Ov_Drawonable* screen_surface = Ov_Window_Surface_Of(screen);
+        if (!screen_surface)
+            return nullptr;
+        buffer = screen_surface->Create_Offscreen(record->width, record->height, background);
+        if (!buffer)
+            return nullptr;
+        screen.Set(Ov_OFFSCREEN_DRAWONABLE, Ov_Drawonable_Pointer(buffer), Ov_SET_MAY_CREATE);
+    }
+    int buffer_width, buffer_height, surface_width, surface_height;
+    buffer->Get_Size(buffer_width, buffer_height);
+    surface->Get_Size(surface_width, surface_height);
+    // The buffer only ever grows, so one buffer serves every window of the screen.
+    if (buffer_width < surface_width || buffer_height < surface_height)
+        buffer->Set_Size(std::max(buffer_width, surface_width), std::max(buffer_height, surface_height));
+    buffer->Set_Background(background);
+    return buffer;
+}
+
+void Redraw_Pending_Area(const Ov_Object& window, Ov_Window_Change* record)
+{
+    Ov_Drawonable* surface = Ov_Window_Surface_Of(window);
+    if (record->width != 0 && record->height != 0 && surface) {
+        int left = record->left, top = record->top, width = record->width, height = record->height;
+        int mode = Ov_Quiet_Int(window, Ov_DOUBLE_BUFFER);
+        if (mode == Ov_DOUBLE_BUFFER_THROUGH_SCREEN) {
+            Ov_Drawonable* buffer = Shared_Buffer(window, record, surface);
+            if (!buffer) {
+                record->width = 0;
+                record->height = 0;
+                return;
+            }
+            buffer->Set_Clip_Rect(left, top, width, height);
+            buffer->Clear_Area(left, top, width, height);
+            Draw_Parts(window, buffer);
+            surface->Set_Clip_Rect(left, top, width, height);
+            surface->Bitblt(left, top, width, height, buffer, left, top, 0);
+            surface->Flush_Output();
+        } else {
+            Ov_Drawonable* target = surface;
+            if (mode == Ov_DOUBLE_BUFFER_OWN_SURFACE)
+                target = Ov_Drawonable_Pointer(window.Get(Ov_OFFSCREEN_DRAWONABLE)).Get();
+            if (target) {
+                target->Set_Clip_Rect(left, top, width, height);
+                if (mode != Ov_DOUBLE_BUFFER_OWN_SURFACE)
+                    target->Clear_Area(left, top, width, height);
+                Draw_Parts(window, target);
+                target->Flush_Output();
+            }
+        }
+    }
+    record->width = 0;
+    record->height = 0;
+}
+
+}  // namespace
+
+void ov_window_draw(Ov_Object window, Ov_Drawonable*, int, int)
+{
+    Ov_Window_Change* record = Ov_Window_Change::Of(window);
+    if (!record)
+        return;
+    std::int32_t flags = record->flags;
+    if (flags & Ov_MAKE_SURFACE) {
+        if (!Ov_Make_Window_Surface(window))
+            return;
+    } else if (flags & Ov_DESTROY_SURFACE) {
+        if (Ov_Destroy_Window_Surface(window)) {
+            record->flags = 0;
+            // A realized window taken out and placed under another owner before this
+            // update gets a new surface there.
+            if ((flags & Ov_REPARENT_SURFACE) && Ov_Quiet_Owner(window).Is_Valid())
+                record->Add_Flags(Ov_MAKE_SURFACE);
+        }
+        return;
+    } else if (flags & Ov_REPARENT_SURFACE) {
+        std::cerr << "I didn't think reparenting could happen\n";
+        Ov_Fatal_Error();
+    } else {
+        if (!Ov_Window_Surface_Of(window))
+            return;
+        Ov_Apply_Window_Properties(window, flags);
+    }
+    if ((flags & Ov_REDRAW_AREA) && Ov_Quiet_Bool(window, Ov_VISIBLE))
+        Redraw_Pending_Area(window, record);
+    record->flags = 0;
+}
