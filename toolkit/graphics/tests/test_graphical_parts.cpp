@@ -1,0 +1,76 @@
+// The drawing order of a window's graphical parts as parts come and go, and as windows
+// are instanced and copied.
+
+#include "Graphics_Test.h"
+#include "objects/Ov_Value_List.h"
+
+using namespace graphics_test;
+
+namespace {
+
+using Graphical_Parts_Test = Graphics_Test;
+
+std::vector<Ov_Object> Parts_List(const Ov_Object& owner)
+{
+    std::vector<Ov_Object> parts;
+    Ov_Value_List list = owner.Get(Ov_GRAPHICAL_PARTS);
+    for (list.Start(); !list.Past_Last(); list.Next())
+        parts.push_back(Ov_Object(list.Get()));
+    return parts;
+}
+
+TEST_F(Graphical_Parts_Test, PartsGoOnTopAndRemovalRenumbersTheRest)
+{
+    Ov_Object window = Ov_Window.Create();
+    Ov_Object a = Box_In(window, 0, 0), b = Box_In(window, 0, 0), c = Box_In(window, 0, 0);
+    Ov_Object inner_window = Ov_Window.Create();
+    window.Add_Part(inner_window);  // not a graphical object: not listed
+    EXPECT_EQ(Parts_List(window), (std::vector<Ov_Object>{a, b, c}));
+    window.Remove_Part(b);
+    EXPECT_EQ(Parts_List(window), (std::vector<Ov_Object>{a, c}));
+    EXPECT_EQ(int(a.Get(Ov_RANK)), 0);
+    EXPECT_EQ(int(c.Get(Ov_RANK)), 1);
+    // The prototype's list is not touched.
+    EXPECT_TRUE(Ov_Value_List(Ov_Window.Get(Ov_GRAPHICAL_PARTS)).Empty());
+    b.Destroy();
+    window.Destroy();
+}
+
+TEST_F(Graphical_Parts_Test, InstancesAndCopiesListTheirOwnPartsInOrder)
+{
+    Ov_Object dialog = Ov_Window.Create("Dialog");
+    Ov_Object lower = Box_In(dialog, 0, 0), upper = Box_In(dialog, 5, 5);
+    Ov_Object private_part = test_box.Create();
+    dialog.Add_Part(private_part, false);  // instances do not get it
+    Ov_Object instance = dialog.Create();
+    std::vector<Ov_Object> parts = Parts_List(instance);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].Get_Prototype(), lower);
+    EXPECT_EQ(parts[1].Get_Prototype(), upper);
+    EXPECT_TRUE(parts[0].Is_Part_Of(instance));
+    EXPECT_EQ(int(parts[1].Get(Ov_RANK)), 1);
+
+    Ov_Object copy = dialog.Copy();
+    parts = Parts_List(copy);
+    // Parts that instances do not get are left out of the copy's list too.
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(Ov_Object(parts[0].Get(SOURCE_OF_COPY)), lower);
+    EXPECT_EQ(Ov_Object(parts[1].Get(SOURCE_OF_COPY)), upper);
+    EXPECT_NE(Ov_Window_Change::Of(copy), Ov_Window_Change::Of(dialog));
+    EXPECT_EQ(Ov_Window_Surface_Of(copy), nullptr);
+    copy.Destroy();
+    instance.Destroy();
+    dialog.Destroy();
+}
+
+TEST_F(Graphical_Parts_Test, DestroyedWindowLeavesTheChangedList)
+{
+    Ov_Object window = Realized_Window("w");
+    window.Set(Ov_TITLE, "changed");
+    Ov_Graphics_Demon_Queue().Invoke();
+    EXPECT_FALSE(Ov_No_Window_Changed());
+    window.Destroy();
+    EXPECT_TRUE(Ov_No_Window_Changed());
+}
+
+}  // namespace
