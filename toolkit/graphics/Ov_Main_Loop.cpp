@@ -1,14 +1,13 @@
 #include "graphics/Ov_Main_Loop.h"
 
-// FIXME: the event wait's own running flag takes this one's place when it is there.
-static bool running = true;
+#include "platform_windows/Ov_Event_Wait.h"
 
 void Ov_Stop_Main_Loop()
 {
-    running = false;
+    Ov_Main_Loop_Running = false;
 }
 
 bool Ov_Main_Loop_Is_Running()
 {
-    return running;
+    return Ov_Main_Loop_Running;
 }

@@ -9,6 +9,7 @@
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Drawonable_Pointer.h"
+#include "platform_windows/Ov_TW_Drawonable.h"
 
 namespace {
 
@@ -94,8 +95,9 @@ void Ov_Make_Screen_Prototype(Ov_Drawonable* root_surface)
     Ov_Graphics_Demon_Queue() = proto.Get_Queue();
 }
 
-Ov_Object Ov_Create_Screen(const char* display_name, Ov_Drawonable* root_surface)
+Ov_Object Ov_Create_Screen(const char* display_name)
 {
+    Ov_Drawonable* root_surface = Ov_Get_Root_Drawonable(display_name);
     if (!root_surface)
         return Ov_Object();
     Ov_Object screen = Ov_Screen.Create(display_name);

@@ -14,9 +14,9 @@ class Ov_Drawonable;
 // queue becomes the screen's queue.
 void Ov_Make_Screen_Prototype(Ov_Drawonable* root_surface);
 
-// A new screen (an instance of Ov_Screen named after the display) on the root surface; the
-// null object without a surface.
-Ov_Object Ov_Create_Screen(const char* display_name, Ov_Drawonable* root_surface);
+// A new screen (an instance of Ov_Screen named after the display) on the display's root
+// surface; the null object when there is none.
+Ov_Object Ov_Create_Screen(const char* display_name);
 
 // Whether the surface in the object's ~DRAWONABLE~ has more than one bit per pixel.
 bool Ov_Object_Is_Color(const Ov_Object& object);

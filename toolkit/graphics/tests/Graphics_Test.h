@@ -288,6 +288,22 @@ inline void Test_Box_Draw(Ov_Object object, Ov_Drawonable* surface, int x_offset
 }
 inline Ov_Draw_Method::Wrapper test_box_draw_wrapper(Test_Box_Draw, "test_box_draw");
 
+// The update step: pending demons, then, with demons held back, the invalidation queue and
+// the draw of every changed window, oldest first.
+inline void Update()
+{
+    Ov_Demon_Queue& queue = Ov_Graphics_Demon_Queue();
+    if (!queue.Empty())
+        queue.Invoke();
+    Ov_Prevent_Invoke_Guard prevent(queue);
+    Ov_Flush_Invalidations();
+    while (Ov_Window_Change* record = Ov_Take_Oldest_Window_Change()) {
+        Ov_Object window = record->window;
+        if (window.Is_Valid())
+            Ov_Draw_Object(window, nullptr, 0, 0);
+    }
+}
+
 // Registers the slot names once per process and starts ROOT.
 inline void Start_Graphics_For_Test()
 {
@@ -323,22 +339,6 @@ protected:
         graphical_object.Destroy();
         screen.Destroy();
         Ov_Graphical_Object = Ov_Window = Ov_Screen = Ov_Object();
-    }
-
-    // The update step: pending demons, then, with demons held back, the invalidation queue
-    // and the draw of every changed window, oldest first.
-    static void Update()
-    {
-        Ov_Demon_Queue& queue = Ov_Graphics_Demon_Queue();
-        if (!queue.Empty())
-            queue.Invoke();
-        Ov_Prevent_Invoke_Guard prevent(queue);
-        Ov_Flush_Invalidations();
-        while (Ov_Window_Change* record = Ov_Take_Oldest_Window_Change()) {
-            Ov_Object window = record->window;
-            if (window.Is_Valid())
-                Ov_Draw_Object(window, nullptr, 0, 0);
-        }
     }
 
     // A window on the screen, realized, with the log emptied.

@@ -92,12 +92,15 @@ TEST_F(Prototype_Test, IsColorFollowsTheSurfaceDepth)
     EXPECT_TRUE(Ov_Object_Is_Color(window));
     window.Destroy();
 
-    Ov_Object screen = Ov_Create_Screen("mono", new Fake_Surface("mono", 0, 0, 640, 480, 1));
-    EXPECT_FALSE(bool(screen.Get(Ov_IS_COLOR)));
-    EXPECT_FALSE(Ov_Object_Is_Color(screen));
-    EXPECT_EQ(int(screen.Get(Ov_WIDTH)), 640);
-    screen.Destroy();
-    EXPECT_FALSE(Ov_Create_Screen("none", nullptr).Is_Valid());
+    Fake_Surface* mono = new Fake_Surface("mono", 0, 0, 640, 480, 1);
+    Ov_Object unplaced = Ov_Window.Create();
+    EXPECT_TRUE(bool(unplaced.Get(Ov_IS_COLOR)));
+    unplaced.Set(Ov_DRAWONABLE, Ov_Drawonable_Pointer(mono));
+    EXPECT_FALSE(bool(unplaced.Get(Ov_IS_COLOR)));
+    EXPECT_FALSE(Ov_Object_Is_Color(unplaced));
+    unplaced.Set(Ov_DRAWONABLE, Ov_Drawonable_Pointer(nullptr));
+    unplaced.Destroy();
+    mono->Destroy();
 }
 
 TEST_F(Prototype_Test, LeftAndTopTakeIntegersAndErrors)
