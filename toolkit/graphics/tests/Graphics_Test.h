@@ -333,12 +333,13 @@ protected:
     }
     ~Graphics_Test() override
     {
-        Ov_Object box = test_box, graphical_object = Ov_Graphical_Object, window = Ov_Window, screen = Ov_Screen;
-        box.Destroy();
-        window.Destroy();
-        graphical_object.Destroy();
-        screen.Destroy();
-        Ov_Graphical_Object = Ov_Window = Ov_Screen = Ov_Object();
+        // Windows go before the screen, whose root surface their surfaces hang from.
+        for (Ov_Object* object : {&test_box, &Ov_Window, &Ov_Graphical_Object, &Ov_Screen}) {
+            Ov_Object doomed = *object;
+            if (doomed.Is_Valid())
+                doomed.Destroy();
+            *object = Ov_Object();
+        }
     }
 
     // A window on the screen, realized, with the log emptied.

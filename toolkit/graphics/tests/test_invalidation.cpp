@@ -123,6 +123,15 @@ TEST_F(Invalidation_Test, MarkObjectChangedRedrawsTheCurrentAreaOnce)
     EXPECT_THAT(surface_log, IsEmpty());
 }
 
+TEST_F(Invalidation_Test, WhileShuttingDownOnlyOldAreasAreReported)
+{
+    box.Set(Ov_LEFT, 50);
+    Ov_Graphics_Shutting_Down = true;
+    Update();
+    Ov_Graphics_Shutting_Down = false;
+    EXPECT_THAT(Window_Clips(), ElementsAre("win Clip 10,10,20,20"));
+}
+
 TEST_F(Invalidation_Test, PropertyFlagsAloneDrawNothing)
 {
     window.Set(Ov_TITLE, "renamed");

@@ -173,3 +173,25 @@ TEST_F(Prototype_Test, HideMethodKeepsTheWindow)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Prototype_Test, DestroyedScreenDestroysTheSurfacesItHolds)
+{
+    Ov_Object window = Realized_Window("w");
+    Box_In(window, 0, 0);
+    Update();  // makes the shared buffer
+    window.Destroy();
+    Ov_Value_List draw_buffers = Ov_Value_List::New_Empty_List();
+    draw_buffers.Add(Ov_Drawonable_Pointer(new Fake_Surface("draw_1", 0, 0, 1, 1)));
+    draw_buffers.Add(Ov_Drawonable_Pointer(new Fake_Surface("draw_2", 0, 0, 1, 1)));
+    Ov_Screen.Set(Ov_DRAW_BUFFER, draw_buffers.To_Wrapper());
+    Ov_Screen.Set(Ov_MASK_BUFFER, Ov_Drawonable_Pointer(new Fake_Surface("mask", 0, 0, 1, 1)));
+    surface_log.clear();
+    Ov_Object screen = Ov_Screen;
+    screen.Destroy();
+    EXPECT_THAT(surface_log, testing::ElementsAre("root Destroy", "offscreen Destroy", "draw_1 Destroy",
+                                                  "draw_2 Destroy", "mask Destroy"));
+}
+
+}  // namespace
