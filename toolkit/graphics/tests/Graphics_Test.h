@@ -14,6 +14,7 @@
 
 #include "Ov_Test_Support.h"
 #include "graphics/Ov_Graphical_Object.h"
+#include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Prev_State.h"
@@ -304,7 +305,7 @@ inline void Update()
     }
 }
 
-// Registers the slot names once per process and starts ROOT.
+// Registers the slot names once per process, starts ROOT and makes the standard styles.
 inline void Start_Graphics_For_Test()
 {
     if (!Ov_Slot_Name_Exists("NO_SLOT"))
@@ -312,6 +313,7 @@ inline void Start_Graphics_For_Test()
     if (!Ov_Slot_Name_Exists("LEFT"))
         Ov_Register_Graphics_Slot_Keys();
     Ov_Start_Object_System();
+    Ov_Make_Graphics_Styles();
 }
 
 // The three root prototypes on a recording root surface of 1024 x 768, and Test_Box, a
