@@ -2,9 +2,11 @@
 
 #include <iostream>
 
+#include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphic_Demons.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Point_In.h"
 #include "objects/Ov_Demon_Set.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Style.h"
@@ -65,11 +67,10 @@ void Ov_Make_Graphical_Object_Prototype()
     proto.Add(Ov_DRAW_METHOD, 0);
     proto.Add(Ov_MASK_METHOD, generic_mask_method);
     proto.Add(Ov_INVALID_METHOD, 0);
-    // FIXME: the hit tests and the coordinate translation give these their methods.
-    proto.Add(Ov_POINT_IN_OBJ_METHOD, 0);
-    proto.Add(Ov_POINT_IN_PART_METHOD, 0);
-    proto.Add(Ov_POINT_IN_LEAF_METHOD, 0);
-    proto.Add(Ov_TRANSLATE_COORDINATES_METHOD, 0);
+    proto.Add(Ov_POINT_IN_OBJ_METHOD, generic_point_in_obj_method);
+    proto.Add(Ov_POINT_IN_PART_METHOD, generic_point_in_part_method);
+    proto.Add(Ov_POINT_IN_LEAF_METHOD, generic_point_in_leaf_method);
+    proto.Add(Ov_TRANSLATE_COORDINATES_METHOD, generic_translate_coordinates_method);
     proto.Add(Ov_AS_LINE, false);
     proto.Add(Ov_OBJECT_IN_PROGRESS, 0).Set_Inherit_Rule(Ov_OBJECT_IN_PROGRESS, 0);
 

@@ -1,5 +1,6 @@
 #include "graphics/Ov_Graphical_Parts.h"
 
+#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -8,8 +9,11 @@
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Redraw.h"
+#include "graphics/Ov_Window_Surface.h"
+#include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Value_List.h"
+#include "platform_windows/Ov_Drawonable.h"
 
 namespace {
 
@@ -99,4 +103,140 @@ void Ov_Rebuild_Parts_For_Instance(const Ov_Object& object)
 void Ov_Rebuild_Parts_For_Copy(const Ov_Object& object)
 {
     Rebuild_Parts(object, true);
+}
+
+namespace {
+
+// Gives the items from the list's current one to its end the ranks from `rank` on.
+void Renumber_From_Current(Ov_Value_List& list, int rank)
+{
+    for (; !list.Past_Last(); list.Next())
+        Ov_Object_In(list.Get()).Set(Ov_RANK, rank++);
+}
+
+// After a restack: the owner's list is announced as changed and the part redrawn in place.
+void Note_Restacked(const Ov_Object& owner, const Ov_Object& part)
+{
+    Ov_Object(owner).Note_Changed(Ov_GRAPHICAL_PARTS);
+    Ov_Mark_Object_Changed(part);
+}
+
+[[noreturn]] void Not_Restackable(const char* operation, const char* verb, const Ov_Object& object)
+{
+    std::cerr << "** " << operation << ": Attempt to " << verb << " " << object
+              << " which is not a graphical object or window" << std::endl;
+    Ov_Fatal_Error();
+}
+
+void Check_Not_Null(const Ov_Object& object, const char* message)
+{
+    if (!object.Get_Data()) {
+        std::cerr << message;
+        Ov_Fatal_Error();
+    }
+}
+
+}  // namespace
+
+void Ov_To_Top(const Ov_Object& object)
+{
+    Check_Not_Null(object, "** Ov_To_Top called with NULL object\n");
+    Ov_Object owner = Ov_Quiet_Owner(object);
+    if (!owner.Is_Valid())
+        return;
+    if (object.Is_Instance_Of(Ov_Graphical_Object)) {
+        Ov_Value_List list = Own_Parts_List(owner);
+        if (Ov_Quiet_Int(object, Ov_RANK) + 1 == list.Length() || !list.Find(object.To_Wrapper()))
+            return;
+        int rank = list.Nth();
+        list.Delete(false);
+        list.Next();
+        Renumber_From_Current(list, rank);
+        Ov_Object(object).Set(Ov_RANK, list.Length());
+        list.Add(object.To_Wrapper(), true, false);
+        Note_Restacked(owner, object);
+    } else if (object.Is_Instance_Of(Ov_Window)) {
+        if (Ov_Drawonable* surface = Ov_Window_Surface_Of(object))
+            surface->Raise_Window(nullptr);
+    } else {
+        Not_Restackable("Ov_To_Top", "raise", object);
+    }
+}
+
+void Ov_To_Bottom(const Ov_Object& object)
+{
+    Check_Not_Null(object, "** Ov_To_Bottom called with NULL object\n");
+    Ov_Object owner = Ov_Quiet_Owner(object);
+    if (!owner.Is_Valid())
+        return;
+    if (object.Is_Instance_Of(Ov_Graphical_Object)) {
+        Ov_Value_List list = Own_Parts_List(owner);
+        if (Ov_Quiet_Int(object, Ov_RANK) == 0 || !list.Find(object.To_Wrapper()))
+            return;
+        list.Delete(false);
+        list.Add(object.To_Wrapper(), false, false);
+        list.Start();
+        Renumber_From_Current(list, 0);
+        Note_Restacked(owner, object);
+    } else if (object.Is_Instance_Of(Ov_Window)) {
+        if (Ov_Drawonable* surface = Ov_Window_Surface_Of(object))
+            surface->Lower_Window(nullptr);
+    } else {
+        Not_Restackable("Ov_To_Bottom", "lower", object);
+    }
+}
+
+void Ov_Move_Object(const Ov_Object& object, const Ov_Object& reference, bool above)
+{
+    if (!object.Get_Data() || !reference.Get_Data()) {
+        std::cerr << "** Ov_Move_Object called with NULL object or ref_object\n";
+        Ov_Fatal_Error();
+    }
+    if (object == reference) {
+        std::cerr << "** Ov_Move_Object called same object, " << object
+                  << ", as both moved object and reference object." << std::endl;
+        Ov_Fatal_Error();
+    }
+    Ov_Object owner = Ov_Quiet_Owner(object);
+    if (!owner.Is_Valid())
+        return;
+    Ov_Object reference_owner = Ov_Quiet_Owner(reference);
+    if (reference_owner != owner) {
+        std::cerr << "** Ov_Move_Object:  the object " << object << " has owner " << owner << "and the ref_object "
+                  << reference << " has owner " << reference_owner << " they must be the same." << std::endl;
+        Ov_Fatal_Error();
+    }
+    if (object.Is_Instance_Of(Ov_Graphical_Object)) {
+        if (!reference.Is_Instance_Of(Ov_Graphical_Object)) {
+            std::cerr << "** Ov_Move_Object called with an object " << object
+                      << " that is a graphical object and a ref_object " << reference << " that is not." << std::endl;
+            Ov_Fatal_Error();
+        }
+        Ov_Value_List list = Own_Parts_List(owner);
+        // Both must be listed; a part that is not stays where it is.
+        if (!list.Find(reference.To_Wrapper()) || !list.Find(object.To_Wrapper()))
+            return;
+        list.Delete(false);
+        list.Find(reference.To_Wrapper());
+        list.Insert(object.To_Wrapper(), above, false);
+        list.Start();
+        Renumber_From_Current(list, 0);
+        Note_Restacked(owner, object);
+    } else if (object.Is_Instance_Of(Ov_Window)) {
+        if (!reference.Is_Instance_Of(Ov_Window)) {
+            std::cerr << "** Ov_Move_Object called with an object " << object
+                      << " that is a window and a ref_object " << reference << " that is not." << std::endl;
+            Ov_Fatal_Error();
+        }
+        Ov_Drawonable* surface = Ov_Window_Surface_Of(object);
+        Ov_Drawonable* reference_surface = Ov_Window_Surface_Of(reference);
+        if (surface && reference_surface) {
+            if (above)
+                surface->Raise_Window(reference_surface);
+            else
+                surface->Lower_Window(reference_surface);
+        }
+    } else {
+        Not_Restackable("Ov_Move_Object", "move", object);
+    }
 }

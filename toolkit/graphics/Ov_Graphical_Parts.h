@@ -15,3 +15,18 @@ void Ov_Parts_Demon(const Ov_Object& owner, const Ov_Object& removed_part, const
 // order, matched through each part's prototype (or SOURCE_OF_COPY), with ranks from 0.
 void Ov_Rebuild_Parts_For_Instance(const Ov_Object& object);
 void Ov_Rebuild_Parts_For_Copy(const Ov_Object& object);
+
+// Stacking. A graphical part is restacked in its owner's GRAPHICAL_PARTS (ranks renumbered,
+// the owner's list announced as changed, the part redrawn in place at the next update); a
+// window is raised or lowered among its sibling windows on its drawing surface. An object
+// without owner stays as it is.
+
+// Puts the object on top of its owner's parts; nothing when it is there already. A null
+// object, or one that is neither a graphical object nor a window, ends the program.
+void Ov_To_Top(const Ov_Object& object);
+// Puts the object under its owner's other parts; the mirror of Ov_To_Top.
+void Ov_To_Bottom(const Ov_Object& object);
+// Puts the object right above (or below) the reference, a part of the same owner and of the
+// same kind (both graphical objects or both windows). A null object or reference, the
+// object as its own reference, different owners or kinds end the program.
+void Ov_Move_Object(const Ov_Object& object, const Ov_Object& reference, bool above);

@@ -16,10 +16,9 @@ inline const Ov_Value& Ov_Quiet_Value(const Ov_Object& object, Ov_Slot_Key key)
     return object.Get(key, Ov_QUIET_READ);
 }
 
-// The slot as an integer; anything that is no number reads as 0.
-inline int Ov_Quiet_Int(const Ov_Object& object, Ov_Slot_Key key)
+// The value as an integer; anything that is no number reads as 0.
+inline int Ov_Int_Of(const Ov_Value& value)
 {
-    const Ov_Value& value = Ov_Quiet_Value(object, key);
     Ov_ID_Tag tag = value.Get_Tag();
     if (tag == Ov_INT_TAG || tag == Ov_LONG_TAG)
         return value.Payload_Int();
@@ -28,6 +27,23 @@ inline int Ov_Quiet_Int(const Ov_Object& object, Ov_Slot_Key key)
     if (tag == Ov_FLOAT_TAG || tag == Ov_DOUBLE_TAG)
         return int(long(value));
     return 0;
+}
+
+// The slot as an integer, read quietly.
+inline int Ov_Quiet_Int(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return Ov_Int_Of(Ov_Quiet_Value(object, key));
+}
+
+// Reads that never stop the program but, unlike the quiet ones, record a dependency when a
+// formula is running: for the coordinate translation and the hit tests, which formulas
+// call and which must be recomputed when the geometry changes.
+inline constexpr int Ov_LENIENT_READ = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
+
+// The slot as an integer; a missing slot, an error or anything that is no number reads as 0.
+inline int Ov_Lenient_Int(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return Ov_Int_Of(object.Get(key, Ov_LENIENT_READ));
 }
 
 // Whether the slot holds a true value (a set flag, a non-zero number, an object, a text).

@@ -1,8 +1,10 @@
 #include "graphics/Ov_Screen.h"
 
+#include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Point_In.h"
 #include "graphics/Ov_Redraw.h"
 #include "graphics/Ov_Window_Surface.h"
 #include "objects/Ov_Demon_Set.h"
@@ -75,11 +77,10 @@ void Ov_Make_Screen_Prototype(Ov_Drawonable* root_surface)
     proto.Add(Ov_OWNER_DEPTH, 0);
     proto.Add(Ov_RANK, 0);
     proto.Add(Ov_VISIBLE, true);
-    // FIXME: the hit tests and the coordinate translation give these their methods.
-    proto.Add(Ov_POINT_IN_OBJ_METHOD, 0);
-    proto.Add(Ov_POINT_IN_PART_METHOD, 0);
-    proto.Add(Ov_POINT_IN_LEAF_METHOD, 0);
-    proto.Add(Ov_TRANSLATE_COORDINATES_METHOD, 0);
+    proto.Add(Ov_POINT_IN_OBJ_METHOD, generic_point_in_obj_method);
+    proto.Add(Ov_POINT_IN_PART_METHOD, screen_point_in_part_method);
+    proto.Add(Ov_POINT_IN_LEAF_METHOD, screen_point_in_leaf_method);
+    proto.Add(Ov_TRANSLATE_COORDINATES_METHOD, generic_translate_coordinates_method);
     proto.Add(Ov_OFFSCREEN_DRAWONABLE, Ov_Drawonable_Pointer(nullptr));
     proto.Add(Ov_DRAW_BUFFER, 0);
     proto.Add(Ov_MASK_BUFFER, 0);

@@ -1,6 +1,7 @@
 #include "graphics/Ov_Window.h"
 
 #include "graphics/Ov_Alignment.h"
+#include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphic_Demons.h"
 #include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphical_Parts.h"
@@ -8,6 +9,7 @@
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Main_Loop.h"
+#include "graphics/Ov_Point_In.h"
 #include "graphics/Ov_Redraw.h"
 #include "graphics/Ov_Window_Demons.h"
 #include "objects/Ov_Demon_Set.h"
@@ -124,11 +126,10 @@ void Ov_Make_Window_Prototype(const Ov_Style& background)
     proto.Add(Ov_OWNER_DEPTH, compute_depth_formula);
     proto.Add(Ov_DRAW_METHOD, ov_window_draw_method);
     proto.Add(Ov_INVALID_METHOD, window_invalid_method);
-    // FIXME: the hit tests and the coordinate translation give these their methods.
-    proto.Add(Ov_POINT_IN_OBJ_METHOD, 0);
-    proto.Add(Ov_POINT_IN_PART_METHOD, 0);
-    proto.Add(Ov_POINT_IN_LEAF_METHOD, 0);
-    proto.Add(Ov_TRANSLATE_COORDINATES_METHOD, 0);
+    proto.Add(Ov_POINT_IN_OBJ_METHOD, generic_point_in_obj_method);
+    proto.Add(Ov_POINT_IN_PART_METHOD, ov_group_point_in_part_method);
+    proto.Add(Ov_POINT_IN_LEAF_METHOD, ov_group_point_in_leaf_method);
+    proto.Add(Ov_TRANSLATE_COORDINATES_METHOD, window_translate_coordinates_method);
     local(Ov_INTER_LIST, static_cast<void*>(nullptr));
     local(Ov_WINDOW_WANT_MOVE_CNT, 0);
     proto.Add(Ov_DOUBLE_BUFFER, true);

@@ -115,8 +115,8 @@ public:
         outer_top = top;
         return true;
     }
-    void Raise_Window(Ov_Drawonable*) override { Log("Raise_Window"); }
-    void Lower_Window(Ov_Drawonable*) override { Log("Lower_Window"); }
+    void Raise_Window(Ov_Drawonable* other) override { Log("Raise_Window " + Name_Of(other)); }
+    void Lower_Window(Ov_Drawonable* other) override { Log("Lower_Window " + Name_Of(other)); }
     void Set_Iconify(bool new_iconified) override
     {
         iconified = new_iconified;
@@ -266,6 +266,10 @@ private:
     ~Fake_Surface() override = default;
 
     void Log(const std::string& what) { surface_log.push_back(name + " " + what); }
+    static std::string Name_Of(Ov_Drawonable* surface)
+    {
+        return surface ? static_cast<Fake_Surface*>(surface)->name : "null";
+    }
     static std::string Numbers(std::initializer_list<int> numbers)
     {
         std::string text;

@@ -1,0 +1,139 @@
+#include "graphics/Ov_Coordinates.h"
+
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Reads_internal.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+
+Ov_Translate_Coordinates_Method::Wrapper generic_translate_coordinates_wrapper(generic_translate_coordinates,
+                                                                                "generic_translate_coordinates");
+const Ov_Translate_Coordinates_Method generic_translate_coordinates_method(&generic_translate_coordinates_wrapper,
+                                                                           generic_translate_coordinates);
+Ov_Translate_Coordinates_Method::Wrapper window_translate_coordinates_wrapper(window_translate_coordinates,
+                                                                               "window_translate_coordinates");
+const Ov_Translate_Coordinates_Method window_translate_coordinates_method(&window_translate_coordinates_wrapper,
+                                                                          window_translate_coordinates);
+
+namespace {
+
+// How many objects the owner chain holds, the object included (owners read without
+// dependency: the walks below read them again with one).
+int Chain_Length(const Ov_Object& object)
+{
+    int length = 0;
+    for (Ov_Object link = object; link.Is_Valid(); link = Ov_Quiet_Owner(link))
+        ++length;
+    return length;
+}
+
+Ov_Object Owner_Of(const Ov_Object& object)
+{
+    return object.Get_Owner(Ov_LENIENT_READ);
+}
+
+// Only graphical objects and windows know how to take a point into their owner's system.
+bool Can_Translate(const Ov_Object& object)
+{
+    return object.Is_Valid() && (object.Is_Instance_Of(Ov_Graphical_Object) || object.Is_Instance_Of(Ov_Window));
+}
+
+// The object's point (x, y) in its owner's system; `came_from` is the part of the object
+// the walk came up from (null at the start).
+void Into_Owner(const Ov_Object& object, const Ov_Object& came_from, int& x, int& y)
+{
+    Ov_Translate_Coordinates_Method translate = object.Get(Ov_TRANSLATE_COORDINATES_METHOD);
+    translate(object, came_from, x, y, x, y);
+}
+
+// One step up one side of the walk: the point goes into the owner's system (from side) or
+// the object's origin in its owner is taken off it (to side).
+struct Walk {
+    Ov_Object current;
+    Ov_Object came_from;
+
+    void Carry_Up(int& x, int& y)
+    {
+        Into_Owner(current, came_from, x, y);
+        Step();
+    }
+    void Take_Origin_Off(int& x, int& y)
+    {
+        int origin_x = 0, origin_y = 0;
+        Into_Owner(current, came_from, origin_x, origin_y);
+        x -= origin_x;
+        y -= origin_y;
+        Step();
+    }
+    void Step()
+    {
+        came_from = current;
+        current = Owner_Of(current);
+    }
+};
+
+}  // namespace
+
+bool Ov_Translate_Coordinates(const Ov_Object& from, int x, int y, const Ov_Object& to, int& out_x, int& out_y)
+{
+    int from_length = Chain_Length(from);
+    int to_length = Chain_Length(to);
+    Walk up_from{from, Ov_Object()};
+    Walk up_to{to, Ov_Object()};
+    for (; from_length > to_length; --from_length) {
+        if (!Can_Translate(up_from.current))
+            return false;
+        up_from.Carry_Up(x, y);
+    }
+    for (; to_length > from_length; --to_length) {
+        if (!Can_Translate(up_to.current))
+            return false;
+        up_to.Take_Origin_Off(x, y);
+    }
+    while (up_from.current.Is_Valid() && up_to.current.Is_Valid() && up_from.current != up_to.current) {
+        if (!Can_Translate(up_from.current) || !Can_Translate(up_to.current))
+            break;
+        up_from.Carry_Up(x, y);
+        up_to.Take_Origin_Off(x, y);
+    }
+    if (up_from.current.Is_Valid() && up_from.current == up_to.current) {
+        out_x = x;
+        out_y = y;
+        return true;
+    }
+    // The rest of both chains is read all the same: a formula that asked must be recomputed
+    // when the objects are put under a common owner.
+    for (Ov_Object link = up_from.current; link.Is_Valid(); link = Owner_Of(link)) {
+    }
+    for (Ov_Object link = up_to.current; link.Is_Valid(); link = Owner_Of(link)) {
+    }
+    return false;
+}
+
+void Ov_Translate_Into_Object(const Ov_Object& object, const Ov_Object& reference, int& x, int& y)
+{
+    if (object == reference)
+        return;
+    if (reference.Is_Valid() && Owner_Of(object) == reference) {
+        x -= Ov_Lenient_Int(object, Ov_LEFT);
+        y -= Ov_Lenient_Int(object, Ov_TOP);
+        return;
+    }
+    Ov_Translate_Coordinates(reference, x, y, object, x, y);
+}
+
+void generic_translate_coordinates(Ov_Object object, Ov_Object, int x, int y, int& out_x, int& out_y)
+{
+    out_x = x + Ov_Lenient_Int(object, Ov_LEFT);
+    out_y = y + Ov_Lenient_Int(object, Ov_TOP);
+}
+
+void window_translate_coordinates(Ov_Object window, Ov_Object, int x, int y, int& out_x, int& out_y)
+{
+    int left = Ov_Lenient_Int(window, Ov_LEFT);
+    int top = Ov_Lenient_Int(window, Ov_TOP);
+    if (!Ov_Quiet_Owner(window).Is_Instance_Of(Ov_Window)) {
+        left += Ov_Lenient_Int(window, Ov_LEFT_BORDER_WIDTH);
+        top += Ov_Lenient_Int(window, Ov_TOP_BORDER_WIDTH);
+    }
+    out_x = x + left;
+    out_y = y + top;
+}

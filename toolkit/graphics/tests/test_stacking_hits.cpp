@@ -1,0 +1,186 @@
+// Hit tests: the topmost part or leaf under a point, in windows, groups and on the screen;
+// groups that pretend to be leaves; points that must lie inside every owner.
+
+#include "Graphics_Test.h"
+#include "graphics/Ov_Graphical_Parts.h"
+#include "graphics/Ov_Point_In.h"
+#include "objects/Ov_Demon_Set.h"
+#include "objects/Ov_Value_List.h"
+
+using namespace graphics_test;
+
+namespace {
+
+// Groups report nothing to their owner in these tests: no redraw is looked at.
+void Ignore_Invalid(Ov_Object, Ov_Object, int, int, int, int) {}
+Ov_Invalid_Method::Wrapper ignore_invalid_wrapper(Ignore_Invalid, "test_ignore_invalid");
+
+// A point-in method that takes its object out of its owner when asked, and misses.
+Ov_Object Leave_When_Asked(Ov_Object object, int, int, Ov_Object)
+{
+    Ov_Object owner = object.Get_Owner();
+    owner.Remove_Part(object);
+    return Ov_Object();
+}
+Ov_Point_In_Method::Wrapper leave_when_asked_wrapper(Leave_When_Asked, "test_leave_when_asked");
+
+class Hit_Test : public Graphics_Test {
+protected:
+    Hit_Test()
+    {
+        // A group that keeps the drawing order of its parts and searches them as windows do;
+        // it stands for the toolkit's groups, which hit tests know as Ov_Group.
+        group_prototype = Ov_Graphical_Object.Create("Test_Group");
+        group_prototype.Add(Ov_GRAPHICAL_PARTS, Ov_Value_List::New_Empty_List().To_Wrapper());
+        group_prototype.Set(Ov_POINT_IN_PART_METHOD, ov_group_point_in_part_method);
+        group_prototype.Set(Ov_POINT_IN_LEAF_METHOD, ov_group_point_in_leaf_method);
+        group_prototype.Set(Ov_INVALID_METHOD, Ov_Invalid_Method(&ignore_invalid_wrapper, Ignore_Invalid));
+        group_prototype.Add(Ov_PRETEND_TO_BE_LEAF, false);
+        Ov_Demon_Set demons = Ov_Graphical_Object.Get_Demons().Copy();
+        demons.Set_Part_Demon(Ov_OWNER_SIDE_PART_DEMON, Ov_Parts_Demon);
+        group_prototype.Set_Demons(demons);
+        Ov_Group = group_prototype;
+
+        window = Ov_Window.Create("win");
+        window.Set(Ov_WIDTH, 200).Set(Ov_HEIGHT, 150);
+        Ov_Screen.Add_Part(window);
+    }
+    ~Hit_Test() override
+    {
+        Ov_Group = Ov_Object();
+        group_prototype.Destroy();
+    }
+
+    // A group of that box, a part of the owner.
+    Ov_Object Group_In(const Ov_Object& owner, int l, int t, int w, int h)
+    {
+        Ov_Object group = group_prototype.Create();
+        group.Set(Ov_LEFT, l).Set(Ov_TOP, t).Set(Ov_WIDTH, w).Set(Ov_HEIGHT, h);
+        Ov_Object(owner).Add_Part(group);
+        return group;
+    }
+
+    Ov_Object Part_At(int x, int y, bool want_self = false, bool want_groups = true)
+    {
+        return Ov_Point_In_Part(window, x, y, window, want_self, want_groups);
+    }
+    Ov_Object Leaf_At(int x, int y, bool want_self = true, bool want_groups = true)
+    {
+        return Ov_Point_In_Leaf(window, x, y, window, want_self, want_groups);
+    }
+
+    Ov_Object group_prototype;
+    Ov_Object window;
+};
+
+TEST_F(Hit_Test, TheLaterOfTwoOverlappingPartsIsHitUntilLowered)
+{
+    Ov_Object first = Box_In(window, 10, 10, 40, 40);
+    Ov_Object second = Box_In(window, 30, 30, 40, 40);
+    EXPECT_EQ(Part_At(35, 35), second);
+    EXPECT_EQ(Leaf_At(35, 35), second);
+    EXPECT_EQ(Part_At(15, 15), first);
+    Ov_To_Bottom(second);
+    EXPECT_EQ(Part_At(35, 35), first);
+    EXPECT_EQ(Part_At(65, 65), second);
+    // Boxes are half open: the right and bottom edges are outside.
+    EXPECT_EQ(Part_At(70, 50), Ov_Object());
+    EXPECT_EQ(Part_At(69, 69), second);
+}
+
+TEST_F(Hit_Test, InvisibleObjectsAreNeverHit)
+{
+    Ov_Object under = Box_In(window, 10, 10, 40, 40);
+    Ov_Object over = Box_In(window, 10, 10, 40, 40);
+    over.Set(Ov_VISIBLE, false);
+    EXPECT_EQ(Part_At(20, 20), under);
+    EXPECT_EQ(Ov_Point_In_Obj(over, 20, 20, window), Ov_Object());
+}
+
+TEST_F(Hit_Test, AWindowAnswersItselfOnlyWhenWanted)
+{
+    Box_In(window, 10, 10);
+    EXPECT_EQ(Part_At(100, 100, false), Ov_Object());
+    EXPECT_EQ(Part_At(100, 100, true), window);
+    EXPECT_EQ(Leaf_At(100, 100, true), window);
+    EXPECT_EQ(Leaf_At(100, 100, false), Ov_Object());
+    // Outside the window nothing is hit, itself included.
+    EXPECT_EQ(Part_At(250, 10, true), Ov_Object());
+}
+
+TEST_F(Hit_Test, LeavesAreFoundInsideGroupsInTheGroupsCoordinates)
+{
+    Ov_Object group = Group_In(window, 50, 50, 100, 80);
+    Ov_Object inner = Box_In(group, 10, 10, 20, 20);
+    // Sticking out of the group: outside the group's box it is not looked for.
+    Ov_Object sticking_out = Box_In(group, 90, 0, 40, 20);
+    EXPECT_EQ(Leaf_At(65, 65), inner);
+    EXPECT_EQ(Part_At(65, 65), group);
+    EXPECT_EQ(Leaf_At(145, 55), sticking_out);
+    EXPECT_EQ(Leaf_At(170, 55, false), Ov_Object());
+    // Inside the group but on none of its parts: the group itself when wanted.
+    EXPECT_EQ(Leaf_At(120, 120, true), group);
+    EXPECT_EQ(Leaf_At(120, 120, false), Ov_Object());
+}
+
+TEST_F(Hit_Test, GroupsCountAsHitsOnlyWhenWantedUnlessTheyPretendToBeLeaves)
+{
+    Ov_Object under = Box_In(window, 50, 50, 100, 80);
+    Ov_Object group = Group_In(window, 50, 50, 100, 80);
+    Ov_Object inner = Box_In(group, 10, 10, 20, 20);
+    EXPECT_TRUE(Ov_Is_Group_With_Parts(group));
+    EXPECT_EQ(Part_At(65, 65, false, true), group);
+    EXPECT_EQ(Part_At(65, 65, false, false), under);
+    EXPECT_EQ(Leaf_At(65, 65, true, false), inner);
+    EXPECT_EQ(Leaf_At(120, 120, true, false), under);
+
+    group.Set(Ov_PRETEND_TO_BE_LEAF, true);
+    EXPECT_FALSE(Ov_Is_Group_With_Parts(group));
+    EXPECT_EQ(Leaf_At(65, 65), group);
+    EXPECT_EQ(Part_At(65, 65, false, false), group);
+}
+
+TEST_F(Hit_Test, TheScreenFindsTheNewestWindowAndTheLeafInIt)
+{
+    window.Set(Ov_LEFT, 100).Set(Ov_TOP, 100);
+    Ov_Object box = Box_In(window, 10, 10, 20, 20);
+    Ov_Object newer = Ov_Window.Create("newer");
+    newer.Set(Ov_LEFT, 150).Set(Ov_TOP, 150);
+    Ov_Screen.Add_Part(newer);
+    EXPECT_EQ(Ov_Point_In_Part(Ov_Screen, 115, 115, Ov_Screen, false, true), window);
+    EXPECT_EQ(Ov_Point_In_Part(Ov_Screen, 160, 160, Ov_Screen, false, true), newer);
+    EXPECT_EQ(Ov_Point_In_Part(Ov_Screen, 160, 160, Ov_Screen, false, false), Ov_Object());
+    EXPECT_EQ(Ov_Point_In_Part(Ov_Screen, 1000, 700, Ov_Screen, true, true), Ov_Screen);
+    EXPECT_EQ(Ov_Point_In_Leaf(Ov_Screen, 115, 115, Ov_Screen, true, true), box);
+    EXPECT_EQ(Ov_Point_In_Leaf(Ov_Screen, 1000, 700, Ov_Screen, true, true), Ov_Screen);
+    EXPECT_EQ(Ov_Point_In_Leaf(Ov_Screen, 1000, 700, Ov_Screen, true, false), Ov_Object());
+}
+
+TEST_F(Hit_Test, APointMustLieInsideEveryOwnerUpToTheReference)
+{
+    Ov_Object group = Group_In(window, 50, 50, 100, 80);
+    Ov_Object sticking_out = Box_In(group, 90, 0, 40, 20);
+    EXPECT_TRUE(Ov_Point_In_All_Owners(sticking_out, 145, 55, window));
+    EXPECT_FALSE(Ov_Point_In_All_Owners(sticking_out, 170, 55, window));
+    EXPECT_TRUE(Ov_Point_In_All_Owners(sticking_out, 170, 55, group));
+    EXPECT_TRUE(Ov_Point_In_All_Owners(window, 5000, 5000, window));
+    EXPECT_TRUE(Ov_Point_In_All_Owners(Ov_Screen, 5000, 5000, window));
+    Ov_Object other = Ov_Window.Create();
+    EXPECT_FALSE(Ov_Point_In_All_Owners(sticking_out, 145, 55, other));
+    other.Destroy();
+}
+
+TEST_F(Hit_Test, APointInMethodThatRemovesItsPartDoesNotDisturbTheSearch)
+{
+    Ov_Object bottom = Box_In(window, 10, 10, 40, 40);
+    Ov_Object leaving = Box_In(window, 10, 10, 40, 40);
+    Ov_Object top = Box_In(window, 10, 10, 40, 40);
+    leaving.Set(Ov_POINT_IN_OBJ_METHOD, Ov_Point_In_Method(&leave_when_asked_wrapper, Leave_When_Asked));
+    top.Set(Ov_VISIBLE, false);
+    EXPECT_EQ(Part_At(20, 20), bottom);
+    EXPECT_FALSE(leaving.Get_Owner().Is_Valid());
+    Ov_Value_List parts = window.Get(Ov_GRAPHICAL_PARTS);
+    EXPECT_EQ(parts.Length(), 2);
+}
+
+}  // namespace
