@@ -4,14 +4,12 @@
 // graphical objects, windows, groups and maps. Coordinates are in the reference object's
 // system, or for draw procedures relative to the surface plus the given offsets.
 
-#include <iosfwd>
-
 #include "objects/Ov_Method_Type.h"
 #include "objects/Ov_Object.h"
+#include "objects/Ov_Save_Object_Method.h"  // the save method of objects: a graphics method type too
 #include "objects/Ov_Value.h"
 
 class Ov_Drawonable;
-class Ov_Load_Save_Context;
 
 // Draws the object (or its mask) on the surface at its LEFT and TOP plus the offsets.
 OV_DECLARE_METHOD_TYPE(Ov_Draw_Method, void(Ov_Object object, Ov_Drawonable* surface, int x_offset, int y_offset));
@@ -28,6 +26,3 @@ OV_DECLARE_METHOD_TYPE(Ov_Translate_Coordinates_Method,
                        void(Ov_Object object, Ov_Object part, int x, int y, int& out_x, int& out_y));
 // The item object a map shows for the value at that rank.
 OV_DECLARE_METHOD_TYPE(Ov_Item_Method, Ov_Object(int rank, Ov_Value value, Ov_Object item));
-// Writes the object to a document.
-OV_DECLARE_METHOD_TYPE(Ov_Save_Object_Method,
-                       void(std::ostream& stream, Ov_Load_Save_Context& context, Ov_Object object));

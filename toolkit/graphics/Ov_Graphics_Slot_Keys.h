@@ -4,7 +4,8 @@
 // with the prefix (Ov_LEFT for LEFT, Ov_PREV_STATE for ~PREV_STATE~); the names are
 // registered once, by the graphics module's initializer, through
 // Ov_Register_Graphics_Slot_Keys. Internal slots, which only the toolkit sets, have names
-// between tildes.
+// between tildes. CENTER_X_OBJECT and CENTER_Y_OBJECT hold the objects that the centring
+// formulas (Ov_Center_X_Is_Center_Of, Ov_Center_Y_Is_Center_Of) centre an object on.
 
 #include "objects/Ov_Slot_Key.h"
 
@@ -90,6 +91,8 @@
     X(177, IMAGE, "IMAGE")                                           \
     X(178, DRAW_MONOCHROME, "DRAW_MONOCHROME")                       \
     X(179, POINT_LIST, "POINT_LIST")                                 \
+    X(180, CENTER_X_OBJECT, "CENTER_X_OBJECT")                       \
+    X(181, CENTER_Y_OBJECT, "CENTER_Y_OBJECT")                       \
     X(182, SELECT_OUTLINE_ONLY, "SELECT_OUTLINE_ONLY")               \
     X(183, SELECT_FULL_INTERIOR, "SELECT_FULL_INTERIOR")             \
     X(184, SAVE_OBJECT_METHOD, "SAVE_OBJECT_METHOD")                 \

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "objects/Ov_Module_Init_Entry.h"
+#include "graphics/Ov_Initialize.h"
 #include "platform_windows/Ov_Event_Wait.h"
 #include "platform_windows/Ov_Win_Main.h"
 
@@ -15,9 +15,9 @@ namespace {
 // The program's own main function, called by the entry once the window system is ready.
 int Kelvo_Main(int, char**)
 {
-    Ov_Run_Initializers();
+    Ov_Initialize();
     Ov_Dispatch_Pending_Events();
-    Ov_Run_Cleanups();
+    Ov_Cleanup();
     std::cout << "Kelvo: the toolkit started and stopped; the application itself is not built yet." << std::endl;
     return 0;
 }
