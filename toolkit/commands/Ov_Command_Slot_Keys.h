@@ -3,8 +3,9 @@
 // The fixed slot keys of commands and undo handlers. Their names are registered by the
 // interactor module with the rest of its slot names. The keys of windows' and the screen's
 // command slots (UNDO_HANDLER, LAST_USER_ID) are the graphics layer's
-// (graphics/Ov_Graphics_Slot_Keys.h).
+// (graphics/Ov_Graphics_Slot_Keys.h), and so is VALUE, which groups use too.
 
+#include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Slot_Key.h"
 
 inline constexpr Ov_Slot_Key Ov_START_DO_METHOD{200};
@@ -33,7 +34,6 @@ inline constexpr Ov_Slot_Key Ov_SLOT_FOR_THIS_COMMAND_INACTIVE{345};
 inline constexpr Ov_Slot_Key Ov_COMMAND_IS_ABORTING{359};  // ~COMMAND_IS_ABORTING~
 inline constexpr Ov_Slot_Key Ov_IMPLEMENTATION_CHILD{360};  // ~IMPLEMENTATION_CHILD~
 inline constexpr Ov_Slot_Key Ov_COMPOSITE_CHILDREN{361};    // ~COMPOSITE_CHILDREN~
-inline constexpr Ov_Slot_Key Ov_VALUE{362};
 inline constexpr Ov_Slot_Key Ov_INTERIM_VALUE{363};
 inline constexpr Ov_Slot_Key Ov_OLD_VALUE{365};
 inline constexpr Ov_Slot_Key Ov_OBJECT_MODIFIED{366};

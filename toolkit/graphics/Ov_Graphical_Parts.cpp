@@ -29,15 +29,13 @@ void Queue_Redraw_Of(const Ov_Object& part)
 Ov_Value_List Own_Parts_List(const Ov_Object& owner)
 {
     owner.Unshared_Copy(Ov_GRAPHICAL_PARTS);
-    const Ov_Value& value = owner.Get(Ov_GRAPHICAL_PARTS, Ov_QUIET_READ);
-    return value.Get_Tag() == Ov_VALUE_LIST_TAG ? Ov_Value_List(value) : Ov_Value_List();
+    return Ov_Quiet_List(owner, Ov_GRAPHICAL_PARTS);
 }
 
 void Rebuild_Parts(const Ov_Object& object, bool by_source_of_copy)
 {
     Ov_Object owner = object;
-    const Ov_Value& old_value = owner.Get(Ov_GRAPHICAL_PARTS, Ov_QUIET_READ);
-    Ov_Value_List old_list = old_value.Get_Tag() == Ov_VALUE_LIST_TAG ? Ov_Value_List(old_value) : Ov_Value_List();
+    Ov_Value_List old_list = Ov_Quiet_List(owner, Ov_GRAPHICAL_PARTS);
     std::vector<Ov_Object> parts = owner.Get_Data()->Parts();
     Ov_Value_List new_list = Ov_Value_List::New_Empty_List();
     if (!old_list.Empty() && !parts.empty()) {

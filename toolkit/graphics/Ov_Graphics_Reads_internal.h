@@ -7,6 +7,7 @@
 
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Slot_Access_Context.h"
+#include "objects/Ov_Value_List.h"
 
 inline constexpr int Ov_QUIET_READ = Ov_GET_ERROR_VALUE | Ov_GET_ZERO | Ov_GET_NO_DEPENDENCY;
 
@@ -70,4 +71,17 @@ inline Ov_Object Ov_Quiet_Object(const Ov_Object& object, Ov_Slot_Key key)
 inline Ov_Object Ov_Quiet_Owner(const Ov_Object& object)
 {
     return Ov_Quiet_Object(object, Ov_OWNER);
+}
+
+// The list a value holds, sharing its data; a list without data for anything else.
+inline Ov_Value_List Ov_List_In(const Ov_Value& value)
+{
+    return value.Get_Tag() == Ov_VALUE_LIST_TAG ? Ov_Value_List(value) : Ov_Value_List();
+}
+
+// The list the slot holds, read quietly. The handle is the caller's own: walking it is safe
+// while callbacks replace or change the slot's list, which is then copied first.
+inline Ov_Value_List Ov_Quiet_List(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return Ov_List_In(Ov_Quiet_Value(object, key));
 }

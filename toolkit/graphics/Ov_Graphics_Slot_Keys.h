@@ -133,6 +133,17 @@ inline constexpr Ov_Slot_Key Ov_INTER_LIST{293};            // ~INTER_LIST~
 inline constexpr Ov_Slot_Key Ov_WINDOW_WANT_MOVE_CNT{300};  // ~WINDOW_WANT_MOVE_CNT~
 inline constexpr Ov_Slot_Key Ov_UNDO_HANDLER{373};
 inline constexpr Ov_Slot_Key Ov_LAST_USER_ID{504};
+// The same for slots of texts and groups: the text editor's PENDING_DELETE, the hidden
+// text's replacement character START_CHAR, the page or fade of VALUE (also the value of
+// commands), and ~CREATED_GROUP~, which marks a group made to hold a selection.
+inline constexpr Ov_Slot_Key Ov_PENDING_DELETE{229};
+inline constexpr Ov_Slot_Key Ov_START_CHAR{284};
+inline constexpr Ov_Slot_Key Ov_VALUE{362};
+inline constexpr Ov_Slot_Key Ov_CREATED_GROUP{491};  // ~CREATED_GROUP~
+
+// The objects that the centring formulas centre an object on. These keys never get names.
+inline constexpr Ov_Slot_Key Ov_CENTER_X_REFERENCE{180};
+inline constexpr Ov_Slot_Key Ov_CENTER_Y_REFERENCE{181};
 
 // Registers the names of the graphics keys above (the OV_GRAPHICS_SLOT_KEYS list, not the
 // object system's own keys nor those of the interactor module). Calling it twice ends the

@@ -100,10 +100,7 @@ void Draw_Parts(const Ov_Object& window, Ov_Drawonable* target)
 {
     // A copy of the list: a draw method that restacks parts changes the window's list, not
     // the one walked here.
-    const Ov_Value& value = window.Get(Ov_GRAPHICAL_PARTS, Ov_QUIET_READ);
-    if (value.Get_Tag() != Ov_VALUE_LIST_TAG)
-        return;
-    Ov_Value_List parts = value;
+    Ov_Value_List parts = Ov_Quiet_List(window, Ov_GRAPHICAL_PARTS);
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
         Ov_Object item = Ov_Object_In(parts.Get());
         Ov_Prev_State* state = Ov_Prev_State::Of(item);

@@ -1,6 +1,5 @@
 #include "graphics/Ov_Window.h"
 
-#include "graphics/Ov_Alignment.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphic_Demons.h"
 #include "graphics/Ov_Graphical_Object.h"
@@ -8,6 +7,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Layout.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "graphics/Ov_Point_In.h"
 #include "graphics/Ov_Redraw.h"
@@ -137,15 +137,7 @@ void Ov_Make_Window_Prototype(const Ov_Style& background)
     local(Ov_WAITING_FOR_COMPLETION, 0);
     local(Ov_COMPLETION_VALUE, 0);
     proto.Add(Ov_AS_LINE, false);
-    for (Ov_Slot_Key key : {Ov_LEFT_OFFSET, Ov_TOP_OFFSET, Ov_H_SPACING, Ov_V_SPACING, Ov_RIGHT_OFFSET,
-                            Ov_BOTTOM_OFFSET})
-        proto.Add(key, 0);
-    proto.Add(Ov_H_ALIGN, Ov_CENTER_ALIGN);
-    proto.Add(Ov_V_ALIGN, Ov_CENTER_ALIGN);
-    for (Ov_Slot_Key key : {Ov_FIXED_WIDTH, Ov_FIXED_HEIGHT, Ov_INDENT})
-        proto.Add(key, 0);
-    proto.Add(Ov_MAX_RANK, false);
-    proto.Add(Ov_MAX_SIZE, false);
+    Ov_Add_Layout_Slots(proto);
     proto.Add(Ov_UNDO_HANDLER, 0);
     local(Ov_OBJECT_IN_PROGRESS, 0);
 

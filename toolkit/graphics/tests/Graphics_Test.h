@@ -184,14 +184,38 @@ public:
         out_x = x;
         out_y = y;
     }
-    void Get_Image_Size(const Ov_Image_Array&, int& w, int& h) override { w = h = 0; }
+    // Images measure their own size. Every font measures as one fixed-pitch font: each byte
+    // Char_Width wide, Ascent above the baseline and Descent below it.
+    static constexpr int Char_Width = 7;
+    static constexpr int Ascent = 11;
+    static constexpr int Descent = 3;
+    void Get_Image_Size(const Ov_Image_Array& image, int& w, int& h) override { image.Get_Size(w, h); }
     bool Image_Is_Loaded(const Ov_Image_Array&) override { return false; }
-    int Get_Char_Width(const Ov_Font&, char) override { return 0; }
-    int Get_String_Width(const Ov_Font&, const char*, int) override { return 0; }
-    void Get_String_Extents(const Ov_Font&, const char*, int, int&, int&, int&, int&, int&) override {}
-    void Get_Font_Properties(const Ov_Font&, int&, int&, int&, int&) override {}
+    int Get_Char_Width(const Ov_Font&, char) override { return Char_Width; }
+    int Get_String_Width(const Ov_Font&, const char* text, int length) override
+    {
+        return text && length > 0 ? Char_Width * length : 0;
+    }
+    void Get_String_Extents(const Ov_Font& font, const char* text, int length, int& w, int& ascent, int& descent,
+                            int& left_bearing, int& right_bearing) override
+    {
+        w = Get_String_Width(font, text, length);
+        ascent = Ascent;
+        descent = Descent;
+        left_bearing = right_bearing = 0;
+    }
+    void Get_Font_Properties(const Ov_Font&, int& max_width, int& min_width, int& ascent, int& descent) override
+    {
+        max_width = min_width = Char_Width;
+        ascent = Ascent;
+        descent = Descent;
+    }
     void Get_Polygon_Bounding_Box(const Ov_Point_List&, const Ov_Style&, int&, int&, int&, int&) override {}
-    void Clear_Clip() override { has_clip = false; }
+    void Clear_Clip() override
+    {
+        has_clip = false;
+        saved_clips.clear();
+    }
     void Set_Clip_Rect(int l, int t, int w, int h) override
     {
         has_clip = true;
@@ -199,12 +223,45 @@ public:
         clip_top = t;
         clip_width = w;
         clip_height = h;
+        saved_clips.clear();
         Log("Clip " + Numbers({l, t, w, h}));
     }
     void Set_Clip_Region(const Ov_Region&) override {}
-    void Push_Clip_Rect(int, int, int, int) override {}
+    // Pushed clips are cut to the clip they save, so that the in-clip tests of groups see
+    // the group's box.
+    void Push_Clip_Rect(int l, int t, int w, int h) override
+    {
+        saved_clips.push_back({has_clip, clip_left, clip_top, clip_width, clip_height});
+        if (has_clip) {
+            int right = std::min(l + w, clip_left + clip_width), bottom = std::min(t + h, clip_top + clip_height);
+            l = std::max(l, clip_left);
+            t = std::max(t, clip_top);
+            w = std::max(0, right - l);
+            h = std::max(0, bottom - t);
+        }
+        has_clip = true;
+        clip_left = l;
+        clip_top = t;
+        clip_width = w;
+        clip_height = h;
+        Log("Push_Clip " + Numbers({l, t, w, h}));
+    }
     void Push_Clip_Region(const Ov_Region&) override {}
-    void Pop_Clip() override {}
+    void Pop_Clip() override
+    {
+        if (saved_clips.empty()) {
+            has_clip = false;
+        } else {
+            Saved_Clip saved = saved_clips.back();
+            saved_clips.pop_back();
+            has_clip = saved.has_clip;
+            clip_left = saved.left;
+            clip_top = saved.top;
+            clip_width = saved.width;
+            clip_height = saved.height;
+        }
+        Log("Pop_Clip");
+    }
     bool In_Clip_Region(const Ov_Region&, bool& totally_inside) override
     {
         totally_inside = false;
@@ -219,11 +276,15 @@ public:
     }
     bool In_Clip_Point(int, int) override { return true; }
     void Draw_Arc(const Ov_Style&, const Ov_Style&, int, int, int, int, int, int, int, int) override {}
-    void Draw_Image(int, int, int, int, const Ov_Image_Array&, int, int, const Ov_Style&, const Ov_Style&, bool,
-                    int) override
+    void Draw_Image(int x, int y, int w, int h, const Ov_Image_Array&, int source_x, int source_y, const Ov_Style&,
+                    const Ov_Style&, bool monochrome, int mode) override
     {
+        Log("Image " + Numbers({x, y, w, h, source_x, source_y, monochrome, mode}));
     }
-    void Draw_Line(const Ov_Style&, int, int, int, int, int) override {}
+    void Draw_Line(const Ov_Style&, int x1, int y1, int x2, int y2, int mode) override
+    {
+        Log("Line " + Numbers({x1, y1, x2, y2, mode}));
+    }
     void Draw_Lines(const Ov_Style&, const Ov_Style&, const Ov_Point_Array&, int) override {}
     void Draw_Triangle(const Ov_Style&, const Ov_Style&, int, int, int, int, int, int, int) override {}
     void Draw_Quadrilateral(const Ov_Style&, const Ov_Style&, int, int, int, int, int, int, int, int, int) override {}
@@ -232,7 +293,11 @@ public:
         Log("Rect " + Numbers({l, t, w, h}));
     }
     void Draw_Roundtangle(const Ov_Style&, const Ov_Style&, int, int, int, int, int, int, int) override {}
-    void Draw_Text(const Ov_Style&, const char*, int, const Ov_Font&, int, int, int, const Ov_Style&, bool) override {}
+    void Draw_Text(const Ov_Style&, const char* text, int length, const Ov_Font&, int x, int y, int mode,
+                   const Ov_Style&, bool invert) override
+    {
+        Log("Text \"" + std::string(text, std::max(0, length)) + "\" " + Numbers({x, y, mode, invert}));
+    }
     void Put_Clipboard_Text(const char*) override {}
     std::unique_ptr<char[]> Get_Clipboard_Text() override { return nullptr; }
     void Set_Want_Enter_Leave(bool want) override { Log("Set_Want_Enter_Leave " + std::to_string(want)); }
@@ -281,8 +346,13 @@ private:
     std::string name;
     Fake_Surface* parent = nullptr;
     Ov_Drawonable_Event_Handler* handler = nullptr;
+    struct Saved_Clip {
+        bool has_clip;
+        int left, top, width, height;
+    };
     bool has_clip = false;
     int clip_left = 0, clip_top = 0, clip_width = 0, clip_height = 0;
+    std::vector<Saved_Clip> saved_clips;
 };
 
 // "test_box_draw": fills the box with the object's FILL_STYLE.

@@ -1,0 +1,119 @@
+#include "graphics/Ov_Aggregate.h"
+
+#include <algorithm>
+
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Reads_internal.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Layout.h"
+#include "graphics/Ov_Prev_State.h"
+#include "graphics/Ov_Redraw.h"
+#include "objects/Ov_Demon_Set.h"
+#include "objects/Ov_Value_List.h"
+#include "platform_windows/Ov_Drawonable.h"
+
+Ov_Invalid_Method::Wrapper aggregate_invalid_wrapper(aggregate_invalid, "aggregate_invalid");
+const Ov_Invalid_Method aggregate_invalid_method(&aggregate_invalid_wrapper, aggregate_invalid);
+Ov_Draw_Method::Wrapper aggregate_draw_wrapper(aggregate_draw, "aggregate_draw");
+const Ov_Draw_Method aggregate_draw_method(&aggregate_draw_wrapper, aggregate_draw);
+Ov_Draw_Method::Wrapper aggregate_mask_wrapper(aggregate_mask, "aggregate_mask");
+const Ov_Draw_Method aggregate_mask_method(&aggregate_mask_wrapper, aggregate_mask);
+
+void Ov_Run_Aggregate_Demon(int kind, const Ov_Object& object)
+{
+    if (Ov_Object_Demon demon = Ov_Aggregate.Get_Demons().Get_Object_Demon(kind))
+        demon(object);
+}
+
+void Ov_Clip_Rect_To_Owner(int l, int t, int w, int h, int owner_left, int owner_top, int owner_width,
+                           int owner_height, int& out_x, int& out_y, int& out_w, int& out_h)
+{
+    out_x = l < 0 ? owner_left : l + owner_left;
+    out_w = owner_left + std::min(l + w, owner_width) - out_x;
+    out_y = t < 0 ? owner_top : t + owner_top;
+    out_h = owner_top + std::min(t + h, owner_height) - out_y;
+}
+
+void aggregate_invalid(Ov_Object group, Ov_Object, int left, int top, int width, int height)
+{
+    Ov_Object owner = Ov_Quiet_Owner(group);
+    if (!owner.Is_Valid())
+        return;
+    int x, y, w, h;
+    Ov_Clip_Rect_To_Owner(left, top, width, height, Ov_Quiet_Int(group, Ov_LEFT), Ov_Quiet_Int(group, Ov_TOP),
+                          Ov_Quiet_Int(group, Ov_WIDTH), Ov_Quiet_Int(group, Ov_HEIGHT), x, y, w, h);
+    if (w > 0 && h > 0)
+        Ov_Invalidate_Part(owner, group, x, y, w, h);
+}
+
+namespace {
+
+void Mask_Part(const Ov_Object& part, Ov_Drawonable* surface, int x_offset, int y_offset)
+{
+    Ov_Draw_Method mask = part.Get(Ov_MASK_METHOD);
+    mask(part, surface, x_offset, y_offset);
+}
+
+}  // namespace
+
+void Ov_Draw_Visible_Parts(const Ov_Object& group, Ov_Drawonable* surface, int x_offset, int y_offset, bool masks,
+                           Ov_Drawonable* mask_surface)
+{
+    // The walk holds its own handle on the list: a part that restacks parts while it draws
+    // changes the group's list (which is copied first, being shared), not the one walked.
+    Ov_Value_List parts = Ov_Quiet_List(group, Ov_GRAPHICAL_PARTS);
+    for (parts.Start(); !parts.Past_Last(); parts.Next()) {
+        Ov_Object part = Ov_Object_In(parts.Get());
+        Ov_Prev_State* state = Ov_Prev_State::Of(part);
+        if (!state || !state->Intersects_Clip(surface, x_offset, y_offset))
+            continue;
+        if (masks)
+            Mask_Part(part, surface, x_offset, y_offset);
+        else
+            Ov_Draw_Object(part, surface, x_offset, y_offset);
+        if (mask_surface)
+            Mask_Part(part, mask_surface, x_offset, y_offset);
+    }
+}
+
+namespace {
+
+// The parts (or their masks) inside the group's box; nothing when the box is empty.
+void Draw_Aggregate(const Ov_Object& group, Ov_Drawonable* surface, int x_offset, int y_offset, bool masks)
+{
+    int left = Ov_Quiet_Int(group, Ov_LEFT) + x_offset;
+    int top = Ov_Quiet_Int(group, Ov_TOP) + y_offset;
+    int width = Ov_Quiet_Int(group, Ov_WIDTH);
+    int height = Ov_Quiet_Int(group, Ov_HEIGHT);
+    if (width <= 0 || height <= 0)
+        return;
+    surface->Push_Clip_Rect(left, top, width, height);
+    Ov_Draw_Visible_Parts(group, surface, left, top, masks);
+    surface->Pop_Clip();
+}
+
+}  // namespace
+
+void aggregate_draw(Ov_Object group, Ov_Drawonable* surface, int x_offset, int y_offset)
+{
+    Draw_Aggregate(group, surface, x_offset, y_offset, false);
+}
+
+void aggregate_mask(Ov_Object group, Ov_Drawonable* surface, int x_offset, int y_offset)
+{
+    Draw_Aggregate(group, surface, x_offset, y_offset, true);
+}
+
+void Ov_Make_Aggregate_Prototype()
+{
+    Ov_Object proto = Ov_Graphical_Object.Create("Ov_Aggregate");
+    proto.Set(Ov_DRAW_METHOD, aggregate_draw_method);
+    proto.Set(Ov_MASK_METHOD, aggregate_mask_method);
+    proto.Set(Ov_INVALID_METHOD, aggregate_invalid_method);
+    proto.Add(Ov_GRAPHICAL_PARTS, Ov_Value_List::New_Empty_List().To_Wrapper());
+    // FIXME: the group hit tests (ov_group_point_in_part, ov_group_point_in_leaf) go into
+    // ~POINT_IN_PART_METHOD~ and ~POINT_IN_LEAF_METHOD~ once they exist.
+    proto.Add(Ov_LAYOUT, 0);
+    Ov_Add_Layout_Slots(proto);
+    Ov_Aggregate = proto;
+}
