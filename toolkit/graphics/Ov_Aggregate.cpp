@@ -6,6 +6,7 @@
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Layout.h"
+#include "graphics/Ov_Point_In.h"
 #include "graphics/Ov_Prev_State.h"
 #include "graphics/Ov_Redraw.h"
 #include "objects/Ov_Demon_Set.h"
@@ -111,8 +112,8 @@ void Ov_Make_Aggregate_Prototype()
     proto.Set(Ov_MASK_METHOD, aggregate_mask_method);
     proto.Set(Ov_INVALID_METHOD, aggregate_invalid_method);
     proto.Add(Ov_GRAPHICAL_PARTS, Ov_Value_List::New_Empty_List().To_Wrapper());
-    // FIXME: the group hit tests (ov_group_point_in_part, ov_group_point_in_leaf) go into
-    // ~POINT_IN_PART_METHOD~ and ~POINT_IN_LEAF_METHOD~ once they exist.
+    proto.Set(Ov_POINT_IN_PART_METHOD, ov_group_point_in_part_method);
+    proto.Set(Ov_POINT_IN_LEAF_METHOD, ov_group_point_in_leaf_method);
     proto.Add(Ov_LAYOUT, 0);
     Ov_Add_Layout_Slots(proto);
     Ov_Aggregate = proto;

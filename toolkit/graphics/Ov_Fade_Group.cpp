@@ -8,6 +8,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Measuring.h"
 #include "graphics/Ov_Window_Surface.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Drawonable.h"
@@ -47,15 +48,6 @@ const Ov_Style& Fade_Style(int percent)
         return made;
     }();
     return (*styles)[std::clamp(percent, 0, 99)];
-}
-
-// FIXME: the screen lookup of the measuring helpers takes this one's place when it exists.
-Ov_Object Screen_Showing(const Ov_Object& group)
-{
-    for (Ov_Object owner = Ov_Quiet_Object(group, Ov_WINDOW); owner.Is_Valid(); owner = Ov_Quiet_Owner(owner))
-        if (owner.Is_Instance_Of(Ov_Screen))
-            return owner;
-    return Ov_Screen;
 }
 
 Ov_Drawonable* Surface_In_Value(const Ov_Value& value)
@@ -129,7 +121,7 @@ void Draw_Fade_Group(const Ov_Object& group, Ov_Drawonable* surface, int x_offse
     }
     Ov_Drawonable* buffer = nullptr;
     Ov_Drawonable* mask_buffer = nullptr;
-    if (!Ov_Fade_Buffers(Screen_Showing(group), Ov_Quiet_Int(group, Ov_FADE_DEPTH), buffer, mask_buffer))
+    if (!Ov_Fade_Buffers(Ov_Get_Screen_Of(group), Ov_Quiet_Int(group, Ov_FADE_DEPTH), buffer, mask_buffer))
         return;
     Grow_To(buffer, left + width, top + height);
     if (masks) {

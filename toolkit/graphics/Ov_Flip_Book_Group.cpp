@@ -38,7 +38,7 @@ Ov_Value flip_book_parts(Ov_Object& self)
         }
         return Ov_Value(shown.To_Wrapper());
     }
-    int value = Ov_Int_Of(self.Get(Ov_VALUE, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
+    int value = Ov_Lenient_Int(self, Ov_VALUE);
     Ov_Object page = Ov_Object_In(pages.Get_Nth(Page_Index(value, pages.Length())));
     if (shown.Empty()) {
         shown = shown.Copy();

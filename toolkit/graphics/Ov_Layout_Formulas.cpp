@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Object.h"
@@ -63,6 +64,24 @@ int Size_Of_Parts(Ov_Object& group, const Axis& axis)
     return extent;
 }
 
+// The reference's position, in the object's owner's coordinates, plus half the difference
+// of the sizes.
+int Center_On(Ov_Object& self, Ov_Slot_Key reference_key, const Axis& axis)
+{
+    int size = self.Get(axis.size);
+    Ov_Object reference = Ov_Object_In(self.Get(reference_key, Ov_LENIENT_READ));
+    if (!reference.Is_Valid())
+        return 0;
+    int point[2] = {0, 0};
+    int& position = axis.position == Ov_LEFT ? point[0] : point[1];
+    position = reference.Get(axis.position);
+    Ov_Object owner = self.Get_Owner();
+    Ov_Object reference_owner = reference.Get_Owner();
+    if (!(reference_owner == owner))
+        Ov_Translate_Into_Object(owner, reference_owner, point[0], point[1]);
+    return position + (int(reference.Get(axis.size)) - size) / 2;
+}
+
 int Center_On_Owner(Ov_Object& self, const Axis& axis)
 {
     Ov_Object owner = self.Get_Owner();
@@ -119,6 +138,16 @@ int center_y_is_center_of_owner(Ov_Object& self)
     return Center_On_Owner(self, Vertical);
 }
 
+int center_x_is_center_of(Ov_Object& self)
+{
+    return Center_On(self, Ov_CENTER_X_REFERENCE, Horizontal);
+}
+
+int center_y_is_center_of(Ov_Object& self)
+{
+    return Center_On(self, Ov_CENTER_Y_REFERENCE, Vertical);
+}
+
 int right_is_right_of_owner(Ov_Object& self)
 {
     return Against_Owner_End(self, Horizontal);
@@ -137,6 +166,8 @@ Ov_Formula Ov_Fill_To_Rest_Of_Width(fill_to_rest_of_width, "Ov_Fill_To_Rest_Of_W
 Ov_Formula Ov_Fill_To_Rest_Of_Height(fill_to_rest_of_height, "Ov_Fill_To_Rest_Of_Height");
 Ov_Formula Ov_Width_Of_Parts(width_of_parts, "Ov_Width_Of_Parts");
 Ov_Formula Ov_Height_Of_Parts(height_of_parts, "Ov_Height_Of_Parts");
+Ov_Formula Ov_Center_X_Is_Center_Of(center_x_is_center_of, "Ov_Center_X_Is_Center_Of");
+Ov_Formula Ov_Center_Y_Is_Center_Of(center_y_is_center_of, "Ov_Center_Y_Is_Center_Of");
 Ov_Formula Ov_Center_X_Is_Center_Of_Owner(center_x_is_center_of_owner, "Ov_Center_X_Is_Center_Of_Owner");
 Ov_Formula Ov_Center_Y_Is_Center_Of_Owner(center_y_is_center_of_owner, "Ov_Center_Y_Is_Center_Of_Owner");
 Ov_Formula Ov_Right_Is_Right_Of_Owner(right_is_right_of_owner, "Ov_Right_Is_Right_Of_Owner");

@@ -4,6 +4,7 @@
 
 #include "Group_Test.h"
 #include "graphics/Ov_Graphical_Parts.h"
+#include "graphics/Ov_Point_In.h"
 #include "objects/Ov_Value_List.h"
 
 using namespace graphics_test;
@@ -117,6 +118,17 @@ TEST_F(Group_Drawing_Test, NestedGroupsReportThroughEachOther)
     Update();
     EXPECT_THAT(Lines_Starting("win Clip"), ElementsAre("win Clip 35,35,11,10"));
     EXPECT_THAT(Lines_Starting("win Rect"), ElementsAre("win Rect 36,35,10,10"));
+}
+
+TEST_F(Group_Drawing_Test, HitTestsFindThePartsOfGroupsUnlessTheyPretendToBeLeaves)
+{
+    Ov_Object group = Group_In(window, 30, 20, 100, 50);
+    Ov_Object part = Box_In(group, 10, 10, 20, 20);
+    EXPECT_EQ(Ov_Point_In_Leaf(window, 45, 35, window, false, false), part);
+    EXPECT_EQ(Ov_Point_In_Part(group, 45, 35, window, true, true), part);
+    EXPECT_FALSE(Ov_Point_In_Leaf(window, 35, 25, window, false, false).Is_Valid());
+    group.Add(Ov_PRETEND_TO_BE_LEAF, true);
+    EXPECT_EQ(Ov_Point_In_Leaf(window, 45, 35, window, false, true), group);
 }
 
 // [SECTION] Instances and copies
