@@ -1,9 +1,15 @@
 #include "graphics/Ov_Graphics_Module.h"
 
+#include "graphics/Ov_Aggregate.h"
+#include "graphics/Ov_Fade_Group.h"
+#include "graphics/Ov_Flip_Book_Group.h"
 #include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
+#include "graphics/Ov_Group.h"
+#include "graphics/Ov_Map.h"
+#include "graphics/Ov_Resize_Parts_Group.h"
 #include "graphics/Ov_Screen.h"
 #include "graphics/Ov_Window.h"
 #include "objects/Ov_Basic_Savers.h"
@@ -27,6 +33,12 @@ namespace {
 // standard styles and the root prototypes exist when these run.
 void Make_Shape_And_Group_Prototypes()
 {
+    Ov_Make_Aggregate_Prototype();
+    Ov_Make_Group_Prototype();
+    Ov_Make_Fade_Group_Prototype();
+    Ov_Make_Flip_Book_Group_Prototype();
+    Ov_Make_Resize_Parts_Group_Prototype();
+    Ov_Make_Map_Prototype();
 }
 
 // [SECTION] The initializer

@@ -141,10 +141,6 @@ inline constexpr Ov_Slot_Key Ov_START_CHAR{284};
 inline constexpr Ov_Slot_Key Ov_VALUE{362};
 inline constexpr Ov_Slot_Key Ov_CREATED_GROUP{491};  // ~CREATED_GROUP~
 
-// The objects that the centring formulas centre an object on. These keys never get names.
-inline constexpr Ov_Slot_Key Ov_CENTER_X_REFERENCE{180};
-inline constexpr Ov_Slot_Key Ov_CENTER_Y_REFERENCE{181};
-
 // Registers the names of the graphics keys above (the OV_GRAPHICS_SLOT_KEYS list, not the
 // object system's own keys nor those of the interactor module). Calling it twice ends the
 // program like any second registration of a name.

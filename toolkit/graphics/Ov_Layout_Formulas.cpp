@@ -140,12 +140,12 @@ int center_y_is_center_of_owner(Ov_Object& self)
 
 int center_x_is_center_of(Ov_Object& self)
 {
-    return Center_On(self, Ov_CENTER_X_REFERENCE, Horizontal);
+    return Center_On(self, Ov_CENTER_X_OBJECT, Horizontal);
 }
 
 int center_y_is_center_of(Ov_Object& self)
 {
-    return Center_On(self, Ov_CENTER_Y_REFERENCE, Vertical);
+    return Center_On(self, Ov_CENTER_Y_OBJECT, Vertical);
 }
 
 int right_is_right_of_owner(Ov_Object& self)

@@ -25,10 +25,10 @@ extern Ov_Formula Ov_Fill_To_Rest_Of_Height;
 extern Ov_Formula Ov_Width_Of_Parts;
 // For a group's HEIGHT: the largest TOP + HEIGHT of its visible parts, plus BOTTOM_OFFSET.
 extern Ov_Formula Ov_Height_Of_Parts;
-// For LEFT: centred on the object in its CENTER_X_REFERENCE (in whichever group or window
+// For LEFT: centred on the object in its CENTER_X_OBJECT (in whichever group or window
 // that one is); 0 without one.
 extern Ov_Formula Ov_Center_X_Is_Center_Of;
-// For TOP: centred on the object in its CENTER_Y_REFERENCE; 0 without one.
+// For TOP: centred on the object in its CENTER_Y_OBJECT; 0 without one.
 extern Ov_Formula Ov_Center_Y_Is_Center_Of;
 // For LEFT: centred on its owner, (owner's WIDTH - own WIDTH) / 2; 0 without owner.
 extern Ov_Formula Ov_Center_X_Is_Center_Of_Owner;

@@ -233,7 +233,7 @@ TEST_F(Layout_Test, CentredOnAnObjectOfAnotherGroupThroughTheirCommonOwner)
     auto parts = Parts({{40, 30}});
     parts[0].Set(Ov_LEFT, 20).Set(Ov_TOP, 5);
     Ov_Object centred = Box_In(other, 0, 0, 10, 10);
-    centred.Add(Ov_CENTER_X_REFERENCE, parts[0]).Add(Ov_CENTER_Y_REFERENCE, parts[0]);
+    centred.Add(Ov_CENTER_X_OBJECT, parts[0]).Add(Ov_CENTER_Y_OBJECT, parts[0]);
     centred.Set(Ov_LEFT, Ov_Center_X_Is_Center_Of).Set(Ov_TOP, Ov_Center_Y_Is_Center_Of);
     // The reference's corner is at (30, 5) in the window, (-70, -45) in the other group.
     EXPECT_EQ(int(centred.Get(Ov_LEFT)), -70 + 15);
@@ -242,7 +242,7 @@ TEST_F(Layout_Test, CentredOnAnObjectOfAnotherGroupThroughTheirCommonOwner)
     EXPECT_EQ(int(centred.Get(Ov_LEFT)), -60 + 15);
     // Beside it in the same group, no translation is needed; without a reference, 0.
     Ov_Object sibling = Box_In(group, 0, 0, 20, 20);
-    sibling.Add(Ov_CENTER_X_REFERENCE, parts[0]);
+    sibling.Add(Ov_CENTER_X_OBJECT, parts[0]);
     sibling.Set(Ov_LEFT, Ov_Center_X_Is_Center_Of).Set(Ov_TOP, Ov_Center_Y_Is_Center_Of);
     EXPECT_EQ(int(sibling.Get(Ov_LEFT)), 20 + 10);
     EXPECT_EQ(int(sibling.Get(Ov_TOP)), 0);
