@@ -13,11 +13,10 @@
 #include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
-#include "graphics/Ov_Prev_State.h"
+#include "graphics/Ov_Main_Loop.h"
 #include "graphics/Ov_Redraw.h"
 #include "graphics/Ov_Screen.h"
 #include "graphics/Ov_Window.h"
-#include "graphics/Ov_Window_Change.h"
 #include "objects/Ov_Object_System.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "platform_windows/Ov_Drawonable.h"
@@ -34,25 +33,12 @@ void Rectangle_Draw(Ov_Object object, Ov_Drawonable* surface, int x_offset, int 
 }
 Ov_Draw_Method::Wrapper rectangle_draw_wrapper(Rectangle_Draw, "bench_rectangle_draw");
 
-// The update step: demons, then the invalidations and the draw of every changed window.
-void Update()
-{
-    Ov_Demon_Queue& queue = Ov_Graphics_Demon_Queue();
-    if (!queue.Empty())
-        queue.Invoke();
-    Ov_Prevent_Invoke_Guard prevent(queue);
-    Ov_Flush_Invalidations();
-    while (Ov_Window_Change* record = Ov_Take_Oldest_Window_Change())
-        if (record->window.Is_Valid())
-            Ov_Draw_Object(record->window, nullptr, 0, 0);
-}
-
 // Delivers the window system's messages and notices (the first paint of a window).
 void Settle()
 {
     for (int round = 0; round < 10; ++round) {
         Ov_Dispatch_Pending_Events();
-        Update();
+        Ov_Update_Windows();
     }
 }
 
@@ -105,7 +91,7 @@ void Update_After_Moving_One(benchmark::State& state)
     int step = 0;
     for (auto _ : state) {
         moved.Set(Ov_LEFT, left + (++step & 1) * 3);
-        Update();
+        Ov_Update_Windows();
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -119,7 +105,7 @@ void Update_After_Moving_All(benchmark::State& state)
         int shift = (++step & 1) * 3;
         for (Ov_Object& part : full.parts)
             part.Set(Ov_TOP, 5 + int(part.Get(Ov_RANK)) / 50 % 38 * 15 + shift);
-        Update();
+        Ov_Update_Windows();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

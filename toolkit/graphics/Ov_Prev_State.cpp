@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "graphics/Ov_Crash_Guard_internal.h"
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Redraw.h"
@@ -13,24 +14,6 @@ namespace {
 
 // The invalidation queue: records linked through their next field, newest first.
 Ov_Prev_State* queue_head = nullptr;
-
-// Sets bit 0 of the object's crash guard for the life of the scope; the guard ends at 0
-// whatever happens, so an object skipped once is tried again at the next flush.
-class Crash_Guard {
-public:
-    explicit Crash_Guard(const Ov_Object& object) : object(object) { Set(1); }
-    ~Crash_Guard() { Set(0); }
-    Crash_Guard(const Crash_Guard&) = delete;
-    Crash_Guard& operator=(const Crash_Guard&) = delete;
-
-private:
-    void Set(int value)
-    {
-        if (object.Is_Valid())
-            object.Set(Ov_OBJECT_IN_PROGRESS, value, Ov_SET_MAY_CREATE);
-    }
-    Ov_Object object;
-};
 
 }  // namespace
 
@@ -142,14 +125,14 @@ void Ov_Flush_Invalidations()
         queue_head = record->next;
         record->next = nullptr;
         Ov_Object object = record->object;
-        if (Ov_Quiet_Int(object, Ov_OBJECT_IN_PROGRESS) & 1) {
+        if (Ov_Crashed_Last_Time(object)) {
             std::cerr << "** Invalidate on object " << object << " but crashed last time, so skipping it.\n";
             std::cerr.flush();
             record->queued = false;
             object.Set(Ov_OBJECT_IN_PROGRESS, 0, Ov_SET_MAY_CREATE);
             continue;
         }
-        Crash_Guard guard(object);
+        Ov_Crash_Guard guard(object);
         record->Flush();
     }
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "graphics/Ov_Initialize.h"
-#include "platform_windows/Ov_Event_Wait.h"
+#include "graphics/Ov_Main_Loop.h"
 #include "platform_windows/Ov_Win_Main.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 int Kelvo_Main(int, char**)
 {
     Ov_Initialize();
-    Ov_Dispatch_Pending_Events();
+    Ov_Handle_Events_Once(false);
     Ov_Cleanup();
     std::cout << "Kelvo: the toolkit started and stopped; the application itself is not built yet." << std::endl;
     return 0;

@@ -15,6 +15,7 @@
 #include "Ov_Test_Support.h"
 #include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphics_Styles.h"
+#include "graphics/Ov_Main_Loop.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Prev_State.h"
@@ -363,20 +364,10 @@ inline void Test_Box_Draw(Ov_Object object, Ov_Drawonable* surface, int x_offset
 }
 inline Ov_Draw_Method::Wrapper test_box_draw_wrapper(Test_Box_Draw, "test_box_draw");
 
-// The update step: pending demons, then, with demons held back, the invalidation queue and
-// the draw of every changed window, oldest first.
+// The update step of the main loop.
 inline void Update()
 {
-    Ov_Demon_Queue& queue = Ov_Graphics_Demon_Queue();
-    if (!queue.Empty())
-        queue.Invoke();
-    Ov_Prevent_Invoke_Guard prevent(queue);
-    Ov_Flush_Invalidations();
-    while (Ov_Window_Change* record = Ov_Take_Oldest_Window_Change()) {
-        Ov_Object window = record->window;
-        if (window.Is_Valid())
-            Ov_Draw_Object(window, nullptr, 0, 0);
-    }
+    Ov_Update_Windows();
 }
 
 // Registers the slot names once per process, starts ROOT and makes the standard styles.

@@ -15,6 +15,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Initialize.h"
+#include "graphics/Ov_Main_Loop.h"
 #include "graphics/Ov_Point_In.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Module_Init_Entry.h"
@@ -162,12 +163,15 @@ TEST_F(Saved_Lines, BasicValuesHaveTheirSaversAndLoaders)
 // Last: nothing of the toolkit can start again in this process afterwards.
 TEST(Toolkit_Cleanup, TakesEverythingDown)
 {
+    // A window shown on the display, with a part (hidden: plain graphical objects have
+    // nothing to draw with).
     Ov_Object window = Ov_Window.Create("Shown");
     Ov_Screen.Add_Part(window);
-    window.Add_Part(Ov_Graphical_Object.Create());
-    Ov_Object kept = window;
+    window.Add_Part(Ov_Graphical_Object.Create().Set(Ov_VISIBLE, false));
+    Ov_Handle_Events_Once(false);
+    ASSERT_TRUE(Ov_Drawonable_Pointer(window.Get(Ov_DRAWONABLE)).Get());
     Ov_Cleanup();
-    EXPECT_FALSE(kept.Is_Valid());
+    EXPECT_FALSE(window.Is_Valid());
     EXPECT_FALSE(ROOT.Is_Valid());
     for (const Ov_Object* prototype : {&Ov_Screen, &Ov_Window, &Ov_Graphical_Object, &Ov_Line, &Ov_Group})
         EXPECT_FALSE(prototype->Get_Data());
