@@ -62,8 +62,7 @@ void Quen_Initialize()
     Ov_Make_Window_Prototype(Ov_White);
     Ov_Make_Graphical_Object_Prototype();
     Make_Shape_And_Group_Prototypes();
-    if (Ov_Resize_Parts_Group.Is_Valid())
-        Ov_Default_Load_Save_Context.Add_Prototype("Ov_RESIZE_PARTS_GROUP", Ov_Resize_Parts_Group.To_Wrapper());
+    Ov_Default_Load_Save_Context.Add_Prototype("Ov_RESIZE_PARTS_GROUP", Ov_Resize_Parts_Group.To_Wrapper());
     Ov_Add_Basic_Savers_And_Loaders(Ov_Default_Load_Save_Context);
     Ov_Make_Load_Object_Swap();
     Ov_Add_Graphics_Styles_As_Constants(Ov_Default_Load_Save_Context);

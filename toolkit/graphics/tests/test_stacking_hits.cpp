@@ -1,19 +1,14 @@
 // Hit tests: the topmost part or leaf under a point, in windows, groups and on the screen;
 // groups that pretend to be leaves; points that must lie inside every owner.
 
-#include "Graphics_Test.h"
+#include "Group_Test.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Point_In.h"
-#include "objects/Ov_Demon_Set.h"
 #include "objects/Ov_Value_List.h"
 
 using namespace graphics_test;
 
 namespace {
-
-// Groups report nothing to their owner in these tests: no redraw is looked at.
-void Ignore_Invalid(Ov_Object, Ov_Object, int, int, int, int) {}
-Ov_Invalid_Method::Wrapper ignore_invalid_wrapper(Ignore_Invalid, "test_ignore_invalid");
 
 // A point-in method that takes its object out of its owner when asked, and misses.
 Ov_Object Leave_When_Asked(Ov_Object object, int, int, Ov_Object)
@@ -24,40 +19,13 @@ Ov_Object Leave_When_Asked(Ov_Object object, int, int, Ov_Object)
 }
 Ov_Point_In_Method::Wrapper leave_when_asked_wrapper(Leave_When_Asked, "test_leave_when_asked");
 
-class Hit_Test : public Graphics_Test {
+class Hit_Test : public Group_Test {
 protected:
     Hit_Test()
     {
-        // A group that keeps the drawing order of its parts and searches them as windows do;
-        // it stands for the toolkit's groups, which hit tests know as Ov_Group.
-        group_prototype = Ov_Graphical_Object.Create("Test_Group");
-        group_prototype.Add(Ov_GRAPHICAL_PARTS, Ov_Value_List::New_Empty_List().To_Wrapper());
-        group_prototype.Set(Ov_POINT_IN_PART_METHOD, ov_group_point_in_part_method);
-        group_prototype.Set(Ov_POINT_IN_LEAF_METHOD, ov_group_point_in_leaf_method);
-        group_prototype.Set(Ov_INVALID_METHOD, Ov_Invalid_Method(&ignore_invalid_wrapper, Ignore_Invalid));
-        group_prototype.Add(Ov_PRETEND_TO_BE_LEAF, false);
-        Ov_Demon_Set demons = Ov_Graphical_Object.Get_Demons().Copy();
-        demons.Set_Part_Demon(Ov_OWNER_SIDE_PART_DEMON, Ov_Parts_Demon);
-        group_prototype.Set_Demons(demons);
-        Ov_Group = group_prototype;
-
         window = Ov_Window.Create("win");
         window.Set(Ov_WIDTH, 200).Set(Ov_HEIGHT, 150);
         Ov_Screen.Add_Part(window);
-    }
-    ~Hit_Test() override
-    {
-        Ov_Group = Ov_Object();
-        group_prototype.Destroy();
-    }
-
-    // A group of that box, a part of the owner.
-    Ov_Object Group_In(const Ov_Object& owner, int l, int t, int w, int h)
-    {
-        Ov_Object group = group_prototype.Create();
-        group.Set(Ov_LEFT, l).Set(Ov_TOP, t).Set(Ov_WIDTH, w).Set(Ov_HEIGHT, h);
-        Ov_Object(owner).Add_Part(group);
-        return group;
     }
 
     Ov_Object Part_At(int x, int y, bool want_self = false, bool want_groups = true)
@@ -69,7 +37,6 @@ protected:
         return Ov_Point_In_Leaf(window, x, y, window, want_self, want_groups);
     }
 
-    Ov_Object group_prototype;
     Ov_Object window;
 };
 
@@ -134,7 +101,7 @@ TEST_F(Hit_Test, GroupsCountAsHitsOnlyWhenWantedUnlessTheyPretendToBeLeaves)
     EXPECT_EQ(Leaf_At(65, 65, true, false), inner);
     EXPECT_EQ(Leaf_At(120, 120, true, false), under);
 
-    group.Set(Ov_PRETEND_TO_BE_LEAF, true);
+    group.Set(Ov_PRETEND_TO_BE_LEAF, true, Ov_SET_MAY_CREATE);
     EXPECT_FALSE(Ov_Is_Group_With_Parts(group));
     EXPECT_EQ(Leaf_At(65, 65), group);
     EXPECT_EQ(Part_At(65, 65, false, false), group);
