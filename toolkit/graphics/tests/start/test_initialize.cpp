@@ -17,9 +17,11 @@
 #include "graphics/Ov_Initialize.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "graphics/Ov_Point_In.h"
+#include "graphics/Ov_Prev_State.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Module_Init_Entry.h"
 #include "objects/Ov_Object.h"
+#include "objects/Ov_Object_Hooks.h"
 #include "objects/Ov_Save_Object_Method.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Standard_Save_Object.h"
@@ -170,8 +172,11 @@ TEST(Toolkit_Cleanup, TakesEverythingDown)
     window.Add_Part(Ov_Graphical_Object.Create().Set(Ov_VISIBLE, false));
     Ov_Handle_Events_Once(false);
     ASSERT_TRUE(Ov_Drawonable_Pointer(window.Get(Ov_DRAWONABLE)).Get());
+    Ov_Slot_Hook = [](Ov_Slot, int) {};
     Ov_Cleanup();
     EXPECT_FALSE(window.Is_Valid());
+    EXPECT_EQ(Ov_Slot_Hook, nullptr);
+    EXPECT_TRUE(Ov_Graphics_Shutting_Down);
     EXPECT_FALSE(ROOT.Is_Valid());
     for (const Ov_Object* prototype : {&Ov_Screen, &Ov_Window, &Ov_Graphical_Object, &Ov_Line, &Ov_Group})
         EXPECT_FALSE(prototype->Get_Data());
