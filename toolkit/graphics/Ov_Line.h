@@ -1,0 +1,10 @@
+#pragma once
+
+// The methods of Ov_Line, a straight line from (X1, Y1) to (X2, Y2) drawn with its
+// LINE_STYLE. Its webs (Ov_Line_Web.h) keep LEFT, TOP, WIDTH and HEIGHT around the ends.
+
+#include "graphics/Ov_Graphics_Method_Types.h"
+
+// "line_draw" and "line_mask": the line from (X1, Y1) to (X2, Y2) plus the offsets.
+extern const Ov_Draw_Method line_draw_method;
+extern const Ov_Draw_Method line_mask_method;
