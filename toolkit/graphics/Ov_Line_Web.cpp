@@ -88,13 +88,17 @@ void Validate_Axis(Ov_Web_Change_Iterator changes, const Line_Axis& axis)
     Ov_Line_Pads pads = Pads_Of(line, axis);
     bool ends_changed = false;
     bool box_changed = false;
-    // Oldest first; each change works on what the earlier ones made.
+    // Oldest first; each change works on what the earlier ones made, except that the slot
+    // changed brings its own new value: an end moved after the box (or the box after an
+    // end) is not overwritten by what the earlier change computed.
     for (; !changes.Past_Last(); changes.Next()) {
         Ov_Slot_Key key = changes.Get_Slot().Get_Key();
         if (key == axis.start || key == axis.size) {
+            (key == axis.start ? start : size) = line.Get(key);
             Ends_At_Box(start, size, pads, first, second);
             ends_changed = true;
         } else if (key == axis.first_end || key == axis.second_end) {
+            (key == axis.first_end ? first : second) = line.Get(key);
             Box_Around_Ends(first, second, pads, start, size);
             box_changed = true;
         } else if (key == Ov_LINE_STYLE || (axis.arrow && (key == Ov_HEAD_LENGTH || key == Ov_HEAD_WIDTH))) {

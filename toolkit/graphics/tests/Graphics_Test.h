@@ -26,6 +26,7 @@
 #include "graphics/Ov_Window_Surface.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_System.h"
+#include "objects/Ov_Point_Array.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Drawonable_Event_Handler.h"
@@ -276,7 +277,11 @@ public:
         return l < clip_left + clip_width && clip_left < l + w && t < clip_top + clip_height && clip_top < t + h;
     }
     bool In_Clip_Point(int, int) override { return true; }
-    void Draw_Arc(const Ov_Style&, const Ov_Style&, int, int, int, int, int, int, int, int) override {}
+    void Draw_Arc(const Ov_Style&, const Ov_Style&, int l, int t, int w, int h, int start, int sweep, int mode,
+                  int kind) override
+    {
+        Log("Arc " + Numbers({l, t, w, h, start, sweep, mode, kind}));
+    }
     void Draw_Image(int x, int y, int w, int h, const Ov_Image_Array&, int source_x, int source_y, const Ov_Style&,
                     const Ov_Style&, bool monochrome, int mode) override
     {
@@ -286,14 +291,28 @@ public:
     {
         Log("Line " + Numbers({x1, y1, x2, y2, mode}));
     }
-    void Draw_Lines(const Ov_Style&, const Ov_Style&, const Ov_Point_Array&, int) override {}
+    void Draw_Lines(const Ov_Style&, const Ov_Style&, const Ov_Point_Array& points, int mode) override
+    {
+        std::string corners;
+        for (std::int32_t i = 0; i < points.Length(); ++i) {
+            int x = 0, y = 0;
+            points.Get(i, x, y);
+            corners += " " + Numbers({x, y});
+        }
+        Log("Lines" + corners + " " + std::to_string(mode));
+    }
     void Draw_Triangle(const Ov_Style&, const Ov_Style&, int, int, int, int, int, int, int) override {}
     void Draw_Quadrilateral(const Ov_Style&, const Ov_Style&, int, int, int, int, int, int, int, int, int) override {}
-    void Draw_Rectangle(const Ov_Style&, const Ov_Style&, int l, int t, int w, int h, int) override
+    void Draw_Rectangle(const Ov_Style&, const Ov_Style&, int l, int t, int w, int h, int mode) override
     {
-        Log("Rect " + Numbers({l, t, w, h}));
+        // The mode is named only when it is not 0, as the lines of earlier tests have none.
+        Log("Rect " + Numbers({l, t, w, h}) + (mode ? " mode " + std::to_string(mode) : std::string()));
     }
-    void Draw_Roundtangle(const Ov_Style&, const Ov_Style&, int, int, int, int, int, int, int) override {}
+    void Draw_Roundtangle(const Ov_Style&, const Ov_Style&, int l, int t, int w, int h, int rx, int ry,
+                          int mode) override
+    {
+        Log("Roundtangle " + Numbers({l, t, w, h, rx, ry, mode}));
+    }
     void Draw_Text(const Ov_Style&, const char* text, int length, const Ov_Font&, int x, int y, int mode,
                    const Ov_Style&, bool invert) override
     {
