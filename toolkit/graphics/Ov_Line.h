@@ -8,3 +8,9 @@
 // "line_draw" and "line_mask": the line from (X1, Y1) to (X2, Y2) plus the offsets.
 extern const Ov_Draw_Method line_draw_method;
 extern const Ov_Draw_Method line_mask_method;
+
+// "line_point_in_obj": the line when it is visible and (x, y), in the reference's system,
+// lies within its hit threshold (Ov_Hit_Threshold of HIT_THRESHOLD and LINE_STYLE); else
+// the null object. Arrow lines inherit it: their heads are not hit.
+Ov_Object line_point_in_obj(Ov_Object line, int x, int y, Ov_Object reference);
+extern const Ov_Point_In_Method line_point_in_obj_method;

@@ -15,6 +15,11 @@ bool Within_Box(int x, int y, int x1, int y1, int x2, int y2, int threshold)
 
 }  // namespace
 
+int Ov_Relative_Coordinate(std::int64_t coordinate, std::int64_t origin)
+{
+    return int(std::clamp<std::int64_t>(coordinate - origin, INT32_MIN, INT32_MAX));
+}
+
 int Ov_Hit_Threshold(int hit_threshold, const Ov_Style& line_style)
 {
     int thickness = 0;

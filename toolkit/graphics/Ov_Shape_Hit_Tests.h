@@ -12,6 +12,9 @@
 
 class Ov_Style;
 
+// The coordinate relative to an origin, held inside the range of int.
+int Ov_Relative_Coordinate(std::int64_t coordinate, std::int64_t origin);
+
 // The hit threshold of a shape: the larger of its HIT_THRESHOLD and half its line's
 // thickness rounded up (a thickness of 0 counts as 1, no line counts as 0); 1 becomes 2, so
 // that a one-pixel line is easy to hit.

@@ -39,7 +39,7 @@ void Ov_Make_Line_Prototype()
     line.Set(Ov_LEFT, 0).Set(Ov_TOP, 0).Set(Ov_WIDTH, 1).Set(Ov_HEIGHT, 1);
     line.Add(Ov_DIRECTIONAL, false);
     line.Add(Ov_HIT_THRESHOLD, 0);
-    // FIXME: line_point_in_obj once the point-in machinery is there.
+    line.Set(Ov_POINT_IN_OBJ_METHOD, line_point_in_obj_method);
     line.Set(Ov_X1, line_x_web.To_Constraint());
     line.Set(Ov_Y1, line_y_web.To_Constraint());
     Ov_Line = line;
@@ -117,7 +117,7 @@ void Ov_Make_Polygon_Prototype()
     polygon.Add(Ov_HIT_THRESHOLD, 0);
     polygon.Add(Ov_SELECT_OUTLINE_ONLY, false);
     polygon.Add(Ov_SELECT_FULL_INTERIOR, false);
-    // FIXME: polygon_point_in_obj once the point-in machinery is there.
+    polygon.Set(Ov_POINT_IN_OBJ_METHOD, polygon_point_in_obj_method);
     polygon.Set(Ov_LEFT, polygon_web.To_Constraint());
     polygon.Set_Demon_Bits(Ov_FILL_STYLE, Ov_DEMON_BITS_5);
     polygon.Set_Demon_Bits(Ov_LINE_STYLE, Ov_DEMON_BITS_9).Set_Demon_Bits(Ov_POINT_LIST, Ov_DEMON_BITS_9);
