@@ -19,10 +19,15 @@
 
 namespace {
 
-void Add_Styles(Ov_Object& shape, Ov_Slot_Key first, Ov_Slot_Key second)
+// The slots every filled shape adds after its own: black fill and outline, redrawn in place
+// when they change, and its draw and mask methods.
+void Add_Fill_Line_And_Methods(Ov_Object& shape, const Ov_Draw_Method& draw, const Ov_Draw_Method& mask)
 {
-    shape.Add(first, Ov_Black.To_Wrapper());
-    shape.Add(second, Ov_Black.To_Wrapper());
+    shape.Add(Ov_FILL_STYLE, Ov_Black.To_Wrapper());
+    shape.Add(Ov_LINE_STYLE, Ov_Black.To_Wrapper());
+    shape.Set(Ov_DRAW_METHOD, draw);
+    shape.Set(Ov_MASK_METHOD, mask);
+    shape.Set_Demon_Bits(Ov_FILL_STYLE, Ov_DEMON_BITS_5).Set_Demon_Bits(Ov_LINE_STYLE, Ov_DEMON_BITS_5);
 }
 
 }  // namespace
@@ -73,10 +78,7 @@ void Ov_Make_Arrow_Line_Prototype()
 void Ov_Make_Rectangle_Prototype()
 {
     Ov_Object rectangle = Ov_Graphical_Object.Create("Ov_Rectangle");
-    Add_Styles(rectangle, Ov_FILL_STYLE, Ov_LINE_STYLE);
-    rectangle.Set(Ov_DRAW_METHOD, rectangle_draw_method);
-    rectangle.Set(Ov_MASK_METHOD, rectangle_mask_method);
-    rectangle.Set_Demon_Bits(Ov_FILL_STYLE, Ov_DEMON_BITS_5).Set_Demon_Bits(Ov_LINE_STYLE, Ov_DEMON_BITS_5);
+    Add_Fill_Line_And_Methods(rectangle, rectangle_draw_method, rectangle_mask_method);
     Ov_Rectangle = rectangle;
 }
 
@@ -85,11 +87,8 @@ void Ov_Make_Arc_Prototype()
     Ov_Object arc = Ov_Graphical_Object.Create("Ov_Arc");
     arc.Add(Ov_ANGLE1, 0);    // start, in degrees
     arc.Add(Ov_ANGLE2, 360);  // sweep, in degrees
-    Add_Styles(arc, Ov_FILL_STYLE, Ov_LINE_STYLE);
-    arc.Set(Ov_DRAW_METHOD, arc_draw_method);
-    arc.Set(Ov_MASK_METHOD, arc_mask_method);
+    Add_Fill_Line_And_Methods(arc, arc_draw_method, arc_mask_method);
     arc.Set_Demon_Bits(Ov_ANGLE1, Ov_DEMON_BITS_9).Set_Demon_Bits(Ov_ANGLE2, Ov_DEMON_BITS_9);
-    arc.Set_Demon_Bits(Ov_FILL_STYLE, Ov_DEMON_BITS_5).Set_Demon_Bits(Ov_LINE_STYLE, Ov_DEMON_BITS_5);
     Ov_Arc = arc;
 }
 
@@ -98,18 +97,16 @@ void Ov_Make_Roundtangle_Prototype()
     Ov_Object roundtangle = Ov_Graphical_Object.Create("Ov_Roundtangle");
     roundtangle.Add(Ov_RADIUS, -1);
     roundtangle.Add(Ov_DRAW_RADIUS, compute_draw_radius_formula);
-    Add_Styles(roundtangle, Ov_FILL_STYLE, Ov_LINE_STYLE);
-    roundtangle.Set(Ov_DRAW_METHOD, roundtangle_draw_method);
-    roundtangle.Set(Ov_MASK_METHOD, roundtangle_mask_method);
+    Add_Fill_Line_And_Methods(roundtangle, roundtangle_draw_method, roundtangle_mask_method);
     roundtangle.Set_Demon_Bits(Ov_RADIUS, Ov_DEMON_BITS_9).Set_Demon_Bits(Ov_DRAW_RADIUS, Ov_DEMON_BITS_9);
-    roundtangle.Set_Demon_Bits(Ov_FILL_STYLE, Ov_DEMON_BITS_5).Set_Demon_Bits(Ov_LINE_STYLE, Ov_DEMON_BITS_5);
     Ov_Roundtangle = roundtangle;
 }
 
 void Ov_Make_Polygon_Prototype()
 {
     Ov_Object polygon = Ov_Graphical_Object.Create("Ov_Polygon");
-    Add_Styles(polygon, Ov_LINE_STYLE, Ov_FILL_STYLE);
+    polygon.Add(Ov_LINE_STYLE, Ov_Black.To_Wrapper());
+    polygon.Add(Ov_FILL_STYLE, Ov_Black.To_Wrapper());
     polygon.Set(Ov_DRAW_METHOD, polygon_draw_method);
     polygon.Set(Ov_MASK_METHOD, polygon_mask_method);
     polygon.Set(Ov_WIDTH, 0).Set(Ov_HEIGHT, 0).Set(Ov_TOP, 0).Set(Ov_LEFT, 0);
