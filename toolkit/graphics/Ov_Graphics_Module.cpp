@@ -11,6 +11,7 @@
 #include "graphics/Ov_Map.h"
 #include "graphics/Ov_Resize_Parts_Group.h"
 #include "graphics/Ov_Screen.h"
+#include "graphics/Ov_Shape_Prototypes.h"
 #include "graphics/Ov_Window.h"
 #include "objects/Ov_Basic_Savers.h"
 #include "objects/Ov_Fatal_Error.h"
@@ -33,6 +34,7 @@ namespace {
 // standard styles and the root prototypes exist when these run.
 void Make_Shape_And_Group_Prototypes()
 {
+    Ov_Make_Shape_Prototypes();
     Ov_Make_Aggregate_Prototype();
     Ov_Make_Group_Prototype();
     Ov_Make_Fade_Group_Prototype();
