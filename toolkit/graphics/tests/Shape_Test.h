@@ -5,17 +5,12 @@
 // surface for the calls a shape's methods make, and makers of shapes by their geometry (for
 // any test that wants a few shapes in a window).
 
-#include <windows.h>
-#include <winapi_testing.h>
-
 #include <string>
 #include <vector>
 
-#include "Graphics_Test.h"
+#include "Real_Surface_Test.h"
 #include "graphics/Ov_Shape_Prototypes.h"
 #include "objects/Ov_Point_List.h"
-#include "platform_windows/Ov_TW_Deferred_Operations.h"
-#include "platform_windows/Ov_TW_Drawonable.h"
 
 namespace shape_test {
 
@@ -44,19 +39,12 @@ inline Ov_Object Make_Polygon(std::initializer_list<int> corners)
     return polygon;
 }
 
-// The window system, the screen on the headless root surface, the window and graphical
-// object prototypes and the six shapes; all destroyed at the end of the test.
-class Shape_Test : public ::testing::Test {
+// The root prototypes on the headless root surface (Real_Surface_Test) and the six shapes;
+// all destroyed at the end of the test.
+class Shape_Test : public graphics_test::Real_Surface_Test {
 protected:
     Shape_Test()
     {
-        EXPECT_TRUE(Winapi_Use_Headless_Back_End());
-        Winapi_Set_Profile_File("/nonexistent/win.ini");
-        Winapi_Reset_Window_System();
-        graphics_test::Start_Graphics_For_Test();
-        Ov_Make_Screen_Prototype(Ov_Get_Root_Drawonable(nullptr));
-        Ov_Make_Window_Prototype(Ov_White);
-        Ov_Make_Graphical_Object_Prototype();
         Ov_Make_Shape_Prototypes();
         recorder = new graphics_test::Fake_Surface("rec", 0, 0, 1000, 1000);
         graphics_test::surface_log.clear();
@@ -64,16 +52,12 @@ protected:
     ~Shape_Test() override
     {
         recorder->Destroy();
-        for (Ov_Object* prototype : {&Ov_Polygon, &Ov_Roundtangle, &Ov_Arc, &Ov_Rectangle, &Ov_Arrow_Line, &Ov_Line,
-                                     &Ov_Window, &Ov_Graphical_Object, &Ov_Screen}) {
+        for (Ov_Object* prototype : {&Ov_Polygon, &Ov_Roundtangle, &Ov_Arc, &Ov_Rectangle, &Ov_Arrow_Line, &Ov_Line}) {
             Ov_Object doomed = *prototype;
             if (doomed.Is_Valid())
                 doomed.Destroy();
             *prototype = Ov_Object();
         }
-        Ov_Run_Deferred_Operations();
-        Winapi_Reset_Window_System();
-        Winapi_Set_Profile_File(nullptr);
     }
 
     // What the shape's draw method (mask method) asks of a surface, drawn at the offsets:
