@@ -1,6 +1,7 @@
 #include "graphics/Ov_Graphics_Module.h"
 
 #include "graphics/Ov_Aggregate.h"
+#include "graphics/Ov_Bitmap.h"
 #include "graphics/Ov_Fade_Group.h"
 #include "graphics/Ov_Flip_Book_Group.h"
 #include "graphics/Ov_Graphical_Object.h"
@@ -8,10 +9,12 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Group.h"
+#include "graphics/Ov_Hidden_Text.h"
 #include "graphics/Ov_Map.h"
 #include "graphics/Ov_Resize_Parts_Group.h"
 #include "graphics/Ov_Screen.h"
 #include "graphics/Ov_Shape_Prototypes.h"
+#include "graphics/Ov_Text.h"
 #include "graphics/Ov_Window.h"
 #include "objects/Ov_Basic_Savers.h"
 #include "objects/Ov_Fatal_Error.h"
@@ -35,6 +38,9 @@ namespace {
 void Make_Shape_And_Group_Prototypes()
 {
     Ov_Make_Shape_Prototypes();
+    Ov_Make_Text_Prototype();
+    Ov_Make_Hidden_Text_Prototype();
+    Ov_Make_Bitmap_Prototype();
     Ov_Make_Aggregate_Prototype();
     Ov_Make_Group_Prototype();
     Ov_Make_Fade_Group_Prototype();

@@ -1,5 +1,5 @@
-// The group prototypes as the graphics module makes them, and resize-parts groups in
-// documents, which name their prototype "Ov_RESIZE_PARTS_GROUP".
+// The text, bitmap and group prototypes as the graphics module makes them, and
+// resize-parts groups in documents, which name their prototype "Ov_RESIZE_PARTS_GROUP".
 
 #include <sstream>
 
@@ -19,7 +19,9 @@ TEST(Group_Prototypes, EachStandsOnThePrototypeItExtends)
         const Ov_Object* base;
         const char* name;
     };
-    for (Case c : {Case{&Ov_Aggregate, &Ov_Graphical_Object, "Ov_Aggregate"}, Case{&Ov_Group, &Ov_Aggregate, "Ov_Group"},
+    for (Case c : {Case{&Ov_Text, &Ov_Graphical_Object, "Ov_Text"}, Case{&Ov_Hidden_Text, &Ov_Text, "Ov_Hidden_Text"},
+                   Case{&Ov_Bitmap, &Ov_Graphical_Object, "Ov_Bitmap"},
+                   Case{&Ov_Aggregate, &Ov_Graphical_Object, "Ov_Aggregate"}, Case{&Ov_Group, &Ov_Aggregate, "Ov_Group"},
                    Case{&Ov_Fade_Group, &Ov_Group, "Ov_Fade_Group"},
                    Case{&Ov_Flip_Book_Group, &Ov_Aggregate, "Ov_Flip_Book_Group"},
                    Case{&Ov_Resize_Parts_Group, &Ov_Group, "Ov_Resize_Parts_Group"},
