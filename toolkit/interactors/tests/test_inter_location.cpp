@@ -113,6 +113,15 @@ protected:
         Ov_Object(owner).Add_Part(line);
         return line;
     }
+    // An instance of the line prototype (or one of its kind) in the owner with those ends.
+    Ov_Object Shape_Line_In(const Ov_Object& owner, int x1, int y1, int x2, int y2,
+                            const Ov_Object& prototype = Ov_Line)
+    {
+        Ov_Object line = prototype.Create();
+        line.Set(Ov_X1, x1).Set(Ov_Y1, y1).Set(Ov_X2, x2).Set(Ov_Y2, y2);
+        Ov_Object(owner).Add_Part(line);
+        return line;
+    }
 
     Ov_Object top = Ov_Group.Create("Top");
     Ov_Object left = Ov_Group.Create("Left");
@@ -483,23 +492,36 @@ TEST_F(Location_Test, ALocationReadFromAnObjectIsItsPlaceInItsOwner)
     EXPECT_TRUE(location.Get_Directional());
     EXPECT_FALSE(location.Get_Reversed());
 
-    Ov_Object line = Line_In(right, 1, 2, 3, 4);
-    line.Add(Ov_DIRECTIONAL, true);
+    // Lines are read by their ends, whether they are lines by kind or by AS_LINE.
+    Ov_Object line = Shape_Line_In(right, 1, 2, 3, 4);
     Ov_Inter_Location ends(line);
     EXPECT_EQ(ends, Line(1, 2, 3, 4, right));
-    EXPECT_TRUE(ends.Get_Directional());
+    EXPECT_FALSE(ends.Get_Directional());
+    EXPECT_TRUE(Ov_Inter_Location(Shape_Line_In(right, 1, 2, 3, 4, Ov_Arrow_Line)).Get_Directional());
+
+    Ov_Object like_a_line = Line_In(right, 5, 6, 7, 8);
+    EXPECT_EQ(Ov_Inter_Location(like_a_line), Line(5, 6, 7, 8, right));
+    EXPECT_FALSE(Ov_Inter_Location(like_a_line).Get_Directional()) << "it has no DIRECTIONAL";
 }
 
 TEST_F(Location_Test, AReversedLineIsReadEndsExchangedAndReversingGivesTheStoredOrder)
 {
-    Ov_Object line = Line_In(left, 1, 2, 3, 4);
+    Ov_Object line = Shape_Line_In(left, 1, 2, 3, 4, Ov_Arrow_Line);
     line.Add(Ov_REVERSED, true);
     Ov_Inter_Location location(line);
     EXPECT_EQ(Points_Of(location), (Numbers{3, 4, 1, 2}));
     EXPECT_TRUE(location.Get_Reversed());
-    EXPECT_FALSE(location.Get_Directional()) << "the line has no DIRECTIONAL";
     EXPECT_FALSE(location.Reverse());
     EXPECT_EQ(Points_Of(location), (Numbers{1, 2, 3, 4}));
+}
+
+TEST_F(Location_Test, ALineInstalledIntoALineShapeMovesItsEndsAndItsBoxFollows)
+{
+    Ov_Object line = Shape_Line_In(right, 0, 0, 1, 1);
+    Line(10, 20, 50, 5, left).Install(line);
+    EXPECT_EQ(Ends_Of(line), (Numbers{100, 50, 140, 35}));
+    // The default black line is one pixel wide: its box reaches one past the right end.
+    EXPECT_EQ(Box_Of(line), (Numbers{100, 35, 41, 16}));
 }
 
 // ----------------------------------------------------------------------------------------
