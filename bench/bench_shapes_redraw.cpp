@@ -1,6 +1,6 @@
 // bench-links: orvane_graphics
-// Redrawing a window of 1000 x 1000 full of shapes on the Windows drawing surface
-// (headless): the whole window, and one frame while a rectangle moves across the others
+// Redrawing a window of 1000 x 1000 full of shapes, and texts over them, on the Windows
+// drawing surface (headless): the whole window, and one frame while a rectangle moves across the others
 // (the redraw is clipped to the rectangle's old and new areas). The aim for a frame is a
 // small part of the 16 ms a screen shows it for.
 
@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "graphics/Ov_Graphical_Object.h"
@@ -19,10 +20,12 @@
 #include "graphics/Ov_Redraw.h"
 #include "graphics/Ov_Screen.h"
 #include "graphics/Ov_Shape_Prototypes.h"
+#include "graphics/Ov_Text.h"
 #include "graphics/Ov_Window.h"
 #include "objects/Ov_Object_System.h"
 #include "objects/Ov_Point_List.h"
 #include "objects/Ov_Slot_Name_Registry.h"
+#include "objects/Ov_String.h"
 #include "platform_windows/Ov_Event_Wait.h"
 #include "platform_windows/Ov_TW_Drawonable.h"
 
@@ -52,6 +55,7 @@ void Start_Graphics()
         Ov_Make_Window_Prototype(Ov_White);
         Ov_Make_Graphical_Object_Prototype();
         Ov_Make_Shape_Prototypes();
+        Ov_Make_Text_Prototype();
         return true;
     }();
     (void)started;
@@ -88,9 +92,20 @@ Ov_Object Mixed_Shape(int i, int x, int y)
     return shape;
 }
 
-// A shown window of 1000 x 1000 holding `count` shapes on a grid of 32 pixels, drawn once.
+// A text of a few words at (x, y), the cursor in it for every other one.
+Ov_Object Text_At(int i, int x, int y)
+{
+    Ov_Object text = Ov_Text.Create();
+    text.Set(Ov_TEXT, Ov_String(("Text number " + std::to_string(i)).c_str())).Set(Ov_LEFT, x).Set(Ov_TOP, y);
+    if (i % 2)
+        text.Set(Ov_CURSOR_INDEX, 4);
+    return text;
+}
+
+// A shown window of 1000 x 1000 holding `count` shapes on a grid of 32 pixels and `texts`
+// texts over them on a grid of 100 x 98, drawn once.
 struct Shape_Window {
-    explicit Shape_Window(int count)
+    explicit Shape_Window(int count, int texts = 0)
     {
         Start_Graphics();
         window = Ov_Window.Create("Shapes");
@@ -98,6 +113,8 @@ struct Shape_Window {
         Ov_Screen.Add_Part(window);
         for (int i = 0; i < count; ++i)
             window.Add_Part(Mixed_Shape(i, 4 + i % 31 * 32, 4 + i / 31 % 31 * 32));
+        for (int i = 0; i < texts; ++i)
+            window.Add_Part(Text_At(i, 10 + i % 10 * 100, 10 + i / 10 % 10 * 98));
         Settle();
     }
     ~Shape_Window() { window.Destroy(); }
@@ -107,18 +124,23 @@ struct Shape_Window {
 
 void Full_Redraw_Of_Shapes(benchmark::State& state)
 {
-    Shape_Window shapes(int(state.range(0)));
+    Shape_Window shapes(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
         window_invalid(shapes.window, Ov_Object(), 0, 0, Window_Size, Window_Size);
         Ov_Update_Windows();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * (state.range(0) + state.range(1)));
 }
-BENCHMARK(Full_Redraw_Of_Shapes)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Full_Redraw_Of_Shapes)
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 100})
+    ->ArgNames({"shapes", "texts"})
+    ->Unit(benchmark::kMillisecond);
 
 void Frame_With_A_Rectangle_Moving_Across_Shapes(benchmark::State& state)
 {
-    Shape_Window shapes(int(state.range(0)));
+    Shape_Window shapes(int(state.range(0)), int(state.range(1)));
     Ov_Object mover = Ov_Rectangle.Create();
     mover.Set(Ov_LEFT, 0).Set(Ov_TOP, 480).Set(Ov_WIDTH, 40).Set(Ov_HEIGHT, 40);
     mover.Set(Ov_FILL_STYLE, Ov_Orange.To_Wrapper());
@@ -132,6 +154,11 @@ void Frame_With_A_Rectangle_Moving_Across_Shapes(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(Frame_With_A_Rectangle_Moving_Across_Shapes)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Frame_With_A_Rectangle_Moving_Across_Shapes)
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 100})
+    ->ArgNames({"shapes", "texts"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
