@@ -13,13 +13,6 @@
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_Value_List.h"
 
-// Registers a fixed key's name unless this process already did.
-inline void Name_Key_For_Test(Ov_Slot_Key key, const char* name)
-{
-    if (!Ov_Slot_Name_Exists(name))
-        Ov_Register_Slot_Key(key, name);
-}
-
 class Document_Test : public Object_Test {
 protected:
     static constexpr Ov_Slot_Key X1{139};

@@ -1,8 +1,8 @@
 #pragma once
 
 // The set-up every object test needs: the object system's slot names registered and ROOT
-// made. Each test normally runs in a process of its own; the check of a registered name
-// keeps the set-up right when one process runs them all.
+// made. Each test normally runs in a process of its own; the checks of registered names
+// keep the set-up right when one process runs them all.
 
 #include <functional>
 #include <string>
@@ -15,10 +15,25 @@
 #include "objects/Ov_Object_System.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 
-inline void Start_Objects_For_Test()
+// Registers a fixed key's name unless this process already did. A name stays registered
+// for the life of the process, and one process may run every test, each more than once.
+inline void Name_Key_For_Test(Ov_Slot_Key key, const char* name)
+{
+    if (!Ov_Slot_Name_Exists(name))
+        Ov_Register_Slot_Key(key, name);
+    EXPECT_EQ(Ov_Get_Slot_Key(name), key) << name << " is registered under another key";
+}
+
+// The object system's fixed keys, registered unless this process already did.
+inline void Register_Object_Slot_Keys_For_Test()
 {
     if (!Ov_Slot_Name_Exists("NO_SLOT"))
         Ov_Register_Object_Slot_Keys();
+}
+
+inline void Start_Objects_For_Test()
+{
+    Register_Object_Slot_Keys_For_Test();
     Ov_Start_Object_System();
 }
 

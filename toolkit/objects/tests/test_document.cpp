@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Document_Test.h"
+#include "Scoped_Value.h"
 #include "Test_Box.h"
 #include "objects/Ov_Name_Registry.h"
 #include "objects/Ov_String.h"
@@ -267,13 +268,13 @@ TEST_F(Document, EmptyHandleRefusesToLoadOrSaveButRegistersAndForgets)
 TEST_F(Document, DefaultContextStartsEmptyAndTakesTheBasicRegistrations)
 {
     EXPECT_FALSE(Ov_Default_Load_Save_Context.Is_Valid());
+    ov_test::Scoped_Value emptied_at_the_end(Ov_Default_Load_Save_Context);
     Ov_Add_Basic_Savers_And_Loaders(Ov_Default_Load_Save_Context);
     std::ostringstream out;
     Ov_Default_Load_Save_Context.Save(out, List_Of({Ov_Value(2L), Ov_Value("x")}));
     EXPECT_EQ(out.str(), "D0\nOv_VALUE_LIST\n2\nD1\nOv_LONG\n2\nD2\nOv_STRING\n1\nx\n");
     EXPECT_EQ(Ov_Item_With_Debug_Name("load_list"), load_list_method.Get_Wrapper());
     EXPECT_EQ(Ov_Item_With_Debug_Name("Ov_Standard_Save_Group"), Ov_Standard_Save_Group.Get_Wrapper());
-    Ov_Default_Load_Save_Context = Ov_Load_Save_Context();
 }
 
 TEST_F(Document, DistinctContextDataAreNeverEqual)

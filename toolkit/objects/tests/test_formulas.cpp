@@ -580,7 +580,8 @@ TEST_F(Formulas, EachKindOfResultIsStoredWithItsTag)
 
 TEST_F(Formulas, DataSetOnAFormulaReachesTheProcedureOfEveryConstraintMadeAfterwards)
 {
-    static Ov_Formula data_length([](Ov_Object&) {
+    // Not static: the data set below must not outlive the test.
+    Ov_Formula data_length([](Ov_Object&) {
         Ov_String data{Ov_Value(Ov_Current_Context->Get_Data())};
         return data.Is_Valid() ? static_cast<int>(std::string(static_cast<const char*>(data)).size()) : -1;
     }, "data_length");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Ov_Test_Support.h"
+#include "Scoped_Value.h"
 #include "objects/Ov_Module_Init_Entry.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_System_Module.h"
@@ -106,15 +107,19 @@ TEST(ModuleInit, TheTrioConstructedMoveGrowFirstRunsNewPointsFirst)
 
 TEST(ModuleInit, AnInitializerMayRegisterAModuleThatRunsLaterInTheSameRun)
 {
-    static Test_List list;
+    // The initializer takes no arguments: it finds the list of this test through a static.
+    static Test_List* running_list = nullptr;
     static bool registered = false;
+    Test_List list;
+    ov_test::Scoped_Value running(running_list, &list);
+    ov_test::Scoped_Value registered_yet(registered, false);
     Add<1>(list, "Late", 9.0f, false);
     Module<0>::name = "Early";
     new Ov_Module_Init_Entry(list, "Early", [] {
         ran.push_back("Early");
         if (!registered) {
             registered = true;
-            Add<2>(list, "Added", 4.0f, false);
+            Add<2>(*running_list, "Added", 4.0f, false);
         }
     }, 1.0f);
     EXPECT_EQ(list.Run(), (std::vector<std::string>{"Early", "Added", "Late"}));

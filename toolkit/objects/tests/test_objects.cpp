@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Object_Test.h"
+#include "Scoped_Value.h"
 #include "objects/Ov_Object_Hooks.h"
 #include "objects/Ov_Helpers.h"
 #include "objects/Ov_Method_Wrapper.h"
@@ -500,9 +501,9 @@ TEST_F(Objects, SlotPropertySettersNeedTheObjectsOwnSlot)
 TEST_F(Objects, TheObjectErrorHookHearsOfTheObjectAndSlotBeforeTheProgramStops)
 {
     Ov_Object object = ROOT.Create("Hooked");
-    Ov_Object_Error_Hook = [](const Ov_Object& object, Ov_Slot_Key key) {
+    ov_test::Scoped_Value hook(Ov_Object_Error_Hook, [](const Ov_Object& object, Ov_Slot_Key key) {
         std::cerr << "hook " << object << " " << key.number << "\n";
-    };
+    });
     EXPECT_OV_FATAL(object.Get(A), ov_test::Fatal_Text_After("** Slot does not exist  Object = <Hooked>, Slot = <A[" +
                                                            std::to_string(A.number) + "]>.\nhook <Hooked> " +
                                                            std::to_string(A.number) + "\n"));
@@ -514,14 +515,15 @@ TEST_F(Objects, TheObjectHookHearsOfCreateCopyAndDestroy)
 {
     static std::vector<std::string> heard;
     heard.clear();
-    Ov_Object_Hook = [](const Ov_Object& object, const Ov_Object& other, int code) {
-        heard.push_back(Text_Of(object) + " " + Text_Of(other) + " " + std::to_string(code));
-    };
-    Ov_Object proto = ROOT.Create("Hook_Proto");
-    Ov_Object made = proto.Create("Hook_Made");
-    Ov_Object copy = made.Copy("Hook_Copy");
-    made.Destroy();
-    Ov_Object_Hook = nullptr;
+    {
+        ov_test::Scoped_Value hook(Ov_Object_Hook, [](const Ov_Object& object, const Ov_Object& other, int code) {
+            heard.push_back(Text_Of(object) + " " + Text_Of(other) + " " + std::to_string(code));
+        });
+        Ov_Object proto = ROOT.Create("Hook_Proto");
+        Ov_Object made = proto.Create("Hook_Made");
+        Ov_Object copy = made.Copy("Hook_Copy");
+        made.Destroy();
+    }
     EXPECT_EQ(heard, (std::vector<std::string>{"<ROOT_0> <Hook_Proto> 5", "<Hook_Proto> <Hook_Made> 5",
                                                "<Hook_Made> <Hook_Copy> 6", "<Hook_Made> NULL Object 7"}));
 }
@@ -550,14 +552,15 @@ TEST_F(Objects, TheMethodReadHookHearsOfReadsThatGiveMethods)
 {
     static std::vector<std::string> heard;
     heard.clear();
-    Ov_Method_Read_Hook = [](const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value) {
-        heard.push_back(Text_Of(object) + " " + Ov_Get_Slot_Name(key) + " " + value.As_Text());
-    };
-    Ov_Object object = ROOT.Create("Methods");
-    object.Add(A, &read_hook_method).Add(B, 1);
-    object.Get(B);
-    EXPECT_EQ(object.Get(A).Get_Tag(), Read_Hook_Method_Tag);
-    Ov_Method_Read_Hook = nullptr;
+    {
+        ov_test::Scoped_Value hook(Ov_Method_Read_Hook, [](const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value) {
+            heard.push_back(Text_Of(object) + " " + Ov_Get_Slot_Name(key) + " " + value.As_Text());
+        });
+        Ov_Object object = ROOT.Create("Methods");
+        object.Add(A, &read_hook_method).Add(B, 1);
+        object.Get(B);
+        EXPECT_EQ(object.Get(A).Get_Tag(), Read_Hook_Method_Tag);
+    }
     EXPECT_EQ(heard, (std::vector<std::string>{"<Methods> A read_hook_method"}));
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Object_Test.h"
+#include "Scoped_Value.h"
 #include "objects/Ov_Object_Hooks.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Slot_Data.h"
@@ -98,12 +99,13 @@ TEST_F(Propagation, AnInheritedCopyFollowsThePrototypeAndItsDependentsAreTold)
     static Ov_Slot watched;
     reasons.clear();
     watched = copy;
-    Ov_Slot_Hook = [](Ov_Slot slot, int reason) {
-        if (slot == watched)
-            reasons.push_back(reason);
-    };
-    proto.Set(A, 2);
-    Ov_Slot_Hook = nullptr;
+    {
+        ov_test::Scoped_Value hook(Ov_Slot_Hook, [](Ov_Slot slot, int reason) {
+            if (slot == watched)
+                reasons.push_back(reason);
+        });
+        proto.Set(A, 2);
+    }
     EXPECT_EQ(grandchild.Get(A), 2);
     EXPECT_TRUE(copy.Is_Inherited());
     EXPECT_EQ(dependent.Count("Changed(old,new)"), 1);

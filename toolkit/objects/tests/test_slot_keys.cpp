@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Ov_Test_Support.h"
+#include "Object_Test.h"
 #include "objects/Ov_Slot_Key.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Type_Handler.h"
@@ -39,7 +39,7 @@ TEST(SlotNames, OneNameGivesOneKeyAndNewNamesCountUp)
 
 TEST(SlotNames, FixedNamePassedToRegisterSlotNameGivesItsFixedKey)
 {
-    Ov_Register_Object_Slot_Keys();
+    Register_Object_Slot_Keys_For_Test();
     EXPECT_EQ(Ov_Register_Slot_Name("OWNER"), Ov_OWNER);
     EXPECT_EQ(Ov_Register_Slot_Name("SOURCE_OF_COPY"), SOURCE_OF_COPY);
     EXPECT_STREQ(Ov_Get_Slot_Name(NO_INHERIT), "NO_INHERIT");
@@ -50,14 +50,14 @@ TEST(SlotNames, UnknownNamesAndKeysFindNothing)
     EXPECT_EQ(Ov_Get_Slot_Key("KEYS_NOBODY"), 0);
     EXPECT_FALSE(Ov_Slot_Name_Exists("KEYS_NOBODY"));
     EXPECT_EQ(Ov_Get_Slot_Name(12345), nullptr);
-    Ov_Register_Slot_Key(4321, "KEYS_FIXED");
+    Name_Key_For_Test(4321, "KEYS_FIXED");
     EXPECT_TRUE(Ov_Slot_Name_Exists("KEYS_FIXED"));
     EXPECT_EQ(Ov_Get_Slot_Key("KEYS_FIXED"), 4321);
 }
 
 TEST(SlotNames, KeysPrintByNameOrNumber)
 {
-    Ov_Register_Slot_Key(150, "H_SPACING");
+    Name_Key_For_Test(150, "H_SPACING");
     EXPECT_EQ(Printed(150), "H_SPACING");
     EXPECT_EQ(Printed(151), "[151]");
     EXPECT_EQ(Printed_Key(150), "<H_SPACING[150]>");
@@ -66,7 +66,7 @@ TEST(SlotNames, KeysPrintByNameOrNumber)
 
 TEST(SlotNames, KeyValuesPrintAndParseThroughTheirTypeSupport)
 {
-    Ov_Register_Object_Slot_Keys();
+    Register_Object_Slot_Keys_For_Test();
     Ov_Register_Slot_Key_Type();
     Ov_Slot_Key key = Ov_Register_Slot_Name("KEYS_AS_VALUE");
     Ov_Value value = Ov_Slot_Key_Type_Support().From_Text("KEYS_AS_VALUE");

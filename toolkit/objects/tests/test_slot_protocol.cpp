@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Object_Test.h"
+#include "Scoped_Value.h"
 #include "objects/Explicit_Set.h"
 #include "objects/Ov_Object_Hooks.h"
 #include "objects/Ov_Object_Iterators.h"
@@ -87,17 +88,18 @@ TEST_F(Slot_Protocol, TheSlotHookHearsOfSetsChangeNotesValidationsAndDestruction
 {
     static std::vector<int> reasons;
     reasons.clear();
-    Ov_Slot_Hook = [](Ov_Slot, int reason) { reasons.push_back(reason); };
     Test_Constraint constraint;
     constraint.supplies = true;
     constraint.supplied = 4;
-    Ov_Object object = ROOT.Create("Subject");
-    object.Add(A, 1);                       // set: 1
-    object.Note_Changed(A);                 // in place: 2
-    object.Set(A, &constraint);             // a constraint installed: 1
-    EXPECT_EQ(object.Get(A), 4);            // a validation that decided: 3
-    object.Destroy();                       // the slot destroyed: 4
-    Ov_Slot_Hook = nullptr;
+    {
+        ov_test::Scoped_Value hook(Ov_Slot_Hook, [](Ov_Slot, int reason) { reasons.push_back(reason); });
+        Ov_Object object = ROOT.Create("Subject");
+        object.Add(A, 1);                   // set: 1
+        object.Note_Changed(A);             // in place: 2
+        object.Set(A, &constraint);         // a constraint installed: 1
+        EXPECT_EQ(object.Get(A), 4);        // a validation that decided: 3
+        object.Destroy();                   // the slot destroyed: 4
+    }
     EXPECT_EQ(reasons, (std::vector<int>{1, 2, 1, 3, 4}));
     EXPECT_EQ(constraint.Count("Removed"), 1);
 }

@@ -216,6 +216,7 @@ TEST_F(Webs, TheChangeIteratorWalksBothWaysAndAnInPlaceChangeHasNoOldValue)
             changes.End();
             changes.Get_Slot().Get_Owner().Set(SUM_WEB, length);
         });
+    backwards.clear();
     Ov_Object object = ROOT.Create("Walked");
     object.Add(X, 1).Add(Y, 2).Add(Z, 3).Add(SUM_WEB, walking.To_Constraint());
     object.Get(SUM_WEB);
