@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Winapi_Test_State.h"
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -98,10 +100,7 @@ class User_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Winapi_Use_Headless_Back_End());
-        Winapi_Use_Real_Clock();
-        Winapi_Set_Profile_File("/nonexistent/win.ini");
-        Winapi_Reset_Window_System();
+        ASSERT_TRUE(ov_test::Start_Headless_Window_System());
         Log().clear();
         Current_Handler() = nullptr;
         Register(Class_Name, CS_DBLCLKS);
@@ -111,9 +110,7 @@ protected:
     void TearDown() override
     {
         Current_Handler() = nullptr;
-        Winapi_Reset_Window_System();
-        Winapi_Set_Profile_File(nullptr);
-        Winapi_Use_Real_Clock();
+        ov_test::Finish_Window_System();
         Log().clear();
     }
 

@@ -3,16 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Winapi_Test_State.h"
+
 #include <chrono>
 #include <thread>
 
 TEST(Clock, ManualClockWrapsAtTwoToThe32)
 {
-    Winapi_Use_Manual_Clock(0xFFFFFFF0u);
+    ov_test::Scoped_Manual_Clock clock(0xFFFFFFF0u);
     EXPECT_EQ(timeGetTime(), 0xFFFFFFF0u);
     Winapi_Advance_Clock(0x20);
     EXPECT_EQ(timeGetTime(), 0x10u);
-    Winapi_Use_Real_Clock();
 }
 
 TEST(Clock, RealClockCountsUpFromProcessStart)

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "Winapi_Test_State.h"
+
 using gdi_test::Canvas;
 
 TEST(GdiContexts, FreshMemoryContextHasWindowsDefaults)
@@ -193,12 +195,11 @@ TEST(GdiContexts, PalettesChangeNothingOnTrueColour)
 
 TEST(GdiContexts, TestsMayChooseAnotherScreenSize)
 {
-    Winapi_Set_Screen_Size(640, 480);
+    ov_test::Scoped_Screen_Size smaller(640, 480);
     HDC screen = GetDC(nullptr);
     EXPECT_EQ(GetDeviceCaps(screen, HORZRES), 640);
     EXPECT_EQ(GetDeviceCaps(screen, VERTRES), 480);
     EXPECT_EQ(GetPixel(screen, 640, 0), CLR_INVALID);
     EXPECT_EQ(GetPixel(screen, 639, 479), RGB(0, 0, 0));
     ReleaseDC(nullptr, screen);
-    Winapi_Set_Screen_Size(1280, 1024);
 }

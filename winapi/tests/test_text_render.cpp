@@ -190,11 +190,14 @@ TEST(Text_Render, RunsBeyondTheCoordinateRangeAreLeftOut)
 
 TEST(Text_Render, CachesLoadAndRenderEachGlyphOnce)
 {
-    // A size no other test uses, so that the instance starts empty.
-    const std::unique_ptr<Text_Font> font = Text_Font::Create(Logical_Font({.face = "Arial", .height = -23}));
+    // Instances live as long as the process: take the first size from 23 pixels up that
+    // nothing has measured or drawn with yet, so that the counts start at zero.
+    LONG height = -23;
+    std::unique_ptr<Text_Font> font = Text_Font::Create(Logical_Font({.face = "Arial", .height = height}));
+    while (font->Instance().Counts().glyph_loads != 0 || font->Instance().Counts().glyph_renders != 0)
+        font = Text_Font::Create(Logical_Font({.face = "Arial", .height = --height}));
     const std::string_view text = "abcabc";
     Font_Instance& instance = font->Instance();
-    EXPECT_EQ(instance.Counts().glyph_loads, 0);
     font->Width(text.data(), text.size());
     EXPECT_EQ(instance.Counts().glyph_loads, 3);
     font->Width(text.data(), text.size());
@@ -204,7 +207,7 @@ TEST(Text_Render, CachesLoadAndRenderEachGlyphOnce)
     EXPECT_EQ(rendered.glyph_renders, 3);
     Ink(*font, text);
     const std::unique_ptr<Text_Font> underlined =
-        Text_Font::Create(Logical_Font({.face = "Arial", .height = -23, .underline = true}));
+        Text_Font::Create(Logical_Font({.face = "Arial", .height = height, .underline = true}));
     EXPECT_EQ(&underlined->Instance(), &instance) << "underlining does not change the glyphs";
     Ink(*underlined, text);
     EXPECT_EQ(instance.Counts().glyph_renders, rendered.glyph_renders);

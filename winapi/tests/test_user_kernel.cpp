@@ -13,9 +13,12 @@
 #include <string>
 #include <thread>
 
+#include "Scoped_Environment_Variable.h"
+#include "Winapi_Test_State.h"
+
 TEST(UserKernel, EnvironmentVariablesAreCopiedOrMeasured)
 {
-    setenv("USER_KERNEL_TEST", "value", 1);
+    ov_test::Scoped_Environment_Variable variable("USER_KERNEL_TEST", "value");
     char buffer[16];
     EXPECT_EQ(GetEnvironmentVariableA("USER_KERNEL_TEST", buffer, sizeof buffer), 5u);
     EXPECT_STREQ(buffer, "value");
@@ -55,9 +58,10 @@ TEST(UserKernel, ProfileKeysAreReadByCaselessSectionAndName)
     EXPECT_EQ(GetPrivateProfileStringA("windows", "text", "", text, sizeof text, path), 7u);
     EXPECT_STREQ(text, "quoted ");
     EXPECT_EQ(GetPrivateProfileStringA("windows", "nothing", "fallback", text, sizeof text, path), 7u);
-    Winapi_Set_Profile_File(path);
-    EXPECT_EQ(GetProfileIntA("Other", "Number", 0), 1u);
-    Winapi_Set_Profile_File(nullptr);
+    {
+        ov_test::Scoped_Profile_File profile(path);
+        EXPECT_EQ(GetProfileIntA("Other", "Number", 0), 1u);
+    }
     std::filesystem::remove(file);
 }
 
@@ -67,14 +71,10 @@ TEST(UserKernel, TheUsersProfileIsWinIniInTheConfigurationFolder)
                                          ("user_kernel_config_" + std::to_string(GetCurrentThreadId()));
     std::filesystem::create_directories(folder / "kelvo");
     std::ofstream(folder / "kelvo" / "win.ini") << "[windows]\nDoubleClickSpeed=321\n";
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string previous = saved ? saved : "";
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    EXPECT_EQ(GetProfileIntA("windows", "DoubleClickSpeed", 250), 321u);
-    if (saved)
-        setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
+    {
+        ov_test::Scoped_Environment_Variable configuration("XDG_CONFIG_HOME", folder.c_str());
+        EXPECT_EQ(GetProfileIntA("windows", "DoubleClickSpeed", 250), 321u);
+    }
     std::filesystem::remove_all(folder);
 }
 

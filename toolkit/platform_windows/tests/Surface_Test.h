@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Ov_Test_Support.h"
+#include "Winapi_Test_State.h"
 #include "platform_windows/Ov_Drawonable_Event_Handler.h"
 #include "platform_windows/Ov_Event_Wait.h"
 #include "platform_windows/Ov_Input_Event.h"
@@ -89,10 +90,7 @@ class Surface_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Winapi_Use_Headless_Back_End());
-        Winapi_Use_Real_Clock();
-        Winapi_Set_Profile_File("/nonexistent/win.ini");
-        Winapi_Reset_Window_System();
+        ASSERT_TRUE(ov_test::Start_Headless_Window_System());
         root = static_cast<Ov_TW_Drawonable*>(Ov_Get_Root_Drawonable(nullptr));
         Ov_Main_Loop_Running = true;
     }
@@ -104,8 +102,7 @@ protected:
         made.clear();
         Ov_Run_Deferred_Operations();
         root->Destroy();
-        Winapi_Reset_Window_System();
-        Winapi_Set_Profile_File(nullptr);
+        ov_test::Finish_Window_System();
         Ov_Main_Loop_Running = true;
     }
 

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "Ov_Test_Support.h"
+#include "Scoped_Environment_Variable.h"
+#include "Winapi_Test_State.h"
 #include "platform_windows/Ov_Debug_Console.h"
 #include "platform_windows/Ov_TW_Drawonable.h"
 #include "platform_windows/Ov_Win_Main.h"
@@ -47,28 +49,8 @@ std::string Words(int count)
 }
 
 // Sets or unsets ORVANE_DIR for one test.
-class Toolkit_Directory_Setting {
-public:
-    explicit Toolkit_Directory_Setting(const char* value)
-    {
-        if (const char* old = std::getenv("ORVANE_DIR"))
-            saved = old, had = true;
-        if (value)
-            setenv("ORVANE_DIR", value, 1);
-        else
-            unsetenv("ORVANE_DIR");
-    }
-    ~Toolkit_Directory_Setting()
-    {
-        if (had)
-            setenv("ORVANE_DIR", saved.c_str(), 1);
-        else
-            unsetenv("ORVANE_DIR");
-    }
-
-private:
-    std::string saved;
-    bool had = false;
+struct Toolkit_Directory_Setting : ov_test::Scoped_Environment_Variable {
+    explicit Toolkit_Directory_Setting(const char* value) : Scoped_Environment_Variable("ORVANE_DIR", value) {}
 };
 
 int Count_Seen = -1;
@@ -141,13 +123,12 @@ class Entry : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Winapi_Use_Headless_Back_End());
-        Winapi_Reset_Window_System();
+        ASSERT_TRUE(ov_test::Start_Headless_Window_System());
     }
     void TearDown() override
     {
         Ov_Get_Root_Drawonable(nullptr)->Destroy();
-        Winapi_Reset_Window_System();
+        ov_test::Finish_Window_System();
     }
 };
 

@@ -55,7 +55,7 @@ TEST_F(Window_Proc, ADoubleClickGivesOneAndTwoClicksAndPlainReleases)
 
 TEST_F(Window_Proc, TheEventCarriesItsSurfaceTimeAndLocalUser)
 {
-    Winapi_Use_Manual_Clock(5000);
+    ov_test::Scoped_Manual_Clock clock(5000);
     Winapi_Inject_Mouse_Button_In(window, VK_RBUTTON, TRUE, 3, 4);
     Dispatch_All();
     const Ov_Input_Event& event = Ov_Current_Input_Event();
@@ -64,7 +64,6 @@ TEST_F(Window_Proc, TheEventCarriesItsSurfaceTimeAndLocalUser)
     EXPECT_EQ(event.time, 5000);
     EXPECT_EQ(int(event.user_id), 0);
     Winapi_Inject_Mouse_Button_In(window, VK_RBUTTON, FALSE, 3, 4);
-    Winapi_Use_Real_Clock();
 }
 
 TEST_F(Window_Proc, TracedEventsNameTheirSurfaceByItsTitle)
