@@ -4,6 +4,7 @@
 // reference pictures of the shared test data.
 
 #include "Ov_Test_Support.h"
+#include "Rgba_Picture.h"
 
 #include <windows.h>
 
@@ -18,11 +19,8 @@
 
 namespace gdi_test {
 
-inline std::vector<std::uint8_t> Read_File(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), {});
-}
+using ov_test::Read_File_Bytes;
+using ov_test::Rgba_Picture;
 
 // The DIB of a BMP file: everything after the 14-byte file header, in its own (aligned)
 // block, with the rows where the file header's offset says.
@@ -50,18 +48,12 @@ inline std::optional<Bmp_Dib> Split_Bmp(const std::vector<std::uint8_t>& file)
     return dib;
 }
 
-// A picture of 8-bit RGBA pixels, rows from the top.
-struct Rgba_Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    COLORREF At(int x, int y) const
-    {
-        const std::uint8_t* p = rgba.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
-        return RGB(p[0], p[1], p[2]);
-    }
-};
+// The colour of a pixel of the picture.
+inline COLORREF Color_At(const Rgba_Picture& picture, int x, int y)
+{
+    const std::uint8_t* pixel = picture.At(x, y);
+    return RGB(pixel[0], pixel[1], pixel[2]);
+}
 
 // The context's pixels as a picture; saved as a PPM beside the test's other output so that
 // a person can look at a failure.

@@ -124,7 +124,7 @@ int Scene_Player::Differing_Pixels(const Rgba_Picture& expected) const
     int differing = 0;
     for (int y = 0; y < expected.height; ++y)
         for (int x = 0; x < expected.width; ++x)
-            if (GetPixel(dc_, x, y) != expected.At(x, y))
+            if (GetPixel(dc_, x, y) != Color_At(expected, x, y))
                 ++differing;
     return differing;
 }

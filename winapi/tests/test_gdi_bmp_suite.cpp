@@ -6,32 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
-using gdi_test::Read_File;
+using gdi_test::Read_File_Bytes;
 using gdi_test::Split_Bmp;
 
 namespace {
 
-struct Expected_Picture {
-    std::string name;
-    int width, height;
-};
-
-std::vector<Expected_Picture> Expected_Pictures(const std::filesystem::path& folder)
-{
-    std::ifstream in(folder / "EXPECTED");
-    std::vector<Expected_Picture> pictures;
-    Expected_Picture p;
-    while (in >> p.name >> p.width >> p.height)
-        pictures.push_back(p);
-    return pictures;
-}
-
 // Counts the pixels of the bitmap that differ from the reference by more than `tolerance`
 // in some channel.
-int Differing_Pixels(HBITMAP bitmap, const gdi_test::Rgba_Picture& expected, int tolerance,
+int Differing_Pixels(HBITMAP bitmap, const ov_test::Rgba_Picture& expected, int tolerance,
                      const std::string& name)
 {
     HDC dc = CreateCompatibleDC(nullptr);
@@ -39,10 +23,8 @@ int Differing_Pixels(HBITMAP bitmap, const gdi_test::Rgba_Picture& expected, int
     int differing = 0;
     for (int y = 0; y < expected.height; ++y)
         for (int x = 0; x < expected.width; ++x) {
-            COLORREF got = GetPixel(dc, x, y), want = expected.At(x, y);
-            if (std::abs(GetRValue(got) - GetRValue(want)) > tolerance ||
-                std::abs(GetGValue(got) - GetGValue(want)) > tolerance ||
-                std::abs(GetBValue(got) - GetBValue(want)) > tolerance)
+            COLORREF got = GetPixel(dc, x, y);
+            if (!expected.Near(x, y, GetRValue(got), GetGValue(got), GetBValue(got), tolerance))
                 ++differing;
         }
     if (differing)
@@ -60,15 +42,14 @@ TEST(GdiBmpSuite, EveryGoodFileDecodesToItsReferencePixels)
     OV_SKIP_WITHOUT_TEST_DATA("bmp");
     auto folder = ov_test::Test_Data_Dir() / "bmp" / "good";
     HDC screen = GetDC(nullptr);
-    auto pictures = Expected_Pictures(folder);
+    auto pictures = ov_test::Expected_Bmp_Pictures(folder);
     ASSERT_FALSE(pictures.empty());
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.name);
-        auto dib = Split_Bmp(Read_File(folder / (picture.name + ".bmp")));
+        auto dib = Split_Bmp(Read_File_Bytes(picture.bmp_file));
         ASSERT_TRUE(dib);
-        gdi_test::Rgba_Picture expected{picture.width, picture.height,
-                                        Read_File(folder / (picture.name + ".rgba"))};
-        ASSERT_EQ(expected.rgba.size(), std::size_t(picture.width * picture.height * 4));
+        const ov_test::Rgba_Picture expected = picture.Read_Expected();
+        ASSERT_TRUE(expected.Has_Every_Pixel());
 
         HBITMAP checked = gdi::Create_Dib_Bitmap_Checked(screen, dib->Info(), dib->Info_Size(),
                                                          dib->Bits(), dib->Bits_Size());
@@ -78,16 +59,14 @@ TEST(GdiBmpSuite, EveryGoodFileDecodesToItsReferencePixels)
         EXPECT_EQ(size.bmWidth, picture.width);
         EXPECT_EQ(size.bmHeight, picture.height);
         EXPECT_EQ(size.bmBitsPixel, 32);
-        // 16-bit channels widen to 8 bits in more than one accepted way.
-        int tolerance = picture.name.rfind("rgb16", 0) == 0 ? 8 : 0;
-        EXPECT_EQ(Differing_Pixels(checked, expected, tolerance, picture.name), 0);
+        EXPECT_EQ(Differing_Pixels(checked, expected, picture.tolerance, picture.name), 0);
 
         // The Windows call itself, given the same header and rows, makes the same picture.
         const auto* info = static_cast<const BITMAPINFO*>(dib->Info());
         HBITMAP plain = CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, dib->Bits(), info,
                                        DIB_RGB_COLORS);
         ASSERT_NE(plain, nullptr);
-        EXPECT_EQ(Differing_Pixels(plain, expected, tolerance, picture.name + "-plain"), 0);
+        EXPECT_EQ(Differing_Pixels(plain, expected, picture.tolerance, picture.name + "-plain"), 0);
         DeleteObject(checked);
         DeleteObject(plain);
     }
@@ -97,15 +76,11 @@ TEST(GdiBmpSuite, EveryGoodFileDecodesToItsReferencePixels)
 TEST(GdiBmpSuite, EveryBadFileIsRefusedOrDecodedWithinItsBytes)
 {
     OV_SKIP_WITHOUT_TEST_DATA("bmp");
-    auto folder = ov_test::Test_Data_Dir() / "bmp" / "bad";
+    const auto files = ov_test::Bmp_Files_In(ov_test::Test_Data_Dir() / "bmp" / "bad");
     HDC screen = GetDC(nullptr);
     std::ostringstream outcome;
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".bmp")
-            continue;
-        ++files;
-        std::vector<std::uint8_t> bytes = Read_File(entry.path());
+    for (const auto& file : files) {
+        std::vector<std::uint8_t> bytes = Read_File_Bytes(file);
         auto dib = Split_Bmp(bytes);
         HBITMAP bitmap = nullptr;
         if (dib) {
@@ -114,10 +89,10 @@ TEST(GdiBmpSuite, EveryBadFileIsRefusedOrDecodedWithinItsBytes)
             std::vector<std::uint8_t> bits(dib->block.begin() + std::ptrdiff_t(dib->bits_offset), dib->block.end());
             bitmap = gdi::Create_Dib_Bitmap_Checked(screen, info.data(), info.size(), bits.data(), bits.size());
         }
-        outcome << entry.path().filename().string() << (bitmap ? " decoded" : " refused") << "\n";
+        outcome << file.filename().string() << (bitmap ? " decoded" : " refused") << "\n";
         DeleteObject(bitmap);
     }
-    EXPECT_GT(files, 0);
+    EXPECT_FALSE(files.empty());
     RecordProperty("outcome", outcome.str());
     std::cout << outcome.str();
     ReleaseDC(nullptr, screen);

@@ -136,10 +136,8 @@ TEST_P(GdiScene, DrawsItsReferencePicture)
     ASSERT_TRUE(player.Play(scene, error)) << name << ": " << error;
     SelectClipRgn(player.Dc(), nullptr);  // GetPixel reads only inside the clip
 
-    gdi_test::Rgba_Picture expected{player.Width(), player.Height(),
-                                    gdi_test::Read_File(Scene_Dir() / (name + ".rgba"))};
-    ASSERT_EQ(expected.rgba.size(), std::size_t(expected.width) * std::size_t(expected.height) * 4)
-        << name << ": reference of another size";
+    const auto expected = ov_test::Rgba_Picture::Read(Scene_Dir() / (name + ".rgba"), player.Width(), player.Height());
+    ASSERT_TRUE(expected.Has_Every_Pixel()) << name << ": reference of another size";
     int differing = player.Differing_Pixels(expected);
     if (differing == 0)
         return;
@@ -147,7 +145,7 @@ TEST_P(GdiScene, DrawsItsReferencePicture)
     for (int y = 0; y < player.Height(); ++y)
         for (int x = 0; x < player.Width(); ++x) {
             drawn.push_back(GetPixel(player.Dc(), x, y));
-            wanted.push_back(expected.At(x, y));
+            wanted.push_back(gdi_test::Color_At(expected, x, y));
         }
     fs::path out = fs::current_path() / "gdi-scenes";
     fs::create_directories(out);

@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "Ov_Test_Support.h"
+#include "Rgba_Picture.h"
 #include "platform_windows/Ov_Image_File.h"
 
 namespace image_test {
 
 using Bytes = std::vector<std::uint8_t>;
+using ov_test::Read_File_Bytes;
 
 inline constexpr COLORREF White = RGB(255, 255, 255);
 inline constexpr COLORREF Black = RGB(0, 0, 0);
@@ -94,12 +96,6 @@ public:
 private:
     HGDIOBJ old_bitmap;
 };
-
-inline Bytes Read_Bytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), {});
-}
 
 inline void Write_Bytes(const std::filesystem::path& path, const Bytes& bytes)
 {

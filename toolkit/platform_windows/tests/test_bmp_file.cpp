@@ -155,7 +155,7 @@ TEST(BmpFile, SizesTheHeaderMisstatesNeitherAllocateNorReadBeyondTheFile)
     // A file cut short keeps its rows zero: here index 0, red.
     Bmp_Builder cut = Four_Colors();
     Bytes file = cut.File();
-    file.resize(file.size() - 4);
+    file.erase(file.end() - 4, file.end());
     ASSERT_EQ(Read_From_Bytes(bmp, file), 1);
     EXPECT_EQ(Decoded(bmp)->Picture(Legend), (std::vector<std::string>{"RRRR", "WBGR"}));
 
@@ -253,35 +253,18 @@ TEST(BmpFile, WritingFailsWithoutADibOrAFileToWriteTo)
     EXPECT_EQ(bmp.Write_File("/no/such/folder/picture.bmp"), 0);
     auto path = image_test::Temp_Path("four_colors.bmp");
     EXPECT_EQ(bmp.Write_File(path.c_str()), 1);
-    EXPECT_EQ(image_test::Read_Bytes(path), Four_Colors().File());
+    EXPECT_EQ(image_test::Read_File_Bytes(path), Four_Colors().File());
 }
 
 // [SECTION] The BMP suite
 
-struct Expected_Picture {
-    std::string name;
-    int width, height;
-};
-
-std::vector<Expected_Picture> Expected_Pictures(const std::filesystem::path& folder)
-{
-    std::ifstream in(folder / "EXPECTED");
-    std::vector<Expected_Picture> pictures;
-    Expected_Picture p;
-    while (in >> p.name >> p.width >> p.height)
-        pictures.push_back(p);
-    return pictures;
-}
-
-int Differing_Pixels(const image_test::Canvas& canvas, const Bytes& rgba, int tolerance)
+int Differing_Pixels(const image_test::Canvas& canvas, const ov_test::Rgba_Picture& expected, int tolerance)
 {
     int differing = 0;
     for (int y = 0; y < canvas.height; ++y)
         for (int x = 0; x < canvas.width; ++x) {
-            const std::uint8_t* want = rgba.data() + (std::size_t(y) * std::size_t(canvas.width) + std::size_t(x)) * 4;
             COLORREF got = canvas.At(x, y);
-            if (std::abs(GetRValue(got) - want[0]) > tolerance || std::abs(GetGValue(got) - want[1]) > tolerance ||
-                std::abs(GetBValue(got) - want[2]) > tolerance)
+            if (!expected.Near(x, y, GetRValue(got), GetGValue(got), GetBValue(got), tolerance))
                 ++differing;
         }
     return differing;
@@ -291,20 +274,20 @@ TEST(BmpSuite, EveryGoodFileReadsToItsReferencePixelsAndWritesBackUnchanged)
 {
     OV_SKIP_WITHOUT_TEST_DATA("bmp");
     auto folder = ov_test::Test_Data_Dir() / "bmp" / "good";
-    auto pictures = Expected_Pictures(folder);
+    auto pictures = ov_test::Expected_Bmp_Pictures(folder);
     ASSERT_FALSE(pictures.empty());
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.name);
-        auto path = folder / (picture.name + ".bmp");
+        const auto& path = picture.bmp_file;
         Ov_Bmp_File bmp;
         ASSERT_EQ(bmp.Read_File(path.c_str()), 1);
         int width = 0, height = 0;
         bmp.Get_Size(width, height);
-        EXPECT_EQ(width, picture.width);
-        EXPECT_EQ(height, picture.height);
-        Bytes expected = image_test::Read_Bytes(folder / (picture.name + ".rgba"));
-        // 16-bit channels widen to 8 bits in more than one accepted way.
-        int tolerance = picture.name.rfind("rgb16", 0) == 0 ? 8 : 0;
+        ASSERT_EQ(width, picture.width);
+        ASSERT_EQ(height, picture.height);
+        const ov_test::Rgba_Picture expected = picture.Read_Expected();
+        ASSERT_TRUE(expected.Has_Every_Pixel());
+        const int tolerance = picture.tolerance;
         auto decoded = Decoded(bmp);
         int differing = Differing_Pixels(*decoded, expected, tolerance);
         EXPECT_EQ(differing, 0) << "decoded picture saved as " << decoded->Save(picture.name);
@@ -314,22 +297,18 @@ TEST(BmpSuite, EveryGoodFileReadsToItsReferencePixelsAndWritesBackUnchanged)
             bmp.Draw(drawn.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
             EXPECT_EQ(Differing_Pixels(drawn, expected, tolerance), 0);
         }
-        EXPECT_EQ(Written(bmp), image_test::Read_Bytes(path));
+        EXPECT_EQ(Written(bmp), image_test::Read_File_Bytes(path));
     }
 }
 
 TEST(BmpSuite, EveryBadFileIsRefusedOrReadAndDrawnWithinItsBytes)
 {
     OV_SKIP_WITHOUT_TEST_DATA("bmp");
-    auto folder = ov_test::Test_Data_Dir() / "bmp" / "bad";
+    const auto files = ov_test::Bmp_Files_In(ov_test::Test_Data_Dir() / "bmp" / "bad");
     std::ostringstream outcome;
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".bmp")
-            continue;
-        ++files;
+    for (const auto& file : files) {
         Ov_Bmp_File bmp;
-        int read = bmp.Read_File(entry.path().c_str());
+        int read = bmp.Read_File(file.c_str());
         if (read) {
             image_test::Canvas canvas(16, 16);
             bmp.Draw(canvas.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
@@ -337,9 +316,9 @@ TEST(BmpSuite, EveryBadFileIsRefusedOrReadAndDrawnWithinItsBytes)
             bmp.Draw(canvas.dc, 0, 0, 0, 0, 0, 0, false, true, false, SRCCOPY);
             bmp.Get_Bits();
         }
-        outcome << entry.path().filename().string() << (read ? " read" : " refused") << "\n";
+        outcome << file.filename().string() << (read ? " read" : " refused") << "\n";
     }
-    EXPECT_GT(files, 0);
+    EXPECT_FALSE(files.empty());
     std::cout << outcome.str();
 }
 

@@ -369,7 +369,7 @@ TEST(GifSuite, FirstImagesMatchTheirFramesAndInvalidFilesAreReadSafely)
     while (list >> name) {
         SCOPED_TRACE(name);
         Suite_Case c = Read_Case(folder / (name + ".conf"));
-        Bytes bytes = image_test::Read_Bytes(folder / c.config["input"]);
+        Bytes bytes = image_test::Read_File_Bytes(folder / c.config["input"]);
         Ov_Gif_File gif;
         int read = gif.Read_File((folder / c.config["input"]).c_str());
         if (c.config["frames"].empty()) {
@@ -387,8 +387,8 @@ TEST(GifSuite, FirstImagesMatchTheirFramesAndInvalidFilesAreReadSafely)
             continue;
         }
         int screen_width = std::stoi(c.config["width"]), screen_height = std::stoi(c.config["height"]);
-        Bytes frame = image_test::Read_Bytes(folder / c.frame0_pixels);
-        ASSERT_EQ(frame.size(), std::size_t(screen_width) * std::size_t(screen_height) * 4);
+        const auto frame = ov_test::Rgba_Picture::Read(folder / c.frame0_pixels, screen_width, screen_height);
+        ASSERT_TRUE(frame.Has_Every_Pixel());
         std::vector<Placed_Image> placed = First_Frame_Images(bytes);
         ASSERT_FALSE(placed.empty());
         int left = placed[0].left, top = placed[0].top;
@@ -403,7 +403,7 @@ TEST(GifSuite, FirstImagesMatchTheirFramesAndInvalidFilesAreReadSafely)
                                                  [&](const Placed_Image& p) { return p.Covers(sx, sy); });
                 if (sx >= screen_width || sy >= screen_height || covered_later)
                     continue;
-                const std::uint8_t* want = frame.data() + (std::size_t(sy) * std::size_t(screen_width) + std::size_t(sx)) * 4;
+                const std::uint8_t* want = frame.At(sx, sy);
                 bool ok = want[3] == 0 ? gif.Has_Transparent_Color() &&
                                              image_test::Dib_Index(gif, x, y) == unsigned(gif.Transparent_Index())
                                        : pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] ==

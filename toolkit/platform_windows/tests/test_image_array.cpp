@@ -209,7 +209,7 @@ TEST(ImageWriting, ImagesWriteBmpFilesAndImagesWithoutPicturesWriteNothing)
     Ov_Image_Array gif(gif_path.c_str());
     auto bmp_path = image_test::Temp_Path("from_gif.bmp");
     EXPECT_EQ(gif.Write_To_File(bmp_path.c_str()), 1);
-    Bytes written = image_test::Read_Bytes(bmp_path);
+    Bytes written = image_test::Read_File_Bytes(bmp_path);
     ASSERT_GE(written.size(), 2u);
     EXPECT_EQ(written[0], 'B');
     Ov_Image_Array back(bmp_path.c_str());
