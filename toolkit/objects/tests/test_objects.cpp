@@ -4,6 +4,7 @@
 // Index of sections: [SECTION] Reading, Writing, Inherit rules, Naming, Destroying, Parts,
 // Iterators, Printing, Handle basics and misuse.
 
+#include <deque>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,7 +124,14 @@ TEST_F(Objects, ValuesOfEveryKindAreStoredWithTheirTags)
         Ov_ID_Tag tag;
     };
     std::vector<Case> cases;
-    auto key = [](int i) { return Ov_Register_Slot_Name(("KIND_" + std::to_string(i)).c_str()); };
+    auto key = [](int i) {
+        // The registry keeps the text it is given: the names must outlive the test.
+        static std::deque<std::string> names;
+        std::string name = "KIND_" + std::to_string(i);
+        if (Ov_Slot_Name_Exists(name.c_str()))
+            return Ov_Get_Slot_Key(name.c_str());
+        return Ov_Register_Slot_Name(names.emplace_back(std::move(name)).c_str());
+    };
     int i = 0;
     object.Add(key(i), 5);
     cases.push_back({key(i++), Ov_INT_TAG});
