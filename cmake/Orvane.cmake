@@ -12,6 +12,26 @@ if(ORVANE_SANITIZE)
   add_link_options(${ORVANE_SANITIZER_FLAGS})
 endif()
 
+# Compile options added after the build type's for the test programs' own sources (./test
+# compiles them unoptimized, while the library code they test keeps its optimization).
+set(ORVANE_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options added for the test programs' own sources")
+
+# orvane_test_program(<target> [ENVIRONMENT <VAR=value>...])
+#
+# What every test program shares: the helpers of test_support/ with gtest, gmock and
+# gtest_main; gtest and gmock parsed once per program into a precompiled header; and its
+# ctest tests, each test in a process of its own, run with the environment given.
+function(orvane_test_program target)
+  cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
+  target_link_libraries(${target} PRIVATE orvane_test_support)
+  target_precompile_headers(${target} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+  target_compile_options(${target} PRIVATE ${ORVANE_TEST_COMPILE_OPTIONS})
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+endfunction()
+
 # orvane_library(<name> [INCLUDE_ROOT <dir>] [DEPENDS <libraries>...] [TEST_DEPENDS <libraries>...]
 #                [TEST_ENVIRONMENT <VAR=value>...])
 #
@@ -40,11 +60,8 @@ function(orvane_library name)
     file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
     if(test_sources)
       add_executable(${name}_tests ${test_sources})
-      target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPENDS} orvane_test_support)
-      gtest_discover_tests(${name}_tests
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${ARG_TEST_ENVIRONMENT}")
+      target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPENDS})
+      orvane_test_program(${name}_tests ENVIRONMENT ${ARG_TEST_ENVIRONMENT})
     endif()
   endif()
 endfunction()
