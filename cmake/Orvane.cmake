@@ -20,7 +20,12 @@ set(ORVANE_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options added for the t
 #
 # What every test program shares: the helpers of test_support/ with gtest, gmock and
 # gtest_main; gtest and gmock parsed once per program into a precompiled header; and its
-# ctest tests, each test in a process of its own, run with the environment given.
+# ctest tests, run with the environment given:
+#   - each test in a process of its own, so that no test sees what another left behind;
+#   - <target>_in_one_process: all of them in one process, in a shuffled order, twice, as a
+#     developer runs the program by hand; a test that leaves behind a hook, a setting or a
+#     registration that another test trips over fails here. The seed is fixed so that a
+#     failure repeats; other orders: <target> --gtest_shuffle --gtest_random_seed=N.
 function(orvane_test_program target)
   cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
   target_link_libraries(${target} PRIVATE orvane_test_support)
@@ -30,6 +35,9 @@ function(orvane_test_program target)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  add_test(NAME ${target}_in_one_process
+    COMMAND ${target} --gtest_shuffle --gtest_random_seed=1 --gtest_repeat=2 --gtest_brief=1)
+  set_tests_properties(${target}_in_one_process PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
 
 # orvane_library(<name> [INCLUDE_ROOT <dir>] [DEPENDS <libraries>...] [TEST_DEPENDS <libraries>...]
