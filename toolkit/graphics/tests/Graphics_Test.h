@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Ov_Test_Support.h"
+#include "Scoped_Value.h"
 #include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Main_Loop.h"
@@ -31,6 +32,7 @@
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Drawonable_Event_Handler.h"
 #include "platform_windows/Ov_Drawonable_Pointer.h"
+#include "platform_windows/Ov_Event_Wait.h"
 #include "platform_windows/Ov_Style.h"
 
 namespace graphics_test {
@@ -404,6 +406,10 @@ inline void Start_Graphics_For_Test()
 // graphical object that fills its box with FILL_STYLE (black). Everything is destroyed at
 // the end of the test.
 class Graphics_Test : public ::testing::Test {
+    // Closing the last window stops the main loop; each test starts with it running and
+    // leaves it as it found it. Constructed before the fixture's body, destroyed after it.
+    ov_test::Scoped_Value<bool> main_loop_running{Ov_Main_Loop_Running, true};
+
 protected:
     Graphics_Test()
     {

@@ -102,7 +102,8 @@ void Count_Dispatch(const Ov_Object&, Ov_Input_Event&)
 
 TEST_F(Event_Handler_Test, InputGoesToTheDispatchUnlessTheWindowIsGone)
 {
-    Ov_Window_Input_Dispatch = Count_Dispatch;
+    ov_test::Scoped_Value dispatch_hook(Ov_Window_Input_Dispatch, Count_Dispatch);
+    dispatched = 0;
     Ov_Input_Event event;
     Ov_Window_Event_Handler_Instance.Input_Notify(surface, event);
     EXPECT_EQ(dispatched, 1);
@@ -119,7 +120,6 @@ TEST_F(Event_Handler_Test, InputGoesToTheDispatchUnlessTheWindowIsGone)
     Ov_Window_Event_Handler_Instance.Input_Notify(orphan, event);
     EXPECT_EQ(dispatched, 1);
     orphan->Destroy();
-    Ov_Window_Input_Dispatch = nullptr;
 }
 
 }  // namespace
