@@ -1,0 +1,48 @@
+// The character boundary nearest a point: the text is measured on its window's surface, one
+// character more at a time, until the point falls within a character.
+
+#include "graphics/Ov_Coordinates.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Window_Surface.h"
+#include "interactors/Ov_Text_Bytes_internal.h"
+#include "interactors/Ov_Text_Edit_Operations.h"
+#include "objects/Ov_Slot_Access_Context.h"
+#include "platform_windows/Ov_Drawonable.h"
+#include "platform_windows/Ov_Font.h"
+
+namespace {
+
+constexpr int Lenient = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
+
+bool Shown(const Ov_Object& text)
+{
+    return text.Get_Owner(Lenient).Is_Valid() && text.Get(Ov_VISIBLE, Lenient).Is_Valid();
+}
+
+}  // namespace
+
+int Ov_Text_Index_At(const Ov_Object& text, int x, int y)
+{
+    Ov_Object window = Ov_Text_Window_Of(text);
+    if (!window.Is_Valid() || !Shown(text))
+        return 0;
+    Ov_Drawonable* surface = Ov_Window_Surface_Of(window);
+    if (!surface)
+        return 0;
+    Ov_Translate_Coordinates(window, x, y, text, x, y);
+    x += int(text.Get(Ov_X_OFFSET, Lenient));
+    // Left of the first character: the walk below finds no character there.
+    if (x < 0)
+        return 0;
+    Ov_Text_Bytes bytes(text);
+    Ov_Font font = text.Get(Ov_FONT);
+    for (int start = 0; start < bytes.Length();) {
+        int end = start + bytes.Char_Size_At(start);
+        int left = surface->Get_String_Width(font, bytes.Bytes(), start);
+        int right = surface->Get_String_Width(font, bytes.Bytes(), end);
+        if (left <= x && x <= right)
+            return right - x < x - left ? end : start;
+        start = end;
+    }
+    return bytes.Length();
+}
