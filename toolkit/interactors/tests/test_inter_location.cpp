@@ -2,9 +2,6 @@
 // reversing, re-expressing them in another object's coordinates, installing them into
 // objects, and the misuse that ends the program.
 
-#include <windows.h>
-#include <winapi_testing.h>
-
 #include <sstream>
 #include <string>
 
@@ -12,34 +9,13 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "commands/Ov_Command_Slot_Keys.h"
-#include "graphics/Ov_Initialize.h"
+#include "graphics/Ov_Shape_Prototypes.h"
+#include "graphics/tests/Group_Test.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Time.h"
 
 namespace {
-
-// The toolkit, started once for the program on the headless display and taken down at its
-// end, so that the sanitizers' leak check at exit finds nothing left. Both steps look
-// first, in case another environment of this program has done them.
-class Started_Toolkit : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (Ov_Screen.Is_Valid())
-            return;
-        ASSERT_TRUE(Winapi_Use_Headless_Back_End());
-        Winapi_Set_Profile_File("/nonexistent/win.ini");
-        Ov_Initialize();
-    }
-    void TearDown() override
-    {
-        if (Ov_Screen.Is_Valid())
-            Ov_Cleanup();
-    }
-};
-[[maybe_unused]] ::testing::Environment* const started_toolkit =
-    ::testing::AddGlobalTestEnvironment(new Started_Toolkit);
 
 std::string Printed(const auto& printable)
 {
@@ -85,17 +61,27 @@ Ov_Inter_Location Line(int x1, int y1, int x2, int y2, const Ov_Object& referenc
 }
 
 // Two groups side by side in a top group: `left` at (100, 50) and `right` at (10, 20), so a
-// point of left's system is (+90, +30) in right's.
-class Location_Test : public ::testing::Test {
+// point of left's system is (+90, +30) in right's. On the recording surfaces of the graphics
+// tests, with the groups and the two line shapes; every prototype goes at the end of the test.
+class Location_Test : public graphics_test::Group_Test {
 protected:
     Location_Test()
     {
+        Ov_Make_Line_Prototype();
+        Ov_Make_Arrow_Line_Prototype();
         top.Add_Part(left);
         top.Add_Part(right);
         left.Set(Ov_LEFT, 100).Set(Ov_TOP, 50);
         right.Set(Ov_LEFT, 10).Set(Ov_TOP, 20);
     }
-    ~Location_Test() override { top.Destroy(); }
+    ~Location_Test() override
+    {
+        top.Destroy();
+        for (Ov_Object* prototype : {&Ov_Arrow_Line, &Ov_Line}) {
+            Ov_Object doomed = std::exchange(*prototype, Ov_Object());
+            doomed.Destroy();
+        }
+    }
 
     // A graphical object in the owner with that box.
     Ov_Object Box_In(const Ov_Object& owner, int l, int t, int w, int h, const char* name = nullptr)
