@@ -35,6 +35,13 @@ int Clamped_Cursor(const Ov_Object& text, const Ov_Text_Bytes& bytes)
     return cursor;
 }
 
+// The cursor when it stands within the text (0 up to the length), else -1.
+int Cursor_Within(const Ov_Object& text, const Ov_Text_Bytes& bytes)
+{
+    int cursor = Cursor_Of(text);
+    return cursor <= bytes.Length() ? cursor : -1;
+}
+
 // The text with `count` bytes at `at` replaced by the `inserted_length` bytes of `inserted`;
 // the bytes after the text length (a closing escape) are kept.
 std::unique_ptr<char[]> Spliced(const Ov_Text_Bytes& bytes, int at, int count, const char* inserted,
@@ -204,8 +211,8 @@ void Ov_Text_Delete_Previous_Word(const Ov_Object& text)
     if (Ov_Text_Take_Pending_Delete(text))
         return;
     Ov_Text_Bytes bytes(text);
-    int cursor = Cursor_Of(text);
-    if (cursor < 0 || cursor > bytes.Length())
+    int cursor = Cursor_Within(text, bytes);
+    if (cursor < 0)
         return;
     // A blank is never the second byte of a double-byte character, so the walk back byte by
     // byte stops only between characters.
@@ -225,13 +232,9 @@ void Ov_Text_Kill_To_End(const Ov_Object& text)
     if (Ov_Text_Take_Pending_Delete(text))
         return;
     Ov_Text_Bytes bytes(text);
-    int cursor = Cursor_Of(text);
-    if (cursor < 0 || cursor > bytes.Length())
-        return;
-    auto buffer = std::make_unique<char[]>(std::size_t(cursor) + 1);
-    std::memcpy(buffer.get(), bytes.Bytes(), std::size_t(cursor));
-    buffer[cursor] = '\0';
-    Store_Text(text, std::move(buffer));
+    int cursor = Cursor_Within(text, bytes);
+    if (cursor >= 0)
+        Delete_Bytes(text, bytes, cursor, int(std::strlen(bytes.Bytes())) - cursor);
 }
 
 void Ov_Text_Delete_All(const Ov_Object& text)
