@@ -1,0 +1,149 @@
+#include "interactors/Ov_Dispatch.h"
+
+#include <iostream>
+
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "interactors/Ov_Inter_Trace.h"
+#include "interactors/Ov_Interactor_Lists.h"
+#include "interactors/Ov_Interactor_Reads_internal.h"
+#include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "interactors/Ov_Interactor_State_Machine.h"
+#include "interactors/Ov_Modal_Wait.h"
+#include "objects/Ov_Value_List.h"
+#include "platform_windows/Ov_Input_Event.h"
+
+namespace {
+
+// An event of the local user (0) is the screen's user when the screen names one; the screen
+// remembers the user of the last event.
+void Record_User(Ov_Input_Event& event)
+{
+    if (!Ov_Screen.Is_Valid())
+        return;
+    if (event.user_id.Get_Tag() == Ov_INT_TAG && event.user_id.Payload_Int() == 0) {
+        const Ov_Value& local_user = Ov_Screen.Get(Ov_USER_ID, Ov_INTER_QUIET);
+        if (local_user.Is_Valid())
+            event.user_id = local_user;
+    }
+    Ov_Inter_Store(Ov_Screen, Ov_LAST_USER_ID, event.user_id);
+}
+
+// Who may still see an event that an interactor took: after a taker whose RUN_ALSO names
+// an object or a list of objects, only those (restricted); after any other taker, the
+// interactors of the taker's main priority whose own RUN_ALSO is set.
+struct Walk_State {
+    bool taken = false;
+    float taker_main = 0;
+    bool restricted = false;
+    bool object_mode = false;
+    Ov_Object allowed_object;
+    bool list_mode = false;
+    Ov_Value_List allowed_list;
+
+    bool Allowed(const Ov_Object& interactor)
+    {
+        if (object_mode && interactor == allowed_object)
+            return true;
+        if (list_mode)
+            for (allowed_list.Start(); !allowed_list.Past_Last(); allowed_list.Next())
+                if (Ov_Inter_Object_In(allowed_list.Get()) == interactor)
+                    return true;
+        return false;
+    }
+
+    bool May_Run(const Ov_Object& interactor)
+    {
+        if (!taken || Allowed(interactor))
+            return true;
+        return !restricted && interactor.Get(Ov_RUN_ALSO, Ov_INTER_QUIET).Is_Valid();
+    }
+
+    void Took(const Ov_Object& interactor, float main)
+    {
+        if (!interactor.Is_Valid()) {
+            taken = true;
+            taker_main = main;
+            return;
+        }
+        const Ov_Value& run_also = interactor.Get(Ov_RUN_ALSO, Ov_INTER_QUIET);
+        if (!run_also.Is_Valid()) {
+            taken = true;
+        } else if (run_also.Get_Tag() == Ov_VALUE_LIST_TAG) {
+            allowed_list = Ov_Value_List(run_also);
+            list_mode = restricted = taken = true;
+        } else if (run_also.Get_Tag() == Ov_OBJECT_TAG) {
+            allowed_object = Ov_Inter_Object_In(run_also);
+            object_mode = restricted = taken = true;
+        } else {
+            return;  // true or a number: as if the event had not been taken
+        }
+        taker_main = main;
+    }
+};
+
+// Offers the event to the interactors of the window's list and of the global list, the
+// greater first. The interactors' state methods may change both lists while the walk goes
+// on (a start or a stop moves an interactor, a dialog's dispatch walks the same lists), so
+// the walk holds a reference on the window's list and walks each list with a cursor of its
+// own, which a removal of the item it would visit next moves on.
+void Walk_Interactors(const Ov_Object& window, Ov_Input_Event& event)
+{
+    Ov_Priority_List* list = Ov_Window_Inter_List(window);
+    if (Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_PRIORITIES))
+        std::cout << (list ? "----Interactors for window " : "----NO Interactors for window ") << window
+                  << std::endl;
+    Ov_Priority_List::Cursor window_walk(list);
+    Ov_Priority_List::Cursor global_walk(Ov_Inter_Global_List());
+    Walk_State walk;
+    Ov_Object interactor;
+    float main = 0;
+    while (Ov_Priority_List::Next_Merged(global_walk, window_walk, interactor, main)) {
+        if (!interactor.Is_Valid())
+            continue;
+        if (walk.taken && !walk.restricted && main < walk.taker_main)
+            break;
+        if (!walk.May_Run(interactor) || !Ov_Inter_User_ID_Matches(interactor, event))
+            continue;
+        if (Ov_Inter_Run_State_Machine(interactor, &event, window))
+            walk.Took(interactor, main);
+    }
+}
+
+}  // namespace
+
+void Ov_Dispatch_Window_Event(const Ov_Object& window, Ov_Input_Event& event)
+{
+    Record_User(event);
+    if (Ov_Modal_Blocks_Window(window, event))
+        return;
+    if (Ov_Check_Deferred_Starts(event, window))
+        return;
+    if (Ov_Inter_Int_Of(window.Get(Ov_OBJECT_IN_PROGRESS, Ov_INTER_QUIET)) & 2) {
+        std::cerr << "** Processing events for window " << window << " but crashed last time, so skipping it.\n";
+        return;
+    }
+    Ov_Inter_Store(window, Ov_OBJECT_IN_PROGRESS, 2);
+    Walk_Interactors(window, event);
+    if (window.Is_Valid())
+        Ov_Inter_Store(window, Ov_OBJECT_IN_PROGRESS, 0);
+}
+
+bool Ov_Inter_User_ID_Matches(const Ov_Object& interactor, const Ov_Input_Event& event)
+{
+    const Ov_Value& user = interactor.Get(Ov_USER_ID, Ov_INTER_QUIET);
+    if (user == -2) {
+        const Ov_Value& internal = interactor.Get(Ov_INTERNAL_USER_ID, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
+        if (!internal.Has_Value() || internal == event.user_id || internal == -2)
+            return true;
+        if (Ov_Inter_Trace_Object_On(interactor))
+            std::cout << "User IDs don't match for one-at-a-time " << interactor << " internal_user_id " << internal
+                      << " event " << event.user_id << std::endl;
+        return false;
+    }
+    if (user == -1 || user == event.user_id)
+        return true;
+    if (Ov_Inter_Trace_Object_On(interactor))
+        std::cout << "User IDs don't match for " << interactor << " user_id " << user << " event " << event.user_id
+                  << std::endl;
+    return false;
+}
