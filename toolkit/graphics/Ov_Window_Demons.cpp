@@ -101,6 +101,8 @@ void Ov_Window_Copy_Demon(const Ov_Object& window)
     Ov_Rebuild_Parts_For_Copy(window);
 }
 
+constinit Ov_Window_Inter_List_Release_Procedure* Ov_Window_Inter_List_Release = nullptr;
+
 void Ov_Window_Destroy_Demon(const Ov_Object& window)
 {
     if (window == Ov_Window)
@@ -121,8 +123,8 @@ void Ov_Window_Destroy_Demon(const Ov_Object& window)
         destroyed.Set(Ov_TODO, 0, Ov_SET_MAY_CREATE);
         delete record;
     }
-    // FIXME: the window's interactor list (~INTER_LIST~) is emptied and deleted here once
-    // the interactor lists exist.
+    if (Ov_Window_Inter_List_Release)
+        Ov_Window_Inter_List_Release(window);
 }
 
 void Ov_Window_Owner_Demon(const Ov_Object& window, const Ov_Object&, const Ov_Object& new_owner)

@@ -16,6 +16,11 @@ void Ov_Window_Copy_Demon(const Ov_Object& window);
 // Destroy demon: destroys the window's window and group parts, then its surface, change
 // record and interactor list. Nothing for the prototype Ov_Window.
 void Ov_Window_Destroy_Demon(const Ov_Object& window);
+// What the destroy demon does with the window's interactor list: the interactor module,
+// which sits above the graphics layer, installs the release of ~INTER_LIST~ here (the slot
+// becomes 0, the list is emptied and let go). While it is null, the list is left alone.
+using Ov_Window_Inter_List_Release_Procedure = void(const Ov_Object& window);
+extern Ov_Window_Inter_List_Release_Procedure* Ov_Window_Inter_List_Release;
 // Part-side part demon: placed under a screen, group or window, the window and its window
 // parts are to get surfaces (or, realized, to move); removed, they are to lose them. Any
 // other owner, or one inside the window, ends the program.

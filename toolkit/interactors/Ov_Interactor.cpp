@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "commands/Ov_Command_Prototypes.h"
+#include "interactors/Ov_Inter_Basics.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor_Lists.h"
 #include "interactors/Ov_Interactor_Reads_internal.h"
@@ -203,3 +204,10 @@ void Ov_Make_Interactor_Prototype()
         proto.Set_Inherit_Rule(key, 0);
     Ov_Interactor = proto;
 }
+
+namespace {
+
+// Linking the prototype links its module, though nothing calls the module by name.
+[[gnu::used]] Ov_Module_Init_Entry* const* const inter_basics_link = &Inter_Basics_Module;
+
+}  // namespace

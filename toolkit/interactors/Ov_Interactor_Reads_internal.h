@@ -61,3 +61,7 @@ inline void Ov_Inter_Store(const Ov_Object& object, Ov_Slot_Key key, const Ov_Va
 {
     Ov_Object(object).Set(key, value, Ov_SET_MAY_CREATE);
 }
+inline void Ov_Inter_Store(const Ov_Object& object, Ov_Slot_Key key, const Ov_Object& value)
+{
+    Ov_Object(object).Set(key, value, Ov_SET_MAY_CREATE);
+}

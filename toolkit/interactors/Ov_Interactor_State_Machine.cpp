@@ -76,9 +76,9 @@ bool Check_One(const Ov_Object& interactor, const Ov_Object& window, const Ov_In
         result = Character_Matches(pattern, character, deferred, traced);
     } else if (tag == Ov_STRING_TAG) {
         Ov_String name(value);
-        Ov_Input_Char pattern(name.Get(), true);
+        Ov_Input_Char pattern(static_cast<const char*>(name), true);
         if (traced)
-            std::cout << name.Get() << " (str--converted to Input_Char)=" << pattern;
+            std::cout << static_cast<const char*>(name) << " (str--converted to Input_Char)=" << pattern;
         if (write_back)
             Ov_Object(interactor).Set(key, Ov_Value(pattern), Ov_SET_KEEP_CONSTRAINTS);
         result = Character_Matches(pattern, character, deferred, traced);

@@ -1,0 +1,68 @@
+#include "interactors/Ov_Inter_Basics.h"
+
+#include "commands/Ov_Command_Execution.h"
+#include "commands/Ov_Command_Prototypes.h"
+#include "graphics/Ov_Window_Demons.h"
+#include "graphics/Ov_Window_Event_Handler.h"
+#include "interactors/Ov_Dispatch.h"
+#include "interactors/Ov_Inter_Trace.h"
+#include "interactors/Ov_Interactor.h"
+#include "interactors/Ov_Interactor_Lists.h"
+#include "interactors/Ov_Interactor_Method_Types.h"
+#include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "interactors/Ov_Modal_Wait.h"
+#include "objects/Ov_Module_Init_Entry.h"
+
+namespace {
+
+// Destroys the prototype (its instances go with it) and empties its global.
+void Destroy_Prototype(Ov_Object& prototype)
+{
+    Ov_Object doomed = prototype;
+    prototype = Ov_Object();
+    if (doomed.Is_Valid())
+        doomed.Destroy();
+}
+
+}  // namespace
+
+void Ov_Connect_Interactors()
+{
+    Ov_Window_Input_Dispatch = Ov_Dispatch_Window_Event;
+    Ov_Command_Trace_Test = Ov_Inter_Trace_Object_On;
+    Ov_Window_Inter_List_Release = Ov_Release_Window_Inter_List;
+}
+
+void Ov_Disconnect_Interactors()
+{
+    Ov_Window_Input_Dispatch = nullptr;
+    Ov_Command_Trace_Test = nullptr;
+    Ov_Window_Inter_List_Release = nullptr;
+}
+
+void Inter_Basics_Initialize()
+{
+    Ov_Register_Interactor_Slot_Keys();
+    Ov_Register_Interactor_Types();
+    Ov_Make_Inter_Global_List();
+    Ov_Make_Interactor_Prototype();
+    Ov_Connect_Interactors();
+}
+
+void Inter_Basics_Cleanup()
+{
+    Ov_Clear_Deferred_Starts();
+    Ov_Clear_Modal_Windows();
+    Destroy_Prototype(Ov_Interactor);
+    // The other command prototypes are instances of Ov_Command and go with it.
+    Destroy_Prototype(Ov_Command);
+    for (Ov_Object* instance : {&Ov_Defines_A_Collection_Command, &Ov_Select_Command, &Ov_Create_Command,
+                                &Ov_Object_Create_Command, &Ov_From_Other_Create_Command})
+        *instance = Ov_Object();
+    Destroy_Prototype(Ov_Undo_Handler);
+    Ov_Release_Inter_Global_List();
+    Ov_Disconnect_Interactors();
+}
+
+Ov_Module_Init_Entry* const Inter_Basics_Module =
+    new Ov_Module_Init_Entry("Inter_Basics", Inter_Basics_Initialize, 3.2f, Inter_Basics_Cleanup);
