@@ -24,7 +24,7 @@ using namespace graphics_test;
 
 // What the logging state methods, DO methods and undo handler of a test write: one line each,
 // such as "start <inter> <box>" or "register <cmd>".
-inline std::vector<std::string> log;
+inline std::vector<std::string> actions;
 
 inline std::string Name_Of(const Ov_Object& object)
 {
@@ -37,7 +37,7 @@ inline std::string Name_Of(const Ov_Object& object)
 template <const char* what, const Ov_Inter_Internal_Method* default_method>
 void Logging_State_Method(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
-    log.push_back(std::string(what) + " " + Name_Of(interactor) + " " + Name_Of(object));
+    actions.push_back(std::string(what) + " " + Name_Of(interactor) + " " + Name_Of(object));
     (*default_method)(interactor, object, window, event);
 }
 
@@ -66,7 +66,7 @@ INTERACTOR_TEST_LOGGING_METHOD(logging_outside_stop, outside_stop_text, Ov_Inter
 // The undo handlers' REGISTER_COMMAND of the tests: logs "register <command>".
 inline bool Logging_Register(Ov_Object, Ov_Object command)
 {
-    log.push_back("register " + Name_Of(command));
+    actions.push_back("register " + Name_Of(command));
     return true;
 }
 inline Ov_Register_Command_Method::Wrapper logging_register_wrapper(Logging_Register, "test_logging_register");
@@ -98,7 +98,7 @@ protected:
         Ov_Make_Inter_Global_List();
         Ov_Make_Interactor_Prototype();
         Ov_Connect_Interactors();
-        log.clear();
+        actions.clear();
         surface_log.clear();
     }
     ~Interactor_Test() override
