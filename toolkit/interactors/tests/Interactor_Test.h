@@ -72,11 +72,14 @@ inline bool Logging_Register(Ov_Object, Ov_Object command)
 inline Ov_Register_Command_Method::Wrapper logging_register_wrapper(Logging_Register, "test_logging_register");
 inline const Ov_Register_Command_Method logging_register(&logging_register_wrapper, Logging_Register);
 
-// An event of the character named, at the point, for the local user.
+// An event of the character named, at the point, for the local user. A move is made as the
+// window procedure makes one (click count 1).
 inline Ov_Input_Event Event(const char* character, int x = 0, int y = 0)
 {
     Ov_Input_Event event;
     event.input_char = Ov_Input_Char(character, true);
+    if (event.input_char.Code() == Ov_CODE_MOUSE_MOVED)
+        event.input_char = Ov_Input_Char(Ov_CODE_MOUSE_MOVED, false, false, false, Ov_STATE_NONE, 1);
     event.x = x;
     event.y = y;
     return event;

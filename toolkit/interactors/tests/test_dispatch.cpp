@@ -1,0 +1,274 @@
+// The dispatch of events to the interactors of a window and to the multi-window
+// interactors: who sees an event after an interactor took it, users, the crash guard, walks
+// whose interactors change the lists, and click and drag starts that wait for the next event.
+
+#include <string>
+
+#include "Interactor_Test.h"
+#include "interactors/Ov_Where_Tests.h"
+#include "objects/Ov_Value_List.h"
+
+using namespace interactor_test;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// A window with a box at (10, 10) of 20 x 20.
+class Dispatch_Test : public Interactor_Test {
+protected:
+    Dispatch_Test()
+    {
+        window = Realized_Window("win");
+        box = Box_In(window, 10, 10);
+        box.Set_Name("box");
+    }
+
+    // An interactor on the box, of that main priority.
+    Ov_Object Interactor(const char* name, float priority = 1)
+    {
+        Ov_Object interactor = Interactor_On(box, name);
+        interactor.Set(Ov_PRIORITY, priority);
+        Settle();
+        return interactor;
+    }
+
+    Ov_Object window;
+    Ov_Object box;
+};
+
+TEST_F(Dispatch_Test, EqualPriorityInteractorSeesATakenEventOnlyWithItsOwnRunAlso)
+{
+    Ov_Object first = Interactor("first");
+    Ov_Object second = Interactor("second");  // added later: offered the event first
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_THAT(actions, ElementsAre("start second box"));
+    Send(window, "LEFT_UP", 15, 15);
+    actions.clear();
+    first.Set(Ov_RUN_ALSO, true);
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_THAT(actions, ElementsAre("start second box", "start first box"));
+}
+
+TEST_F(Dispatch_Test, LowerPriorityEndsTheWalkOnceTakenUnlessTheTakerLetsEverythingRun)
+{
+    Ov_Object low = Interactor("low", 0.5f);
+    low.Set(Ov_RUN_ALSO, true);
+    Ov_Object high = Interactor("high");
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_THAT(actions, ElementsAre("start high box"));
+    Send(window, "LEFT_UP", 15, 15);
+    actions.clear();
+    high.Set(Ov_RUN_ALSO, 1);  // a taker whose RUN_ALSO is true took nothing
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_THAT(actions, ElementsAre("start high box", "start low box"));
+}
+
+TEST_F(Dispatch_Test, RunAlsoNamingInteractorsLetsOnlyThoseRunAfterTheTaker)
+{
+    Ov_Object low = Interactor("low", 0.5f);
+    Ov_Object equal = Interactor("equal");
+    equal.Set(Ov_RUN_ALSO, true);
+    Ov_Object taker = Interactor("taker", 2);
+    taker.Set(Ov_RUN_ALSO, low);
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_THAT(actions, ElementsAre("start taker box", "start low box"));
+    Send(window, "LEFT_UP", 15, 15);
+    actions.clear();
+    Ov_Value_List allowed;
+    allowed.Add(equal.To_Wrapper());
+    taker.Set(Ov_RUN_ALSO, allowed.To_Wrapper());
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_THAT(actions, ElementsAre("start taker box", "start equal box"));
+}
+
+TEST_F(Dispatch_Test, MultiWindowInteractorsAreMergedInByPriorityAndWinTies)
+{
+    Ov_Object global = Interactor("global");
+    global.Set(Ov_MULTI_OWNERS, true).Set(Ov_RUN_ALSO, true);
+    global.Set(Ov_START_WHERE_TEST, true);
+    Ov_Object local = Interactor("local");
+    local.Set(Ov_RUN_ALSO, true);
+    Settle();
+    Ov_Object other = Realized_Window("other", 400);
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_THAT(actions, ElementsAre("start global box", "start local box"));
+    Send(other, "LEFT_UP", 15, 15);  // seen in the other window too
+    EXPECT_THAT(actions, ElementsAre("start global box", "start local box", "stop global other"));
+}
+
+TEST_F(Dispatch_Test, LocalUserIsTheScreensUserAndTheScreenRemembersIt)
+{
+    Ov_Object mine = Interactor("mine");
+    mine.Set(Ov_USER_ID, 7);
+    Ov_Object theirs = Interactor("theirs");
+    theirs.Set(Ov_USER_ID, 3).Set(Ov_RUN_ALSO, true);
+    Ov_Screen.Add(Ov_USER_ID, 7);
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_EQ(int(Ov_Screen.Get(Ov_LAST_USER_ID)), 7);
+    EXPECT_THAT(actions, ElementsAre("start mine box"));
+}
+
+TEST_F(Dispatch_Test, InteractorStartedByOneUserIgnoresTheOthersUntilItStops)
+{
+    Ov_Object shared = Interactor("shared");
+    Ov_Input_Event down = Event("LEFT_DOWN", 15, 15);
+    down.user_id = 5;
+    Ov_Dispatch_Window_Event(window, down);
+    Ov_Input_Event other_up = Event("LEFT_UP", 15, 15);
+    other_up.user_id = 6;
+    Ov_Dispatch_Window_Event(window, other_up);
+    EXPECT_EQ(State(shared), Ov_INTER_RUNNING_INSIDE);
+    Ov_Input_Event up = Event("LEFT_UP", 15, 15);
+    up.user_id = 5;
+    Ov_Dispatch_Window_Event(window, up);
+    EXPECT_EQ(State(shared), Ov_INTER_WAITING);
+    shared.Set(Ov_USER_ID, -1);
+    Ov_Dispatch_Window_Event(window, down);
+    Ov_Dispatch_Window_Event(window, other_up);
+    EXPECT_EQ(State(shared), Ov_INTER_WAITING);
+}
+
+TEST_F(Dispatch_Test, WindowLeftInTheMiddleOfAnEventIsSkipped)
+{
+    Interactor("inter");
+    window.Set(Ov_OBJECT_IN_PROGRESS, 2);
+    testing::internal::CaptureStderr();
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "** Processing events for window <win> but crashed last time, so skipping it.\n");
+    EXPECT_THAT(actions, IsEmpty());
+    window.Set(Ov_OBJECT_IN_PROGRESS, 0);
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_THAT(actions, ElementsAre("start inter box"));
+    EXPECT_EQ(int(window.Get(Ov_OBJECT_IN_PROGRESS)), 0);
+}
+
+// [SECTION] Walks whose interactors change the lists
+
+Ov_Object doomed;
+void Destroy_Doomed(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
+{
+    actions.push_back("destroying " + Name_Of(doomed));
+    doomed.Destroy();
+    if (interactor.Is_Valid())
+        Ov_Inter_Start_Method(interactor, object, window, event);
+}
+Ov_Inter_Internal_Method::Wrapper destroy_doomed_wrapper(Destroy_Doomed, "test_destroy_doomed");
+
+// The walk holds the window's list and walks it with a cursor that the removal of the item
+// it would visit next moves on: an interactor may destroy the next interactor, or the whole
+// window, while the walk goes on.
+TEST_F(Dispatch_Test, InteractorThatDestroysTheNextOneOrItsWindowLeavesTheWalkSound)
+{
+    Ov_Object last = Interactor("last");
+    last.Set(Ov_RUN_ALSO, true);
+    Ov_Object next = Interactor("next");
+    next.Set(Ov_RUN_ALSO, true);
+    Ov_Object killer = Interactor("killer");
+    killer.Set(Ov_INTER_START_METHOD, Ov_Value(&destroy_doomed_wrapper));
+    doomed = next;
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_THAT(actions, ElementsAre("destroying next", "start last box"));
+    Send(window, "LEFT_UP", 15, 15);
+    actions.clear();
+    doomed = window;
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_THAT(actions, ElementsAre("destroying win"));
+    doomed = Ov_Object();
+}
+
+// [SECTION] Deferred click and drag starts
+
+class Deferred_Test : public Dispatch_Test {
+protected:
+    Deferred_Test()
+    {
+        clicker = Interactor("clicker");
+        clicker.Set(Ov_START_WHEN, "LEFT_CLICK");
+        surface_log.clear();
+    }
+    Ov_Object clicker;
+};
+
+TEST_F(Deferred_Test, ClickStartsOnTheReleaseAtThePressWhenTheMouseStayed)
+{
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_THAT(actions, IsEmpty());
+    EXPECT_EQ(Ov_Deferred_Start_Count(), 1);
+    Send(window, "MOUSE_MOVED", 17, 13);  // 2 pixels: still undecided
+    EXPECT_EQ(Ov_Deferred_Start_Count(), 1);
+    Send(window, "LEFT_UP", 16, 16);
+    EXPECT_THAT(actions, ElementsAre("start clicker box"));
+    EXPECT_EQ(Ov_Deferred_Start_Count(), 0);
+    EXPECT_EQ(int(clicker.Get(Ov_FIRST_X)), 15);
+    EXPECT_TRUE(Ov_Input_Char(clicker.Get(Ov_START_CHAR)).Matches(Ov_Input_Char("LEFT_DOWN", true)));
+    EXPECT_EQ(State(clicker), Ov_INTER_RUNNING_INSIDE);  // the release that started it went no further
+    Send(window, "LEFT_DOWN", 15, 15);
+    Send(window, "LEFT_UP", 15, 15);
+    EXPECT_THAT(actions, ElementsAre("start clicker box", "running clicker win", "stop clicker win"));
+    // Counted in while pending, and in again while running; the stop counts the last one out.
+    EXPECT_THAT(Lines_Starting("win Set_Want_Move_Events"),
+                ElementsAre("win Set_Want_Move_Events 1", "win Set_Want_Move_Events 1", "win Set_Want_Move_Events 0"));
+}
+
+TEST_F(Deferred_Test, ClickAndDragAreDecidedOppositelyByTheMouse)
+{
+    Ov_Object dragger = Interactor("dragger");
+    dragger.Set(Ov_START_WHEN, "LEFT_DRAG").Set(Ov_RUN_ALSO, true);
+    struct Case {
+        const char* name;
+        const char* character;
+        int x, y;
+        bool on_other_window;
+        const char* started;  // null: none
+    };
+    const Case cases[] = {
+        {"release in place", "LEFT_UP", 17, 17, false, "start clicker box"},
+        {"move of 3", "MOUSE_MOVED", 15, 18, false, "start dragger box"},
+        {"move of 3 the other way", "MOUSE_MOVED", 12, 15, false, "start dragger box"},
+        {"in another window", "MOUSE_MOVED", 15, 15, true, "start dragger box"},
+        {"a key", "a", 15, 15, false, nullptr},
+        {"another press", "RIGHT_DOWN", 15, 15, false, nullptr},
+    };
+    Ov_Object other = Realized_Window("other", 400);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        actions.clear();
+        Send(window, "LEFT_DOWN", 15, 15);
+        EXPECT_EQ(Ov_Deferred_Start_Count(), 2);
+        Send(c.on_other_window ? other : window, c.character, c.x, c.y);
+        EXPECT_EQ(Ov_Deferred_Start_Count(), 0);
+        if (c.started)
+            EXPECT_THAT(actions, ElementsAre(c.started));
+        else
+            EXPECT_THAT(actions, IsEmpty());
+        for (const Ov_Object& interactor : {clicker, dragger}) {
+            Ov_Inter_Set_State(interactor, 0);
+            Ov_Object(interactor).Set(Ov_PRIORITY, 1.0f);
+        }
+    }
+}
+
+TEST_F(Deferred_Test, PendingStartOfACrashedWindowIsDropped)
+{
+    Send(window, "LEFT_DOWN", 15, 15);
+    window.Set(Ov_OBJECT_IN_PROGRESS, 2);
+    testing::internal::CaptureStderr();
+    Send(window, "LEFT_UP", 15, 15);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "** Processing events for window <win> but crashed last time, so aborting deferred.\n");
+    EXPECT_EQ(Ov_Deferred_Start_Count(), 0);
+    EXPECT_THAT(actions, IsEmpty());
+}
+
+TEST_F(Deferred_Test, PendingStartOfADestroyedInteractorIsDropped)
+{
+    Send(window, "LEFT_DOWN", 15, 15);
+    clicker.Destroy();
+    Send(window, "LEFT_UP", 15, 15);
+    EXPECT_EQ(Ov_Deferred_Start_Count(), 0);
+    EXPECT_THAT(actions, IsEmpty());
+}
+
+}  // namespace
