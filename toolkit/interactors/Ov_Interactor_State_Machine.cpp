@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "interactors/Ov_Dispatch.h"
-#include "interactors/Ov_Inter_Beep_internal.h"
+#include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Interactor_Method_Types.h"
@@ -142,7 +142,7 @@ void Trace_Short(const char* line, const Ov_Object& interactor)
 void Beep_If_Wanted(const Ov_Object& interactor)
 {
     if (interactor.Get(Ov_INTER_BEEP_ON_ABORT, Ov_INTER_QUIET).Is_Valid())
-        Ov_Inter_Beep();
+        Ov_Beep(Ov_Object());
 }
 
 bool Waiting_Step(const Ov_Object& interactor, Ov_Input_Event* event, const Ov_Object& window)

@@ -6,7 +6,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Main_Loop.h"
-#include "interactors/Ov_Inter_Beep_internal.h"
+#include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor_Reads_internal.h"
 #include "objects/Ov_Object_Errors.h"
@@ -70,7 +70,7 @@ bool Ov_Modal_Blocks_Window(const Ov_Object& window, const Ov_Input_Event& event
         std::cout << "----Input for window " << window << " ignored\n"
                   << "----  because the modal window " << front << " is blocking input" << std::endl;
     if (event.input_char.Button_State() == Ov_STATE_DOWN || event.input_char.Click_Count() == 0)
-        Ov_Inter_Beep();
+        Ov_Beep(Ov_Object());
     return true;
 }
 
