@@ -135,7 +135,7 @@ void Ov_Inter_Check_Trace_Next(const Ov_Object& interactor)
     Ov_Add_Inter_Trace_Object(interactor);
 }
 
-const Ov_Value_List& Ov_Inter_Trace_List()
+Ov_Value_List& Ov_Inter_Trace_List()
 {
     return trace_list;
 }

@@ -42,5 +42,5 @@ void Ov_Inter_Check_Trace_Next(const Ov_Object& interactor);
 // member by its name.
 void Ov_Print_Inter_Trace_Settings();
 
-// The list of kinds and interactors traced (shared with the caller: do not change it).
-const Ov_Value_List& Ov_Inter_Trace_List();
+// The list of kinds and interactors traced, for the debugging tools that show and edit it.
+Ov_Value_List& Ov_Inter_Trace_List();
