@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Scoped_Value.h"
+#include "commands/Ov_Command_Execution.h"
 #include "commands/Ov_Command_Prototypes.h"
+#include "graphics/Ov_Window_Demons.h"
+#include "graphics/Ov_Window_Event_Handler.h"
 #include "graphics/tests/Group_Test.h"
 #include "interactors/Ov_Dispatch.h"
 #include "interactors/Ov_Inter_Basics.h"
@@ -93,6 +97,11 @@ inline void Start_Interactors_For_Test()
 }
 
 class Interactor_Test : public Group_Test {
+    // The connections to the layers below, put back as they were found.
+    ov_test::Scoped_Value<Ov_Window_Input_Procedure*> input_dispatch{Ov_Window_Input_Dispatch};
+    ov_test::Scoped_Value<Ov_Trace_Test_Procedure*> command_trace_test{Ov_Command_Trace_Test};
+    ov_test::Scoped_Value<Ov_Window_Inter_List_Release_Procedure*> inter_list_release{Ov_Window_Inter_List_Release};
+
 protected:
     Interactor_Test()
     {

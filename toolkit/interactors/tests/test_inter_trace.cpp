@@ -71,14 +71,16 @@ TEST_F(Trace_Test, IllegalEntriesOfTheListSayWhatIsWrong)
 TEST_F(Trace_Test, NextInteractorToRunIsTracedOnceAsked)
 {
     Ov_Object window = Realized_Window("win");
-    Ov_Object interactor = Interactor_On(Box_In(window, 0, 0), "inter");
+    Ov_Object box = Box_In(window, 0, 0);
+    box.Set_Name("box");
+    Ov_Object interactor = Interactor_On(box, "inter");
     EXPECT_EQ(Output_Of([] { Ov_Add_Inter_Trace_Kind(Ov_INTER_TRACE_NEXT); }),
               "\n>> Will trace the next Interactor to run\n\n");
     EXPECT_FALSE(Ov_Inter_Trace_Object_On(interactor));
     EXPECT_EQ(Output_Of([&] { Send(window, "LEFT_DOWN", 5, 5); }),
               "\n>> ** Interactor <inter> started.  Starting tracing\n"
               ">>Now Tracing Interactors <inter> Events Setting Slots \n"
-              "Interactor starting over <Test_Box_1>\n");
+              "Interactor starting over <box>\n");
     EXPECT_EQ(Output_Of([&] { Send(window, "LEFT_UP", 5, 5); }),
               "\nEnter GO for <inter>, state=1 priority = 101\n"
               "Checking abort event = CONTROL_g * FAILED\n"

@@ -19,18 +19,24 @@ protected:
     Modal_Test()
     {
         window = Realized_Window("win");
-        Interactor_On(Box_In(window, 0, 0), "blocked");
+        Interactor_On(Named(Box_In(window, 0, 0), "box"), "blocked");
         modal = Realized_Window("modal", 400);
-        Interactor_On(Box_In(modal, 0, 0), "in_modal");
+        Interactor_On(Named(Box_In(modal, 0, 0), "modal_box"), "in_modal");
         inner = Ov_Window.Create("inner");
         inner.Set(Ov_LEFT, 50).Set(Ov_TOP, 50).Set(Ov_WIDTH, 40).Set(Ov_HEIGHT, 40);
         modal.Add_Part(inner);
-        Interactor_On(Box_In(inner, 0, 0), "in_inner");
+        Interactor_On(Named(Box_In(inner, 0, 0), "inner_box"), "in_inner");
         Ov_Add_Modal_Window(modal);
         Settle();
         surface_log.clear();
     }
     ~Modal_Test() override { Ov_Clear_Modal_Windows(); }
+
+    static Ov_Object Named(Ov_Object object, const char* name)
+    {
+        object.Set_Name(name);
+        return object;
+    }
 
     Ov_Object window, modal, inner;
 };
@@ -47,7 +53,7 @@ TEST_F(Modal_Test, ModalWindowBlocksOtherWindowsAndBeepsAtPressesAndKeys)
     EXPECT_EQ(Beeps(), 2);
     Send(modal, "LEFT_DOWN", 5, 5);
     Send(inner, "LEFT_DOWN", 5, 5);
-    EXPECT_THAT(actions, ElementsAre("start in_modal Test_Box_3", "start in_inner Test_Box_5"));
+    EXPECT_THAT(actions, ElementsAre("start in_modal modal_box", "start in_inner inner_box"));
 }
 
 TEST_F(Modal_Test, NewestModalWindowIsInFrontAndRemovingItUncoversTheOneBefore)
@@ -59,7 +65,7 @@ TEST_F(Modal_Test, NewestModalWindowIsInFrontAndRemovingItUncoversTheOneBefore)
     Ov_Remove_Modal_Window(window);
     EXPECT_EQ(Ov_Front_Modal_Window(), modal);
     Send(modal, "LEFT_DOWN", 5, 5);
-    EXPECT_THAT(actions, ElementsAre("start in_modal Test_Box_3"));
+    EXPECT_THAT(actions, ElementsAre("start in_modal modal_box"));
     Ov_Remove_Modal_Window(modal);
     EXPECT_FALSE(Ov_Front_Modal_Window().Is_Valid());
     Send(window, "LEFT_DOWN", 5, 5);
