@@ -30,8 +30,9 @@ void Mark_Choice(const Ov_Object& interactor, const Ov_Value& choice, bool selec
             for (const Ov_Object& member : Ov_Choice_Objects_Of(Ov_Value_List(choice)))
                 Ov_Choice_Mark(interactor, member, true, selected);
     } else {
-        std::cerr << "** Orvane Error: Bad type " << Ov_Type_Name_Of(choice.Get_Tag()) << " in " << slot_name
-                  << " of command " << command << std::endl;
+        std::cerr << "** Orvane Error: Bad type ";
+        Ov_Print_Type_Name(std::cerr, choice.Get_Tag());
+        std::cerr << " in " << slot_name << " of command " << command << std::endl;
         Ov_Fatal_Error();
     }
 }

@@ -144,8 +144,9 @@ void Ov_Choice_Set_Value(const Ov_Object& interactor, bool set_selected)
     bool holds_object = Ov_Choice_Holds_Object(value);
     bool holds_list = Ov_Choice_Holds_List(value);
     if (value.Is_Valid() && !holds_object && !holds_list) {
-        std::cerr << "** Orvane Error: Bad type " << Ov_Type_Name_Of(value.Get_Tag()) << " in VALUE of inter "
-                  << interactor << " = " << value << std::endl;
+        std::cerr << "** Orvane Error: Bad type ";
+        Ov_Print_Type_Name(std::cerr, value.Get_Tag());
+        std::cerr << " in VALUE of inter " << interactor << " = " << value << std::endl;
         Ov_Fatal_Error();
     }
     Ov_Inter_Store(interactor, Ov_OLD_VALUE, holds_object || holds_list ? value : Ov_Choice_List_Value(Ov_Value_List()));

@@ -7,6 +7,7 @@
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "interactors/Ov_Inter_Trace.h"
 #include "objects/Ov_Fatal_Error.h"
 
 constinit const Ov_Inter_Location Ov_No_Location;
@@ -15,10 +16,9 @@ namespace {
 
 constexpr const char* Not_Initialized = "Ov_Inter_Location not initialized";
 
-// FIXME: ask the interactor trace settings (kind 3, slot settings) once they exist.
 bool Tracing_Slot_Settings()
 {
-    return false;
+    return Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_SLOTS);
 }
 
 // A box in one coordinate system, from its top left corner to its bottom right one. The
@@ -241,17 +241,16 @@ void Ov_Inter_Location::Copy_Values_From(const Ov_Inter_Location& other, bool ma
 
 void Ov_Inter_Location::Swap(Ov_Inter_Location& other, bool make_unique)
 {
-    const Ov_Inter_Location_Data& former = Data_For_Read();
+    const Ov_Inter_Location_Data& former = Data_For_Change(make_unique);
     bool as_line = former.as_line;
     Ov_Object reference = former.reference;
     std::array<std::int32_t, 4> n = former.numbers;
-    Copy_Values_From(other, make_unique);
+    Copy_Values_From(other);
     other.Set_Location(as_line, reference, n[0], n[1], n[2], n[3], make_unique);
 }
 
 bool Ov_Inter_Location::Reverse(bool make_unique)
 {
-    Data_For_Read();
     Ov_Inter_Location_Data& d = Data_For_Change(make_unique);
     std::array<std::int32_t, 4>& n = d.numbers;
     if (d.as_line) {

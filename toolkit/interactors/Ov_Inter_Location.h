@@ -146,7 +146,8 @@ public:
     // Sets the object's position slots (LEFT, TOP and, when growing, WIDTH and HEIGHT; or
     // X1, Y1, X2, Y2 for a line) by the set modes, translating the points from the
     // reference object into the object's owner when that is another object. Gives false
-    // when that translation failed (the numbers are then installed as they stand). Ends the
+    // when that translation failed (the numbers are then installed as they stand). With the
+    // interactor tracing of slot settings on, writes what it translates and sets. Ends the
     // program on an empty location.
     bool Install(const Ov_Object& object) const;  // with the location's own growing flag
     bool Install(const Ov_Object& object, bool growing) const;

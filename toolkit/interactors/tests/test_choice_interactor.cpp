@@ -1,11 +1,14 @@
 // Choice and one-shot interactors: the interim highlight that follows the mouse, the choice
 // by each HOW_SET, FIRST_ONE_ONLY and SET_SELECTED, the one-shot's choice on the press, the
-// command registered for undo, and the misuse that ends the program.
+// command registered for undo, the misuse that ends the program, and the module.
+
+#include <algorithm>
 
 #include "Choice_Test.h"
 #include "graphics/Ov_Choice_How_Set.h"
 #include "interactors/Ov_Choice_Command.h"
 #include "interactors/Ov_Inter_Trace.h"
+#include "objects/Ov_Module_Init_Entry.h"
 #include "objects/Ov_Object_Hooks.h"
 #include "objects/Ov_Slot.h"
 #include "objects/Ov_String.h"
@@ -321,6 +324,20 @@ TEST_F(Choice_Test, AHowSetThatNamesNoModeEndsTheProgram)
     choice.Set(Ov_HOW_SET, 2);
     EXPECT_OV_FATAL(Up(b), ov_test::Fatal_Text_After("** Tried to set a Ov_Choice_How_Set enum with a non "
                                                      "Ov_Choice_How_Set wrapper: 2\n"));
+}
+
+// [SECTION] The module
+
+TEST(Inter_Choice_Module, RunsAfterTheInteractorBaseAmongTheModulesOfItsPriority)
+{
+    std::vector<std::string> names;
+    for (Ov_Module_Init_Entry* entry = Ov_Module_Inits.Head(); entry; entry = entry->Next())
+        names.push_back(entry->Name());
+    auto basics = std::find(names.begin(), names.end(), "Inter_Basics");
+    auto choice = std::find(names.begin(), names.end(), "Inter_Choice");
+    ASSERT_NE(choice, names.end());
+    EXPECT_LT(basics, choice);
+    EXPECT_FLOAT_EQ(Inter_Choice_Module->Priority(), 3.3f);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "graphics/Ov_Shape_Prototypes.h"
 #include "graphics/tests/Group_Test.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "interactors/Ov_Inter_Trace.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Time.h"
 
@@ -250,6 +251,19 @@ TEST_F(Location_Test, CopyValuesAndSwapExchangeOnlyKindReferenceAndNumbers)
     EXPECT_FALSE(new_place.Get_Reversed());
 }
 
+TEST_F(Location_Test, ReversingOrSwappingAnEmptyLocationWorksOnADefaultRectangle)
+{
+    Ov_Inter_Location reversed;
+    EXPECT_TRUE(reversed.Reverse());
+    EXPECT_EQ(reversed, Rectangle(0, 0, 0, 0));
+
+    Ov_Inter_Location empty;
+    Ov_Inter_Location line = Line(1, 2, 3, 4, left);
+    empty.Swap(line);
+    EXPECT_EQ(empty, Line(1, 2, 3, 4, left));
+    EXPECT_EQ(line, Rectangle(0, 0, 0, 0));
+}
+
 TEST_F(Location_Test, CopyMakesNewDataWithEveryField)
 {
     Ov_Inter_Location original = Line(1, 2, 3, 4, left);
@@ -461,6 +475,25 @@ TEST_F(Location_Test, InstallTranslatesTheCornerIntoTheObjectsOwner)
     loose.Destroy();
 }
 
+TEST_F(Location_Test, InstallTracesTheTranslationAndTheSlotsItSets)
+{
+    struct Trace_Guard {
+        ~Trace_Guard() { Ov_Stop_Inter_Trace(); }
+    } guard;
+    Ov_Object box = Box_In(right, 0, 0, 5, 5, "box");
+    Ov_Inter_Location place = Rectangle(5, 5, 30, 40, left);
+    place.Set_Mode_3(Ov_LOCATION_MODE_LEAVE);
+    ::testing::internal::CaptureStdout();
+    place.Install(box);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << "not traced";
+    Ov_Add_Inter_Trace_Kind(Ov_INTER_TRACE_SLOTS);
+    ::testing::internal::CaptureStdout();
+    place.Install(box);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "Translating set coordinates from <Left> to <Right>\n"
+              "++Object setting obj position=<box> left=95 top=35 height=40\n");
+}
+
 TEST_F(Location_Test, ALineInstallsBothTranslatedEndsEvenWhenNotGrowing)
 {
     Ov_Object line = Line_In(right, 0, 0, 0, 0);
@@ -520,7 +553,6 @@ TEST_F(Location_Test, AnEmptyLocationCannotBeReadOrUsed)
     Ov_Inter_Location empty;
     EXPECT_OV_FATAL(empty.Get_Growing(), not_initialized);
     EXPECT_OV_FATAL(empty.Is_Zero_Size(), not_initialized);
-    EXPECT_OV_FATAL(empty.Reverse(), not_initialized);
     EXPECT_OV_FATAL(empty.Translate_To(left), not_initialized);
     EXPECT_OV_FATAL(empty.Install(left), not_initialized);
     EXPECT_OV_FATAL(empty.Contains(Rectangle(0, 0, 1, 1)), not_initialized);
