@@ -1,7 +1,5 @@
 #include "interactors/Ov_Choice_Interactor.h"
 
-#include <iostream>
-
 #include "commands/Ov_Command_Execution.h"
 #include "commands/Ov_Command_Prototypes.h"
 #include "graphics/Ov_Choice_How_Set.h"
@@ -22,18 +20,6 @@ constinit Ov_Object Ov_One_Shot_Interactor;
 constinit Ov_Object Choice_Interactor_Repeat_Same;
 
 namespace {
-
-void Trace(const Ov_Object& interactor, const char* line)
-{
-    if (Ov_Inter_Trace_Object_On(interactor))
-        std::cout << line << std::endl;
-}
-
-void Trace(const Ov_Object& interactor, const char* line, const Ov_Object& object)
-{
-    if (Ov_Inter_Trace_Object_On(interactor))
-        std::cout << line << object << std::endl;
-}
 
 // What the DO-family methods are given of the event: its position and character (none
 // for a state method called without an event).
@@ -80,7 +66,7 @@ void Choose(const Ov_Object& interactor, const Ov_Object& object, const Ov_Objec
 
 void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
-    Trace(interactor, "Choice starting over ", object);
+    Ov_Inter_Trace_Line(interactor, "Choice starting over ", object);
     if (!Ov_Command_Allowed_On_Object(object, Ov_SELECT_INACTIVE, interactor))
         return;
     Ov_Inter_Start_Method(interactor, object, window, event);
@@ -98,28 +84,28 @@ void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Ev
 
 void Running(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
-    Trace(interactor, "Choice running over ", object);
+    Ov_Inter_Trace_Line(interactor, "Choice running over ", object);
     Ov_Inter_Running_Method(interactor, object, window, event);
     Move_Interim(interactor, object, window, event);
 }
 
 void Back_Inside(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
-    Trace(interactor, "Choice back inside over ", object);
+    Ov_Inter_Trace_Line(interactor, "Choice back inside over ", object);
     Ov_Inter_Back_Inside_Method(interactor, object, window, event);
     Move_Interim(interactor, object, window, event);
 }
 
 void Outside(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
-    Trace(interactor, "Choice Outside");
+    Ov_Inter_Trace_Line(interactor, "Choice Outside");
     Ov_Inter_Outside_Method(interactor, object, window, event);
     Move_Interim(interactor, object, window, event);
 }
 
 void Abort(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
-    Trace(interactor, "Choice Aborting");
+    Ov_Inter_Trace_Line(interactor, "Choice Aborting");
     Ov_Inter_Abort_Method(interactor, object, window, event);
     Event_Facts facts = Facts_Of(event);
     Ov_Call_Inter_And_Command_Method(interactor, Command_Of(interactor), Ov_ABORT_DO_METHOD, facts.x, facts.y, window,
@@ -128,7 +114,7 @@ void Abort(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Ev
 
 void Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
-    Trace(interactor, "Choice stopping over ", object);
+    Ov_Inter_Trace_Line(interactor, "Choice stopping over ", object);
     Ov_Inter_Stop_Method(interactor, object, window, event);
     Move_Interim(interactor, object, window, event);
     Choose(interactor, object, window, event);

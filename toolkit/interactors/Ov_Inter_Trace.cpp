@@ -126,6 +126,18 @@ bool Ov_Inter_Trace_Object_On(const Ov_Object& interactor)
     return tracing_on && (Holds_Kind(Ov_INTER_TRACE_EVERYTHING) || Holds_Object(interactor));
 }
 
+void Ov_Inter_Trace_Line(const Ov_Object& interactor, const char* line)
+{
+    if (Ov_Inter_Trace_Object_On(interactor))
+        std::cout << line << std::endl;
+}
+
+void Ov_Inter_Trace_Line(const Ov_Object& interactor, const char* line, const Ov_Object& object)
+{
+    if (Ov_Inter_Trace_Object_On(interactor))
+        std::cout << line << object << std::endl;
+}
+
 void Ov_Inter_Check_Trace_Next(const Ov_Object& interactor)
 {
     if (!trace_next)

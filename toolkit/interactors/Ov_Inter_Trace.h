@@ -35,6 +35,10 @@ bool Ov_Inter_Trace_Kind_On(int kind);
 // Whether lines about the interactor (or command, or window) are written: tracing is on and
 // the list holds EVERYTHING or the object.
 bool Ov_Inter_Trace_Object_On(const Ov_Object& interactor);
+// For a traced interactor, writes the line and a line end; the object after the line when
+// one is given (the transitions of interactors: "Interactor starting over " and the object).
+void Ov_Inter_Trace_Line(const Ov_Object& interactor, const char* line);
+void Ov_Inter_Trace_Line(const Ov_Object& interactor, const char* line, const Ov_Object& object);
 // When the next interactor was asked for, starts tracing this one, saying so.
 void Ov_Inter_Check_Trace_Next(const Ov_Object& interactor);
 

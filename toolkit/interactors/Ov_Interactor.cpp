@@ -1,7 +1,5 @@
 #include "interactors/Ov_Interactor.h"
 
-#include <iostream>
-
 #include "commands/Ov_Command_Prototypes.h"
 #include "interactors/Ov_Inter_Basics.h"
 #include "interactors/Ov_Inter_Trace.h"
@@ -17,21 +15,9 @@ Ov_Input_Char Ov_Inter_Default_Stop_Char;
 
 namespace {
 
-void Trace(const Ov_Object& interactor, const char* line)
-{
-    if (Ov_Inter_Trace_Object_On(interactor))
-        std::cout << line << std::endl;
-}
-
-void Trace(const Ov_Object& interactor, const char* line, const Ov_Object& object)
-{
-    if (Ov_Inter_Trace_Object_On(interactor))
-        std::cout << line << object << std::endl;
-}
-
 void Start(Ov_Object interactor, Ov_Object object, Ov_Object, Ov_Input_Event* event)
 {
-    Trace(interactor, "Interactor starting over ", object);
+    Ov_Inter_Trace_Line(interactor, "Interactor starting over ", object);
     if (!interactor.Get(Ov_CONTINUOUS, Ov_INTER_QUIET).Is_Valid()) {
         Ov_Inter_Set_State(interactor, Ov_INTER_WAITING);
         return;
@@ -46,18 +32,18 @@ void Start(Ov_Object interactor, Ov_Object object, Ov_Object, Ov_Input_Event* ev
 
 void Running(Ov_Object interactor, Ov_Object object, Ov_Object, Ov_Input_Event*)
 {
-    Trace(interactor, "Interactor running over ", object);
+    Ov_Inter_Trace_Line(interactor, "Interactor running over ", object);
 }
 
 void Outside(Ov_Object interactor, Ov_Object, Ov_Object, Ov_Input_Event*)
 {
-    Trace(interactor, "Interactor outside");
+    Ov_Inter_Trace_Line(interactor, "Interactor outside");
     Ov_Inter_Set_State(interactor, Ov_INTER_RUNNING_OUTSIDE);
 }
 
 void Back_Inside(Ov_Object interactor, Ov_Object object, Ov_Object, Ov_Input_Event*)
 {
-    Trace(interactor, "Interactor back inside over ", object);
+    Ov_Inter_Trace_Line(interactor, "Interactor back inside over ", object);
     Ov_Inter_Set_State(interactor, Ov_INTER_RUNNING_INSIDE);
 }
 
@@ -68,7 +54,7 @@ void Stop(Ov_Object interactor, Ov_Object object, Ov_Object, Ov_Input_Event*)
     int state = Ov_Inter_Get_State(interactor);
     if (state != Ov_INTER_RUNNING_INSIDE && state != Ov_INTER_RUNNING_OUTSIDE)
         return;
-    Trace(interactor, "Interactor stop over ", object);
+    Ov_Inter_Trace_Line(interactor, "Interactor stop over ", object);
     Ov_Inter_Set_State(interactor, Ov_INTER_WAITING);
     Ov_Inter_Shift_Priority(interactor, true, false);
     Ov_Inter_Note_Want_Moves(interactor, false);
@@ -77,7 +63,7 @@ void Stop(Ov_Object interactor, Ov_Object object, Ov_Object, Ov_Input_Event*)
 
 void Abort(Ov_Object interactor, Ov_Object, Ov_Object, Ov_Input_Event*)
 {
-    Trace(interactor, "Interactor aborting");
+    Ov_Inter_Trace_Line(interactor, "Interactor aborting");
     if (Ov_Inter_Get_State(interactor) != Ov_INTER_WAITING) {
         Ov_Inter_Set_State(interactor, Ov_INTER_ABORTED);
         Ov_Inter_Shift_Priority(interactor, true, false);
@@ -88,7 +74,7 @@ void Abort(Ov_Object interactor, Ov_Object, Ov_Object, Ov_Input_Event*)
 
 void Outside_Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
-    Trace(interactor, "Interactor outside STOP");
+    Ov_Inter_Trace_Line(interactor, "Interactor outside STOP");
     Ov_Inter_Call_State_Method(interactor, Ov_INTER_ABORT_METHOD, object, window, event);
 }
 

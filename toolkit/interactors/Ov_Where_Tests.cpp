@@ -1,7 +1,5 @@
 #include "interactors/Ov_Where_Tests.h"
 
-#include <iostream>
-
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Point_In.h"
@@ -25,8 +23,7 @@ bool Is_Text(const Ov_Object& object)
 bool Traced_And_Inside_Owners(const Ov_Object& interactor, const char* line, const Ov_Object& object,
                               const Ov_Object& window, int x, int y)
 {
-    if (Ov_Inter_Trace_Object_On(interactor))
-        std::cout << line << object << std::endl;
+    Ov_Inter_Trace_Line(interactor, line, object);
     return Ov_Point_In_All_Owners(object, x, y, window);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Choice_Test.h"
+#include "Scoped_Value.h"
 #include "graphics/Ov_Choice_How_Set.h"
 #include "interactors/Ov_Choice_Command.h"
 #include "interactors/Ov_Inter_Trace.h"
@@ -169,19 +170,15 @@ TEST_F(Choice_Test, DeselectingAListSurvivesSettingsThatChangeTheList)
     static Ov_Object* doomed;
     watched_choice = &choice;
     doomed = &c;
-    struct Hook_Guard {
-        Ov_Slot_Hook_Procedure* saved = std::exchange(Ov_Slot_Hook, [](Ov_Slot slot, int) {
+    choice.Set(Ov_VALUE, List_Of_Boxes({&a, &b, &c}));
+    choice.Set(Ov_HOW_SET, Ov_Value(Ov_CHOICE_SET));
+    {
+        ov_test::Scoped_Value<Ov_Slot_Hook_Procedure*> hook(Ov_Slot_Hook, [](Ov_Slot slot, int) {
             if (slot.Get_Key() != Ov_SELECTED || !doomed->Is_Valid())
                 return;
             watched_choice->Set(Ov_VALUE, 0);
             doomed->Destroy();
         });
-        ~Hook_Guard() { Ov_Slot_Hook = saved; }
-    };
-    choice.Set(Ov_VALUE, List_Of_Boxes({&a, &b, &c}));
-    choice.Set(Ov_HOW_SET, Ov_Value(Ov_CHOICE_SET));
-    {
-        Hook_Guard guard;
         Click(b);
     }
     EXPECT_EQ(Choice(), "b");
