@@ -11,6 +11,7 @@
 #include "interactors/Ov_Interactor_Method_Types.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Modal_Wait.h"
+#include "interactors/Ov_Move_Grow_Interactor.h"
 #include "objects/Ov_Module_Init_Entry.h"
 
 namespace {
@@ -66,3 +67,11 @@ void Inter_Basics_Cleanup()
 
 Ov_Module_Init_Entry* const Inter_Basics_Module =
     new Ov_Module_Init_Entry("Inter_Basics", Inter_Basics_Initialize, 3.2f, Inter_Basics_Cleanup);
+
+namespace {
+
+// The modules of the specific interactors come with this one: a program that links the
+// interactors starts them all, though nothing calls them by name.
+[[gnu::used]] Ov_Module_Init_Entry* const* const inter_move_grow_link = &Inter_Move_Grow_Module;
+
+}  // namespace

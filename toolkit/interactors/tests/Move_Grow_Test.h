@@ -60,6 +60,13 @@ inline Box Numbers_Of(const Ov_Inter_Location& location)
     return box;
 }
 
+// A running where-test: inside while the mouse is left of x = 200 in the window.
+inline Ov_Object Left_Part(Ov_Object, Ov_Object, Ov_Object window, int x, int)
+{
+    return x < 200 ? window : Ov_Object();
+}
+inline Ov_Where_Method::Wrapper left_part_wrapper(Left_Part, "test_left_part");
+
 class Move_Grow_Test : public graphics_test::Real_Surface_Test {
 protected:
     Move_Grow_Test()

@@ -7,7 +7,6 @@
 #include "interactors/Ov_Interactor_Explicit.h"
 #include "interactors/Ov_Move_Grow_Geometry.h"
 #include "interactors/Ov_Move_Grow_Where_Attach.h"
-#include "interactors/Ov_Where_Tests.h"
 
 using namespace move_grow_test;
 using ::testing::ElementsAre;
@@ -101,13 +100,6 @@ TEST_F(Move_Grow_Drag_Test, LineMovesAndGrowsByItsEnds)
     Drag(window, 60, 100, 30, 140);  // onto the fixed end: kept 20 away
     EXPECT_EQ(Ends_Of(line), (Box{30, 140, 44, 154}));
 }
-
-// Inside while the mouse is left of x = 200 in the window.
-Ov_Object Left_Part(Ov_Object, Ov_Object, Ov_Object window, int x, int)
-{
-    return x < 200 ? window : Ov_Object();
-}
-Ov_Where_Method::Wrapper left_part_wrapper(Left_Part, "test_left_part");
 
 TEST_F(Move_Grow_Drag_Test, OutsideTheObjectGoesBackAndBackInsideItFollowsAgain)
 {
