@@ -70,6 +70,14 @@ void Call_With_Old_Value(const Ov_Object& interactor, Ov_Slot_Key key, const Ov_
                                      Ov_Location_In_Slot(interactor, Ov_OLD_VALUE));
 }
 
+// An interim step for the event's position, over the object the drag started on.
+Ov_Inter_Location Interim_Step_For(const Ov_Object& interactor, const Ov_Object& window, const Event_Point& point)
+{
+    return Ov_Move_Grow_Interim_Step(interactor, Ov_Inter_Object_Slot(interactor, Ov_COMMAND),
+                                     Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT), point.x, point.y, window,
+                                     point.character);
+}
+
 void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
     Event_Point point(event);
@@ -96,11 +104,8 @@ void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Ev
 void Running(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
     Ov_Inter_Running_Method(interactor, object, window, event);
-    Event_Point point(event);
-    Ov_Object start = Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT);
-    Trace(interactor, "Move_Grow running over ", start);
-    Ov_Move_Grow_Interim_Step(interactor, Ov_Inter_Object_Slot(interactor, Ov_COMMAND), start, point.x, point.y,
-                              window, point.character);
+    Trace(interactor, "Move_Grow running over ", Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT));
+    Interim_Step_For(interactor, window, Event_Point(event));
 }
 
 void Outside(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
@@ -114,11 +119,9 @@ void Back_Inside(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_In
 {
     Ov_Inter_Back_Inside_Method(interactor, object, window, event);
     Event_Point point(event);
-    Ov_Object start = Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT);
-    Trace(interactor, "Move_Grow back inside over ", start);
+    Trace(interactor, "Move_Grow back inside over ", Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT));
     Call_With_Old_Value(interactor, Ov_START_DO_METHOD, window, point);
-    Ov_Move_Grow_Interim_Step(interactor, Ov_Inter_Object_Slot(interactor, Ov_COMMAND), start, point.x, point.y,
-                              window, point.character);
+    Interim_Step_For(interactor, window, point);
 }
 
 void Abort(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
@@ -134,8 +137,7 @@ void Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Eve
     Ov_Object start = Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT);
     Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
     Trace(interactor, "Move_Grow stopping over ", start);
-    Ov_Inter_Location location =
-        Ov_Move_Grow_Interim_Step(interactor, command, start, point.x, point.y, window, point.character);
+    Ov_Inter_Location location = Interim_Step_For(interactor, window, point);
     Ov_Inter_Do_Commands(interactor, command, point.x, point.y, window, point.character, start, location,
                          Ov_Move_Grow_Prepare_Command);
     Ov_Inter_Stop_Method(interactor, object, window, event);
