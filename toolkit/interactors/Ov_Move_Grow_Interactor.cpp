@@ -21,18 +21,6 @@ constinit Ov_Object Ov_Move_Grow_Interactor;
 
 namespace {
 
-void Trace(const Ov_Object& interactor, const char* line)
-{
-    if (Ov_Inter_Trace_Object_On(interactor))
-        std::cout << line << std::endl;
-}
-
-void Trace(const Ov_Object& interactor, const char* line, const Ov_Object& object)
-{
-    if (Ov_Inter_Trace_Object_On(interactor))
-        std::cout << line << object << std::endl;
-}
-
 bool Flag_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
     return object.Get(key, Ov_INTER_QUIET).Is_Valid();
@@ -82,7 +70,7 @@ void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Ev
 {
     Event_Point point(event);
     Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
-    Trace(interactor, "Move_Grow starting over ", object);
+    Ov_Inter_Trace_Line(interactor, "Move_Grow starting over ", object);
     Ov_Slot_Key inactive = Flag_Slot(interactor, Ov_GROWING) ? Ov_GROW_INACTIVE : Ov_MOVE_INACTIVE;
     if (!Ov_Command_Allowed_On_Object(object, inactive, interactor))
         return;
@@ -104,14 +92,14 @@ void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Ev
 void Running(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
     Ov_Inter_Running_Method(interactor, object, window, event);
-    Trace(interactor, "Move_Grow running over ", Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT));
+    Ov_Inter_Trace_Line(interactor, "Move_Grow running over ", Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT));
     Interim_Step_For(interactor, window, Event_Point(event));
 }
 
 void Outside(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
     Ov_Inter_Outside_Method(interactor, object, window, event);
-    Trace(interactor, "Move_Grow Outside");
+    Ov_Inter_Trace_Line(interactor, "Move_Grow Outside");
     Call_With_Old_Value(interactor, Ov_ABORT_DO_METHOD, window, Event_Point(event));
 }
 
@@ -119,7 +107,7 @@ void Back_Inside(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_In
 {
     Ov_Inter_Back_Inside_Method(interactor, object, window, event);
     Event_Point point(event);
-    Trace(interactor, "Move_Grow back inside over ", Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT));
+    Ov_Inter_Trace_Line(interactor, "Move_Grow back inside over ", Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT));
     Call_With_Old_Value(interactor, Ov_START_DO_METHOD, window, point);
     Interim_Step_For(interactor, window, point);
 }
@@ -127,7 +115,7 @@ void Back_Inside(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_In
 void Abort(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
     Ov_Inter_Abort_Method(interactor, object, window, event);
-    Trace(interactor, "Move_Grow Aborting");
+    Ov_Inter_Trace_Line(interactor, "Move_Grow Aborting");
     Call_With_Old_Value(interactor, Ov_ABORT_DO_METHOD, window, Event_Point(event));
 }
 
@@ -136,7 +124,7 @@ void Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Eve
     Event_Point point(event);
     Ov_Object start = Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT);
     Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
-    Trace(interactor, "Move_Grow stopping over ", start);
+    Ov_Inter_Trace_Line(interactor, "Move_Grow stopping over ", start);
     Ov_Inter_Location location = Interim_Step_For(interactor, window, point);
     Ov_Inter_Do_Commands(interactor, command, point.x, point.y, window, point.character, start, location,
                          Ov_Move_Grow_Prepare_Command);

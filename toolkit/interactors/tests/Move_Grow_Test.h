@@ -68,6 +68,11 @@ inline Ov_Object Left_Part(Ov_Object, Ov_Object, Ov_Object window, int x, int)
 inline Ov_Where_Method::Wrapper left_part_wrapper(Left_Part, "test_left_part");
 
 class Move_Grow_Test : public graphics_test::Real_Surface_Test {
+    // The connections to the layers below, put back as they were found.
+    ov_test::Scoped_Value<Ov_Window_Input_Procedure*> input_dispatch{Ov_Window_Input_Dispatch};
+    ov_test::Scoped_Value<Ov_Trace_Test_Procedure*> command_trace_test{Ov_Command_Trace_Test};
+    ov_test::Scoped_Value<Ov_Window_Inter_List_Release_Procedure*> inter_list_release{Ov_Window_Inter_List_Release};
+
 protected:
     Move_Grow_Test()
     {
