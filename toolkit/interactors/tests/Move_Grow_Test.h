@@ -72,6 +72,10 @@ class Move_Grow_Test : public graphics_test::Real_Surface_Test {
     ov_test::Scoped_Value<Ov_Window_Input_Procedure*> input_dispatch{Ov_Window_Input_Dispatch};
     ov_test::Scoped_Value<Ov_Trace_Test_Procedure*> command_trace_test{Ov_Command_Trace_Test};
     ov_test::Scoped_Value<Ov_Window_Inter_List_Release_Procedure*> inter_list_release{Ov_Window_Inter_List_Release};
+    // The prototypes made here besides the graphics test's, put back as they were found.
+    ov_test::Scoped_Value<Ov_Object> line_prototype{Ov_Line};
+    ov_test::Scoped_Value<Ov_Object> move_grow_prototype{Ov_Move_Grow_Interactor};
+    ov_test::Scoped_Value<Ov_Object> move_grow_command_prototype{Ov_Move_Grow_Command_Prototype};
 
 protected:
     Move_Grow_Test()
@@ -91,17 +95,14 @@ protected:
     }
     ~Move_Grow_Test() override
     {
-        Ov_Stop_Inter_Trace();
         history.clear();
         // The windows go first, while their interactor lists are still released with them.
         for (Ov_Object& window : windows)
             if (window.Is_Valid())
                 window.Destroy();
+        // The move/grow prototypes go with Ov_Interactor and Ov_Command.
         Inter_Basics_Cleanup();
-        Ov_Move_Grow_Interactor = Ov_Object();
-        Ov_Move_Grow_Command_Prototype = Ov_Object();
-        Ov_Object line = std::exchange(Ov_Line, Ov_Object());
-        line.Destroy();
+        Ov_Line.Destroy();
         graphics_test::Destroy_Group_Prototypes();
     }
 

@@ -210,4 +210,19 @@ TEST_F(Move_Grow_Drag_Test, PrototypeHasItsDefaultsAndNamedCommands)
     EXPECT_TRUE(command.Get(Ov_REDO_METHOD) == command.Get(Ov_UNDO_METHOD));
 }
 
+TEST_F(Move_Grow_Drag_Test, TracedDragSaysWhatItComputes)
+{
+    mover.Set(Ov_GRID_X, 10);
+    Ov_Add_Inter_Trace_Object(mover);
+    testing::internal::CaptureStdout();
+    Drag(window, 105, 55, 145, 85);
+    std::string traced = testing::internal::GetCapturedStdout();
+    Ov_Stop_Inter_Trace();
+    for (const char* line : {"Move_Grow starting over <box>\n", "Move_Grow running over <box>\n",
+                             "Gridding maps (140,80 to (140,80)\n",
+                             "    calc_position attach=Ov_ATTACH_WHERE_HIT x,y=(145,85) out_x,out_y=(140,80)\n",
+                             "Move_Grow stopping over <box>\n"})
+        EXPECT_THAT(traced, testing::HasSubstr(line));
+}
+
 }  // namespace
