@@ -138,9 +138,12 @@ void Update_Multi_Owners(const Ov_Object& interactor, const Ov_Object& owner, co
     Ov_Object own_window = Ov_Inter_Object_Slot(owner, Ov_WINDOW);
     if (value.Is_Valid() && own_window.Is_Valid())
         Want_Multi_Window(own_window);
-    float main = Ov_Inter_Float_Of(interactor.Get(Ov_PRIORITY, Ov_INTER_QUIET));
-    std::int32_t depth = Ov_Inter_Int_Of(owner.Get(Ov_OWNER_DEPTH, Ov_INTER_QUIET));
-    std::int32_t rank = Ov_Inter_Int_Of(owner.Get(Ov_RANK, Ov_INTER_QUIET));
+    // Read with dependencies: a multi-window interactor that starts (PRIORITY 100 higher)
+    // or whose owner moves in its group takes its new place on the global list and in the
+    // other windows' lists, as it does in its own window's.
+    float main = Ov_Inter_Float_Of(interactor.Get(Ov_PRIORITY, Ov_INTER_LENIENT));
+    std::int32_t depth = Ov_Inter_Int_Of(owner.Get(Ov_OWNER_DEPTH, Ov_INTER_LENIENT));
+    std::int32_t rank = Ov_Inter_Int_Of(owner.Get(Ov_RANK, Ov_INTER_LENIENT));
 
     Ov_Value old_value = interactor.Get(Ov_LAST_WINDOWS, Ov_INTER_QUIET);
     if (old_value.Get_Tag() == Ov_VALUE_LIST_TAG)
@@ -178,8 +181,7 @@ int Maintain_Multi_Owners(Ov_Object& self)
 // at any depth of instancing, that have an owner.
 void Count_Every_Window(const Ov_Object& prototype, bool add)
 {
-    // The instances are taken as handles first: counting may change nothing in the instance
-    // lists, but the handles keep each window alive while its surface is told.
+    // Counting sets a slot and tells a surface; neither adds or removes instances.
     for (const Ov_Object& instance : prototype.Get_Data()->Instances()) {
         if (!instance.Is_Valid())
             continue;

@@ -5,6 +5,7 @@
 
 #include "Interactor_Test.h"
 #include "commands/Ov_Command_Execution.h"
+#include "interactors/Ov_Inter_Location.h"
 #include "interactors/Ov_Inter_Trace.h"
 
 using namespace interactor_test;
@@ -109,6 +110,19 @@ TEST_F(Trace_Test, ShortAndPriorityLinesFollowTheInteractors)
               "----Interactors for window <win>\nStarting <inter>\nChanging main priority of <inter> to be 101 in "
               "<win>\n----Interactors for window <win>\nStopping <inter>\nChanging main priority of <inter> to be 1 "
               "in <win>\n");
+}
+
+// Locations installed into objects say so while the slot settings are traced.
+TEST_F(Trace_Test, InstallingALocationIsTracedWithTheSlotSettings)
+{
+    Ov_Object window = Realized_Window("win");
+    Ov_Object box = Box_In(window, 0, 0);
+    box.Set_Name("box");
+    Ov_Inter_Location location(false, window, 5, 6, 30, 40);
+    EXPECT_EQ(Output_Of([&] { location.Install(box); }), "");
+    Output_Of([] { Ov_Add_Inter_Trace_Kind(Ov_INTER_TRACE_SLOTS); });
+    EXPECT_EQ(Output_Of([&] { location.Install(box); }),
+              "++Object setting obj position=<box> left=5 top=6 width=30 height=40\n");
 }
 
 }  // namespace

@@ -86,6 +86,27 @@ TEST_F(Interactor_List_Test, MultiOwnersTrueMovesTheInteractorToTheGlobalListAnd
     EXPECT_THAT(Global_List(), ElementsAre("inter"));
 }
 
+TEST_F(Interactor_List_Test, RunningMultiWindowInteractorMovesAheadOnTheGlobalList)
+{
+    Ov_Object window = Realized_Window("win");
+    Ov_Object box = Box_In(window, 0, 0);
+    Ov_Object low = Interactor_On(box, "low");
+    Ov_Object high = Interactor_On(box, "high");
+    high.Set(Ov_PRIORITY, 2.0f);
+    for (Ov_Object interactor : {low, high})
+        interactor.Set(Ov_MULTI_OWNERS, true);
+    Settle();
+    EXPECT_THAT(Global_List(), ElementsAre("high", "low"));
+    Ov_Inter_Shift_Priority(low, false, true);
+    Settle();
+    EXPECT_THAT(Global_List(), ElementsAre("low", "high"));
+    EXPECT_EQ(Item_Of(Ov_Inter_Global_List(), low).main, 101.0f);
+    Ov_Inter_Shift_Priority(low, true, false);
+    Settle();
+    EXPECT_THAT(Global_List(), ElementsAre("high", "low"));
+    EXPECT_EQ(Item_Of(Ov_Inter_Global_List(), low).main, 1.0f);
+}
+
 TEST_F(Interactor_List_Test, MultiOwnersListAddsTheWindowsOfTheObjectsListed)
 {
     Ov_Object window = Realized_Window("win");
