@@ -160,6 +160,19 @@ TEST_F(Interactor_List_Test, InteractorJoinsAWindowWhenItsGroupDoes)
     EXPECT_THAT(List_Of(other), ElementsAre("inter"));
 }
 
+// A walk under way holds the list past the window's end; the window's destruction empties it.
+TEST_F(Interactor_List_Test, DestroyedWindowEmptiesAndLetsGoOfItsList)
+{
+    Ov_Object window = Realized_Window("win");
+    Interactor_On(Box_In(window, 0, 0), "inter");
+    Ov_Priority_List* list = Ov_Window_Inter_List(window);
+    ASSERT_NE(list, nullptr);
+    Ov_Priority_List::Cursor walk(list);
+    window.Destroy();
+    EXPECT_EQ(walk.Peek(), nullptr);
+    EXPECT_EQ(list->First(), nullptr);
+}
+
 TEST_F(Interactor_List_Test, WindowsReportMovesWhileARunningInteractorWantsThem)
 {
     Ov_Object window = Realized_Window("win");
