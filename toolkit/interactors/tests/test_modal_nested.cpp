@@ -12,6 +12,7 @@
 #include "Interactor_Test.h"
 #include "Winapi_Test_State.h"
 #include "graphics/Ov_Main_Loop.h"
+#include "graphics/Ov_Timers.h"
 #include "interactors/Ov_Modal_Wait.h"
 #include "platform_windows/Ov_Drawonable_Pointer.h"
 #include "platform_windows/Ov_TW_Deferred_Operations.h"
@@ -85,12 +86,20 @@ void Start_In_Window(Ov_Object interactor, Ov_Object object, Ov_Object window, O
 }
 Ov_Inter_Internal_Method::Wrapper start_in_window_wrapper(Start_In_Window, "test_start_in_window");
 
+// A wait whose dialog never hears its click would wait for ever: the watchdog ends it.
+void Stop_Waiting_Test(Ov_Object, Ov_Time&)
+{
+    ADD_FAILURE() << "the wait did not end within 10 s";
+    Ov_Stop_Main_Loop();
+}
+Ov_Timer_Method::Wrapper stop_waiting_test_wrapper(Stop_Waiting_Test, "test_stop_waiting_test");
+
 // [SECTION] The fixture
 
 // The root prototypes on the headless display's root surface, a black box prototype, the
 // command and interactor prototypes; a window "win" at (100, 100) with a box at (10, 10) and
-// the interactor "inter" on it; and the hidden window "dialog" at (500, 100) with a box and
-// the interactor "button", whose stop ends the wait.
+// the interactor "inter" on it; and the hidden window "dialog" at (150, 130), below "win",
+// with a box and the interactor "button", whose stop ends the wait.
 class Window_System_Test : public ::testing::Test {
     ov_test::Scoped_Value<bool> main_loop_running{Ov_Main_Loop_Running, true};
     ov_test::Scoped_Value<Ov_Window_Input_Procedure*> input_dispatch{Ov_Window_Input_Dispatch};
@@ -114,19 +123,26 @@ protected:
         Ov_Make_Interactor_Prototype();
         Ov_Connect_Interactors();
 
-        window = Shown_Window("win", 100, 100);
-        inter = Interactor_On(Box_In(window, "box"), "inter");
-        dialog = Shown_Window("dialog", 500, 100);
+        // The dialog lies under the window, and over the part of it right of x = 50: a
+        // click there reaches the dialog only once its pop-up has raised it.
+        dialog = Shown_Window("dialog", 150, 130);
         dialog.Set(Ov_VISIBLE, false);
         button = Interactor_On(Box_In(dialog, "dialog_box"), "button");
+        window = Shown_Window("win", 100, 100);
+        inter = Interactor_On(Box_In(window, "box"), "inter");
         button.Set(Ov_INTER_STOP_METHOD, Ov_Value(&stop_and_end_wait_wrapper));
         ending = Ending::finish;
         Pump();
         actions.clear();
         beeps_before = Winapi_Beep_Count();
+        watchdog = ROOT.Create("watchdog");
+        watchdog.Add(Ov_DO_METHOD, Ov_Value(Ov_Timer_Method(&stop_waiting_test_wrapper, Stop_Waiting_Test)));
+        Ov_Register_Timer(Ov_Time(10000), watchdog, Ov_DO_METHOD, true);
     }
     ~Window_System_Test() override
     {
+        Ov_Stop_Timer(watchdog, Ov_DO_METHOD);
+        watchdog.Destroy();
         dialog = Ov_Object();
         Ov_Clear_Modal_Windows();
         // The windows go first, while their interactor lists are still released with them.
@@ -204,7 +220,7 @@ protected:
 
     int Beeps() const { return Winapi_Beep_Count() - beeps_before; }
 
-    Ov_Object box, window, inter, button;
+    Ov_Object box, window, inter, button, watchdog;
     int beeps_before = 0;
 };
 
@@ -247,9 +263,13 @@ TEST_F(Window_System_Test, DragIntoAnotherWindowOfAMultiWindowInteractorEndsTher
 
 // [SECTION] Waits
 
+// The blocked click is given to a window apart from the dialog: clicking a window brings it
+// to the top, whether its input is taken or not.
 TEST_F(Window_System_Test, ModalDialogBlocksTheOtherWindowsUntilItsButtonFinishesIt)
 {
-    Click(window, 15, 15);  // refused: the dialog is in front
+    Ov_Object other = Shown_Window("other", 100, 400);
+    Interactor_On(Box_In(other, "other_box"), "other_inter");
+    Click(other, 15, 15);  // refused: the dialog is in front
     Click(dialog, 15, 15);
     Ov_Value answer;
     Ov_Pop_Up_Window_And_Wait(dialog, answer, true);
@@ -267,13 +287,15 @@ TEST_F(Window_System_Test, ModalDialogBlocksTheOtherWindowsUntilItsButtonFinishe
 
 TEST_F(Window_System_Test, NonModalWaitLeavesTheOtherWindowsUsable)
 {
-    Click(window, 15, 15);
+    Ov_Object other = Shown_Window("other", 100, 400);
+    Interactor_On(Box_In(other, "other_box"), "other_inter");
+    Click(other, 15, 15);
     Click(dialog, 15, 15);
     Ov_Value answer;
     Ov_Pop_Up_Window_And_Wait(dialog, answer, false);
     EXPECT_EQ(int(answer), 42);
-    EXPECT_THAT(actions, ElementsAre("start inter box", "stop inter win", "start button dialog_box",
-                                     "stop button dialog"));
+    EXPECT_THAT(actions, ElementsAre("start other_inter other_box", "stop other_inter other",
+                                     "start button dialog_box", "stop button dialog"));
     EXPECT_EQ(Beeps(), 0);
 }
 
