@@ -30,17 +30,18 @@ namespace {
 enum class Ending { finish, quit, destroy };
 Ov_Object dialog;
 Ending ending = Ending::finish;
+bool ask_modally = true;
 
 std::string Text_Of(const Ov_Value& value)
 {
     return value.Has_Value() ? value.As_Text() : "none";
 }
 
-// Opens the dialog modally and logs its answer.
+// Opens the dialog (modally unless asked otherwise) and logs its answer.
 void Ask_Dialog()
 {
     Ov_Value answer;
-    Ov_Pop_Up_Window_And_Wait(dialog, answer, true);
+    Ov_Pop_Up_Window_And_Wait(dialog, answer, ask_modally);
     actions.push_back("answer " + Text_Of(answer));
 }
 
@@ -132,6 +133,7 @@ protected:
         inter = Interactor_On(Box_In(window, "box"), "inter");
         button.Set(Ov_INTER_STOP_METHOD, Ov_Value(&stop_and_end_wait_wrapper));
         ending = Ending::finish;
+        ask_modally = true;
         Pump();
         actions.clear();
         beeps_before = Winapi_Beep_Count();
@@ -367,6 +369,28 @@ TEST_F(Window_System_Test, DialogOpenedByAClickStartDropsTheOtherPendingStartSaf
     EXPECT_THAT(actions, ElementsAre("start inter box", "start button dialog_box", "stop button dialog",
                                      "answer 42"));
     EXPECT_EQ(Ov_Deferred_Start_Count(), 0);
+    EXPECT_EQ(int(window.Get(Ov_OBJECT_IN_PROGRESS)), 0);
+}
+
+// While a wait opened by an interactor of a window lasts, that window counts as busy with
+// the event that opened it, and its events are skipped as those of a window whose event
+// processing broke off; the dialog and the other windows go on working.
+TEST_F(Window_System_Test, WindowWhoseInteractorWaitsForADialogSkipsItsEventsMeanwhile)
+{
+    dialog.Set(Ov_LEFT, 400);  // clear of the window, which a click brings to the top
+    ask_modally = false;
+    inter.Set(Ov_INTER_STOP_METHOD, Ov_Value(&stop_and_ask_wrapper));
+    Pump();
+    Click(window, 15, 15);
+    Click(window, 15, 15);
+    Click(dialog, 15, 15);
+    testing::internal::CaptureStderr();
+    Pump();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "** Processing events for window <win> but crashed last time, so skipping it.\n"
+              "** Processing events for window <win> but crashed last time, so skipping it.\n");
+    EXPECT_THAT(actions, ElementsAre("start inter box", "stop inter win", "start button dialog_box",
+                                     "stop button dialog", "answer 42"));
     EXPECT_EQ(int(window.Get(Ov_OBJECT_IN_PROGRESS)), 0);
 }
 
