@@ -28,9 +28,6 @@ int Ov_Text_Length_Of(const char* text);
 // whole text (which turns the selection off) and answers true.
 bool Ov_Text_Take_Pending_Delete(const Ov_Object& text);
 
-// The text's WINDOW, read without raising an error; the null object when it holds none.
-Ov_Object Ov_Text_Window_Of(const Ov_Object& text);
-
 // TEXT of a text object at the moment it is read. A TEXT that holds no string reads as the
 // empty text; a value of another type ends the program with the string's type error.
 class Ov_Text_Bytes {

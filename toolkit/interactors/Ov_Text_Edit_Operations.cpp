@@ -10,7 +10,6 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Text_Bytes_internal.h"
 #include "objects/Ov_String.h"
-#include "objects/Ov_Slot_Access_Context.h"
 
 namespace {
 
@@ -83,7 +82,7 @@ void Delete_Bytes(const Ov_Object& text, const Ov_Text_Bytes& bytes, int at, int
 
 }  // namespace
 
-// [SECTION] Shared with the other text operations
+// [SECTION] Shared with the clipboard operations
 
 bool Ov_Text_Take_Pending_Delete(const Ov_Object& text)
 {
@@ -91,14 +90,6 @@ bool Ov_Text_Take_Pending_Delete(const Ov_Object& text)
         return false;
     Ov_Text_Delete_All(text);
     return true;
-}
-
-Ov_Object Ov_Text_Window_Of(const Ov_Object& text)
-{
-    const Ov_Value& window = text.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
-    if (window.Get_Tag() != Ov_OBJECT_TAG)
-        return Ov_Object();
-    return Ov_Object::Of(static_cast<Ov_Object_Data*>(window.Payload_Wrapper()));
 }
 
 // [SECTION] The cursor and the selection

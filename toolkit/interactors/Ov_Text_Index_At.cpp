@@ -4,33 +4,31 @@
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Window_Surface.h"
+#include "interactors/Ov_Interactor_Reads_internal.h"
 #include "interactors/Ov_Text_Bytes_internal.h"
 #include "interactors/Ov_Text_Edit_Operations.h"
-#include "objects/Ov_Slot_Access_Context.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Font.h"
 
 namespace {
 
-constexpr int Lenient = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
-
 bool Shown(const Ov_Object& text)
 {
-    return text.Get_Owner(Lenient).Is_Valid() && text.Get(Ov_VISIBLE, Lenient).Is_Valid();
+    return Ov_Inter_Object_Slot(text, Ov_OWNER).Is_Valid() && text.Get(Ov_VISIBLE, Ov_INTER_QUIET).Is_Valid();
 }
 
 }  // namespace
 
 int Ov_Text_Index_At(const Ov_Object& text, int x, int y)
 {
-    Ov_Object window = Ov_Text_Window_Of(text);
+    Ov_Object window = Ov_Inter_Object_Slot(text, Ov_WINDOW);
     if (!window.Is_Valid() || !Shown(text))
         return 0;
     Ov_Drawonable* surface = Ov_Window_Surface_Of(window);
     if (!surface)
         return 0;
     Ov_Translate_Coordinates(window, x, y, text, x, y);
-    x += int(text.Get(Ov_X_OFFSET, Lenient));
+    x += Ov_Inter_Int_Of(text.Get(Ov_X_OFFSET, Ov_INTER_QUIET));
     // Left of the first character: the walk below finds no character there.
     if (x < 0)
         return 0;
