@@ -1,0 +1,98 @@
+// bench-links: orvane_interactors
+// Typing 1,000 characters into a text, one key at a time, through the default text edit
+// method and its key table, with the window redrawn after every key as the main loop does
+// (on the Windows drawing surface, headless). The text is in a box 200 pixels wide, so it
+// scrolls as it grows. Reported per key; a key should cost a small part of the 16 ms a
+// screen shows a frame for.
+
+#include <windows.h>
+#include <winapi_testing.h>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "graphics/Ov_Graphical_Object.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Styles.h"
+#include "graphics/Ov_Main_Loop.h"
+#include "graphics/Ov_Screen.h"
+#include "graphics/Ov_Text.h"
+#include "graphics/Ov_Window.h"
+#include "interactors/Ov_Edit_Translation_Table.h"
+#include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "interactors/Ov_Text_Edit_Methods.h"
+#include "objects/Ov_Object_System.h"
+#include "objects/Ov_Slot_Name_Registry.h"
+#include "objects/Ov_String.h"
+#include "platform_windows/Ov_Event_Wait.h"
+#include "platform_windows/Ov_TW_Drawonable.h"
+
+namespace {
+
+constexpr int Keys_Typed = 1000;
+
+// Delivers the window system's messages and notices (the first paint of a window).
+void Settle()
+{
+    for (int round = 0; round < 10; ++round) {
+        Ov_Dispatch_Pending_Events();
+        Ov_Update_Windows();
+    }
+}
+
+// The graphics layer with texts on the headless screen, made once for the program.
+void Start_Graphics()
+{
+    static const bool started = [] {
+        Winapi_Use_Headless_Back_End();
+        Ov_Register_Object_Slot_Keys();
+        Ov_Register_Graphics_Slot_Keys();
+        Ov_Start_Object_System();
+        Ov_Make_Graphics_Styles();
+        Ov_Make_Screen_Prototype(Ov_Get_Root_Drawonable(nullptr));
+        Ov_Make_Window_Prototype(Ov_White);
+        Ov_Make_Graphical_Object_Prototype();
+        Ov_Make_Text_Prototype();
+        return true;
+    }();
+    (void)started;
+}
+
+void BM_TypeIntoText(benchmark::State& state)
+{
+    Start_Graphics();
+    Ov_Object window = Ov_Window.Create();
+    window.Set(Ov_LEFT, 0).Set(Ov_TOP, 0).Set(Ov_WIDTH, 300).Set(Ov_HEIGHT, 60);
+    Ov_Screen.Add_Part(window);
+    Ov_Object text = Ov_Text.Create();
+    text.Set(Ov_LEFT, 10).Set(Ov_TOP, 10).Set(Ov_WIDTH, 200);
+    window.Add_Part(text);
+    Ov_Object editor = ROOT.Create();
+    editor.Add(Ov_EDIT_TRANSLATION_TABLE, Ov_Default_Edit_Translation_Table().To_Wrapper());
+    Settle();
+
+    std::vector<Ov_Input_Char> keys;
+    for (int i = 0; i < Keys_Typed; ++i)
+        keys.emplace_back(i % 7 == 6 ? ' ' : 'a' + i % 26, false, false, false, Ov_STATE_NONE, 0);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        text.Set(Ov_TEXT, Ov_String("")).Set(Ov_CURSOR_INDEX, 0);
+        Ov_Update_Windows();
+        state.ResumeTiming();
+        for (const Ov_Input_Char& key : keys) {
+            Ov_Default_Text_Edit_Method(text, key, editor);
+            Ov_Update_Windows();
+        }
+    }
+    state.counters["per_key"] = benchmark::Counter(double(Keys_Typed), benchmark::Counter::kIsIterationInvariantRate |
+                                                                             benchmark::Counter::kInvert);
+    editor.Destroy();
+    window.Destroy();
+    Settle();
+}
+BENCHMARK(BM_TypeIntoText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
