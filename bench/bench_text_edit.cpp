@@ -12,22 +12,16 @@
 
 #include <vector>
 
-#include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
-#include "graphics/Ov_Graphics_Styles.h"
+#include "graphics/Ov_Initialize.h"
 #include "graphics/Ov_Main_Loop.h"
-#include "graphics/Ov_Screen.h"
-#include "graphics/Ov_Text.h"
-#include "graphics/Ov_Window.h"
 #include "interactors/Ov_Edit_Translation_Table.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Text_Edit_Methods.h"
 #include "objects/Ov_Object_System.h"
-#include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_String.h"
 #include "platform_windows/Ov_Event_Wait.h"
-#include "platform_windows/Ov_TW_Drawonable.h"
 
 namespace {
 
@@ -42,19 +36,12 @@ void Settle()
     }
 }
 
-// The graphics layer with texts on the headless screen, made once for the program.
-void Start_Graphics()
+// The whole toolkit on the headless screen, started once for the program.
+void Start_Toolkit()
 {
     static const bool started = [] {
         Winapi_Use_Headless_Back_End();
-        Ov_Register_Object_Slot_Keys();
-        Ov_Register_Graphics_Slot_Keys();
-        Ov_Start_Object_System();
-        Ov_Make_Graphics_Styles();
-        Ov_Make_Screen_Prototype(Ov_Get_Root_Drawonable(nullptr));
-        Ov_Make_Window_Prototype(Ov_White);
-        Ov_Make_Graphical_Object_Prototype();
-        Ov_Make_Text_Prototype();
+        Ov_Initialize();
         return true;
     }();
     (void)started;
@@ -62,7 +49,7 @@ void Start_Graphics()
 
 void BM_TypeIntoText(benchmark::State& state)
 {
-    Start_Graphics();
+    Start_Toolkit();
     Ov_Object window = Ov_Window.Create();
     window.Set(Ov_LEFT, 0).Set(Ov_TOP, 0).Set(Ov_WIDTH, 300).Set(Ov_HEIGHT, 60);
     Ov_Screen.Add_Part(window);
