@@ -181,9 +181,6 @@ Ov_Object_Method::Wrapper interim_do_wrapper(Interim_Do, "Ov_Choice_Interim_Do")
 Ov_Object_Method::Wrapper abort_do_wrapper(Abort_Do, "Ov_Choice_Abort_Do");
 Ov_Object_Method::Wrapper do_wrapper(Do, "Ov_Choice_Do");
 
-// Linking the interactors links their module, though nothing calls it by name.
-[[gnu::used]] Ov_Module_Init_Entry* const* const inter_choice_link = &Inter_Choice_Module;
-
 }  // namespace
 
 const Ov_Inter_Internal_Method Ov_Choice_Start_Method(&start_wrapper, Start);

@@ -6,6 +6,7 @@
 #include "graphics/Ov_Window_Event_Handler.h"
 #include "interactors/Ov_Dispatch.h"
 #include "interactors/Ov_Inter_Trace.h"
+#include "interactors/Ov_Inter_Choice.h"
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Interactor_Lists.h"
 #include "interactors/Ov_Interactor_Method_Types.h"
@@ -72,6 +73,7 @@ namespace {
 
 // The modules of the specific interactors come with this one: a program that links the
 // interactors starts them all, though nothing calls them by name.
+[[gnu::used]] Ov_Module_Init_Entry* const* const inter_choice_link = &Inter_Choice_Module;
 [[gnu::used]] Ov_Module_Init_Entry* const* const inter_move_grow_link = &Inter_Move_Grow_Module;
 
 }  // namespace
