@@ -1,0 +1,130 @@
+#include "interactors/Ov_Create_Command_Undo.h"
+
+#include <iostream>
+
+#include "graphics/Ov_Shape_Surface.h"
+#include "interactors/Ov_Inter_Trace.h"
+#include "interactors/Ov_Interactor_Method_Types.h"
+#include "interactors/Ov_Interactor_Reads_internal.h"
+#include "interactors/Ov_Interactor_Slot_Keys.h"
+
+namespace {
+
+// A valid create method in the object's slot, else an empty one.
+Ov_Create_New_Object_Method Create_Method_Of(const Ov_Object& object)
+{
+    if (!object.Is_Valid())
+        return Ov_Create_New_Object_Method();
+    return Ov_Create_New_Object_Method(object.Get(Ov_CREATE_NEW_OBJECT_METHOD, Ov_INTER_QUIET));
+}
+
+// Puts the undone object back into the owner it was taken out of.
+void Put_Back(const Ov_Object& command, const Ov_Object& inter, const Ov_Object& object)
+{
+    Ov_Object owner = Ov_Inter_Object_Slot(command, Ov_SAVED_OLD_OBJECT_OWNER);
+    if (object.Is_Valid() && owner.Is_Valid()) {
+        if (Ov_Inter_Trace_Object_On(inter))
+            std::cout << "++Adding " << object << " back to owner " << owner << std::endl;
+        owner.Add_Part(object);
+    }
+    Ov_Inter_Store(command, Ov_HAS_BEEN_UNDONE, false);
+}
+
+// Takes the object out of its owner, keeping it and the owner for a redo.
+void Take_Out(const Ov_Object& command, const Ov_Object& inter, const Ov_Object& object)
+{
+    if (object.Is_Valid()) {
+        Ov_Object owner = Ov_Inter_Object_Slot(object, Ov_OWNER);
+        Ov_Inter_Store(command, Ov_SAVED_OLD_OBJECT_OWNER, owner);
+        if (owner.Is_Valid()) {
+            if (Ov_Inter_Trace_Object_On(inter))
+                std::cout << "++Removing " << object << " from owner " << owner << std::endl;
+            owner.Remove_Part(object);
+        }
+    }
+    Ov_Inter_Store(command, Ov_HAS_BEEN_UNDONE, true);
+}
+
+// How many points made the shape. Text creations have no HOW_MANY_POINTS: one point.
+int Points_Of(const Ov_Object& command)
+{
+    const Ov_Value& points = command.Get(Ov_HOW_MANY_POINTS, Ov_INTER_QUIET);
+    return !points.Has_Value() || points.Get_Tag() == Ov_ZERO_TAG ? 1 : Ov_Inter_Int_Of(points);
+}
+
+// Makes another object from the model (the new object, or the command's START_OBJECT).
+void Repeat(const Ov_Object& command, const Ov_Object& inter, bool use_new, const Ov_Object& new_object,
+            const Ov_Value& new_value)
+{
+    Ov_Object model;
+    if (use_new && new_object.Is_Valid()) {
+        model = new_object;
+        Ov_Inter_Store(command, Ov_START_OBJECT, model);
+    } else {
+        model = Ov_Inter_Object_Slot(command, Ov_START_OBJECT);
+    }
+    if (!model.Is_Valid())
+        return;
+    Ov_Inter_Location location(model);
+    bool install = false;
+    if (use_new && new_value.Is_Valid()) {
+        location = Ov_Inter_Location(new_value);
+        install = true;
+    }
+    if (Points_Of(command) > 1 && inter.Get(Ov_INTER_BEEP_ON_ABORT, Ov_INTER_QUIET).Is_Valid() &&
+        location.Is_Zero_Size()) {
+        if (Ov_Inter_Trace_Object_On(inter))
+            std::cout << "Aborting " << command << " because zero size" << std::endl;
+        Ov_Inter_Store(command, Ov_COMMAND_IS_ABORTING, true);
+        Ov_Beep(Ov_Object());
+        return;
+    }
+    Ov_Object made = Ov_New_Points_Create_Object(inter, command, location, model, install);
+    if (Ov_Inter_Trace_Object_On(inter))
+        std::cout << "++Created new object " << made << " at location " << location << std::endl;
+    for (const Ov_Object& holder : {command, Ov_Inter_Object_Slot(command, Ov_IMPLEMENTATION_PARENT)}) {
+        if (!holder.Is_Valid())
+            continue;
+        Ov_Inter_Store(holder, Ov_VALUE, made);
+        Ov_Inter_Store(holder, Ov_OBJECT_MODIFIED, made);
+    }
+    Ov_Inter_Store(command, Ov_HAS_BEEN_UNDONE, false);
+}
+
+}  // namespace
+
+Ov_Object Ov_New_Points_Create_Object(const Ov_Object& interactor, const Ov_Object& command,
+                                      const Ov_Inter_Location& location, const Ov_Object& model, bool install)
+{
+    Ov_Create_New_Object_Method method = Create_Method_Of(command);
+    if (!method.Is_Valid())
+        method = Create_Method_Of(interactor);
+    if (!method.Is_Valid())
+        return Ov_Object();
+    Ov_Object made = method(interactor, location, model);
+    if (install && made.Is_Valid())
+        location.Install(made);
+    return made;
+}
+
+Ov_Object Ov_Creation_Model(const Ov_Object& created)
+{
+    // Copying the null object would give ROOT, a model no repeat can use.
+    return created.Is_Valid() ? created.Copy() : Ov_Object();
+}
+
+void Ov_Create_Command_Undo_Or_Repeat(const Ov_Object& command, bool undo, bool selective, bool use_new,
+                                      const Ov_Object& new_object, const Ov_Value& new_value)
+{
+    Ov_Object inter = Ov_Inter_Object_Slot(command, Ov_SAVED_OLD_OWNER);
+    Ov_Object object = Ov_Inter_Object_Slot(command, Ov_VALUE);
+    if (object.Is_Valid() && Ov_Inter_Trace_Object_On(inter))
+        std::cout << (selective ? "Selective " : "") << (undo ? "Undo" : "Repeat") << " command " << command
+                  << " on obj " << object << std::endl;
+    if (command.Get(Ov_HAS_BEEN_UNDONE, Ov_INTER_QUIET).Is_Valid())
+        Put_Back(command, inter, object);
+    else if (undo)
+        Take_Out(command, inter, object);
+    else if (object.Is_Valid())
+        Repeat(command, inter, use_new, new_object, new_value);
+}
