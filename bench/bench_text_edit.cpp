@@ -5,51 +5,26 @@
 // scrolls as it grows. Reported per key; a key should cost a small part of the 16 ms a
 // screen shows a frame for.
 
-#include <windows.h>
-#include <winapi_testing.h>
-
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "Headless_Toolkit.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
-#include "graphics/Ov_Initialize.h"
-#include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Edit_Translation_Table.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Text_Edit_Methods.h"
 #include "objects/Ov_Object_System.h"
 #include "objects/Ov_String.h"
-#include "platform_windows/Ov_Event_Wait.h"
 
 namespace {
 
 constexpr int Keys_Typed = 1000;
 
-// Delivers the window system's messages and notices (the first paint of a window).
-void Settle()
-{
-    for (int round = 0; round < 10; ++round) {
-        Ov_Dispatch_Pending_Events();
-        Ov_Update_Windows();
-    }
-}
-
-// The whole toolkit on the headless screen, started once for the program.
-void Start_Toolkit()
-{
-    static const bool started = [] {
-        Winapi_Use_Headless_Back_End();
-        Ov_Initialize();
-        return true;
-    }();
-    (void)started;
-}
-
 void BM_TypeIntoText(benchmark::State& state)
 {
-    Start_Toolkit();
+    bench::Start_Toolkit();
     Ov_Object window = Ov_Window.Create();
     window.Set(Ov_LEFT, 0).Set(Ov_TOP, 0).Set(Ov_WIDTH, 300).Set(Ov_HEIGHT, 60);
     Ov_Screen.Add_Part(window);
@@ -58,7 +33,7 @@ void BM_TypeIntoText(benchmark::State& state)
     window.Add_Part(text);
     Ov_Object editor = ROOT.Create();
     editor.Add(Ov_EDIT_TRANSLATION_TABLE, Ov_Default_Edit_Translation_Table().To_Wrapper());
-    Settle();
+    bench::Settle();
 
     std::vector<Ov_Input_Char> keys;
     for (int i = 0; i < Keys_Typed; ++i)
@@ -78,7 +53,7 @@ void BM_TypeIntoText(benchmark::State& state)
                                                                              benchmark::Counter::kInvert);
     editor.Destroy();
     window.Destroy();
-    Settle();
+    bench::Settle();
 }
 BENCHMARK(BM_TypeIntoText)->Unit(benchmark::kMillisecond);
 

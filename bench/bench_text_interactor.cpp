@@ -6,47 +6,22 @@
 // grows. Reported per key; a key should cost a small part of the 16 ms a screen shows a
 // frame for.
 
-#include <windows.h>
-#include <winapi_testing.h>
-
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
+#include "Headless_Toolkit.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
-#include "graphics/Ov_Initialize.h"
-#include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Dispatch.h"
 #include "interactors/Ov_Text_Interactor.h"
 #include "objects/Ov_String.h"
-#include "platform_windows/Ov_Event_Wait.h"
 #include "platform_windows/Ov_Input_Event.h"
 
 namespace {
 
 constexpr int Keys_Typed = 1000;
-
-// Delivers the window system's messages and notices (the first paint of a window).
-void Settle()
-{
-    for (int round = 0; round < 10; ++round) {
-        Ov_Dispatch_Pending_Events();
-        Ov_Update_Windows();
-    }
-}
-
-// The whole toolkit on the headless screen, started once for the program.
-void Start_Toolkit()
-{
-    static const bool started = [] {
-        Winapi_Use_Headless_Back_End();
-        Ov_Initialize();
-        return true;
-    }();
-    (void)started;
-}
 
 // Hands the character to the window's interactors at a point on the text, then updates.
 void Send(const Ov_Object& window, const Ov_Input_Char& character)
@@ -61,7 +36,7 @@ void Send(const Ov_Object& window, const Ov_Input_Char& character)
 
 void BM_TypeThroughTextInteractor(benchmark::State& state)
 {
-    Start_Toolkit();
+    bench::Start_Toolkit();
     Ov_Object window = Ov_Window.Create();
     window.Set(Ov_LEFT, 0).Set(Ov_TOP, 0).Set(Ov_WIDTH, 300).Set(Ov_HEIGHT, 60);
     Ov_Screen.Add_Part(window);
@@ -69,7 +44,7 @@ void BM_TypeThroughTextInteractor(benchmark::State& state)
     text.Set(Ov_LEFT, 10).Set(Ov_TOP, 10).Set(Ov_WIDTH, 200);
     window.Add_Part(text);
     window.Add_Part(Ov_Text_Interactor.Create());
-    Settle();
+    bench::Settle();
 
     const Ov_Input_Char press("LEFT_DOWN", true);
     const Ov_Input_Char release("LEFT_UP", true);
@@ -95,7 +70,7 @@ void BM_TypeThroughTextInteractor(benchmark::State& state)
     state.counters["per_key"] = benchmark::Counter(double(Keys_Typed), benchmark::Counter::kIsIterationInvariantRate |
                                                                              benchmark::Counter::kInvert);
     window.Destroy();
-    Settle();
+    bench::Settle();
 }
 BENCHMARK(BM_TypeThroughTextInteractor)->Unit(benchmark::kMillisecond);
 

@@ -26,13 +26,6 @@ Ov_Object Ov_Text_Feedback_Of(const Ov_Object& interactor)
     return Ov_Inter_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
 }
 
-bool Ov_Text_Run_Slot(const Ov_Object& interactor, Ov_Slot_Key key, int x, int y, const Ov_Object& window,
-                      const Ov_Input_Char& character, const Ov_Object& text, const Ov_Inter_Location& location)
-{
-    Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
-    return Ov_Call_Inter_And_Command_Method(interactor, command, key, x, y, window, character, text, location);
-}
-
 Ov_String Ov_Text_String_In(const Ov_Value& value)
 {
     Ov_String string(value);
@@ -84,6 +77,24 @@ namespace {
 
 // [SECTION] State methods
 
+// Runs the DO-family slot of the interactor and then of its COMMAND for the event, on the
+// text object, with the location (empty unless a creation gives one).
+void Run_Slot(const Ov_Object& interactor, Ov_Slot_Key key, int x, int y, const Ov_Object& window,
+              const Ov_Input_Char& character, const Ov_Object& text, const Ov_Inter_Location& location = Ov_No_Location)
+{
+    Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
+    Ov_Call_Inter_And_Command_Method(interactor, command, key, x, y, window, character, text, location);
+}
+
+// Runs the DO-family slot for the event (a position of 0, 0 and no character without one)
+// on the text.
+void Run_Slot_For(const Ov_Object& interactor, Ov_Slot_Key key, const Ov_Object& window, const Ov_Input_Event* event,
+                  const Ov_Object& text)
+{
+    Run_Slot(interactor, key, event ? event->x : 0, event ? event->y : 0, window,
+             event ? event->input_char : Ov_Input_Char(), text);
+}
+
 // Puts back the RUN_ALSO that a press outside lent out, if any.
 void Restore_Run_Also(const Ov_Object& interactor)
 {
@@ -110,7 +121,7 @@ void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Ev
     Ov_Inter_Location location;
     if (Ov_Text_Create_Interactor.Is_Valid() && interactor.Is_Instance_Of(Ov_Text_Create_Interactor))
         location = Ov_Text_Creation_Location(interactor, window, x, y);
-    Ov_Text_Run_Slot(interactor, Ov_START_DO_METHOD, x, y, window, character, object, location);
+    Run_Slot(interactor, Ov_START_DO_METHOD, x, y, window, character, object, location);
 }
 
 void Outside(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* event)
@@ -140,8 +151,7 @@ void Back_Inside(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Eve
     }
     if (Ov_Object feedback = Ov_Text_Feedback_Of(interactor); feedback.Is_Valid())
         feedback.Set(Ov_VISIBLE, true);
-    Ov_Text_Run_Slot(interactor, Ov_START_DO_METHOD, event ? event->x : 0, event ? event->y : 0, window,
-                     event ? event->input_char : Ov_Input_Char(), text);
+    Run_Slot_For(interactor, Ov_START_DO_METHOD, window, event, text);
 }
 
 void Abort(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* event)
@@ -152,8 +162,7 @@ void Abort(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* ev
     if (Ov_Object feedback = Ov_Text_Feedback_Of(interactor); feedback.Is_Valid())
         feedback.Set(Ov_VISIBLE, false);
     Ov_Inter_Store(interactor, Ov_CURSOR_INDEX, -1);
-    Ov_Text_Run_Slot(interactor, Ov_ABORT_DO_METHOD, event ? event->x : 0, event ? event->y : 0, window,
-                     event ? event->input_char : Ov_Input_Char(), text);
+    Run_Slot_For(interactor, Ov_ABORT_DO_METHOD, window, event, text);
 }
 
 void Running(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* event)
@@ -161,8 +170,7 @@ void Running(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* 
     Ov_Inter_Trace_Line(interactor, "Text running");
     Ov_Object text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
     Ov_Inter_Running_Method(interactor, text, window, event);
-    Ov_Text_Run_Slot(interactor, Ov_INTERIM_DO_METHOD, event ? event->x : 0, event ? event->y : 0, window,
-                     event ? event->input_char : Ov_Input_Char(), text);
+    Run_Slot_For(interactor, Ov_INTERIM_DO_METHOD, window, event, text);
 }
 
 void Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)

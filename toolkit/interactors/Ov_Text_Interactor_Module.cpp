@@ -19,16 +19,26 @@ constinit Ov_Object Ov_Text_Create_Interactor;
 
 namespace {
 
+// A command prototype of the label whose undo (also its redo) and selective methods are these.
+Ov_Object Command_Prototype(const Ov_Object& prototype, const char* name, const char* label,
+                            const Ov_Object_Method& undo, const Ov_Object_Method& selective_undo,
+                            const Ov_Object_Method& repeat_same, const Ov_Selective_Repeat_New_Method& repeat_new)
+{
+    Ov_Object command = prototype.Create(name);
+    command.Set(Ov_LABEL, label);
+    command.Set(Ov_UNDO_METHOD, Ov_Value(undo));
+    command.Set(Ov_REDO_METHOD, Ov_Value(undo));
+    command.Set(Ov_SELECTIVE_UNDO_METHOD, Ov_Value(selective_undo));
+    command.Set(Ov_SELECTIVE_REPEAT_SAME_METHOD, Ov_Value(repeat_same));
+    command.Set(Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, Ov_Value(repeat_new));
+    return command;
+}
+
 void Make_Edit_Command()
 {
-    Ov_Object command = Ov_Command.Create("Ov_Edit_Text_Internal_Command");
-    command.Set(Ov_LABEL, "Edit_Text");
-    command.Set(Ov_UNDO_METHOD, Ov_Value(Ov_Text_Command_Undo));
-    command.Set(Ov_REDO_METHOD, Ov_Value(Ov_Text_Command_Undo));
-    command.Set(Ov_SELECTIVE_UNDO_METHOD, Ov_Value(Ov_Text_Command_Selective_Undo));
-    command.Set(Ov_SELECTIVE_REPEAT_SAME_METHOD, Ov_Value(Ov_Text_Command_Repeat_Same));
-    command.Set(Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, Ov_Value(Ov_Text_Command_Repeat_New));
-    Ov_Edit_Text_Internal_Command = command;
+    Ov_Edit_Text_Internal_Command =
+        Command_Prototype(Ov_Command, "Ov_Edit_Text_Internal_Command", "Edit_Text", Ov_Text_Command_Undo,
+                          Ov_Text_Command_Selective_Undo, Ov_Text_Command_Repeat_Same, Ov_Text_Command_Repeat_New);
 }
 
 void Make_Text_Interactor()
@@ -63,13 +73,9 @@ void Make_Text_Interactor()
 
 void Make_Text_Create_Interactor()
 {
-    Ov_Object internal = Ov_Object_Create_Command.Create("Ov_Text_Create_Internal_Command");
-    internal.Set(Ov_LABEL, "Create Text");
-    internal.Set(Ov_UNDO_METHOD, Ov_Value(Ov_Text_Create_Command_Undo));
-    internal.Set(Ov_REDO_METHOD, Ov_Value(Ov_Text_Create_Command_Undo));
-    internal.Set(Ov_SELECTIVE_UNDO_METHOD, Ov_Value(Ov_Text_Create_Command_Selective_Undo));
-    internal.Set(Ov_SELECTIVE_REPEAT_SAME_METHOD, Ov_Value(Ov_Text_Create_Command_Repeat_Same));
-    internal.Set(Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, Ov_Value(Ov_Text_Create_Command_Repeat_New));
+    Ov_Object internal = Command_Prototype(Ov_Object_Create_Command, "Ov_Text_Create_Internal_Command", "Create Text",
+                                           Ov_Text_Create_Command_Undo, Ov_Text_Create_Command_Selective_Undo,
+                                           Ov_Text_Create_Command_Repeat_Same, Ov_Text_Create_Command_Repeat_New);
     internal.Add(Ov_AS_LINE, false);
     internal.Add(Ov_START_OBJECT, 0);
 

@@ -13,13 +13,6 @@
 // object itself never shows a cursor.
 Ov_Object Ov_Text_Feedback_Of(const Ov_Object& interactor);
 
-// Runs the DO-family slot of the interactor and then of its COMMAND for the event, on the
-// text object, with the location (empty unless a creation gives one). False when the
-// interactor was aborted meanwhile.
-bool Ov_Text_Run_Slot(const Ov_Object& interactor, Ov_Slot_Key key, int x, int y, const Ov_Object& window,
-                      const Ov_Input_Char& character, const Ov_Object& text,
-                      const Ov_Inter_Location& location = Ov_No_Location);
-
 // The string a slot value holds, with no string read as "": a TEXT may hold the empty
 // string handle, which is shown and edited as the empty text.
 Ov_String Ov_Text_String_In(const Ov_Value& value);
