@@ -190,4 +190,33 @@ TEST_F(Text_Create_Test, ARepeatWithoutAModelMakesNothing)
     EXPECT_TRUE(actions.empty());
 }
 
+// Where the press finds a text (at any depth for the leaf test), creation does not start.
+TEST_F(Text_Create_Test, TheWhereTestsAnswerTheInteractorWhereThereIsNoText)
+{
+    Ov_Object group = Group_In(window, 100, 50, 80, 60);
+    Text_In(group, "deep", 5, 5);
+    Settle();
+    struct Case {
+        const char* where;
+        int x, y;
+        bool object_or_part, leaf;
+    };
+    for (Case c : std::vector<Case>{{"background", 150, 20, true, true},
+                                    {"text", Text_Left + 3, Text_Top + 3, false, false},
+                                    {"text in a group", 108, 58, true, false}}) {
+        EXPECT_EQ(Ov_Inter_Not_In_Text_Object_Or_Part(creator, window, window, c.x, c.y).Is_Valid(),
+                  c.object_or_part)
+            << c.where;
+        EXPECT_EQ(Ov_Inter_Not_In_Text_Leaf(creator, window, window, c.x, c.y).Is_Valid(), c.leaf) << c.where;
+    }
+    EXPECT_EQ(Ov_Inter_Not_In_Text_Leaf(creator, window, window, 150, 20), creator);
+}
+
+TEST_F(Text_Create_Test, StartingACreationOnAnythingButTheInteractorEndsTheProgram)
+{
+    Ov_Inter_Location location(false, window, 0, 0, 0, 0);
+    EXPECT_OV_FATAL(Ov_Text_Create_Start_Do(creator, text, location),
+                    ov_test::Fatal_Text_After("** Orvane_Error: Text_Create but not inter: <txt>\n"));
+}
+
 }  // namespace

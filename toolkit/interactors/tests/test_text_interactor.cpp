@@ -2,13 +2,17 @@
 // boundary, typing, ending the edit by RETURN or by a press outside, the check codes, the
 // feedback object, leaving and coming back, and the undo of its command.
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Text_Interactor_Test.h"
+#include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor_Explicit.h"
 #include "interactors/Ov_Text_Command.h"
 #include "interactors/Ov_Where_Tests.h"
+#include "objects/Ov_Module_Init_Entry.h"
 #include "objects/Ov_Value_List.h"
 
 using namespace interactor_test;
@@ -346,6 +350,38 @@ TEST_F(Text_Interactor_Events_Test, TheAbortKeyPutsTheOldTextBack)
     EXPECT_EQ(State(edit), Ov_INTER_WAITING);
     EXPECT_EQ(State_Of(text), (Text_State{"hello", -1, false}));
     EXPECT_TRUE(actions.empty());
+}
+
+// The lines of a traced edit that its own methods and its command write.
+TEST_F(Text_Interactor_Events_Test, ATracedEditSaysWhatItDoes)
+{
+    testing::internal::CaptureStdout();
+    Ov_Add_Inter_Trace_Object(edit);
+    Press_At(1);
+    Type("a");
+    Send(window, "RETURN");
+    Call(internal, Ov_UNDO_METHOD);
+    Ov_Stop_Inter_Trace();
+    Ov_Trace_Input_Events = false;
+    std::istringstream output(testing::internal::GetCapturedStdout());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(output, line);)
+        if (line.rfind("Text ", 0) == 0 || line.rfind("Undo ", 0) == 0)
+            lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Text starting over <txt>", "Text running", "Text stopping <txt>",
+                                               "Undo command <internal> on obj <txt>"}));
+}
+
+TEST(Inter_Text_Module, RunsAfterTheOtherInteractorModules)
+{
+    std::vector<std::string> names;
+    for (Ov_Module_Init_Entry* entry = Ov_Module_Inits.Head(); entry; entry = entry->Next())
+        names.push_back(entry->Name());
+    auto move_grow = std::find(names.begin(), names.end(), "Inter_Move_Grow");
+    auto text = std::find(names.begin(), names.end(), "Inter_Text");
+    ASSERT_NE(text, names.end());
+    EXPECT_LT(move_grow, text);
+    EXPECT_FLOAT_EQ(Inter_Text_Module->Priority(), 3.4f);
 }
 
 }  // namespace
