@@ -128,3 +128,15 @@ void Ov_Create_Command_Undo_Or_Repeat(const Ov_Object& command, bool undo, bool 
     else if (object.Is_Valid())
         Repeat(command, inter, use_new, new_object, new_value);
 }
+
+void Ov_Create_Command_Destroy_Demon(const Ov_Object& command)
+{
+    if (!command.Get(Ov_HAS_BEEN_UNDONE, Ov_INTER_QUIET).Is_Valid())
+        return;
+    Ov_Object object = Ov_Inter_Object_Slot(command, Ov_VALUE);
+    if (Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_SLOTS))
+        std::cout << "++Destroying Command " << command << " so destroying object it created = " << object
+                  << std::endl;
+    if (object.Is_Valid())
+        object.Destroy();
+}

@@ -42,3 +42,7 @@ Ov_Object Ov_Creation_Model(const Ov_Object& created);
 // abort, beeps, marks the command ~COMMAND_IS_ABORTING~ and makes nothing.
 void Ov_Create_Command_Undo_Or_Repeat(const Ov_Object& command, bool undo, bool selective, bool use_new,
                                       const Ov_Object& new_object, const Ov_Value& new_value);
+
+// The destroy demon of creation commands: a command destroyed while undone destroys the
+// object it keeps, which no owner holds any more.
+void Ov_Create_Command_Destroy_Demon(const Ov_Object& command);

@@ -13,6 +13,7 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Modal_Wait.h"
 #include "interactors/Ov_Move_Grow_Interactor.h"
+#include "interactors/Ov_New_Points_Interactor.h"
 #include "interactors/Ov_Text_Interactor.h"
 #include "objects/Ov_Module_Init_Entry.h"
 
@@ -76,6 +77,7 @@ namespace {
 // interactors starts them all, though nothing calls them by name.
 [[gnu::used]] Ov_Module_Init_Entry* const* const inter_choice_link = &Inter_Choice_Module;
 [[gnu::used]] Ov_Module_Init_Entry* const* const inter_move_grow_link = &Inter_Move_Grow_Module;
+[[gnu::used]] Ov_Module_Init_Entry* const* const inter_new_points_link = &Inter_New_Points_Module;
 [[gnu::used]] Ov_Module_Init_Entry* const* const inter_text_link = &Inter_Text_Module;
 
 }  // namespace

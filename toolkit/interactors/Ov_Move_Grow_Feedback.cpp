@@ -25,19 +25,6 @@ bool Flag_Slot(const Ov_Object& object, Ov_Slot_Key key)
     return object.Get(key, Ov_INTER_QUIET).Is_Valid();
 }
 
-bool Is_Window(const Ov_Object& object)
-{
-    return Ov_Window.Is_Valid() && object.Is_Instance_Of(Ov_Window);
-}
-
-void Show_Or_Hide(const Ov_Object& interactor, Ov_Object feedback, bool visible)
-{
-    if (Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_SLOTS))
-        std::cout << "++Object " << interactor << " setting Ov_VISIBLE of " << feedback << " to "
-                  << (visible ? "true\n" : "false\n");
-    feedback.Set(Ov_VISIBLE, visible);
-}
-
 // Ends the interaction without doing it: a beep when asked for, and the abort, which runs the
 // abort DO methods and keeps every command out of the undo handler.
 void Refuse(const Ov_Object& interactor, const char* because, bool beep)
@@ -71,12 +58,12 @@ void Start_Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& l
                   << " does not seem to be in a group or window," << " so it won't be visible\n";
     bool growing = Flag_Slot(interactor, Ov_GROWING);
     bool line_to_line = Flag_Slot(interactor, Ov_AS_LINE) && Flag_Slot(feedback, Ov_AS_LINE);
-    bool is_window = Is_Window(feedback);
+    bool is_window = Ov_Is_Feedback_Window(feedback);
     Ov_Move_Feedback_To_New_Owner(feedback, interactor);
     // A feedback window under the mouse gets the events; they must reach the interactor.
     if (is_window)
         Ov_Inter_Attach_To_Window(interactor, feedback, true, true);
-    Show_Or_Hide(interactor, feedback, true);
+    Ov_Show_Feedback(interactor, feedback, true);
     Ov_To_Top(feedback);
     if (is_window)
         return;
@@ -120,7 +107,7 @@ void Abort_Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& l
     }
     if (Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_SLOTS))
         std::cout << "++Object " << interactor << " setting Ov_VISIBLE of " << feedback << " to " << "false\n";
-    if (Is_Window(feedback))
+    if (Ov_Is_Feedback_Window(feedback))
         Ov_Inter_Attach_To_Window(interactor, feedback, false, false);
     feedback.Set(Ov_VISIBLE, false);
 }
@@ -135,8 +122,8 @@ void Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& locatio
         return;
     }
     if (feedback.Is_Valid()) {
-        Show_Or_Hide(interactor, feedback, false);
-        if (Is_Window(feedback)) {
+        Ov_Show_Feedback(interactor, feedback, false);
+        if (Ov_Is_Feedback_Window(feedback)) {
             Ov_Inter_Attach_To_Window(interactor, feedback, false, false);
             if (!Ov_Find_Drop_Window(interactor, feedback).Is_Valid()) {
                 Refuse(interactor, " because stopped outside all windows", beep);
@@ -181,6 +168,19 @@ const Ov_Current_Location_Method Ov_Move_Grow_Start_Do(&start_do_wrapper, Start_
 const Ov_Current_Location_Method Ov_Move_Grow_Interim_Do(&interim_do_wrapper, Interim_Do);
 const Ov_Current_Location_Method Ov_Move_Grow_Abort_Do(&abort_do_wrapper, Abort_Do);
 const Ov_Current_Location_Method Ov_Move_Grow_Do(&do_wrapper, Do);
+
+void Ov_Show_Feedback(const Ov_Object& interactor, const Ov_Object& feedback, bool visible)
+{
+    if (Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_SLOTS))
+        std::cout << "++Object " << interactor << " setting Ov_VISIBLE of " << feedback << " to "
+                  << (visible ? "true\n" : "false\n");
+    Ov_Object(feedback).Set(Ov_VISIBLE, visible);
+}
+
+bool Ov_Is_Feedback_Window(const Ov_Object& object)
+{
+    return Ov_Window.Is_Valid() && object.Is_Instance_Of(Ov_Window);
+}
 
 void Ov_Move_Grow_Install_Location(const Ov_Object& object, const Ov_Inter_Location& location, bool growing)
 {

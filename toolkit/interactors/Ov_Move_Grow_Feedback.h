@@ -33,6 +33,14 @@ extern const Ov_Current_Location_Method Ov_Move_Grow_Abort_Do;
 // DO_METHOD: puts the object at the location for good, or refuses the drop (above).
 extern const Ov_Current_Location_Method Ov_Move_Grow_Do;
 
+// Shows or hides the feedback object (its VISIBLE), traced with the interactor tracing of
+// slot settings: "++Object <interactor> setting Ov_VISIBLE of <feedback> to true".
+void Ov_Show_Feedback(const Ov_Object& interactor, const Ov_Object& feedback, bool visible);
+
+// Whether the object is a window (an instance of Ov_Window), which as a feedback object
+// passes its events to the interactor while it is shown.
+bool Ov_Is_Feedback_Window(const Ov_Object& object);
+
 // Installs the location into the object, with the given growing flag.
 void Ov_Move_Grow_Install_Location(const Ov_Object& object, const Ov_Inter_Location& location, bool growing);
 

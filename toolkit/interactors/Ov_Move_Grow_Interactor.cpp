@@ -4,6 +4,7 @@
 
 #include "commands/Ov_Command_Execution.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "interactors/Ov_Inter_Event_Point_internal.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Interactor_Commands.h"
@@ -26,20 +27,6 @@ bool Flag_Slot(const Ov_Object& object, Ov_Slot_Key key)
     return object.Get(key, Ov_INTER_QUIET).Is_Valid();
 }
 
-// What the state methods take from the event (an explicit abort may come without one).
-struct Event_Point {
-    explicit Event_Point(const Ov_Input_Event* event)
-    {
-        if (event) {
-            x = event->x;
-            y = event->y;
-            character = event->input_char;
-        }
-    }
-    int x = 0, y = 0;
-    Ov_Input_Char character;
-};
-
 // Whether the interactor is gone or aborted (state 3, read as it stands): a DO method may
 // abort it, and then the interaction goes no further.
 bool Gone_Or_Aborted(const Ov_Object& interactor)
@@ -50,7 +37,7 @@ bool Gone_Or_Aborted(const Ov_Object& interactor)
 
 // Calls a DO-family slot through the DO chain with the location at the start of the drag.
 void Call_With_Old_Value(const Ov_Object& interactor, Ov_Slot_Key key, const Ov_Object& window,
-                         const Event_Point& point)
+                         const Ov_Inter_Event_Point& point)
 {
     Ov_Call_Inter_And_Command_Method(interactor, Ov_Inter_Object_Slot(interactor, Ov_COMMAND), key, point.x,
                                      point.y, window, point.character,
@@ -59,7 +46,8 @@ void Call_With_Old_Value(const Ov_Object& interactor, Ov_Slot_Key key, const Ov_
 }
 
 // An interim step for the event's position, over the object the drag started on.
-Ov_Inter_Location Interim_Step_For(const Ov_Object& interactor, const Ov_Object& window, const Event_Point& point)
+Ov_Inter_Location Interim_Step_For(const Ov_Object& interactor, const Ov_Object& window,
+                                   const Ov_Inter_Event_Point& point)
 {
     return Ov_Move_Grow_Interim_Step(interactor, Ov_Inter_Object_Slot(interactor, Ov_COMMAND),
                                      Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT), point.x, point.y, window,
@@ -68,7 +56,7 @@ Ov_Inter_Location Interim_Step_For(const Ov_Object& interactor, const Ov_Object&
 
 void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
-    Event_Point point(event);
+    Ov_Inter_Event_Point point(event);
     Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
     Ov_Inter_Trace_Line(interactor, "Move_Grow starting over ", object);
     Ov_Slot_Key inactive = Flag_Slot(interactor, Ov_GROWING) ? Ov_GROW_INACTIVE : Ov_MOVE_INACTIVE;
@@ -93,20 +81,20 @@ void Running(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_
 {
     Ov_Inter_Running_Method(interactor, object, window, event);
     Ov_Inter_Trace_Line(interactor, "Move_Grow running over ", Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT));
-    Interim_Step_For(interactor, window, Event_Point(event));
+    Interim_Step_For(interactor, window, Ov_Inter_Event_Point(event));
 }
 
 void Outside(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
     Ov_Inter_Outside_Method(interactor, object, window, event);
     Ov_Inter_Trace_Line(interactor, "Move_Grow Outside");
-    Call_With_Old_Value(interactor, Ov_ABORT_DO_METHOD, window, Event_Point(event));
+    Call_With_Old_Value(interactor, Ov_ABORT_DO_METHOD, window, Ov_Inter_Event_Point(event));
 }
 
 void Back_Inside(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
     Ov_Inter_Back_Inside_Method(interactor, object, window, event);
-    Event_Point point(event);
+    Ov_Inter_Event_Point point(event);
     Ov_Inter_Trace_Line(interactor, "Move_Grow back inside over ", Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT));
     Call_With_Old_Value(interactor, Ov_START_DO_METHOD, window, point);
     Interim_Step_For(interactor, window, point);
@@ -116,12 +104,12 @@ void Abort(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Ev
 {
     Ov_Inter_Abort_Method(interactor, object, window, event);
     Ov_Inter_Trace_Line(interactor, "Move_Grow Aborting");
-    Call_With_Old_Value(interactor, Ov_ABORT_DO_METHOD, window, Event_Point(event));
+    Call_With_Old_Value(interactor, Ov_ABORT_DO_METHOD, window, Ov_Inter_Event_Point(event));
 }
 
 void Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
-    Event_Point point(event);
+    Ov_Inter_Event_Point point(event);
     Ov_Object start = Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT);
     Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
     Ov_Inter_Trace_Line(interactor, "Move_Grow stopping over ", start);
