@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "New_Points_Test.h"
+#include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "interactors/Ov_Interactor_Explicit.h"
 #include "interactors/Ov_Move_Grow_Geometry.h"
@@ -207,6 +208,37 @@ TEST_F(New_Points_Drag_Test, FeedbackGoesAwayOutsideAndComesBackInside)
     EXPECT_EQ(Box_Of(feedback), (Box{20, 30, 50, 30}));
     Release(window, 70, 60);
     ASSERT_EQ(made.size(), 1u);
+}
+
+TEST_F(New_Points_Drag_Test, FeedbackWindowFollowsOnTheScreenAndLetsGoOfTheInteractorAtTheStop)
+{
+    Ov_Object feedback = Ov_Window.Create("feedback");
+    feedback.Set(Ov_LEFT, 0).Set(Ov_TOP, 0).Set(Ov_WIDTH, 30).Set(Ov_HEIGHT, 30).Set(Ov_VISIBLE, false);
+    feedback.Set(Ov_OMIT_TITLE_BAR, true);
+    Ov_Screen.Add_Part(feedback);
+    windows.push_back(feedback);
+    maker.Set(Ov_FEEDBACK_OBJECT, feedback);
+    Settle();
+    auto attached = [&] {
+        Ov_Priority_List* list = Ov_Window_Inter_List(feedback);
+        for (Ov_Priority_List::Item* item = list ? list->First() : nullptr; item; item = item->next)
+            if (item->object == maker)
+                return true;
+        return false;
+    };
+    Press(window, 20, 30);
+    EXPECT_TRUE(Visible(feedback));
+    EXPECT_TRUE(attached());
+    Move(window, 70, 60);
+    int left, top;
+    ASSERT_TRUE(Ov_Translate_Coordinates(window, 20, 30, Ov_Screen, left, top));
+    EXPECT_EQ(Box_Of(feedback), (Box{left, top, 50, 30}));
+    Release(window, 70, 60);
+    EXPECT_FALSE(Visible(feedback));
+    EXPECT_FALSE(attached());
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].Get_Owner(), window);
+    EXPECT_EQ(Box_Of(made[0]), (Box{20, 30, 50, 30}));
 }
 
 TEST_F(New_Points_Drag_Test, AbortHidesTheFeedbackAndMakesNothing)
