@@ -1,66 +1,14 @@
 // Reading a slot and setting an existing slot are the commonest operations of the program;
 // they must not allocate. This file replaces the global allocation functions of the test
-// program with counting ones (forwarding to malloc, which the sanitizers still watch).
+// program with counting ones.
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "Counting_Allocation.h"
 #include "Object_Test.h"
 #include "objects/Ov_Formula.h"
 
-namespace {
-
-long allocations = 0;
-
-}  // namespace
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
-{
-    return operator new(size, tag);
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
+using ov_test::allocations;
 
 namespace {
 
@@ -83,7 +31,7 @@ TEST_F(Allocation, GetAndSetOfAnExistingSlotAllocateNothing)
     instance.Add(A, 1).Add(Ov_Register_Slot_Name("C"), 3);
     instance.Get_Slot(A).Add_Dependency(&dependent);
     instance.Get(A);
-    long before = allocations;
+    std::uint64_t before = allocations;
     int sum = 0;
     for (int i = 0; i < 100; ++i) {
         sum += static_cast<int>(instance.Get(A)) + static_cast<int>(instance.Get(B));
@@ -122,7 +70,7 @@ TEST_F(Allocation, ReEvaluatingFormulasAllocatesNothing)
     }
     Ov_Slot_Key SUM = Ov_Register_Slot_Name("SUM");
     int first = static_cast<int>(chain.back().Get(SUM));
-    long before = allocations;
+    std::uint64_t before = allocations;
     int last = 0;
     for (int i = 1; i <= 50; ++i) {
         head.Set(C, i);

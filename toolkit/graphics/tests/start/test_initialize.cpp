@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Ov_Test_Support.h"
+#include "Started_Toolkit_Environment.h"
 #include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -30,24 +31,9 @@
 
 namespace {
 
-// The toolkit, started once for the whole program and taken down at its end (or by the
-// test of the clean-up itself).
-class Started_Toolkit_Environment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Winapi_Use_Headless_Back_End());
-        Winapi_Set_Profile_File("/nonexistent/win.ini");
-        Ov_Initialize();
-    }
-    void TearDown() override
-    {
-        if (ROOT.Is_Valid())
-            Ov_Cleanup();
-    }
-};
+// The toolkit, started once for the whole program.
 [[maybe_unused]] ::testing::Environment* const started_toolkit =
-    ::testing::AddGlobalTestEnvironment(new Started_Toolkit_Environment);
+    ::testing::AddGlobalTestEnvironment(new ov_test::Started_Toolkit_Environment);
 
 using Started_Toolkit = ::testing::Test;
 
