@@ -204,6 +204,26 @@ TEST_F(Text_Index_At_Test, ADoubleByteTextIsWalkedByCharactersUpToALoneLead)
         EXPECT_EQ(Ov_Text_Index_At(text, c.x, 25), c.index) << "x " << c.x;
 }
 
+TEST_F(Text_Index_At_Test, AHiddenTextIsMeasuredByTheReplacementCharactersItShows)
+{
+    Ov_Object text = Shown("hello");
+    Ov_Object hidden = Ov_Hidden_Text.Create();
+    hidden.Set(Ov_TEXT, "hello").Set(Ov_LEFT, 10).Set(Ov_TOP, 20);
+    window.Add_Part(hidden);
+    Update();
+    // Replacement characters stand 8 pixels apart (7 wide and one between), as the hidden
+    // text's cursor counts them; the plain text's characters stand 7 apart.
+    struct Case {
+        int x;
+        int plain;
+        int hidden;
+    };
+    for (Case c : {Case{21, 2, 1}, Case{44, 5, 4}, Case{47, 5, 5}}) {
+        EXPECT_EQ(Ov_Text_Index_At(text, c.x, 25), c.plain) << "x " << c.x;
+        EXPECT_EQ(Ov_Text_Index_At(hidden, c.x, 25), c.hidden) << "x " << c.x;
+    }
+}
+
 TEST_F(Text_Index_At_Test, ATextNotShownGivesZero)
 {
     Ov_Object loose = Text_Of("hello", -1);
