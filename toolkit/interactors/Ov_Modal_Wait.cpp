@@ -47,7 +47,16 @@ void Ov_Remove_Modal_Window(const Ov_Object& window)
 
 Ov_Object Ov_Front_Modal_Window()
 {
-    return modal_windows.Length() > 0 ? Ov_Inter_Object_In(modal_windows.Get_First()) : Ov_Object();
+    // A modal window destroyed without its wait being finished (by program code that put it
+    // on the list itself) would otherwise block every other window for good.
+    while (modal_windows.Length() > 0) {
+        Ov_Object front = Ov_Inter_Object_In(modal_windows.Get_First());
+        if (front.Is_Valid())
+            return front;
+        modal_windows.Start();
+        modal_windows.Delete();
+    }
+    return Ov_Object();
 }
 
 void Ov_Clear_Modal_Windows()
@@ -57,10 +66,8 @@ void Ov_Clear_Modal_Windows()
 
 bool Ov_Modal_Blocks_Window(const Ov_Object& window, const Ov_Input_Event& event)
 {
-    if (modal_windows.Length() == 0)
-        return false;
     Ov_Object front = Ov_Front_Modal_Window();
-    if (window == front)
+    if (!front.Is_Valid() || window == front)
         return false;
     for (Ov_Object owner = Ov_Inter_Object_Slot(window, Ov_OWNER); owner.Is_Valid() && !Is_Screen(owner);
          owner = Ov_Inter_Object_Slot(owner, Ov_OWNER))

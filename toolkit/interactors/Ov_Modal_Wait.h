@@ -33,7 +33,8 @@ void Ov_Finish_Pop_Up_Waiting(const Ov_Object& window, const Ov_Value& completio
 void Ov_Add_Modal_Window(const Ov_Object& window);
 // Takes the first occurrence of the window out of the list of modal windows.
 void Ov_Remove_Modal_Window(const Ov_Object& window);
-// The front modal window; the null object when no window is modal.
+// The front modal window; the null object when no window is modal. Destroyed windows at the
+// front leave the list on the way.
 Ov_Object Ov_Front_Modal_Window();
 
 // Whether a modal window blocks the event of the window: the list is not empty and the

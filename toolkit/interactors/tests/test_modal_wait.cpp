@@ -72,6 +72,16 @@ TEST_F(Modal_Test, NewestModalWindowIsInFrontAndRemovingItUncoversTheOneBefore)
     EXPECT_EQ(actions.size(), 2u);
 }
 
+TEST_F(Modal_Test, ADestroyedModalWindowNoLongerBlocks)
+{
+    Ov_Object doomed = Realized_Window("doomed", 700);
+    Ov_Add_Modal_Window(doomed);
+    doomed.Destroy();
+    Send(modal, "LEFT_DOWN", 5, 5);
+    EXPECT_THAT(actions, ElementsAre("start in_modal modal_box"));
+    EXPECT_EQ(Beeps(), 0);
+}
+
 TEST_F(Modal_Test, BlockedInputIsTracedWithThePriorities)
 {
     testing::internal::CaptureStdout();
