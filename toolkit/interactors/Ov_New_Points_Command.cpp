@@ -27,8 +27,10 @@ void Repeat_Same(Ov_Object command)
 
 void Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_Value new_value)
 {
-    Ov_Object new_object;
-    new_object = new_selection;
+    // Only one object can be the new model. The repeat is allowed for any selection when the
+    // new value is a place, so a selection of several objects (a list) gives no model and the
+    // command's own model is copied to the new place.
+    Ov_Object new_object = Ov_Inter_Object_In(new_selection);
     Ov_Create_Command_Undo_Or_Repeat(command, false, true, true, new_object, new_value);
 }
 

@@ -175,11 +175,25 @@ TEST_F(New_Points_Command_Test, TracedUndoAndRedoSayWhatTheyDo)
         EXPECT_THAT(traced, testing::HasSubstr(line));
 }
 
-TEST_F(New_Points_Command_Test, RepeatOnWhatIsNoObjectOrNoLocationEndsTheProgram)
+TEST_F(New_Points_Command_Test, RepeatAtANewPlaceWithSeveralObjectsSelectedCopiesTheCommandsOwnModel)
 {
-    EXPECT_OV_FATAL(Repeat_New(command, Ov_Value(5), Ov_No_Value),
-                    ov_test::Fatal_Text_After("** Orvane_Error: ** Tried to assign Ov_Object NULL Object with a non "
-                                              "Ov_Object value 5\n"));
+    Ov_Object first = Named_Box(window, "first", 5, 5, 7, 9);
+    Ov_Object second = Named_Box(window, "second", 30, 5, 7, 9);
+    Ov_Value_List selection;
+    selection.Add(first.To_Wrapper()).Add(second.To_Wrapper());
+    Ov_Value selected(selection.To_Wrapper());
+    Ov_Value new_place(Ov_Inter_Location(false, window, 120, 90, 40, 20).To_Wrapper());
+    Ov_Object model = command.Get_Object(Ov_START_OBJECT);
+    Ov_Selective_New_Allowed_Method allowed = command.Get(Ov_SELECTIVE_REPEAT_NEW_ALLOWED);
+    ASSERT_TRUE(allowed(command, selected, new_place));
+    Repeat_New(command, selected, new_place);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(Box_Of(made[1]), (Box{120, 90, 40, 20}));
+    EXPECT_EQ(command.Get_Object(Ov_START_OBJECT), model);
+}
+
+TEST_F(New_Points_Command_Test, RepeatAtWhatIsNoLocationEndsTheProgram)
+{
     EXPECT_OV_FATAL_THAT(Repeat_New(command, Ov_No_Value, Ov_Value(5)),
                          testing::HasSubstr("** Tried to set a Ov_Inter_Location with a non Ov_Inter_Location"));
 }
