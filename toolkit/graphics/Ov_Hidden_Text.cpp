@@ -15,17 +15,21 @@
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Font.h"
 
-namespace {
-
-// The width of `length` replacement characters as the cursor counts them: one pixel more
-// each than they are drawn apart.
-int Hidden_Prefix_Width(Ov_Object& self, const Ov_String&, int length)
+int Ov_Hidden_Text_Prefix_Width(const Ov_Object& text, int length)
 {
+    Ov_Object self = text;
     Ov_Font font = self.Get(Ov_FONT);
     char replacement = self.Get(Ov_START_CHAR);
     Ov_Drawonable* surface = Ov_Get_Drawonable_For_Object(self);
     int character_width = surface ? surface->Get_Char_Width(font, replacement) : 0;
     return length * (character_width + 1);
+}
+
+namespace {
+
+int Hidden_Prefix_Width(Ov_Object& self, const Ov_String&, int length)
+{
+    return Ov_Hidden_Text_Prefix_Width(self, length);
 }
 
 int compute_cursor_offset_for_hidden(Ov_Object& self)

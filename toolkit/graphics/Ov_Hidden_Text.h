@@ -17,6 +17,10 @@ void Ov_Make_Hidden_Text_Prototype();
 // At most this many replacement characters are drawn.
 inline constexpr int Ov_MAX_HIDDEN_CHARACTERS = 249;
 
+// The width of the first `length` bytes of the hidden text as its cursor counts them: one
+// replacement character per byte, each one pixel wider than it is drawn.
+int Ov_Hidden_Text_Prefix_Width(const Ov_Object& text, int length);
+
 // "compute_cursor_offset_for_hidden": the cursor after the replacement characters, each
 // counted one pixel wider than the character.
 extern Ov_Formula compute_cursor_offset_for_hidden_formula;

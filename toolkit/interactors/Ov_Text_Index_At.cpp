@@ -5,6 +5,7 @@
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Hidden_Text.h"
 #include "graphics/Ov_Window_Surface.h"
 #include "interactors/Ov_Interactor_Reads_internal.h"
 #include "interactors/Ov_Text_Bytes_internal.h"
@@ -36,15 +37,11 @@ int Ov_Text_Index_At(const Ov_Object& text, int x, int y)
         return 0;
     Ov_Text_Bytes bytes(text);
     Ov_Font font = text.Get(Ov_FONT);
-    // The width of the first `length` bytes as the text shows them. A hidden text's
-    // replacement characters stand one pixel further apart than they are drawn, as its
-    // cursor counts them.
-    int replacement_width = 0;
+    // The width of the first `length` bytes as the text shows them.
     bool hidden = Ov_Hidden_Text.Is_Valid() && text.Is_Instance_Of(Ov_Hidden_Text);
-    if (hidden)
-        replacement_width = surface->Get_Char_Width(font, char(text.Get(Ov_START_CHAR, Ov_INTER_QUIET))) + 1;
     auto prefix_width = [&](int length) {
-        return hidden ? length * replacement_width : surface->Get_String_Width(font, bytes.Bytes(), length);
+        return hidden ? Ov_Hidden_Text_Prefix_Width(text, length)
+                      : surface->Get_String_Width(font, bytes.Bytes(), length);
     };
     for (int start = 0; start < bytes.Length();) {
         int end = start + bytes.Char_Size_At(start);
