@@ -78,3 +78,11 @@ if(ORVANE_FUZZ)
   # Coverage instrumentation for every library the fuzz targets reach.
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# The environment of the tests that open windows on a virtual X server. Mesa's software
+# rasterizer starts a worker thread per core; LeakSanitizer's stop-the-world tracer crashes
+# on them on machines with many cores, so the rasterizer draws on the calling thread. The
+# suppressions cover what the display libraries keep for the life of the process.
+set(ORVANE_DISPLAY_TEST_ENVIRONMENT
+    LP_NUM_THREADS=0
+    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/winapi/tests/sdl_libraries.lsan.supp)
