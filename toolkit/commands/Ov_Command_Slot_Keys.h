@@ -1,9 +1,10 @@
 #pragma once
 
 // The fixed slot keys of commands and undo handlers. Their names are registered by the
-// interactor module with the rest of its slot names. The keys of windows' and the screen's
-// command slots (UNDO_HANDLER, LAST_USER_ID) are the graphics layer's
-// (graphics/Ov_Graphics_Slot_Keys.h), and so is VALUE, which groups use too.
+// interactor module with the rest of its slot names, except DEFAULT, whose name the widgets'
+// module registers. The keys of windows' and the screen's command slots (UNDO_HANDLER,
+// LAST_USER_ID) are the graphics layer's (graphics/Ov_Graphics_Slot_Keys.h), and so are
+// VALUE and ITEMS, which groups and maps use too.
 
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Slot_Key.h"
@@ -45,5 +46,7 @@ inline constexpr Ov_Slot_Key Ov_PERFORM_UNDO{375};
 inline constexpr Ov_Slot_Key Ov_PERFORM_REDO{376};
 inline constexpr Ov_Slot_Key Ov_UNDO_ALLOWED{377};
 inline constexpr Ov_Slot_Key Ov_REDO_ALLOWED{378};
+inline constexpr Ov_Slot_Key Ov_LAST_UNDONE_COMMAND{379};
+inline constexpr Ov_Slot_Key Ov_DEFAULT{385};
 inline constexpr Ov_Slot_Key Ov_COMMAND{198};
 inline constexpr Ov_Slot_Key Ov_USER_ID{502};

@@ -64,6 +64,17 @@ bool Ov_Object_Is_Color(const Ov_Object& object)
     return surface && Surface_Is_Color(surface);
 }
 
+bool Ov_Visible_Up_To_Screen(const Ov_Object& object)
+{
+    for (Ov_Object walked = object; walked.Is_Valid(); walked = Ov_Quiet_Owner(walked)) {
+        if (!Ov_Quiet_Bool(walked, Ov_VISIBLE))
+            return false;
+        if (Ov_Screen.Is_Valid() && (walked == Ov_Screen || walked.Get_Prototype() == Ov_Screen))
+            return true;
+    }
+    return false;
+}
+
 void Ov_Make_Screen_Prototype(Ov_Drawonable* root_surface)
 {
     Ov_Object proto = ROOT.Create("Ov_Screen");

@@ -21,6 +21,11 @@ Ov_Object Ov_Create_Screen(const char* display_name);
 // Whether the surface in the object's ~DRAWONABLE~ has more than one bit per pixel.
 bool Ov_Object_Is_Color(const Ov_Object& object);
 
+// Whether the object and every owner above it are visible (VISIBLE holds a true value, read
+// without dependency) up to the screen, or an instance made directly from the screen; false
+// for an invalid object or a chain that ends before a screen.
+bool Ov_Visible_Up_To_Screen(const Ov_Object& object);
+
 // Destroy demon of screens: destroys the surfaces the screen holds (its own, the shared
 // buffer, and those of its draw and mask buffers) and empties their slots.
 void Ov_Screen_Destroy_Demon(const Ov_Object& screen);

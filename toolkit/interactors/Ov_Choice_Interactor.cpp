@@ -1,6 +1,6 @@
 #include "interactors/Ov_Choice_Interactor.h"
 
-#include "commands/Ov_Command_Execution.h"
+#include "commands/Ov_Inactive_Commands.h"
 #include "commands/Ov_Command_Prototypes.h"
 #include "graphics/Ov_Choice_How_Set.h"
 #include "interactors/Ov_Choice_Command.h"

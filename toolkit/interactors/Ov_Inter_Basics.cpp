@@ -58,12 +58,7 @@ void Inter_Basics_Cleanup()
     Ov_Clear_Deferred_Starts();
     Ov_Clear_Modal_Windows();
     Destroy_Prototype(Ov_Interactor);
-    // The other command prototypes are instances of Ov_Command and go with it.
-    Destroy_Prototype(Ov_Command);
-    for (Ov_Object* instance : {&Ov_Defines_A_Collection_Command, &Ov_Select_Command, &Ov_Create_Command,
-                                &Ov_Object_Create_Command, &Ov_From_Other_Create_Command})
-        *instance = Ov_Object();
-    Destroy_Prototype(Ov_Undo_Handler);
+    Ov_Destroy_Command_Prototypes();
     Ov_Release_Inter_Global_List();
     Ov_Disconnect_Interactors();
 }

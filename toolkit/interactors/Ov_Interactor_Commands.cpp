@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "commands/Ov_Command_Chain.h"
 #include "commands/Ov_Command_Execution.h"
 #include "commands/Ov_Command_Method_Types.h"
 #include "interactors/Ov_Inter_Trace.h"
@@ -89,14 +90,17 @@ void Ov_Inter_Register_Commands(const Ov_Object& interactor, const Ov_Object& co
             register_method = method;
     }
     if (register_method.Is_Valid()) {
-        if (command_maker) {
-            Ov_Object made = command_maker(interactor, object_modified, location);
-            if (made.Is_Valid()) {
-                if (command.Is_Valid())
-                    Ov_Inter_Store(made, Ov_IMPLEMENTATION_PARENT, command);
-                Ov_Inter_Store(made, Ov_SAVED_OLD_OWNER, interactor);
-                register_method(handler, made);
-            }
+        // The lowest command offered names no child: the interactor's command may still name
+        // the one made at an earlier stop.
+        Ov_Object made;
+        if (command_maker)
+            made = command_maker(interactor, object_modified, location);
+        Ov_Forget_Implementation_Child(made.Is_Valid() ? made : command);
+        if (made.Is_Valid()) {
+            if (command.Is_Valid())
+                Ov_Inter_Store(made, Ov_IMPLEMENTATION_PARENT, command);
+            Ov_Inter_Store(made, Ov_SAVED_OLD_OWNER, interactor);
+            register_method(handler, made);
         }
         if (command.Is_Valid())
             register_method(handler, command);

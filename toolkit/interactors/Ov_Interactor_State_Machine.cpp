@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "interactors/Ov_Dispatch.h"
+#include "graphics/Ov_Screen.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor.h"

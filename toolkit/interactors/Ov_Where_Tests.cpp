@@ -120,14 +120,3 @@ bool Ov_Inter_Is_Group_Like(const Ov_Object& object)
     return Is_Instance_Of(object, Ov_Group) || Is_Instance_Of(object, Ov_Map) || Is_Instance_Of(object, Ov_Window) ||
            Is_Instance_Of(object, Ov_Screen);
 }
-
-bool Ov_Visible_Up_To_Screen(const Ov_Object& object)
-{
-    for (Ov_Object walked = object; walked.Is_Valid(); walked = Ov_Inter_Object_Slot(walked, Ov_OWNER)) {
-        if (!walked.Get(Ov_VISIBLE, Ov_INTER_QUIET).Is_Valid())
-            return false;
-        if (Ov_Screen.Is_Valid() && (walked == Ov_Screen || walked.Get_Prototype() == Ov_Screen))
-            return true;
-    }
-    return false;
-}

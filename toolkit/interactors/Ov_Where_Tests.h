@@ -24,10 +24,5 @@ extern const Ov_Where_Method Ov_Inter_In_Text_Part;
 extern const Ov_Where_Method Ov_Inter_In_Text_Object_Or_Part;
 extern const Ov_Where_Method Ov_Inter_In_Text_Leaf;
 
-// Whether the object and every owner above it are visible (VISIBLE holds a true value, read
-// without dependency) up to the screen, or an instance made directly from the screen; false
-// for an invalid object or a chain that ends before a screen.
-bool Ov_Visible_Up_To_Screen(const Ov_Object& object);
-
 // Whether the object parts are found in: an instance of Ov_Group, Ov_Map, Ov_Window or Ov_Screen.
 bool Ov_Inter_Is_Group_Like(const Ov_Object& object);

@@ -110,6 +110,8 @@ Ov_Object_Data* Ov_Object_Data::Copy_Record(const char* name, bool with_constrai
         copy->Link_Part(part_copy, source->Part_Key());
         part_copy->owner_slot.Tell_Changed(nullptr, no_object, Ov_Value(copy->Add_Reference()));
     }
-    copy->Set(SOURCE_OF_COPY, Ov_Value(Add_Reference()), Ov_SET_MAY_CREATE);
+    // A copy of a copy has SOURCE_OF_COPY among the slots it copied; it names the object
+    // copied last.
+    copy->Set(SOURCE_OF_COPY, Ov_Value(Add_Reference()), Ov_SET_MAY_CREATE | Ov_SET_MAY_EXIST);
     return copy;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Interactor_Test.h"
+#include "graphics/Ov_Screen.h"
 #include "interactors/Ov_Interactor_State_Machine.h"
 #include "interactors/Ov_Where_Tests.h"
 #include "objects/Ov_String.h"

@@ -208,6 +208,18 @@ TEST_F(Objects, CopyLeavesOutALocalSlotButCopyWithoutConstraintsTakesIt)
     EXPECT_EQ(full.Get_Object(SOURCE_OF_COPY), original);
 }
 
+TEST_F(Objects, CopyOfACopyQuietlyNamesTheCopyAsItsSource)
+{
+    Ov_Object original = ROOT.Create("Original");
+    Ov_Object first = original.Copy_Without_Constraints("First");
+    testing::internal::CaptureStderr();
+    Ov_Object second = first.Copy_Without_Constraints("Second");
+    Ov_Object third = second.Copy("Third");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(second.Get_Object(SOURCE_OF_COPY), first);
+    EXPECT_EQ(third.Get_Object(SOURCE_OF_COPY), second);
+}
+
 TEST_F(Objects, CopyOfTheNullObjectIsRoot)
 {
     EXPECT_EQ(Ov_Object().Copy(), ROOT);
