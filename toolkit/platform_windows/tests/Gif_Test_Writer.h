@@ -1,90 +1,27 @@
 #pragma once
 
-// Test helper (also used by bench/bench_images.cpp): GIF files made in memory. An image is
-// written with a real LZW encoder, or from a given list of codes to make broken data.
+// Test helper (also used by bench/bench_images.cpp): GIF files made in memory, of any
+// version, table and image layout. An image is written with the platform's LZW encoder, or
+// from a given list of codes to make broken data.
 
 #include <cstdint>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "platform_windows/Ov_Gif_Encoder.h"
 
 namespace gif_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Codes of growing widths, least significant bit first, cut into data sub-blocks.
-class Code_Packer {
-public:
-    void Put(int code, int size)
-    {
-        bits |= std::uint64_t(code) << count;
-        count += size;
-        while (count >= 8) {
-            data.push_back(std::uint8_t(bits));
-            bits >>= 8;
-            count -= 8;
-        }
-    }
-    // The sub-blocks (each at most 255 bytes) and the terminating block of size 0.
-    Bytes Sub_Blocks()
-    {
-        if (count > 0)
-            data.push_back(std::uint8_t(bits));
-        bits = 0;
-        count = 0;
-        Bytes out;
-        for (std::size_t i = 0; i < data.size(); i += 255) {
-            std::size_t n = std::min<std::size_t>(255, data.size() - i);
-            out.push_back(std::uint8_t(n));
-            out.insert(out.end(), data.begin() + std::ptrdiff_t(i), data.begin() + std::ptrdiff_t(i + n));
-        }
-        out.push_back(0);
-        return out;
-    }
-
-private:
-    Bytes data;
-    std::uint64_t bits = 0;
-    int count = 0;
-};
+// Codes of growing widths, least significant bit first, cut into data sub-blocks: the raw
+// codes of broken data.
+using Code_Packer = Ov_Gif_Code_Packer;
 
 // The LZW data of the indices (in the order the decoder fills them), as sub-blocks.
 inline Bytes Lzw_Encode(const std::vector<std::uint8_t>& indices, int minimum_code_size)
 {
-    const int clear = 1 << minimum_code_size, end = clear + 1;
-    Code_Packer packer;
-    std::map<std::pair<int, int>, int> table;
-    int next = clear + 2, size = minimum_code_size + 1;
-    packer.Put(clear, size);
-    int current = -1;
-    for (std::uint8_t index : indices) {
-        if (current < 0) {
-            current = index;
-            continue;
-        }
-        auto found = table.find({current, index});
-        if (found != table.end()) {
-            current = found->second;
-            continue;
-        }
-        packer.Put(current, size);
-        table[{current, index}] = next++;
-        // The decoder makes each entry one code later, so it widens one code later too.
-        if (next > (1 << size) && size < 12)
-            ++size;
-        if (next == 4096) {
-            packer.Put(clear, size);
-            table.clear();
-            next = clear + 2;
-            size = minimum_code_size + 1;
-        }
-        current = index;
-    }
-    if (current >= 0)
-        packer.Put(current, size);
-    packer.Put(end, size);
-    return packer.Sub_Blocks();
+    return Ov_Gif_Lzw_Encode(indices.data(), indices.size(), minimum_code_size);
 }
 
 struct Image {
