@@ -43,34 +43,75 @@ TEST_F(UserMouse, TheSecondPressIsADoubleClickAndTheThirdAPlainPressAgain)
                                              WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP));
 }
 
-TEST_F(UserMouse, ADoubleClickNeedsTheSameButtonWindowTimeAndPlace)
+TEST_F(UserMouse, ADoubleClickNeedsTheSameButtonWindowAndPlace)
 {
     struct Case {
         const char* what;
-        DWORD gap;
         int dx;
         int dy;
         int second_button;
         UINT expected;
     };
     const Case cases[] = {
-        {"within the time", 250, 0, 0, VK_LBUTTON, WM_LBUTTONDBLCLK},
-        {"too late", 251, 0, 0, VK_LBUTTON, WM_LBUTTONDOWN},
-        {"two pixels off", 50, 2, -2, VK_LBUTTON, WM_LBUTTONDBLCLK},
-        {"three pixels off", 50, 3, 0, VK_LBUTTON, WM_LBUTTONDOWN},
-        {"three pixels down", 50, 0, 3, VK_LBUTTON, WM_LBUTTONDOWN},
-        {"another button", 50, 0, 0, VK_RBUTTON, WM_RBUTTONDOWN},
+        {"two pixels off", 2, -2, VK_LBUTTON, WM_LBUTTONDBLCLK},
+        {"three pixels off", 3, 0, VK_LBUTTON, WM_LBUTTONDOWN},
+        {"three pixels down", 0, 3, VK_LBUTTON, WM_LBUTTONDOWN},
+        {"another button", 0, 0, VK_RBUTTON, WM_RBUTTONDOWN},
     };
     HWND window = Top_Level(0, 0, 200, 200);
     for (const Case& c : cases) {
         Click(window, 50, 50, 1000);
-        Click(window, 50 + c.dx, 50 + c.dy, c.gap, c.second_button);
+        Click(window, 50 + c.dx, 50 + c.dy, 50, c.second_button);
         Log().clear();
         Dispatch_All();
         const std::vector<UINT> seen = Buttons(window);
         ASSERT_EQ(seen.size(), 4u) << c.what;
         EXPECT_EQ(seen[2], c.expected) << c.what;
     }
+}
+
+TEST_F(UserMouse, OnlyASecondPressSoonerThanTheDoubleClickTimeIsADoubleClick)
+{
+    const std::filesystem::path profile = std::filesystem::temp_directory_path() /
+                                          ("user_mouse_" + std::to_string(GetCurrentThreadId()) + ".ini");
+    // Only the [windows] section counts, its names in any case and spacing.
+    std::ofstream(profile) << "[Desktop]\nDoubleClickSpeed=100\n[windows]\n  doubleclickspeed = 400 \n";
+    struct Case {
+        const char* what;
+        bool with_profile;
+        int set_time;  // given to SetDoubleClickTime first; -1: not called
+        UINT time;     // GetDoubleClickTime then
+        DWORD gap;
+        UINT second;
+    };
+    const Case cases[] = {
+        {"the default, 499 ms apart", false, -1, 500, 499, WM_LBUTTONDBLCLK},
+        {"the default, 500 ms apart", false, -1, 500, 500, WM_LBUTTONDOWN},
+        {"the default, 501 ms apart", false, -1, 500, 501, WM_LBUTTONDOWN},
+        {"the profile's 400, 399 ms apart", true, -1, 400, 399, WM_LBUTTONDBLCLK},
+        {"the profile's 400, 400 ms apart", true, -1, 400, 400, WM_LBUTTONDOWN},
+        {"SetDoubleClickTime(0) over the profile, 499 ms apart", true, 0, 500, 499, WM_LBUTTONDBLCLK},
+        {"SetDoubleClickTime(0) over the profile, 500 ms apart", true, 0, 500, 500, WM_LBUTTONDOWN},
+        {"SetDoubleClickTime(100), 99 ms apart", false, 100, 100, 99, WM_LBUTTONDBLCLK},
+        {"SetDoubleClickTime(100), 100 ms apart", false, 100, 100, 100, WM_LBUTTONDOWN},
+        {"SetDoubleClickTime above its most", false, 9000, 5000, 4999, WM_LBUTTONDBLCLK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ov_test::Scoped_Profile_File chosen(c.with_profile ? profile.c_str() : "/nonexistent/win.ini");
+        Winapi_Reset_Window_System();
+        Register(Class_Name, CS_DBLCLKS);
+        if (c.set_time >= 0) {
+            EXPECT_TRUE(SetDoubleClickTime(UINT(c.set_time)));
+        }
+        EXPECT_EQ(GetDoubleClickTime(), c.time);
+        HWND window = Top_Level(0, 0, 200, 200);
+        Click(window, 10, 10, 1000);
+        Click(window, 10, 10, c.gap);
+        Dispatch_All();
+        EXPECT_THAT(Buttons(window), ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, c.second, WM_LBUTTONUP));
+    }
+    std::filesystem::remove(profile);
 }
 
 TEST_F(UserMouse, RightAndMiddleButtonsDoubleClickToo)
@@ -92,24 +133,6 @@ TEST_F(UserMouse, AClassWithoutDoubleClicksGetsPlainPresses)
     Click(window, 10, 10);
     Dispatch_All();
     EXPECT_THAT(Buttons(window), ElementsAre(WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP));
-}
-
-TEST_F(UserMouse, TheDoubleClickTimeComesFromTheProfile)
-{
-    EXPECT_EQ(GetDoubleClickTime(), 250u);  // no profile
-    const std::filesystem::path profile = std::filesystem::temp_directory_path() /
-                                          ("user_mouse_" + std::to_string(GetCurrentThreadId()) + ".ini");
-    std::ofstream(profile) << "[Desktop]\nDoubleClickSpeed=100\n[windows]\n  doubleclickspeed = 600 \n";
-    Winapi_Set_Profile_File(profile.c_str());
-    Winapi_Reset_Window_System();
-    EXPECT_EQ(GetDoubleClickTime(), 600u);
-    Register(Class_Name, CS_DBLCLKS);
-    HWND window = Top_Level(0, 0, 200, 200);
-    Click(window, 10, 10);
-    Click(window, 10, 10, 600);
-    Dispatch_All();
-    EXPECT_EQ(Buttons(window)[2], UINT(WM_LBUTTONDBLCLK));
-    std::filesystem::remove(profile);
 }
 
 TEST_F(UserMouse, ClicksCarryClientCoordinatesAndTheKeysHeld)

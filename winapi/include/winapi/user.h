@@ -732,10 +732,11 @@ SHORT GetKeyState(int virtual_key);
 SHORT GetAsyncKeyState(int virtual_key);
 // GetKeyState of all 256 keys (0x80 down, 0x01 toggled).
 BOOL GetKeyboardState(BYTE* state);
-// The most milliseconds between the presses of a double click: GetProfileIntA("windows",
-// "DoubleClickSpeed", 250) read at start, unless SetDoubleClickTime changed it.
+// The double-click time: a second press strictly sooner than this many milliseconds after
+// the first makes a double click. GetProfileIntA("windows", "DoubleClickSpeed", 500) read at
+// start (500 for a 0 there too), unless SetDoubleClickTime changed it.
 UINT GetDoubleClickTime();
-// Sets the double-click time (0: the default 250 ms).
+// Sets the double-click time: 0 gives the default 500 ms, more than 5000 gives 5000.
 BOOL SetDoubleClickTime(UINT milliseconds);
 
 // [SECTION] Cursors and icons

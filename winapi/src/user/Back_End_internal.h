@@ -45,6 +45,8 @@ public:
     virtual void Forget_Window(HWND__&) {}
     virtual void Capture_Changed(bool) {}
     virtual void Show_Cursor(HCURSOR) {}
+    // The double-click time changed (a display that counts clicks itself counts with it).
+    virtual void Double_Click_Time_Changed(UINT) {}
     // A cursor is destroyed: let go of what was made to show it.
     virtual void Forget_Cursor(HICON__&) {}
 

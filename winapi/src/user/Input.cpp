@@ -2,9 +2,11 @@
 
 #include "user/Input_internal.h"
 
+#include "user/Back_End_internal.h"
 #include "user/Window_Class_internal.h"
 #include "user/Window_internal.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -13,7 +15,10 @@ namespace user {
 
 namespace {
 
-constexpr UINT default_double_click_time = 250;
+// Windows' own default, and what SetDoubleClickTime(0) restores; SetDoubleClickTime takes at
+// most max_double_click_time, as Windows does.
+constexpr UINT default_double_click_time = 500;
+constexpr UINT max_double_click_time = 5000;
 
 struct Click {
     HWND window = nullptr;
@@ -44,6 +49,13 @@ UINT Read_Double_Click_Time()
 {
     const UINT time = GetProfileIntA("windows", "DoubleClickSpeed", default_double_click_time);
     return time ? time : default_double_click_time;
+}
+
+// A display that counts clicks itself is told the new time.
+void Tell_Back_End_Double_Click_Time(UINT time)
+{
+    if (Back_End* back_end = Chosen_Back_End())
+        back_end->Double_Click_Time_Changed(time);
 }
 
 // VK_SHIFT for VK_LSHIFT and VK_RSHIFT, and so on; other keys stay.
@@ -134,8 +146,9 @@ UINT Press_Message(UINT button, bool client)
     return (client ? WM_LBUTTONDOWN : WM_NCLBUTTONDOWN) + offset;
 }
 
-// Whether a press is the second of a double click; the history then starts over, so a
-// third press is a plain press again.
+// Whether a press is the second of a double click: the same button in the same window,
+// near the first and strictly sooner than the double-click time after it. The history then
+// starts over, so a third press is a plain press again.
 bool Is_Second_Press(Input_State& state, const HWND__& target, const Input_Event& event)
 {
     bool second;
@@ -145,7 +158,7 @@ bool Is_Second_Press(Input_State& state, const HWND__& target, const Input_Event
         const Click& last = state.last_press;
         const UINT time = state.double_click_time ? state.double_click_time : default_double_click_time;
         second = last.window == &target && last.button == event.button &&
-                 DWORD(event.time - last.time) <= time &&
+                 DWORD(event.time - last.time) < time &&
                  std::abs(event.point.x - last.point.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
                  std::abs(event.point.y - last.point.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
     }
@@ -376,13 +389,16 @@ void Reset_Input()
 {
     Input_State& state = State();
     const UINT time = Read_Double_Click_Time();
-    std::lock_guard lock(state.mutex);
-    state.capture = state.focus = state.active = nullptr;
-    state.cursor = POINT{};
-    std::memset(state.async_keys, 0, sizeof state.async_keys);
-    std::memset(state.sync_keys, 0, sizeof state.sync_keys);
-    state.last_press = Click{};
-    state.double_click_time = time;
+    {
+        std::lock_guard lock(state.mutex);
+        state.capture = state.focus = state.active = nullptr;
+        state.cursor = POINT{};
+        std::memset(state.async_keys, 0, sizeof state.async_keys);
+        std::memset(state.sync_keys, 0, sizeof state.sync_keys);
+        state.last_press = Click{};
+        state.double_click_time = time;
+    }
+    Tell_Back_End_Double_Click_Time(time);
 }
 
 }  // namespace user
@@ -452,8 +468,13 @@ UINT GetDoubleClickTime()
 
 BOOL SetDoubleClickTime(UINT milliseconds)
 {
-    user::Input_State& state = user::State();
-    std::lock_guard lock(state.mutex);
-    state.double_click_time = milliseconds ? milliseconds : user::default_double_click_time;
+    const UINT time = milliseconds == 0 ? user::default_double_click_time
+                                        : std::min(milliseconds, user::max_double_click_time);
+    {
+        user::Input_State& state = user::State();
+        std::lock_guard lock(state.mutex);
+        state.double_click_time = time;
+    }
+    user::Tell_Back_End_Double_Click_Time(time);
     return TRUE;
 }

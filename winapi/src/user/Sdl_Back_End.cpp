@@ -33,7 +33,7 @@ bool Sdl_Back_End::Start()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The display counts double clicks with the program's own double-click time and area.
-    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(GetDoubleClickTime()).c_str());
+    Double_Click_Time_Changed(GetDoubleClickTime());
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(GetSystemMetrics(SM_CXDOUBLECLK) / 2).c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
@@ -47,6 +47,11 @@ bool Sdl_Back_End::Start()
     gdi::Set_Screen_Size(mode.w, mode.h);
     gui_thread_ = GetCurrentThreadId();
     return true;
+}
+
+void Sdl_Back_End::Double_Click_Time_Changed(UINT milliseconds)
+{
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(milliseconds).c_str());
 }
 
 bool Sdl_Back_End::On_Gui_Thread() const

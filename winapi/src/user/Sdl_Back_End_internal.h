@@ -41,6 +41,7 @@ public:
     void Capture_Changed(bool captured) override;
     void Show_Cursor(HCURSOR cursor) override;
     void Forget_Cursor(HICON__& cursor) override;
+    void Double_Click_Time_Changed(UINT milliseconds) override;
 
     void Beep() override;
     void Export_Clipboard_Text(const std::string& cp932) override;
