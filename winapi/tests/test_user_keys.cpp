@@ -133,22 +133,75 @@ TEST_F(UserKeys, AltF4ClosesTheWindowByDefault)
     EXPECT_FALSE(IsWindow(window));
 }
 
-TEST_F(UserKeys, KeyMessagesCarryRepeatAndReleaseBits)
+TEST_F(UserKeys, KeyMessagesCarryTheScanCodeExtendedRepeatAndReleaseBits)
 {
+    // lParam: repeat count 1 (bits 0-15), scan code (16-23), extended key (24), Alt held
+    // (29), down before (30), released (31). A character has its key-down's lParam.
+    struct Case {
+        const char* what;
+        BYTE key;
+        BYTE held;      // 0: none
+        WPARAM wparam;  // what the messages carry: the generic modifier
+        UINT down_message;
+        LPARAM down, repeat, up;
+    };
+    const Case cases[] = {
+        {"B", 'B', 0, 'B', WM_KEYDOWN, 0x00300001, 0x40300001, LPARAM(0xC0300001)},
+        {"A", 'A', 0, 'A', WM_KEYDOWN, 0x001E0001, 0x401E0001, LPARAM(0xC01E0001)},
+        {"7", '7', 0, '7', WM_KEYDOWN, 0x00080001, 0x40080001, LPARAM(0xC0080001)},
+        {"Return", VK_RETURN, 0, VK_RETURN, WM_KEYDOWN, 0x001C0001, 0x401C0001, LPARAM(0xC01C0001)},
+        {"Space", VK_SPACE, 0, VK_SPACE, WM_KEYDOWN, 0x00390001, 0x40390001, LPARAM(0xC0390001)},
+        {"Escape", VK_ESCAPE, 0, VK_ESCAPE, WM_KEYDOWN, 0x00010001, 0x40010001, LPARAM(0xC0010001)},
+        {"F1", VK_F1, 0, VK_F1, WM_KEYDOWN, 0x003B0001, 0x403B0001, LPARAM(0xC03B0001)},
+        {"F12", VK_F12, 0, VK_F12, WM_KEYDOWN, 0x00580001, 0x40580001, LPARAM(0xC0580001)},
+        {"the keypad's 7", VK_NUMPAD7, 0, VK_NUMPAD7, WM_KEYDOWN, 0x00470001, 0x40470001, LPARAM(0xC0470001)},
+        {"Left", VK_LEFT, 0, VK_LEFT, WM_KEYDOWN, 0x014B0001, 0x414B0001, LPARAM(0xC14B0001)},
+        {"Up", VK_UP, 0, VK_UP, WM_KEYDOWN, 0x01480001, 0x41480001, LPARAM(0xC1480001)},
+        {"Right", VK_RIGHT, 0, VK_RIGHT, WM_KEYDOWN, 0x014D0001, 0x414D0001, LPARAM(0xC14D0001)},
+        {"Down", VK_DOWN, 0, VK_DOWN, WM_KEYDOWN, 0x01500001, 0x41500001, LPARAM(0xC1500001)},
+        {"Insert", VK_INSERT, 0, VK_INSERT, WM_KEYDOWN, 0x01520001, 0x41520001, LPARAM(0xC1520001)},
+        {"Delete", VK_DELETE, 0, VK_DELETE, WM_KEYDOWN, 0x01530001, 0x41530001, LPARAM(0xC1530001)},
+        {"Home", VK_HOME, 0, VK_HOME, WM_KEYDOWN, 0x01470001, 0x41470001, LPARAM(0xC1470001)},
+        {"End", VK_END, 0, VK_END, WM_KEYDOWN, 0x014F0001, 0x414F0001, LPARAM(0xC14F0001)},
+        {"Page Up", VK_PRIOR, 0, VK_PRIOR, WM_KEYDOWN, 0x01490001, 0x41490001, LPARAM(0xC1490001)},
+        {"Page Down", VK_NEXT, 0, VK_NEXT, WM_KEYDOWN, 0x01510001, 0x41510001, LPARAM(0xC1510001)},
+        {"Control", VK_CONTROL, 0, VK_CONTROL, WM_KEYDOWN, 0x001D0001, 0x401D0001, LPARAM(0xC01D0001)},
+        {"left Control", VK_LCONTROL, 0, VK_CONTROL, WM_KEYDOWN, 0x001D0001, 0x401D0001, LPARAM(0xC01D0001)},
+        {"right Control", VK_RCONTROL, 0, VK_CONTROL, WM_KEYDOWN, 0x011D0001, 0x411D0001, LPARAM(0xC11D0001)},
+        {"right Shift", VK_RSHIFT, 0, VK_SHIFT, WM_KEYDOWN, 0x00360001, 0x40360001, LPARAM(0xC0360001)},
+        {"left Alt", VK_LMENU, 0, VK_MENU, WM_SYSKEYDOWN, 0x20380001, 0x60380001, LPARAM(0xC0380001)},
+        {"right Alt", VK_RMENU, 0, VK_MENU, WM_SYSKEYDOWN, 0x21380001, 0x61380001, LPARAM(0xC1380001)},
+        {"Alt+B", 'B', VK_MENU, 'B', WM_SYSKEYDOWN, 0x20300001, 0x60300001, LPARAM(0xE0300001)},
+        {"Control+Delete", VK_DELETE, VK_CONTROL, VK_DELETE, WM_KEYDOWN, 0x01530001, 0x41530001,
+         LPARAM(0xC1530001)},
+    };
     Top_Level();
-    Winapi_Inject_Key('A', TRUE);
-    Winapi_Inject_Key('A', TRUE);
-    Winapi_Inject_Key('A', FALSE);
-    Dispatch_All();
-    const std::vector<Seen> downs = Seen_Of(WM_KEYDOWN);
-    ASSERT_EQ(downs.size(), 2u);
-    EXPECT_EQ(LOWORD(downs[0].lparam), 1);
-    EXPECT_FALSE(HIWORD(downs[0].lparam) & KF_REPEAT);
-    EXPECT_TRUE(HIWORD(downs[1].lparam) & KF_REPEAT);
-    const Seen up = Seen_Of(WM_KEYUP).at(0);
-    EXPECT_TRUE(HIWORD(up.lparam) & KF_UP);
-    EXPECT_TRUE(HIWORD(up.lparam) & KF_REPEAT);
-    EXPECT_EQ(Characters().size(), 2u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log().clear();
+        if (c.held)
+            Winapi_Inject_Key(c.held, TRUE);
+        Winapi_Inject_Key(c.key, TRUE);
+        Winapi_Inject_Key(c.key, TRUE);
+        Winapi_Inject_Key(c.key, FALSE);
+        if (c.held)
+            Winapi_Inject_Key(c.held, FALSE);
+        Dispatch_All();
+        std::vector<LPARAM> downs, ups, characters;
+        for (const Seen& seen : Log()) {
+            if (seen.message == c.down_message && seen.wparam == c.wparam)
+                downs.push_back(seen.lparam);
+            else if (seen.message == c.down_message + 1 && seen.wparam == c.wparam)
+                ups.push_back(seen.lparam);
+            else if (seen.message == WM_CHAR || seen.message == WM_SYSCHAR)
+                characters.push_back(seen.lparam);
+        }
+        EXPECT_THAT(downs, ElementsAre(c.down, c.repeat));
+        EXPECT_THAT(ups, ElementsAre(c.up));
+        if (!characters.empty()) {
+            EXPECT_THAT(characters, ElementsAre(c.down, c.repeat));
+        }
+    }
 }
 
 TEST_F(UserKeys, KeyStatesFollowTheRetrievedMessagesAndTheAsyncStateTheInput)

@@ -3,6 +3,7 @@
 #include "user/Input_internal.h"
 
 #include "user/Back_End_internal.h"
+#include "user/Scan_Code_internal.h"
 #include "user/Window_Class_internal.h"
 #include "user/Window_internal.h"
 
@@ -246,9 +247,15 @@ void Inject(Input_Event event)
             state.cursor = event.point;
             Set_Key(state.async_keys, BYTE(event.button), event.down, false);
             break;
-        case Input_Event::Kind::Key:
+        case Input_Event::Kind::Key: {
             event.repeat = Set_Key(state.async_keys, event.virtual_key, event.down, true) && event.down;
+            // The display may know a key's place better (the keypad's Enter is extended).
+            const Scan_Code scan = Scan_Code_Of(event.virtual_key);
+            if (event.scan_code == 0)
+                event.scan_code = scan.code;
+            event.extended = event.extended || scan.extended;
             break;
+        }
         case Input_Event::Kind::Char:
             break;
         }
