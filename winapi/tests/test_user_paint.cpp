@@ -204,6 +204,76 @@ TEST_F(UserPaint, AParentWithoutClipChildrenPaintsOverThemAndRepaintsThem)
     EXPECT_EQ(update.bottom, 5);
 }
 
+TEST_F(UserPaint, ValidatingAParentWithoutClipChildrenValidatesTheChildrenUnderItToo)
+{
+    // A top-level window with a child at (10, 10) of 20 x 20 and, inside that, a grandchild
+    // at (2, 2) of 5 x 5; which of the three get a WM_PAINT after each sequence.
+    enum Target { Top, Child_Window, Grandchild };
+    struct Step {
+        bool validate;
+        Target target;
+        RECT rect;  // in the target's client coordinates
+    };
+    struct Case {
+        const char* what;
+        bool clip_children;  // of the top-level window and the child
+        std::vector<Step> steps;
+        std::vector<Target> painted;
+    };
+    const RECT over_child{0, 0, 15, 15};
+    const std::vector<Case> cases = {
+        {"the same rectangle invalidated and validated", false,
+         {{false, Top, over_child}, {true, Top, over_child}}, {}},
+        {"the same with WS_CLIPCHILDREN", true, {{false, Top, over_child}, {true, Top, over_child}}, {}},
+        {"a smaller rectangle validated", false,
+         {{false, Top, over_child}, {true, Top, RECT{0, 0, 13, 13}}}, {Top, Child_Window, Grandchild}},
+        {"a rectangle that leaves the grandchild", false,
+         {{false, Top, RECT{0, 0, 30, 30}}, {true, Top, RECT{0, 0, 12, 30}}, {true, Top, RECT{0, 0, 30, 12}}},
+         {Top, Child_Window, Grandchild}},
+        {"the parent validated whole", false,
+         {{false, Top, over_child}, {false, Child_Window, RECT{0, 0, 20, 20}}, {true, Top, RECT{0, 0, 200, 200}}},
+         {}},
+        {"WS_CLIPCHILDREN keeps the child's own update region", true,
+         {{false, Top, over_child}, {false, Child_Window, RECT{0, 0, 20, 20}}, {true, Top, RECT{0, 0, 200, 200}}},
+         {Child_Window}},
+        {"validating the child leaves the parent", false,
+         {{false, Top, over_child}, {true, Child_Window, RECT{0, 0, 20, 20}}}, {Top}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DWORD clip = c.clip_children ? WS_CLIPCHILDREN : 0;
+        HWND top = Top_Level(0, 0, 108, 127, WS_OVERLAPPEDWINDOW | WS_VISIBLE | clip);
+        HWND child = Child(top, 10, 10, 20, 20, WS_CHILD | WS_VISIBLE | clip);
+        HWND grandchild = Child(child, 2, 2, 5, 5);
+        const HWND windows[] = {top, child, grandchild};
+        for (const Step& step : c.steps) {
+            if (step.validate)
+                ValidateRect(windows[step.target], &step.rect);
+            else
+                InvalidateRect(windows[step.target], &step.rect, TRUE);
+        }
+        Dispatch_All();
+        std::vector<Target> painted;
+        for (const Seen& seen : Seen_Of(WM_PAINT))
+            painted.push_back(Target(std::find(std::begin(windows), std::end(windows), seen.window) - windows));
+        EXPECT_EQ(painted, c.painted);
+        DestroyWindow(top);
+        Log().clear();
+    }
+}
+
+TEST_F(UserPaint, ValidateRgnValidatesTheChildrenUnderItAsValidateRectDoes)
+{
+    HWND top = Top_Level(0, 0, 108, 127, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND child = Child(top, 10, 10, 20, 20);
+    HRGN area = CreateRectRgn(0, 0, 15, 15);
+    InvalidateRgn(top, area, TRUE);
+    EXPECT_TRUE(ValidateRgn(top, area));
+    EXPECT_FALSE(GetUpdateRect(top, nullptr, FALSE));
+    EXPECT_FALSE(GetUpdateRect(child, nullptr, FALSE));
+    DeleteObject(area);
+}
+
 TEST_F(UserPaint, ClipSiblingsKeepsAChildOffTheSiblingsAboveIt)
 {
     HWND top = Top_Level(0, 0, 108, 127);

@@ -13,6 +13,9 @@ namespace user {
 // Adds `area` (client coordinates) to the window's update region, clipped to its client
 // area; a window without WS_CLIPCHILDREN passes the area on to the children under it.
 void Invalidate(HWND__& window, const gdi::Region& area, bool erase);
+// Takes `area` (client coordinates) out of the window's update region; a window without
+// WS_CLIPCHILDREN takes it out of the children under it too, as Invalidate put it there.
+void Validate(HWND__& window, const gdi::Region& area);
 // The whole client area of the window and of every descendant.
 void Invalidate_Tree(HWND__& window, bool erase);
 // What a child window covered of its parent (its frame), to be painted again.

@@ -58,6 +58,23 @@ void Draw_Child_Frame(HWND__& window)
     Close_Context(dc);
 }
 
+// Without WS_CLIPCHILDREN a parent paints over its children, so what is invalidated or
+// validated of it is of the visible children under it too: calls `apply` with each of them
+// and the area in its client coordinates.
+template <typename Apply>
+void For_Children_Under(HWND__& window, const gdi::Region& area, Apply apply)
+{
+    if ((window.style & WS_CLIPCHILDREN) || area.Is_Empty())
+        return;
+    for (HWND__* child : window.children) {
+        if (!(child->style & WS_VISIBLE))
+            continue;
+        gdi::Region moved = area;
+        moved.Offset(-child->client_rect.left, -child->client_rect.top);
+        apply(*child, moved);
+    }
+}
+
 }  // namespace
 
 void Invalidate(HWND__& window, const gdi::Region& area, bool erase)
@@ -68,16 +85,18 @@ void Invalidate(HWND__& window, const gdi::Region& area, bool erase)
     window.update_region = gdi::Region::Combined(window.update_region, inside, RGN_OR);
     if (erase)
         window.erase_pending = true;
-    if (window.style & WS_CLIPCHILDREN)
-        return;
-    // Without WS_CLIPCHILDREN the parent paints over its children, so they paint again.
-    for (HWND__* child : window.children) {
-        if (!(child->style & WS_VISIBLE))
-            continue;
-        gdi::Region moved = inside;
-        moved.Offset(-child->client_rect.left, -child->client_rect.top);
-        Invalidate(*child, moved, erase);
-    }
+    For_Children_Under(window, inside, [erase](HWND__& child, const gdi::Region& moved) {
+        Invalidate(child, moved, erase);
+    });
+}
+
+void Validate(HWND__& window, const gdi::Region& area)
+{
+    window.update_region = gdi::Region::Combined(window.update_region, area, RGN_DIFF);
+    if (window.update_region.Is_Empty())
+        window.erase_pending = false;
+    const gdi::Region inside = gdi::Region::Combined(area, Whole_Client(window), RGN_AND);
+    For_Children_Under(window, inside, [](HWND__& child, const gdi::Region& moved) { Validate(child, moved); });
 }
 
 void Invalidate_Tree(HWND__& window, bool erase)
@@ -146,13 +165,6 @@ std::optional<gdi::Region> Area_Of(const HWND__& window, HRGN region_handle)
     return region->region;
 }
 
-void Validate(HWND__& window, const gdi::Region& area)
-{
-    window.update_region = gdi::Region::Combined(window.update_region, area, RGN_DIFF);
-    if (window.update_region.Is_Empty())
-        window.erase_pending = false;
-}
-
 }  // namespace
 
 BOOL InvalidateRgn(HWND window, HRGN region, BOOL erase)
@@ -187,7 +199,7 @@ BOOL ValidateRgn(HWND window, HRGN region)
     const std::optional<gdi::Region> area = found ? Area_Of(*found, region) : std::nullopt;
     if (!area)
         return FALSE;
-    Validate(*found, *area);
+    user::Validate(*found, *area);
     return TRUE;
 }
 
@@ -198,7 +210,7 @@ BOOL ValidateRect(HWND window, const RECT* rect)
     HWND__* found = Paintable(window);
     if (!found)
         return FALSE;
-    Validate(*found, gdi::Region(*rect));
+    user::Validate(*found, gdi::Region(*rect));
     return TRUE;
 }
 
