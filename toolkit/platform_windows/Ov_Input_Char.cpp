@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <iostream>
 #include <string_view>
 
@@ -14,7 +15,9 @@ namespace {
 
 // [SECTION] Names
 
-constexpr std::size_t max_name_length = 36;
+// Longer than any name printing makes (at most 53 characters), so every printed name reads
+// back whole.
+constexpr std::size_t max_name_length = 64;
 
 struct State_Suffix {
     const char* text;
@@ -62,6 +65,17 @@ bool Remove_First_Of(std::string& text, std::string_view word, std::string_view 
     return Remove_First(text, word) || Remove_First(text, alternative);
 }
 
+// Removes the caret that spells CONTROL_, the first one, when a character follows it: a
+// caret at the end is the key ^ itself.
+bool Remove_Control_Caret(std::string& text)
+{
+    std::size_t caret = text.find('^');
+    if (caret == std::string::npos || caret + 1 == text.size())
+        return false;
+    text.erase(caret, 1);
+    return true;
+}
+
 // Removes the suffix when the text ends with it, case ignored; whether it did.
 bool Remove_Suffix(std::string& text, std::string_view suffix)
 {
@@ -98,6 +112,13 @@ constexpr unsigned meta_bit = 18;
 constexpr unsigned any_modifier_bit = 19;
 constexpr unsigned state_shift = 20;
 constexpr unsigned count_shift = 24;
+
+// The characters that never carry shift.
+bool Is_Punctuation(int code)
+{
+    return (code >= 33 && code <= 47) || (code >= 58 && code <= 64) || (code >= 91 && code <= 96) ||
+           (code >= 123 && code <= 126);
+}
 
 bool Bit(std::uint32_t word, unsigned bit)
 {
@@ -140,7 +161,7 @@ Ov_Input_Char::Ov_Input_Char(const char* name, bool report_errors)
     std::string text(given, std::min(std::char_traits<char>::length(given), max_name_length));
 
     shift = Remove_First_Of(text, "SHIFT_", "SHFT-");
-    control = Remove_First_Of(text, "CONTROL_", "^");
+    control = Remove_First(text, "CONTROL_") || Remove_Control_Caret(text);
     meta = Remove_First_Of(text, "META_", "MET-");
     // With a modifier written, "ANY_" asks for any click count; alone, for any modifiers.
     bool any_click_count = false;
@@ -214,8 +235,7 @@ void Ov_Input_Char::Apply_Shift_Rule()
         code = static_cast<std::uint16_t>(code - 'a' + 'A');
     if (code >= 'A' && code <= 'Z')
         shift = true;
-    else if ((code >= 33 && code <= 47) || (code >= 58 && code <= 64) || (code >= 91 && code <= 96) ||
-             (code >= 123 && code <= 126))
+    else if (Is_Punctuation(code))
         shift = false;  // the shift that makes punctuation is part of the character itself
 }
 
@@ -230,16 +250,27 @@ Ov_ID_Tag Ov_Input_Char::Type_Tag()
 
 std::string Ov_Input_Char::Flags_Prefix(bool short_form) const
 {
+    // An upper-case letter carries its shift anyway: the short form never writes it, and
+    // neither form writes it beside ANY_, which after a modifier would read as any click
+    // count instead of any modifiers.
+    const bool shift_of_letter = code >= 'A' && code <= 'Z';
+    bool write_shift = shift && !(shift_of_letter && (short_form || any_modifier));
+    // Any click count is written ANY_ after a modifier word. A character without another
+    // modifier gets there by a shift that the shift rule takes off again (SHIFT_ANY_!_DOWN),
+    // so it is written with that shift.
+    if (!any_modifier && click_count == Ov_ANY_CLICK_COUNT && !write_shift && !control && !meta &&
+        (shift || Is_Punctuation(code)))
+        write_shift = true;
     std::string text;
     if (short_form) {
         if (control)
             text += "^";
         if (meta)
             text += "MET-";
-        if (shift && !(code >= 'A' && code <= 'Z'))
+        if (write_shift)
             text += "SHFT-";
     } else {
-        if (shift)
+        if (write_shift)
             text += "SHIFT_";
         if (control)
             text += "CONTROL_";
@@ -255,13 +286,28 @@ std::string Ov_Input_Char::Count_Name_And_State(const char* name) const
 {
     if (click_count == 0)
         return name;
+    const Ov_Key_Name_Table& table = Ov_Key_Name_Table::Get();
     std::string text;
-    bool counted = click_count >= 2 && click_count <= 6;
-    if (counted || (click_count == Ov_ANY_CLICK_COUNT && !any_modifier)) {
-        if (const char* prefix = Ov_Key_Name_Table::Get().Click_Prefix_Of(click_count))
+    // After a modifier, any count is written ANY_; without one, the any-modifier flag's ANY_
+    // means any count too.
+    if (!any_modifier && click_count == Ov_ANY_CLICK_COUNT)
+        text += table.Click_Prefix_Of(Ov_ANY_CLICK_COUNT);
+    const char* suffix = Suffix_Of(button_state);
+    bool write_prefix = click_count >= 2 && click_count <= 6;
+    // A prefix is read back only before a state suffix. There, a name without one reads
+    // back with any count after an ANY_, else with one click; and a name holding an
+    // underscore (which would lose its first word to the prefix search), or one that is
+    // another key's name with the suffix ("PAGE" and "_UP"), needs it whatever the count.
+    if (*suffix != '\0') {
+        const int unprefixed_count = any_modifier || click_count == Ov_ANY_CLICK_COUNT ? Ov_ANY_CLICK_COUNT : 1;
+        write_prefix = click_count != unprefixed_count || std::strchr(name, '_') != nullptr ||
+                       Code_Of_Name(std::string(name) + suffix) >= 0;
+    }
+    if (write_prefix) {
+        if (const char* prefix = table.Click_Prefix_Of(click_count))
             text += prefix;
     }
-    return text + name + Suffix_Of(button_state);
+    return text + name + suffix;
 }
 
 std::string Ov_Input_Char::As_Long_String() const

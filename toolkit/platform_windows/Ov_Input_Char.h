@@ -56,9 +56,10 @@ public:
                   bool any_modifier = false);
 
     // The character a name writes ("SHIFT_ANY_LEFT_DOWN", "^c", "return"; case is ignored
-    // in the modifier words, suffixes and names, at most 36 characters are read). A name
-    // that is not found, with report_errors, writes the parse message on the standard
-    // output and ends the program; without, it gives code 0.
+    // in the modifier words, suffixes and names, at most 64 characters are read; a caret at
+    // the end is the key ^, not control). A name that is not found, with report_errors,
+    // writes the parse message on the standard output and ends the program; without, it
+    // gives code 0.
     Ov_Input_Char(const char* name, bool report_errors);
 
     // Unpacks a value: a null payload of any type is the empty character; any other value
@@ -79,15 +80,19 @@ public:
     // Whether the character has a code (the empty character has none).
     bool Is_Valid() const { return code != 0; }
 
-    // The long form: "SHIFT_", "CONTROL_", "META_", "ANY_" for the flags, the click prefix
-    // (counts 2..6, and 7 without the any-modifier flag), the name and the state suffix
-    // ("_DOWN", "_UP", "_CLICK", "_DRAG"). Code 0 writes "NO_CHAR(code=0)" as its name and a
-    // byte without a name (from the keyboard) "UNNAMED(code=<n>)"; a code above 255 without a
-    // name (only program code makes one) ends the program with "** No string for code <n>.".
+    // The long form: "SHIFT_", "CONTROL_", "META_", "ANY_" for the flags (a capital letter's
+    // shift is left out beside "ANY_"), the click prefix (counts 2..6, and 7 without the
+    // any-modifier flag; also 1 with it, and any count whose name would not read back without
+    // it: "SINGLE_PAGE_UP" is PAGE with "_UP"), the name and the state suffix ("_DOWN", "_UP",
+    // "_CLICK", "_DRAG"). Every character a name gives prints a name that gives it back.
+    // Code 0 writes "NO_CHAR(code=0)" as its name and a byte without a name (from the
+    // keyboard) "UNNAMED(code=<n>)"; a code above 255 without a name (only program code makes
+    // one) ends the program with "** No string for code <n>.".
     std::string As_Long_String() const;
 
     // The short form of menu accelerator labels: "^" for control, "MET-" for meta, "SHFT-" for
-    // shift (not for capital letters), "ANY_", then prefix, name and suffix as the long form.
+    // shift (not for capital letters), "ANY_", then prefix, name and suffix as the long form;
+    // it reads back as the long form does.
     // A code without a name, 0 included, ends the program with "** Illegal code <n>.".
     std::string As_Short_String() const;
 

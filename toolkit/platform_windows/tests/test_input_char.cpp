@@ -1,8 +1,10 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Ov_Test_Support.h"
 #include "objects/Ov_Value.h"
@@ -71,6 +73,12 @@ TEST(InputCharParsing, NamesGiveCodeModifiersStateAndClickCount)
         {"DOWN_ARROW", {317, false, false, false, false, 0, 0}},
         {"MOUSE_MOVED", {259, false, false, false, false, 0, 0}},
         {" ", {32, false, false, false, false, 0, 0}},
+        {"^", {94, false, false, false, false, 0, 0}},
+        {"^^", {94, false, true, false, false, 0, 0}},
+        {"SINGLE_PAGE_UP", {346, false, false, false, false, 2, 1}},
+        {"ANY_SINGLE_LEFT_DOWN", {256, false, false, false, true, 1, 1}},
+        {"SHIFT_ANY_ANY_PAGE_DOWN", {346, true, false, false, false, 1, 7}},
+        {"^MET-SHFT-FIVE_MOUSE_ENTER_WINDOW_UP", {260, true, true, true, false, 2, 5}},
     };
     for (const Case& c : cases)
         Expect_Char(Parsed(c.name), c.expected, c.name);
@@ -115,11 +123,58 @@ TEST(InputCharPrinting, LongFormsReadBackAsTheNamesTheyCameFrom)
 {
     for (const char* name : {"LEFT_DOWN", "DOUBLE_LEFT_DOWN", "ANY_LEFT_DOWN", "SHIFT_ANY_LEFT_DOWN", "ANY_MOUSE_UP",
                              "TRIPLE_RIGHT_CLICK", "MANYCLICK_MIDDLE_DRAG", "CONTROL_c", "SHIFT_A",
-                             "SHIFT_CONTROL_META_F5", "RETURN", "DO", "KEYBOARD", "ANY_TAB"})
+                             "SHIFT_CONTROL_META_F5", "RETURN", "DO", "KEYBOARD", "ANY_TAB", "ANY_A",
+                             "^", "CONTROL_^", "SINGLE_PAGE_UP", "PAGE_UP", "ANY_SINGLE_LEFT_DOWN",
+                             "SHIFT_ANY_ANY_PAGE_DOWN", "SHIFT_CONTROL_META_FIVE_MOUSE_ENTER_WINDOW_UP"})
         EXPECT_EQ(Parsed(name).As_Long_String(), name);
     std::ostringstream stream;
     stream << Parsed("^c");
     EXPECT_EQ(stream.str(), "CONTROL_c");
+    // A move from the window layer (one click, no state) keeps its plain name.
+    EXPECT_EQ(Ov_Input_Char(Ov_CODE_MOUSE_MOVED, false, false, false, 0, 1).As_Long_String(), "MOUSE_MOVED");
+}
+
+TEST(InputCharPrinting, EveryCharacterANameGivesPrintsNamesThatGiveItBack)
+{
+    // Every name the table can make: each key name (both names of 10 and 32 too) with
+    // modifiers in both spellings, ANY_, a click prefix and a state suffix. Whatever
+    // character a name gives, its long and its short form must give it again.
+    const Ov_Key_Name_Table& table = Ov_Key_Name_Table::Get();
+    std::vector<std::string> names = {"NEWLINE", "LINEFEED", "SPACE", " "};
+    for (int code = 1; code < 512; ++code)
+        if (const char* name = table.Name_Of(code))
+            names.push_back(name);
+    const char* modifiers[] = {"", "SHFT-", "^", "^MET-SHFT-", "SHIFT_CONTROL_META_"};
+    const char* anys[] = {"", "ANY_"};
+    const char* prefixes[] = {"", "SINGLE_", "DOUBLE_", "MANYCLICK_", "ANY_"};
+    const char* suffixes[] = {"_DOWN", "_UP", "_CLICK", "_DRAG"};
+    std::vector<std::string> endings;
+    for (const std::string& name : names) {
+        endings.push_back(name);
+        for (const char* prefix : prefixes)
+            for (const char* suffix : suffixes)
+                endings.push_back(prefix + name + suffix);
+    }
+    int characters = 0;
+    std::vector<std::string> failures;
+    for (const char* modifier : modifiers)
+        for (const char* any : anys)
+            for (const std::string& ending : endings) {
+                const std::string name = modifier + std::string(any) + ending;
+                const Ov_Input_Char character(name.c_str(), false);
+                if (!character.Is_Valid())
+                    continue;
+                ++characters;
+                for (const std::string& printed : {character.As_Long_String(), character.As_Short_String()}) {
+                    if (Ov_Value(Ov_Input_Char(printed.c_str(), false)) != Ov_Value(character))
+                        failures.push_back(name + " printed as " + printed);
+                }
+            }
+    EXPECT_GT(characters, 10000);
+    EXPECT_EQ(failures.size(), 0u) << "the first of them: "
+                                   << testing::PrintToString(std::vector<std::string>(
+                                          failures.begin(), failures.begin() + std::min<std::ptrdiff_t>(
+                                                                                  20, std::ssize(failures))));
 }
 
 TEST(InputCharPrinting, ShortFormsAreMenuAcceleratorLabels)
