@@ -65,8 +65,7 @@ int Ov_Bmp_File::Read_Stream(std::istream& stream, std::int64_t max_pixels)
     if (!Read_Exactly(stream, header.data() + 4, header_size - 4))
         return 0;
     auto layout = Ov_Read_Dib_Layout(header.data(), header.size());
-    if (!layout || layout->width > Ov_Image_Max_Side || layout->Rows() > Ov_Image_Max_Side ||
-        std::int64_t(layout->width) * layout->Rows() > max_pixels)
+    if (!layout || std::int64_t(layout->width) * layout->Rows() > max_pixels)
         return 0;
     if (rows_at < 14 + header_size || rows_at - 14 > layout->Table_End() + Gap_Limit)
         return 0;

@@ -26,9 +26,10 @@ public:
     // A picture sharing the other's DIB and bitmaps (to write a GIF's picture as a BMP file).
     static Ov_Bmp_File* Sharing(Ov_Image_File& other) { return new Ov_Bmp_File(other, Share_Tag{}); }
 
-    // Reads a BMP file from the stream: its info header (core, 40, 52, 56, V4 or V5), colour table and rows.
-    // A header that Windows would not draw, or rows that cannot lie inside the picture's
-    // block, fail the read; a file shorter than its header says leaves the missing bytes zero.
+    // Reads a BMP file from the stream: its info header (core, OS/2 2.x, 40, 52, 56, V4 or V5),
+    // colour table and rows. A header that Windows would not draw, a picture of more than
+    // `max_pixels` pixels, or rows that cannot lie inside the picture's block fail the read;
+    // a file shorter than its header says leaves the missing bytes zero.
     int Read_Stream(std::istream& stream, std::int64_t max_pixels) override;
     // Writes the DIB as a BMP file: 1 on success, 0 without a DIB or when writing fails.
     int Write_File(const char* file_name) override;

@@ -59,12 +59,17 @@ namespace {
 
 bool Known_Header_Size(std::uint32_t size)
 {
-    return size == sizeof(BITMAPCOREHEADER) || size == sizeof(BITMAPINFOHEADER) || size == 52 ||
-           size == 56 || size == sizeof(BITMAPV4HEADER) || size == sizeof(BITMAPV5HEADER);
+    return size == sizeof(BITMAPCOREHEADER) || size == Ov_Os2_V2_Short_Header || size == sizeof(BITMAPINFOHEADER) ||
+           size == 52 || size == 56 || size == Ov_Os2_V2_Header || size == sizeof(BITMAPV4HEADER) ||
+           size == sizeof(BITMAPV5HEADER);
 }
 
-bool Compression_Suits(std::uint32_t compression, int bit_count, bool top_down)
+bool Compression_Suits(std::uint32_t compression, int bit_count, bool top_down, bool os2)
 {
+    // OS/2 shares the codes of no compression and run lengths; its 3 and 4 are Huffman and
+    // 24-bit run lengths, which Windows does not decode.
+    if (os2 && compression != BI_RGB && compression != BI_RLE8 && compression != BI_RLE4)
+        return false;
     switch (compression) {
     case BI_RGB:
         return true;
@@ -108,9 +113,12 @@ std::optional<Ov_Dib_Layout> Ov_Read_Dib_Layout(const BYTE* dib, std::size_t siz
         layout.height = std::int32_t(Ov_Read_32(dib + 8));
         planes = Ov_Read_16(dib + 12);
         layout.bit_count = Ov_Read_16(dib + 14);
-        layout.compression = Ov_Read_32(dib + 16);
-        layout.image_size = Ov_Read_32(dib + 20);
-        layout.colors_used = Ov_Read_32(dib + 32);
+        // The short OS/2 2.x form ends here: no compression and a table of every colour.
+        if (layout.header_size >= sizeof(BITMAPINFOHEADER)) {
+            layout.compression = Ov_Read_32(dib + 16);
+            layout.image_size = Ov_Read_32(dib + 20);
+            layout.colors_used = Ov_Read_32(dib + 32);
+        }
     }
     int bits = layout.bit_count;
     if (planes != 1 || layout.width <= 0 || layout.width > Ov_Dib_Max_Side || layout.height == 0 ||
@@ -118,7 +126,7 @@ std::optional<Ov_Dib_Layout> Ov_Read_Dib_Layout(const BYTE* dib, std::size_t siz
         return std::nullopt;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return std::nullopt;
-    if (!Compression_Suits(layout.compression, bits, layout.height < 0))
+    if (!Compression_Suits(layout.compression, bits, layout.height < 0, layout.Is_Os2_V2()))
         return std::nullopt;
 
     // The masks of a bit-field DIB follow a 40-byte header; larger headers hold them.

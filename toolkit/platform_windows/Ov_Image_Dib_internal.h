@@ -12,13 +12,12 @@
 #include <cstdint>
 #include <optional>
 
-// The largest side of an image that can become a Windows bitmap; BMP files with a larger
-// side are refused.
-inline constexpr std::int32_t Ov_Image_Max_Side = 16384;
-// The largest side a DIB may describe at all (a GIF's sides are 16-bit numbers).
-inline constexpr std::int32_t Ov_Dib_Max_Side = 65535;
-// The largest number of pixels a reader accepts by default: a bitmap of the largest sides.
-inline constexpr std::int64_t Ov_Image_Max_Pixels = std::int64_t(Ov_Image_Max_Side) * Ov_Image_Max_Side;
+// The largest side a DIB may describe: no bitmap of a larger side can be made, whatever the
+// memory, since drawing coordinates do not reach past it. Otherwise pictures are limited by
+// their pixels, as Windows limits bitmaps by memory.
+inline constexpr std::int32_t Ov_Dib_Max_Side = std::int32_t(1) << 27;
+// The largest number of pixels a reader accepts by default (16384 x 16384).
+inline constexpr std::int64_t Ov_Image_Max_Pixels = std::int64_t(1) << 28;
 
 inline std::uint16_t Ov_Read_16(const BYTE* p)
 {
@@ -68,9 +67,13 @@ private:
     std::size_t size = 0;
 };
 
+// The sizes of an OS/2 2.x bitmap header: the short form and the whole.
+inline constexpr std::uint32_t Ov_Os2_V2_Short_Header = 16;
+inline constexpr std::uint32_t Ov_Os2_V2_Header = 64;
+
 // What a DIB's header says about its parts.
 struct Ov_Dib_Layout {
-    std::uint32_t header_size = 0;  // 12 for a core header, else 40, 52, 56, 108 or 124
+    std::uint32_t header_size = 0;  // 12 for a core header, 16 or 64 for OS/2 2.x, else 40, 52, 56, 108 or 124
     std::int32_t width = 0;
     std::int32_t height = 0;        // as stored: negative for rows stored from the top
     int bit_count = 0;              // 1, 4, 8, 16, 24 or 32
@@ -84,6 +87,9 @@ struct Ov_Dib_Layout {
 
     int Rows() const { return height < 0 ? -height : height; }
     bool Is_Core() const { return header_size == sizeof(BITMAPCOREHEADER); }
+    // An OS/2 2.x header: the fields of a 40-byte info header as far as it reaches (the short
+    // form has width, height, planes and bit count only), then OS/2's own.
+    bool Is_Os2_V2() const { return header_size == Ov_Os2_V2_Short_Header || header_size == Ov_Os2_V2_Header; }
     bool Is_Run_Length() const { return compression == BI_RLE8 || compression == BI_RLE4; }
     std::size_t Table_End() const { return table_offset + table_entries * entry_size; }
     // The bytes the rows take: all rows uncompressed, the header's count when compressed.
@@ -96,5 +102,6 @@ struct Ov_Dib_Layout {
 // is incomplete or describes no picture that Windows draws: an unknown header size, planes
 // other than 1, a side of 0, a width or height above Ov_Dib_Max_Side, a bit count other
 // than 1, 4, 8, 16, 24 and 32, or a compression that does not suit the bit count (run
-// lengths of 8 and 4 bits stored from the bottom, bit fields of 16 and 32 bits).
+// lengths of 8 and 4 bits stored from the bottom, bit fields of 16 and 32 bits; an OS/2 2.x
+// header has no bit fields, and its Huffman and 24-bit run-length codes are refused).
 std::optional<Ov_Dib_Layout> Ov_Read_Dib_Layout(const BYTE* dib, std::size_t size);

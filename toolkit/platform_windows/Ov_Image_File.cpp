@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -72,6 +73,18 @@ private:
     bool own;
 };
 
+// The header of an OS/2 2.x DIB as a 40-byte info header (its first 40 bytes are laid out
+// as one, and the short form's missing fields are 0), followed by the colour table.
+std::vector<BYTE> Info_Header_Form(const BYTE* dib, const Ov_Dib_Layout& layout)
+{
+    const std::size_t table_bytes = layout.table_entries * layout.entry_size;
+    std::vector<BYTE> form(sizeof(BITMAPINFOHEADER) + table_bytes, 0);
+    std::memcpy(form.data(), dib, std::min<std::size_t>(layout.header_size, sizeof(BITMAPINFOHEADER)));
+    Ov_Write_32(form.data(), sizeof(BITMAPINFOHEADER));
+    std::memcpy(form.data() + sizeof(BITMAPINFOHEADER), dib + layout.table_offset, table_bytes);
+    return form;
+}
+
 bool Is_Windows_NT()
 {
     OSVERSIONINFOA version{};
@@ -96,6 +109,7 @@ struct Ov_Image_Record {
     std::int32_t reference_count = 1;
     bool has_transparent_color = false;
     int transparent_index = 0;
+    bool told_not_drawn = false;  // the user was told that no bitmap could be made to draw
 
     Ov_Image_Record() = default;
     Ov_Image_Record(const Ov_Image_Record&) = delete;
@@ -356,14 +370,22 @@ HBITMAP Ov_Image_File::Make_Bitmap_From_Dib(HDC dc)
     const BYTE* dib = record->dib.Bytes();
     const BYTE* bits = dib + record->rows_offset;
 
-    // Windows reads compressed rows up to the header's byte count: never past the block.
+    // Windows reads an OS/2 2.x header as the info header it begins with, the fields the
+    // short form lacks being 0.
     std::vector<BYTE> patched;
+    if (layout.Is_Os2_V2()) {
+        patched = Info_Header_Form(dib, layout);
+        dib = patched.data();
+    }
+    // Windows reads compressed rows up to the header's byte count: never past the block.
     if (layout.Is_Run_Length()) {
         std::size_t available = record->dib.Size() - record->rows_offset;
         if (layout.image_size == 0 || layout.image_size > available) {
-            patched.assign(dib, dib + layout.Table_End());
+            if (patched.empty()) {
+                patched.assign(dib, dib + layout.Table_End());
+                dib = patched.data();
+            }
             Ov_Write_32(patched.data() + 20, std::uint32_t(available));
-            dib = patched.data();
         }
     }
     const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(dib);
@@ -512,13 +534,12 @@ void Ov_Image_File::Draw(HDC dc, int source_x, int source_y, int x, int y, int w
         Get_Palette();
         Get_Bitmap(dc);
     }
-    if (transparent || monochrome) {
+    if (transparent || monochrome)
         mask = Get_Mask(dc);
-        if (!mask)
-            return;
-    }
-    if (!record->bitmap)
+    if (!record->bitmap || ((transparent || monochrome) && !mask)) {
+        Tell_Not_Drawn();
         return;
+    }
     if (width == 0 || height == 0) {
         int own_width = 0, own_height = 0;
         Get_Size(own_width, own_height);
@@ -538,6 +559,19 @@ void Ov_Image_File::Draw(HDC dc, int source_x, int source_y, int x, int y, int w
         Ov_Draw_Through_Mask_By_Inversion(dc, x, y, width, height, source.Get(), mask_context.Get(), source_x,
                                           source_y, inverted_mask);
     }
+}
+
+// A picture read whole that cannot be drawn (Windows had no memory for its bitmap, or would
+// not take its DIB) says so, once: nothing on the screen would show why it is missing.
+void Ov_Image_File::Tell_Not_Drawn()
+{
+    if (!record->dib || record->told_not_drawn)
+        return;
+    record->told_not_drawn = true;
+    int width = 0, height = 0;
+    Get_Size(width, height);
+    std::cerr << "** Could not make a Windows bitmap of the " << width << " x " << height
+              << " image, so it is not drawn." << std::endl;
 }
 
 // [SECTION] Writing

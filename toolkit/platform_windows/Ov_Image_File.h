@@ -42,7 +42,9 @@ public:
     // `dc` with the block-transfer operation `rop`; a width or height of 0 means the
     // picture's own. Transparent drawing leaves the destination where the mask is 1 (where
     // it is 0 with `inverted_mask`); monochrome drawing draws the mask instead of the
-    // picture, in the context's text and background colours.
+    // picture, in the context's text and background colours. A picture whose bitmap cannot
+    // be made (a bitmap is limited by memory) draws nothing and says so on the error stream,
+    // the first time.
     void Draw(HDC dc, int source_x, int source_y, int x, int y, int width, int height, bool transparent,
               bool monochrome, bool inverted_mask, DWORD rop);
 
@@ -110,6 +112,8 @@ protected:
 
 private:
     bool Make_Dib_From_Bitmap();
+    // Writes to the error stream, once for the picture, that it cannot be drawn.
+    void Tell_Not_Drawn();
     HBITMAP Make_Bitmap_From_Dib(HDC dc);
     HBITMAP Make_Mask_From_Indices();
     void Copy_From(Ov_Image_File& source, int x, int y, int width, int height, int destination_width,

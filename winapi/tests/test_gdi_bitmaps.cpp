@@ -64,14 +64,37 @@ TEST(GdiBitmaps, ColourBitmapsReadPackedRowsOfTheirDepth)
     DeleteDC(dc);
 }
 
-TEST(GdiBitmaps, SizesOutsideTheCapFailAndAnEmptyOneIsTheDefaultBitmap)
+TEST(GdiBitmaps, BitmapsAreLimitedByMemoryNotBySideAndAnEmptyOneIsTheDefaultBitmap)
 {
-    EXPECT_EQ(CreateBitmap(16385, 1, 1, 1, nullptr), nullptr);
-    EXPECT_EQ(CreateBitmap(-1, 5, 1, 32, nullptr), nullptr);
-    EXPECT_EQ(CreateBitmap(16384, 16384, 1, 32, nullptr), nullptr);  // 1 GiB: above the byte cap
-    EXPECT_EQ(CreateBitmap(4, 4, 1, 7, nullptr), nullptr);
+    struct Case {
+        int width, height, bits_per_pixel;
+        bool made;
+    };
+    const Case cases[] = {
+        {65535, 1, 32, true},
+        {1, 100000, 32, true},
+        {100000, 10, 1, true},
+        {(1 << 26) + 1, 1, 32, false},   // a pixel more than the 256 MiB there are
+        {16384, 16384, 32, false},       // 1 GiB
+        {(1 << 27) + 1, 1, 1, false},    // 16 MiB, but wider than coordinates reach
+        {-1, 5, 32, false},
+        {4, 4, 7, false},
+    };
+    for (const Case& c : cases) {
+        HBITMAP bitmap = CreateBitmap(c.width, c.height, 1, UINT(c.bits_per_pixel), nullptr);
+        EXPECT_EQ(bitmap != nullptr, c.made) << c.width << " x " << c.height << " x " << c.bits_per_pixel;
+        BITMAP description{};
+        if (bitmap) {
+            ASSERT_TRUE(GetObjectA(bitmap, sizeof description, &description));
+            EXPECT_EQ(description.bmWidth, c.width);
+            EXPECT_EQ(description.bmHeight, c.height);
+            DeleteObject(bitmap);
+        }
+    }
     HDC screen = GetDC(nullptr);
-    EXPECT_EQ(CreateCompatibleBitmap(screen, 100000, 10), nullptr);
+    HBITMAP wide = CreateCompatibleBitmap(screen, 100000, 10);
+    EXPECT_NE(wide, nullptr);
+    DeleteObject(wide);
     HBITMAP empty = CreateCompatibleBitmap(screen, 0, 10);
     ReleaseDC(nullptr, screen);
     BITMAP description{};

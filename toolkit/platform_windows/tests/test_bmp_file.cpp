@@ -1,6 +1,8 @@
 // BMP files: reading every header the stand-in draws, refusing damaged headers without
 // trusting their sizes, writing back what was read, and the BMP suite of the shared data.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
@@ -55,6 +57,36 @@ Bmp_Builder Four_Colors()
     return bmp;
 }
 
+void Put32(Bytes& bytes, std::size_t at, std::size_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + std::size_t(i)] = std::uint8_t(value >> (8 * i));
+}
+
+// The picture of a BMP file with a 40-byte header and no bit fields as an OS/2 2.x file
+// whose header has `header_size` bytes: 64 (the 40 bytes, then OS/2's own fields, here 0)
+// or 16 (up to the bit count: no compression, and a table of every colour the pixels index).
+Bytes Os2_V2_Of(const Bytes& file, std::size_t header_size)
+{
+    const std::uint32_t rows_at = Field32(file, 10);
+    const int bits = file[14 + 14];
+    const std::size_t colors_used = Field32(file, 14 + 32);
+    const std::size_t entries = bits > 8 || colors_used ? colors_used : std::size_t(1) << bits;
+    Bytes header(file.begin() + 14, file.begin() + 54);
+    header.resize(header_size, 0);
+    Put32(header, 0, header_size);
+    Bytes table(file.begin() + 54, file.begin() + 54 + std::ptrdiff_t(entries * 4));
+    if (header_size == 16)
+        table.resize(bits <= 8 ? (std::size_t(1) << bits) * 4 : 0, 0);
+    Bytes out(file.begin(), file.begin() + 14);
+    out.insert(out.end(), header.begin(), header.end());
+    out.insert(out.end(), table.begin(), table.end());
+    Put32(out, 10, out.size());
+    out.insert(out.end(), file.begin() + rows_at, file.end());
+    Put32(out, 2, out.size());
+    return out;
+}
+
 const std::vector<std::pair<COLORREF, char>> Legend = {
     {image_test::Red, 'R'}, {image_test::Green, 'G'}, {image_test::Blue, 'B'}, {image_test::White, 'W'},
     {image_test::Black, 'K'}};
@@ -100,8 +132,9 @@ TEST(BmpFile, HeadersThatDescribeNoDrawablePictureAreRefused)
         {"width 0", [](Bmp_Builder& b) { b.header.biWidth = 0; }},
         {"a negative width", [](Bmp_Builder& b) { b.header.biWidth = -4; }},
         {"height 0", [](Bmp_Builder& b) { b.header.biHeight = 0; }},
-        {"a width above the cap", [](Bmp_Builder& b) { b.header.biWidth = 16385; }},
-        {"a height above the cap", [](Bmp_Builder& b) { b.header.biHeight = -16385; }},
+        {"a width past any bitmap's", [](Bmp_Builder& b) { b.header.biWidth = (1 << 27) + 1; }},
+        {"a height past any bitmap's", [](Bmp_Builder& b) { b.header.biHeight = -(1 << 27) - 1; }},
+        {"the lowest height", [](Bmp_Builder& b) { b.header.biHeight = INT32_MIN; }},
         {"3 bits per pixel", [](Bmp_Builder& b) { b.header.biBitCount = 3; }},
         {"two planes", [](Bmp_Builder& b) { b.header.biPlanes = 2; }},
         {"a JPEG inside", [](Bmp_Builder& b) { b.header.biCompression = BI_JPEG; }},
@@ -239,6 +272,64 @@ TEST(BmpFile, WritingKeepsTheRowsWhereTheyAreAfterMasksLargerHeadersAndGaps)
     }
 }
 
+TEST(BmpFile, Os2BitmapsOfTheWholeAndTheShortHeaderReadDrawAndWriteBack)
+{
+    Bmp_Builder rle = Four_Colors();
+    rle.header.biCompression = BI_RLE8;
+    rle.rows = {2, 1, 2, 2, 0, 0, 4, 3, 0, 1};
+    struct Case {
+        const char* what;
+        Bytes file;
+        std::vector<std::string> picture;
+    };
+    const Case cases[] = {
+        {"the whole header", Os2_V2_Of(Four_Colors().File(), 64), {"RGBW", "WBGR"}},
+        {"the short header and its table of 256", Os2_V2_Of(Four_Colors().File(), 16), {"RGBW", "WBGR"}},
+        {"run lengths after the whole header", Os2_V2_Of(rle.File(), 64), {"WWWW", "GGBB"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ov_Bmp_File bmp;
+        ASSERT_EQ(Read_From_Bytes(bmp, c.file), 1);
+        EXPECT_EQ(bmp.Bits_Per_Pixel(), 8);
+        image_test::Canvas canvas(4, 2, image_test::Black);
+        bmp.Draw(canvas.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
+        EXPECT_EQ(canvas.Picture(Legend), c.picture);
+        EXPECT_EQ(Written(bmp), c.file);
+    }
+
+    // OS/2's codes 3 and 4 are Huffman and 24-bit run lengths, which Windows does not
+    // decode (3 is not bit fields here).
+    Bmp_Builder one_bit(8, 1, 1);
+    one_bit.table = {{0, 0, 0, 0}, {255, 255, 255, 0}};
+    one_bit.header.biCompression = 3;
+    Bmp_Builder true_color(2, 1, 24);
+    true_color.header.biCompression = 4;
+    Bmp_Builder bit_fields(2, 1, 16);
+    bit_fields.header.biCompression = BI_BITFIELDS;
+    bit_fields.extra = {0x00, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0x00, 0, 0};
+    for (const Bytes& refused : {Os2_V2_Of(one_bit.File(), 64), Os2_V2_Of(true_color.File(), 64),
+                                 Os2_V2_Of(bit_fields.File(), 64)}) {
+        Ov_Bmp_File bmp;
+        EXPECT_EQ(Read_From_Bytes(bmp, refused), 0);
+    }
+}
+
+TEST(BmpFile, PicturesAreLimitedByThePixelBudgetNotByASide)
+{
+    Bmp_Builder wide(70000, 1, 8);
+    wide.header.biClrUsed = 4;
+    wide.table = Four_Colors().table;
+    for (std::size_t x = 0; x < wide.rows.size(); ++x)
+        wide.rows[x] = std::uint8_t(x % 4);
+    Ov_Bmp_File bmp;
+    EXPECT_EQ(Read_From_Bytes(bmp, wide.File(), 69999), 0);
+    ASSERT_EQ(Read_From_Bytes(bmp, wide.File(), 70000), 1);
+    image_test::Canvas canvas(8, 1, image_test::Black);
+    bmp.Draw(canvas.dc, 69992, 0, 0, 0, 8, 1, false, false, false, SRCCOPY);
+    EXPECT_EQ(canvas.Picture(Legend), std::vector<std::string>{"RGBWRGBW"});
+}
+
 TEST(BmpFile, WritingFailsWithoutADibOrAFileToWriteTo)
 {
     Ov_Bmp_File empty;
@@ -320,6 +411,36 @@ TEST(BmpSuite, EveryBadFileIsRefusedOrReadAndDrawnWithinItsBytes)
     }
     EXPECT_FALSE(files.empty());
     std::cout << outcome.str();
+}
+
+TEST(BmpSuite, SuitePicturesAsOs2FilesReadToTheirReferencePixels)
+{
+    OV_SKIP_WITHOUT_TEST_DATA("bmp");
+    const std::vector<std::string> chosen = {"pal4", "pal4rle", "pal8", "pal8rle", "pal8topdown", "rgb24"};
+    int converted = 0;
+    for (const auto& picture : ov_test::Expected_Bmp_Pictures(ov_test::Test_Data_Dir() / "bmp" / "good")) {
+        if (std::find(chosen.begin(), chosen.end(), picture.name) == chosen.end())
+            continue;
+        const Bytes file = image_test::Read_File_Bytes(picture.bmp_file);
+        ASSERT_EQ(Field32(file, 14), 40u) << picture.name;
+        const bool compressed = Field32(file, 14 + 16) != BI_RGB;
+        const ov_test::Rgba_Picture expected = picture.Read_Expected();
+        for (std::size_t header_size : {std::size_t(64), std::size_t(16)}) {
+            if (compressed && header_size == 16)
+                continue;  // the short header cannot say so
+            SCOPED_TRACE(picture.name + " with a header of " + std::to_string(header_size));
+            const Bytes os2 = Os2_V2_Of(file, header_size);
+            Ov_Bmp_File bmp;
+            ASSERT_EQ(Read_From_Bytes(bmp, os2), 1);
+            image_test::Canvas drawn(picture.width, picture.height);
+            bmp.Draw(drawn.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
+            const std::string name = picture.name + "-os2-" + std::to_string(header_size);
+            EXPECT_EQ(Differing_Pixels(drawn, expected, picture.tolerance), 0) << "saved as " << drawn.Save(name);
+            EXPECT_EQ(Written(bmp), os2);
+            ++converted;
+        }
+    }
+    EXPECT_EQ(converted, 10);
 }
 
 }  // namespace

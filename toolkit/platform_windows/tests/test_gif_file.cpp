@@ -267,6 +267,33 @@ TEST(GifFile, ImagesOfNoPixelsOrTooManyAndBadCodeSizesAreRefused)
     EXPECT_EQ(Read_From_Bytes(gif, big, 10000), 1);
 }
 
+TEST(GifFile, ImagesOfTheLargestSidesReadAndDraw)
+{
+    // A GIF's sides are 16-bit numbers: 65535 pixels wide or high is a picture like any other.
+    const std::vector<std::uint8_t> table = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+    const COLORREF colors[] = {image_test::Red, image_test::Green, image_test::Blue, image_test::White};
+    struct Case {
+        int width, height;
+    };
+    for (const Case& c : {Case{65535, 1}, Case{1, 65535}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        std::vector<std::uint8_t> indices(65535);
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            indices[i] = std::uint8_t(i * 7 / 5 % 4);
+        Ov_Gif_File gif;
+        ASSERT_EQ(Read_From_Bytes(gif, Gif_File(table, {Image_Of(c.width, c.height, indices)})), 1);
+        image_test::Canvas canvas(c.width, c.height, image_test::Black);
+        testing::internal::CaptureStderr();
+        gif.Draw(canvas.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        int differing = 0;
+        for (int i = 0; i < 65535; ++i)
+            if (canvas.At(c.width > 1 ? i : 0, c.height > 1 ? i : 0) != colors[indices[std::size_t(i)]])
+                ++differing;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(GifFile, LongDataThroughAFullTableDecodesExactly)
 {
     // Enough varied pixels to fill the 4096 codes several times over.

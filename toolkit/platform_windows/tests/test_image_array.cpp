@@ -187,7 +187,7 @@ TEST(ImageMaking, BitmapsFromBitsAndFromStylesHoldThosePixels)
     // A stippled style's pattern: cleared bits black, set bits white.
     EXPECT_EQ(Picture_Of(Ov_Image_Array(4, 2, 1, Ov_Style::Halftone_Stippled_Black(50, 2))),
               (std::vector<std::string>{"#.#.", ".#.#"}));
-    Ov_Image_Array too_big(20000, 2, 32, Ov_Null_Style);
+    Ov_Image_Array too_big(20000, 20000, 32, Ov_Null_Style);  // 1.6 GB: more memory than there is
     ASSERT_TRUE(too_big.Is_Valid());
     EXPECT_EQ(too_big.Get_Data()->Get_Image_File(), nullptr);
 }

@@ -104,6 +104,31 @@ TEST(ImageDrawing, DrawingThroughInversionsMatchesTheMaskedBlit)
     }
 }
 
+TEST(ImageDrawing, APictureWhoseBitmapCannotBeMadeDrawsNothingAndSaysSoOnce)
+{
+    // 65536 x 2048 two-colour pixels: within the readers' budget, and 16 MiB as a
+    // monochrome DIB, but 512 MiB as the colour bitmap its DIB is decoded through. The file
+    // holds no rows: they read as zeros.
+    image_test::Bmp_Builder builder(65536, 2048, 1);
+    builder.table = {{0, 0, 255, 0}, {255, 255, 255, 0}};
+    builder.rows.clear();
+    Ov_Bmp_File bmp;
+    ASSERT_EQ(Read_From_Bytes(bmp, builder.File()), 1);
+    Canvas canvas(4, 4, image_test::Green);
+    testing::internal::CaptureStderr();
+    bmp.Draw(canvas.dc, 0, 0, 0, 0, 4, 4, false, false, false, SRCCOPY);
+    bmp.Draw(canvas.dc, 0, 0, 0, 0, 4, 4, true, false, false, SRCCOPY);
+    bmp.Draw(canvas.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "** Could not make a Windows bitmap of the 65536 x 2048 image, so it is not drawn.\n");
+    EXPECT_EQ(canvas.Picture(Legend), std::vector<std::string>(4, "GGGG"));
+    // A picture that was never read has nothing to tell.
+    Ov_Bmp_File empty;
+    testing::internal::CaptureStderr();
+    empty.Draw(canvas.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(ImageBitmaps, TwoColorPicturesBecomeMonochromeAndOthersKeepTheirColors)
 {
     Ov_Gif_File two;

@@ -400,7 +400,8 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
 
 // A bitmap of 1 bit (monochrome) or of the screen's depth (any other planes x bits); `bits`
 // holds rows aligned to 16 bits in that format (32, 24 or 16 bits accepted), or is NULL for
-// black. NULL when a side is negative or above 16384; a 0 side gives the 1 x 1 default bitmap.
+// black. NULL when a side is negative or the bitmap does not fit in memory (256 MiB here); a
+// 0 side gives the 1 x 1 default bitmap.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void* bits);
 HBITMAP CreateBitmapIndirect(const BITMAP* bitmap);
 // A bitmap in the format of the context's surface (a memory context: of its selected bitmap).

@@ -127,8 +127,11 @@ std::optional<Dib_Format> Read_Dib_Format(const void* info, std::size_t info_siz
     else if (usage != DIB_RGB_COLORS)
         return std::nullopt;
 
+    // Rows are decoded through colour pixels, so a DIB has no more pixels than the largest
+    // colour bitmap.
     if (planes != 1 || width <= 0 || width > Pixel_Buffer::Max_Side || height == 0 ||
-        height < -Pixel_Buffer::Max_Side || height > Pixel_Buffer::Max_Side)
+        height < -Pixel_Buffer::Max_Side || height > Pixel_Buffer::Max_Side ||
+        std::size_t(width) * std::size_t(height < 0 ? -height : height) > Pixel_Buffer::Max_Color_Pixels)
         return std::nullopt;
     format.width = int(width);
     format.top_down = height < 0;

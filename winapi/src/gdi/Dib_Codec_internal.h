@@ -34,7 +34,7 @@ struct Dib_Format {
 // The format of the DIB whose BITMAPINFO (or BITMAPCOREINFO) starts at `info` and holds
 // `info_size` bytes; `usage` DIB_PAL_COLORS reads the table as indices into the context's
 // palette. Empty for anything Windows refuses: an unknown header size, planes other than 1,
-// a side of 0 or above the bitmap cap, a bit count or compression it does not take, masks
+// a side of 0 or above the bitmap cap, more pixels than the largest colour bitmap holds, a bit count or compression it does not take, masks
 // that are not runs of bits, a compressed top-down DIB, or a header that does not fit.
 std::optional<Dib_Format> Read_Dib_Format(const void* info, std::size_t info_size, UINT usage,
                                           const HDC__* dc);

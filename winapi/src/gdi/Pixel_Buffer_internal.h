@@ -30,8 +30,14 @@ inline constexpr COLORREF Colorref_From_Pixel(Pixel pixel)
 
 class Pixel_Buffer {
 public:
-    static constexpr int Max_Side = 16384;
+    // Bitmaps are limited by memory, as in Windows, not by their sides: Max_Bytes stands for
+    // the memory there is. Max_Side only keeps sides within the coordinates drawing calls
+    // address (Windows NT's device coordinates are 28.4 fixed point), so that sums and
+    // products of sides and coordinates stay inside an int.
+    static constexpr int Max_Side = 1 << 27;
     static constexpr std::size_t Max_Bytes = std::size_t(256) << 20;
+    // The most pixels of a colour buffer.
+    static constexpr std::size_t Max_Color_Pixels = Max_Bytes / sizeof(Pixel);
 
     // A zeroed (black) buffer of 1 or 32 bits per pixel; null when a side is not in
     // 1..Max_Side, the bytes pass Max_Bytes or memory is short.
