@@ -57,6 +57,10 @@ void Make_Undo_Handler()
                             Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, Ov_SELECTIVE_UNDO_ALLOWED,
                             Ov_SELECTIVE_REPEAT_SAME_ALLOWED, Ov_SELECTIVE_REPEAT_NEW_ALLOWED})
         handler.Add(key, 0);
+    // The set is the prototype's own from here on; its instances share it.
+    Ov_Demon_Set demons = handler.Get_Demons().Copy();
+    demons.Set_Object_Demon(Ov_DESTROY_DEMON, Ov_Undo_Handler_Destroy_Demon);
+    handler.Set_Demons(demons);
     Ov_Undo_Handler = handler;
 }
 

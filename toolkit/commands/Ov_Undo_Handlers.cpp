@@ -152,6 +152,17 @@ Ov_Formula single_undo_allowed_form(Single_Undo_Allowed, "single_undo_allowed_fo
 Ov_Formula multiple_undo_allowed_form(Multiple_Undo_Allowed, "multiple_undo_allowed_form");
 Ov_Formula multiple_redo_allowed_form(Multiple_Redo_Allowed, "multiple_redo_allowed_form");
 
+void Ov_Undo_Handler_Destroy_Demon(const Ov_Object& handler)
+{
+    Ov_Value record = Ov_Command_Quiet(handler, Ov_COMMAND);
+    Ov_Object last_undone = Ov_Command_Quiet_Object(handler, Ov_LAST_UNDONE_COMMAND);
+    Ov_Value_List entries = Ov_Command_List_In(record);
+    for (entries.Start(); !entries.Past_Last(); entries.Next())
+        Ov_Destroy_Command_Chain(Ov_Command_Object_In(entries.Get()));
+    Ov_Destroy_Command_Chain(Ov_Command_Object_In(record));
+    Ov_Destroy_Command_Chain(last_undone);
+}
+
 void Ov_Push_History_Entry(const Ov_Object& handler, const Ov_Object& command, bool copy)
 {
     Ov_Object entry = copy ? Ov_Copy_Command_Chain(command) : command;

@@ -43,6 +43,10 @@ extern Ov_Formula multiple_undo_allowed_form;
 // REDO_ALLOWED of the multiple handler: LAST_UNDONE_COMMAND's entry, or nothing.
 extern Ov_Formula multiple_redo_allowed_form;
 
+// The destroy demon of undo handlers: a handler takes its entries with it (COMMAND's, and
+// LAST_UNDONE_COMMAND's), each destroyed with its chain, whose commands hold each other.
+void Ov_Undo_Handler_Destroy_Demon(const Ov_Object& handler);
+
 // Adds the command (its chain's copy when `copy`) at the head of the multiple handler's
 // history, then destroys LAST_UNDONE_COMMAND's entry and clears it. The history's list is
 // made the handler's own and changed in place, so a push costs the same however long the

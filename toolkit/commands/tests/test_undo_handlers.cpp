@@ -132,6 +132,27 @@ TEST_F(Undo_Handlers, SingleHandlerUndoesAndRedoesItsOneEntryUntilTheNext)
     EXPECT_EQ(Label_Of(Allowed(handler, Ov_UNDO_ALLOWED)), "2");
 }
 
+TEST_F(Undo_Handlers, DestroyedHandlerTakesItsEntriesWithIt)
+{
+    for (const Ov_Object* kind : {&Ov_Multiple_Undo_Object, &Ov_Single_Undo_Object}) {
+        Ov_Object handler = Handler_Of_Kind(*kind);
+        Run("1");
+        Run("2");
+        Ov_Object kept = Ov_Object(handler.Get(Ov_UNDO_ALLOWED));
+        Ov_Object kept_child = kept.Get_Object(Ov_IMPLEMENTATION_CHILD);
+        Ov_Object undone;
+        if (*kind == Ov_Multiple_Undo_Object) {
+            Perform(handler, Ov_PERFORM_UNDO);
+            undone = kept;
+            kept = Ov_Object(handler.Get(Ov_UNDO_ALLOWED));
+        }
+        handler.Destroy();
+        EXPECT_FALSE(kept.Is_Valid());
+        EXPECT_FALSE(kept_child.Is_Valid());
+        EXPECT_FALSE(undone.Is_Valid());
+    }
+}
+
 TEST_F(Undo_Handlers, UndoOrRedoWithNothingToActOnEndsTheProgram)
 {
     struct Case {

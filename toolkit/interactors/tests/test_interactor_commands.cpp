@@ -3,6 +3,7 @@
 // parents, and an interactor aborted by its own DO method.
 
 #include "Interactor_Test.h"
+#include "objects/Ov_Value_List.h"
 #include "interactors/Ov_Interactor_Commands.h"
 #include "interactors/Ov_Interactor_Explicit.h"
 #include "interactors/Ov_Where_Tests.h"
@@ -42,9 +43,11 @@ void Log_Location(Ov_Object object, Ov_Object modified, const Ov_Inter_Location&
 Ov_Current_Location_Method::Wrapper log_location_wrapper(Log_Location, "test_log_location");
 
 Ov_Object made;
+// Whether the maker below makes a command at all.
+bool making = true;
 Ov_Object Make_Command(const Ov_Object&, const Ov_Object&, const Ov_Inter_Location&)
 {
-    made = Ov_Command.Create("made");
+    made = making ? Ov_Command.Create("made") : Ov_Object();
     return made;
 }
 
@@ -100,6 +103,27 @@ TEST_F(Do_Chain_Test, StopRunsTheDoMethodsAndRegistersTheMadeCommandTheOwnAndIts
     EXPECT_EQ(made.Get_Object(Ov_SAVED_OLD_OWNER), interactor);
     EXPECT_EQ(int(parent.Get(Ov_USER_ID)), 0);  // the user of the last event: the local one
     EXPECT_EQ(command.Get_Object(Ov_SAVED_OLD_OWNER), interactor);
+    made = Ov_Object();
+}
+
+// The interactor's command was linked above the command made at the first stop; the
+// second stop makes none, and its entry must not take the first one's made command along.
+TEST_F(Do_Chain_Test, CommandOfferedWithoutAMadeCommandNamesNoOldChild)
+{
+    ov_test::Scoped_Value<bool> restore_making{making};
+    Ov_Object history = Ov_Multiple_Undo_Object.Create("history");
+    window.Set(Ov_UNDO_HANDLER, history);
+    Click();
+    EXPECT_EQ(command.Get_Object(Ov_IMPLEMENTATION_CHILD), made);
+    making = false;
+    Click();
+    EXPECT_FALSE(command.Get(Ov_IMPLEMENTATION_CHILD).Is_Valid());
+    Ov_Value_List entries(history.Get(Ov_COMMAND));
+    ASSERT_EQ(entries.Length(), 2);
+    Ov_Object newest_command = Ov_Object(entries.Get_Nth(0)).Get_Object(Ov_IMPLEMENTATION_CHILD);
+    Ov_Object oldest_command = Ov_Object(entries.Get_Nth(1)).Get_Object(Ov_IMPLEMENTATION_CHILD);
+    EXPECT_FALSE(newest_command.Get(Ov_IMPLEMENTATION_CHILD).Is_Valid());
+    EXPECT_TRUE(oldest_command.Get(Ov_IMPLEMENTATION_CHILD).Is_Valid());
     made = Ov_Object();
 }
 
