@@ -74,6 +74,11 @@ Ov_Object Copy_Below(Ov_Object current, bool trace, const Ov_Value* user)
     }
 }
 
+bool Aborting(const Ov_Object& command)
+{
+    return Ov_Command_Quiet(command, Ov_COMMAND_IS_ABORTING).Is_Valid();
+}
+
 // The text the trace of a chain method names its slot by.
 std::string Method_Name(Ov_Slot_Key key)
 {
@@ -192,6 +197,11 @@ Ov_Object Ov_Call_Chain_Method(const Ov_Object& command, Ov_Slot_Key key, bool c
         if (relabel)
             modify_label_name(top, key);
         lowest = Copy_Below(top, true, nullptr);
+        // The copies start unaborted whatever the commands copied held, so that an abort
+        // afterwards is one of the methods run below.
+        for (Ov_Object current = top; current.Is_Valid(); current = Child_Of(current))
+            if (Aborting(current))
+                Ov_Command_Store(current, Ov_COMMAND_IS_ABORTING, false);
     } else {
         lowest = top;
         for (Ov_Object child = Child_Of(lowest); child.Is_Valid(); child = Child_Of(lowest))
@@ -203,7 +213,19 @@ Ov_Object Ov_Call_Chain_Method(const Ov_Object& command, Ov_Slot_Key key, bool c
         Ov_Object parent = Parent_Of(current);
         Ov_Command_Store(current, Ov_USER_ID, user);
         Call_Method(current, key, new_selection, new_value);
+        // A copy's method that refuses to repeat (a creation at a place of no size) aborts
+        // it, as a DO method aborts: the commands above it do not run.
+        if (copy && Aborting(current))
+            break;
         current = parent;
     }
     return top;
+}
+
+bool Ov_Command_Chain_Aborted(const Ov_Object& command)
+{
+    for (Ov_Object current = command; current.Is_Valid(); current = Child_Of(current))
+        if (Aborting(current))
+            return true;
+    return false;
 }

@@ -45,7 +45,13 @@ void Ov_Destroy_Command_Chain(const Ov_Object& command);
 // is first copied as Ov_Copy_Command_Chain copies it and the copies run, the top copy
 // relabelled (modify_label_name) when `relabel`. The new selection and value are passed to
 // SELECTIVE_REPEAT_ON_NEW_METHOD only. A command without a method is passed over; a method
-// of another type than the slot's ends the program. Traced commands write their copying and
-// executing lines. Gives the top command, or its copy.
+// of another type than the slot's ends the program. A copy's method that sets
+// ~COMMAND_IS_ABORTING~ (the copies start with it false) ends the walk, as an abort ends a
+// DO chain. Traced commands write their copying and executing lines. Gives the top command,
+// or its copy.
 Ov_Object Ov_Call_Chain_Method(const Ov_Object& command, Ov_Slot_Key key, bool copy, const Ov_Value& new_selection,
                                const Ov_Value& new_value, bool relabel);
+
+// Whether a command of the chain below and including the command holds
+// ~COMMAND_IS_ABORTING~ true: after a selective operation on a copy, whether it aborted.
+bool Ov_Command_Chain_Aborted(const Ov_Object& command);

@@ -18,6 +18,12 @@ Ov_Object Perform(const Ov_Object& handler, const Ov_Object& entry, Ov_Slot_Key 
     // being recorded, as it was when it first ran.
     bool has_parent = Ov_Command_Quiet(entry, Ov_IMPLEMENTATION_PARENT).Is_Valid();
     Ov_Object copy = Ov_Call_Chain_Method(entry, key, true, new_selection, new_value, !has_parent);
+    // An aborted operation is not recorded, as an aborted DO chain is not: a later undo of
+    // its copy would undo what the entry itself did.
+    if (Ov_Command_Chain_Aborted(copy)) {
+        Ov_Destroy_Command_Chain(copy);
+        return Ov_Object();
+    }
     if (!has_parent && copy.Is_Valid())
         Ov_Push_History_Entry(handler, copy, false);
     return copy;

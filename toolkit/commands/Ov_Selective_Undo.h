@@ -15,7 +15,9 @@
 // entry's copied chain's SELECTIVE_UNDO_METHODs, SELECTIVE_REPEAT_SAME_METHODs or
 // SELECTIVE_REPEAT_ON_NEW_METHODs, lowest first. An entry without an implementation parent
 // has its copy relabelled and pushed at the head of the history (Ov_Push_History_Entry),
-// which ends the possibility to redo. Each gives the copy.
+// which ends the possibility to redo. Each gives the copy; an operation that a method of the
+// chain aborts (~COMMAND_IS_ABORTING~) records nothing, its copy is destroyed, and it gives
+// the null object.
 extern const Ov_Handler_Selective_Undo_Method handler_perform_selective_undo;
 extern const Ov_Handler_Selective_Undo_Method handler_perform_selective_repeat;
 extern const Ov_Handler_Selective_Repeat_New_Method handler_perform_selective_repeat_on_new;

@@ -114,6 +114,26 @@ TEST_F(Selective_Undo, CommandWithAParentIsRunButNotRecorded)
     copy.Destroy();
 }
 
+TEST_F(Selective_Undo, AbortedRepeatRunsNothingAboveAndRecordsNothing)
+{
+    Run("1");
+    Ov_Object entry = Entry(handler, 0);
+    Ov_Object child = entry.Get_Object(Ov_IMPLEMENTATION_CHILD);
+    child.Set(Ov_SELECTIVE_REPEAT_SAME_METHOD, Ov_Value(abort_do));
+    child.Set(Ov_COMMAND_IS_ABORTING, true, Ov_SET_MAY_CREATE);  // left from before: the copy starts afresh
+    entry.Set(Ov_SHORT_LABEL, "1");
+    events.clear();
+    EXPECT_FALSE(Call(Ov_SELECTIVE_REPEAT_SAME_METHOD, entry).Is_Valid());
+    EXPECT_THAT(events, ElementsAre("abort child"));
+    EXPECT_THAT(History(handler), ElementsAre("1"));
+    // Repeating the same entry without the abort is recorded as usual.
+    child.Set(Ov_SELECTIVE_REPEAT_SAME_METHOD, Ov_Value(log_repeat));
+    events.clear();
+    EXPECT_TRUE(Call(Ov_SELECTIVE_REPEAT_SAME_METHOD, entry).Is_Valid());
+    EXPECT_THAT(events, ElementsAre("repeat child", "repeat 1"));
+    EXPECT_THAT(History(handler), ElementsAre("1", "1"));
+}
+
 TEST_F(Selective_Undo, HighestCommandWithTheMethodDecidesAndAnyAboveMayVeto)
 {
     Ov_Object top = Logging_Command("top");

@@ -94,6 +94,22 @@ TEST_F(Dragging_History, UndoneCreationDiscardedByTheNextCommandTakesItsObjectWi
     EXPECT_THAT(Labels_Of(history_handler), ElementsAre("Create"));
 }
 
+// A repeat that refuses to make a shape at a place of no size is not recorded: undoing it
+// would take away the shape the entry made.
+TEST_F(Dragging_History, RepeatRefusedAtAPlaceOfNoSizeIsNotRecorded)
+{
+    Maker_On(window);
+    Drag(window, 20, 30, 70, 60);
+    Ov_Object shape = new_points_test::made.at(0);
+    Ov_Inter_Location flat(false, window, 120, 90, 40, 0);
+    EXPECT_FALSE(handler_perform_selective_repeat_on_new(history_handler, Entry(history_handler, 0), Ov_No_Value,
+                                                         Ov_Value(flat.To_Wrapper()))
+                     .Is_Valid());
+    EXPECT_THAT(Labels_Of(history_handler), ElementsAre("Create"));
+    EXPECT_EQ(new_points_test::made.size(), 1u);
+    EXPECT_EQ(shape.Get_Owner(), window);
+}
+
 class Choice_History : public interactor_test::Choice_Test {
 protected:
     Ov_Object history_handler = History_Of(window);

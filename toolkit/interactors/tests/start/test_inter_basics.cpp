@@ -46,6 +46,12 @@ TEST_F(Started_Interactors, ModuleRunsRightAfterTheCommands)
     ASSERT_NE(entry->Next(), nullptr);
     EXPECT_STREQ(entry->Next()->Name(), "Inter_Basics");
     EXPECT_EQ(entry->Next()->Priority(), 3.2f);
+    EXPECT_EQ(entry->Priority(), 3.1f);
+    // The commands' prototypes are made by then; DEFAULT is a fixed key whose name the
+    // widgets' module registers, so the commands leave it unnamed.
+    EXPECT_TRUE(Ov_Multiple_Undo_Object.Is_Instance_Of(Ov_Undo_Handler));
+    EXPECT_TRUE(Ov_Select_Command.Is_Instance_Of(Ov_Command));
+    EXPECT_FALSE(Ov_Slot_Name_Exists("DEFAULT"));
 }
 
 TEST_F(Started_Interactors, SlotNamesOfInteractorsCommandsAndUsersAreRegistered)
@@ -130,7 +136,8 @@ TEST(Interactor_Cleanup, TakesTheModuleDownWithItsConnections)
             Ov_Cleanup();
             bool clean = !Ov_Window_Input_Dispatch && !Ov_Command_Trace_Test && !Ov_Window_Inter_List_Release &&
                          !Ov_Inter_Global_List() && !Ov_Interactor.Get_Data() && !Ov_Command.Get_Data() &&
-                         !Ov_Undo_Handler.Get_Data() && !Ov_Select_Command.Get_Data();
+                         !Ov_Undo_Handler.Get_Data() && !Ov_Select_Command.Get_Data() &&
+                         !Ov_Single_Undo_Object.Get_Data() && !Ov_Multiple_Undo_Object.Get_Data();
             std::_Exit(clean ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
