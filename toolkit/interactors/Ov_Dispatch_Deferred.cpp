@@ -98,8 +98,8 @@ Decision Check(const Ov_Deferred_Start_Entry& entry, const Ov_Input_Event& event
     Decision decision;
     bool drag = entry.pattern.Button_State() == Ov_STATE_DRAG;
     const Ov_Input_Char& character = event.input_char;
-    if (!entry.interactor.Is_Valid() || !entry.window.Is_Valid()) {
-        // Destroyed while its start was pending: nothing is left to start.
+    if (!entry.interactor.Is_Valid() || !entry.window.Is_Valid() || !entry.object_hit.Is_Valid()) {
+        // Destroyed while its start was pending: nothing is left to start, or to start on.
         decision.drop = true;
     } else if (Window_Crashed(entry.window)) {
         std::cerr << "** Processing events for window " << entry.window

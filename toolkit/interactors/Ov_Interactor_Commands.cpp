@@ -93,8 +93,14 @@ void Ov_Inter_Register_Commands(const Ov_Object& interactor, const Ov_Object& co
         // The lowest command offered names no child: the interactor's command may still name
         // the one made at an earlier stop.
         Ov_Object made;
-        if (command_maker)
+        if (command_maker) {
+            bool aborted_before = Aborted(interactor);
             made = command_maker(interactor, object_modified, location);
+            // A maker that found nothing left to record aborted the interaction: nothing is
+            // registered, and no implementation chain runs.
+            if (!interactor.Is_Valid() || (!aborted_before && Aborted(interactor)))
+                return;
+        }
         Ov_Forget_Implementation_Child(made.Is_Valid() ? made : command);
         if (made.Is_Valid()) {
             if (command.Is_Valid())

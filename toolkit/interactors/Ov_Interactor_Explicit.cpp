@@ -5,6 +5,7 @@
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "graphics/Ov_Redraw.h"
+#include "interactors/Ov_Inter_Lost_Objects.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Interactor_Reads_internal.h"
@@ -73,6 +74,9 @@ void Ov_Inter_Explicit_Start(const Ov_Object& interactor, const Ov_Object& objec
 {
     if (Ov_Inter_Get_State(interactor) != Ov_INTER_WAITING)
         return;
+    // Nothing can start on an object that is gone.
+    if (object.Get_Data() && !object.Is_Valid())
+        return;
     Trace_Short("Explicitly Starting ", interactor);
     Ov_Inter_Check_Trace_Next(interactor);
     Ov_Object start_object = object.Is_Valid() ? object : Ov_Inter_Object_Slot(interactor, Ov_OWNER);
@@ -95,6 +99,11 @@ void Ov_Inter_Explicit_Stop(const Ov_Object& interactor, const Ov_Object& object
 {
     if (Ov_Inter_Get_State(interactor) == Ov_INTER_WAITING) {
         Trace_Short("Explicitly stopping Interactor ", interactor, " but it is not running");
+        return;
+    }
+    // What it would have stopped on is gone: the interaction can only be aborted.
+    if (Ov_Inter_Lost_Its_Objects(interactor)) {
+        Ov_Inter_Explicit_Abort(interactor, update);
         return;
     }
     Trace_Short("Explicitly Stopping ", interactor);

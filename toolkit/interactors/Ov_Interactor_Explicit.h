@@ -10,11 +10,12 @@
 #include "objects/Ov_Object.h"
 #include "platform_windows/Ov_Input_Char.h"
 
-// Starts a waiting interactor (nothing for one that is not waiting). Callers usually pass
-// Ov_Inter_Default_Start_Char.
+// Starts a waiting interactor (nothing for one that is not waiting, or for a destroyed
+// object). Callers usually pass Ov_Inter_Default_Start_Char.
 void Ov_Inter_Explicit_Start(const Ov_Object& interactor, const Ov_Object& object, const Ov_Input_Char& character,
                              const Ov_Object& window, int x, int y, bool update);
 // Stops a running interactor over the object; for a waiting one only writes its trace line.
+// One that has lost what it acts on (Ov_Inter_Lost_Its_Objects) is aborted instead.
 // Callers usually pass Ov_Inter_Default_Stop_Char.
 void Ov_Inter_Explicit_Stop(const Ov_Object& interactor, const Ov_Object& object, const Ov_Input_Char& character,
                             const Ov_Object& window, int x, int y, bool update);

@@ -5,6 +5,7 @@
 #include "interactors/Ov_Dispatch.h"
 #include "graphics/Ov_Screen.h"
 #include "graphics/Ov_Shape_Surface.h"
+#include "interactors/Ov_Inter_Lost_Objects.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Interactor_Method_Types.h"
@@ -171,6 +172,17 @@ bool Waiting_Step(const Ov_Object& interactor, Ov_Input_Event* event, const Ov_O
     return true;
 }
 
+// A running interactor whose object, feedback object or window was destroyed has nothing
+// left to act on: it aborts, with what is still there, and leaves the event to the others.
+void Abort_Lost(const Ov_Object& interactor, Ov_Input_Event* event, const Ov_Object& window)
+{
+    Trace_Short("Aborting ", interactor);
+    if (Ov_Inter_Trace_Object_On(interactor))
+        std::cout << "Aborting " << interactor << " because what it acts on was destroyed" << std::endl;
+    Ov_Why_Not_Note_Abort(interactor, window, event);
+    Ov_Inter_Call_State_Method(interactor, Ov_INTER_ABORT_METHOD, Ov_Object(), window, event);
+}
+
 bool Running_Step(const Ov_Object& interactor, int state, Ov_Input_Event* event, const Ov_Object& window)
 {
     Ov_Object running = interactor;
@@ -299,6 +311,10 @@ bool Ov_Inter_Run_State_Machine(const Ov_Object& interactor, Ov_Input_Event* eve
         return Waiting_Step(interactor, event, window);
     case Ov_INTER_RUNNING_INSIDE:
     case Ov_INTER_RUNNING_OUTSIDE:
+        if (Ov_Inter_Lost_Its_Objects(interactor)) {
+            Abort_Lost(interactor, event, window);
+            return false;
+        }
         return Running_Step(interactor, state, event, window);
     case Ov_INTER_IGNORING:
         return false;

@@ -17,8 +17,9 @@
 class Ov_Input_Event;
 
 // Runs the step for the interactor (Ov_Inter_Get_State, ACTIVE, then by state: waiting,
-// running or ignoring); true when the interactor took the event. An illegal state ends the
-// program with "** Orvane Error: Illegal state in Interactor ".
+// running or ignoring); true when the interactor took the event. A running interactor that
+// has lost what it acts on (Ov_Inter_Lost_Its_Objects) aborts instead and does not take the
+// event. An illegal state ends the program with "** Orvane Error: Illegal state in Interactor ".
 bool Ov_Inter_Run_State_Machine(const Ov_Object& interactor, Ov_Input_Event* event, const Ov_Object& window);
 
 // Whether the when-slot of the key matches the event character. A click or drag pattern that

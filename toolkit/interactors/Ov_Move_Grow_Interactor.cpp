@@ -8,6 +8,7 @@
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Interactor_Commands.h"
+#include "interactors/Ov_Interactor_Explicit.h"
 #include "interactors/Ov_Interactor_Reads_internal.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Move_Grow_Command.h"
@@ -174,6 +175,12 @@ Ov_Object Ov_Move_Grow_Prepare_Command(const Ov_Object& interactor, const Ov_Obj
     Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_IMPLEMENTATION_COMMAND);
     if (!command.Is_Valid())
         return command;
+    // The object was destroyed while it was dragged (by a DO method, a demon, a behaviour):
+    // there is nothing left to record, and the interaction is aborted instead.
+    if (!object.Is_Valid()) {
+        Ov_Inter_Explicit_Abort(interactor, false);
+        return Ov_Object();
+    }
     Ov_Inter_Store(command, Ov_OBJECT_MODIFIED, object);
     Ov_Inter_Store(command, Ov_GROWING, Flag_Slot(interactor, Ov_GROWING));
     Ov_Inter_Location in_owner = location;

@@ -49,7 +49,8 @@ Ov_Inter_Location Ov_Move_Grow_Interim_Step(const Ov_Object& interactor, const O
 
 // The command maker of the DO step: fills the IMPLEMENTATION_COMMAND with the object, the
 // GROWING flag, the location (re-expressed in the object's owner) as VALUE and the
-// interactor's OLD_VALUE, and gives it (the null object when there is none).
+// interactor's OLD_VALUE, and gives it (the null object when there is none). When the
+// object was destroyed meanwhile it aborts the interaction and gives the null object.
 Ov_Object Ov_Move_Grow_Prepare_Command(const Ov_Object& interactor, const Ov_Object& object,
                                        const Ov_Inter_Location& location);
 

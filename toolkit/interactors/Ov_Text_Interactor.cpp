@@ -7,6 +7,7 @@
 
 #include "commands/Ov_Inactive_Commands.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "interactors/Ov_Inter_Lost_Objects.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Interactor_Commands.h"
@@ -124,8 +125,22 @@ void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Ev
     Run_Slot(interactor, Ov_START_DO_METHOD, x, y, window, character, object, location);
 }
 
+void Abort(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* event);
+
+// A text destroyed while it was edited takes the edit with it: the interactor aborts, with
+// what is still there, instead of taking the event.
+bool Aborted_Without_Text(const Ov_Object& interactor, const Ov_Object& window, Ov_Input_Event* event)
+{
+    if (!Ov_Inter_Slot_Holds_Destroyed_Object(interactor, Ov_OBJECT_MODIFIED))
+        return false;
+    Abort(interactor, Ov_Object(), window, event);
+    return true;
+}
+
 void Outside(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* event)
 {
+    if (Aborted_Without_Text(interactor, window, event))
+        return;
     Ov_Object text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
     Ov_Inter_Outside_Method(interactor, text, window, event);
     if (text.Is_Valid()) {
@@ -141,6 +156,8 @@ void Outside(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* 
 
 void Back_Inside(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* event)
 {
+    if (Aborted_Without_Text(interactor, window, event))
+        return;
     Ov_Object text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
     Ov_Inter_Back_Inside_Method(interactor, text, window, event);
     const Ov_Value& kept = interactor.Get(Ov_CURSOR_OFFSET, Ov_INTER_QUIET);
@@ -167,6 +184,8 @@ void Abort(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* ev
 
 void Running(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* event)
 {
+    if (Aborted_Without_Text(interactor, window, event))
+        return;
     Ov_Inter_Trace_Line(interactor, "Text running");
     Ov_Object text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
     Ov_Inter_Running_Method(interactor, text, window, event);
@@ -175,6 +194,8 @@ void Running(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* 
 
 void Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
+    if (Aborted_Without_Text(interactor, window, event))
+        return;
     Ov_Object text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
     Ov_Inter_Trace_Line(interactor, "Text stopping ", text);
     int code = Ov_Text_Check_Legal_Code(interactor, text);

@@ -50,6 +50,8 @@ void Ov_Make_Text_Interactor_Prototypes();
 extern Ov_Module_Init_Entry* const Inter_Text_Module;
 
 // [SECTION] State methods (interactor, object, event window, event)
+// Outside, back inside, running and stop abort instead when the text being edited (the
+// interactor's OBJECT_MODIFIED) was destroyed.
 
 // Puts back a lent RUN_ALSO, takes the text (refused by its INACTIVE_COMMANDS under
 // TEXT_EDIT_INACTIVE), starts, places the cursor, keeps the old text, and runs

@@ -271,4 +271,17 @@ TEST_F(Deferred_Test, PendingStartOfADestroyedInteractorIsDropped)
     EXPECT_THAT(actions, IsEmpty());
 }
 
+TEST_F(Deferred_Test, PendingStartOnADestroyedObjectIsDropped)
+{
+    Ov_Object picker = Interactor_On(window, "picker");
+    picker.Set(Ov_START_WHEN, "LEFT_CLICK").Set(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In_Part));
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_EQ(Ov_Deferred_Start_Count(), 2);
+    box.Destroy();  // the clicker goes with it; the picker stays, with nothing to start on
+    Send(window, "LEFT_UP", 15, 15);
+    EXPECT_EQ(Ov_Deferred_Start_Count(), 0);
+    EXPECT_THAT(actions, IsEmpty());
+    EXPECT_EQ(State(picker), Ov_INTER_WAITING);
+}
+
 }  // namespace

@@ -1,0 +1,39 @@
+#include "interactors/Ov_Inter_Lost_Objects.h"
+
+#include "interactors/Ov_Interactor_Reads_internal.h"
+#include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Value_List.h"
+
+namespace {
+
+bool Is_Destroyed_Object(const Ov_Value& value)
+{
+    return Ov_Inter_Is_Destroyed(Ov_Inter_Object_In(value));
+}
+
+}  // namespace
+
+bool Ov_Inter_Holds_Destroyed_Object(const Ov_Value& value)
+{
+    if (value.Get_Tag() != Ov_VALUE_LIST_TAG)
+        return Is_Destroyed_Object(value);
+    // The list's own members, not its current item: a handle of its own walks it.
+    Ov_Value_List members(value);
+    for (members.Start(); !members.Past_Last(); members.Next())
+        if (Is_Destroyed_Object(members.Get()))
+            return true;
+    return false;
+}
+
+bool Ov_Inter_Slot_Holds_Destroyed_Object(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return Ov_Inter_Holds_Destroyed_Object(object.Get(key, Ov_INTER_QUIET));
+}
+
+bool Ov_Inter_Lost_Its_Objects(const Ov_Object& interactor)
+{
+    for (Ov_Slot_Key key : {Ov_START_OBJECT, Ov_FEEDBACK_OBJECT, Ov_WINDOW})
+        if (Ov_Inter_Slot_Holds_Destroyed_Object(interactor, key))
+            return true;
+    return false;
+}

@@ -1,0 +1,167 @@
+// Interactions over the scene while the program destroys what they act on: a box destroyed
+// while it is moved or grown, a window closed in the middle of a drag, a window destroyed and
+// rebuilt in the middle of a rubber band, a text destroyed while it is edited. Each ends by
+// aborting the interaction: the program goes on, no feedback is left on the screen, and every
+// interactor waits for its next start.
+
+#include <gtest/gtest.h>
+
+#include "Interaction_Scene.h"
+#include "Started_Toolkit_Environment.h"
+#include "interactors/Ov_Interactor.h"
+
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const started_toolkit =
+    ::testing::AddGlobalTestEnvironment(new ov_test::Started_Toolkit_Environment);
+
+using ov_scene::Interaction_Scene;
+using ov_scene::Scene_Window;
+
+Ov_Object Board_Box(Interaction_Scene& scene, int n, int i)
+{
+    return Interaction_Scene::Parts_Of(scene[n].board).at(i);
+}
+
+Ov_Object Text(Interaction_Scene& scene, int n, int i)
+{
+    return Interaction_Scene::Parts_Of(scene[n].texts).at(i);
+}
+
+void Move_Destroyed_Box(Interaction_Scene& scene, int n)
+{
+    Ov_Object box = Board_Box(scene, n, 0);
+    scene.Press(n, VK_LBUTTON, ov_scene::Board_Box_At[0]);
+    scene.Move(n, {60, 120});
+    box.Destroy();
+    scene.Move(n, {80, 130});
+    scene.Release(n, VK_LBUTTON, {80, 130});
+}
+
+void Grow_Destroyed_Box(Interaction_Scene& scene, int n)
+{
+    Ov_Object box = Board_Box(scene, n, 0);
+    scene.Hold(VK_SHIFT, true);
+    scene.Press(n, VK_LBUTTON, {55, 115});  // the bottom-right corner
+    scene.Move(n, {70, 130});
+    box.Destroy();
+    scene.Move(n, {80, 140});
+    scene.Release(n, VK_LBUTTON, {80, 140});
+    scene.Hold(VK_SHIFT, false);
+}
+
+void Close_Window_While_Dragging(Interaction_Scene& scene, int n)
+{
+    int other = 1 - n;
+    scene.Press(n, VK_LBUTTON, ov_scene::Board_Box_At[1]);
+    scene.Move(n, {140, 130});
+    scene.Close(n);
+    scene.Move(other, {150, 140});
+    scene.Release(other, VK_LBUTTON, {150, 140});
+}
+
+void Rebuild_Window_During_Rubber_Band(Interaction_Scene& scene, int n)
+{
+    scene.Press(n, VK_RBUTTON, ov_scene::Board_Empty_At);
+    scene.Move(n, {200, 230});
+    scene.Build(n);
+    scene.Move(n, {210, 240});
+    scene.Release(n, VK_RBUTTON, {210, 240});
+    EXPECT_EQ(Interaction_Scene::Parts_Of(scene[n].board).size(), 3u);  // nothing made
+}
+
+void Destroy_Text_Then_Type(Interaction_Scene& scene, int n)
+{
+    scene.Click(n, ov_scene::Text_At[0]);
+    Text(scene, n, 0).Destroy();
+    scene.Type("a");
+    scene.Key(VK_BACK);
+    scene.Key(VK_RETURN);
+}
+
+void Destroy_Text_Between_Keys(Interaction_Scene& scene, int n)
+{
+    Ov_Object text = Text(scene, n, 1);
+    scene.Click(n, ov_scene::Text_At[1]);
+    scene.Type("\xe3\x81\x82");  // a double-byte character
+    text.Destroy();
+    scene.Type("b");
+    scene.Key(VK_RETURN);
+}
+
+void Destroy_Feedback_While_Dragging(Interaction_Scene& scene, int n)
+{
+    Ov_Object box = Board_Box(scene, n, 0);
+    scene.Press(n, VK_LBUTTON, ov_scene::Board_Box_At[0]);
+    scene.Move(n, {60, 120});
+    scene[n].move_feedback.Destroy();
+    scene.Move(n, {80, 130});
+    scene.Release(n, VK_LBUTTON, {80, 130});
+    EXPECT_EQ(int(box.Get(Ov_LEFT)), 10);  // not moved
+}
+
+void Destroy_Feedback_During_Rubber_Band(Interaction_Scene& scene, int n)
+{
+    scene.Press(n, VK_RBUTTON, ov_scene::Board_Empty_At);
+    scene.Move(n, {200, 230});
+    scene[n].band_feedback.Destroy();
+    scene.Move(n, {210, 240});
+    scene.Release(n, VK_RBUTTON, {210, 240});
+    EXPECT_EQ(Interaction_Scene::Parts_Of(scene[n].board).size(), 3u);  // nothing made
+}
+
+struct Sequence {
+    const char* name;
+    int window;
+    void (*run)(Interaction_Scene&, int);
+    int still_moving = -1;  // the window whose boxes still move afterwards; -1: the one used, if open
+};
+
+const Sequence sequences[] = {
+    {"MoveThroughFeedbackWhileTheBoxIsDestroyed", 0, Move_Destroyed_Box},
+    {"MoveOfTheBoxItselfWhileItIsDestroyed", 1, Move_Destroyed_Box},
+    {"GrowWhileTheBoxIsDestroyed", 0, Grow_Destroyed_Box},
+    {"GrowOfTheBoxItselfWhileItIsDestroyed", 1, Grow_Destroyed_Box},
+    {"CloseTheWindowInTheMiddleOfADrag", 0, Close_Window_While_Dragging},
+    {"CloseTheWindowDraggingTheBoxItself", 1, Close_Window_While_Dragging},
+    {"DestroyAndRebuildTheWindowDuringARubberBand", 0, Rebuild_Window_During_Rubber_Band},
+    {"DestroyTheTextThenTypeLetterBackspaceAndReturn", 0, Destroy_Text_Then_Type},
+    {"DestroyTheTextBetweenTwoKeys", 1, Destroy_Text_Between_Keys},
+    // A mover whose feedback is gone aborts every drag: it has nothing to show the drag with.
+    {"DestroyTheFeedbackDuringADrag", 0, Destroy_Feedback_While_Dragging, 1},
+    {"DestroyTheFeedbackDuringARubberBand", 0, Destroy_Feedback_During_Rubber_Band},
+};
+
+class Destroyed_While_Used : public ::testing::TestWithParam<Sequence> {};
+
+TEST_P(Destroyed_While_Used, AbortsAndLeavesEveryInteractorWaitingWithNoFeedbackShown)
+{
+    Interaction_Scene scene;
+    GetParam().run(scene, GetParam().window);
+    for (int n = 0; n < ov_scene::Window_Count; ++n) {
+        const Scene_Window& part = scene[n];
+        if (!part.Is_Open())
+            continue;
+        for (const Ov_Object& feedback : {part.move_feedback, part.band_feedback})
+            if (feedback.Is_Valid()) {
+                EXPECT_FALSE(feedback.Get(Ov_VISIBLE).Is_Valid()) << "window " << n;
+            }
+        for (const Ov_Object& interactor : part.Interactors())
+            EXPECT_EQ(Ov_Inter_Get_State(interactor), Ov_INTER_WAITING) << interactor;
+    }
+    // The scene still answers: a box of the window the sequence used moves.
+    int n = GetParam().still_moving;
+    if (n < 0)
+        n = scene[GetParam().window].Is_Open() ? GetParam().window : 1 - GetParam().window;
+    Ov_Object box = Interaction_Scene::Parts_Of(scene[n].board).back();  // the box at Board_Box_At[2]
+    int left = box.Get(Ov_LEFT);
+    scene.Press(n, VK_LBUTTON, ov_scene::Board_Box_At[2]);
+    scene.Move(n, {210, 110});
+    scene.Release(n, VK_LBUTTON, {210, 110});
+    EXPECT_EQ(int(box.Get(Ov_LEFT)), left + 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, Destroyed_While_Used, ::testing::ValuesIn(sequences),
+                         [](const ::testing::TestParamInfo<Sequence>& info) { return info.param.name; });
+
+}  // namespace
