@@ -4,6 +4,7 @@
 
 #include "commands/Ov_Command_Prototypes.h"
 #include "interactors/Ov_Choice_Interactor_internal.h"
+#include "interactors/Ov_Inter_Lost_Objects.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor_Reads_internal.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
@@ -106,6 +107,11 @@ void Ov_Choice_Command_Undo_Family(const Ov_Object& command, bool undo, bool sel
         left = interactor.Get(Ov_VALUE, Ov_INTER_QUIET);
     Ov_Value taken = undo ? command.Get(Ov_OLD_VALUE, Ov_INTER_QUIET)
                           : use_new_value ? new_value : command.Get(Ov_VALUE, Ov_INTER_QUIET);
+    // A choice of objects destroyed since cannot be swapped back or made again: the command
+    // and the selection stay as they are.
+    if (Ov_Inter_Holds_Destroyed_Object(taken) || Ov_Inter_Slot_Holds_Destroyed_Object(command, Ov_VALUE) ||
+        Ov_Inter_Slot_Holds_Destroyed_Object(command, Ov_OLD_VALUE))
+        return;
 
     Mark_Choice(interactor, left, false, set_selected, command, "VALUE");
     if (set_selected)

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "graphics/Ov_Shape_Surface.h"
+#include "interactors/Ov_Inter_Lost_Objects.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor_Method_Types.h"
 #include "interactors/Ov_Interactor_Reads_internal.h"
@@ -22,6 +23,10 @@ Ov_Create_New_Object_Method Create_Method_Of(const Ov_Object& object)
 void Put_Back(const Ov_Object& command, const Ov_Object& inter, const Ov_Object& object)
 {
     Ov_Object owner = Ov_Inter_Object_Slot(command, Ov_SAVED_OLD_OBJECT_OWNER);
+    // The kept object, or the owner it came out of, destroyed since: the creation stays
+    // undone, so that the command still destroys the object it kept when it goes.
+    if (Ov_Inter_Is_Destroyed(object) || Ov_Inter_Is_Destroyed(owner))
+        return;
     if (object.Is_Valid() && owner.Is_Valid()) {
         if (Ov_Inter_Trace_Object_On(inter))
             std::cout << "++Adding " << object << " back to owner " << owner << std::endl;
@@ -33,6 +38,9 @@ void Put_Back(const Ov_Object& command, const Ov_Object& inter, const Ov_Object&
 // Takes the object out of its owner, keeping it and the owner for a redo.
 void Take_Out(const Ov_Object& command, const Ov_Object& inter, const Ov_Object& object)
 {
+    // An object destroyed since its creation has nothing left to take out.
+    if (Ov_Inter_Is_Destroyed(object))
+        return;
     if (object.Is_Valid()) {
         Ov_Object owner = Ov_Inter_Object_Slot(object, Ov_OWNER);
         Ov_Inter_Store(command, Ov_SAVED_OLD_OBJECT_OWNER, owner);
@@ -56,6 +64,10 @@ int Points_Of(const Ov_Object& command)
 void Repeat(const Ov_Object& command, const Ov_Object& inter, bool use_new, const Ov_Object& new_object,
             const Ov_Value& new_value)
 {
+    // The interactor whose create method makes the object was destroyed (with its window):
+    // nothing is made, and the command keeps what it made.
+    if (Ov_Inter_Is_Destroyed(inter))
+        return;
     Ov_Object model;
     if (use_new && new_object.Is_Valid()) {
         model = new_object;

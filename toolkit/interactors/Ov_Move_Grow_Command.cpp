@@ -5,6 +5,7 @@
 #include "commands/Ov_Command_Prototypes.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "interactors/Ov_Inter_Lost_Objects.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor_Reads_internal.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
@@ -56,6 +57,12 @@ void Move_Grow_Command(Ov_Object command, Command_Form form, const Ov_Object& ne
     }
     if (!object.Is_Valid())
         return;
+    // The owner the object would go back (or on) to was destroyed since: it stays where it is.
+    Ov_Inter_Location target = Ov_Location_In_Slot(command, form.undo ? Ov_OLD_VALUE : Ov_VALUE);
+    if (given.Is_Valid())
+        target = given;
+    if (target.Is_Valid() && Ov_Inter_Is_Destroyed(target.Get_Ref_Obj()))
+        return;
     if (traced)
         std::cout << (form.selective ? "Selective " : "") << (form.undo ? "Undo" : "Redo") << " command " << command
                   << " on obj " << object << std::endl;
@@ -105,6 +112,9 @@ void Repeat_Same(Ov_Object command)
 
 void Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_Value new_value)
 {
+    // A selection destroyed since it was made has nothing to move.
+    if (Ov_Inter_Holds_Destroyed_Object(new_selection))
+        return;
     Ov_Object new_object;
     if (new_selection.Is_Valid()) {
         if (new_selection.Get_Tag() != Ov_OBJECT_TAG) {

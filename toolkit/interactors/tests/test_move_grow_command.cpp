@@ -6,6 +6,7 @@
 #include "Move_Grow_Test.h"
 #include "interactors/Ov_Move_Grow_Feedback.h"
 #include "interactors/Ov_Move_Grow_Geometry.h"
+#include "interactors/Ov_Where_Tests.h"
 #include "objects/Ov_Value_List.h"
 
 using namespace move_grow_test;
@@ -150,6 +151,56 @@ TEST_F(Move_Grow_Command_Test, CommandIsRegisteredForTheInterimPlaceWithoutAnEve
     EXPECT_EQ(actions.size(), 2u);
     EXPECT_EQ(Slot_Numbers(Move_Command(1), Ov_VALUE), (Box{70, 60, 30, 30}));
     EXPECT_EQ(Slot_Numbers(Move_Command(1), Ov_OLD_VALUE), (Box{100, 50, 30, 30}));
+}
+
+// A DO method of the command that destroys what is dropped, as a behaviour run by the drop may.
+Ov_Object doomed_at_drop;
+void Destroy_Doomed(Ov_Object)
+{
+    doomed_at_drop.Destroy();
+}
+Ov_Object_Method::Wrapper destroy_doomed_wrapper(Destroy_Doomed, "test_move_grow_destroy_doomed");
+
+TEST_F(Move_Grow_Command_Test, ObjectDestroyedBeforeItsCommandIsMadeAbortsAndRegistersNothing)
+{
+    ov_test::Scoped_Value<Ov_Object> doomed(doomed_at_drop);
+    doomed_at_drop = box;
+    Ov_Object(mover.Get_Object(Ov_COMMAND)).Set(Ov_DO_METHOD, Ov_Value(&destroy_doomed_wrapper));
+    Drag(window, 105, 55, 145, 85);
+    EXPECT_FALSE(box.Is_Valid());
+    EXPECT_THAT(actions, ::testing::IsEmpty());
+    EXPECT_EQ(Ov_Inter_Get_State(mover), Ov_INTER_WAITING);
+
+    // Registered without an event, for a drag whose object is gone.
+    box = Named_Box(window, "box2", 100, 50, 30, 30);
+    mover.Get_Object(Ov_COMMAND).Set(Ov_DO_METHOD, 0);
+    Drag(window, 105, 55, 145, 85);
+    actions.clear();
+    box.Destroy();
+    Ov_Move_Grow_Do_And_Register(mover);
+    EXPECT_THAT(actions, ::testing::IsEmpty());
+}
+
+TEST_F(Move_Grow_Command_Test, UndoIntoAnOwnerDestroyedSinceLeavesTheObjectWhereItIs)
+{
+    Ov_Object from = Group_In(window, "from", 50, 20, 100, 100);
+    Ov_Object to = Group_In(window, "to", 160, 20, 100, 100);
+    box.Detach_From_Owner();
+    from.Add_Part(box);
+    box.Set(Ov_LEFT, 10).Set(Ov_TOP, 10);
+    Ov_Value_List owners = Ov_Value_List::New_Empty_List();
+    owners.Add(Ov_Value(from.To_Wrapper())).Add(Ov_Value(to.To_Wrapper()));
+    mover.Set(Ov_MULTI_OWNERS, owners.To_Wrapper()).Set(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In_Leaf));
+    Settle();
+    Drag(window, 65, 35, 195, 75);
+    ASSERT_EQ(box.Get_Owner(), to);
+    Box dropped = Box_Of(box);
+    from.Destroy();
+    for (Ov_Slot_Key key : {Ov_UNDO_METHOD, Ov_SELECTIVE_UNDO_METHOD}) {
+        Call(Move_Command(0), key);
+        EXPECT_EQ(box.Get_Owner(), to);
+        EXPECT_EQ(Box_Of(box), dropped);
+    }
 }
 
 TEST_F(Move_Grow_Command_Test, RepeatOnWhatIsNoObjectOrNoLocationEndsTheProgram)

@@ -75,6 +75,33 @@ TEST_F(New_Points_Command_Test, UndoneCommandLetGoOfByTheHistoryDestroysTheObjec
     EXPECT_FALSE(shape.Is_Valid());
 }
 
+TEST_F(New_Points_Command_Test, RedoIntoAGroupDestroyedSinceKeepsTheObjectForTheCommandToDestroy)
+{
+    Ov_Object group = Group_In(window, "group", 150, 20, 100, 100);
+    shape.Detach_From_Owner();
+    group.Add_Part(shape);
+    Call(command, Ov_UNDO_METHOD);
+    group.Destroy();
+    Call(command, Ov_REDO_METHOD);
+    EXPECT_FALSE(shape.Get_Owner().Is_Valid());
+    EXPECT_TRUE(command.Get(Ov_HAS_BEEN_UNDONE).Is_Valid());
+    command.Destroy();
+    EXPECT_FALSE(shape.Is_Valid());
+}
+
+TEST_F(New_Points_Command_Test, CommandWhoseObjectOrInteractorIsGoneDoesNothing)
+{
+    maker.Destroy();
+    Call(command, Ov_SELECTIVE_REPEAT_SAME_METHOD);  // no create method left to call
+    EXPECT_EQ(command.Get_Object(Ov_VALUE), shape);
+    shape.Destroy();
+    for (Ov_Slot_Key key : {Ov_UNDO_METHOD, Ov_REDO_METHOD, Ov_SELECTIVE_UNDO_METHOD, Ov_SELECTIVE_REPEAT_SAME_METHOD}) {
+        Call(command, key);
+        EXPECT_FALSE(command.Get(Ov_HAS_BEEN_UNDONE).Is_Valid()) << Ov_Get_Slot_Name(key);
+    }
+    EXPECT_EQ(made.size(), 1u);
+}
+
 TEST_F(New_Points_Command_Test, RepeatsMakeAnotherObjectFromTheKeptModel)
 {
     Call(command, Ov_SELECTIVE_REPEAT_SAME_METHOD);
