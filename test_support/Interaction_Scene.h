@@ -9,8 +9,9 @@
 //     feedback rectangle, window 1 dragging the box itself) and grown with shift and the
 //     left button; the right button rubber-bands new boxes onto the board;
 //   - "texts": a group of two texts, edited after a press on one.
-// Input goes through the window system as a user gives it; objects are destroyed directly,
-// as a running behaviour or a timer destroys them. Header only, without the test framework,
+// Each window keeps the commands done in it in a multiple undo handler. Input goes through
+// the window system as a user gives it; objects are destroyed directly, as a running
+// behaviour or a timer destroys them. Header only, without the test framework,
 // so that the benchmarks share it.
 
 #include <windows.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "Winapi_Test_State.h"
+#include "commands/Ov_Command_Method_Types.h"
 #include "commands/Ov_Command_Prototypes.h"
 #include "graphics/Ov_Choice_How_Set.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -35,6 +37,7 @@
 #include "interactors/Ov_New_Points_Interactor.h"
 #include "interactors/Ov_Text_Interactor.h"
 #include "interactors/Ov_Where_Tests.h"
+#include "objects/Ov_Object_Method.h"
 #include "objects/Ov_String.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Event_Wait.h"
@@ -127,6 +130,7 @@ public:
         part.window = Ov_Window.Create(n == 0 ? "scene_window_0" : "scene_window_1");
         part.window.Set(Ov_LEFT, 20 + Window_Step * n).Set(Ov_TOP, 40);
         part.window.Set(Ov_WIDTH, Window_Width).Set(Ov_HEIGHT, Window_Height);
+        part.window.Set(Ov_UNDO_HANDLER, Ov_Multiple_Undo_Object.Create());
 
         part.choices = Group_In(part.window, "choices", 10, 10, 170, 40);
         for (int i = 0; i < 3; ++i)
@@ -224,6 +228,43 @@ public:
         }
     }
 
+    // [SECTION] The undo history of window n (an Ov_Multiple_Undo_Object)
+
+    Ov_Object Handler(int n) const { return windows[n].window.Get_Object(Ov_UNDO_HANDLER); }
+    // Its entries, newest first.
+    std::vector<Ov_Object> History(int n) const
+    {
+        Ov_Object handler = Handler(n);
+        Ov_Value_List list(handler.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
+        std::vector<Ov_Object> entries;
+        for (list.Start(); !list.Past_Last(); list.Next()) {
+            Ov_Object entry;
+            entry = list.Get();
+            entries.push_back(entry);
+        }
+        return entries;
+    }
+    // Undo and redo as their menu items do them: only when the handler offers them. True
+    // when done.
+    bool Undo(int n) { return Perform(n, Ov_UNDO_ALLOWED, Ov_PERFORM_UNDO); }
+    bool Redo(int n) { return Perform(n, Ov_REDO_ALLOWED, Ov_PERFORM_REDO); }
+    // Whether the handler offers selective undo (Ov_SELECTIVE_UNDO_ALLOWED) or repeat
+    // (Ov_SELECTIVE_REPEAT_SAME_ALLOWED) of the entry.
+    bool Offered(int n, Ov_Slot_Key allowed, const Ov_Object& entry) const
+    {
+        Ov_Selective_Allowed_Method method = Handler(n).Get(allowed);
+        return method(entry);
+    }
+    // Selective undo (Ov_SELECTIVE_UNDO_METHOD) or repeat (Ov_SELECTIVE_REPEAT_SAME_METHOD)
+    // of the entry, offered or not; gives the entry it adds.
+    Ov_Object Selective(int n, Ov_Slot_Key method_key, const Ov_Object& entry)
+    {
+        Ov_Handler_Selective_Undo_Method method = Handler(n).Get(method_key);
+        Ov_Object added = method(Handler(n), entry);
+        Settle();
+        return added;
+    }
+
     // [SECTION] What the scene holds
 
     // The parts of a group (or window) that are graphical objects, in drawing order.
@@ -243,6 +284,17 @@ public:
     }
 
 private:
+    bool Perform(int n, Ov_Slot_Key allowed, Ov_Slot_Key perform)
+    {
+        Ov_Object handler = Handler(n);
+        if (!handler.Get(allowed, Ov_GET_ERROR_VALUE | Ov_GET_ZERO).Is_Valid())
+            return false;
+        Ov_Object_Method method = handler.Get(perform);
+        method(handler);
+        Settle();
+        return true;
+    }
+
     static Ov_Object Group_In(const Ov_Object& owner, const char* name, int left, int top, int width, int height)
     {
         Ov_Object group = Ov_Group.Create(name);

@@ -2,7 +2,8 @@
 // while it is moved or grown, a window closed in the middle of a drag, a window destroyed and
 // rebuilt in the middle of a rubber band, a text destroyed while it is edited. Each ends by
 // aborting the interaction: the program goes on, no feedback is left on the screen, and every
-// interactor waits for its next start.
+// interactor waits for its next start. The history of choices and moves whose objects were
+// destroyed since is refused by the handler, or does nothing when worked anyway.
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,57 @@ void Destroy_Feedback_During_Rubber_Band(Interaction_Scene& scene, int n)
     EXPECT_EQ(Interaction_Scene::Parts_Of(scene[n].board).size(), 3u);  // nothing made
 }
 
+// Selective undo and repeat of the entry, whether the handler offers them or not.
+void Force_Selective_Operations(Interaction_Scene& scene, int n, const Ov_Object& entry)
+{
+    scene.Selective(n, Ov_SELECTIVE_UNDO_METHOD, entry);
+    scene.Selective(n, Ov_SELECTIVE_REPEAT_SAME_METHOD, entry);
+}
+
+void Choose_Destroyed_Box_Then_Work_The_History(Interaction_Scene& scene, int n)
+{
+    std::vector<Ov_Object> boxes = Interaction_Scene::Parts_Of(scene[n].choices);
+    Ov_Object chooser = scene[n].chooser;
+    scene.Click(n, ov_scene::Choice_Box_At[0]);
+    boxes[0].Destroy();
+    scene.Click(n, ov_scene::Choice_Box_At[1]);
+    ASSERT_EQ(scene.History(n).size(), 2u);
+    // Undoing either choice would choose the destroyed box again: nothing changes.
+    auto second_choice_stays = [&](const char* after) {
+        EXPECT_EQ(chooser.Get_Object(Ov_VALUE), boxes[1]) << after;
+        EXPECT_TRUE(boxes[1].Get(Ov_SELECTED).Is_Valid()) << after;
+    };
+    EXPECT_TRUE(scene.Undo(n));
+    second_choice_stays("undo");
+    EXPECT_TRUE(scene.Undo(n));
+    second_choice_stays("undo, undo");
+    EXPECT_TRUE(scene.Redo(n));
+    second_choice_stays("redo");
+    Ov_Object first = scene.History(n).at(0);
+    EXPECT_FALSE(scene.Offered(n, Ov_SELECTIVE_UNDO_ALLOWED, first));
+    EXPECT_FALSE(scene.Offered(n, Ov_SELECTIVE_REPEAT_SAME_ALLOWED, first));
+    Force_Selective_Operations(scene, n, first);
+    second_choice_stays("selective undo and repeat");
+}
+
+void Move_Then_Destroy_Then_Work_The_History(Interaction_Scene& scene, int n)
+{
+    std::vector<Ov_Object> boxes = Interaction_Scene::Parts_Of(scene[n].board);
+    scene.Press(n, VK_LBUTTON, ov_scene::Board_Box_At[0]);
+    scene.Move(n, {60, 120});
+    scene.Release(n, VK_LBUTTON, {60, 120});
+    ASSERT_EQ(scene.History(n).size(), 1u);
+    Ov_Object entry = scene.History(n).at(0);
+    boxes[0].Destroy();
+    EXPECT_FALSE(scene.Offered(n, Ov_SELECTIVE_UNDO_ALLOWED, entry));
+    EXPECT_FALSE(scene.Offered(n, Ov_SELECTIVE_REPEAT_SAME_ALLOWED, entry));
+    Force_Selective_Operations(scene, n, entry);
+    EXPECT_TRUE(scene.Undo(n));
+    EXPECT_TRUE(scene.Redo(n));
+    for (int i : {1, 2})
+        EXPECT_EQ(int(boxes[i].Get(Ov_LEFT)), 10 + i * 80);  // the others untouched
+}
+
 struct Sequence {
     const char* name;
     int window;
@@ -127,6 +179,8 @@ const Sequence sequences[] = {
     {"DestroyAndRebuildTheWindowDuringARubberBand", 0, Rebuild_Window_During_Rubber_Band},
     {"DestroyTheTextThenTypeLetterBackspaceAndReturn", 0, Destroy_Text_Then_Type},
     {"DestroyTheTextBetweenTwoKeys", 1, Destroy_Text_Between_Keys},
+    {"ChooseADestroyedBoxThenUndoRedoAndRepeat", 0, Choose_Destroyed_Box_Then_Work_The_History},
+    {"MoveThenDestroyThenUndoRedoAndRepeat", 1, Move_Then_Destroy_Then_Work_The_History},
     // A mover whose feedback is gone aborts every drag: it has nothing to show the drag with.
     {"DestroyTheFeedbackDuringADrag", 0, Destroy_Feedback_While_Dragging, 1},
     {"DestroyTheFeedbackDuringARubberBand", 0, Destroy_Feedback_During_Rubber_Band},
