@@ -5,11 +5,20 @@
 // times. Each iteration is one update and the reads that follow it; every node is a slot
 // of an object of its own, computed by a formula that finds the objects it reads through
 // slots, as the toolkit's layout formulas do. The objects go with their last handles.
+//
+// The shapes and sizes are those the signal libraries are measured on by
+// ../shared/peers (scripts/bench-peers prints the ratios): each iteration sets the source,
+// reads every output and checks the value read. Each benchmark also reports the heap and
+// pool allocations per update-and-read after warm-up, which should both be zero.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
+#include "Counting_Allocation.h"
+
+#include "objects/Ov_Fixed_Size_Pool.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_System.h"
@@ -70,18 +79,44 @@ Ov_Object New_Node(const Ov_Formula& formula, const Ov_Object& head, const Ov_Ob
     return node;
 }
 
+// Runs `step` (one update and its reads, given the iteration's number; false when a value
+// read was wrong) a few times to warm up, then once per iteration, and reports the heap
+// and pool allocations per iteration.
+template <typename Step>
+void Measure(benchmark::State& state, Step step)
+{
+    int i = 0;
+    for (int warm = 0; warm < 10; ++warm)
+        step(++i);
+    std::uint64_t heap_before = ov_test::allocations;
+    std::uint64_t pool_before = Ov_Fixed_Size_Pool::Allocations_So_Far();
+    for (auto _ : state) {
+        if (!step(++i)) {
+            state.SkipWithError("a formula gave a wrong value");
+            break;
+        }
+    }
+    state.counters["heap_allocs"] =
+        benchmark::Counter(double(ov_test::allocations - heap_before), benchmark::Counter::kAvgIterations);
+    state.counters["pool_allocs"] = benchmark::Counter(
+        double(Ov_Fixed_Size_Pool::Allocations_So_Far() - pool_before), benchmark::Counter::kAvgIterations);
+}
+
+int Read(const Ov_Object& node)
+{
+    return static_cast<int>(node.Get(VALUE));
+}
+
 void Deep(benchmark::State& state)
 {
     Ov_Object head = New_Head();
     std::vector<Ov_Object> chain{head};
     for (int i = 0; i < 1000; ++i)
         chain.push_back(New_Node(next_formula, head, chain.back(), i));
-    chain.back().Get(VALUE);
-    int i = 0;
-    for (auto _ : state) {
-        head.Set(VALUE, ++i);
-        benchmark::DoNotOptimize(static_cast<int>(chain.back().Get(VALUE)));
-    }
+    Measure(state, [&](int i) {
+        head.Set(VALUE, i);
+        return Read(chain.back()) == i + 1000;
+    });
 }
 BENCHMARK(Deep);
 
@@ -91,14 +126,13 @@ void Broad(benchmark::State& state)
     std::vector<Ov_Object> nodes;
     for (int i = 0; i < 1000; ++i)
         nodes.push_back(New_Node(offset_formula, head, head, i));
-    int i = 0;
-    for (auto _ : state) {
-        head.Set(VALUE, ++i);
-        int sum = 0;
+    Measure(state, [&](int i) {
+        head.Set(VALUE, i);
+        long sum = 0;
         for (const Ov_Object& node : nodes)
-            sum += static_cast<int>(node.Get(VALUE));
-        benchmark::DoNotOptimize(sum);
-    }
+            sum += Read(node);
+        return sum == 1000L * i + 499500;
+    });
 }
 BENCHMARK(Broad);
 
@@ -109,11 +143,10 @@ void Diamond(benchmark::State& state)
     for (int i = 0; i < 1000; ++i)
         joined.push_back(New_Node(offset_formula, head, head, i));
     Ov_Object sink = New_Node(sum_formula, head, head, 0);
-    int i = 0;
-    for (auto _ : state) {
-        head.Set(VALUE, ++i);
-        benchmark::DoNotOptimize(static_cast<int>(sink.Get(VALUE)));
-    }
+    Measure(state, [&](int i) {
+        head.Set(VALUE, i);
+        return Read(sink) == 1000 * i + 499500;
+    });
     joined.clear();
 }
 BENCHMARK(Diamond);
@@ -124,11 +157,11 @@ void Triangle(benchmark::State& state)
     std::vector<Ov_Object> chain{head};
     for (int i = 0; i < 100; ++i)
         chain.push_back(New_Node(triangle_formula, head, chain.back(), i));
-    int i = 0;
-    for (auto _ : state) {
-        head.Set(VALUE, ++i);
-        benchmark::DoNotOptimize(static_cast<int>(chain.back().Get(VALUE)));
-    }
+    // Node k holds (k + 1) times the head's value.
+    Measure(state, [&](int i) {
+        head.Set(VALUE, i);
+        return Read(chain.back()) == 101 * i;
+    });
 }
 BENCHMARK(Triangle);
 
@@ -142,15 +175,18 @@ void Mux(benchmark::State& state)
     std::vector<Ov_Object> outputs;
     for (int i = 0; i < 100; ++i)
         outputs.push_back(New_Node(offset_formula, mux, mux, i));
-    int i = 0;
-    for (auto _ : state) {
-        ++i;
-        joined[static_cast<std::size_t>(i % 100)].Set(VALUE, i);
-        int sum = 0;
+    std::vector<long> inputs(100, 0);
+    long total = 0;
+    Measure(state, [&](int i) {
+        std::size_t changed = static_cast<std::size_t>(i % 100);
+        joined[changed].Set(VALUE, i);
+        total += i - inputs[changed];
+        inputs[changed] = i;
+        long sum = 0;
         for (const Ov_Object& output : outputs)
-            sum += static_cast<int>(output.Get(VALUE));
-        benchmark::DoNotOptimize(sum);
-    }
+            sum += Read(output);
+        return sum == 100 * total + 4950;
+    });
     joined.clear();
 }
 BENCHMARK(Mux);
@@ -159,11 +195,10 @@ void Repeated_Reads(benchmark::State& state)
 {
     Ov_Object head = New_Head();
     Ov_Object node = New_Node(repeated_formula, head, head, 0);
-    int i = 0;
-    for (auto _ : state) {
-        head.Set(VALUE, ++i);
-        benchmark::DoNotOptimize(static_cast<int>(node.Get(VALUE)));
-    }
+    Measure(state, [&](int i) {
+        head.Set(VALUE, i);
+        return Read(node) == 1000 * i;
+    });
 }
 BENCHMARK(Repeated_Reads);
 

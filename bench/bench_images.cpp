@@ -1,12 +1,16 @@
 // bench-links: orvane_platform_windows
 // Reading pictures: a 1000 x 1000 GIF decoded into its DIB (256 colours of a noisy
 // gradient, and 4 colours in long runs, whose codes follow long chains), and the first
-// drawing that turns the DIB into a device bitmap.
+// drawing that turns the DIB into a device bitmap. With KELVO_BENCH_GIF_OUT set, the noisy
+// file is also written there, so that scripts/bench-peers can have giflib decode the same
+// bytes.
 
 #include <benchmark/benchmark.h>
 
 #include <windows.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -49,6 +53,8 @@ void Decode(benchmark::State& state, const std::string& file)
 void Decode_Gif_1000_Noisy_256_Colors(benchmark::State& state)
 {
     static const std::string file = Gif_Of(256, false);
+    if (const char* path = std::getenv("KELVO_BENCH_GIF_OUT"))
+        std::ofstream(path, std::ios::binary) << file;
     Decode(state, file);
 }
 BENCHMARK(Decode_Gif_1000_Noisy_256_Colors)->Unit(benchmark::kMillisecond);

@@ -2,10 +2,14 @@
 // The object system's hottest paths: every redraw and every interactor reads and writes
 // slots through them. Reads of a local slot and of one inherited three prototypes up,
 // sets of an existing slot with and without a dependent, making and destroying objects,
-// and making many objects with generated names (which must stay linear).
+// and making many objects with generated names (which must stay linear). The reads and
+// sets are measured beside a std::unordered_map find and assignment of a key among as many
+// as the object sees, the container a program would otherwise keep such values in.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "objects/Ov_Constraint.h"
@@ -92,6 +96,41 @@ void Get_Slot_Inherited_Three_Prototypes_Up(benchmark::State& state)
         benchmark::DoNotOptimize(chain.object.Get(INHERITED));
 }
 BENCHMARK(Get_Slot_Inherited_Three_Prototypes_Up);
+
+// The keys and values the chain's object sees, in a hash map.
+std::unordered_map<std::uint16_t, std::int64_t> Map_Like_Chain()
+{
+    std::unordered_map<std::uint16_t, std::int64_t> map;
+    map[A] = 1;
+    map[INHERITED] = 7;
+    for (int i = 0; i < 6; ++i)
+        map[Key(i)] = i;
+    return map;
+}
+
+void Unordered_Map_Find(benchmark::State& state)
+{
+    std::unordered_map<std::uint16_t, std::int64_t> map = Map_Like_Chain();
+    std::uint16_t key = A;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(key);
+        benchmark::DoNotOptimize(map.find(key)->second);
+    }
+}
+BENCHMARK(Unordered_Map_Find);
+
+void Unordered_Map_Assign(benchmark::State& state)
+{
+    std::unordered_map<std::uint16_t, std::int64_t> map = Map_Like_Chain();
+    std::uint16_t key = A;
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(key);
+        map[key] = ++i;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Unordered_Map_Assign);
 
 void Set_Existing_Slot(benchmark::State& state)
 {

@@ -3,14 +3,24 @@
 // drawing surface (headless): the whole window, and one frame while a rectangle moves across the others
 // (the redraw is clipped to the rectangle's old and new areas). The aim for a frame is a
 // small part of the 16 ms a screen shows it for.
+//
+// The frame is measured beside the same frame drawn by hand with plain GDI calls, as a
+// program without the toolkit would draw it: pens and brushes made once, the shapes' boxes
+// kept in an array, and only the shapes whose boxes meet the damaged area drawn into a
+// buffer that is then copied to the window. Frames also report their heap allocations,
+// which should be none after warm-up. Last, destroying many graphical objects before the
+// next update, which must stay linear.
 
 #include <windows.h>
 #include <winapi_testing.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "Counting_Allocation.h"
 
 #include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -22,6 +32,7 @@
 #include "graphics/Ov_Shape_Prototypes.h"
 #include "graphics/Ov_Text.h"
 #include "graphics/Ov_Window.h"
+#include "graphics/Ov_Window_Surface.h"
 #include "objects/Ov_Object_System.h"
 #include "objects/Ov_Point_List.h"
 #include "objects/Ov_Slot_Name_Registry.h"
@@ -147,12 +158,20 @@ void Frame_With_A_Rectangle_Moving_Across_Shapes(benchmark::State& state)
     shapes.window.Add_Part(mover);
     Settle();
     int left = 0;
+    for (int warm = 0; warm < 300; ++warm) {
+        left = (left + 4) % (Window_Size - 40);
+        mover.Set(Ov_LEFT, left);
+        Ov_Update_Windows();
+    }
+    std::uint64_t before = ov_test::allocations;
     for (auto _ : state) {
         left = (left + 4) % (Window_Size - 40);
         mover.Set(Ov_LEFT, left);
         Ov_Update_Windows();
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["heap_allocs"] =
+        benchmark::Counter(double(ov_test::allocations - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(Frame_With_A_Rectangle_Moving_Across_Shapes)
     ->Args({100, 0})
@@ -160,5 +179,163 @@ BENCHMARK(Frame_With_A_Rectangle_Moving_Across_Shapes)
     ->Args({1000, 100})
     ->ArgNames({"shapes", "texts"})
     ->Unit(benchmark::kMicrosecond);
+
+// The same scene drawn by hand into the same window: each shape a kind, a box and a pen and
+// brush made once; only the shapes whose boxes meet the damaged area are drawn.
+class Hand_Drawn_Scene {
+public:
+    Hand_Drawn_Scene(HWND window, int count) : window(window)
+    {
+        HDC screen = GetDC(nullptr);
+        buffer = CreateCompatibleDC(screen);
+        buffer_bitmap = CreateCompatibleBitmap(screen, Window_Size, Window_Size);
+        ReleaseDC(nullptr, screen);
+        old_bitmap = SelectObject(buffer, buffer_bitmap);
+        const COLORREF colors[] = {RGB(255, 0, 0), RGB(114, 159, 255), RGB(255, 255, 0), RGB(0, 255, 0)};
+        for (COLORREF color : colors)
+            brushes.push_back(CreateSolidBrush(color));
+        const WORD gray[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+        stipple = CreateBitmap(8, 8, 1, 1, gray);
+        brushes.push_back(CreatePatternBrush(stipple));
+        thin = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+        thick = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
+        mover_brush = CreateSolidBrush(RGB(255, 165, 0));
+        background = CreateSolidBrush(RGB(255, 255, 255));
+        for (int i = 0; i < count; ++i) {
+            int x = 4 + i % 31 * 32, y = 4 + i / 31 % 31 * 32;
+            shapes.push_back({i % 6, {x, y, x + 29, y + (i % 6 == 5 ? 29 : 25)}, brushes[std::size_t(i / 6 % 5)],
+                              i % 12 == 0 ? thick : thin});
+        }
+    }
+    ~Hand_Drawn_Scene()
+    {
+        SelectObject(buffer, old_bitmap);
+        DeleteDC(buffer);
+        DeleteObject(buffer_bitmap);
+        for (HBRUSH brush : brushes)
+            DeleteObject(brush);
+        DeleteObject(stipple);
+        DeleteObject(thin);
+        DeleteObject(thick);
+        DeleteObject(mover_brush);
+        DeleteObject(background);
+    }
+
+    // Moves the mover to its new box and redraws what its old and new boxes cover.
+    void Frame(const RECT& old_box, const RECT& new_box)
+    {
+        RECT damage;
+        UnionRect(&damage, &old_box, &new_box);
+        HRGN clip = CreateRectRgnIndirect(&damage);
+        SelectClipRgn(buffer, clip);
+        SelectObject(buffer, background);
+        PatBlt(buffer, damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top, PATCOPY);
+        RECT meets;
+        for (const Shape& shape : shapes)
+            if (IntersectRect(&meets, &shape.box, &damage))
+                Draw(shape);
+        SelectObject(buffer, thin);
+        SelectObject(buffer, mover_brush);
+        Rectangle(buffer, new_box.left, new_box.top, new_box.right, new_box.bottom);
+        HDC dc = GetDC(window);
+        BitBlt(dc, damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top, buffer,
+               damage.left, damage.top, SRCCOPY);
+        ReleaseDC(window, dc);
+        SelectClipRgn(buffer, nullptr);
+        DeleteObject(clip);
+    }
+
+private:
+    struct Shape {
+        int kind;
+        RECT box;
+        HBRUSH brush;
+        HPEN pen;
+    };
+
+    void Draw(const Shape& shape)
+    {
+        const RECT& b = shape.box;
+        SelectObject(buffer, shape.pen);
+        SelectObject(buffer, shape.brush);
+        switch (shape.kind) {
+        case 0:
+        case 1:
+            MoveToEx(buffer, b.left, b.top, nullptr);
+            LineTo(buffer, b.left + 28, b.top + 20);
+            if (shape.kind == 1) {
+                POINT head[3] = {{b.left + 28, b.top + 20}, {b.left + 18, b.top + 18}, {b.left + 22, b.top + 11}};
+                Polygon(buffer, head, 3);
+            }
+            break;
+        case 2: Rectangle(buffer, b.left, b.top, b.right, b.bottom); break;
+        case 3: Ellipse(buffer, b.left, b.top, b.right, b.bottom); break;
+        case 4: RoundRect(buffer, b.left, b.top, b.right, b.bottom, 10, 10); break;
+        default: {
+            POINT corners[4] = {
+                {b.left, b.top + 28}, {b.left + 14, b.top}, {b.left + 28, b.top + 28}, {b.left + 14, b.top + 18}};
+            Polygon(buffer, corners, 4);
+        }
+        }
+    }
+
+    HWND window;
+    HDC buffer;
+    HBITMAP buffer_bitmap;
+    HGDIOBJ old_bitmap;
+    HBITMAP stipple;
+    std::vector<HBRUSH> brushes;
+    HPEN thin, thick;
+    HBRUSH mover_brush, background;
+    std::vector<Shape> shapes;
+};
+
+void Frame_Drawn_By_Hand(benchmark::State& state)
+{
+    Shape_Window shapes(0);
+    auto* surface = static_cast<Ov_TW_Drawonable*>(Ov_Window_Surface_Of(shapes.window));
+    Hand_Drawn_Scene scene(surface->Window_Handle(), int(state.range(0)));
+    RECT box = {0, 480, 40, 520};
+    scene.Frame(box, box);
+    for (auto _ : state) {
+        RECT moved = box;
+        moved.left = (box.left + 4) % (Window_Size - 40);
+        moved.right = moved.left + 40;
+        scene.Frame(box, moved);
+        box = moved;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(Frame_Drawn_By_Hand)->Arg(1000)->ArgName("shapes")->Unit(benchmark::kMicrosecond);
+
+// Shapes made in a window and destroyed again before any update, as when a document just
+// loaded is closed: only the destruction is timed.
+void Destroy_Shapes_Before_Update(benchmark::State& state)
+{
+    Shape_Window shapes(0);
+    std::vector<Ov_Object> made;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::int64_t i = 0; i < state.range(0); ++i) {
+            made.push_back(Mixed_Shape(int(i), 4 + int(i) % 31 * 32, 4 + int(i) / 31 % 31 * 32));
+            shapes.window.Add_Part(made.back());
+        }
+        state.ResumeTiming();
+        for (Ov_Object& shape : made)
+            shape.Destroy();
+        made.clear();
+        state.PauseTiming();
+        Settle();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(Destroy_Shapes_Before_Update)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Complexity(benchmark::oN)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -72,6 +72,7 @@ void Ov_Fixed_Size_Pool::Add_Block()
 
 void* Ov_Fixed_Size_Pool::Allocate()
 {
+    ++allocations;
     if (free_list) {
         void* element = free_list;
         OV_UNPOISON(element, element_size);

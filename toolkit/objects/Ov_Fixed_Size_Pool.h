@@ -13,6 +13,7 @@
 // record used after it went back to its pool is reported.
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -51,6 +52,9 @@ public:
     std::size_t Current_Block_Size() const { return block_size; }     // bytes of the newest block
     std::size_t Elements_Per_Block() const { return per_block; }      // elements the newest block yields
     std::size_t Blocks() const;                                       // blocks allocated so far
+    // Elements handed out by every pool of the program so far (new or reused), so that a
+    // benchmark can tell that an operation takes none.
+    static std::uint64_t Allocations_So_Far() { return allocations; }
 
 private:
     void Add_Block();
@@ -61,6 +65,7 @@ private:
     void* free_list = nullptr;
     std::size_t handed_out = 0;  // elements taken from the newest block
     std::byte* blocks = nullptr;  // newest first, chained through their first word
+    static inline std::uint64_t allocations = 0;
 };
 
 // The pool of records of type T, made on first use and kept for the whole run (records
