@@ -308,22 +308,20 @@ void Frame_Drawn_By_Hand(benchmark::State& state)
 }
 BENCHMARK(Frame_Drawn_By_Hand)->Arg(1000)->ArgName("shapes")->Unit(benchmark::kMicrosecond);
 
-// Shapes made in a window and destroyed again before any update, as when a document just
-// loaded is closed: only the destruction is timed.
+// A window of shapes made and closed again before any update, as when a document just
+// loaded is closed: only the closing is timed.
 void Destroy_Shapes_Before_Update(benchmark::State& state)
 {
-    Shape_Window shapes(0);
-    std::vector<Ov_Object> made;
+    Start_Graphics();
     for (auto _ : state) {
         state.PauseTiming();
-        for (std::int64_t i = 0; i < state.range(0); ++i) {
-            made.push_back(Mixed_Shape(int(i), 4 + int(i) % 31 * 32, 4 + int(i) / 31 % 31 * 32));
-            shapes.window.Add_Part(made.back());
-        }
+        Ov_Object window = Ov_Window.Create("Document");
+        window.Set(Ov_WIDTH, Window_Size).Set(Ov_HEIGHT, Window_Size);
+        Ov_Screen.Add_Part(window);
+        for (std::int64_t i = 0; i < state.range(0); ++i)
+            window.Add_Part(Mixed_Shape(int(i), 4 + int(i) % 31 * 32, 4 + int(i) / 31 % 31 * 32));
         state.ResumeTiming();
-        for (Ov_Object& shape : made)
-            shape.Destroy();
-        made.clear();
+        window.Destroy();
         state.PauseTiming();
         Settle();
         state.ResumeTiming();
