@@ -12,7 +12,9 @@ bool Ov_Graphics_Shutting_Down = false;
 
 namespace {
 
-// The invalidation queue: records linked through their next field, newest first.
+// The invalidation queue: records linked through their next and previous fields, newest
+// first. Doubly linked, so that a record leaves it at once wherever it stands: closing a
+// document destroys every object before the next update, each taking its record off.
 Ov_Prev_State* queue_head = nullptr;
 
 }  // namespace
@@ -36,6 +38,9 @@ void Ov_Prev_State::Mark(std::uint8_t bits)
     if (!queued) {
         queued = true;
         next = queue_head;
+        previous = nullptr;
+        if (queue_head)
+            queue_head->previous = this;
         queue_head = this;
     }
     changed |= bits;
@@ -80,13 +85,18 @@ bool Ov_Prev_State::Flush()
 
 void Ov_Prev_State::Take_Off_Queue()
 {
-    for (Ov_Prev_State** link = &queue_head; *link; link = &(*link)->next) {
-        if (*link == this) {
-            *link = next;
-            break;
-        }
-    }
+    // Only the head has no previous record; a record with none that is not the head is
+    // not linked (a flush took it off already).
+    if (previous)
+        previous->next = next;
+    else if (queue_head == this)
+        queue_head = next;
+    else
+        next = nullptr;
+    if (next)
+        next->previous = previous;
     next = nullptr;
+    previous = nullptr;
     queued = false;
 }
 
@@ -123,6 +133,8 @@ void Ov_Flush_Invalidations()
     // a report takes off the queue (its object destroyed) is simply not met any more.
     while (Ov_Prev_State* record = queue_head) {
         queue_head = record->next;
+        if (queue_head)
+            queue_head->previous = nullptr;
         record->next = nullptr;
         Ov_Object object = record->object;
         if (Ov_Crashed_Last_Time(object)) {

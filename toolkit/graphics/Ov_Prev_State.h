@@ -75,7 +75,8 @@ private:
     bool queued = false;
     std::uint8_t changed = 0;
     Ov_Object object;
-    Ov_Prev_State* next = nullptr;
+    Ov_Prev_State* next = nullptr;      // on the invalidation queue: the older record
+    Ov_Prev_State* previous = nullptr;  // and the newer one
     bool flushing = false;  // a Flush of this record is under way
     bool released = false;  // Release came during the flush: delete when it ends
 };
