@@ -122,4 +122,21 @@ void Raster_Row(Pixel_Buffer& target, int y, int x, int count, Rop3 rop, const P
     target.Write_Span(y, x, count, target_row.data());
 }
 
+void Raster_Rect(Pixel_Buffer& target, int top, int bottom, int x, int count, Rop3 rop, const Brush_Paint& paint)
+{
+    if (count <= 0)
+        return;
+    bool uses_pattern = Rop3_Uses_Pattern(rop);
+    if (uses_pattern && paint.Is_Null())
+        return;
+    if ((uses_pattern && !paint.Is_Solid()) || target.Is_Monochrome()) {
+        for (int y = top; y < bottom; ++y)
+            Raster_Row(target, y, x, count, rop, nullptr, paint);
+        return;
+    }
+    Pixel solid = uses_pattern ? paint.Solid() : 0;
+    for (int y = top; y < bottom; ++y)
+        Apply_Rop3(rop, target.Color_Row(y) + x, nullptr, nullptr, solid, count);
+}
+
 }  // namespace gdi

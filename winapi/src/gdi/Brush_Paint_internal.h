@@ -51,5 +51,8 @@ private:
 // none). An operation that needs the pattern does nothing with a null paint. Callers clip.
 void Raster_Row(Pixel_Buffer& target, int y, int x, int count, Rop3 rop, const Pixel* source,
                 const Brush_Paint& paint);
+// Raster_Row without a source on each of rows [top, bottom), `count` points from x: what
+// does not change from row to row (a solid pattern, a colour target) is decided once.
+void Raster_Rect(Pixel_Buffer& target, int top, int bottom, int x, int count, Rop3 rop, const Brush_Paint& paint);
 
 }  // namespace gdi

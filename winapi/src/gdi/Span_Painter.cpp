@@ -74,10 +74,16 @@ void Span_Painter::Fill_Rect(int left, int top, int right, int bottom) const
     int tx0 = To_Target(left, dc_->origin.x, box.left, box.right);
     int tx1 = To_Target(right, dc_->origin.x, box.left, box.right);
     Pixel_Buffer& target = *dc_->target;
-    for (int ty = first; ty < last; ++ty)
-        area.For_Each_Span_Piece(ty, tx0, tx1, [&](int piece_left, int piece_right) {
-            Raster_Row(target, ty, piece_left, piece_right - piece_left, rop_, nullptr, paint_);
-        });
+    // Rectangle by rectangle of the area rather than row by row: the common area is one
+    // rectangle, and a small fill then costs little more than its pixels.
+    const std::vector<RECT>& rects = area.Rects();
+    auto rect = std::partition_point(rects.begin(), rects.end(), [first](const RECT& r) { return r.bottom <= first; });
+    for (; rect != rects.end() && rect->top < last; ++rect) {
+        int y0 = std::max<int>(rect->top, first), y1 = std::min<int>(rect->bottom, last);
+        int x0 = std::max<int>(rect->left, tx0), x1 = std::min<int>(rect->right, tx1);
+        if (x0 < x1)
+            Raster_Rect(target, y0, y1, x0, x1 - x0, rop_, paint_);
+    }
 }
 
 }  // namespace gdi
