@@ -135,6 +135,11 @@ void Raster_Rect(Pixel_Buffer& target, int top, int bottom, int x, int count, Ro
         return;
     }
     Pixel solid = uses_pattern ? paint.Solid() : 0;
+    if (rop == 0xF0) {  // PATCOPY, the fill of every shape and background
+        for (int y = top; y < bottom; ++y)
+            Fill_Pixels(target.Color_Row(y) + x, count, solid & Pixel_Mask);
+        return;
+    }
     for (int y = top; y < bottom; ++y)
         Apply_Rop3(rop, target.Color_Row(y) + x, nullptr, nullptr, solid, count);
 }

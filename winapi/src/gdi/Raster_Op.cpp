@@ -47,10 +47,10 @@ void Apply_Rop3(Rop3 rop, Pixel* d, const Pixel* s, const Pixel* p, Pixel solid,
     using P = Pixel;
     switch (rop) {
     case 0x00:
-        std::fill_n(d, count, Pixel(0));
+        Fill_Pixels(d, count, Pixel(0));
         return;
     case 0xFF:
-        std::fill_n(d, count, White_Pixel);
+        Fill_Pixels(d, count, White_Pixel);
         return;
     case 0xAA:
         return;
@@ -64,7 +64,7 @@ void Apply_Rop3(Rop3 rop, Pixel* d, const Pixel* s, const Pixel* p, Pixel solid,
         if (p)
             std::memmove(d, p, std::size_t(count) * sizeof(Pixel));
         else
-            std::fill_n(d, count, solid & Pixel_Mask);
+            Fill_Pixels(d, count, solid & Pixel_Mask);
         return;
     case 0x0F:
         return Run(d, s, p, solid, count, [](P pv, P, P) { return ~pv; });

@@ -10,6 +10,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gdi {
 
 using Rop3 = std::uint8_t;
@@ -44,6 +48,20 @@ constexpr Rop3 Rop3_From_Rop2(int rop2)
             rop = Rop3(rop | (1 << i));
     }
     return rop;
+}
+
+// Sets `count` pixels to `value`. Fills of a few pixels are the common case (the rows of
+// small shapes), so it is inline and stores four pixels at a time with little set-up.
+inline void Fill_Pixels(Pixel* destination, int count, Pixel value)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), four);
+#endif
+    for (; i < count; ++i)
+        destination[i] = value;
 }
 
 // destination[i] = rop(pattern, source[i], destination[i]) for `count` pixels. `source` may
