@@ -27,8 +27,13 @@ void Ov_Object_Abort(const Ov_Object& object, Ov_Slot_Key key)
 
 void Ov_Object_Error(const char* message, const Ov_Object& object)
 {
+    Ov_Object_Error(message, object, NO_SLOT);
+}
+
+void Ov_Object_Error(const char* message, const Ov_Object& object, Ov_Slot_Key key)
+{
     std::cerr << "** Orvane Error: " << message << std::endl;
-    Ov_Object_Abort(object, NO_SLOT);
+    Ov_Object_Abort(object, key);
 }
 
 void Ov_Slot_Error(const char* message, const Ov_Object& object, Ov_Slot_Key key)

@@ -13,6 +13,8 @@
 class Ov_Object;
 
 [[noreturn]] void Ov_Object_Error(const char* message, const Ov_Object& object);
+// The same with the slot concerned, which the object-error hook receives.
+[[noreturn]] void Ov_Object_Error(const char* message, const Ov_Object& object, Ov_Slot_Key key);
 [[noreturn]] void Ov_Slot_Error(const char* message, const Ov_Object& object, Ov_Slot_Key key);
 void Ov_Slot_Warning(const char* message, const Ov_Object& object, Ov_Slot_Key key);
 // The line of a slot error ("** " and the message, object and key), and the program goes on.

@@ -246,6 +246,11 @@ Ov_ID_Tag Ov_Input_Char::Type_Tag()
     return tag;
 }
 
+bool Ov_Input_Char::Holds_Type(const Ov_Value& value)
+{
+    return value.Get_Tag() == Type_Tag();
+}
+
 // [SECTION] Printing
 
 std::string Ov_Input_Char::Flags_Prefix(bool short_form) const

@@ -114,6 +114,8 @@ public:
 
     // The tag registered as "Ov_Input_Char" (with its printing and parsing support) on first use.
     static Ov_ID_Tag Type_Tag();
+    // Whether the value carries that tag.
+    static bool Holds_Type(const Ov_Value& value);
 
 private:
     void Apply_Shift_Rule();

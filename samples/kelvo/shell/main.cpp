@@ -9,13 +9,16 @@
 #include "graphics/Ov_Initialize.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Inter_Basics.h"
+#include "widgets/Ov_Widgets_Basics.h"
 #include "platform_windows/Ov_Win_Main.h"
 
 namespace {
 
 // The toolkit's modules start from their entries in the program's list; linking the
-// interactors' entry brings them, with the choice, move/grow and text interactors they link.
+// interactors' entry brings them, with the choice, move/grow and text interactors they link,
+// and the widgets' entry the widgets.
 [[gnu::used]] Ov_Module_Init_Entry* const* const interactors_link = &Inter_Basics_Module;
+[[gnu::used]] Ov_Module_Init_Entry* const* const widgets_link = &Widgets_Basics_Module;
 
 // The program's own main function, called by the entry once the window system is ready.
 int Kelvo_Main(int, char**)

@@ -11,6 +11,7 @@
 
 #include "Object_Test.h"
 #include "Scoped_Value.h"
+#include "objects/Ov_Object_Errors.h"
 #include "objects/Ov_Object_Hooks.h"
 #include "objects/Ov_Helpers.h"
 #include "objects/Ov_Method_Wrapper.h"
@@ -529,6 +530,10 @@ TEST_F(Objects, TheObjectErrorHookHearsOfTheObjectAndSlotBeforeTheProgramStops)
                                                            std::to_string(A.number) + "\n"));
     EXPECT_OV_FATAL(Ov_Object().Create(),
                     ov_test::Fatal_Text_After("** Orvane Error: ** Create called on a NULL object.\nhook NULL Object 0\n"));
+    // An object error may name the slot concerned.
+    EXPECT_OV_FATAL(Ov_Object_Error("bad list", object, A),
+                    ov_test::Fatal_Text_After("** Orvane Error: bad list\nhook <Hooked> " + std::to_string(A.number) +
+                                              "\n"));
 }
 
 TEST_F(Objects, TheObjectHookHearsOfCreateCopyAndDestroy)
