@@ -7,30 +7,23 @@
 #include "interactors/Ov_Inter_Trace.h"
 #include "objects/Ov_Object_Errors.h"
 #include "objects/Ov_Slot_Data.h"
+#include "widgets/Ov_Widget_Reads_internal.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "widgets/Ov_Widgets_Basics.h"
 
 namespace {
 
-constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY;
-
-// The object a value holds; the null object for anything else.
-Ov_Object Object_In(const Ov_Value& value)
-{
-    return value.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(value) : Ov_Object();
-}
-
 // The command's accelerator, or the empty character when its ACCELERATOR holds no character.
 Ov_Input_Char Accelerator_Of(const Ov_Object& command)
 {
-    const Ov_Value& value = command.Get(Ov_ACCELERATOR, Quiet);
+    const Ov_Value& value = command.Get(Ov_ACCELERATOR, Ov_WIDGET_QUIET);
     return Ov_Input_Char::Holds_Type(value) ? Ov_Input_Char(value) : Ov_Input_Char();
 }
 
 void Write_Command_And_Widget(const Ov_Object& command)
 {
     std::cerr << command;
-    Ov_Object widget = Object_In(command.Get(Ov_SAVED_OLD_OWNER, Quiet));
+    Ov_Object widget = Ov_Widget_Object_In(command.Get(Ov_SAVED_OLD_OWNER, Ov_WIDGET_QUIET));
     if (widget.Is_Valid())
         std::cerr << " in widget " << widget;
 }
@@ -41,7 +34,7 @@ Ov_Object Search(Ov_Value_List list, const Ov_Input_Char& character, const Ov_Ob
     bool purged = false;
     Ov_Object found;
     for (list.Start(); !list.Past_Last(); list.Next()) {
-        Ov_Object command = Object_In(list.Get());
+        Ov_Object command = Ov_Widget_Object_In(list.Get());
         if (!command.Is_Valid()) {
             // A destroyed command: the walk goes on with the item after it.
             list.Delete(false);
@@ -85,7 +78,7 @@ Ov_Event_Method::Wrapper accelerator_start_where_wrapper(Accelerator_Start_Where
 void Do_Accelerator_Action(Ov_Object command)
 {
     Ov_Object interactor = command.Get_Owner();
-    Ov_Object found = Object_In(interactor.Get(Ov_ACCELERATOR, Ov_GET_ERROR_VALUE));
+    Ov_Object found = Ov_Widget_Object_In(interactor.Get(Ov_ACCELERATOR, Ov_GET_ERROR_VALUE));
     command.Set(Ov_IMPLEMENTATION_PARENT, found);
     if (Ov_Inter_Trace_Object_On(command))
         std::cout << "Executing accelerator for " << found << std::endl;
@@ -100,16 +93,16 @@ const Ov_Object_Method do_accelerator_action(&do_accelerator_action_wrapper, Do_
 void Ov_Ensure_Accelerator_Inter(const Ov_Object& window, Ov_Object& interactor, Ov_Value_List& list)
 {
     Ov_Object owner = window;
-    const Ov_Value& interactor_value = owner.Get(Ov_ACCELERATOR_INTER, Quiet);
+    const Ov_Value& interactor_value = owner.Get(Ov_ACCELERATOR_INTER, Ov_WIDGET_QUIET);
     if (interactor_value.Is_Valid()) {
-        interactor = Object_In(interactor_value);
+        interactor = Ov_Widget_Object_In(interactor_value);
     } else {
         if (Ov_Inter_Trace_Object_On(window))
             std::cout << "Creating accel inter for " << window << std::endl;
         interactor = Accelerator.Create();
         owner.Add_Part(Ov_ACCELERATOR_INTER, interactor).Set_Inherit_Rule(Ov_ACCELERATOR_INTER, 0);
     }
-    const Ov_Value& list_value = owner.Get(Ov_ACCELERATOR_LIST, Quiet);
+    const Ov_Value& list_value = owner.Get(Ov_ACCELERATOR_LIST, Ov_WIDGET_QUIET);
     if (Ov_Value_List::Holds_Type(list_value)) {
         list = Ov_Value_List(list_value);
         return;
@@ -127,7 +120,7 @@ void Ov_Check_Accelerator_Conflict(const Ov_Object& command, const Ov_Value_List
         return;
     Ov_Value_List walk = list;
     for (walk.Start(); !walk.Past_Last(); walk.Next()) {
-        Ov_Object existing = Object_In(walk.Get());
+        Ov_Object existing = Ov_Widget_Object_In(walk.Get());
         if (!existing.Is_Valid() || existing == command)
             continue;
         Ov_Input_Char other = Accelerator_Of(existing);
@@ -163,7 +156,7 @@ void Ov_Remove_Accelerator_Command(const Ov_Object& command, const Ov_Object& wi
 {
     if (!window.Is_Valid())
         return;
-    const Ov_Value& value = window.Get(Ov_ACCELERATOR_LIST, Quiet);
+    const Ov_Value& value = window.Get(Ov_ACCELERATOR_LIST, Ov_WIDGET_QUIET);
     if (!Ov_Value_List::Holds_Type(value))
         return;
     Ov_Value_List list(value);

@@ -11,23 +11,16 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_Object_Errors.h"
 #include "objects/Ov_Slot_Data.h"
+#include "widgets/Ov_Widget_Reads_internal.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 constinit Ov_Object Menu_Line_Command;
 
 namespace {
 
-constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY;
-
 // The labels of values that are no string or object are their printed text, cut as the
 // fixed buffers of labels always cut them.
 constexpr std::size_t Longest_Printed_Label = 99;
-
-// The object a value holds, destroyed ones included; the null object for anything else.
-Ov_Object Object_In(const Ov_Value& value)
-{
-    return value.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(value) : Ov_Object();
-}
 
 bool Is_Command(const Ov_Object& object)
 {
@@ -62,7 +55,7 @@ Label Label_Of_Command(const Ov_Object& command)
     const Ov_Value& label = command.Get(Ov_LABEL, Ov_GET_ERROR_VALUE);
     if (label.Get_Tag() == Ov_STRING_TAG)
         return {label, Ov_Object()};
-    if (Ov_Object object = Object_In(label); object.Is_Valid())
+    if (Ov_Object object = Ov_Widget_Object_In(label); object.Is_Valid())
         return {label, object};
     return {Printed(label), Ov_Object()};
 }
@@ -73,7 +66,7 @@ Label Label_Of(const Ov_Object& widget, const Ov_Value& command_value)
         return {command_value, Ov_Object()};
     if (command_value.Get_Tag() != Ov_OBJECT_TAG)
         return {Printed(command_value), Ov_Object()};
-    Ov_Object object = Object_In(command_value);
+    Ov_Object object = Ov_Widget_Object_In(command_value);
     if (Is_Command(object))
         return Label_Of_Command(object);
     if (!object.Is_Instance_Of(Ov_Graphical_Object)) {
@@ -88,7 +81,7 @@ Label Label_Of(const Ov_Object& widget, const Ov_Value& command_value)
 // shown before; gives the object shown (an instance of one that belongs elsewhere).
 Ov_Object Attach_Label_Object(Ov_Object& widget, Ov_Object label)
 {
-    Ov_Object attached = Object_In(widget.Get(Ov_ATTACHED_OBJECT, Quiet));
+    Ov_Object attached = Ov_Widget_Object_In(widget.Get(Ov_ATTACHED_OBJECT, Ov_WIDGET_QUIET));
     if (attached.Is_Valid() && !attached.Is_Part_Of(widget)) {
         std::cerr << "** Orvane_Error: " << "old part " << attached << " in Ov_ATTACHED_OBJECT not part of me "
                   << widget << std::endl;
@@ -100,7 +93,7 @@ Ov_Object Attach_Label_Object(Ov_Object& widget, Ov_Object label)
         widget.Remove_Part(attached);
     Ov_Value_List parts = Ov_Value_List::New_Empty_List();
     if (label.Is_Valid()) {
-        Ov_Object owner = label.Get_Owner(Quiet);
+        Ov_Object owner = label.Get_Owner(Ov_WIDGET_QUIET);
         if (owner.Is_Valid() && !(owner == widget))
             label = label.Create();
         if (!label.Is_Part_Of(widget))
@@ -117,7 +110,7 @@ Ov_Value Get_Real_String_Or_Obj(Ov_Object& widget)
 {
     Ov_Value command_value = widget.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE);
     // A destroyed object labels nothing, as no value does.
-    bool destroyed = command_value.Get_Tag() == Ov_OBJECT_TAG && !Object_In(command_value).Is_Valid();
+    bool destroyed = command_value.Get_Tag() == Ov_OBJECT_TAG && !Ov_Widget_Object_In(command_value).Is_Valid();
     if (!command_value.Is_Valid() || destroyed)
         return Value_Of(Ov_Object());
     Label label = Label_Of(widget, command_value);
@@ -130,7 +123,7 @@ Ov_Value Get_Real_String_Or_Obj(Ov_Object& widget)
 Ov_Value Get_Label_Or_ID(Ov_Object& widget)
 {
     const Ov_Value& command_value = widget.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE);
-    Ov_Object command = Object_In(command_value);
+    Ov_Object command = Ov_Widget_Object_In(command_value);
     if (!Is_Command(command))
         return command_value;
     const Ov_Value& id = command.Get(Ov_ID, Ov_GET_ERROR_VALUE);
@@ -148,7 +141,7 @@ Ov_Value Copy_Item_To_Command(Ov_Object& item)
 
 int Panel_Set_Old_Owner_To_Me(Ov_Object& panel)
 {
-    Ov_Object command = Object_In(panel.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+    Ov_Object command = Ov_Widget_Object_In(panel.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
     if (command.Is_Valid())
         command.Set(Ov_SAVED_OLD_OWNER, panel, Ov_SET_MAY_CREATE);
     const Ov_Value& parts = panel.Get(Ov_GRAPHICAL_PARTS, Ov_GET_ERROR_VALUE);
@@ -173,20 +166,20 @@ Ov_Formula Ov_Panel_Set_Old_Owner_To_Me(Panel_Set_Old_Owner_To_Me, "Ov_Panel_Set
 void set_command_from_item(const Ov_Object& item_widget, const Ov_Value& item)
 {
     Ov_Object widget = item_widget;
-    Ov_Object command = Object_In(item);
+    Ov_Object command = Ov_Widget_Object_In(item);
     if (!Is_Command(command)) {
         Remove_Command_Part(widget);
         widget.Set(Ov_COMMAND, item, Ov_SET_MAY_CREATE);
         return;
     }
-    Ov_Object owner = command.Get_Owner(Quiet);
+    Ov_Object owner = command.Get_Owner(Ov_WIDGET_QUIET);
     if (owner == widget) {
-        if (Object_In(widget.Get(Ov_COMMAND, Quiet)) == command)
+        if (Ov_Widget_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET)) == command)
             return;
         widget.Remove_Part(command);
     } else if (owner.Is_Valid()) {
-        Ov_Object panel = widget.Get_Owner(Quiet);
-        if (panel.Is_Valid() && owner.Get_Owner(Quiet) == panel)
+        Ov_Object panel = widget.Get_Owner(Ov_WIDGET_QUIET);
+        if (panel.Is_Valid() && owner.Get_Owner(Ov_WIDGET_QUIET) == panel)
             command.Detach_From_Owner();
         else
             command = command.Create();
@@ -201,10 +194,10 @@ int set_parts_commands_old_owner(const Ov_Value_List& parts, const Ov_Object& ow
     int count = 0;
     Ov_Value_List walk = parts;
     for (walk.Start(); !walk.Past_Last(); walk.Next()) {
-        Ov_Object part = Object_In(walk.Get());
+        Ov_Object part = Ov_Widget_Object_In(walk.Get());
         if (!part.Is_Valid())
             continue;
-        Ov_Object command = Object_In(part.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+        Ov_Object command = Ov_Widget_Object_In(part.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
         if (!Is_Command(command))
             continue;
         command.Set(Ov_SAVED_OLD_OWNER, owner, Ov_SET_MAY_CREATE);

@@ -1,0 +1,16 @@
+#pragma once
+
+// Internal to the widgets: how they read slots that may hold anything.
+
+#include "objects/Ov_Object.h"
+#include "objects/Ov_Slot_Access_Context.h"
+#include "objects/Ov_Value.h"
+
+// A failed read gives the error value, and inside a formula the read is no dependency.
+inline constexpr int Ov_WIDGET_QUIET = Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY;
+
+// The object a value holds (a destroyed one included); the null object for any other value.
+inline Ov_Object Ov_Widget_Object_In(const Ov_Value& value)
+{
+    return value.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(value) : Ov_Object();
+}
