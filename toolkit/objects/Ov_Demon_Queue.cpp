@@ -26,10 +26,9 @@ void Clear_Bits(const Ov_Demon_Queue_Entry* entry)
 
 void Release(Ov_Demon_Queue_Data* data);
 
-// Takes every entry that matches out of the queue. The running entry is only marked: the
-// run that called its demon frees it when the call returns.
-template <typename Matches>
-void Remove_Entries(Ov_Demon_Queue_Data* data, Matches matches)
+// Takes every entry that matches out of the queue and hands it to take(entry).
+template <typename Matches, typename Take>
+void Take_Entries(Ov_Demon_Queue_Data* data, Matches matches, Take take)
 {
     Ov_Demon_Queue_Entry* previous = nullptr;
     Ov_Demon_Queue_Entry* entry = data->first;
@@ -43,13 +42,23 @@ void Remove_Entries(Ov_Demon_Queue_Data* data, Matches matches)
         (previous ? previous->next : data->first) = next;
         if (data->last == entry)
             data->last = previous;
+        take(entry);
+        entry = next;
+    }
+}
+
+// Takes every entry that matches out of the queue, clearing its bits. The running entry is
+// only marked: the run that called its demon frees it when the call returns.
+template <typename Matches>
+void Remove_Entries(Ov_Demon_Queue_Data* data, Matches matches)
+{
+    Take_Entries(data, matches, [data](Ov_Demon_Queue_Entry* entry) {
         Clear_Bits(entry);
         if (entry == data->running)
             entry->removed = true;
         else
             Entry_Pool().Free(entry);
-        entry = next;
-    }
+    });
 }
 
 void Release(Ov_Demon_Queue_Data* data)
@@ -108,6 +117,27 @@ void Ov_Demon_Queue::Remove_Slot(Ov_Slot_Data* slot)
     if (!data->first)
         return;
     Remove_Entries(data, [slot](const Ov_Demon_Queue_Entry* entry) { return entry->slot == slot; });
+}
+
+void Ov_Demon_Queue::Move_Object(Ov_Object_Data* object, const Ov_Demon_Queue& to)
+{
+    if (!data->first || to.data == data)
+        return;
+    if (!to.data->active) {
+        Remove_Object(object);
+        return;
+    }
+    Ov_Demon_Queue_Data* target = to.data;
+    Take_Entries(
+        data,
+        [this, object](const Ov_Demon_Queue_Entry* entry) {
+            return entry->slot->owner == object && entry != data->running;
+        },
+        [target](Ov_Demon_Queue_Entry* entry) {
+            entry->next = nullptr;
+            (target->last ? target->last->next : target->first) = entry;
+            target->last = entry;
+        });
 }
 
 void Ov_Demon_Queue::Invoke()

@@ -54,6 +54,10 @@ public:
     // Removes every entry of a slot of the object / of the slot, clearing their bits.
     void Remove_Object(Ov_Object_Data* object);
     void Remove_Slot(Ov_Slot_Data* slot);
+    // Moves the entries of the object's slots, in their order, to the end of another
+    // queue (an object given another queue takes its waiting demons along); a queue that
+    // was shut down takes none, and they are removed. The entry running stays.
+    void Move_Object(Ov_Object_Data* object, const Ov_Demon_Queue& to);
     // Whether nothing is queued.
     bool Empty() const { return data->first == nullptr; }
     // Runs the queued demons in order, under the default context, unless invocation is

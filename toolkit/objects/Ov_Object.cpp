@@ -528,7 +528,11 @@ Ov_Demon_Queue Ov_Object::Get_Queue() const
 
 Ov_Object& Ov_Object::Set_Queue(const Ov_Demon_Queue& queue)
 {
-    Record_For("Set_Queue")->queue = queue;
+    Ov_Object_Data* record = Record_For("Set_Queue");
+    // The demons waiting for the object's slots go with it: left behind, they would run
+    // from a queue that no longer knows the object, even after its slots are gone.
+    record->queue.Move_Object(record, queue);
+    record->queue = queue;
     return *this;
 }
 

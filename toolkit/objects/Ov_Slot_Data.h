@@ -129,7 +129,7 @@ public:
     std::uint16_t queued_demon_bits = 0;
     std::uint16_t type_check = 0;
     std::uint16_t flags = 0;
-    std::uint8_t busy = 0;                       // protocol operations running on the slot
+    std::uint32_t busy = 0;                      // protocol operations running on the slot
     bool destroy_pending = false;                // destroyed while busy: free at the end
     std::int32_t inherit_rule = 0;
 

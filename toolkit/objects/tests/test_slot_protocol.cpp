@@ -224,6 +224,24 @@ TEST_F(Slot_Protocol, ASlotDestroyedWhileItIsValidatedIsFreedOnlyAfterTheValidat
     EXPECT_EQ(destroyer.log, (std::vector<std::string>{"asked", "object gone", "Removed"}));
 }
 
+TEST_F(Slot_Protocol, ASlotRemovedHundredsOfNestedSetsDeepIsFreedOnlyAfterTheOutermost)
+{
+    Test_Constraint resetter;
+    Ov_Object object = ROOT.Create("Deep");
+    int depth = 0;
+    resetter.on_told = [&](Ov_Slot) {
+        ++depth;
+        if (depth < 300)
+            object.Set(A, depth);
+        else if (depth == 300)
+            object.Remove_Slot(A);  // which tells the resetter once more
+    };
+    object.Add(A, 0).Get_Slot(A).Add_Dependency(&resetter);
+    object.Set(A, -1);
+    EXPECT_EQ(depth, 301);
+    EXPECT_EQ(object.Get(A, Ov_GET_ERROR_VALUE).Get_Tag(), Ov_MISSING_SLOT_ERROR_TAG);
+}
+
 TEST_F(Slot_Protocol, DependentsRemovedWhileOthersAreToldAreNotTold)
 {
     Test_Constraint oldest, middle, newest;
