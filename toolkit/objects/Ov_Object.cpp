@@ -154,17 +154,15 @@ Ov_Object Ov_Object::Copy_Without_Constraints(const char* name) const
 
 void Ov_Object::Destroy()
 {
-    if (Ov_Object_Hook)
-        Ov_Object_Hook(*this, Ov_Null_Object, Ov_HOOK_DESTROYING);
-    if (!data)
+    if (!data) {
+        if (Ov_Object_Hook)
+            Ov_Object_Hook(*this, Ov_Null_Object, Ov_HOOK_DESTROYING);
         return;
-    data->Detach_From_Owner();
-    // With the caller's reference the only one, the record goes with it and destroys its
-    // contents then; it has no instances, since each would hold a reference.
-    if (!data->Has_One_Reference()) {
-        data->Destroy_Instances();
-        data->Destroy_Contents();
     }
+    // A destruction already under way (a demon destroying the prototype whose destruction
+    // runs it, a part its owner is destroying) finishes by itself; only the handle goes.
+    if (!(data->Is_Doomed() && !data->Is_Destroyed()))
+        data->Destroy();
     *this = Ov_Object();
 }
 

@@ -75,7 +75,9 @@ public:
     Ov_Object Copy(const char* name = nullptr) const;
     // As Copy, but every slot whatever its rule and no constraint.
     Ov_Object Copy_Without_Constraints(const char* name = nullptr) const;
-    // Destroys the object with its instances and parts, and clears the handle.
+    // Destroys the object with its instances and parts, and clears the handle. While the
+    // object's destruction is under way (a demon it runs destroys it again) only the
+    // handle is cleared; a destroyed object that others share ends the program.
     void Destroy();
 
     // [SECTION] Reading
@@ -167,7 +169,8 @@ public:
     // [SECTION] Parts
 
     // Attaches an unnamed part; without inheritance instances of this object get no
-    // instance of it. Nothing for a null or destroyed part.
+    // instance of it. Nothing for a null part, or when either object is being or was
+    // destroyed.
     Ov_Object& Add_Part(const Ov_Object& part, bool inherit = true);
     // Detaches the given part from its owner.
     Ov_Object& Remove_Part(const Ov_Object& part);
@@ -176,8 +179,8 @@ public:
 
     // Attaches the part under the key, replacing the slot or part the key held (a part of
     // this object's is destroyed); without flag 8 a key in use is reported and the call
-    // goes on. Nothing for a null or destroyed part; a part that has an owner ends the
-    // program.
+    // goes on. Nothing for a null part, or when either object is being or was destroyed;
+    // a part that has an owner ends the program.
     Ov_Object& Add_Part(Ov_Slot_Key key, const Ov_Object& part, int flags = 0);
     // Replaces the part under the key (a plain slot of the key is removed first); a key
     // not there is reported unless flag 1 allows it.

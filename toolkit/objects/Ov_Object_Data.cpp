@@ -109,15 +109,24 @@ void Ov_Object_Data::Set_Name(const char* name)
 
 Ov_Object_Data::~Ov_Object_Data()
 {
-    // The last reference is gone, but destroying the contents runs demons and hooks that
-    // take handles of the record: a reference held meanwhile keeps them from deleting it
-    // a second time.
-    Add_Reference();
-    if (!destroyed)
-        Destroy_Contents();
     Ov_Overwrite_Value(part_slot.value, 0, Ov_OBJECT_TAG);
     Ov_Overwrite_Value(owner_slot.value, 0, Ov_OBJECT_TAG);
     Ov_Clear_Debug_Name(this);
+}
+
+void Ov_Object_Data::Last_Reference_Dropped()
+{
+    if (destroyed) {
+        delete this;
+        return;
+    }
+    // Destroying the contents runs demons and hooks that take handles of the record, and
+    // a destroy demon may keep one (storing its object in another object's slot): the
+    // reference held meanwhile keeps the record alive, and dropping it deletes the record
+    // only when nothing kept it.
+    Add_Reference();
+    Destroy_Contents();
+    Drop_Reference();
 }
 
 Ov_Wrapper* Ov_Object_Data::Unshared_Copy()
@@ -313,26 +322,73 @@ void Ov_Object_Data::Set_Constraint(Ov_Slot_Key key, Ov_Constraint* constraint, 
 
 // [SECTION] Destroying
 
+namespace {
+
+// Marks a record's destruction as running for the life of the guard.
+class Destruction_Running {
+public:
+    explicit Destruction_Running(bool& flag) : flag(flag), was(flag) { flag = true; }
+    ~Destruction_Running() { flag = was; }
+    Destruction_Running(const Destruction_Running&) = delete;
+    Destruction_Running& operator=(const Destruction_Running&) = delete;
+
+private:
+    bool& flag;
+    bool was;
+};
+
+}  // namespace
+
+void Ov_Object_Data::Destroy()
+{
+    if (Ov_Object_Hook)
+        Ov_Object_Hook(Ov_Object::Of(this), Ov_Null_Object, Ov_HOOK_DESTROYING);
+    doomed = true;
+    // Running from here on: the part demons of the detach may already destroy what would
+    // destroy this record in turn (its prototype, its owner).
+    Destruction_Running running(in_destruction);
+    Detach_From_Owner();
+    // With the caller's reference the only one, the record goes with it and destroys its
+    // contents then; it has no instances, since each would hold a reference.
+    if (!Has_One_Reference()) {
+        Destroy_Instances();
+        Destroy_Contents();
+    }
+}
+
+void Ov_Object_Data::Destroy_Members(std::vector<Ov_Object>& members)
+{
+    // Destroying one member may destroy a later one (a prototype its instance, an object
+    // its parts), and a member may be a record whose destruction runs further up (an
+    // object that is a part of its own prototype): both are left alone, so that each
+    // record is destroyed once.
+    for (Ov_Object& member : members) {
+        Ov_Object_Data* record = member.Get_Data();
+        if (!record->destroyed && !record->in_destruction)
+            record->Destroy();
+        member = Ov_Object();
+    }
+}
+
 void Ov_Object_Data::Destroy_Instances()
 {
     // The list is emptied first; the handles keep each instance alive while the ones
     // before it are destroyed, whatever their demons do.
-    std::vector<Ov_Object> instances;
-    for (Ov_Object_Data* instance = first_instance; instance; instance = instance->next_instance)
-        instances.push_back(Ov_Object::Of(instance));
+    std::vector<Ov_Object> instances = Instances();
     for (Ov_Object& instance : instances) {
         Ov_Object_Data* record = instance.Get_Data();
         record->next_instance = record->previous_instance = nullptr;
     }
     first_instance = nullptr;
-    for (Ov_Object& instance : instances)
-        instance.Destroy();
+    Destroy_Members(instances);
 }
 
 void Ov_Object_Data::Destroy_Contents()
 {
     if (destroyed)
         Ov_Fatal_Error("** Object deleted twice");
+    doomed = true;
+    Destruction_Running running(in_destruction);
     Ov_Object self = Ov_Object::Of(this);
     bool was_active = Demons_Active();
     activity &= static_cast<std::uint16_t>(~Ov_DEMONS_ACTIVE);
@@ -344,21 +400,28 @@ void Ov_Object_Data::Destroy_Contents()
         if (Ov_Object_Demon demon = Object_Demon(Ov_DESTROY_DEMON))
             demon(self);
     }
-    for (const Ov_Object& part : Parts())
+    // The parts are doomed with their destroy demons; a demon that detaches one meanwhile
+    // does not save it. (Being doomed, this object takes no new parts.)
+    std::vector<Ov_Object> parts = Parts();
+    for (const Ov_Object& part : parts)
         part.Get_Data()->Run_Destroy_Demons();
-    for (Ov_Object& part : Take_Parts())
-        part.Destroy();
+    std::vector<Ov_Object> taken = Take_Parts();
+    Destroy_Members(parts);
+    Destroy_Members(taken);
+    // Instances made by the demons above go with their prototype.
+    if (first_instance)
+        Destroy_Instances();
 
     destroyed = true;
-    Ov_Slot_List taken;
-    taken.Take_Over(slots);
+    Ov_Slot_List taken_slots;
+    taken_slots.Take_Over(slots);
     Unlink_From_Prototype();
-    for (std::uint32_t i = 0; i < taken.Count(); ++i) {
-        Ov_Slot_Data* slot = taken.At(i);
+    for (std::uint32_t i = 0; i < taken_slots.Count(); ++i) {
+        Ov_Slot_Data* slot = taken_slots.At(i);
         if (!(slot->flags & Ov_SLOT_PART))
             slot->Destroy();
     }
-    taken.Release();
+    taken_slots.Release();
     part_slot.Remove_All_Dependencies();
     owner_slot.Remove_All_Dependencies();
     if (demon_set) {
@@ -410,6 +473,7 @@ void Ov_Object_Data::Run_Create_Demons(int kind)
 
 void Ov_Object_Data::Run_Destroy_Demons()
 {
+    doomed = true;
     bool was_active = Demons_Active();
     activity &= static_cast<std::uint16_t>(~Ov_DEMONS_ACTIVE);
     queue.Remove_Object(this);

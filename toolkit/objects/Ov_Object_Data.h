@@ -14,7 +14,9 @@
 //
 // The record-level operations here do not check for a null record; Ov_Object does.
 // A destroyed record (Destroy ran) has no slot list and no prototype; handles may still
-// refer to it.
+// refer to it. A record is freed only when no reference is left, even when demons run
+// during its destruction take new ones: it then stays a destroyed record until the last
+// of them goes.
 //
 // Index of sections (Ov_Object_Data.cpp, with Ov_Object_Instancing.cpp for making objects,
 // Ov_Object_Parts.cpp for parts and Ov_Object_Propagation.cpp for passing changes down):
@@ -129,21 +131,33 @@ public:
 
     // [SECTION] Destroying
 
+    // The record-level work of Ov_Object::Destroy, for a caller holding one reference:
+    // tells the object hook, detaches the object from its owner and, unless the caller's
+    // reference is the only one (the record then goes with it), destroys the instances
+    // and then the contents. A destroyed record shared with others ends the program.
+    void Destroy();
     // Destroys every direct instance, newest first (the instance list emptied first).
     void Destroy_Instances();
     // Destroys the record's contents: demons, parts, slots, the link to its prototype.
+    // Ends the program when they are destroyed already.
     void Destroy_Contents();
+    // Whether the record's destruction has begun (or is done). A doomed object takes no
+    // new parts and becomes no one's part, and a Destroy of it while its destruction is
+    // under way is left to that destruction.
+    bool Is_Doomed() const { return doomed || destroyed; }
 
     // [SECTION] Parts (Ov_Object_Parts.cpp)
 
     // Links an unnamed part (key 0 when inherited, 2 NO_INHERIT when not), running the
     // part demons and telling the dependents of the part's owner and part slots. Nothing
-    // for a null or destroyed part; a part that has an owner ends the program.
+    // for a null part or when the part or this object is doomed; a part that has an owner
+    // ends the program.
     void Attach_Part(Ov_Object_Data* part, bool inherit);
     // Links the part under the key, in place of the slot or part the key held (an old part
     // of this object's is destroyed afterwards), with the same demons and notifications.
     // Without flag 8 a key already in use is reported, and the call goes on. Nothing for a
-    // null or destroyed part; a part that has an owner ends the program.
+    // null part or when the part or this object is doomed; a part that has an owner ends
+    // the program.
     void Attach_Named_Part(Ov_Slot_Key key, Ov_Object_Data* part, int flags);
     // As Attach_Named_Part with flag 8, after removing a plain slot of the key; a key not
     // there is reported unless flag 1 allows it.
@@ -209,8 +223,9 @@ public:
     Ov_Object_Demon Object_Demon(int kind) const;
     // Runs the create or copy demons of the parts (depth first) and then of the object.
     void Run_Create_Demons(int kind);
-    // For the object and its parts (a part before its own parts): clears the active bit,
-    // removes the queued entries and runs the destroy demon of each that was active.
+    // For the object and its parts (a part before its own parts): dooms it, clears the
+    // active bit, removes the queued entries and runs the destroy demon of each that was
+    // active.
     void Run_Destroy_Demons();
 
     // [SECTION] Printing
@@ -239,6 +254,11 @@ public:
     std::uint16_t activity = Ov_DEMONS_ACTIVE;
     std::int32_t default_inherit_rule = 1;
 
+protected:
+    // The last reference is gone: a record not yet destroyed is destroyed first, held
+    // meanwhile, and deleted only when its destruction left no reference behind.
+    void Last_Reference_Dropped() override;
+
 private:
     // A record with its name; the makers fill in the rest.
     explicit Ov_Object_Data(std::unique_ptr<char[]> name);
@@ -260,9 +280,14 @@ private:
     void Unlink_From_Owner_List();
     // Empties the part list, handing the owner's references to the caller.
     std::vector<Ov_Object> Take_Parts();
+    // Destroys the members of a list this record's destruction took over (its instances
+    // or parts), in order, each handle let go of at once.
+    static void Destroy_Members(std::vector<Ov_Object>& members);
 
     Ov_Slot_List slots;
     bool destroyed = false;
+    bool doomed = false;          // the destruction has begun
+    bool in_destruction = false;  // a Destroy or Destroy_Contents of this record is running
     std::unique_ptr<char[]> name_text;  // the registered name's text, owned
 };
 

@@ -84,9 +84,21 @@ std::vector<Ov_Object> Ov_Object_Data::Take_Parts()
     return parts;
 }
 
+namespace {
+
+// Whether the part may join the owner. Nothing joins when either is doomed: a demon run
+// during a destruction could otherwise leave a part that is being destroyed inside a live
+// owner, or a live part inside an owner whose parts were already destroyed.
+bool May_Join(const Ov_Object_Data* owner, const Ov_Object_Data* part)
+{
+    return part && !part->Is_Doomed() && !owner->Is_Doomed();
+}
+
+}  // namespace
+
 void Ov_Object_Data::Attach_Part(Ov_Object_Data* part, bool inherit)
 {
-    if (!part || part->Is_Destroyed())
+    if (!May_Join(this, part))
         return;
     if (Ov_Object_Data* current = part->Owner()) {
         // A part belongs to one owner only.
@@ -101,7 +113,7 @@ void Ov_Object_Data::Attach_Part(Ov_Object_Data* part, bool inherit)
 
 void Ov_Object_Data::Attach_Named_Part(Ov_Slot_Key key, Ov_Object_Data* part, int flags)
 {
-    if (!part || part->Is_Destroyed())
+    if (!May_Join(this, part))
         return;
     Ov_Object self = Ov_Object::Of(this);
     Ov_Object old_part;
@@ -135,7 +147,7 @@ void Ov_Object_Data::Attach_Named_Part(Ov_Slot_Key key, Ov_Object_Data* part, in
 
 void Ov_Object_Data::Set_Part(Ov_Slot_Key key, Ov_Object_Data* part, int flags)
 {
-    if (!part || part->Is_Destroyed())
+    if (!May_Join(this, part))
         return;
     Ov_Slot_Data* slot = Find_Slot(key);
     bool missing = !slot || slot->value.Get_Tag() == Ov_MISSING_SLOT_ERROR_TAG;

@@ -30,11 +30,11 @@ public:
         return this;
     }
 
-    // Drops one reference; the last one deletes the object.
+    // Drops one reference; the last one deletes the object (Last_Reference_Dropped).
     void Drop_Reference()
     {
         if (--reference_count == 0)
-            delete this;
+            Last_Reference_Dropped();
     }
 
     bool Has_One_Reference() const { return reference_count == 1; }  // nobody shares it
@@ -54,6 +54,12 @@ public:
 
     // The content comparison of types that have none: distinct data are never equal.
     bool Contents_Equal(const Ov_Wrapper&) const { return false; }
+
+protected:
+    // What the last Drop_Reference does: delete the object. Data whose end runs code that
+    // may take references again (an object record's destroy demons) overrides it, so that
+    // it is deleted only when no reference is left after that code ran.
+    virtual void Last_Reference_Dropped() { delete this; }
 
 private:
     std::int32_t reference_count = 1;
