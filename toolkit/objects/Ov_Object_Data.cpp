@@ -258,10 +258,15 @@ void Ov_Object_Data::Set(Ov_Slot_Key key, const Ov_Value& value, int flags)
             Give_Copies(inherited);
         slot = Append_New_Slot(key);
         if (inherited != &Ov_Missing_Slot && !(inherited->flags & Ov_SLOT_PART)) {
-            slot->flags = (inherited->flags & Ov_SLOT_COPIED_FLAGS) | Ov_SLOT_PROPAGATE;
+            slot->flags = inherited->flags & Ov_SLOT_COPIED_FLAGS;
             slot->type_check = inherited->type_check;
             slot->demon_bits = inherited->demon_bits;
             slot->inherit_rule = inherited->inherit_rule;
+            // A slot made after a prototype's local slot is local too: it hides the key
+            // from this object's instances as the prototype's did, so its value must not
+            // reach their copies, which hold what the instances see.
+            if (slot->inherit_rule != 0)
+                slot->flags |= Ov_SLOT_PROPAGATE;
         }
     }
     if (slot->Set_Explicitly(value, flags))

@@ -194,8 +194,16 @@ void Ov_Object_Data::Give_Copies(Ov_Slot_Data* slot)
     const std::uint16_t demon_bits = slot->demon_bits;
     const std::uint16_t type_check = slot->type_check;
     Visit_Instances(this, [&](Ov_Object_Data* instance) {
-        if (instance->Find_Own_Slot(key))
+        if (Ov_Slot_Data* own = instance->Find_Own_Slot(key)) {
+            // An inherited copy only mirrored the slot, which stops passing its changes
+            // down: it becomes the private copy of what the instance saw, as if it had
+            // not been there. (A computed slot follows its own constraint.)
+            if (Is_Inherited_Copy(own) && !own->constraints) {
+                own->inherit_rule = 2;
+                own->Forward_Slot_Event(0);
+            }
             return;
+        }
         Ov_Slot_Data* copy = instance->Append_New_Slot(key);
         copy->inherit_rule = 2;
         copy->flags = flags;
@@ -304,9 +312,12 @@ void Ov_Object_Data::Change_Inherit_Rule(Ov_Slot_Data* slot, int rule)
     }
     slot->inherit_rule = rule;
     // Instances that read the slot through the chain, and the copies they make from now
-    // on, must be reached by its changes.
+    // on, must be reached by its changes. Below a local or static slot no copy follows
+    // it: a walk must not pass its value on to copies that hold what the instances see.
     if ((rule == 1 || rule == 2) && first_instance)
         slot->flags |= Ov_SLOT_PROPAGATE;
+    else if (rule == 0 || rule == 3)
+        slot->flags &= ~Ov_SLOT_PROPAGATE;
 }
 
 // [SECTION] Removing and disinheriting slots
@@ -326,25 +337,30 @@ void Ov_Object_Data::Remove_Slot(Ov_Slot_Key key)
     slots.Delete(static_cast<std::uint32_t>(index));
     if (slot->flags & Ov_SLOT_PART)
         return;  // the part stays a part
+    // The instances below now see what this object's prototypes give, and their
+    // inherited copies must hold that: the prototypes' value, nothing for a local slot
+    // (which the instances never saw either), or no copy at all below a static slot.
+    const Ov_Value seen = slot->inherit_rule == 0 ? Ov_Missing_Slot_Error_Value : slot->value;
     Ov_Slot_Data* inherited = prototype ? Find_Inherited_Slot(key) : nullptr;
     if (!inherited) {
-        if (slot->value.Get_Tag() != Ov_MISSING_SLOT_ERROR_TAG) {
-            const Ov_Value old_value = slot->value;
-            Propagate_Value(key, nullptr, old_value, Ov_Missing_Slot_Error_Value);
-        }
+        if (seen.Get_Tag() != Ov_MISSING_SLOT_ERROR_TAG)
+            Propagate_Value(key, nullptr, seen, Ov_Missing_Slot_Error_Value);
         slot->Destroy();
         return;
     }
     if (inherited->inherit_rule == 1 || inherited->inherit_rule == 2)
         inherited->flags |= Ov_SLOT_PROPAGATE;
-    if (slot->inherit_rule == 2 || inherited->inherit_rule == 2) {
+    if (inherited->inherit_rule == 3 && slot->inherit_rule != 2) {
+        Remove_Inherited_Copies(key);
+    } else if (slot->inherit_rule != 0 && (slot->inherit_rule == 2 || inherited->inherit_rule == 2)) {
         Give_Copies(slot);  // the instances keep the value they saw
-    } else if (slot->inherit_rule == 1 && inherited->inherit_rule == 1 && slot->value != inherited->value) {
-        const Ov_Value old_value = slot->value;
+    } else if (slot->inherit_rule != 3 && seen != inherited->value) {
+        // The prototype's mark stays: its other instances may hold copies that follow it,
+        // even when every instance below this object overrides the slot.
+        const Ov_Value old_value = seen;
         const Ov_Value new_value = inherited->value;
         Ov_Slot_Busy inherited_busy(inherited);
-        if (Propagate_Value(key, nullptr, old_value, new_value))
-            inherited->flags &= ~Ov_SLOT_PROPAGATE;
+        Propagate_Value(key, nullptr, old_value, new_value);
     }
     slot->Destroy();
     // The slots looked at above may have gone while the instances were told.

@@ -149,4 +149,37 @@ TEST_F(Propagated_Formulas, RemovingAnInstancesOwnValueLetsItsFormulaReadTheProt
     EXPECT_EQ(instance.Get(RESULT), 5);
 }
 
+TEST_F(Propagated_Formulas, RemovingAnOverrideThatEveryInstanceBelowOverridesLeavesTheSiblingsFollowingThePrototype)
+{
+    Ov_Object proto = ROOT.Create("Still_Followed");
+    proto.Add(A, 1);
+    Ov_Object overriding = proto.Create();
+    Ov_Object sibling = proto.Create();
+    sibling.Add(RESULT, a_plus_one_below);
+    EXPECT_EQ(sibling.Get(RESULT), 2);
+    overriding.Set(A, 5);
+    overriding.Create().Set(A, 6);
+    overriding.Remove_Slot(A);
+    proto.Set(A, 9);
+    EXPECT_EQ(sibling.Get(A), 9);
+    EXPECT_EQ(sibling.Get(RESULT), 10);
+}
+
+TEST_F(Propagated_Formulas, RemovingAnOverrideOfAStaticSlotMakesTheInstancesBelowReadTheStaticSlotAtOnce)
+{
+    Ov_Object proto = ROOT.Create("Static_Again");
+    proto.Add(A, 1);
+    Ov_Object overriding = proto.Create();
+    overriding.Set(A, 5);
+    Ov_Object below = overriding.Create();
+    below.Add(RESULT, a_plus_one_below);
+    EXPECT_EQ(below.Get(RESULT), 6);
+    proto.Set_Inherit_Rule(A, 3);
+    overriding.Remove_Slot(A);
+    EXPECT_EQ(below.Get(A), 1);
+    EXPECT_EQ(below.Get(RESULT), 2);
+    proto.Set(A, 7);
+    EXPECT_EQ(below.Get(RESULT), 8);
+}
+
 }  // namespace
