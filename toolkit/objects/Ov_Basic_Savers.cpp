@@ -1,6 +1,7 @@
 #include "objects/Ov_Basic_Savers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <istream>
 #include <ostream>
@@ -134,8 +135,8 @@ void save_char(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Val
 }
 
 // The next character taken as it comes, white space included. In a document written on
-// Windows a "\r\n" stands for a line-end character.
-bool Read_Raw_Character(std::istream& stream, bool windows_line_ends, char& character)
+// Windows a "\r\n" stands for a line-end character, in one with reversed line ends "\n\r".
+bool Read_Raw_Character(std::istream& stream, Ov_Line_End line_ends, char& character)
 {
     if (!stream.good())
         return false;
@@ -145,8 +146,11 @@ bool Read_Raw_Character(std::istream& stream, bool windows_line_ends, char& char
         stream.setstate(std::ios::eofbit | std::ios::failbit);
         return false;
     }
-    if (windows_line_ends && c == '\r' && source->sgetc() == '\n')
-        c = source->sbumpc();
+    if ((line_ends == Ov_Line_End::Windows && c == '\r' && source->sgetc() == '\n') ||
+        (line_ends == Ov_Line_End::Reversed && c == '\n' && source->sgetc() == '\r')) {
+        source->sbumpc();
+        c = '\n';
+    }
     character = static_cast<char>(c);
     return true;
 }
@@ -155,9 +159,9 @@ Ov_Value load_char(std::istream& stream, Ov_Load_Save_Context&)
 {
     // The character stands alone on its line, so a blank or a line end is read as it
     // was written rather than skipped as white space.
-    bool windows_line_ends = Ov_Skip_Line_End(stream);
+    Ov_Line_End line_ends = Ov_Skip_Line_End(stream) ? Ov_Line_End::Windows : Ov_Line_End::Plain;
     char character = 0;
-    if (!Read_Raw_Character(stream, windows_line_ends, character))
+    if (!Read_Raw_Character(stream, line_ends, character))
         return Failed_Read(stream);
     Ov_Skip_Line_End(stream);
     return Ov_Value(character);
@@ -168,7 +172,7 @@ void save_string(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_V
     context.Save_Type_Name(stream, "Ov_STRING");
     Ov_String string = value;
     const char* text = string;
-    std::size_t length = text ? std::strlen(text) : 0;
+    std::size_t length = string.Length();
     stream << length << '\n';
     stream.write(text ? text : "", static_cast<std::streamsize>(length));
     stream << '\n';
@@ -176,13 +180,13 @@ void save_string(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_V
 
 // Reads `length` characters of text. The text grows as it is read, in bounded chunks, so a
 // length that the document does not back with characters allocates nothing big.
-bool Read_Text(std::istream& stream, std::int32_t length, bool windows_line_ends, std::string& text)
+bool Read_Text(std::istream& stream, std::int32_t length, Ov_Line_End line_ends, std::string& text)
 {
     std::size_t wanted = static_cast<std::size_t>(length);
-    if (windows_line_ends) {
+    if (line_ends != Ov_Line_End::Plain) {
         char character = 0;
         while (text.size() < wanted) {
-            if (!Read_Raw_Character(stream, true, character))
+            if (!Read_Raw_Character(stream, line_ends, character))
                 return false;
             text.push_back(character);
         }
@@ -203,18 +207,36 @@ bool Read_Text(std::istream& stream, std::int32_t length, bool windows_line_ends
     return true;
 }
 
+// The line end after a string's length says how the text's own line ends were written:
+// "\r\n" as on Windows. A "\n\r" there means reversed line ends only when the type-name
+// line ended so too, since the savers' "\n" may be followed by a text that begins with "\r".
+Ov_Line_End Skip_Length_Line_End(std::istream& stream, Ov_Line_End type_line_end)
+{
+    if (Ov_Skip_Line_End(stream))
+        return Ov_Line_End::Windows;
+    if (type_line_end == Ov_Line_End::Reversed && stream.good() && stream.rdbuf()->sgetc() == '\r') {
+        stream.rdbuf()->sbumpc();
+        return Ov_Line_End::Reversed;
+    }
+    return Ov_Line_End::Plain;
+}
+
 Ov_Value load_string(std::istream& stream, Ov_Load_Save_Context&)
 {
+    Ov_Line_End type_line_end = Ov_Skip_Any_Line_End(stream);
     std::int32_t length = 0;
     if (!Ov_Read_Document_Count(stream, length))
         return Ov_No_Value;
-    // The line end after the length says how the text's own line ends were written.
-    bool windows_line_ends = Ov_Skip_Line_End(stream);
+    Ov_Line_End line_ends = Skip_Length_Line_End(stream, type_line_end);
     std::string text;
-    if (!Read_Text(stream, length, windows_line_ends, text))
+    if (!Read_Text(stream, length, line_ends, text))
         return Failed_Read(stream);
-    Ov_Skip_Line_End(stream);
-    return Ov_Value(text.c_str());
+    if (line_ends == Ov_Line_End::Reversed)
+        Ov_Skip_Any_Line_End(stream);
+    else
+        Ov_Skip_Line_End(stream);
+    // Every byte of the counted length, zero bytes included.
+    return Ov_Value(Ov_String(text.data(), text.size()));
 }
 
 // [SECTION] Lists
@@ -247,6 +269,9 @@ Ov_Value load_list(std::istream& stream, Ov_Load_Save_Context& context)
 {
     Ov_Value_List list = Ov_Value_List::New_Empty_List();
     context.Recursive_Load_Ahead(list.Get_Data());
+    // A list may hold itself, or an object that holds it: should the document fail later,
+    // the list is emptied so that such a loop frees.
+    context.On_Failed_Load([list]() mutable { Discard_List(list); });
     std::int32_t count = 0;
     if (!Ov_Read_Document_Count(stream, count))
         return Ov_No_Value;
@@ -291,6 +316,11 @@ Ov_Value load_point_list(std::istream& stream, Ov_Load_Save_Context&)
         float y = 0;
         if (!Ov_Read_Document_Number(stream, x) || !Ov_Read_Document_Number(stream, y))
             return Ov_No_Value;
+        // A point that is not a number, or lies at infinity, has no place in a drawing.
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            Ov_Refuse_Document(stream, "a point list holds a point that is not a finite number");
+            return Ov_No_Value;
+        }
         points.Add(x, y);
     }
     Ov_Skip_Line_End(stream);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <iostream>
 #include <istream>
 #include <ostream>
 #include <system_error>
@@ -89,7 +90,7 @@ bool Ov_Read_Document_Word(std::istream& stream, char* buffer, std::size_t capac
     std::size_t length = 0;
     int c = source->sgetc();
     while (c != std::char_traits<char>::eof() && !Is_White(c)) {
-        if (length + 1 == capacity) {
+        if (length + 1 == capacity || c == '\0') {
             buffer[length] = '\0';
             return Fail(stream);
         }
@@ -117,6 +118,29 @@ bool Ov_Skip_Line_End(std::istream& stream)
         return true;
     }
     return false;
+}
+
+Ov_Line_End Ov_Skip_Any_Line_End(std::istream& stream)
+{
+    if (!stream.good())
+        return Ov_Line_End::Plain;
+    std::streambuf* source = stream.rdbuf();
+    int c = source->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+        stream.setstate(std::ios::eofbit);
+        return Ov_Line_End::Plain;
+    }
+    int pair = c == '\r' ? '\n' : c == '\n' ? '\r' : 0;
+    if (!pair || source->sgetc() != pair)
+        return Ov_Line_End::Plain;
+    source->sbumpc();
+    return c == '\r' ? Ov_Line_End::Windows : Ov_Line_End::Reversed;
+}
+
+void Ov_Refuse_Document(std::istream& stream, const std::string& reason)
+{
+    std::cerr << "** Document refused: " << reason << std::endl;
+    Fail(stream);
 }
 
 bool Ov_Read_Document_Count(std::istream& stream, std::int32_t& count)

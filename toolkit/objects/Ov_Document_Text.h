@@ -11,16 +11,33 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
 // Skips white space and reads one word (no blanks, tabs or line ends) into the buffer,
 // terminated; the white space after the word stays unread. False, with the stream failed,
-// at the end of the stream and for a word longer than capacity - 1 characters.
+// at the end of the stream, for a word longer than capacity - 1 characters and for a word
+// holding a zero byte (which would make it read as the shorter word before the zero).
 bool Ov_Read_Document_Word(std::istream& stream, char* buffer, std::size_t capacity);
 
 // Consumes the line end that closes a datum: "\n", or "\r\n" as one, or else (as loaders
 // always did) whatever single character stands there; nothing at the end of the stream, so
 // a document whose last line end is missing still loads. True when the line end was "\r\n".
 bool Ov_Skip_Line_End(std::istream& stream);
+
+// The line ends of a document: "\n" as the savers write them, "\r\n" as a Windows text file
+// holds them, "\n\r" as some foreign tools write them.
+enum class Ov_Line_End { Plain, Windows, Reversed };
+
+// Consumes one line end of any of the three kinds and tells which it was; anything else is
+// consumed as one character, as by Ov_Skip_Line_End. Only for the line end after a type
+// name, which no datum follows directly: after a datum, a "\n" and a text that begins with
+// "\r" would read as a reversed line end.
+Ov_Line_End Ov_Skip_Any_Line_End(std::istream& stream);
+
+// Fails the stream and writes why the document is refused to the error stream:
+// "** Document refused: " and the reason. For refusals that the text alone does not
+// explain (a value that a slot cannot hold, a prototype that is not the program's).
+void Ov_Refuse_Document(std::istream& stream, const std::string& reason);
 
 // Reads a count written by a saver: a decimal number from 0 to 2^31 - 1 (white space
 // skipped). False, with the stream failed, for anything else.

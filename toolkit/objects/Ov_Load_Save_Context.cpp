@@ -42,6 +42,7 @@ public:
     Nesting_Scope& operator=(const Nesting_Scope&) = delete;
 
     bool Too_Deep() const { return data->load_depth > Ov_MAX_DOCUMENT_NESTING; }
+    bool Outermost() const { return data->load_depth == 1; }
 
 private:
     Ov_Wrapper_Holder held;
@@ -189,6 +190,14 @@ void Ov_Load_Save_Context::Recursive_Load_Ahead(Ov_Wrapper* item)
         Ov_Fatal_Error("Not allowed to store NULL as a load ahead");
     data->items_by_index->Set(data->current_index, Ov_Wrapper_Holder::Share(item));
     data->items_by_index->Grow_When_Crowded();
+    if (data->load_depth > 0)
+        data->indexes_loaded.push_back(data->current_index);
+}
+
+void Ov_Load_Save_Context::On_Failed_Load(std::function<void()> undo)
+{
+    if (data && data->load_depth > 0)
+        data->undo_steps.push_back(std::move(undo));
 }
 
 Ov_Value Ov_Load_Save_Context::Load(std::istream& stream)
@@ -198,6 +207,31 @@ Ov_Value Ov_Load_Save_Context::Load(std::istream& stream)
     Nesting_Scope nesting(data);
     if (nesting.Too_Deep())
         return Failed_Load(stream);
+    if (!nesting.Outermost())
+        return Load_Item(stream);
+    // The outermost Load answers for the whole item. When it fails, what its loaders made
+    // is undone, and the numbers it gave out are forgotten, so that an R line read later
+    // cannot bring back a destroyed object or an emptied list.
+    Ov_Load_Save_Context_Data* tables = data;
+    tables->undo_steps.clear();
+    tables->indexes_loaded.clear();
+    Ov_Value result = Load_Item(stream);
+    std::vector<std::function<void()>> undo_steps;
+    std::vector<std::int32_t> indexes;
+    std::swap(undo_steps, tables->undo_steps);
+    std::swap(indexes, tables->indexes_loaded);
+    if (stream.fail()) {
+        result = Ov_No_Value;
+        for (auto step = undo_steps.rbegin(); step != undo_steps.rend(); ++step)
+            (*step)();
+        for (std::int32_t index : indexes)
+            tables->items_by_index->Delete(index);
+    }
+    return result;
+}
+
+Ov_Value Ov_Load_Save_Context::Load_Item(std::istream& stream)
+{
     stream >> std::ws;
     int letter = stream.get();
     if (letter == std::char_traits<char>::eof())
@@ -222,6 +256,7 @@ Ov_Value Ov_Load_Save_Context::Load(std::istream& stream)
             // than the one it announced.
             data->items_by_index->Set(number, Ov_Wrapper_Holder::Share(result.Payload_Wrapper()));
             data->items_by_index->Grow_When_Crowded();
+            data->indexes_loaded.push_back(number);
         }
         return result;
     }

@@ -19,7 +19,10 @@
 // truncated or foreign document) gives Ov_No_Value and leaves the stream failed, so that a
 // loaded NONE (stream still good) is told apart from a failure. Loaders follow the same
 // rule: on a failed read they set the stream's failbit (a failed extraction does so by
-// itself) and give Ov_No_Value. Saving a value the program cannot save is the program's
+// itself) and give Ov_No_Value. A Load that fails takes back what it made: each loader
+// leaves an undo step for what it makes (On_Failed_Load), and when the outermost Load
+// fails the steps run, newest first, so that nothing the failed item made is left behind
+// and nothing an earlier Load gave is changed. Saving a value the program cannot save is the program's
 // misuse and ends it; callers that own files write to a temporary file and rename it only
 // on success.
 //
@@ -29,9 +32,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "objects/Ov_Handle.h"
 #include "objects/Ov_Hash_Map.h"
@@ -164,6 +169,10 @@ public:
     std::unique_ptr<Index_By_Item_Map> indexes_by_item;
     // How many Loads are running inside one another.
     std::int32_t load_depth = 0;
+    // What undoes the outermost Load under way, step by step in the order they were left,
+    // and the indexes under which it stored items.
+    std::vector<std::function<void()>> undo_steps;
+    std::vector<std::int32_t> indexes_loaded;
 };
 
 class Ov_Load_Save_Context : public Ov_Handle<Ov_Load_Save_Context, Ov_Load_Save_Context_Data> {
@@ -206,9 +215,16 @@ public:
     // Ends one document's numbering: index 0 again, the numbered items released. Loaders,
     // savers and named items stay. Nothing for an empty handle.
     void Forget_Items();
+    // For loaders: a step that undoes something the Load under way made or changed (destroys
+    // an object it made, takes back a part it attached). The steps run, newest first, when
+    // the outermost Load fails, and are dropped when it succeeds; outside a Load nothing is
+    // kept.
+    void On_Failed_Load(std::function<void()> undo);
 
 private:
     Ov_Load_Save_Context_Data& Data_To_Register();
+    // One item, read inside the Load that counts the nesting.
+    Ov_Value Load_Item(std::istream& stream);
 };
 
 // The context the document commands save and open files with. Empty at start; module

@@ -1,12 +1,14 @@
 #include "objects/Ov_Standard_Save_Object.h"
 
 #include <iostream>
+#include <sstream>
 #include <vector>
 
 #include "objects/Ov_Document_Text.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Object_Errors.h"
 #include "objects/Ov_Object_Method.h"
+#include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Value_List.h"
 
 constinit Ov_Object Ov_Load_Object_Swap;
@@ -42,7 +44,7 @@ std::vector<Ov_Value> Items_Of(const Ov_Value& list_value)
     return items;
 }
 
-// Half an object is no part of the document: one that failed to load is destroyed with
+// Half an object is no part of the document: one that a failed load made is destroyed with
 // its parts, unless something the load did has destroyed it already.
 void Destroy_Half_Made(Ov_Object& object)
 {
@@ -121,6 +123,69 @@ bool Slot_Keys_To_Load(const Ov_Object& prototype, std::vector<Ov_Slot_Key>& key
     return true;
 }
 
+// Why a document may not set the slot of the key on an instance of the object, or null
+// when it may. The object system's own keys (owner, prototype, parts) and the lists of
+// parts belong to the object system and the groups, method slots and read-only slots to
+// the program. A dynamic key that no name was registered for belongs to nothing; a fixed
+// key is the program's constant even before the module that names it starts (groups save
+// ~CREATED_GROUP~, which the widgets name).
+const char* Why_Slot_Is_Closed(const Ov_Object& to_instance, Ov_Slot_Key key)
+{
+    if (key >= Ov_FIRST_DYNAMIC_KEY && !Ov_Get_Slot_Name(key))
+        return "it has no registered name";
+    if (key == NO_SLOT || key == NO_INHERIT || key == Ov_OWNER || key == PROTOTYPE || key == SOURCE_OF_COPY ||
+        key == GRAPHICAL_PARTS || key == FLIP_BOOK_PARTS)
+        return "the object system keeps it";
+    if (key == SAVE_OBJECT_METHOD)
+        return "it holds a method";
+    const Ov_Slot_Data* slot = to_instance.Get_Data()->Find_Slot(key);
+    if (!slot)
+        return nullptr;
+    if (slot->flags & Ov_SLOT_PART)
+        return "it holds a part";
+    if (slot->flags & Ov_SLOT_READ_ONLY)
+        return "it is read-only";
+    if (Ov_Type_Class(slot->value.Get_Tag()) == Ov_METHOD_CLASS)
+        return "it holds a method";
+    return nullptr;
+}
+
+// Fails the load, naming the prototype and the slot that no document may set.
+Ov_Value Refuse_Closed_Slot(std::istream& stream, const Ov_Object& prototype, Ov_Slot_Key key, const char* why)
+{
+    std::ostringstream reason;
+    reason << prototype << " lists the slot ";
+    if (const char* name = Ov_Get_Slot_Name(key))
+        reason << name;
+    else
+        reason << "with the key " << int{key};
+    reason << " for documents, which a document may not set: " << why;
+    Ov_Refuse_Document(stream, reason.str());
+    return Ov_No_Value;
+}
+
+// The message of the type check that guards the object's slot of the key against the
+// value, or null when the value passes or no check guards the slot.
+const char* Type_Check_Message(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value)
+{
+    Ov_Object_Data* record = object.Get_Data();
+    const Ov_Slot_Data* slot = record->Find_Slot(key);
+    if (!slot || !slot->type_check || !record->demon_set)
+        return nullptr;
+    Ov_Type_Check check = record->demon_set->Type_Check_At(slot->type_check);
+    return check ? check(value) : nullptr;
+}
+
+Ov_Value Refuse_Value(std::istream& stream, const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value,
+                      const char* message)
+{
+    std::ostringstream reason;
+    const char* name = Ov_Get_Slot_Name(key);
+    reason << "the slot " << (name ? name : "?") << " of " << object << " can't hold " << value << ": " << message;
+    Ov_Refuse_Document(stream, reason.str());
+    return Ov_No_Value;
+}
+
 Ov_Value standard_load_object(std::istream& stream, Ov_Load_Save_Context& context)
 {
     Ov_Value loaded = context.Load(stream);
@@ -132,6 +197,14 @@ Ov_Value standard_load_object(std::istream& stream, Ov_Load_Save_Context& contex
     Ov_Object prototype = loaded;
     if (!prototype.Is_Valid())
         return Failed_Load(stream);
+    // Only the program's registered prototypes make objects: the savers write nothing else,
+    // and an instance of an object of the document could not be saved again.
+    if (!context.Prototype_Name(prototype.Get_Data())) {
+        std::ostringstream reason;
+        reason << "the prototype " << prototype << " of an object is not registered for documents";
+        Ov_Refuse_Document(stream, reason.str());
+        return Ov_No_Value;
+    }
 
     Ov_Object to_instance = prototype;
     Ov_Object_Method fix_up;
@@ -149,17 +222,24 @@ Ov_Value standard_load_object(std::istream& stream, Ov_Load_Save_Context& contex
     std::vector<Ov_Slot_Key> keys;
     if (!Slot_Keys_To_Load(prototype, keys))
         return Failed_Load(stream);
+    for (Ov_Slot_Key key : keys)
+        if (const char* why = Why_Slot_Is_Closed(to_instance, key))
+            return Refuse_Closed_Slot(stream, prototype, key, why);
 
     Ov_Object object = to_instance.Create();
+    // Should the document fail later, the object goes with it (its parts too).
+    context.On_Failed_Load([object]() mutable { Destroy_Half_Made(object); });
     context.Recursive_Load_Ahead(object.Get_Data());
     for (Ov_Slot_Key key : keys) {
         Ov_Value value = context.Load(stream);
         // An item inside the object's own data may refer back to it and take it along when
-        // it fails (as a part of a group that fails, or as its prototype).
-        if (stream.fail() || !object.Is_Valid()) {
-            Destroy_Half_Made(object);
+        // it fails (as a part of a group that fails, or as its prototype). What failed is
+        // undone by the outermost Load.
+        if (stream.fail() || !object.Is_Valid())
             return Failed_Load(stream);
-        }
+        // A value the slot's type check refuses would end the program when stored.
+        if (const char* message = Type_Check_Message(object, key, value))
+            return Refuse_Value(stream, object, key, value, message);
         object.Set(key, value, Ov_SET_MAY_CREATE);
     }
     if (fix_up.Is_Valid())
@@ -183,6 +263,12 @@ bool Attach_Loaded_Part(Ov_Load_Save_Context& context, Ov_Object& group, const O
         context.Prototype_Name(part.Get_Data()))
         return false;
     group.Add_Part(part, true);
+    // Should the document fail later, the part is given back first: it may be an object
+    // that an earlier Load gave, which must outlive the group.
+    context.On_Failed_Load([group, part]() mutable {
+        if (part.Is_Valid() && group.Is_Valid() && part.Get_Owner() == group)
+            group.Remove_Part(part);
+    });
     return true;
 }
 
@@ -198,10 +284,8 @@ Ov_Value standard_load_group(std::istream& stream, Ov_Load_Save_Context& context
         Ov_Value part = context.Load(stream);
         loaded = !stream.fail() && group.Is_Valid() && Attach_Loaded_Part(context, group, part);
     }
-    if (!loaded) {
-        Destroy_Half_Made(group);
+    if (!loaded)
         return Failed_Load(stream);
-    }
     return result;
 }
 

@@ -20,6 +20,11 @@
 // part must be is a load failure (Ov_No_Value, the stream failed), never the end of the
 // program, and a loaded object never takes a part that would close a loop in the part
 // tree or that belongs to the program (a registered item, an object with an owner).
+// Objects are made only from the registered items the savers write as prototypes, so that
+// whatever loads can be saved again; a prototype that lists for documents a slot they
+// may not set (the object system's own keys, lists of parts, methods, read-only slots,
+// keys without a name) is refused, and so is a value that the slot's type check refuses.
+// A document that fails takes its objects with it, and gives back the parts it took.
 
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Object.h"
@@ -28,6 +33,7 @@
 
 // Fixed keys of the slots that take part; the graphics module registers their names.
 inline constexpr Ov_Slot_Key GRAPHICAL_PARTS{130};     // a group's parts, a value list
+inline constexpr Ov_Slot_Key FLIP_BOOK_PARTS{131};     // a flip book's pages, a value list
 inline constexpr Ov_Slot_Key ITEM_METHOD{165};         // a swap prototype's Ov_Object_Method
 inline constexpr Ov_Slot_Key ITEM_PROTOTYPE{166};      // a swap prototype's stand-in
 inline constexpr Ov_Slot_Key SAVE_OBJECT_METHOD{184};  // the object's Ov_Save_Object_Method

@@ -19,9 +19,39 @@
 
 // [SECTION] Data
 
+namespace {
+
+// Lists may hold themselves (a document can make such a loop) or lists nested very deep:
+// printing and comparing, which recurse into the items, stop at these depths. Deeper
+// lists print as "..."; lists still alike that deep count as different.
+constexpr int Print_Depth_Limit = 8;
+constexpr int Compare_Depth_Limit = 2000;
+
+// Counts one level of a recursion for as long as it runs.
+class Depth_Scope {
+public:
+    explicit Depth_Scope(int& counter) : counter(counter) { ++counter; }
+    ~Depth_Scope() { --counter; }
+    Depth_Scope(const Depth_Scope&) = delete;
+    Depth_Scope& operator=(const Depth_Scope&) = delete;
+
+private:
+    int& counter;
+};
+
+int print_depth = 0;
+int compare_depth = 0;
+
+}  // namespace
+
 void Ov_Value_List_Data::Print(std::ostream& stream) const
 {
     stream << "LIST(" << items.Count() << ") [";
+    Depth_Scope nesting(print_depth);
+    if (print_depth > Print_Depth_Limit) {
+        stream << "...]";
+        return;
+    }
     for (const auto* node = items.First(); node; node = node->next) {
         if (node != items.First())
             stream << ", ";
@@ -32,6 +62,9 @@ void Ov_Value_List_Data::Print(std::ostream& stream) const
 
 bool Ov_Value_List_Data::Contents_Equal(const Ov_Value_List_Data& other) const
 {
+    Depth_Scope nesting(compare_depth);
+    if (compare_depth > Compare_Depth_Limit)
+        return false;
     const auto* mine = items.First();
     const auto* theirs = other.items.First();
     for (; mine && theirs; mine = mine->next, theirs = theirs->next) {

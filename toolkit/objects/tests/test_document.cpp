@@ -181,6 +181,25 @@ TEST_F(Document, DocumentsWrittenWithWindowsLineEndsLoadAlike)
     EXPECT_EQ(number, 2.5f);
 }
 
+TEST_F(Document, StringsOfDocumentsWrittenWithReversedLineEndsLoadAlike)
+{
+    std::string plain_text = Saved_All({List_Of({Ov_Value(1), Ov_Value("a\nb"), Ov_Value("")}), Ov_Value("\n")});
+    std::string reversed_text;
+    for (char c : plain_text)
+        reversed_text += c == '\n' ? std::string("\n\r") : std::string(1, c);
+
+    context.Forget_Items();
+    std::istringstream in(reversed_text);
+    Ov_Value_List list = context.Load(in);
+    Ov_Value line_end = context.Load(in);
+    ASSERT_FALSE(in.fail());
+    ASSERT_EQ(list.Length(), 3);
+    EXPECT_EQ(list.Get_Nth(0), 1);
+    EXPECT_EQ(list.Get_Nth(1), "a\nb");
+    EXPECT_EQ(list.Get_Nth(2), "");
+    EXPECT_EQ(line_end, "\n");
+}
+
 TEST_F(Document, ForgetItemsRestartsTheNumberingAndDropsTheNumberedItems)
 {
     Ov_Value box = Box_Of(1);

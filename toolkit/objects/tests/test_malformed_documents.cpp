@@ -26,6 +26,16 @@ protected:
         Ov_Make_Load_Object_Swap();
         context.Add_Prototype("EMPTY_SWAP", Ov_Load_Object_Swap.Create("EMPTY_SWAP").To_Wrapper());
         context.Add_Prototype("foo", List_Of({1}).operator Ov_Wrapper*());
+        // Prototypes that list for documents slots no document may set.
+        Registered_Prototype("OWNER_KEYS", Ov_Standard_Save_Object, {Ov_Value(int{Ov_OWNER})});
+        Registered_Prototype("PARTS_KEYS", Ov_Standard_Save_Group, {Ov_Value(int{GRAPHICAL_PARTS})});
+        Registered_Prototype("SAVE_KEYS", Ov_Standard_Save_Object, {Ov_Value(int{SAVE_OBJECT_METHOD})});
+        Registered_Prototype("METHOD_KEYS", Ov_Standard_Save_Object, {Ov_Value(int{X1})})
+            .Add(X1, Ov_Value(Ov_Standard_Save_Object));
+        Registered_Prototype("READ_ONLY_KEYS", Ov_Standard_Save_Object, {Ov_Value(int{Y1})})
+            .Add(Y1, 0)
+            .Set_Read_Only(Y1, true);
+        Registered_Prototype("UNNAMED_KEYS", Ov_Standard_Save_Object, {Ov_Value(65000)});
         // An object of the open work: a part of another, registered nowhere.
         open_owner = line.Create();
         open_part = line.Create();
@@ -114,6 +124,19 @@ TEST_F(Malformed_Documents, EachLoadsAsACleanFailure)
         {"D0\nOv_DOUBLE\n\n", "a double at the end of the document"},
         {"D0\nOv_CHAR\n", "a char at the end of the document"},
         {Nested_Objects(Ov_MAX_DOCUMENT_NESTING), "objects nested too deep"},
+        {"D0\nOv_VALUE_LIST\n2\nD1\n" + a_line + "D4\nOv_STANDARD_SAVE\nR1\nD5\nOv_INT\n1\nD6\nOv_INT\n2\n",
+         "an object of the document as a prototype"},
+        {"D0\nOv_STANDARD_SAVE\nPOWNER_KEYS\nN\n", "a prototype listing the owner"},
+        {"D0\nOv_STANDARD_SAVE\nPPARTS_KEYS\nN\n", "a prototype listing the parts"},
+        {"D0\nOv_STANDARD_SAVE\nPSAVE_KEYS\nN\n", "a prototype listing the save method"},
+        {"D0\nOv_STANDARD_SAVE\nPMETHOD_KEYS\nD1\nOv_INT\n1\n", "a prototype listing a slot holding a method"},
+        {"D0\nOv_STANDARD_SAVE\nPREAD_ONLY_KEYS\nD1\nOv_INT\n1\n", "a prototype listing a read-only slot"},
+        {"D0\nOv_STANDARD_SAVE\nPUNNAMED_KEYS\nD1\nOv_INT\n1\n", "a prototype listing a key without a name"},
+        {std::string("D0\nOv_INT") + '\0' + "x\n5\n", "a type name holding a zero byte"},
+        {std::string("D0\nOv_STANDARD_SAVE\nPLINE") + '\0' + "x\nD1\nOv_INT\n1\nD2\nOv_INT\n2\n",
+         "a P name holding a zero byte"},
+        {"D0\nOv_POINT_LIST\n2\n1 2\nnan 4\n", "a point that is not a number"},
+        {"D0\nOv_POINT_LIST\n1\n1 -inf\n", "a point at infinity"},
     };
     int before = Instances();
     for (const Case& c : cases) {
@@ -126,6 +149,32 @@ TEST_F(Malformed_Documents, EachLoadsAsACleanFailure)
         EXPECT_EQ(Instances(), before) << c.why << ": a half-made object was left behind";
         EXPECT_EQ(open_part.Get_Owner(), open_owner) << c.why;
     }
+}
+
+TEST_F(Malformed_Documents, AFailedItemTakesBackWhatItMadeAndGivesBackThePartItTook)
+{
+    const int before = Instances();
+    context.Forget_Items();
+    std::istringstream in("D0\nOv_STANDARD_SAVE\nPLINE\nD1\nOv_INT\n1\nD2\nOv_INT\n2\n"
+                          "D3\nOv_STANDARD_SAVE_GROUP\nPGROUP\nD4\nOv_STANDARD_SAVE\nPLINE\nD5\nOv_INT\n3\nD6\nOv_INT\n4\n"
+                          "2\nR0\nD7\nOv_MYSTERY\n");
+    Ov_Object first = context.Load(in);
+    ASSERT_TRUE(first.Is_Valid());
+    EXPECT_EQ(context.Load(in).Get_Tag(), Ov_NO_VALUE_TAG);
+    EXPECT_TRUE(in.fail());
+    // The group and the line in its slot are gone; the line of the first item is back on its own.
+    EXPECT_TRUE(first.Is_Valid());
+    EXPECT_FALSE(first.Get_Owner().Is_Valid());
+    EXPECT_EQ(Instances(), before + 1);
+    // Nothing the failed item numbered is met again; what the first one numbered is.
+    for (const char* reference : {"R3\n", "R4\n"}) {
+        std::istringstream again(reference);
+        EXPECT_EQ(context.Load(again).Get_Tag(), Ov_NO_VALUE_TAG) << reference;
+    }
+    std::istringstream earlier("R0\n");
+    EXPECT_EQ(Ov_Object(context.Load(earlier)), first);
+    context.Forget_Items();
+    first.Destroy();
 }
 
 TEST_F(Malformed_Documents, ObjectMayBeAPartOfAGroupItHoldsInASlot)

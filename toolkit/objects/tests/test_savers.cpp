@@ -22,7 +22,7 @@ TEST_F(Savers, BasicValuesSaveAsTheirLinesAndLoadBackEqual)
 {
     struct Case {
         Ov_Value value;
-        const char* text;
+        std::string text;
     };
     const Case cases[] = {
         {Ov_No_Value, "D0\nOv_NONE\n\n"},
@@ -39,6 +39,8 @@ TEST_F(Savers, BasicValuesSaveAsTheirLinesAndLoadBackEqual)
         {Ov_Value('\n'), "D0\nOv_CHAR\n\n\n"},
         {Ov_Value("a\nb"), "D0\nOv_STRING\n3\na\nb\n"},
         {Ov_Value(""), "D0\nOv_STRING\n0\n\n"},
+        {Ov_Value(Ov_String("a\0b", 3)), std::string("D0\nOv_STRING\n3\na\0b\n", 19)},
+        {Ov_Value("\rab"), "D0\nOv_STRING\n3\n\rab\n"},
         {Ov_Value("  two blanks first"), "D0\nOv_STRING\n18\n  two blanks first\n"},
         {List_Of({1, 2}), "D0\nOv_VALUE_LIST\n2\nD1\nOv_INT\n1\nD2\nOv_INT\n2\n"},
         {List_Of({Ov_No_Value, 3}), "D0\nOv_VALUE_LIST\n2\nD1\nOv_NONE\n\nD2\nOv_INT\n3\n"},
