@@ -9,6 +9,7 @@
 #include "graphics/Ov_Point_In.h"
 #include "graphics/Ov_Prev_State.h"
 #include "graphics/Ov_Redraw.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Demon_Set.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Drawonable.h"
@@ -29,10 +30,13 @@ void Ov_Run_Aggregate_Demon(int kind, const Ov_Object& object)
 void Ov_Clip_Rect_To_Owner(int l, int t, int w, int h, int owner_left, int owner_top, int owner_width,
                            int owner_height, int& out_x, int& out_y, int& out_w, int& out_h)
 {
-    out_x = l < 0 ? owner_left : l + owner_left;
-    out_w = owner_left + std::min(l + w, owner_width) - out_x;
-    out_y = t < 0 ? owner_top : t + owner_top;
-    out_h = owner_top + std::min(t + h, owner_height) - out_y;
+    // In 64 bits: the part and the group may lie anywhere in the 32-bit range.
+    std::int64_t x = l < 0 ? owner_left : std::int64_t{l} + owner_left;
+    std::int64_t y = t < 0 ? owner_top : std::int64_t{t} + owner_top;
+    out_x = Ov_Clamped_Coordinate(x);
+    out_w = Ov_Clamped_Coordinate(owner_left + std::min(std::int64_t{l} + w, std::int64_t{owner_width}) - x);
+    out_y = Ov_Clamped_Coordinate(y);
+    out_h = Ov_Clamped_Coordinate(owner_top + std::min(std::int64_t{t} + h, std::int64_t{owner_height}) - y);
 }
 
 void aggregate_invalid(Ov_Object group, Ov_Object, int left, int top, int width, int height)
@@ -82,10 +86,10 @@ namespace {
 // The parts (or their masks) inside the group's box; nothing when the box is empty.
 void Draw_Aggregate(const Ov_Object& group, Ov_Drawonable* surface, int x_offset, int y_offset, bool masks)
 {
-    int left = Ov_Quiet_Int(group, Ov_LEFT) + x_offset;
-    int top = Ov_Quiet_Int(group, Ov_TOP) + y_offset;
-    int width = Ov_Quiet_Int(group, Ov_WIDTH);
-    int height = Ov_Quiet_Int(group, Ov_HEIGHT);
+    int left = Ov_Coordinate_Sum(Ov_Quiet_Int(group, Ov_LEFT), x_offset);
+    int top = Ov_Coordinate_Sum(Ov_Quiet_Int(group, Ov_TOP), y_offset);
+    int width = Ov_Clamped_Coordinate(Ov_Quiet_Int(group, Ov_WIDTH));
+    int height = Ov_Clamped_Coordinate(Ov_Quiet_Int(group, Ov_HEIGHT));
     if (width <= 0 || height <= 0)
         return;
     surface->Push_Clip_Rect(left, top, width, height);

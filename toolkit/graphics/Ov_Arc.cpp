@@ -10,12 +10,12 @@ constexpr int Pie = 1;  // the fill reaches the centre
 
 void Paint_Arc(const Ov_Object& arc, Ov_Drawonable* surface, int x_offset, int y_offset, int mode)
 {
-    int width = arc.Get(Ov_WIDTH);
-    int height = arc.Get(Ov_HEIGHT);
+    int width = Ov_Drawn_Size(arc, Ov_WIDTH);
+    int height = Ov_Drawn_Size(arc, Ov_HEIGHT);
     if (width <= 0 || height <= 0)
         return;
     surface->Draw_Arc(Ov_Style_Slot(arc, Ov_LINE_STYLE), Ov_Style_Slot(arc, Ov_FILL_STYLE),
-                      int(arc.Get(Ov_LEFT)) + x_offset, int(arc.Get(Ov_TOP)) + y_offset, width, height,
+                      Ov_Drawn_Coordinate(arc, Ov_LEFT, x_offset), Ov_Drawn_Coordinate(arc, Ov_TOP, y_offset), width, height,
                       arc.Get(Ov_ANGLE1), arc.Get(Ov_ANGLE2), mode, Pie);
 }
 

@@ -12,16 +12,16 @@ namespace {
 // non-negative values: heads left of or above the origin land a pixel off, as they always have.
 int Cut_Half_Up(double coordinate)
 {
-    return int(std::trunc(coordinate + 0.5));
+    return Ov_Clamped_Coordinate(Ov_Clamped_Int(std::trunc(coordinate + 0.5)));
 }
 
 void Paint_Arrow_Line(const Ov_Object& arrow, Ov_Drawonable* surface, int x_offset, int y_offset, int mode)
 {
     Ov_Style style = Ov_Style_Slot(arrow, Ov_LINE_STYLE);
-    int x1 = int(arrow.Get(Ov_X1)) + x_offset;
-    int y1 = int(arrow.Get(Ov_Y1)) + y_offset;
-    int x2 = int(arrow.Get(Ov_X2)) + x_offset;
-    int y2 = int(arrow.Get(Ov_Y2)) + y_offset;
+    int x1 = Ov_Drawn_Coordinate(arrow, Ov_X1, x_offset);
+    int y1 = Ov_Drawn_Coordinate(arrow, Ov_Y1, y_offset);
+    int x2 = Ov_Drawn_Coordinate(arrow, Ov_X2, x_offset);
+    int y2 = Ov_Drawn_Coordinate(arrow, Ov_Y2, y_offset);
     double head_length = int(arrow.Get(Ov_HEAD_LENGTH));
     double head_width = int(arrow.Get(Ov_HEAD_WIDTH));
     double dx = double(x2) - x1;

@@ -1,6 +1,7 @@
 #include "graphics/Ov_Bitmap.h"
 
 #include "graphics/Ov_Graphic_Demons.h"
+#include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -39,10 +40,11 @@ int compute_bitmap_height(Ov_Object& self)
 
 void Paint_Bitmap(const Ov_Object& bitmap, Ov_Drawonable* surface, int x_offset, int y_offset, int mode)
 {
-    Ov_Image_Array image = bitmap.Get(Ov_IMAGE);
+    Ov_Image_Array image = Ov_Handle_In<Ov_Image_Array>(bitmap.Get(Ov_IMAGE));
     if (!image.Is_Valid())
         return;
-    surface->Draw_Image(Ov_Quiet_Int(bitmap, Ov_LEFT) + x_offset, Ov_Quiet_Int(bitmap, Ov_TOP) + y_offset, -1, -1,
+    surface->Draw_Image(Ov_Coordinate_Sum(Ov_Quiet_Int(bitmap, Ov_LEFT), x_offset),
+                        Ov_Coordinate_Sum(Ov_Quiet_Int(bitmap, Ov_TOP), y_offset), -1, -1,
                         image, 0, 0, Ov_Style_Slot(bitmap, Ov_LINE_STYLE), Ov_Style_Slot(bitmap, Ov_FILL_STYLE),
                         bool(bitmap.Get(Ov_DRAW_MONOCHROME)), mode);
 }
@@ -68,5 +70,7 @@ void Ov_Make_Bitmap_Prototype()
     proto.Set(Ov_HEIGHT, compute_bitmap_height_formula);
     proto.Set(Ov_DRAW_METHOD, bitmap_draw_method);
     proto.Set(Ov_MASK_METHOD, bitmap_mask_method);
+    proto.Set_Type_Check(Ov_LINE_STYLE, Ov_STYLE_TYPE_CHECK).Set_Type_Check(Ov_FILL_STYLE, Ov_STYLE_TYPE_CHECK);
+    proto.Set_Type_Check(Ov_IMAGE, Ov_IMAGE_TYPE_CHECK);
     Ov_Bitmap = proto;
 }

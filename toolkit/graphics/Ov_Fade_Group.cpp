@@ -5,11 +5,13 @@
 
 #include "graphics/Ov_Aggregate.h"
 #include "graphics/Ov_Graphic_Demons.h"
+#include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Measuring.h"
 #include "graphics/Ov_Window_Surface.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Drawonable_Pointer.h"
@@ -78,21 +80,42 @@ void Store_In_List(Ov_Object& screen, Ov_Slot_Key key, int index, Ov_Drawonable*
     screen.Set(key, list.To_Wrapper(), Ov_SET_MAY_CREATE);
 }
 
-// Draws the parts (or their masks) into the buffer at the group's place, clears the mask
-// buffer there when there is one and masks the parts into it, and stipples both.
+// A rectangle of the surface.
+struct Area {
+    int left, top, width, height;
+};
+
+// Draws the parts (or their masks) into the buffer at the group's place (left, top), within
+// the area: clears the mask buffer there when there is one and masks the parts into it,
+// and stipples both.
 void Draw_Faded_Parts(const Ov_Object& group, Ov_Drawonable* buffer, Ov_Drawonable* mask_buffer, int left, int top,
-                      int width, int height, int percent, bool masks)
+                      Area area, int percent, bool masks)
 {
-    buffer->Push_Clip_Rect(left, top, width, height);
-    buffer->Clear_Area(left, top, width, height);
+    buffer->Push_Clip_Rect(area.left, area.top, area.width, area.height);
+    buffer->Clear_Area(area.left, area.top, area.width, area.height);
     if (mask_buffer)
-        mask_buffer->Clear_Area(left, top, width, height);
+        mask_buffer->Clear_Area(area.left, area.top, area.width, area.height);
     Ov_Draw_Visible_Parts(group, buffer, left, top, masks, mask_buffer);
     const Ov_Style& fade = Fade_Style(percent);
-    buffer->Draw_Rectangle(Ov_Null_Style, fade, left, top, width, height, 0);
+    buffer->Draw_Rectangle(Ov_Null_Style, fade, area.left, area.top, area.width, area.height, 0);
     if (mask_buffer)
-        mask_buffer->Draw_Rectangle(Ov_Null_Style, fade, left, top, width, height, 0);
+        mask_buffer->Draw_Rectangle(Ov_Null_Style, fade, area.left, area.top, area.width, area.height, 0);
     buffer->Pop_Clip();
+}
+
+// The part of the group's box that lies on the surface: the buffers, which grow to reach
+// what they draw, need cover no more than that, wherever the group lies. False when none.
+bool Area_On_Surface(Ov_Drawonable* surface, int left, int top, int width, int height, Area& area)
+{
+    int surface_width = 0, surface_height = 0;
+    surface->Get_Size(surface_width, surface_height);
+    int right = std::min(Ov_Coordinate_Sum(left, width), surface_width);
+    int bottom = std::min(Ov_Coordinate_Sum(top, height), surface_height);
+    area.left = std::max(left, 0);
+    area.top = std::max(top, 0);
+    area.width = right - area.left;
+    area.height = bottom - area.top;
+    return area.width > 0 && area.height > 0;
 }
 
 // Grows the buffer to reach (right, bottom); buffers never shrink.
@@ -106,10 +129,10 @@ void Grow_To(Ov_Drawonable* buffer, int right, int bottom)
 
 void Draw_Fade_Group(const Ov_Object& group, Ov_Drawonable* surface, int x_offset, int y_offset, bool masks)
 {
-    int left = Ov_Quiet_Int(group, Ov_LEFT) + x_offset;
-    int top = Ov_Quiet_Int(group, Ov_TOP) + y_offset;
-    int width = Ov_Quiet_Int(group, Ov_WIDTH);
-    int height = Ov_Quiet_Int(group, Ov_HEIGHT);
+    int left = Ov_Coordinate_Sum(Ov_Quiet_Int(group, Ov_LEFT), x_offset);
+    int top = Ov_Coordinate_Sum(Ov_Quiet_Int(group, Ov_TOP), y_offset);
+    int width = Ov_Clamped_Coordinate(Ov_Quiet_Int(group, Ov_WIDTH));
+    int height = Ov_Clamped_Coordinate(Ov_Quiet_Int(group, Ov_HEIGHT));
     int percent = Ov_Quiet_Int(group, Ov_VALUE);
     if (width <= 0 || height <= 0 || percent >= Ov_FADE_HIDDEN)
         return;
@@ -119,22 +142,26 @@ void Draw_Fade_Group(const Ov_Object& group, Ov_Drawonable* surface, int x_offse
         surface->Pop_Clip();
         return;
     }
+    Area area;
+    if (!Area_On_Surface(surface, left, top, width, height, area))
+        return;
     Ov_Drawonable* buffer = nullptr;
     Ov_Drawonable* mask_buffer = nullptr;
     if (!Ov_Fade_Buffers(Ov_Get_Screen_Of(group), Ov_Quiet_Int(group, Ov_FADE_DEPTH), buffer, mask_buffer))
         return;
-    Grow_To(buffer, left + width, top + height);
+    Grow_To(buffer, area.left + area.width, area.top + area.height);
     if (masks) {
         // The mask of a faded group is its parts' masks, faded: one buffer is enough.
-        Draw_Faded_Parts(group, buffer, nullptr, left, top, width, height, percent, true);
+        Draw_Faded_Parts(group, buffer, nullptr, left, top, area, percent, true);
     } else {
-        Grow_To(mask_buffer, left + width, top + height);
-        Draw_Faded_Parts(group, buffer, mask_buffer, left, top, width, height, percent, false);
+        Grow_To(mask_buffer, area.left + area.width, area.top + area.height);
+        Draw_Faded_Parts(group, buffer, mask_buffer, left, top, area, percent, false);
     }
-    surface->Push_Clip_Rect(left, top, width, height);
+    surface->Push_Clip_Rect(area.left, area.top, area.width, area.height);
     if (!masks)
-        surface->Bitblt(left, top, width, height, mask_buffer, left, top, Ov_DRAW_AND_NOT);
-    surface->Bitblt(left, top, width, height, buffer, left, top, Ov_DRAW_OR);
+        surface->Bitblt(area.left, area.top, area.width, area.height, mask_buffer, area.left, area.top,
+                        Ov_DRAW_AND_NOT);
+    surface->Bitblt(area.left, area.top, area.width, area.height, buffer, area.left, area.top, Ov_DRAW_OR);
     surface->Pop_Clip();
 }
 
@@ -190,7 +217,7 @@ void Ov_Make_Fade_Group_Prototype()
 {
     Ov_Object proto = Ov_Group.Create("Ov_Fade_Group");
     proto.Add(Ov_FADE_DEPTH, ov_fade_depth_formula);
-    proto.Add(Ov_VALUE, 100).Set_Demon_Bits(Ov_VALUE, Ov_DEMON_BITS_5);
+    proto.Add(Ov_VALUE, 100).Set_Demon_Bits(Ov_VALUE, Ov_DEMON_BITS_5).Set_Type_Check(Ov_VALUE, Ov_INT_TYPE_CHECK);
     proto.Set(Ov_DRAW_METHOD, fade_group_draw_method);
     proto.Set(Ov_MASK_METHOD, fade_group_mask_method);
     Ov_Fade_Group = proto;

@@ -7,8 +7,13 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Point_In.h"
+#include "graphics/Ov_Shape_Drawing_internal.h"
 #include "objects/Ov_Demon_Set.h"
+#include "objects/Ov_Point_List.h"
+#include "objects/Ov_String.h"
 #include "platform_windows/Ov_Drawonable.h"
+#include "platform_windows/Ov_Font.h"
+#include "platform_windows/Ov_Image_Array.h"
 #include "platform_windows/Ov_Style.h"
 
 namespace {
@@ -46,19 +51,57 @@ const char* Ov_Int_Type_Check(const Ov_Value& value)
     return "int type check error";
 }
 
+namespace {
+
+// The check of a handle type: what reading the slot as the type accepts without ending
+// the program (its values and any value without payload), and error values.
+template <typename Handle>
+const char* Handle_Type_Check(const Ov_Value& value, const char* failure)
+{
+    if (!value.Get_Payload() || value.Get_Tag() == Handle::Type_Tag() || !value.Not_Error())
+        return nullptr;
+    std::cerr << "** Orvane error, Expected " << Handle::Data_Type::Type_Name << " type in Object but got " << value
+              << std::endl;
+    return failure;
+}
+
+}  // namespace
+
+const char* Ov_Style_Type_Check(const Ov_Value& value)
+{
+    return Handle_Type_Check<Ov_Style>(value, "Ov_Style type check error");
+}
+const char* Ov_Text_Type_Check(const Ov_Value& value)
+{
+    return Handle_Type_Check<Ov_String>(value, "Ov_String type check error");
+}
+const char* Ov_Point_List_Type_Check(const Ov_Value& value)
+{
+    return Handle_Type_Check<Ov_Point_List>(value, "Ov_Point_List type check error");
+}
+const char* Ov_Font_Type_Check(const Ov_Value& value)
+{
+    return Handle_Type_Check<Ov_Font>(value, "Ov_Font type check error");
+}
+const char* Ov_Image_Type_Check(const Ov_Value& value)
+{
+    return Handle_Type_Check<Ov_Image_Array>(value, "Ov_Image_Array type check error");
+}
+
 void generic_mask(Ov_Object object, Ov_Drawonable* surface, int x_offset, int y_offset)
 {
-    surface->Draw_Rectangle(Ov_Null_Style, Ov_On_Bits, int(object.Get(Ov_LEFT)) + x_offset,
-                            int(object.Get(Ov_TOP)) + y_offset, object.Get(Ov_WIDTH), object.Get(Ov_HEIGHT), 0);
+    surface->Draw_Rectangle(Ov_Null_Style, Ov_On_Bits, Ov_Drawn_Coordinate(object, Ov_LEFT, x_offset),
+                            Ov_Drawn_Coordinate(object, Ov_TOP, y_offset), Ov_Drawn_Size(object, Ov_WIDTH),
+                            Ov_Drawn_Size(object, Ov_HEIGHT), 0);
 }
 
 void Ov_Make_Graphical_Object_Prototype()
 {
     Ov_Object proto = ROOT.Create("Ov_Graphical_Object");
-    proto.Add(Ov_LEFT, 0).Set_Demon_Bits(Ov_LEFT, Ov_DEMON_BITS_9).Set_Type_Check(Ov_LEFT, 1);
-    proto.Add(Ov_TOP, 0).Set_Demon_Bits(Ov_TOP, Ov_DEMON_BITS_9).Set_Type_Check(Ov_TOP, 1);
-    proto.Add(Ov_WIDTH, 10).Set_Demon_Bits(Ov_WIDTH, Ov_DEMON_BITS_9);
-    proto.Add(Ov_HEIGHT, 10).Set_Demon_Bits(Ov_HEIGHT, Ov_DEMON_BITS_9);
+    proto.Add(Ov_LEFT, 0).Set_Demon_Bits(Ov_LEFT, Ov_DEMON_BITS_9).Set_Type_Check(Ov_LEFT, Ov_INT_TYPE_CHECK);
+    proto.Add(Ov_TOP, 0).Set_Demon_Bits(Ov_TOP, Ov_DEMON_BITS_9).Set_Type_Check(Ov_TOP, Ov_INT_TYPE_CHECK);
+    proto.Add(Ov_WIDTH, 10).Set_Demon_Bits(Ov_WIDTH, Ov_DEMON_BITS_9).Set_Type_Check(Ov_WIDTH, Ov_INT_TYPE_CHECK);
+    proto.Add(Ov_HEIGHT, 10).Set_Demon_Bits(Ov_HEIGHT, Ov_DEMON_BITS_9).Set_Type_Check(Ov_HEIGHT, Ov_INT_TYPE_CHECK);
     proto.Add(Ov_VISIBLE, true).Set_Demon_Bits(Ov_VISIBLE, Ov_DEMON_BITS_9);
     proto.Add(Ov_RANK, -1);
     proto.Add(Ov_OWNER_DEPTH, compute_depth_formula);
@@ -83,7 +126,12 @@ void Ov_Make_Graphical_Object_Prototype()
                           Ov_DEMON_ONCE_PER_OBJECT | Ov_DEMON_ON_CHANGE);
     demons.Set_Slot_Demon(Ov_CHANGED_DEMON_BIT, Ov_Graphic_Changed_Demon,
                           Ov_DEMON_ONCE_PER_OBJECT | Ov_DEMON_ON_CHANGE);
-    demons.Set_Type_Check(1, Ov_Int_Type_Check);
+    demons.Set_Type_Check(Ov_INT_TYPE_CHECK, Ov_Int_Type_Check);
+    demons.Set_Type_Check(Ov_STYLE_TYPE_CHECK, Ov_Style_Type_Check);
+    demons.Set_Type_Check(Ov_TEXT_TYPE_CHECK, Ov_Text_Type_Check);
+    demons.Set_Type_Check(Ov_POINT_LIST_TYPE_CHECK, Ov_Point_List_Type_Check);
+    demons.Set_Type_Check(Ov_FONT_TYPE_CHECK, Ov_Font_Type_Check);
+    demons.Set_Type_Check(Ov_IMAGE_TYPE_CHECK, Ov_Image_Type_Check);
     proto.Set_Demons(demons);
     proto.Set_Demon_Mask(proto.Get_Demon_Mask() | Ov_RESTACK_DEMON_BIT | Ov_CHANGED_DEMON_BIT);
     Ov_Graphical_Object = proto;

@@ -53,6 +53,15 @@ inline bool Ov_Quiet_Bool(const Ov_Object& object, Ov_Slot_Key key)
     return Ov_Quiet_Value(object, key).Is_Valid();
 }
 
+// The value as a handle of the type (a style, a font, a text, an image); a value of
+// another kind reads as the empty handle, where the handle's own conversion would end the
+// program.
+template <typename Handle>
+Handle Ov_Handle_In(const Ov_Value& value)
+{
+    return Handle::Holds_Type(value) ? Handle(value) : Handle();
+}
+
 // The object a value holds; the null object for anything else.
 inline Ov_Object Ov_Object_In(const Ov_Value& value)
 {

@@ -10,9 +10,9 @@ namespace {
 
 void Paint_Line(const Ov_Object& line, Ov_Drawonable* surface, int x_offset, int y_offset, int mode)
 {
-    surface->Draw_Line(Ov_Style_Slot(line, Ov_LINE_STYLE), int(line.Get(Ov_X1)) + x_offset,
-                       int(line.Get(Ov_Y1)) + y_offset, int(line.Get(Ov_X2)) + x_offset,
-                       int(line.Get(Ov_Y2)) + y_offset, mode);
+    surface->Draw_Line(Ov_Style_Slot(line, Ov_LINE_STYLE), Ov_Drawn_Coordinate(line, Ov_X1, x_offset),
+                       Ov_Drawn_Coordinate(line, Ov_Y1, y_offset), Ov_Drawn_Coordinate(line, Ov_X2, x_offset),
+                       Ov_Drawn_Coordinate(line, Ov_Y2, y_offset), mode);
 }
 
 Ov_Draw_Method::Wrapper line_draw_wrapper(Ov_Paint_Drawn<Paint_Line>, "line_draw");

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Web_Error.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Object.h"
 #include "platform_windows/Ov_Style.h"
 
@@ -27,10 +29,10 @@ constexpr Line_Axis Arrow_Y{Ov_Y1, Ov_Y2, Ov_TOP, Ov_HEIGHT, true, "arrow_line_y
 
 Ov_Line_Pads Pads_Of(const Ov_Object& line, const Line_Axis& axis)
 {
-    Ov_Line_Pads pads = Ov_Line_Thickness_Offsets(Ov_Style(line.Get(Ov_LINE_STYLE)));
+    Ov_Line_Pads pads = Ov_Line_Thickness_Offsets(Ov_Handle_In<Ov_Style>(line.Get(Ov_LINE_STYLE)));
     if (axis.arrow) {
         // The head reaches out sideways as far as it is long or wide, whichever is more.
-        int head = std::max(int(line.Get(Ov_HEAD_LENGTH)), int(line.Get(Ov_HEAD_WIDTH)));
+        int head = Ov_Clamped_Coordinate(std::max(int(line.Get(Ov_HEAD_LENGTH)), int(line.Get(Ov_HEAD_WIDTH))));
         pads.left += head;
         pads.right += head;
         pads.total += 2 * head;
@@ -38,18 +40,19 @@ Ov_Line_Pads Pads_Of(const Ov_Object& line, const Line_Axis& axis)
     return pads;
 }
 
-// The box around the two ends.
-void Box_Around_Ends(int first, int second, const Ov_Line_Pads& pads, int& start, int& size)
+// The box around the two ends. Computed in 64 bits, since the ends may lie anywhere in the
+// 32-bit range, and kept in that range.
+void Box_Around_Ends(std::int64_t first, std::int64_t second, const Ov_Line_Pads& pads, int& start, int& size)
 {
-    start = std::min(first, second) - pads.left;
-    size = std::abs(second - first) + pads.total;
+    start = Ov_Clamped_Int(std::min(first, second) - pads.left);
+    size = Ov_Clamped_Int(std::abs(second - first) + pads.total);
 }
 
 // The ends at the edges of the box, the first end staying on its side.
-void Ends_At_Box(int start, int size, const Ov_Line_Pads& pads, int& first, int& second)
+void Ends_At_Box(std::int64_t start, std::int64_t size, const Ov_Line_Pads& pads, int& first, int& second)
 {
-    int low = start + pads.left;
-    int high = start + size - pads.right;
+    int low = Ov_Clamped_Int(start + pads.left);
+    int high = Ov_Clamped_Int(start + size - pads.right);
     if (first < second) {
         first = low;
         second = high;

@@ -15,9 +15,11 @@ namespace {
 
 void Paint_Polygon(const Ov_Object& polygon, Ov_Drawonable* surface, int x_offset, int y_offset, int mode)
 {
-    surface->Push_Clip_Rect(int(polygon.Get(Ov_LEFT)) + x_offset, int(polygon.Get(Ov_TOP)) + y_offset,
-                            polygon.Get(Ov_WIDTH), polygon.Get(Ov_HEIGHT));
-    Ov_Point_Array corners(Ov_Point_List(polygon.Get(Ov_POINT_LIST)), x_offset, y_offset);
+    surface->Push_Clip_Rect(Ov_Drawn_Coordinate(polygon, Ov_LEFT, x_offset), Ov_Drawn_Coordinate(polygon, Ov_TOP, y_offset),
+                            Ov_Drawn_Size(polygon, Ov_WIDTH), Ov_Drawn_Size(polygon, Ov_HEIGHT));
+    const Ov_Value& points = polygon.Get(Ov_POINT_LIST);
+    Ov_Point_Array corners(Ov_Point_List::Holds_Type(points) ? Ov_Point_List(points) : Ov_Point_List(), x_offset,
+                           y_offset);
     surface->Draw_Lines(Ov_Style_Slot(polygon, Ov_LINE_STYLE), Ov_Style_Slot(polygon, Ov_FILL_STYLE), corners, mode);
     surface->Pop_Clip();
 }

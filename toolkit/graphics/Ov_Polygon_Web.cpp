@@ -1,5 +1,7 @@
 #include "graphics/Ov_Polygon_Web.h"
 
+#include "graphics/Ov_Graphics_Reads_internal.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "graphics/Ov_Shape_Web_Error.h"
@@ -42,7 +44,7 @@ Ov_Style Old_Style(const Ov_Web_Change_Iterator& change, const Ov_Style& current
     const Ov_Value& old = change.Get_Old_Value();
     if (old.Get_Tag() == Ov_NO_VALUE_TAG)
         return current;
-    return Ov_Style(old);
+    return Ov_Handle_In<Ov_Style>(old);
 }
 
 bool Is_Box_Key(Ov_Slot_Key key)
@@ -73,7 +75,7 @@ void polygon_web_initialize(Ov_Slot demanded, Ov_Web_Setup setup)
     Ov_Drawonable* surface = Ov_Get_Drawonable_For_Object_No_Dependency(polygon);
     if (points.Empty() || !surface)
         return;
-    Box box = Measured(surface, points, Ov_Style(polygon.Get(Ov_LINE_STYLE, Ov_GET_NO_DEPENDENCY)));
+    Box box = Measured(surface, points, Ov_Handle_In<Ov_Style>(polygon.Get(Ov_LINE_STYLE, Ov_GET_NO_DEPENDENCY)));
     polygon.Set(Ov_LEFT, box.left);
     polygon.Set(Ov_TOP, box.top);
     polygon.Set(Ov_WIDTH, box.width);
@@ -86,7 +88,7 @@ void polygon_web_validate(Ov_Web_Change_Iterator changes)
     Ov_Object polygon = changes.Get_Slot().Get_Owner();
     Ov_Drawonable* surface = Ov_Get_Drawonable_For_Object_No_Dependency(polygon);
     Ov_Point_List points = polygon.Get(Ov_POINT_LIST, Ov_GET_NO_DEPENDENCY);
-    Ov_Style style(polygon.Get(Ov_LINE_STYLE, Ov_GET_NO_DEPENDENCY));
+    Ov_Style style = Ov_Handle_In<Ov_Style>(polygon.Get(Ov_LINE_STYLE, Ov_GET_NO_DEPENDENCY));
     Box box{Int_Now(polygon, Ov_LEFT), Int_Now(polygon, Ov_TOP), Int_Now(polygon, Ov_WIDTH),
             Int_Now(polygon, Ov_HEIGHT)};
     bool resized = false, points_changed = false, box_changed = false;
@@ -127,10 +129,10 @@ void polygon_web_validate(Ov_Web_Change_Iterator changes)
         if (Is_Box_Key(key)) {
             int now = Int_Now(polygon, key);
             if (key == Ov_LEFT) {
-                points.Translate(now - box.left, 0);
+                points.Translate(Ov_Clamped_Int(std::int64_t{now} - box.left), 0);
                 box.left = now;
             } else if (key == Ov_TOP) {
-                points.Translate(0, now - box.top);
+                points.Translate(0, Ov_Clamped_Int(std::int64_t{now} - box.top));
                 box.top = now;
             } else if (key == Ov_WIDTH) {
                 points.Scale(Ov_Polygon_Scale_Ratio(now, box.width), 1.0f, box.left, box.top);
@@ -143,7 +145,7 @@ void polygon_web_validate(Ov_Web_Change_Iterator changes)
             }
             points_changed = true;
         } else if (key == Ov_LINE_STYLE) {
-            style = Ov_Style(polygon.Get(Ov_LINE_STYLE, Ov_GET_NO_DEPENDENCY));
+            style = Ov_Handle_In<Ov_Style>(polygon.Get(Ov_LINE_STYLE, Ov_GET_NO_DEPENDENCY));
             measure();
         } else if (Is_Surface_Key(key)) {
             measure();  // another surface may measure differently
@@ -207,7 +209,7 @@ void Ov_Polygon_Fit_Points(Ov_Point_List& points, int left, int top, int width, 
         fitted = trial();
         got = Measured(surface, fitted, line_style);
     }
-    fitted.Translate(left - got.left, top - got.top);
+    fitted.Translate(Ov_Clamped_Int(std::int64_t{left} - got.left), Ov_Clamped_Int(std::int64_t{top} - got.top));
     points = fitted;
 }
 

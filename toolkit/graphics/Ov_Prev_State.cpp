@@ -6,6 +6,7 @@
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Redraw.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "platform_windows/Ov_Drawonable.h"
 
 bool Ov_Graphics_Shutting_Down = false;
@@ -21,7 +22,13 @@ Ov_Prev_State* queue_head = nullptr;
 
 Ov_Prev_State::Ov_Prev_State(const Ov_Object& object, const Ov_Object& owner, bool visible, int left, int top,
                              int width, int height)
-    : owner(owner), visible(visible), left(left), top(top), width(width), height(height), object(object)
+    : owner(owner),
+      visible(visible),
+      left(Ov_Clamped_Coordinate(left)),
+      top(Ov_Clamped_Coordinate(top)),
+      width(Ov_Clamped_Coordinate(width)),
+      height(Ov_Clamped_Coordinate(height)),
+      object(object)
 {
 }
 
@@ -50,10 +57,11 @@ void Ov_Prev_State::Remember_Current_State()
 {
     owner = Ov_Quiet_Owner(object);
     visible = Ov_Quiet_Bool(object, Ov_VISIBLE);
-    left = Ov_Quiet_Int(object, Ov_LEFT);
-    top = Ov_Quiet_Int(object, Ov_TOP);
-    width = Ov_Quiet_Int(object, Ov_WIDTH);
-    height = Ov_Quiet_Int(object, Ov_HEIGHT);
+    // Kept in the range the drawing computes with, so the areas reported up the owners add up.
+    left = Ov_Clamped_Coordinate(Ov_Quiet_Int(object, Ov_LEFT));
+    top = Ov_Clamped_Coordinate(Ov_Quiet_Int(object, Ov_TOP));
+    width = Ov_Clamped_Coordinate(Ov_Quiet_Int(object, Ov_WIDTH));
+    height = Ov_Clamped_Coordinate(Ov_Quiet_Int(object, Ov_HEIGHT));
 }
 
 bool Ov_Prev_State::Flush()
@@ -123,7 +131,8 @@ bool Ov_Prev_State::Intersects_Clip(Ov_Drawonable* surface, int x_offset, int y_
     if (!visible)
         return false;
     bool totally_inside = false;
-    return surface->In_Clip_Rect(left + x_offset, top + y_offset, width, height, totally_inside);
+    return surface->In_Clip_Rect(Ov_Coordinate_Sum(left, x_offset), Ov_Coordinate_Sum(top, y_offset), width, height,
+                                 totally_inside);
 }
 
 void Ov_Flush_Invalidations()

@@ -9,8 +9,9 @@ namespace {
 void Paint_Rectangle(const Ov_Object& rectangle, Ov_Drawonable* surface, int x_offset, int y_offset, int mode)
 {
     surface->Draw_Rectangle(Ov_Style_Slot(rectangle, Ov_LINE_STYLE), Ov_Style_Slot(rectangle, Ov_FILL_STYLE),
-                            int(rectangle.Get(Ov_LEFT)) + x_offset, int(rectangle.Get(Ov_TOP)) + y_offset,
-                            rectangle.Get(Ov_WIDTH), rectangle.Get(Ov_HEIGHT), mode);
+                            Ov_Drawn_Coordinate(rectangle, Ov_LEFT, x_offset),
+                            Ov_Drawn_Coordinate(rectangle, Ov_TOP, y_offset), Ov_Drawn_Size(rectangle, Ov_WIDTH),
+                            Ov_Drawn_Size(rectangle, Ov_HEIGHT), mode);
 }
 
 Ov_Draw_Method::Wrapper rectangle_draw_wrapper(Ov_Paint_Drawn<Paint_Rectangle>, "rectangle_draw");

@@ -10,6 +10,7 @@
 #include "graphics/Ov_Prev_State.h"
 #include "graphics/Ov_Window_Change.h"
 #include "graphics/Ov_Window_Surface.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Object_Errors.h"
 #include "objects/Ov_Value_List.h"
@@ -78,17 +79,19 @@ void window_invalid(Ov_Object window, Ov_Object, int left, int top, int width, i
     if (!record)
         return;
     // Areas left of or above the client area are cut off there; the surface clips the rest.
-    if (left < 0) {
-        width += left;
-        left = 0;
+    std::int64_t x = left, y = top, w = width, h = height;
+    if (x < 0) {
+        w += x;
+        x = 0;
     }
-    if (top < 0) {
-        height += top;
-        top = 0;
+    if (y < 0) {
+        h += y;
+        y = 0;
     }
-    if (width <= 0 || height <= 0)
+    if (w <= 0 || h <= 0)
         return;
-    Ov_Merge_Window_Area(record, left, top, width, height);
+    Ov_Merge_Window_Area(record, Ov_Clamped_Coordinate(x), Ov_Clamped_Coordinate(y), Ov_Clamped_Coordinate(w),
+                         Ov_Clamped_Coordinate(h));
     record->Add_Flags(Ov_REDRAW_AREA);
 }
 
@@ -126,7 +129,7 @@ Ov_Object Screen_Of(const Ov_Object& window)
 Ov_Drawonable* Shared_Buffer(const Ov_Object& window, const Ov_Window_Change* record, Ov_Drawonable* surface)
 {
     Ov_Object screen = Screen_Of(window);
-    Ov_Style background = window.Get(Ov_FILL_STYLE, Ov_QUIET_READ);
+    Ov_Style background = Ov_Handle_In<Ov_Style>(window.Get(Ov_FILL_STYLE, Ov_QUIET_READ));
     Ov_Drawonable* buffer = Ov_Surface_In(screen, Ov_OFFSCREEN_DRAWONABLE);
     if (!buffer) {
         Ov_Drawonable* screen_surface = Ov_Window_Surface_Of(screen);

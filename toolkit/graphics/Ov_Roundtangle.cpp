@@ -14,8 +14,9 @@ void Paint_Roundtangle(const Ov_Object& roundtangle, Ov_Drawonable* surface, int
     // Radii reach the surface as 16-bit numbers.
     int radius = std::int16_t(int(roundtangle.Get(Ov_DRAW_RADIUS)));
     surface->Draw_Roundtangle(Ov_Style_Slot(roundtangle, Ov_LINE_STYLE), Ov_Style_Slot(roundtangle, Ov_FILL_STYLE),
-                              int(roundtangle.Get(Ov_LEFT)) + x_offset, int(roundtangle.Get(Ov_TOP)) + y_offset,
-                              roundtangle.Get(Ov_WIDTH), roundtangle.Get(Ov_HEIGHT), radius, radius, mode);
+                              Ov_Drawn_Coordinate(roundtangle, Ov_LEFT, x_offset),
+                              Ov_Drawn_Coordinate(roundtangle, Ov_TOP, y_offset), Ov_Drawn_Size(roundtangle, Ov_WIDTH),
+                              Ov_Drawn_Size(roundtangle, Ov_HEIGHT), radius, radius, mode);
 }
 
 int compute_draw_radius(Ov_Object& self)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "graphics/Ov_Graphic_Demons.h"
+#include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -123,21 +124,21 @@ Ov_Formula compute_string_offset_formula(compute_string_offset, "compute_string_
 void Ov_Draw_Text_Object(const Ov_Object& text, Ov_Drawonable* surface, int x_offset, int y_offset,
                          const char* shown, int length, int mode)
 {
-    int left = Ov_Quiet_Int(text, Ov_LEFT) + x_offset;
-    int top = Ov_Quiet_Int(text, Ov_TOP) + y_offset;
-    int width = Ov_Quiet_Int(text, Ov_WIDTH);
-    int height = Ov_Quiet_Int(text, Ov_HEIGHT);
-    int scroll = Ov_Quiet_Int(text, Ov_X_OFFSET);
+    int left = Ov_Coordinate_Sum(Ov_Quiet_Int(text, Ov_LEFT), x_offset);
+    int top = Ov_Coordinate_Sum(Ov_Quiet_Int(text, Ov_TOP), y_offset);
+    int width = Ov_Clamped_Coordinate(Ov_Quiet_Int(text, Ov_WIDTH));
+    int height = Ov_Clamped_Coordinate(Ov_Quiet_Int(text, Ov_HEIGHT));
+    int scroll = Ov_Clamped_Coordinate(Ov_Quiet_Int(text, Ov_X_OFFSET));
     Ov_Style line_style = Ov_Style_Slot(text, Ov_LINE_STYLE);
-    Ov_Font font = text.Get(Ov_FONT);
+    Ov_Font font = Ov_Handle_In<Ov_Font>(text.Get(Ov_FONT));
     surface->Push_Clip_Rect(left, top, width, height);
-    surface->Draw_Text(line_style, shown, length, font, left - scroll, top, mode, Ov_Style_Slot(text, Ov_FILL_STYLE),
-                       bool(text.Get(Ov_INVERT)));
+    surface->Draw_Text(line_style, shown, length, font, Ov_Coordinate_Sum(left, -scroll), top, mode,
+                       Ov_Style_Slot(text, Ov_FILL_STYLE), bool(text.Get(Ov_INVERT)));
     if (int(text.Get(Ov_CURSOR_INDEX)) >= 0) {
-        int x = left + int(text.Get(Ov_CURSOR_OFFSET)) - scroll;
+        int x = Ov_Coordinate_Sum(left, Ov_Quiet_Int(text, Ov_CURSOR_OFFSET), -scroll);
         int max_width = 0, min_width = 0, ascent = 0, descent = 0;
         surface->Get_Font_Properties(font, max_width, min_width, ascent, descent);
-        surface->Draw_Line(line_style, x, top, x, top + ascent + descent, mode);
+        surface->Draw_Line(line_style, x, top, x, Ov_Coordinate_Sum(top, ascent, descent), mode);
     }
     surface->Pop_Clip();
 }
@@ -178,5 +179,8 @@ void Ov_Make_Text_Prototype()
     proto.Add(Ov_PENDING_DELETE, false);
     proto.Set(Ov_DRAW_METHOD, text_draw_method);
     proto.Set(Ov_MASK_METHOD, text_mask_method);
+    proto.Set_Type_Check(Ov_FONT, Ov_FONT_TYPE_CHECK).Set_Type_Check(Ov_TEXT, Ov_TEXT_TYPE_CHECK);
+    proto.Set_Type_Check(Ov_CURSOR_INDEX, Ov_INT_TYPE_CHECK);
+    proto.Set_Type_Check(Ov_LINE_STYLE, Ov_STYLE_TYPE_CHECK).Set_Type_Check(Ov_FILL_STYLE, Ov_STYLE_TYPE_CHECK);
     Ov_Text = proto;
 }

@@ -4,6 +4,7 @@
 
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 
 namespace {
 
@@ -67,12 +68,12 @@ void Ov_Unlink_Window_Change(Ov_Window_Change* record)
 void Ov_Merge_Window_Area(Ov_Window_Change* record, int left, int top, int width, int height)
 {
     if (record->width != 0 && record->height != 0) {
-        int right = std::max(record->left + record->width, left + width);
-        int bottom = std::max(record->top + record->height, top + height);
+        std::int64_t right = std::max(std::int64_t{record->left} + record->width, std::int64_t{left} + width);
+        std::int64_t bottom = std::max(std::int64_t{record->top} + record->height, std::int64_t{top} + height);
         record->left = std::min(record->left, left);
         record->top = std::min(record->top, top);
-        record->width = right - record->left;
-        record->height = bottom - record->top;
+        record->width = Ov_Clamped_Coordinate(right - record->left);
+        record->height = Ov_Clamped_Coordinate(bottom - record->top);
     } else {
         record->left = left;
         record->top = top;

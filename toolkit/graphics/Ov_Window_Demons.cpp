@@ -178,7 +178,7 @@ void Ov_Window_Property_Demon(Ov_Slot slot)
         flags |= Ov_ICONIFIED_CHANGED;
     if (Title_Bar_Needs_Change(window, surface))
         flags |= Ov_TITLE_BAR_CHANGED;
-    if (Ov_Style(Ov_Quiet_Value(window, Ov_FILL_STYLE)).Get_Data() != surface->Get_Background().Get_Data())
+    if (Ov_Handle_In<Ov_Style>(Ov_Quiet_Value(window, Ov_FILL_STYLE)).Get_Data() != surface->Get_Background().Get_Data())
         flags |= Ov_BACKGROUND_CHANGED;
     if (Ov_Cursor(Ov_Quiet_Value(window, Ov_CURSOR)).Get_Data() != surface->Get_Cursor().Get_Data())
         flags |= Ov_CURSOR_CHANGED;

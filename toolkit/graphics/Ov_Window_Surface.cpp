@@ -91,7 +91,7 @@ bool Ov_Make_Window_Surface(const Ov_Object& window)
     }
     Ov_String title = Text_In(window, Ov_TITLE);
     Ov_String icon_title = Ov_Window_Icon_Title(window);
-    Ov_Style background = window.Get(Ov_FILL_STYLE, Ov_QUIET_READ);
+    Ov_Style background = Ov_Handle_In<Ov_Style>(window.Get(Ov_FILL_STYLE, Ov_QUIET_READ));
     int min_width, min_height, max_width, max_height;
     Ov_Window_Min_Size(window, min_width, min_height);
     Ov_Window_Max_Size(window, max_width, max_height);
@@ -170,7 +170,7 @@ void Ov_Apply_Window_Properties(const Ov_Object& window, std::int32_t flags)
     if (step(Ov_ICONIFIED_CHANGED))
         surface->Set_Iconify(Ov_Quiet_Bool(window, Ov_ICONIFIED));
     if (step(Ov_BACKGROUND_CHANGED))
-        surface->Set_Background(Ov_Style(window.Get(Ov_FILL_STYLE, Ov_QUIET_READ)));
+        surface->Set_Background(Ov_Handle_In<Ov_Style>(window.Get(Ov_FILL_STYLE, Ov_QUIET_READ)));
     if (step(Ov_CURSOR_CHANGED))
         surface->Set_Cursor(Ov_Cursor(window.Get(Ov_CURSOR, Ov_QUIET_READ)));
     if (flags & Ov_MIN_SIZE_CHANGED) {

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Point_List.h"
 
@@ -13,7 +14,8 @@ std::vector<Ov_Int_Point> Points_Of(const Ov_Point_List& list, std::int32_t dx, 
     if (const Ov_Point_List_Data* data = list.Get_Data()) {
         points.reserve(static_cast<std::size_t>(data->Items().Count()));
         for (const auto* node = data->Items().First(); node; node = node->next)
-            points.push_back({Ov_Round_Coordinate(node->item.x) + dx, Ov_Round_Coordinate(node->item.y) + dy});
+            points.push_back({Ov_Clamped_Int(std::int64_t{Ov_Round_Coordinate(node->item.x)} + dx),
+                              Ov_Clamped_Int(std::int64_t{Ov_Round_Coordinate(node->item.y)} + dy)});
     }
     return points;
 }
@@ -75,8 +77,8 @@ void Ov_Point_Array::Translate(int dx, int dy)
     if (!data)
         return;
     for (Ov_Int_Point& point : data->Points()) {
-        point.x += dx;
-        point.y += dy;
+        point.x = Ov_Clamped_Int(std::int64_t{point.x} + dx);
+        point.y = Ov_Clamped_Int(std::int64_t{point.y} + dy);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "objects/Ov_Point_List.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -122,13 +123,25 @@ void Ov_Point_List::Change_Every_Point(bool unique, Change change)
         change(node->item);
 }
 
+namespace {
+
+// A moved or scaled coordinate stays a finite number, however far the points lie: one at
+// infinity could not be measured, drawn or saved.
+float Finite(float coordinate)
+{
+    constexpr float largest = std::numeric_limits<float>::max();
+    return std::isnan(coordinate) ? 0.0f : std::clamp(coordinate, -largest, largest);
+}
+
+}  // namespace
+
 Ov_Point_List& Ov_Point_List::Scale(float scale_x, float scale_y, int origin_x, int origin_y, bool unique)
 {
     auto ox = static_cast<float>(origin_x);
     auto oy = static_cast<float>(origin_y);
     Change_Every_Point(unique, [&](Ov_Float_Point& point) {
-        point.x = ox + (point.x - ox) * scale_x;
-        point.y = oy + (point.y - oy) * scale_y;
+        point.x = Finite(ox + (point.x - ox) * scale_x);
+        point.y = Finite(oy + (point.y - oy) * scale_y);
     });
     return *this;
 }
@@ -136,8 +149,8 @@ Ov_Point_List& Ov_Point_List::Scale(float scale_x, float scale_y, int origin_x, 
 Ov_Point_List& Ov_Point_List::Translate(int dx, int dy, bool unique)
 {
     Change_Every_Point(unique, [&](Ov_Float_Point& point) {
-        point.x += static_cast<float>(dx);
-        point.y += static_cast<float>(dy);
+        point.x = Finite(point.x + static_cast<float>(dx));
+        point.y = Finite(point.y + static_cast<float>(dy));
     });
     return *this;
 }

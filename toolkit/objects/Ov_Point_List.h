@@ -83,9 +83,10 @@ public:
     // The smallest and largest rounded coordinates of all points; the outputs are left
     // alone when there are no points.
     void Bounding_Box(int& min_x, int& min_y, int& max_x, int& max_y) const;
-    // Scales every point about (origin_x, origin_y).
+    // Scales every point about (origin_x, origin_y). Coordinates stay finite: one that
+    // would grow beyond the float range stops at its end.
     Ov_Point_List& Scale(float scale_x, float scale_y, int origin_x, int origin_y, bool unique = true);
-    // Moves every point by (dx, dy).
+    // Moves every point by (dx, dy), coordinates staying finite as for Scale.
     Ov_Point_List& Translate(int dx, int dy, bool unique = true);
 
 private:

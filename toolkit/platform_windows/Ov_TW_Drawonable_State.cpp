@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Point_List.h"
 #include "platform_windows/Ov_Font_Metrics.h"
 #include "platform_windows/Ov_Image_Array.h"
@@ -116,10 +117,12 @@ void Ov_TW_Drawonable::Get_Polygon_Bounding_Box(const Ov_Point_List& points, con
     int t = join_style == 0 ? thickness * 2 : thickness / 2;
     int min_x = 0, min_y = 0, max_x = 0, max_y = 0;
     points.Bounding_Box(min_x, min_y, max_x, max_y);
-    box_left = min_x - t;
-    box_top = min_y - t;
-    box_width = max_x + 2 * t - min_x + 1;
-    box_height = max_y + 2 * t - min_y + 1;
+    // Points may lie anywhere in the 32-bit range: the box is computed in 64 bits and kept
+    // in that range.
+    box_left = Ov_Clamped_Int(std::int64_t{min_x} - t);
+    box_top = Ov_Clamped_Int(std::int64_t{min_y} - t);
+    box_width = Ov_Clamped_Int(std::int64_t{max_x} + 2 * t - min_x + 1);
+    box_height = Ov_Clamped_Int(std::int64_t{max_y} + 2 * t - min_y + 1);
 }
 
 // [SECTION] Clipping

@@ -7,6 +7,7 @@
 #include <winapi_testing.h>
 
 #include "Graphics_Test.h"
+#include "Settle_Windows.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "graphics/Ov_Window_Event_Handler.h"
 #include "platform_windows/Ov_Event_Wait.h"
@@ -46,18 +47,7 @@ protected:
 
     // Lets the window system deliver what is queued (paints, notices), then updates, until
     // nothing is left.
-    static void Settle()
-    {
-        for (int round = 0; round < 20; ++round) {
-            Update();
-            MSG message;
-            bool pending = PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
-            if (!pending && !Ov_Run_Deferred_Operations() && Ov_No_Window_Changed() &&
-                Ov_Invalidation_Queue_Empty())
-                return;
-            Ov_Dispatch_Pending_Events();
-        }
-    }
+    static void Settle() { ov_test::Settle_Windows(); }
 
     // A realized window of 60 x 40 at (100, 100) on the screen.
     Ov_Object Shown_Window(int double_buffer)

@@ -1,10 +1,17 @@
 // What each shape asks of the drawing surface: the calls of its draw and mask methods at
-// offsets, the arrow's head, the corner radius drawn, the empty arc, and a filled polygon
-// with a thick outline on the real surface.
+// offsets and at the ends of the int range, the arrow's head, the corner radius drawn, the
+// empty arc, a filled polygon with a thick outline on the real surface, and the type checks
+// that keep the slots drawn from of their kind.
+
+#include <limits>
 
 #include "Shape_Test.h"
+#include "graphics/Ov_Graphical_Object.h"
+#include "graphics/Ov_Graphics_Styles.h"
+#include "graphics/Ov_Rectangle.h"
 #include "graphics/Ov_Redraw.h"
 #include "graphics/Ov_Roundtangle.h"
+#include "objects/Ov_Coordinate_Range.h"
 
 using namespace shape_test;
 using ::testing::ElementsAre;
@@ -41,6 +48,63 @@ TEST_F(Shape_Drawing, EachShapeDrawsItsSlotsMovedByTheOffsets)
         EXPECT_EQ(Drawn(c.shape, 100, 200), c.calls) << c.shape;
     for (const Case& c : masks)
         EXPECT_EQ(Masked(c.shape, 100, 200), c.calls) << c.shape;
+}
+
+TEST_F(Shape_Drawing, ShapesAtTheEndsOfTheIntRangeAreDrawnWithinTheDrawableRange)
+{
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    constexpr int Highest = std::numeric_limits<int>::max();
+    const std::string limit = std::to_string(Ov_COORDINATE_LIMIT);
+    const std::string minus_limit = std::to_string(-Ov_COORDINATE_LIMIT);
+    struct Case {
+        Ov_Object shape;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {Make_Boxed(Ov_Rectangle, Lowest, Lowest, Lowest, Lowest),
+         {"Rect " + minus_limit + "," + minus_limit + "," + minus_limit + "," + minus_limit}},
+        {Make_Boxed(Ov_Rectangle, Highest, -5, Highest, 7), {"Rect " + limit + ",95," + limit + ",7"}},
+        {Make_Line(Lowest, 0, Highest, 3), {"Line " + minus_limit + ",100," + limit + ",103,0"}},
+        {Make_Boxed(Ov_Arc, Highest, Highest, Highest, Highest),
+         {"Arc " + limit + "," + limit + "," + limit + "," + limit + ",0,360,0,1"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Drawn(c.shape, -100, 100), c.calls) << c.shape;
+}
+
+TEST_F(Shape_Drawing, AStyleSlotHoldingAnotherKindOfValueDrawsAsNoStyle)
+{
+    // An object that draws as a rectangle but lacks the rectangle's type checks.
+    Ov_Object odd = Ov_Graphical_Object.Create();
+    odd.Set(Ov_DRAW_METHOD, rectangle_draw_method);
+    odd.Set(Ov_LEFT, 1).Set(Ov_TOP, 2).Set(Ov_WIDTH, 3).Set(Ov_HEIGHT, 4);
+    odd.Add(Ov_FILL_STYLE, 7).Add(Ov_LINE_STYLE, Ov_Value("black"));
+    EXPECT_THAT(Drawn(odd), ElementsAre("Rect 1,2,3,4"));
+}
+
+TEST_F(Shape_Drawing, TheTypeChecksOfGraphicalObjectsPassTheirKindNullAndErrorValues)
+{
+    struct Case {
+        Ov_Type_Check check;
+        Ov_Value value;
+        bool passes;
+    };
+    const Case cases[] = {
+        {Ov_Style_Type_Check, Ov_Value(Ov_Red.To_Wrapper()), true},
+        {Ov_Style_Type_Check, Ov_Value(static_cast<Ov_Wrapper*>(nullptr)), true},
+        {Ov_Style_Type_Check, Ov_Missing_Slot_Error_Value, true},
+        {Ov_Style_Type_Check, Ov_Value(7), false},
+        {Ov_Style_Type_Check, Ov_Value(2.5), false},
+        {Ov_Text_Type_Check, Ov_Value("text"), true},
+        {Ov_Text_Type_Check, Ov_Value(12), false},
+        {Ov_Point_List_Type_Check, Ov_Value(Ov_Point_List().Add(1, 2).To_Wrapper()), true},
+        {Ov_Point_List_Type_Check, Ov_Value("points"), false},
+        {Ov_Font_Type_Check, Ov_Value(Ov_Red.To_Wrapper()), false},
+        {Ov_Image_Type_Check, Ov_Value(Ov_Red.To_Wrapper()), false},
+        {Ov_Int_Type_Check, Ov_Value(Ov_Red.To_Wrapper()), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.check(c.value) == nullptr, c.passes) << c.value;
 }
 
 TEST_F(Shape_Drawing, AnArrowLineDrawsItsHeadAtTheSecondEnd)

@@ -128,17 +128,14 @@ TEST_F(Text_Test, TextIsDrawnInItsBoxShiftedByItsScrollWithTheCursorBar)
                                                "text Pop_Clip"));
 }
 
-TEST_F(Text_Test, NonTextIsNotDrawnButStopsTheFormulas)
+TEST_F(Text_Test, NonTextIsRefusedByTheTypeCheckOfTheTextSlot)
 {
     Ov_Object text = Text_Of("abc");
-    // With its demons held, the formulas wait until they are read.
-    text.Invoke_Demons(false);
-    text.Set(Ov_TEXT, 12);
-    EXPECT_THAT(Drawn(text), IsEmpty());
-    EXPECT_OV_FATAL_THAT((void)int(text.Get(Ov_WIDTH)), ::testing::HasSubstr("with a non Ov_String wrapper: 12"));
-    text.Set(Ov_TEXT, Ov_String("abc"));
-    text.Invoke_Demons(true);
-    EXPECT_EQ(Int(text, Ov_WIDTH), 3 * Char_Width);
+    EXPECT_OV_FATAL_THAT(text.Set(Ov_TEXT, 12),
+                         ::testing::HasSubstr("Expected Ov_String type in Object but got 12\n"));
+    EXPECT_OV_FATAL_THAT(text.Set(Ov_FONT, 3), ::testing::HasSubstr("Expected Ov_Font type in Object but got 3\n"));
+    text.Set(Ov_TEXT, Ov_String("abcd"));
+    EXPECT_EQ(Int(text, Ov_WIDTH), 4 * Char_Width);
 }
 
 TEST_F(Text_Test, ChangedTextIsRedrawnOverItsOldAndNewBoxes)
