@@ -21,6 +21,7 @@
 #include "Settle_Windows.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Point_In.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Iterators.h"
@@ -170,8 +171,8 @@ private:
 
     bool Is_Registered(const Ov_Object& object) const { return context.Prototype_Name(object.Get_Data()); }
 
-    // The loaded graphical objects that belong to nothing go into the window; then each is
-    // moved and resized, as a user would.
+    // The loaded graphical objects that belong to nothing go into the window; the window is
+    // clicked at a few points; then each object is moved and resized, as a user would.
     void Show_And_Edit(const std::vector<Ov_Value>& items)
     {
         std::vector<Ov_Object> shown;
@@ -186,6 +187,9 @@ private:
             }
         }
         Settle();
+        for (int x : {0, 7, 150})
+            for (int y : {0, 9, 110})
+                (void)Ov_Point_In_Leaf(window, x, y, window, true, true);
         for (Ov_Object& object : shown) {
             if (object.Is_Valid())
                 object.Set(Ov_LEFT, 5).Set(Ov_TOP, 7).Set(Ov_WIDTH, 40).Set(Ov_HEIGHT, 30);

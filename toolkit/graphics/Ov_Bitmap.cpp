@@ -46,7 +46,7 @@ void Paint_Bitmap(const Ov_Object& bitmap, Ov_Drawonable* surface, int x_offset,
     surface->Draw_Image(Ov_Coordinate_Sum(Ov_Quiet_Int(bitmap, Ov_LEFT), x_offset),
                         Ov_Coordinate_Sum(Ov_Quiet_Int(bitmap, Ov_TOP), y_offset), -1, -1,
                         image, 0, 0, Ov_Style_Slot(bitmap, Ov_LINE_STYLE), Ov_Style_Slot(bitmap, Ov_FILL_STYLE),
-                        bool(bitmap.Get(Ov_DRAW_MONOCHROME)), mode);
+                        Ov_Lenient_Bool(bitmap, Ov_DRAW_MONOCHROME), mode);
 }
 
 Ov_Draw_Method::Wrapper bitmap_draw_wrapper(Ov_Paint_Drawn<Paint_Bitmap>, "bitmap_draw");

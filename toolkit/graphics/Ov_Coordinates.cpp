@@ -3,6 +3,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 
 Ov_Translate_Coordinates_Method::Wrapper generic_translate_coordinates_wrapper(generic_translate_coordinates,
                                                                                 "generic_translate_coordinates");
@@ -59,8 +60,8 @@ struct Walk {
     {
         int origin_x = 0, origin_y = 0;
         Into_Owner(current, came_from, origin_x, origin_y);
-        x -= origin_x;
-        y -= origin_y;
+        x = Ov_Clamped_Int(std::int64_t{x} - origin_x);
+        y = Ov_Clamped_Int(std::int64_t{y} - origin_y);
         Step();
     }
     void Step()
@@ -113,8 +114,8 @@ void Ov_Translate_Into_Object(const Ov_Object& object, const Ov_Object& referenc
     if (object == reference)
         return;
     if (reference.Is_Valid() && Owner_Of(object) == reference) {
-        x -= Ov_Lenient_Int(object, Ov_LEFT);
-        y -= Ov_Lenient_Int(object, Ov_TOP);
+        x = Ov_Clamped_Int(std::int64_t{x} - Ov_Lenient_Int(object, Ov_LEFT));
+        y = Ov_Clamped_Int(std::int64_t{y} - Ov_Lenient_Int(object, Ov_TOP));
         return;
     }
     Ov_Translate_Coordinates(reference, x, y, object, x, y);
@@ -122,18 +123,18 @@ void Ov_Translate_Into_Object(const Ov_Object& object, const Ov_Object& referenc
 
 void generic_translate_coordinates(Ov_Object object, Ov_Object, int x, int y, int& out_x, int& out_y)
 {
-    out_x = x + Ov_Lenient_Int(object, Ov_LEFT);
-    out_y = y + Ov_Lenient_Int(object, Ov_TOP);
+    out_x = Ov_Clamped_Int(std::int64_t{x} + Ov_Lenient_Int(object, Ov_LEFT));
+    out_y = Ov_Clamped_Int(std::int64_t{y} + Ov_Lenient_Int(object, Ov_TOP));
 }
 
 void window_translate_coordinates(Ov_Object window, Ov_Object, int x, int y, int& out_x, int& out_y)
 {
-    int left = Ov_Lenient_Int(window, Ov_LEFT);
-    int top = Ov_Lenient_Int(window, Ov_TOP);
+    std::int64_t left = Ov_Lenient_Int(window, Ov_LEFT);
+    std::int64_t top = Ov_Lenient_Int(window, Ov_TOP);
     if (!Ov_Quiet_Owner(window).Is_Instance_Of(Ov_Window)) {
         left += Ov_Lenient_Int(window, Ov_LEFT_BORDER_WIDTH);
         top += Ov_Lenient_Int(window, Ov_TOP_BORDER_WIDTH);
     }
-    out_x = x + left;
-    out_y = y + top;
+    out_x = Ov_Clamped_Int(x + left);
+    out_y = Ov_Clamped_Int(y + top);
 }

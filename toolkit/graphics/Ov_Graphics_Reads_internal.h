@@ -53,6 +53,13 @@ inline bool Ov_Quiet_Bool(const Ov_Object& object, Ov_Slot_Key key)
     return Ov_Quiet_Value(object, key).Is_Valid();
 }
 
+// The same, recording a dependency: a flag read by the drawing and the hit tests, where a
+// value that is no flag (no value at all, say) reads as false rather than ending the program.
+inline bool Ov_Lenient_Bool(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return object.Get(key, Ov_LENIENT_READ).Is_Valid();
+}
+
 // The value as a handle of the type (a style, a font, a text, an image); a value of
 // another kind reads as the empty handle, where the handle's own conversion would end the
 // program.

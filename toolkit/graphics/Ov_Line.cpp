@@ -27,7 +27,7 @@ const Ov_Point_In_Method line_point_in_obj_method(&line_point_in_obj_wrapper, li
 
 Ov_Object line_point_in_obj(Ov_Object line, int x, int y, Ov_Object reference)
 {
-    if (!bool(line.Get(Ov_VISIBLE)))
+    if (!Ov_Lenient_Bool(line, Ov_VISIBLE))
         return Ov_Object();
     Ov_Translate_Into_Object(line, reference, x, y);
     int left = line.Get(Ov_LEFT);

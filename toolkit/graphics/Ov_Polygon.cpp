@@ -36,7 +36,7 @@ const Ov_Point_In_Method polygon_point_in_obj_method(&polygon_point_in_obj_wrapp
 
 Ov_Object polygon_point_in_obj(Ov_Object polygon, int x, int y, Ov_Object reference)
 {
-    if (!bool(polygon.Get(Ov_VISIBLE)))
+    if (!Ov_Lenient_Bool(polygon, Ov_VISIBLE))
         return Ov_Object();
     Ov_Translate_Into_Object(polygon, reference, x, y);
     int left = polygon.Get(Ov_LEFT);
@@ -54,6 +54,7 @@ Ov_Object polygon_point_in_obj(Ov_Object polygon, int x, int y, Ov_Object refere
         points.Get(corner_x, corner_y);
         corners.push_back({Ov_Relative_Coordinate(corner_x, left), Ov_Relative_Coordinate(corner_y, top)});
     }
-    Ov_Polygon_Hit_Rules rules{bool(polygon.Get(Ov_SELECT_OUTLINE_ONLY)), bool(polygon.Get(Ov_SELECT_FULL_INTERIOR))};
+    Ov_Polygon_Hit_Rules rules{Ov_Lenient_Bool(polygon, Ov_SELECT_OUTLINE_ONLY),
+                               Ov_Lenient_Bool(polygon, Ov_SELECT_FULL_INTERIOR)};
     return Ov_Polygon_Hit(x, y, corners, threshold, rules) ? polygon : Ov_Object();
 }

@@ -133,7 +133,7 @@ void Ov_Draw_Text_Object(const Ov_Object& text, Ov_Drawonable* surface, int x_of
     Ov_Font font = Ov_Handle_In<Ov_Font>(text.Get(Ov_FONT));
     surface->Push_Clip_Rect(left, top, width, height);
     surface->Draw_Text(line_style, shown, length, font, Ov_Coordinate_Sum(left, -scroll), top, mode,
-                       Ov_Style_Slot(text, Ov_FILL_STYLE), bool(text.Get(Ov_INVERT)));
+                       Ov_Style_Slot(text, Ov_FILL_STYLE), Ov_Lenient_Bool(text, Ov_INVERT));
     if (int(text.Get(Ov_CURSOR_INDEX)) >= 0) {
         int x = Ov_Coordinate_Sum(left, Ov_Quiet_Int(text, Ov_CURSOR_OFFSET), -scroll);
         int max_width = 0, min_width = 0, ascent = 0, descent = 0;

@@ -11,6 +11,7 @@
 
 #include "Document_Round_Trip.h"
 #include "Ov_Test_Support.h"
+#include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_String.h"
 
 namespace {
@@ -67,6 +68,11 @@ std::vector<Hostile_Case> Hostile_Cases()
     std::string chain = Doc().Rect(1, 2, 3, 4);
     for (int i = 1; i < 20000; ++i)
         chain += "D" + std::to_string(i) + "\nOv_STANDARD_SAVE\nR" + std::to_string(i - 1) + "\n";
+    // Each group the only part of the one before, as deep as documents may nest.
+    Doc nested;
+    for (int depth = 2; depth < Ov_MAX_DOCUMENT_NESTING; ++depth)
+        nested.Group("GROUP").Int(depth % 7).Int(1).Int(Int_Max).Int(Int_Max).Line("1");
+    nested.Rect(1, 1, 5, 5);
     std::string lf_cr = Doc().Object("TEXT").Int(1).Int(2).Str("ab").Line("POv_Black").Line("N").Int(1);
     for (std::size_t at = lf_cr.find('\n'); at != std::string::npos; at = lf_cr.find('\n', at + 2))
         lf_cr.insert(at + 1, "\r");
@@ -126,6 +132,7 @@ std::vector<Hostile_Case> Hostile_Cases()
              .Int(1).Int(1).Int(1).Line("0"),
          E::Fails, "an instance of a loaded group"},
         {chain, E::Fails, "a chain of 20,000 objects, each an instance of the one before"},
+        {nested, E::Loads, "groups nested as deep as documents may nest"},
         // Slot lists that name what only the program may set.
         {Doc().Object("OWNER_KEYS").Line("PDocument_Window"), E::Fails, "a prototype listing the owner"},
         {Doc().Group("PARTS_KEYS").D("Ov_VALUE_LIST", "1\nD2\nOv_INT\n4\n").Line("0"), E::Fails,
