@@ -26,6 +26,11 @@ Ov_Style combine_styles(const Ov_Style& style, const Ov_Style& color)
 {
     if (!style.Is_Valid())
         return Ov_Style();
+    return combined_style_of(style, color);
+}
+
+Ov_Style combined_style_of(const Ov_Style& style, const Ov_Style& color)
+{
     Style_Pair pair{style, color};
     Ov_Style& combined = combined_style_table().Find_Or_Add(pair);
     if (!combined.Is_Valid()) {

@@ -13,10 +13,14 @@
 #include "platform_windows/Ov_Style.h"
 
 // The style combined from the pattern or line style and the colour: the null style for a
-// null pattern (nothing looked up); else the one made before for the same two styles; else
-// a new style, the pattern with the colour's colour (black for a null colour), entered in
-// the combined and part tables.
+// null pattern (nothing looked up); else combined_style_of the two.
 Ov_Style combine_styles(const Ov_Style& style, const Ov_Style& color);
+
+// The one style combined from the two: the one made before for the same two styles; else a
+// new style, the pattern with the colour's colour (the default style's attributes for a
+// null pattern, black for a null colour), entered in the combined and part tables. What a
+// document's combined colour is read back as.
+Ov_Style combined_style_of(const Ov_Style& style, const Ov_Style& color);
 
 // "combine_color_style": the combination of the object's STYLE_SLOT and COLOR_SLOT.
 extern Ov_Formula combine_color_style;

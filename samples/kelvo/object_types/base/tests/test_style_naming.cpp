@@ -78,6 +78,20 @@ TEST_F(Style_Naming_Test, ACombinationIsMadeOnceWithThePatternsLinesAndTheColour
     EXPECT_EQ(combine_styles(Ov_Diamond_Stipple, Ov_Style()), black_diamond);
 }
 
+// A document's combined colour may name no pattern: it is still made once, as the default
+// style with the colour, and describes as clear.
+TEST_F(Style_Naming_Test, ACombinationOfNoPatternIsTheDefaultStyleInTheColour)
+{
+    Ov_Style red = combined_style_of(Ov_Style(), palette_style(6));
+    EXPECT_EQ(combined_style_of(Ov_Style(), palette_style(6)), red);
+    EXPECT_NE(red, palette_style(6));
+    float r, g, b;
+    red.Get_Color_Values(r, g, b);
+    EXPECT_EQ(std::vector<float>({r, g, b}), std::vector<float>({1.0f, 0.0f, 0.0f}));
+    EXPECT_THAT(Words(red), ElementsAre(" clear"));
+    EXPECT_FALSE(combine_styles(Ov_Style(), palette_style(6)).Is_Valid());
+}
+
 TEST_F(Style_Naming_Test, TheDialogsChoosersCombineAndNameThroughTheirSlots)
 {
     Ov_Object chooser = ROOT.Create();
