@@ -135,12 +135,17 @@ bool Ov_TW_Region::In(int left, int top, int width, int height, bool& totally_in
 
 bool Ov_TW_Region::In_Rect(const RECT& other, bool& totally_inside) const
 {
-    RECT overlap;
-    if (!IntersectRect(&overlap, &rect, &other)) {
+    // IntersectRect and EqualRect written out: a redraw asks this for every part of the
+    // window, and the calls cost more than the comparisons.
+    LONG left = std::max(rect.left, other.left), top = std::max(rect.top, other.top);
+    LONG right = std::min(rect.right, other.right), bottom = std::min(rect.bottom, other.bottom);
+    bool either_empty = rect.left >= rect.right || rect.top >= rect.bottom || other.left >= other.right ||
+                        other.top >= other.bottom;
+    if (either_empty || left >= right || top >= bottom) {
         totally_inside = false;
         return false;
     }
-    totally_inside = EqualRect(&overlap, &other);
+    totally_inside = left == other.left && top == other.top && right == other.right && bottom == other.bottom;
     return true;
 }
 
