@@ -9,6 +9,7 @@
 // queue, and each record reports the area it last covered and the area it covers now to the
 // owner's invalid method, which passes them up to the window that redraws them.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "objects/Ov_Object.h"
@@ -39,6 +40,18 @@ public:
     void Flush_And_Remove();
     // Whether the remembered area, moved by the offsets, is visible and meets the surface's clip.
     bool Intersects_Clip(Ov_Drawonable* surface, int x_offset, int y_offset) const;
+    // Whether the remembered area is visible and meets the given one, by the surfaces' rule
+    // for a clip rectangle: far edges kept within 32 bits, both areas not empty, and an
+    // overlap. So it answers as Intersects_Clip with no offsets does when the given area
+    // is the surface's clip.
+    bool Meets_Area(int area_left, int area_top, int area_width, int area_height) const
+    {
+        std::int64_t right = Far_Edge(left, width), bottom = Far_Edge(top, height);
+        std::int64_t area_right = Far_Edge(area_left, area_width), area_bottom = Far_Edge(area_top, area_height);
+        return visible && left < right && top < bottom && area_left < area_right && area_top < area_bottom &&
+               std::max(left, area_left) < std::min(right, area_right) &&
+               std::max(top, area_top) < std::min(bottom, area_bottom);
+    }
     // Deletes the record now, or, while it is being flushed, once the flush returns.
     void Release();
 
@@ -60,6 +73,11 @@ public:
 
 private:
     friend void Ov_Flush_Invalidations();
+
+    static std::int64_t Far_Edge(std::int32_t start, std::int32_t extent)
+    {
+        return std::clamp<std::int64_t>(std::int64_t(start) + extent, INT32_MIN, INT32_MAX);
+    }
     ~Ov_Prev_State() = default;
 
     // Reads and remembers the object's owner, VISIBLE and area.

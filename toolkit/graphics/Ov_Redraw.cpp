@@ -97,9 +97,11 @@ void window_invalid(Ov_Object window, Ov_Object, int left, int top, int width, i
 
 namespace {
 
-// Draws every graphical part of the window whose last reported area meets the target's
-// clip, bottom first.
-void Draw_Parts(const Ov_Object& window, Ov_Drawonable* target)
+// Draws every graphical part of the window whose last reported area meets the area being
+// redrawn, which is the target's clip, bottom first. The area is tested here rather than
+// asked of the target part by part: the walk visits every part of the window, and most of
+// them lie outside.
+void Draw_Parts(const Ov_Object& window, Ov_Drawonable* target, int left, int top, int width, int height)
 {
     // A copy of the list: a draw method that restacks parts changes the window's list, not
     // the one walked here.
@@ -107,7 +109,7 @@ void Draw_Parts(const Ov_Object& window, Ov_Drawonable* target)
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
         Ov_Object item = Ov_Object_In(parts.Get());
         Ov_Prev_State* state = Ov_Prev_State::Of(item);
-        if (state && state->Intersects_Clip(target, 0, 0))
+        if (state && state->Meets_Area(left, top, width, height))
             Ov_Draw_Object(item, target, 0, 0);
     }
 }
@@ -165,7 +167,7 @@ void Redraw_Pending_Area(const Ov_Object& window, Ov_Window_Change* record)
             }
             buffer->Set_Clip_Rect(left, top, width, height);
             buffer->Clear_Area(left, top, width, height);
-            Draw_Parts(window, buffer);
+            Draw_Parts(window, buffer, left, top, width, height);
             surface->Set_Clip_Rect(left, top, width, height);
             surface->Bitblt(left, top, width, height, buffer, left, top, 0);
             surface->Flush_Output();
@@ -177,7 +179,7 @@ void Redraw_Pending_Area(const Ov_Object& window, Ov_Window_Change* record)
                 target->Set_Clip_Rect(left, top, width, height);
                 if (mode != Ov_DOUBLE_BUFFER_OWN_SURFACE)
                     target->Clear_Area(left, top, width, height);
-                Draw_Parts(window, target);
+                Draw_Parts(window, target, left, top, width, height);
                 target->Flush_Output();
             }
         }
