@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace gdi {
 
@@ -11,7 +12,7 @@ using Spans = std::vector<std::pair<LONG, LONG>>;
 
 // The spans of the band of `rects` that covers the row band [top, bottom), which lies
 // wholly inside one band of the region or outside all of them.
-Spans Band_Spans(const std::vector<RECT>& rects, LONG top)
+Spans Band_Spans(const Rect_List& rects, LONG top)
 {
     Spans spans;
     auto band = std::partition_point(rects.begin(), rects.end(),
@@ -86,6 +87,19 @@ Region Region::Combined(const Region& a, const Region& b, int mode)
 {
     if (mode == RGN_COPY)
         return a;
+    if (mode == RGN_AND && a.rects_.size() <= 1 && b.rects_.size() <= 1) {
+        // The common case of contexts, a clip within a target: at most one rectangle.
+        if (a.Is_Empty() || b.Is_Empty())
+            return Region();
+        const RECT &p = a.rects_.front(), &q = b.rects_.front();
+        RECT overlap{std::max(p.left, q.left), std::max(p.top, q.top), std::min(p.right, q.right),
+                     std::min(p.bottom, q.bottom)};
+        Region out;
+        if (overlap.left < overlap.right && overlap.top < overlap.bottom)
+            out.rects_.push_back(overlap);
+        out.Compute_Bounds();
+        return out;
+    }
     std::vector<LONG> rows;
     for (auto* region : {&a, &b})
         for (auto& r : region->rects_) {
@@ -152,7 +166,7 @@ void Region::Offset(int dx, int dy)
     };
     for (auto& r : rects_)
         r = RECT{moved(r.left, dx), moved(r.top, dy), moved(r.right, dx), moved(r.bottom, dy)};
-    std::erase_if(rects_, [](const RECT& r) { return r.left >= r.right || r.top >= r.bottom; });
+    rects_.keep_if([](const RECT& r) { return r.left < r.right && r.top < r.bottom; });
     Compute_Bounds();
 }
 

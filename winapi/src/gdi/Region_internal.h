@@ -8,9 +8,97 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 namespace gdi {
+
+// The rectangles of a region. Most regions are one rectangle (a clip, a window's area), and
+// contexts copy and combine them at every drawing call: one rectangle is kept inline,
+// without a heap block.
+class Rect_List {
+public:
+    Rect_List() = default;
+    Rect_List(const Rect_List& other) { Copy_From(other); }
+    Rect_List& operator=(const Rect_List& other)
+    {
+        if (this != &other) {
+            size_ = 0;
+            Copy_From(other);
+        }
+        return *this;
+    }
+    Rect_List(Rect_List&& other) noexcept { Take_From(other); }
+    Rect_List& operator=(Rect_List&& other) noexcept
+    {
+        if (this != &other)
+            Take_From(other);
+        return *this;
+    }
+
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    RECT* begin() { return Data(); }
+    RECT* end() { return Data() + size_; }
+    const RECT* begin() const { return Data(); }
+    const RECT* end() const { return Data() + size_; }
+    RECT& operator[](std::size_t i) { return Data()[i]; }
+    const RECT& operator[](std::size_t i) const { return Data()[i]; }
+    const RECT& front() const { return Data()[0]; }
+    void clear() { size_ = 0; }
+    void push_back(const RECT& rect)
+    {
+        if (size_ == capacity_)
+            Grow();
+        Data()[size_++] = rect;
+    }
+    // Keeps the rectangles for which `keep` is true, in order.
+    template <class Keep>
+    void keep_if(Keep keep)
+    {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < size_; ++i)
+            if (keep(Data()[i]))
+                Data()[kept++] = Data()[i];
+        size_ = kept;
+    }
+
+private:
+    RECT* Data() { return heap_ ? heap_.get() : &single_; }
+    const RECT* Data() const { return heap_ ? heap_.get() : &single_; }
+    void Grow()
+    {
+        std::size_t capacity = capacity_ * 2;
+        auto grown = std::make_unique<RECT[]>(capacity);
+        std::copy(begin(), end(), grown.get());
+        heap_ = std::move(grown);
+        capacity_ = capacity;
+    }
+    void Copy_From(const Rect_List& other)
+    {
+        for (const RECT& rect : other)
+            push_back(rect);
+    }
+    void Take_From(Rect_List& other)
+    {
+        if (other.heap_) {
+            heap_ = std::move(other.heap_);
+            capacity_ = other.capacity_;
+        } else {
+            heap_.reset();
+            capacity_ = 1;
+            single_ = other.single_;
+        }
+        size_ = other.size_;
+        other.size_ = 0;
+        other.capacity_ = 1;
+    }
+
+    RECT single_{};
+    std::unique_ptr<RECT[]> heap_;  // when more than one rectangle was ever held
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 1;
+};
 
 class Region {
 public:
@@ -27,7 +115,7 @@ public:
     int Complexity() const;
     // The bounding box; all zero when empty.
     const RECT& Bounds() const { return bounds_; }
-    const std::vector<RECT>& Rects() const { return rects_; }
+    const Rect_List& Rects() const { return rects_; }
     bool Contains(int x, int y) const;
     bool Intersects(const RECT& rect) const;
     void Offset(int dx, int dy);
@@ -56,7 +144,7 @@ public:
 private:
     void Compute_Bounds();
 
-    std::vector<RECT> rects_;
+    Rect_List rects_;
     RECT bounds_{};
 };
 

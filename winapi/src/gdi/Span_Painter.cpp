@@ -76,7 +76,7 @@ void Span_Painter::Fill_Rect(int left, int top, int right, int bottom) const
     Pixel_Buffer& target = *dc_->target;
     // Rectangle by rectangle of the area rather than row by row: the common area is one
     // rectangle, and a small fill then costs little more than its pixels.
-    const std::vector<RECT>& rects = area.Rects();
+    const Rect_List& rects = area.Rects();
     auto rect = std::partition_point(rects.begin(), rects.end(), [first](const RECT& r) { return r.bottom <= first; });
     for (; rect != rects.end() && rect->top < last; ++rect) {
         int y0 = std::max<int>(rect->top, first), y1 = std::min<int>(rect->bottom, last);
