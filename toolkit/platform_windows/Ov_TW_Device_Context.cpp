@@ -73,8 +73,10 @@ Ov_TW_Device_Context::~Ov_TW_Device_Context()
 {
     if (!dc)
         return;
-    for (auto object = replaced.rbegin(); object != replaced.rend(); ++object)
+    for (auto object = more_replaced.rbegin(); object != more_replaced.rend(); ++object)
         SelectObject(dc, *object);
+    while (replaced_count > 0)
+        SelectObject(dc, replaced[--replaced_count]);
     if (memory)
         DeleteDC(dc);
     else
@@ -85,8 +87,13 @@ void Ov_TW_Device_Context::Select(HGDIOBJ object)
 {
     if (!dc || !object)
         return;
-    if (HGDIOBJ old = SelectObject(dc, object))
-        replaced.push_back(old);
+    HGDIOBJ old = SelectObject(dc, object);
+    if (!old)
+        return;
+    if (replaced_count < replaced.size())
+        replaced[replaced_count++] = old;
+    else
+        more_replaced.push_back(old);
 }
 
 void Ov_TW_Device_Context::Use_Line_And_Fill(const Ov_Style& line_style, const Ov_Style& fill_style,

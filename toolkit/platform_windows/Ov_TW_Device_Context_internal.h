@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 class Ov_Style;
@@ -43,7 +45,11 @@ private:
     HWND window = nullptr;
     HDC dc = nullptr;
     bool memory = false;
-    std::vector<HGDIOBJ> replaced;  // what each Select replaced, in order
+    // What each Select replaced, in order: the first few inline (an operation selects its
+    // bitmap, a pen, a brush, perhaps a font), any further ones in the vector.
+    std::array<HGDIOBJ, 6> replaced{};
+    std::size_t replaced_count = 0;
+    std::vector<HGDIOBJ> more_replaced;
 };
 
 // The style that draws lines of that thickness (clamped to 0..20) into masks: the line
