@@ -2,7 +2,19 @@
 
 #include <winapi_testing.h>
 
+#include <new>
 #include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define WINAPI_POISONING 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WINAPI_POISONING 1
+#endif
+#endif
+#if defined(WINAPI_POISONING)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace gdi {
 
@@ -34,7 +46,43 @@ void Set_Screen_Size(int width, int height)
     }
 }
 
+namespace {
+
+// The memory of deleted contexts, each block's first word linking the next. Under
+// AddressSanitizer a kept block is poisoned, so a context used after DeleteDC is reported.
+struct Kept_Block {
+    Kept_Block* next;
+};
+Kept_Block* kept_contexts = nullptr;
+
+}  // namespace
+
 }  // namespace gdi
+
+void* HDC__::operator new(std::size_t size)
+{
+    if (gdi::Kept_Block* block = gdi::kept_contexts; block && size == sizeof(HDC__)) {
+#if defined(WINAPI_POISONING)
+        ASAN_UNPOISON_MEMORY_REGION(block, sizeof(HDC__));
+#endif
+        gdi::kept_contexts = block->next;
+        return block;
+    }
+    return ::operator new(size < sizeof(HDC__) ? sizeof(HDC__) : size);
+}
+
+void HDC__::operator delete(void* memory)
+{
+    if (!memory)
+        return;
+    auto* block = static_cast<gdi::Kept_Block*>(memory);
+    block->next = gdi::kept_contexts;
+    gdi::kept_contexts = block;
+#if defined(WINAPI_POISONING)
+    ASAN_POISON_MEMORY_REGION(block, sizeof(HDC__));
+    ASAN_UNPOISON_MEMORY_REGION(block, sizeof(gdi::Kept_Block));
+#endif
+}
 
 HDC__::HDC__(Kind context_kind)
     : Gdi_Object(context_kind == Kind::Memory ? OBJ_MEMDC : OBJ_DC), kind(context_kind)

@@ -22,6 +22,10 @@ struct HDC__ final : gdi::Gdi_Object {
     explicit HDC__(Kind kind);
     // Lets go of every object it has selected.
     ~HDC__() override;
+    // Contexts are made and deleted around every drawing operation of the toolkit's
+    // surfaces: their memory is kept for the next one rather than given back each time.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory);
 
     const Kind kind;
     bool from_get_dc = false;  // released by ReleaseDC rather than deleted by DeleteDC
