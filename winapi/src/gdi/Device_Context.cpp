@@ -2,6 +2,7 @@
 
 #include <winapi_testing.h>
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -162,7 +163,25 @@ const gdi::Region& HDC__::Drawable_Area()
     if (drawable_area_)
         return *drawable_area_;
     gdi::Region area;
-    if (target) {
+    if (target && (!base_clip || base_clip->Rects().size() <= 1) && (!clip || clip->Rects().size() <= 1)) {
+        // Rectangles only, the common case (a context is remade for each drawing operation
+        // of a surface): the overlap the general steps below would give, computed directly.
+        RECT box{0, 0, target->Width(), target->Height()};
+        auto cut = [&box](const RECT& by) {
+            box = RECT{std::max(box.left, by.left), std::max(box.top, by.top), std::min(box.right, by.right),
+                       std::min(box.bottom, by.bottom)};
+        };
+        bool empty = (base_clip && base_clip->Is_Empty()) || (clip && clip->Is_Empty());
+        if (!empty && base_clip)
+            cut(base_clip->Rects()[0]);
+        if (!empty && clip) {
+            RECT moved = gdi::Region::Moved(clip->Rects()[0], origin.x, origin.y);
+            empty = moved.left >= moved.right || moved.top >= moved.bottom;
+            cut(moved);
+        }
+        if (!empty && box.left < box.right && box.top < box.bottom)
+            area = gdi::Region(box);
+    } else if (target) {
         area = gdi::Region(RECT{0, 0, target->Width(), target->Height()});
         if (base_clip)
             area = gdi::Region::Combined(area, *base_clip, RGN_AND);

@@ -157,15 +157,20 @@ bool Region::Intersects(const RECT& rect) const
     return false;
 }
 
-void Region::Offset(int dx, int dy)
+RECT Region::Moved(const RECT& r, int dx, int dy)
 {
     // Coordinates saturate rather than wrap, so a far offset cannot reorder the bands.
     auto moved = [](LONG v, int d) {
         std::int64_t sum = std::int64_t(v) + d;
         return LONG(std::clamp<std::int64_t>(sum, INT32_MIN / 2, INT32_MAX / 2));
     };
+    return RECT{moved(r.left, dx), moved(r.top, dy), moved(r.right, dx), moved(r.bottom, dy)};
+}
+
+void Region::Offset(int dx, int dy)
+{
     for (auto& r : rects_)
-        r = RECT{moved(r.left, dx), moved(r.top, dy), moved(r.right, dx), moved(r.bottom, dy)};
+        r = Moved(r, dx, dy);
     rects_.keep_if([](const RECT& r) { return r.left < r.right && r.top < r.bottom; });
     Compute_Bounds();
 }

@@ -119,6 +119,8 @@ public:
     bool Contains(int x, int y) const;
     bool Intersects(const RECT& rect) const;
     void Offset(int dx, int dy);
+    // A rectangle of the region moved as Offset moves it (it may come out empty).
+    static RECT Moved(const RECT& rect, int dx, int dy);
     bool operator==(const Region& other) const;
 
     // Calls piece(left, right) for each part of [x0, x1) on row y inside the region, from
