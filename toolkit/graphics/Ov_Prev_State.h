@@ -40,17 +40,28 @@ public:
     void Flush_And_Remove();
     // Whether the remembered area, moved by the offsets, is visible and meets the surface's clip.
     bool Intersects_Clip(Ov_Drawonable* surface, int x_offset, int y_offset) const;
-    // Whether the remembered area is visible and meets the given one, by the surfaces' rule
-    // for a clip rectangle: far edges kept within 32 bits, both areas not empty, and an
-    // overlap. So it answers as Intersects_Clip with no offsets does when the given area
-    // is the surface's clip.
-    bool Meets_Area(int area_left, int area_top, int area_width, int area_height) const
+    // An area as surfaces take a clip rectangle: [left, right) x [top, bottom), the far
+    // edges kept within 32 bits.
+    struct Clip_Box {
+        std::int64_t left, top, right, bottom;
+
+        static Clip_Box Of(int left, int top, int width, int height)
+        {
+            return {left, top, Far_Edge(left, width), Far_Edge(top, height)};
+        }
+        bool Is_Empty() const { return left >= right || top >= bottom; }
+    };
+    // Whether the remembered area is visible and meets the box, by the surfaces' rule (both
+    // areas not empty, and an overlap): as Intersects_Clip with no offsets answers when the
+    // box is the surface's clip. The redraw asks it for every part of a window.
+    bool Meets(const Clip_Box& box) const
     {
-        std::int64_t right = Far_Edge(left, width), bottom = Far_Edge(top, height);
-        std::int64_t area_right = Far_Edge(area_left, area_width), area_bottom = Far_Edge(area_top, area_height);
-        return visible && left < right && top < bottom && area_left < area_right && area_top < area_bottom &&
-               std::max(left, area_left) < std::min(right, area_right) &&
-               std::max(top, area_top) < std::min(bottom, area_bottom);
+        if (!visible || box.Is_Empty())
+            return false;
+        std::int64_t right = std::min<std::int64_t>(std::int64_t(left) + width, INT32_MAX);
+        std::int64_t bottom = std::min<std::int64_t>(std::int64_t(top) + height, INT32_MAX);
+        return left < right && top < bottom && left < box.right && box.left < right && top < box.bottom &&
+               box.top < bottom;
     }
     // Deletes the record now, or, while it is being flushed, once the flush returns.
     void Release();

@@ -106,10 +106,11 @@ void Draw_Parts(const Ov_Object& window, Ov_Drawonable* target, int left, int to
     // A copy of the list: a draw method that restacks parts changes the window's list, not
     // the one walked here.
     Ov_Value_List parts = Ov_Quiet_List(window, Ov_GRAPHICAL_PARTS);
+    const Ov_Prev_State::Clip_Box area = Ov_Prev_State::Clip_Box::Of(left, top, width, height);
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
         Ov_Object item = Ov_Object_In(parts.Get());
         Ov_Prev_State* state = Ov_Prev_State::Of(item);
-        if (state && state->Meets_Area(left, top, width, height))
+        if (state && state->Meets(area))
             Ov_Draw_Object(item, target, 0, 0);
     }
 }
