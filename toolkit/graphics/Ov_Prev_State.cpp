@@ -30,6 +30,7 @@ Ov_Prev_State::Ov_Prev_State(const Ov_Object& object, const Ov_Object& owner, bo
       height(Ov_Clamped_Coordinate(height)),
       object(object)
 {
+    ++generation;
 }
 
 Ov_Prev_State* Ov_Prev_State::Of(const Ov_Object& object)

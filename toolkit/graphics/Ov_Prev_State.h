@@ -68,6 +68,9 @@ public:
 
     // The record in the object's ~PREV_STATE~ (read without dependency), or null.
     static Ov_Prev_State* Of(const Ov_Object& object);
+    // Counts the records made and deleted so far: a record found while the count read the
+    // same is still alive.
+    static std::uint64_t Generation() { return generation; }
 
     const Ov_Object& Get_Object() const { return object; }
     const Ov_Object& Get_Owner() const { return owner; }
@@ -108,6 +111,8 @@ private:
     Ov_Prev_State* previous = nullptr;  // and the newer one
     bool flushing = false;  // a Flush of this record is under way
     bool released = false;  // Release came during the flush: delete when it ends
+
+    static inline std::uint64_t generation = 0;
 };
 
 // Flushes every record of the invalidation queue, newest first, each under the object's

@@ -97,22 +97,59 @@ void window_invalid(Ov_Object window, Ov_Object, int left, int top, int width, i
 
 namespace {
 
+// Whether reading the part's ~PREV_STATE~ now would do no more than give the record it held
+// at the window's last redraw: no record was made or deleted since, the part is alive, its
+// read would run no demons, and the record is the part's own.
+bool Record_Unchanged(const Ov_Window_Change* change, const Ov_Drawn_Part& known, const Ov_Object_Data* part)
+{
+    if (known.part != part || !part || change->drawn_generation != Ov_Prev_State::Generation())
+        return false;
+    if (part->Is_Destroyed() || (part->Demons_Active() && !part->queue.Empty()))
+        return false;
+    return !known.record || known.record->Get_Object().Get_Data() == part;
+}
+
 // Draws every graphical part of the window whose last reported area meets the area being
 // redrawn, which is the target's clip, bottom first. The area is tested here rather than
-// asked of the target part by part: the walk visits every part of the window, and most of
-// them lie outside.
-void Draw_Parts(const Ov_Object& window, Ov_Drawonable* target, int left, int top, int width, int height)
+// asked of the target part by part, and a part whose record cannot have changed since the
+// window's last redraw is tested through the record found then: the walk visits every part
+// of the window, most of them lie outside the area, and reading each part's ~PREV_STATE~
+// again would cost more than all of the drawing.
+void Draw_Parts(const Ov_Object& window, Ov_Window_Change* change, Ov_Drawonable* target, int left, int top,
+                int width, int height)
 {
     // A copy of the list: a draw method that restacks parts changes the window's list, not
     // the one walked here.
     Ov_Value_List parts = Ov_Quiet_List(window, Ov_GRAPHICAL_PARTS);
     const Ov_Prev_State::Clip_Box area = Ov_Prev_State::Clip_Box::Of(left, top, width, height);
-    for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-        Ov_Object item = Ov_Object_In(parts.Get());
+    std::vector<Ov_Drawn_Part>& known = change->drawn_parts;
+    if (change->drawn_generation != Ov_Prev_State::Generation() || Ov_Current_Context != &Ov_Default_Context) {
+        known.clear();
+        change->drawn_generation = Ov_Prev_State::Generation();
+    }
+    std::size_t index = 0;
+    for (parts.Start(); !parts.Past_Last(); parts.Next(), ++index) {
+        const Ov_Value& value = parts.Get();
+        const Ov_Object_Data* part =
+            value.Get_Tag() == Ov_OBJECT_TAG ? static_cast<const Ov_Object_Data*>(value.Payload_Wrapper()) : nullptr;
+        if (index < known.size() && Record_Unchanged(change, known[index], part)) {
+            Ov_Prev_State* record = known[index].record;
+            if (!record || !record->Meets(area))
+                continue;
+        }
+        Ov_Object item = Ov_Object_In(value);
         Ov_Prev_State* state = Ov_Prev_State::Of(item);
+        if (change->drawn_generation == Ov_Prev_State::Generation() && index <= known.size()) {
+            if (index == known.size())
+                known.push_back({part, state});
+            else
+                known[index] = {part, state};
+        }
         if (state && state->Meets(area))
             Ov_Draw_Object(item, target, 0, 0);
     }
+    if (index < known.size())
+        known.resize(index);
 }
 
 // The screen the window is placed under; a window outside any screen ends the program.
@@ -168,7 +205,7 @@ void Redraw_Pending_Area(const Ov_Object& window, Ov_Window_Change* record)
             }
             buffer->Set_Clip_Rect(left, top, width, height);
             buffer->Clear_Area(left, top, width, height);
-            Draw_Parts(window, buffer, left, top, width, height);
+            Draw_Parts(window, record, buffer, left, top, width, height);
             surface->Set_Clip_Rect(left, top, width, height);
             surface->Bitblt(left, top, width, height, buffer, left, top, 0);
             surface->Flush_Output();
@@ -180,7 +217,7 @@ void Redraw_Pending_Area(const Ov_Object& window, Ov_Window_Change* record)
                 target->Set_Clip_Rect(left, top, width, height);
                 if (mode != Ov_DOUBLE_BUFFER_OWN_SURFACE)
                     target->Clear_Area(left, top, width, height);
-                Draw_Parts(window, target, left, top, width, height);
+                Draw_Parts(window, record, target, left, top, width, height);
                 target->Flush_Output();
             }
         }

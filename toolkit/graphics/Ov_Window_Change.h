@@ -11,8 +11,18 @@
 // coordinates; an area is empty when its width or height is 0.
 
 #include <cstdint>
+#include <vector>
 
 #include "objects/Ov_Object.h"
+
+class Ov_Prev_State;
+
+// One graphical part of a window as the window's last redraw met it: the part's record and
+// the record in its ~PREV_STATE~ then (null for none).
+struct Ov_Drawn_Part {
+    const Ov_Object_Data* part;
+    Ov_Prev_State* record;
+};
 
 // Flags of the pending work.
 inline constexpr std::int32_t Ov_MAKE_SURFACE = 0x1;
@@ -52,6 +62,10 @@ struct Ov_Window_Change {
     std::int32_t height = 0;
     Ov_Window_Change* older = nullptr;
     Ov_Window_Change* newer = nullptr;
+    // The window's parts in drawing order as its last redraw met them, and the count of
+    // records made and deleted then (Ov_Redraw.cpp).
+    std::vector<Ov_Drawn_Part> drawn_parts;
+    std::uint64_t drawn_generation = 0;
 };
 
 // Puts the record at the newest end of the changed-window list unless it is on it.

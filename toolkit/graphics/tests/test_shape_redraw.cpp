@@ -3,6 +3,8 @@
 
 #include "Graphics_Test.h"
 #include "Shape_Test.h"
+#include "graphics/Ov_Graphic_Demons.h"
+#include "graphics/Ov_Graphical_Parts.h"
 
 using namespace graphics_test;
 using shape_test::Make_Boxed;
@@ -78,6 +80,58 @@ TEST_F(Shape_Redraw, StylesAndCornersRedrawTheShapeWhereItIs)
     surface_log.clear();
     arc.Set(Ov_ANGLE2, 90);
     EXPECT_THAT(Redrawn(), ElementsAre("win Clip 100,10,30,30"));
+}
+
+// A redraw may take what it learnt about the window's parts in the last one; whatever
+// happened in between, it draws the parts as they are now, in their order.
+TEST_F(Shape_Redraw, EachRedrawDrawsThePartsAsTheyAreNowInTheirOrder)
+{
+    Ov_Object second = Shown(Make_Boxed(Ov_Arc, 40, 10, 20, 20));
+    Ov_Object first = Shown(Make_Boxed(Ov_Rectangle, 10, 10, 20, 20));
+    auto drawn = [] { return Lines_Starting("offscreen R"); };
+
+    // The last part destroyed and another one put in its place (whose record may well
+    // take the memory of the one destroyed).
+    first.Destroy();
+    Ov_Object third = Make_Boxed(Ov_Roundtangle, 10, 10, 20, 20);
+    window.Add_Part(third);
+    surface_log.clear();
+    Update();
+    EXPECT_THAT(drawn(), ElementsAre("offscreen Roundtangle 10,10,20,20,4,4,0"));
+
+    // Moved into the area being redrawn, and restacked under the part there.
+    second.Set(Ov_LEFT, 12);
+    Ov_To_Bottom(second);
+    surface_log.clear();
+    Update();
+    EXPECT_THAT(Lines_Starting("offscreen A"), ElementsAre("offscreen Arc 12,10,20,20,0,360,0,1"));
+    EXPECT_THAT(drawn(), ElementsAre("offscreen Roundtangle 10,10,20,20,4,4,0"));
+    std::vector<std::string> order;
+    for (const std::string& line : surface_log)
+        if (line.rfind("offscreen A", 0) == 0 || line.rfind("offscreen R", 0) == 0)
+            order.push_back(line.substr(10, 3));
+    EXPECT_THAT(order, ElementsAre("Arc", "Rou"));
+
+    // Hidden, then shown again.
+    third.Set(Ov_VISIBLE, false);
+    surface_log.clear();
+    Update();
+    EXPECT_THAT(drawn(), ElementsAre());
+    third.Set(Ov_VISIBLE, true);
+    surface_log.clear();
+    Update();
+    EXPECT_THAT(drawn(), ElementsAre("offscreen Roundtangle 10,10,20,20,4,4,0"));
+}
+
+TEST_F(Shape_Redraw, APartWhoseRecordWasRemadeIsDrawnFromItsNewRecord)
+{
+    Ov_Object rectangle = Shown(Make_Boxed(Ov_Rectangle, 10, 10, 20, 20));
+    Ov_Graphic_Destroy_Demon(rectangle);
+    rectangle.Set(Ov_LEFT, 60);
+    Ov_Graphic_Create_Demon(rectangle);
+    window_invalid(window, Ov_Object(), 0, 0, 200, 150);
+    Update();
+    EXPECT_THAT(Lines_Starting("offscreen Rect"), ElementsAre("offscreen Rect 60,10,20,20"));
 }
 
 }  // namespace
