@@ -150,15 +150,22 @@ const char* Why_Slot_Is_Closed(const Ov_Object& to_instance, Ov_Slot_Key key)
     return nullptr;
 }
 
+// "the slot" and the slot's name, or its key when it has none.
+void Name_Slot(std::ostream& stream, Ov_Slot_Key key)
+{
+    stream << "the slot ";
+    if (const char* name = Ov_Get_Slot_Name(key))
+        stream << name;
+    else
+        stream << "with the key " << int{key};
+}
+
 // Fails the load, naming the prototype and the slot that no document may set.
 Ov_Value Refuse_Closed_Slot(std::istream& stream, const Ov_Object& prototype, Ov_Slot_Key key, const char* why)
 {
     std::ostringstream reason;
-    reason << prototype << " lists the slot ";
-    if (const char* name = Ov_Get_Slot_Name(key))
-        reason << name;
-    else
-        reason << "with the key " << int{key};
+    reason << prototype << " lists ";
+    Name_Slot(reason, key);
     reason << " for documents, which a document may not set: " << why;
     Ov_Refuse_Document(stream, reason.str());
     return Ov_No_Value;
@@ -180,8 +187,8 @@ Ov_Value Refuse_Value(std::istream& stream, const Ov_Object& object, Ov_Slot_Key
                       const char* message)
 {
     std::ostringstream reason;
-    const char* name = Ov_Get_Slot_Name(key);
-    reason << "the slot " << (name ? name : "?") << " of " << object << " can't hold " << value << ": " << message;
+    Name_Slot(reason, key);
+    reason << " of " << object << " can't hold " << value << ": " << message;
     Ov_Refuse_Document(stream, reason.str());
     return Ov_No_Value;
 }

@@ -189,4 +189,15 @@ TEST_F(Hostile_Documents, EachFailsCleanlyOrComesThroughEveryStep)
     }
 }
 
+TEST_F(Hostile_Documents, ARefusedValueIsReportedWithItsObjectAndSlot)
+{
+    ov_test::Document_Round_Trip trip;
+    ::testing::internal::CaptureStderr();
+    ov_test::Document_Round_Trip::Findings found = trip.Run(Doc().Rect(0, 0, 10, 10, "D9\nOv_INT\n7"));
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(found.failed);
+    EXPECT_THAT(said, ::testing::HasSubstr("** Document refused: the slot FILL_STYLE of <RECT_"));
+    EXPECT_THAT(said, ::testing::HasSubstr("> can't hold 7: Ov_Style type check error\n"));
+}
+
 }  // namespace
