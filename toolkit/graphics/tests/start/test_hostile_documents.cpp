@@ -95,6 +95,8 @@ std::vector<Hostile_Case> Hostile_Cases()
         {Doc().Object("FADE").Int(0).Int(0).Int(20).Int(20).Str("half").Line("0"), E::Fails,
          "a fade value that is a string"},
         {Doc().Rect(3, 4, 30, 20, "N", "N"), E::Loads, "styles that are null items"},
+        {Doc().Object("RECT").D("Ov_VALUE_LIST", "1\nR1\n").Int(0).Int(10).Int(10).Line("N").Line("N"), E::Fails,
+         "a LEFT that is a list holding itself (found by the fuzzer: its refusal printed it without end)"},
         // Coordinates at the ends of the 32-bit range.
         {Doc().Rect(Int_Min, Int_Min, Int_Min, Int_Min), E::Loads, "a rectangle at the smallest int, that wide"},
         {Doc().Rect(Int_Max, Int_Max, Int_Max, Int_Max), E::Loads, "a rectangle at the largest int, that wide"},
