@@ -213,6 +213,10 @@ Ov_Slot_Data* Ov_Object_Data::Get_Slot(Ov_Slot_Key key)
         slot->demon_bits = inherited->demon_bits;
         slot->inherit_rule = inherited->inherit_rule;
         slot->value = inherited->value;
+        // A private copy (rule 2) stands where instances of this object may hold copies
+        // that followed the slot it copies: they must be reached by its changes.
+        if (slot->inherit_rule == 2 && first_instance)
+            slot->flags |= Ov_SLOT_PROPAGATE;
     }
     slots.Append(slot, key);
     return slot;

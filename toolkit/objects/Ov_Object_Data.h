@@ -181,8 +181,9 @@ public:
     // The direct instances, newest first, as handles that keep them alive while the
     // caller calls out.
     std::vector<Ov_Object> Instances() const;
-    // Passes a new value of the prototype slot `key` to the instances' inherited copies;
-    // true when every instance has overridden the slot.
+    // Passes a new value of the prototype slot `key` to the instances' inherited copies
+    // (not below a local or static copy, and not into a copy computed by constraints of
+    // its own); true when every instance has overridden the slot.
     bool Propagate_Value(Ov_Slot_Key key, Ov_Constraint* by, const Ov_Value& old_value, const Ov_Value& new_value);
     // The same for a change made in place.
     bool Propagate_Change(Ov_Slot_Key key, Ov_Constraint* by);
@@ -191,13 +192,15 @@ public:
     // Gives the instances' slots their versions of a constraint put on a prototype slot.
     void Propagate_Constraint(Ov_Slot_Key key, Ov_Constraint* constraint, Ov_Slot_Data* prototype_slot);
     // Gives every direct instance without its own slot of the key a private copy of the
-    // slot's current value (rule 2). The slot is this object's own, or the prototype's
+    // slot's current value (rule 2), and turns an inherited copy of a direct instance into
+    // a private copy of what it holds. The slot is this object's own, or the prototype's
     // slot that this object is about to override.
     void Give_Copies(Ov_Slot_Data* slot);
     // Removes the inherited copies of the key from the instances below, their dependents
     // told Invalidated; an instance that overrides the key stops the walk there.
     void Remove_Inherited_Copies(Ov_Slot_Key key);
-    // Turns the inherited copies of the key below into private copies (rule 2).
+    // Turns the inherited copies of the key below into private copies (rule 2 where they
+    // had rule 1).
     void Make_Copies(Ov_Slot_Key key);
     // Removes from the instances' slots of the key the constraints instanced from the
     // given one, and their own instanced versions below.
@@ -207,8 +210,9 @@ public:
     // Removes the object's own slot of the key, so that the prototype's shows through
     // again; the instances are repaired. A part slot leaves the list and the part stays.
     void Remove_Slot(Ov_Slot_Key key);
-    // Makes the slot stop inheriting: the object (and the instances that read through it)
-    // then holds Missing_Slot_Error, and constraints instanced from the prototype's go.
+    // Makes the slot stop inheriting: constraints instanced from the prototype's go, and
+    // the object (and the instances that read through it) then holds Missing_Slot_Error,
+    // unless a constraint of its own is left to compute it.
     void Disinherit_Slot(Ov_Slot_Key key);
     // Removes the constraints put on the object's own slot of the key (not those
     // instanced from another), with their instanced versions below.
@@ -271,7 +275,8 @@ private:
     // dependents that the part and its owner arrived.
     void Announce_Attached(Ov_Object_Data* part);
     // Removes from the own slot every constraint `chosen` picks, its instanced versions
-    // below first when the slot has rule 1.
+    // below first when the slot has rule 1. An inherited copy left without constraints
+    // whose value is not what the prototypes give becomes a value of its own.
     void Remove_Constraints_Where(Ov_Slot_Data* slot, bool (*chosen)(Ov_Constraint*, Ov_Constraint*),
                                   Ov_Constraint* given);
     // Find_Slot past the object's own slots: the first prototype holding the key decides.

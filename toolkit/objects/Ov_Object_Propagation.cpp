@@ -57,14 +57,29 @@ bool Is_Inherited_Copy(const Ov_Slot_Data* slot)
     return (slot->flags & Ov_SLOT_INHERITED) != 0;
 }
 
+// Turns an inherited copy into a private copy of the value it holds. A copy that followed
+// its prototype by rule 1 takes rule 2; one given a rule of its own (local or static)
+// keeps it, and with it what its instances see.
+void Make_Private(Ov_Slot_Data* copy)
+{
+    if (copy->inherit_rule == 1)
+        copy->inherit_rule = 2;
+    // The copy now holds a value of its own: what is computed from it stops mirroring the
+    // prototype too.
+    copy->Forward_Slot_Event(0);
+}
+
 // Passes one change of the slot `key` down from the prototype, depth first, with the
 // slot-hook reason marked as propagating. An instance whose own slot overrides the key
 // answers true and its instances are not visited. An inherited copy is handed to
 // take(copy, pass_on), where pass_on() carries the change on to the copy's instances when
 // the copy propagates itself (and clears its 0x01 when they all override it), or to all of
 // them when a callee removed the copy meanwhile, since they now read through the instance.
-// An instance without a slot of the key passes the change on to its instances. The answer
-// is true when every direct instance answered true.
+// A copy that is local or static passes nothing on: its instances do not see through it
+// to the prototype. A copy computed by constraints of its own (an instanced formula whose
+// reads are all inherited) keeps what they compute, which the change reaches through the
+// slots they read. An instance without a slot of the key passes the change on to its
+// instances. The answer is true when every direct instance answered true.
 template <typename Take>
 bool Pass_Down(Ov_Object_Data* prototype, Ov_Slot_Key key, const Take& take)
 {
@@ -79,11 +94,14 @@ bool Pass_Down(Ov_Object_Data* prototype, Ov_Slot_Key key, const Take& take)
             Pass_Down(instance, key, take);
             return;
         }
+        if (copy->constraints)
+            return;
         Ov_Slot_Busy busy(copy);
         take(copy, [&] {
             if (!copy->owner)
                 Pass_Down(instance, key, take);
-            else if ((copy->flags & Ov_SLOT_PROPAGATE) && Pass_Down(instance, key, take))
+            else if ((copy->flags & Ov_SLOT_PROPAGATE) && (copy->inherit_rule == 1 || copy->inherit_rule == 2) &&
+                     Pass_Down(instance, key, take))
                 copy->flags &= ~Ov_SLOT_PROPAGATE;
         });
     });
@@ -198,10 +216,8 @@ void Ov_Object_Data::Give_Copies(Ov_Slot_Data* slot)
             // An inherited copy only mirrored the slot, which stops passing its changes
             // down: it becomes the private copy of what the instance saw, as if it had
             // not been there. (A computed slot follows its own constraint.)
-            if (Is_Inherited_Copy(own) && !own->constraints) {
-                own->inherit_rule = 2;
-                own->Forward_Slot_Event(0);
-            }
+            if (Is_Inherited_Copy(own) && !own->constraints)
+                Make_Private(own);
             return;
         }
         Ov_Slot_Data* copy = instance->Append_New_Slot(key);
@@ -226,12 +242,7 @@ void Ov_Object_Data::Remove_Inherited_Copies(Ov_Slot_Key key)
 
 void Ov_Object_Data::Make_Copies(Ov_Slot_Key key)
 {
-    Visit_Inherited_Copies(this, key, [](Ov_Object_Data*, Ov_Slot_Data* copy) {
-        copy->inherit_rule = 2;
-        // The copy now holds a value of its own: what is computed from it stops mirroring
-        // the prototype too.
-        copy->Forward_Slot_Event(0);
-    });
+    Visit_Inherited_Copies(this, key, [](Ov_Object_Data*, Ov_Slot_Data* copy) { Make_Private(copy); });
 }
 
 void Ov_Object_Data::Remove_Instanced_Constraints(Ov_Slot_Key key, Ov_Constraint* prototype_constraint)
@@ -256,11 +267,21 @@ void Ov_Object_Data::Remove_Constraints_Where(Ov_Slot_Data* slot, bool (*chosen)
             if (chosen(entry->item, given))
                 found = entry->item;
         if (!found || !slot->owner)
-            return;
+            break;
         // The instanced versions go first, while they still know their prototype.
         if (slot->inherit_rule == 1)
             Remove_Instanced_Constraints(slot->key, found);
         slot->Remove_Constraint(slot->Constraint_Entry_Of(found));
+    }
+    // A slot left with no constraint keeps the last value computed. It stays an inherited
+    // copy when that is what the prototypes give it; otherwise the value is its own (the
+    // slots its constraints read held other values here than in the prototype).
+    if (slot->owner && !slot->constraints && Is_Inherited_Copy(slot)) {
+        Ov_Slot_Data* inherited = prototype ? Find_Inherited_Slot(slot->key) : nullptr;
+        bool mirrored = inherited && !(inherited->flags & Ov_SLOT_PART) ? slot->value == inherited->value
+                                                                      : slot->value == Ov_Missing_Slot_Error_Value;
+        if (!mirrored)
+            slot->Forward_Slot_Event(0);
     }
 }
 
@@ -377,34 +398,42 @@ void Ov_Object_Data::Disinherit_Slot(Ov_Slot_Key key)
         return;
     if (Ov_Slot_Data* slot = Find_Own_Slot(key)) {
         Ov_Slot_Busy busy(slot);
-        if (Is_Inherited_Copy(slot)) {
-            // The slot holds a value of its own from now on, and so does what is computed
-            // from it.
-            slot->Forward_Slot_Event(0);
-            if (slot->value.Get_Tag() != Ov_MISSING_SLOT_ERROR_TAG) {
-                const Ov_Value old_value = slot->value;
-                if (Propagate_Value(key, nullptr, old_value, Ov_Missing_Slot_Error_Value))
-                    slot->flags &= ~Ov_SLOT_PROPAGATE;
-                slot->Tell_Changed(nullptr, old_value, Ov_Missing_Slot_Error_Value);
-                slot->Queue_Change_Demons();
-                slot->value = Ov_Missing_Slot_Error_Value;
-            }
-        }
+        const bool inherited_copy = Is_Inherited_Copy(slot);
+        // The constraints instanced from the prototype's go with the inheritance (their
+        // versions below first), before the missing value is passed down: the copies
+        // below that they computed are then copies that take it.
         Remove_Constraints_Where(
             slot, [](Ov_Constraint* constraint, Ov_Constraint*) { return constraint->Get_Prototype() != nullptr; },
             nullptr);
+        if (!slot->owner || !inherited_copy)
+            return;
+        // The slot holds a value of its own from now on, and so does what is computed
+        // from it. A constraint of its own that is left (one no longer instanced from
+        // the prototype's) goes on computing it.
+        slot->Forward_Slot_Event(0);
+        if (!slot->constraints && slot->value.Get_Tag() != Ov_MISSING_SLOT_ERROR_TAG) {
+            const Ov_Value old_value = slot->value;
+            if (Propagate_Value(key, nullptr, old_value, Ov_Missing_Slot_Error_Value))
+                slot->flags &= ~Ov_SLOT_PROPAGATE;
+            slot->Tell_Changed(nullptr, old_value, Ov_Missing_Slot_Error_Value);
+            slot->Queue_Change_Demons();
+            slot->value = Ov_Missing_Slot_Error_Value;
+        }
         return;
     }
     Ov_Slot_Data* inherited = prototype ? Find_Inherited_Slot(key) : nullptr;
     if (!inherited)
         return;
+    Ov_Slot_Busy inherited_busy(inherited);
     const bool propagated = (inherited->flags & Ov_SLOT_PROPAGATE) != 0;
     const Ov_Value old_value = inherited->value;
     Ov_Slot_Data* slot = Append_New_Slot(key);
     slot->flags = 0;
-    if (propagated) {
-        Ov_Slot_Busy busy(slot);
-        if (!Propagate_Value(key, nullptr, old_value, Ov_Missing_Slot_Error_Value))
-            slot->flags |= Ov_SLOT_PROPAGATE;
-    }
+    Ov_Slot_Busy busy(slot);
+    if (propagated && !Propagate_Value(key, nullptr, old_value, Ov_Missing_Slot_Error_Value))
+        slot->flags |= Ov_SLOT_PROPAGATE;
+    // This object and its instances read a static slot itself, not a copy of it: its
+    // readers must read again, and those of this family then find the missing value.
+    if (inherited->inherit_rule == 3 && inherited_busy.Slot_Lives())
+        inherited->Tell_Invalidated(nullptr, inherited->value);
 }

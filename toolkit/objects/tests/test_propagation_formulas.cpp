@@ -111,10 +111,14 @@ TEST_F(Propagated_Formulas, DisinheritingAComputedSlotDropsTheInstancedFormula)
     Ov_Object proto = ROOT.Create("Disinherited_Result");
     proto.Add(A, 1).Add(RESULT, a_plus_one_below);
     Ov_Object instance = proto.Create();
+    Ov_Object below = instance.Create();
     EXPECT_EQ(instance.Get(RESULT), 2);
+    EXPECT_EQ(below.Get(RESULT), 2);
     instance.Disinherit_Slot(RESULT);
     EXPECT_EQ(Result_Tag(instance), Ov_MISSING_SLOT_ERROR_TAG);
     EXPECT_EQ(Constraints_On(instance, RESULT), 0);
+    // The formula instanced below went with it, and the missing value reached its slot.
+    EXPECT_EQ(Result_Tag(below), Ov_MISSING_SLOT_ERROR_TAG);
     proto.Set(A, 3);
     EXPECT_EQ(proto.Get(RESULT), 4);
     EXPECT_EQ(Result_Tag(instance), Ov_MISSING_SLOT_ERROR_TAG);

@@ -8,7 +8,8 @@
 // exactly once.
 //
 // A failing seed is replayed without the steps it does not need, and the short sequence
-// left is printed; a run that ends the program prints the steps it took.
+// left is printed; a run that ends the program prints the steps it took. Short sequences
+// that longer runs found are kept as a table.
 //
 // Index of sections: [SECTION] What the inheritance rules give, Steps, A run, Making
 // steps, replaying and shrinking.
@@ -22,6 +23,7 @@
 
 #include "Object_Test.h"
 #include "Scoped_Value.h"
+#include "objects/Formula_Constraint.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Object_Iterators.h"
@@ -32,9 +34,10 @@ namespace {
 const Ov_Slot_Key V1 = Ov_Register_Slot_Name("CONSISTENCY_V1");
 const Ov_Slot_Key V2 = Ov_Register_Slot_Name("CONSISTENCY_V2");
 const Ov_Slot_Key R = Ov_Register_Slot_Name("CONSISTENCY_R");
+const Ov_Slot_Key S = Ov_Register_Slot_Name("CONSISTENCY_S");
 const Ov_Slot_Key HELD = Ov_Register_Slot_Name("CONSISTENCY_HELD");
-const Ov_Slot_Key Keys[] = {V1, V2, R};
-const char* const Key_Names[] = {"V1", "V2", "R"};
+const Ov_Slot_Key Keys[] = {V1, V2, R, S};
+const char* const Key_Names[] = {"V1", "V2", "R", "S"};
 
 constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
 
@@ -49,20 +52,25 @@ int Sum(int v1, int v2, int owner_v1)
     return 100 * v1 + 10 * v2 + owner_v1;
 }
 
-// R is computed from the object's own V1 and V2 and its owner's V1.
+// R is computed from the object's own V1 and V2 and its owner's V1; S from V1 and V2 only,
+// so that it stays an inherited copy of its prototype's S while they are.
 Ov_Formula sum_formula([](Ov_Object& self) {
     Ov_Object owner = self.Get_Owner(Quiet);
     return Sum(Code(self.Get(V1, Quiet)), Code(self.Get(V2, Quiet)), Code(owner.Get(V1, Quiet)));
 }, "consistency_sum");
+Ov_Formula pair_formula([](Ov_Object& self) { return Sum(Code(self.Get(V1, Quiet)), Code(self.Get(V2, Quiet)), 0); },
+                        "consistency_pair");
 
 // [SECTION] What the inheritance rules give
 
 int Expected(Ov_Object_Data* object, Ov_Slot_Key key);
 
-int Expected_Sum(Ov_Object_Data* object)
+// What the formula of the key computes for the object.
+int Expected_Formula(Ov_Object_Data* object, Ov_Slot_Key key)
 {
     Ov_Object_Data* owner = object->Owner();
-    return Sum(Expected(object, V1), Expected(object, V2), owner && !owner->Is_Destroyed() ? Expected(owner, V1) : 0);
+    int owner_v1 = key == R && owner && !owner->Is_Destroyed() ? Expected(owner, V1) : 0;
+    return Sum(Expected(object, V1), Expected(object, V2), owner_v1);
 }
 
 // The first object along the prototype chain holding the key decides: a prototype's local
@@ -77,7 +85,7 @@ int Expected(Ov_Object_Data* object, Ov_Slot_Key key)
         if (holder != object && slot->inherit_rule == 0)
             return 0;
         if (slot->constraints)
-            return Expected_Sum(holder);
+            return Expected_Formula(holder, key);
         if (slot->flags & Ov_SLOT_INHERITED)
             continue;
         return Code(slot->value);
@@ -128,7 +136,7 @@ std::string Describe(const Step& step, std::size_t index)
     case Op::Hold:
         text << object << ".Set(HELD, " << (step.other < 0 ? "the null object" : "o" + std::to_string(step.other)) << ")";
         break;
-    case Op::Put_Formula: text << object << ".Set(R, sum formula)"; break;
+    case Op::Put_Formula: text << object << ".Set(" << key << ", its formula)"; break;
     }
     return text.str();
 }
@@ -177,7 +185,7 @@ public:
         base = ROOT.Create("Consistency_Base");
         base.Set_Demons(demons).Add(V2, 3);
         Ov_Object p = base.Create("Consistency_P");
-        p.Add(V1, 1).Add(R, sum_formula.To_Constraint());
+        p.Add(V1, 1).Add(R, sum_formula.To_Constraint()).Add(S, pair_formula.To_Constraint());
         Ov_Object c1 = p.Create();
         Ov_Object c2 = p.Create();
         Ov_Object g = c1.Create();
@@ -313,7 +321,7 @@ private:
             break;
         }
         case Op::Put_Formula:
-            object.Set(R, sum_formula.To_Constraint(), Ov_SET_MAY_CREATE);
+            object.Set(key, (key == R ? sum_formula : pair_formula).To_Constraint(), Ov_SET_MAY_CREATE);
             break;
         }
     }
@@ -328,7 +336,7 @@ private:
         for (auto it = objects.begin(); it != objects.end();) {
             const auto& [id, object] = *it;
             if (object.Is_Valid()) {
-                for (int k = 0; k < 3; ++k) {
+                for (int k = 0; k < 4; ++k) {
                     int read = Code(object.Get(Keys[k], Ov_GET_ERROR_VALUE));
                     int expected = Expected(object.Get_Data(), Keys[k]);
                     if (read != expected)
@@ -377,7 +385,8 @@ Step Random_Step(Generator& random, const Family& family)
     std::vector<int> live = family.Live();
     auto any = [&] { return one_of(live); };
     Step step{Op::Set, any()};
-    step.key = random.Below(2);  // the slots the formulas read
+    // Mostly the slots the formulas read, sometimes a computed one.
+    step.key = random.Below(8) == 0 ? 2 + random.Below(2) : random.Below(2);
     // Removals and rule changes go to objects that hold the slot, where they do something.
     auto holder = [&] {
         std::vector<int> holding = family.Holding(Keys[step.key]);
@@ -399,7 +408,7 @@ Step Random_Step(Generator& random, const Family& family)
         step.op = Op::Disinherit;
     } else if (roll < 57) {
         step.op = Op::Materialize;
-        step.key = random.Below(3);
+        step.key = random.Below(4);
     } else if (roll < 68) {
         step.op = crowded ? Op::Destroy : Op::Create;
     } else if (roll < 74) {
@@ -418,6 +427,7 @@ Step Random_Step(Generator& random, const Family& family)
         step.other = random.Below(4) == 0 ? -1 : any();
     } else {
         step.op = Op::Put_Formula;
+        step.key = 2 + random.Below(2);
     }
     return step;
 }
@@ -497,8 +507,55 @@ class Random_Consistency : public Object_Test {};
 
 TEST_F(Random_Consistency, ReadsFollowTheInheritanceRulesThroughThousandsOfRandomChanges)
 {
-    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u})
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u})
         Run_Seed(seed, 2500);
+}
+
+// Short sequences that longer runs found once, kept because few seeds reach them.
+struct Found_Sequence {
+    const char* what;
+    std::vector<Step> steps;  // step i makes objects with the ids from First_Id_Of(i)
+};
+
+TEST_F(Random_Consistency, SequencesThatLongerRunsFoundReadWhatTheRulesGive)
+{
+    constexpr int v1 = 0, v2 = 1, s = 3;
+    // The family: o0 Base, o1 P, o2 C1, o3 C2, o4 G (C1's instance); P computes R and S.
+    const Found_Sequence sequences[] = {
+        {"a prototype's set over a formula leaves its instance's own formula computing",
+         {{Op::Set, 2, 0, s, 2}}},
+        {"disinheriting keeps a formula that is no longer instanced from the prototype's",
+         {{Op::Set, 2, 0, s, 2}, {Op::Disinherit, 4, 0, s}}},
+        {"a copy whose formula is removed while the slots it read differ from the prototype's keeps its value",
+         {{Op::Set, 2, 0, v1, 4}, {Op::Set_Rule, 2, 0, v1, 0}, {Op::Disinherit, 2, 0, s}}},
+        {"disinheriting a static slot read through the chain makes its readers in this object read again",
+         {{Op::Set_Rule, 2, 0, v1, 3}, {Op::Disinherit, 4, 0, v1}}},
+        {"a static copy turned private by a prototype's change to rule 2 stays static",
+         {{Op::Set_Rule, 2, 0, v1, 3}, {Op::Set_Rule, 1, 0, v1, 2}, {Op::Set, 4, 0, v1, 2}}},
+        {"removing an override under a rule-2 slot leaves the copy below the value it saw",
+         {{Op::Set, 2, 0, v1, 4}, {Op::Set_Rule, 1, 0, v1, 2}, {Op::Remove_Slot, 2, 0, v1}}},
+        {"a private copy made where instances hold copies passes its changes to them",
+         {{Op::Set_Rule, 1, 0, v1, 2},
+          {Op::Set_Rule, 2, 0, v1, 0},
+          {Op::Create, 2},
+          {Op::Remove_Slot, 2, 0, v1},
+          {Op::Set, 2, 0, v1, 4}}},
+        {"a local prototype slot passes nothing to the copies below once made local",
+         {{Op::Set_Rule, 1, 0, v1, 0}, {Op::Set, 1, 0, v1, 2}}},
+        {"a slot made after a prototype's local slot passes nothing to the copies below",
+         {{Op::Set_Rule, 0, 0, v2, 0},
+          {Op::Create, 0},
+          {Op::Create, 128},
+          {Op::Materialize, 192, 0, v2},
+          {Op::Set, 128, 0, v2, 4}}},
+    };
+    for (const Found_Sequence& sequence : sequences) {
+        SCOPED_TRACE(sequence.what);
+        std::vector<std::size_t> all;
+        for (std::size_t i = 0; i < sequence.steps.size(); ++i)
+            all.push_back(i);
+        EXPECT_EQ(Fault_Of(sequence.steps, all), "");
+    }
 }
 
 }  // namespace
