@@ -11,6 +11,7 @@
 
 #include "gdi/Device_Context_internal.h"
 #include "gdi/Raster_Op_internal.h"
+#include "gdi/Recycled_Blocks_internal.h"
 
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
 private:
     bool null_ = true;
     Pixel solid_ = 0;
-    std::vector<Pixel> tile_;  // empty for a solid paint
+    Scratch_Vector<Pixel> tile_;  // empty for a solid paint
     int tile_width_ = 0;
     int tile_height_ = 0;
     int origin_x_ = 0;  // target coordinates where the tile's (0, 0) falls

@@ -19,7 +19,7 @@ using Wide = std::int64_t;
 constexpr int Traced_Limit = 1 << 18;
 constexpr int Approximation_Points = 8192;
 
-void Append(std::vector<POINT>& points, Wide x, Wide y)
+void Append(Scratch_Vector<POINT>& points, Wide x, Wide y)
 {
     POINT p{LONG(x), LONG(y)};
     if (points.empty() || points.back().x != p.x || points.back().y != p.y)
@@ -30,9 +30,9 @@ void Append(std::vector<POINT>& points, Wide x, Wide y)
 // of (and below) its centre, from the widest point to the tallest. The walk follows the
 // sign of the curve's error term, stepping in x, in y or in both, and finishes the tips of
 // very flat ellipses that the error steps stop short of.
-std::vector<POINT> Traced_Quadrant(int width, int height)
+Scratch_Vector<POINT> Traced_Quadrant(int width, int height)
 {
-    std::vector<POINT> points;
+    Scratch_Vector<POINT> points;
     Wide a = width - 1, b = height - 1, b_odd = b & 1;
     Wide step_x = 4 * (1 - a) * b * b;
     Wide step_y = 4 * (b_odd + 1) * a * a;
@@ -66,9 +66,9 @@ std::vector<POINT> Traced_Quadrant(int width, int height)
 }
 
 // The same quadrant sampled along the exact curve, for ellipses too large to trace.
-std::vector<POINT> Sampled_Quadrant(int width, int height)
+Scratch_Vector<POINT> Sampled_Quadrant(int width, int height)
 {
-    std::vector<POINT> points;
+    Scratch_Vector<POINT> points;
     double radius_x = (width - 1) / 2.0, radius_y = (height - 1) / 2.0;
     for (int i = 0; i <= Approximation_Points; ++i) {
         double angle = std::numbers::pi / 2 * i / Approximation_Points;
@@ -119,13 +119,13 @@ POINT Ellipse_Raster::Corner_Point(int quarter, POINT offset) const
     return POINT{LONG(x), LONG(y)};
 }
 
-std::vector<POINT> Ellipse_Raster::Outline() const
+Scratch_Vector<POINT> Ellipse_Raster::Outline() const
 {
     if (quadrant_.empty()) {
         LONG right = box_.right - 1, bottom = box_.bottom - 1;
         return {{right, box_.top}, {box_.left, box_.top}, {box_.left, bottom}, {right, bottom}};
     }
-    std::vector<POINT> points;
+    Scratch_Vector<POINT> points;
     std::size_t n = quadrant_.size();
     points.reserve(4 * n);
     for (int quarter = 0; quarter < 4; ++quarter)
@@ -169,16 +169,16 @@ std::size_t Ellipse_Raster::Ray_Position(POINT through) const
     return 3 * n + first(true, [&](POINT q) { return Wide(q.y) * ax < ay * q.x; });
 }
 
-std::vector<POINT> Ellipse_Raster::Arc(POINT start, POINT end) const
+Scratch_Vector<POINT> Ellipse_Raster::Arc(POINT start, POINT end) const
 {
-    std::vector<POINT> outline = Outline();
+    Scratch_Vector<POINT> outline = Outline();
     if (quadrant_.empty())
         return outline;
     std::size_t count = outline.size();
     std::size_t from = Ray_Position(start), to = Ray_Position(end);
     if (to <= from)
         to += count;
-    std::vector<POINT> arc;
+    Scratch_Vector<POINT> arc;
     arc.reserve(to - from);
     for (std::size_t i = from; i < to; ++i)
         arc.push_back(outline[i % count]);
@@ -193,7 +193,7 @@ void Ellipse_Raster::Add_Area(Span_Set& area) const
     }
     if (approximate_) {
         // Sampled points may skip rows: fill the outline as a polygon and add its edge.
-        std::vector<POINT> outline = Outline();
+        Scratch_Vector<POINT> outline = Outline();
         Add_Polygon_Area(area, outline.data(), outline.size(), WINDING);
         for (std::size_t i = 0; i < outline.size(); ++i)
             area.Add(outline[i].y, outline[i].x, Wide(outline[i].x) + 1);

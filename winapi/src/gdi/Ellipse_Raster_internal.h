@@ -13,7 +13,7 @@
 
 #include "gdi/Span_Set_internal.h"
 
-#include <vector>
+#include <span>
 
 namespace gdi {
 
@@ -28,11 +28,11 @@ public:
 
     // The closed outline, point by point (neighbouring points touch, except across the
     // straight edges of a round rectangle).
-    std::vector<POINT> Outline() const;
+    Scratch_Vector<POINT> Outline() const;
     // Ellipses only: the stretch of the outline counter-clockwise from where the ray from
     // the centre through `start` meets it to where the ray through `end` does; the whole
     // outline when both meet it at the same point.
-    std::vector<POINT> Arc(POINT start, POINT end) const;
+    Scratch_Vector<POINT> Arc(POINT start, POINT end) const;
     // The centre that arcs are measured from and that pies are drawn to.
     POINT Center() const;
     // Adds every pixel the outline covers or encloses.
@@ -51,7 +51,7 @@ private:
     int corner_width_;
     int corner_height_;
     bool approximate_ = false;    // too large to trace pixel by pixel
-    std::vector<POINT> quadrant_;  // offsets from (widest, 0) to (0, tallest)
+    Scratch_Vector<POINT> quadrant_;  // offsets from (widest, 0) to (0, tallest)
 };
 
 }  // namespace gdi

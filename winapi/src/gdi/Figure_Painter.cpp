@@ -35,7 +35,7 @@ bool Figure_Painter::Has_Brush() const
     return !Span_Painter::For_Brush(*dc_).Paints_Nothing();
 }
 
-void Figure_Painter::Paint(const std::vector<POINT>& outline, bool closed, Span_Set* interior)
+void Figure_Painter::Paint(std::span<const POINT> outline, bool closed, Span_Set* interior)
 {
     if (!pen_.Is_Wide()) {
         // A one-pixel outline is drawn over the interior, segment by segment, as Windows

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace gdi {
 
@@ -39,7 +39,7 @@ public:
 
     // Paints `interior` (may be null) with the brush and then the outline with the pen. A
     // wide pen's outline is cut out of the interior first; a one-pixel one is drawn over it.
-    void Paint(const std::vector<POINT>& outline, bool closed, Span_Set* interior);
+    void Paint(std::span<const POINT> outline, bool closed, Span_Set* interior);
 
 private:
     HDC__* dc_;

@@ -14,7 +14,7 @@ namespace {
 using Wide = std::int64_t;
 
 // Windows' dash patterns for one-pixel pens, in pixels: on, off, on, off, ...
-std::vector<int> Dashes_Of(UINT style)
+Scratch_Vector<int> Dashes_Of(UINT style)
 {
     switch (style) {
     case PS_DASH:

@@ -52,13 +52,13 @@ private:
     bool null_;
     bool inside_frame_;
     int width_;
-    std::vector<int> dashes_;  // on, off, on, ... lengths; empty for a solid pen
+    Scratch_Vector<int> dashes_;  // on, off, on, ... lengths; empty for a solid pen
     int dash_period_ = 0;
     std::int64_t dash_position_ = 0;
     Span_Painter pen_paint_;
     Span_Painter gap_paint_;
     bool paints_gaps_;
-    std::vector<Span_Set::Span> blob_;  // the round blob around (0, 0)
+    Scratch_Vector<Span_Set::Span> blob_;  // the round blob around (0, 0)
 };
 
 }  // namespace gdi

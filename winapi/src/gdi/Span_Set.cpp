@@ -38,11 +38,11 @@ void Span_Set::Add_Set(const Span_Set& other)
 
 void Span_Set::Subtract(const Span_Set& other)
 {
-    const std::vector<Span>& cut = other.Spans();
+    const Scratch_Vector<Span>& cut = other.Spans();
     if (cut.empty())
         return;
     Normalize();
-    std::vector<Span> kept;
+    Scratch_Vector<Span> kept;
     kept.reserve(spans_.size());
     auto c = cut.begin();
     for (const Span& s : spans_) {
@@ -62,7 +62,7 @@ void Span_Set::Subtract(const Span_Set& other)
 
 void Span_Set::Offset(int dx, int dy)
 {
-    std::vector<Span> moved;
+    Scratch_Vector<Span> moved;
     moved.swap(spans_);
     bool was_normalized = normalized_;
     normalized_ = true;
@@ -78,14 +78,14 @@ bool Span_Set::Is_Empty() const
 
 bool Span_Set::Contains(int x, int y) const
 {
-    const std::vector<Span>& spans = Spans();
+    const Scratch_Vector<Span>& spans = Spans();
     auto it = std::partition_point(spans.begin(), spans.end(), [&](const Span& s) {
         return s.y < y || (s.y == y && s.right <= x);
     });
     return it != spans.end() && it->y == y && it->left <= x;
 }
 
-const std::vector<Span_Set::Span>& Span_Set::Spans() const
+const Scratch_Vector<Span_Set::Span>& Span_Set::Spans() const
 {
     Normalize();
     return spans_;

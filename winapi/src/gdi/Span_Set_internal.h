@@ -9,10 +9,10 @@
 // silently drops everything outside it, so that figures far larger than any surface cost
 // only what is visible.
 
+#include "gdi/Recycled_Blocks_internal.h"
 #include "gdi/Span_Painter_internal.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace gdi {
 
@@ -42,7 +42,7 @@ public:
     bool Is_Empty() const;
     bool Contains(int x, int y) const;
     // The runs, sorted by row and then from the left, disjoint and not touching.
-    const std::vector<Span>& Spans() const;
+    const Scratch_Vector<Span>& Spans() const;
     // Paints every run once through `painter`.
     void Paint(const Span_Painter& painter) const;
 
@@ -51,7 +51,7 @@ private:
     void Normalize() const;
 
     RECT box_;
-    mutable std::vector<Span> spans_;
+    mutable Scratch_Vector<Span> spans_;
     mutable bool normalized_ = true;
 };
 

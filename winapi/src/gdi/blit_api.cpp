@@ -179,7 +179,7 @@ BOOL Run(const Transfer& t)
     const bool combine_x = (mode == BLACKONWHITE || mode == WHITEONBLACK) && source_width > width;
     const bool combine_y = (mode == BLACKONWHITE || mode == WHITEONBLACK) && source_height > height;
     const Wide column_base = x0;
-    std::vector<int> source_column(std::size_t(x1 - x0), -1), source_column_end(std::size_t(x1 - x0), 0);
+    gdi::Scratch_Vector<int> source_column(std::size_t(x1 - x0), -1), source_column_end(std::size_t(x1 - x0), 0);
     bool straight = !t.mirror_x && source_width == width;
     Wide valid0 = x1, valid1 = x0;
     if (reads_source) {

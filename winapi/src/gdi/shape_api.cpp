@@ -29,6 +29,7 @@ namespace {
 
 using gdi::Ellipse_Raster;
 using gdi::Figure_Painter;
+using gdi::Scratch_Vector;
 using gdi::Span_Set;
 
 RECT Ordered_Box(int left, int top, int right, int bottom)
@@ -128,8 +129,7 @@ BOOL Draw_Arc(HDC dc_handle, Arc_Kind kind, int left, int top, int right, int bo
     RECT traced = Ordered_Box(framed.left, framed.top, std::max(framed.right, framed.left + 1),
                               std::max(framed.bottom, framed.top + 1));
     Ellipse_Raster ellipse = Ellipse_Raster::Ellipse(traced);
-    std::vector<POINT> outline =
-        ellipse.Arc(POINT{start_x, start_y}, POINT{end_x, end_y});
+    Scratch_Vector<POINT> outline = ellipse.Arc(POINT{start_x, start_y}, POINT{end_x, end_y});
     if (kind == Arc_Kind::Arc) {
         figure.Paint(outline, false, nullptr);
         return TRUE;
@@ -168,7 +168,7 @@ BOOL Rectangle(HDC dc_handle, int left, int top, int right, int bottom)
         interior.emplace(figure.New_Area());
         interior->Add_Rect(framed.left + inset, framed.top + inset, last_x, last_y);
     }
-    std::vector<POINT> outline = {
+    const POINT outline[] = {
         {last_x, framed.top}, {framed.left, framed.top}, {framed.left, last_y}, {last_x, last_y}};
     figure.Paint(outline, true, interior ? &*interior : nullptr);
     return TRUE;
@@ -210,12 +210,11 @@ BOOL Polygon(HDC dc_handle, const POINT* points, int count)
     if (!dc || !points || count < 2 || !gdi::Points_In_Range(points, std::size_t(count)))
         return FALSE;
     Figure_Painter figure(*dc);
-    std::vector<POINT> outline(points, points + count);
     std::optional<Span_Set> interior;
     if (figure.Has_Brush()) {
         interior.emplace(figure.New_Area());
         gdi::Add_Polygon_Area(*interior, points, std::size_t(count), dc->poly_fill_mode);
     }
-    figure.Paint(outline, true, interior ? &*interior : nullptr);
+    figure.Paint(std::span<const POINT>(points, std::size_t(count)), true, interior ? &*interior : nullptr);
     return TRUE;
 }
