@@ -4,11 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "gdi/Recycled_Blocks_internal.h"
+
 namespace gdi {
 
 namespace {
 
-using Spans = std::vector<std::pair<LONG, LONG>>;
+using Spans = Scratch_Vector<std::pair<LONG, LONG>>;
 
 // The spans of the band of `rects` that covers the row band [top, bottom), which lies
 // wholly inside one band of the region or outside all of them.
@@ -43,7 +45,7 @@ bool Inside(int mode, bool in_a, bool in_b)
 // Sweeps the edges of both span lists from the left, keeping what the mode keeps.
 Spans Combined_Spans(const Spans& a, const Spans& b, int mode)
 {
-    std::vector<LONG> edges;
+    Scratch_Vector<LONG> edges;
     for (auto& s : a) {
         edges.push_back(s.first);
         edges.push_back(s.second);
@@ -87,6 +89,20 @@ Region Region::Combined(const Region& a, const Region& b, int mode)
 {
     if (mode == RGN_COPY)
         return a;
+    if ((mode == RGN_OR || mode == RGN_XOR) && (a.Is_Empty() || b.Is_Empty()))
+        return a.Is_Empty() ? b : a;
+    if (mode == RGN_OR && a.rects_.size() == 1 && b.rects_.size() == 1) {
+        // One rectangle holding the other (a window's update area growing by a part of it).
+        const RECT &p = a.rects_.front(), &q = b.rects_.front();
+        auto holds = [](const RECT& outer, const RECT& inner) {
+            return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+                   inner.bottom <= outer.bottom;
+        };
+        if (holds(p, q))
+            return a;
+        if (holds(q, p))
+            return b;
+    }
     if (mode == RGN_AND && a.rects_.size() <= 1 && b.rects_.size() <= 1) {
         // The common case of contexts, a clip within a target: at most one rectangle.
         if (a.Is_Empty() || b.Is_Empty())
@@ -100,7 +116,7 @@ Region Region::Combined(const Region& a, const Region& b, int mode)
         out.Compute_Bounds();
         return out;
     }
-    std::vector<LONG> rows;
+    Scratch_Vector<LONG> rows;
     for (auto* region : {&a, &b})
         for (auto& r : region->rects_) {
             rows.push_back(r.top);
