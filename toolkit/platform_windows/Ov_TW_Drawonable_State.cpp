@@ -134,7 +134,13 @@ void Ov_TW_Drawonable::Clear_Clip()
 
 void Ov_TW_Drawonable::Set_Clip_Rect(int clip_left, int clip_top, int clip_width, int clip_height)
 {
-    clip_region = std::make_unique<Ov_TW_Region>(clip_left, clip_top, clip_width, clip_height);
+    // The region is kept and set anew: windows set their clip at every redraw.
+    if (!clip_region) {
+        clip_region = std::make_unique<Ov_TW_Region>(clip_left, clip_top, clip_width, clip_height);
+        return;
+    }
+    clip_region->Clear_Stack();
+    clip_region->Set(clip_left, clip_top, clip_width, clip_height);
 }
 
 void Ov_TW_Drawonable::Set_Clip_Region(const Ov_Region& region)

@@ -46,7 +46,7 @@ void Ov_TW_Region::Destroy()
 
 void Ov_TW_Region::Clear()
 {
-    Drop_GDI_Region();
+    Mark_Changed();
     SetRectEmpty(&rect);
 }
 
@@ -58,7 +58,7 @@ void Ov_TW_Region::Clear_Stack()
 
 void Ov_TW_Region::Set(int left, int top, int width, int height)
 {
-    Drop_GDI_Region();
+    Mark_Changed();
     rect = Rect_Of(left, top, width, height);
 }
 
@@ -79,7 +79,7 @@ void Ov_TW_Region::Push_Rect(const RECT& pushed)
         rect = pushed;
     else
         IntersectRect(&rect, &rect, &pushed);
-    Drop_GDI_Region();
+    Mark_Changed();
 }
 
 void Ov_TW_Region::Pop()
@@ -88,7 +88,7 @@ void Ov_TW_Region::Pop()
         return;
     rect = saved.back();
     saved.pop_back();
-    Drop_GDI_Region();
+    Mark_Changed();
 }
 
 void Ov_TW_Region::Union(int left, int top, int width, int height)
@@ -103,7 +103,7 @@ void Ov_TW_Region::Union(const Ov_Region& region)
 
 void Ov_TW_Region::Union_Rect(const RECT& other)
 {
-    Drop_GDI_Region();
+    Mark_Changed();
     UnionRect(&rect, &rect, &other);
 }
 
@@ -119,7 +119,7 @@ void Ov_TW_Region::Intersect(const Ov_Region& region)
 
 void Ov_TW_Region::Intersect_Rect(const RECT& other)
 {
-    Drop_GDI_Region();
+    Mark_Changed();
     IntersectRect(&rect, &rect, &other);
 }
 
@@ -170,6 +170,9 @@ HRGN Ov_TW_Region::Get_GDI_Region()
 {
     if (!gdi_region)
         gdi_region = CreateRectRgnIndirect(&rect);
+    else if (!gdi_region_current)
+        SetRectRgn(gdi_region, rect.left, rect.top, rect.right, rect.bottom);
+    gdi_region_current = gdi_region != nullptr;
     return gdi_region;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Ov_TW_Region: the clip region on Windows. The rectangle is a Windows RECT, [left, right)
-// x [top, bottom). The GDI region that device contexts select is made from it only when
-// asked for, and is dropped at every change so that it never shows an older rectangle.
+// x [top, bottom). The GDI region that device contexts select is made from it when first
+// asked for, and after every change is set to the new rectangle when next asked for, so
+// that it never shows an older rectangle.
 
 #include <vector>
 
@@ -41,8 +42,8 @@ public:
     void Union(const Ov_Region& region);
     void Intersect(const Ov_Region& region);
 
-    // The GDI region of the current rectangle, made on first use after each change; the
-    // region keeps it (a context that selects it takes a copy).
+    // The GDI region of the current rectangle, made on first use and brought up to date
+    // after each change; the region keeps it (a context that selects it takes a copy).
     HRGN Get_GDI_Region();
     // The rectangle, as Windows keeps it.
     const RECT& Rect() const { return rect; }
@@ -55,8 +56,11 @@ private:
     void Intersect_Rect(const RECT& other);
     bool In_Rect(const RECT& other, bool& totally_inside) const;
     void Drop_GDI_Region();
+    // Notes that the GDI region no longer shows the rectangle.
+    void Mark_Changed() { gdi_region_current = false; }
 
     HRGN gdi_region = nullptr;
+    bool gdi_region_current = false;
     RECT rect{};
     std::vector<RECT> saved;  // the most recent last
 };
