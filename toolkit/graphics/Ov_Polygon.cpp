@@ -13,13 +13,25 @@
 
 namespace {
 
+// The corners of the polygon being drawn, rounded and moved by the offsets. Polygons are
+// drawn at every redraw that meets them: their corners go into one array kept for the
+// purpose, unless a surface kept hold of the last one.
+Ov_Point_Array Corners_Of(const Ov_Value& points, int x_offset, int y_offset)
+{
+    static Ov_Point_Array kept;
+    Ov_Point_List list = Ov_Point_List::Holds_Type(points) ? Ov_Point_List(points) : Ov_Point_List();
+    if (kept.Get_Data() && kept.Get_Data()->Has_One_Reference())
+        kept.Assign(list, x_offset, y_offset);
+    else
+        kept = Ov_Point_Array(list, x_offset, y_offset);
+    return kept;
+}
+
 void Paint_Polygon(const Ov_Object& polygon, Ov_Drawonable* surface, int x_offset, int y_offset, int mode)
 {
     surface->Push_Clip_Rect(Ov_Drawn_Coordinate(polygon, Ov_LEFT, x_offset), Ov_Drawn_Coordinate(polygon, Ov_TOP, y_offset),
                             Ov_Drawn_Size(polygon, Ov_WIDTH), Ov_Drawn_Size(polygon, Ov_HEIGHT));
-    const Ov_Value& points = polygon.Get(Ov_POINT_LIST);
-    Ov_Point_Array corners(Ov_Point_List::Holds_Type(points) ? Ov_Point_List(points) : Ov_Point_List(), x_offset,
-                           y_offset);
+    Ov_Point_Array corners = Corners_Of(polygon.Get(Ov_POINT_LIST), x_offset, y_offset);
     surface->Draw_Lines(Ov_Style_Slot(polygon, Ov_LINE_STYLE), Ov_Style_Slot(polygon, Ov_FILL_STYLE), corners, mode);
     surface->Pop_Clip();
 }

@@ -8,15 +8,22 @@
 
 namespace {
 
-std::vector<Ov_Int_Point> Points_Of(const Ov_Point_List& list, std::int32_t dx, std::int32_t dy)
+// The list's points rounded and moved, written over `points`.
+void Fill_Points(std::vector<Ov_Int_Point>& points, const Ov_Point_List& list, std::int32_t dx, std::int32_t dy)
 {
-    std::vector<Ov_Int_Point> points;
+    points.clear();
     if (const Ov_Point_List_Data* data = list.Get_Data()) {
         points.reserve(static_cast<std::size_t>(data->Items().Count()));
         for (const auto* node = data->Items().First(); node; node = node->next)
             points.push_back({Ov_Clamped_Int(std::int64_t{Ov_Round_Coordinate(node->item.x)} + dx),
                               Ov_Clamped_Int(std::int64_t{Ov_Round_Coordinate(node->item.y)} + dy)});
     }
+}
+
+std::vector<Ov_Int_Point> Points_Of(const Ov_Point_List& list, std::int32_t dx, std::int32_t dy)
+{
+    std::vector<Ov_Int_Point> points;
+    Fill_Points(points, list, dx, dy);
     return points;
 }
 
@@ -80,6 +87,15 @@ void Ov_Point_Array::Translate(int dx, int dy)
         point.x = Ov_Clamped_Int(std::int64_t{point.x} + dx);
         point.y = Ov_Clamped_Int(std::int64_t{point.y} + dy);
     }
+}
+
+void Ov_Point_Array::Assign(const Ov_Point_List& list, std::int32_t dx, std::int32_t dy)
+{
+    if (!data) {
+        *this = Ov_Point_Array(list, dx, dy);
+        return;
+    }
+    Fill_Points(data->Points(), list, dx, dy);
 }
 
 const Ov_Int_Point* Ov_Point_Array::Points() const

@@ -55,6 +55,9 @@ public:
     void Set(std::int32_t index, int x, int y);
     // Moves every point of the shared data by (dx, dy).
     void Translate(int dx, int dy);
+    // Replaces the points of the shared data by the list's, made as the list constructor
+    // makes them; a handle without data gets new data.
+    void Assign(const Ov_Point_List& list, std::int32_t dx = 0, std::int32_t dy = 0);
     // The points, for drawing; null for an empty handle.
     const Ov_Int_Point* Points() const;
 

@@ -245,7 +245,9 @@ void Ov_TW_Drawonable::Draw_Lines(const Ov_Style& line_style, const Ov_Style& fi
     Ov_TW_Device_Context dc(*this);
     if (!dc)
         return;
-    std::vector<POINT> corners;
+    // Kept between calls, so that drawing a polygon takes no new vector.
+    thread_local std::vector<POINT> corners;
+    corners.clear();
     for (const Ov_Int_Point& point : points.Get_Data()->Points())
         corners.push_back(POINT{point.x, point.y});
     Draw_Polygon(dc, line_style, fill_style, corners.data(), int(corners.size()), draw_function);

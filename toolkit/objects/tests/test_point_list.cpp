@@ -175,6 +175,24 @@ TEST(PointArray, SetAndTranslateChangeTheSharedPoints)
     EXPECT_EQ(Printed(Ov_Point_Array()), "(Ov_Point_Array)NULL");
 }
 
+TEST(PointArray, AssignReplacesTheSharedPointsByAListsAndMakesDataForAnEmptyHandle)
+{
+    const int numbers[] = {1, 2, 3, 4, 5, 6};
+    Ov_Point_Array array(numbers, 6);
+    Ov_Point_Array sharer = array;
+    Ov_Point_List list;
+    list.Add(2.5f, -2.5f);
+    array.Assign(list, 10, 20);
+    ASSERT_EQ(sharer.Length(), 1);
+    EXPECT_EQ(sharer.Points()[0].x, 13);
+    EXPECT_EQ(sharer.Points()[0].y, 18);
+
+    Ov_Point_Array empty;
+    empty.Assign(list);
+    ASSERT_EQ(empty.Length(), 1);
+    EXPECT_EQ(empty.Points()[0].x, 3);
+}
+
 TEST(PointArray, IndexOutsideThePointsStopsTheProgram)
 {
     struct Case {
