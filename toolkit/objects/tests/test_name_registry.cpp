@@ -1,4 +1,6 @@
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "Ov_Test_Support.h"
 #include "objects/Ov_Name_Registry.h"
@@ -78,6 +80,30 @@ TEST_F(NameRegistry, RegisteredTypePrintsItsNameOrElseItsTypeAndAddress)
     y.Print(unnamed);
     EXPECT_THAT(unnamed.str(), ::testing::MatchesRegex("\\(error\\) [0-9a-f]+"));
     EXPECT_EQ(y.As_Text(), nullptr);
+}
+
+// Enough names to make the registry grow several times, forgotten in an order that leaves
+// gaps all over it: every name still registered keeps finding its item.
+TEST_F(NameRegistry, ManyNamesKeepFindingTheirItemsWhileOthersAreForgotten)
+{
+    constexpr int Count = 20000;
+    std::vector<Probe> probes(Count);
+    std::vector<std::string> names;
+    for (int i = 0; i < Count; ++i)
+        names.push_back("Registry_Many_" + std::to_string(i));
+    for (int i = 0; i < Count; ++i)
+        Ov_Set_Debug_Name(&probes[i], names[i].c_str());
+    for (int i = 0; i < Count; i += 3)
+        Ov_Clear_Debug_Name(&probes[i]);
+    int wrong = 0;
+    for (int i = 0; i < Count; ++i) {
+        bool cleared = i % 3 == 0;
+        wrong += Ov_Item_With_Debug_Name(names[i].c_str()) != (cleared ? nullptr : &probes[i]);
+        wrong += Ov_Debug_Name_Of(&probes[i]) != (cleared ? nullptr : names[i].c_str());
+    }
+    EXPECT_EQ(wrong, 0);
+    for (Probe& probe : probes)
+        Ov_Clear_Debug_Name(&probe);
 }
 
 }  // namespace
