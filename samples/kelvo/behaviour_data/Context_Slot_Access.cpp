@@ -1,0 +1,105 @@
+#include "behaviour_data/Context_Slot_Access.h"
+
+#include <array>
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Editor_Least_Forms.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Slot_Data.h"
+
+Context_Slot_Access::Context_Slot_Access() : table(std::make_shared<Slot_Value_Table>()) {}
+
+// [SECTION] The slot-access context
+
+const Ov_Value& Context_Slot_Access::Get(const Ov_Object& object, Ov_Slot_Key key, int flags)
+{
+    Ov_Object target = object;
+    if (has_actual_object(object)) {
+        target = Ov_Object(Ov_Default_Context.Get(object, ACTUAL_OBJECT, 0));
+        if (!target.Is_Valid())
+            return Raise_Get_Error(Ov_Get_On_Null_Object_Error_Value, target, key, flags, nullptr);
+    }
+    if (flags & Ov_GET_NO_DEPENDENCY)
+        return Ov_Default_Context.Get(target, key, flags);
+    // The entry's own value, not a copy: two recorded reads must not alias one another.
+    const Ov_Value& recorded = table->Get_Reference({target, key});
+    if (recorded.Has_Value())
+        return recorded;
+    return Ov_Default_Context.Get(target, key, flags);
+}
+
+void Context_Slot_Access::Set(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value, int flags)
+{
+    Ov_Default_Context.Set(object, key, value, flags);
+}
+
+void Context_Slot_Access::Note_Changed(const Ov_Object& object, Ov_Slot_Key key)
+{
+    Ov_Default_Context.Note_Changed(object, key);
+}
+
+const Ov_Value& Context_Slot_Access::Raise_Get_Error(const Ov_Value& error, const Ov_Object&, Ov_Slot_Key, int flags,
+                                                     const char*)
+{
+    return (flags & Ov_GET_ERROR_VALUE) ? error : Ov_Zero_Constant;
+}
+
+// [SECTION] Recording
+
+void Context_Slot_Access::Set_Slot(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value)
+{
+    table->Get_Reference({object, key}) = value;
+}
+
+void Context_Slot_Access::Set_Location(const Ov_Object& object, const Ov_Inter_Location& location)
+{
+    int n1 = 0, n2 = 0, n3 = 0, n4 = 0;
+    location.Get_Points(n1, n2, n3, n4);
+    bool line = location.Is_As_Line();
+    Set_Slot(object, line ? Ov_X1 : Ov_LEFT, n1);
+    Set_Slot(object, line ? Ov_Y1 : Ov_TOP, n2);
+    Set_Slot(object, line ? Ov_X2 : Ov_WIDTH, n3);
+    Set_Slot(object, line ? Ov_Y2 : Ov_HEIGHT, n4);
+}
+
+void Context_Slot_Access::Note_Flip_Book_Parts(const Ov_Object& object)
+{
+    if (table->Get({object, Ov_GRAPHICAL_PARTS}).Has_Value())
+        return;
+    Ov_Object flip_book = object.Get_Object(FLIP_BOOK);
+    Set_Slot(object, Ov_GRAPHICAL_PARTS, flip_book.Get(Ov_FLIP_BOOK_PARTS));
+}
+
+// [SECTION] Questions
+
+bool Context_Slot_Access::Slot_Known(const Ov_Object& object, Ov_Slot_Key key) const
+{
+    if (table->Get({object, key}).Has_Value())
+        return true;
+    Ov_Value owner = table->Get({object, Ov_OWNER});
+    return owner.Has_Value() && !owner.Is_Valid();
+}
+
+bool Context_Slot_Access::Location_Known(const Ov_Object& object, bool as_line) const
+{
+    static constexpr std::array<Ov_Slot_Key, 4> line_keys = {Ov_X1, Ov_Y1, Ov_X2, Ov_Y2};
+    static constexpr std::array<Ov_Slot_Key, 4> box_keys = {Ov_LEFT, Ov_TOP, Ov_WIDTH, Ov_HEIGHT};
+    for (Ov_Slot_Key key : as_line ? line_keys : box_keys)
+        if (Slot_Known(object, key))
+            return true;
+    return false;
+}
+
+bool Context_Slot_Access::Is_Inside(const Ov_Object& group, const Ov_Object& object)
+{
+    Ov_Object shown_group = ghost_or_object(group);
+    Ov_Object step = object;
+    while (true) {
+        step = ghost_or_object(step);
+        if (!step.Is_Valid() || step.Is_Instance_Of(Drawing_Group))
+            return false;
+        if (step == shown_group)
+            return true;
+        step = Ov_Object(Get(step, Ov_OWNER, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
+    }
+}

@@ -1,0 +1,50 @@
+#include "behaviour_data/Editor_Least_Forms.h"
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+
+Ov_Object Drawing_Group;
+Ov_Object Reverse_Marker;
+
+void Make_Drawing_Group_Prototype()
+{
+    if (!Drawing_Group.Is_Valid())
+        Drawing_Group = Ov_Group.Create("Drawing_Group");
+}
+
+namespace {
+
+// Whether the slot, read under the default context without error or dependency, is set.
+bool Is_Set_By_Default(const Ov_Object& object, Ov_Slot_Key key)
+{
+    Ov_Context_Scope default_context(&Ov_Default_Context);
+    return object.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY).Is_Valid();
+}
+
+}  // namespace
+
+bool has_actual_object(const Ov_Object& object)
+{
+    return Is_Set_By_Default(object, ACTUAL_OBJECT);
+}
+
+bool has_ghost_object(const Ov_Object& object)
+{
+    return Is_Set_By_Default(object, GHOST_OBJECT);
+}
+
+Ov_Object ghost_or_object(const Ov_Object& object)
+{
+    const Ov_Value& ghost_value = object.Get(GHOST_OBJECT, Ov_GET_ERROR_VALUE);
+    if (!ghost_value.Is_Valid() || !Ov_Object::Holds_Type(ghost_value))
+        return object;
+    Ov_Object ghost(ghost_value);
+    Ov_Object climber = ghost;
+    if (Reverse_Marker.Is_Valid() && ghost.Is_Instance_Of(Reverse_Marker))
+        climber = Ov_Object(ghost.Get(REVERSE_OBJECT, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
+    for (Ov_Object owner = climber.Get_Owner(Ov_GET_ERROR_VALUE); owner.Is_Valid();
+         owner = owner.Get_Owner(Ov_GET_ERROR_VALUE))
+        if (owner.Get(WINDOW_GROUP, Ov_GET_ERROR_VALUE).Is_Valid())
+            return ghost;
+    return object;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// Least form until the demonstration editor lands: the editor's ghost look-ups and its
+// drawing-group prototype, which the slot-access layer and the descriptions need first.
+// While the user demonstrates, the editor shows a ghost in place of each object the
+// demonstration changes; a ghost's ACTUAL_OBJECT is the real object and the real object's
+// GHOST_OBJECT its ghost. The editor's module extends these when it lands, and fills
+// Drawing_Group (and the connections' start-up Reverse_Marker) with its real prototypes.
+
+#include "objects/Ov_Object.h"
+
+// The prototype of the drawing's top group (an Ov_Group with no slots of its own), which
+// shows the application's objects; null until Make_Drawing_Group_Prototype.
+extern Ov_Object Drawing_Group;
+// The prototype of the markers that stand for an object reversed by a demonstration
+// (their REVERSE_OBJECT is that object); null until the connections' start-up makes it.
+extern Ov_Object Reverse_Marker;
+
+// Makes Drawing_Group, an instance of Ov_Group named "Drawing_Group", unless it exists.
+// The graphics prototypes must have been made.
+void Make_Drawing_Group_Prototype();
+
+// Whether the object is a ghost standing for a real object: its ACTUAL_OBJECT, read under
+// the default slot-access context without error or dependency, is set.
+bool has_actual_object(const Ov_Object& object);
+// Whether the object has a ghost: the same for its GHOST_OBJECT.
+bool has_ghost_object(const Ov_Object& object);
+
+// For an object of the drawing, its ghost when the ghost is still shown: its GHOST_OBJECT
+// when some owner of that ghost (of the marked object, for a Reverse_Marker ghost) has a
+// set WINDOW_GROUP; otherwise the object itself.
+Ov_Object ghost_or_object(const Ov_Object& object);

@@ -1,0 +1,165 @@
+// The ID3 learner: the shapes its rules give on small sets, the textbook play-tennis days,
+// random consistent sets classified back, and examples of branches it cannot count.
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Behaviour_Test.h"
+#include "behaviour_data/Decision_Tree_Learner.h"
+#include "behaviour_data/Examples.h"
+#include "behaviour_data/Node.h"
+
+namespace {
+
+using behaviour_test::Examples_Of;
+using behaviour_test::Observation;
+using behaviour_test::Printed;
+using behaviour_test::Truths;
+
+using Learner_Test = behaviour_test::Behaviour_Test;
+
+// The branch the tree gives for the truth values.
+int Classified(const Ov_Value& tree, const std::vector<bool>& truths)
+{
+    if (!Node::Holds_Type(tree))
+        return tree;
+    return Node(tree).Classify(Truths(truths));
+}
+
+TEST_F(Learner_Test, GrowsTheTreesItsRulesGive)
+{
+    struct Case {
+        const char* what;
+        std::vector<Observation> examples;
+        const char* tree;
+    };
+    const std::vector<Case> cases = {
+        {"one branch only", {{1, {true}}, {1, {false}}}, "1"},
+        {"a perfect split", {{0, {false}}, {1, {true}}}, "{ decision: test(0) left=0 right=1 }"},
+        {"the predicate of gain 1 bit over one of gain 0",
+         {{0, {true, false}}, {1, {true, true}}},
+         "{ decision: test(1) left=0 right=1 }"},
+        {"equal gains test the lower index", {{0, {false, false}}, {1, {true, true}}},
+         "{ decision: test(0) left=0 right=1 }"},
+        {"an undecided example joins the empty side", {{0, {}}, {1, {true}}}, "{ decision: test(0) left=0 right=1 }"},
+        {"gain 0 is still tested, the empty side is -1 and the rest the largest branch",
+         {{0, {false}}, {1, {false}}},
+         "{ decision: test(0) left=1 right=-1 }"},
+        {"with no predicates the leaf is the largest branch", {{0, {}}, {1, {}}, {2, {}}}, "2"},
+        {"what nothing separates ends in the largest branch, not the most frequent",
+         {{0, {true}}, {1, {true}}, {2, {true}}, {0, {true}}},
+         "{ decision: test(0) left=-1 right=2 }"},
+        {"an undecided example agreeing with a known false one goes to the true side",
+         {{0, {false, false}}, {1, {true, true}}, {1, {false}}, {0, {true}}},
+         "{ decision: test(1) left=0 right=1 }"},
+        {"no examples", {}, "-1"},
+    };
+    for (const Case& test_case : cases)
+        EXPECT_EQ(Printed(Examples_Of(test_case.examples).Make_Tree()), test_case.tree) << test_case.what;
+    EXPECT_EQ(Printed(Examples().Make_Tree()), "0");
+    EXPECT_EQ(Printed(Examples(2).Make_Tree()), "2");
+}
+
+// The classic fourteen days of play tennis: outlook, temperature, humidity, wind, and
+// whether to play (1) or not (0).
+struct Day {
+    const char* outlook;
+    const char* temperature;
+    bool humid;
+    bool windy;
+    int play;
+};
+const std::vector<Day> play_tennis = {
+    {"Sunny", "Hot", true, false, 0},     {"Sunny", "Hot", true, true, 0},     {"Overcast", "Hot", true, false, 1},
+    {"Rain", "Mild", true, false, 1},     {"Rain", "Cool", false, false, 1},   {"Rain", "Cool", false, true, 0},
+    {"Overcast", "Cool", false, true, 1}, {"Sunny", "Mild", true, false, 0},   {"Sunny", "Cool", false, false, 1},
+    {"Rain", "Mild", false, false, 1},    {"Sunny", "Mild", false, true, 1},   {"Overcast", "Mild", true, true, 1},
+    {"Overcast", "Hot", false, false, 1}, {"Rain", "Mild", true, true, 0},
+};
+
+// Predicates Humidity=High, Temp=Hot, Temp=Mild, Temp=Cool, Wind=Strong.
+std::vector<bool> Five_Predicates(const Day& day)
+{
+    std::string t = day.temperature;
+    return {day.humid, t == "Hot", t == "Mild", t == "Cool", day.windy};
+}
+
+// Each outlook, each temperature, Humidity=High, Wind=Strong.
+std::vector<bool> Eight_Predicates(const Day& day)
+{
+    std::string o = day.outlook, t = day.temperature;
+    return {o == "Sunny", o == "Overcast", o == "Rain", t == "Hot", t == "Mild", t == "Cool", day.humid, day.windy};
+}
+
+std::string Tree_Of_Days(const char* outlook)
+{
+    std::vector<Observation> observations;
+    for (const Day& day : play_tennis)
+        if (std::string(day.outlook) == outlook)
+            observations.push_back({day.play, Five_Predicates(day)});
+    return Printed(Examples_Of(observations).Make_Tree());
+}
+
+TEST_F(Learner_Test, FindsTheTextbookSubtreesOfPlayTennis)
+{
+    EXPECT_EQ(Tree_Of_Days("Sunny"), "{ decision: test(0) left=1 right=0 }");
+    EXPECT_EQ(Tree_Of_Days("Rain"), "{ decision: test(4) left=1 right=0 }");
+    EXPECT_EQ(Tree_Of_Days("Overcast"), "1");
+
+    std::vector<Observation> all;
+    for (const Day& day : play_tennis)
+        all.push_back({day.play, Eight_Predicates(day)});
+    Ov_Value tree = Examples_Of(all).Make_Tree();
+    for (const Day& day : play_tennis)
+        EXPECT_EQ(Classified(tree, Eight_Predicates(day)), day.play) << day.outlook << " " << day.temperature;
+}
+
+TEST_F(Learner_Test, ClassifiesEveryExampleOfAConsistentSetAsItsBranch)
+{
+    std::mt19937 random(20240611);
+    for (int set = 0; set < 40; ++set) {
+        int predicates = std::uniform_int_distribution<int>(1, 8)(random);
+        int size = std::uniform_int_distribution<int>(1, 60)(random);
+        int branches = std::uniform_int_distribution<int>(1, 4)(random);
+        std::set<std::vector<bool>> seen;
+        std::vector<Observation> observations;
+        for (int i = 0; i < size; ++i) {
+            std::vector<bool> truths;
+            for (int p = 0; p < predicates; ++p)
+                truths.push_back(std::bernoulli_distribution(0.5)(random));
+            int branch = std::uniform_int_distribution<int>(0, branches - 1)(random);
+            if (seen.insert(truths).second)
+                observations.push_back({branch, truths});
+        }
+        Ov_Value tree = Examples_Of(observations).Make_Tree();
+        for (const Observation& observation : observations)
+            EXPECT_EQ(Classified(tree, observation.truths), observation.branch) << "set " << set;
+    }
+}
+
+TEST_F(Learner_Test, LeavesOutBranchesItCannotCountWithOneLine)
+{
+    Examples examples = Examples_Of({{0, {false}}, {-1, {true}}, {1, {true}}, {1000000, {false}}, {65535, {false}}});
+    testing::internal::CaptureStdout();
+    Ov_Value tree = examples.Make_Tree();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "** Error ** 2 example(s) with a branch outside 0 to 65535 left out of the decision tree\n");
+    EXPECT_EQ(Printed(tree), "{ decision: test(0) left=65535 right=1 }");
+}
+
+TEST_F(Learner_Test, BuildsOverTheOpenPredicatesOfAMaskAndGivesItBack)
+{
+    Ov_Value_List examples = Examples_Of({{0, {true, false}}, {1, {true, true}}}).Get_Examples();
+    Ov_Value_List mask = Truths({true, false});
+    EXPECT_EQ(Printed(Build_Decision_Tree(examples, mask)), "{ decision: test(0) left=-1 right=1 }");
+    EXPECT_EQ(Printed(mask), "LIST(2) [1, 0]");
+
+    const std::int32_t even[] = {2, 2};
+    const std::int32_t certain[] = {0, 5};
+    EXPECT_DOUBLE_EQ(Branch_Entropy(even, 1), 1.0);
+    EXPECT_DOUBLE_EQ(Branch_Entropy(certain, 1), 0.0);
+}
+
+}  // namespace
