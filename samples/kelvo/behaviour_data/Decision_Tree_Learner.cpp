@@ -42,25 +42,27 @@ namespace {
 class Example_Rows {
 public:
     // Reads the examples whose branch the learner takes; writes one "** Error **" line when
-    // some are left out.
+    // some are left out. The lists are walked through their data, without handles: taking
+    // and dropping references would write to every example the walk passes.
     explicit Example_Rows(const Ov_Value_List& examples)
     {
         std::int32_t strays = 0;
         branches.reserve(static_cast<std::size_t>(examples.Length()));
         starts.reserve(static_cast<std::size_t>(examples.Length()) + 1);
-        Ov_Value_List walk = examples;
-        for (walk.Start(); !walk.Past_Last(); walk.Next()) {
-            Example example(walk.Get());
-            if (example.Get_Branch() < 0 || example.Get_Branch() > Largest_Learnt_Branch) {
+        for (const Ov_Value_List::Node* item = First_Of(examples); item; item = item->next) {
+            const Example_Data* example = Example_Data::Data_Of(item->item.Payload_Wrapper());
+            if (!example && item->item.Get_Payload())
+                Example::Report_Wrong_Value(item->item);  // not an example at all: misuse
+            std::int32_t branch = example ? example->branch : -1;
+            if (branch < 0 || branch > Largest_Learnt_Branch) {
                 ++strays;
                 continue;
             }
-            branches.push_back(example.Get_Branch());
+            branches.push_back(branch);
             starts.push_back(static_cast<std::int32_t>(truths.size()));
-            Ov_Value_List values = example.Get_Values();
-            for (values.Start(); !values.Past_Last(); values.Next())
-                truths.push_back(Predicate_Value_Is_True(values.Get()) ? 1 : 0);
-            longest = std::max(longest, values.Length());
+            for (const Ov_Value_List::Node* value = First_Of(example->values); value; value = value->next)
+                truths.push_back(Predicate_Value_Is_True(value->item) ? 1 : 0);
+            longest = std::max(longest, example->values.Length());
         }
         starts.push_back(static_cast<std::int32_t>(truths.size()));
         if (strays > 0)
@@ -84,6 +86,10 @@ public:
 
 private:
     static std::size_t Index(std::int32_t row) { return static_cast<std::size_t>(row); }
+    static const Ov_Value_List::Node* First_Of(const Ov_Value_List& list)
+    {
+        return list.Get_Data() ? list.Get_Data()->Items().First() : nullptr;
+    }
 
     std::vector<std::int32_t> branches;
     std::vector<std::int32_t> starts;  // one more than the rows: the end of the last
@@ -94,8 +100,8 @@ private:
 // [SECTION] Counters
 
 // The counters every level of every tree shares: per branch over all the examples of the
-// level, and per (predicate, branch) over those whose value is true and those whose value is
-// false. A level fills them before it recurses and never reads them afterwards.
+// level, and per (predicate, branch, truth) over those that have a value for the predicate.
+// A level fills them before it recurses and never reads them afterwards.
 struct Counters {
     // Room for branches 0 to max and `predicates` predicates. Branch room starts at 1 and
     // doubles until it exceeds max; neither room ever shrinks.
@@ -115,25 +121,39 @@ struct Counters {
         if (!grow)
             return;
         all.resize(static_cast<std::size_t>(branch_room));
-        std::size_t pairs = static_cast<std::size_t>(branch_room) * static_cast<std::size_t>(predicate_room);
-        true_counts.resize(pairs);
-        false_counts.resize(pairs);
+        trues.resize(static_cast<std::size_t>(branch_room));
+        falses.resize(static_cast<std::size_t>(branch_room));
+        by_truth.resize(static_cast<std::size_t>(predicate_room) * static_cast<std::size_t>(Stride()));
     }
-    std::int32_t* True_Of(std::int32_t predicate) { return true_counts.data() + Offset(predicate); }
-    std::int32_t* False_Of(std::int32_t predicate) { return false_counts.data() + Offset(predicate); }
+
+    // The counters of one predicate: entry 2 b + 1 counts the examples of branch b whose
+    // value is true, entry 2 b those whose value is false. Interleaved, so that counting an
+    // example is one add at an index its value gives, with no branch on the value.
+    std::int32_t* By_Truth_Of(std::int32_t predicate)
+    {
+        return by_truth.data() + static_cast<std::size_t>(predicate) * static_cast<std::size_t>(Stride());
+    }
+
+    // Copies one predicate's counters for branches 0 to max into trues and falses.
+    void Separate(std::int32_t predicate, std::int32_t max)
+    {
+        const std::int32_t* counts = By_Truth_Of(predicate);
+        for (std::int32_t b = 0; b <= max; ++b) {
+            falses[static_cast<std::size_t>(b)] = counts[2 * b];
+            trues[static_cast<std::size_t>(b)] = counts[2 * b + 1];
+        }
+    }
 
     std::vector<std::int32_t> all;
+    std::vector<std::int32_t> trues;
+    std::vector<std::int32_t> falses;
 
 private:
-    std::size_t Offset(std::int32_t predicate) const
-    {
-        return static_cast<std::size_t>(predicate) * static_cast<std::size_t>(branch_room);
-    }
+    std::int32_t Stride() const { return 2 * branch_room; }
 
     std::int32_t branch_room = 0;
     std::int32_t predicate_room = 0;
-    std::vector<std::int32_t> true_counts;
-    std::vector<std::int32_t> false_counts;
+    std::vector<std::int32_t> by_truth;
 };
 
 Counters counters;
@@ -186,22 +206,19 @@ private:
     // open when none has a gain (no example has a value for any).
     std::int32_t Best_Predicate(std::int32_t first, std::int32_t last, std::int32_t max)
     {
-        for (std::int32_t i = 0; i < Predicates(); ++i) {
-            if (mask[Index(i)]) {
-                std::fill_n(counters.True_Of(i), max + 1, 0);
-                std::fill_n(counters.False_Of(i), max + 1, 0);
-            }
-        }
-        // One pass over the examples counts every open predicate at once; an example too
-        // short to have a value for a predicate is left out of that predicate's counts.
+        // Every predicate is counted, open or not, which keeps the pass free of tests; only
+        // the open ones are read.
+        for (std::int32_t i = 0; i < Predicates(); ++i)
+            std::fill_n(counters.By_Truth_Of(i), 2 * (max + 1), 0);
+        // One pass over the examples counts every predicate at once; an example too short to
+        // have a value for a predicate is left out of that predicate's counts.
         for (std::int32_t p = first; p < last; ++p) {
             std::int32_t row = Row_At(p);
-            std::int32_t branch = rows.Branch(row);
+            std::int32_t slot = 2 * rows.Branch(row);
             const char* values = rows.Values(row);
             std::int32_t known = std::min(rows.Length(row), Predicates());
             for (std::int32_t i = 0; i < known; ++i)
-                if (mask[Index(i)])
-                    ++(values[i] ? counters.True_Of(i) : counters.False_Of(i))[branch];
+                ++counters.By_Truth_Of(i)[slot + values[i]];
         }
 
         // The entropy of all the examples of the level, those too short included.
@@ -211,8 +228,9 @@ private:
         for (std::int32_t i = 0; i < Predicates(); ++i) {
             if (!mask[Index(i)])
                 continue;
-            const std::int32_t* trues = counters.True_Of(i);
-            const std::int32_t* falses = counters.False_Of(i);
+            counters.Separate(i, max);
+            const std::int32_t* trues = counters.trues.data();
+            const std::int32_t* falses = counters.falses.data();
             std::int64_t true_total = std::accumulate(trues, trues + max + 1, std::int64_t{0});
             std::int64_t false_total = std::accumulate(falses, falses + max + 1, std::int64_t{0});
             std::int64_t total = true_total + false_total;

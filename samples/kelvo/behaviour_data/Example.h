@@ -68,7 +68,8 @@ private:
 // 0, no value, an error) counts as false, so that a damaged list is read, not refused.
 inline bool Predicate_Value_Is_True(const Ov_Value& value)
 {
-    return value.Is_Valid();
+    // The lists hold bools: those are read without a call.
+    return value.Get_Tag() == Ov_BOOL_TAG ? value.Get_Payload() != 0 : value.Is_Valid();
 }
 
 // Whether two lists of predicate values agree wherever both have an entry.
