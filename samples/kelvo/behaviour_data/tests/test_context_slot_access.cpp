@@ -110,6 +110,15 @@ TEST_F(Layer_Test, AnswersReadsFromItsTableFirst)
              return b.Get(Ov_TOP);
          },
          20},
+        {"a ghost of a destroyed object reads as a null object",
+         [](Context_Slot_Access& layer, Ov_Object&, Ov_Object& b) {
+             Ov_Object gone = ROOT.Create();
+             b.Add(ACTUAL_OBJECT, gone);
+             gone.Destroy();
+             Ov_Context_Scope current(&layer);
+             return Ov_Value(b.Get(Ov_LEFT, Ov_GET_ERROR_VALUE).Get_Tag() == Ov_GET_ON_NULL_OBJECT_ERROR_TAG);
+         },
+         true},
         {"Set through the installed layer changes the object",
          [](Context_Slot_Access& layer, Ov_Object& a, Ov_Object&) {
              layer.Set_Slot(a, Ov_LEFT, 1);
