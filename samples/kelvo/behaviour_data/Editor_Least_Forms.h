@@ -1,11 +1,13 @@
 #pragma once
 
-// Least form until the demonstration editor lands: the editor's ghost look-ups and its
-// drawing-group prototype, which the slot-access layer and the descriptions need first.
+// Least form until the demonstration editor lands: the editor's ghost look-ups and the
+// prototypes of its drawing group, ghost groups, deletion markers and event arrows, which the
+// slot-access layer and the descriptions need first (in instance tests and owner walks).
 // While the user demonstrates, the editor shows a ghost in place of each object the
 // demonstration changes; a ghost's ACTUAL_OBJECT is the real object and the real object's
-// GHOST_OBJECT its ghost. The editor's module extends these when it lands, and fills
-// Drawing_Group (and the connections' start-up Reverse_Marker) with its real prototypes.
+// GHOST_OBJECT its ghost. The editor's module extends these when it lands, and fills the
+// prototype handles with its real prototypes at start-up (the connections' start-up fills
+// Reverse_Marker).
 
 #include "objects/Ov_Object.h"
 
@@ -16,9 +18,23 @@ extern Ov_Object Drawing_Group;
 // (their REVERSE_OBJECT is that object); null until the connections' start-up makes it.
 extern Ov_Object Reverse_Marker;
 
+// The prototype of the groups that show ghosts (its GHOST_OBJECT the null object); null
+// until Make_Editor_Prototypes.
+extern Ov_Object Ghost_Group;
+// The prototype of the markers the editor leaves where objects were deleted, which the
+// searches for candidate objects skip; null until Make_Editor_Prototypes.
+extern Ov_Object Delete_Marker;
+// The prototype of event arrows, an Ov_Bitmap with a WINDOW_GROUP slot (the null object);
+// the groups that hold arrows carry WINDOW_GROUP too. Null until Make_Editor_Prototypes.
+extern Ov_Object Arrow_Proto;
+
 // Makes Drawing_Group, an instance of Ov_Group named "Drawing_Group", unless it exists.
 // The graphics prototypes must have been made.
 void Make_Drawing_Group_Prototype();
+// Makes each of Drawing_Group, Ghost_Group (an Ov_Group), Delete_Marker (an Ov_Rectangle)
+// and Arrow_Proto that does not exist yet, named after its handle. The graphics prototypes
+// must have been made.
+void Make_Editor_Prototypes();
 
 // Whether the object is a ghost standing for a real object: its ACTUAL_OBJECT, read under
 // the default slot-access context without error or dependency, is set.

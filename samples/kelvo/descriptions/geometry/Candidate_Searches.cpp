@@ -1,0 +1,220 @@
+#include "descriptions/geometry/Candidate_Searches.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "descriptions/geometry/Geometry_Reads_internal.h"
+#include "descriptions/geometry/Location_Tests.h"
+#include "descriptions/geometry/Point_List_Operations.h"
+#include "descriptions/geometry/Reverse_Markers.h"
+#include "descriptions/geometry/Shape_Overlap.h"
+#include "descriptions/geometry/Translated_Location.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Load_Save_Context.h"
+
+using geometry_reads::Is_Instance;
+using geometry_reads::List_In_Slot;
+using geometry_reads::Object_In_Slot;
+
+namespace {
+
+// Groups are searched no deeper than documents may nest, so that parts recorded in a layer
+// from another moment cannot make the search go round for ever.
+constexpr std::size_t Deepest_Search = Ov_MAX_DOCUMENT_NESTING;
+
+enum class Order { FIRST_TO_LAST, LAST_TO_FIRST };
+
+// Walks the parts of the group and, after each part, the parts inside it, without
+// recursion. `visit` (part) gives the object to search inside, or the null object to leave
+// the part's inside alone. Each level walks its own handle of the list, so a visit that
+// changes a list (the lists copy themselves on write) does not disturb the walk.
+template <typename Visit>
+void Walk_Parts(Ov_Slot_Access_Context* layer, const Ov_Object& group, Order order, Visit visit)
+{
+    auto begin = [order](Ov_Value_List& parts) { order == Order::FIRST_TO_LAST ? parts.Start() : parts.End(); };
+    auto advance = [order](Ov_Value_List& parts) { order == Order::FIRST_TO_LAST ? parts.Next() : parts.Prev(); };
+    std::vector<Ov_Value_List> levels;
+    levels.push_back(parts_of_group(layer, group));
+    begin(levels.back());
+    while (!levels.empty()) {
+        Ov_Value_List& level = levels.back();
+        if (level.Past_Last()) {
+            levels.pop_back();
+            continue;
+        }
+        Ov_Value item = level.Get();
+        advance(level);
+        if (!Ov_Object::Holds_Type(item))
+            continue;
+        Ov_Object inside = visit(Ov_Object(item));
+        if (inside.Is_Valid() && is_searched_inside(inside) && levels.size() < Deepest_Search) {
+            levels.push_back(parts_of_group(layer, inside));
+            begin(levels.back());
+        }
+    }
+}
+
+// A part of a search as it is taken: the object that stands for it and its location.
+struct Taken_Part {
+    Ov_Object object;
+    Ov_Inter_Location location;
+};
+
+// A ghost part stands for the ghost the layer gives for it (normally itself) and is located
+// where its real object was; any other part is located where it is. Deletion markers are
+// not taken (the null object).
+Taken_Part Part_As_Candidate(Ov_Slot_Access_Context& layer, const Ov_Object& part)
+{
+    Taken_Part taken;
+    if (has_actual_object(part)) {
+        {
+            Ov_Context_Scope current(&layer);
+            taken.object = Object_In_Slot(part, GHOST_OBJECT);
+        }
+        if (!taken.object.Is_Valid())
+            taken.object = part;
+        Ov_Object actual;
+        {
+            Ov_Context_Scope default_context(&Ov_Default_Context);
+            actual = Object_In_Slot(taken.object, ACTUAL_OBJECT);
+        }
+        Get_Translated_Location_In_Context(taken.location, layer, actual.Is_Valid() ? actual : taken.object);
+        return taken;
+    }
+    if (Is_Instance(part, Delete_Marker))
+        return taken;
+    taken.object = part;
+    taken.location = Get_Translated_Location(part);
+    return taken;
+}
+
+// Whether what lines up leaves nothing free that the wanted names want fixed.
+bool Fixes_What_Is_Wanted(bool location_is_line, const Ov_Value_List& wanted, const Ov_Value_List& location_names)
+{
+    Ov_Value_List expanded;
+    expand_point_names(expanded, location_names);
+    Ov_Value_List left_free;
+    negate_point_names(left_free, location_is_line, wanted);
+    intersect_point_names(left_free, expanded);
+    negate_point_names(left_free, location_is_line, left_free);
+    return left_free.Empty();
+}
+
+Ov_Value List_Value(const Ov_Value_List& list)
+{
+    return Ov_Value(list.To_Wrapper());
+}
+
+}  // namespace
+
+Ov_Value_List parts_of_group(Ov_Slot_Access_Context* layer, const Ov_Object& group)
+{
+    if (layer && has_actual_object(group)) {
+        Ov_Context_Scope current(layer);
+        return List_In_Slot(group, Ov_GRAPHICAL_PARTS);
+    }
+    if (Is_Instance(group, Deck_Proto))
+        return List_In_Slot(Object_In_Slot(group, FLIP_BOOK), Ov_GRAPHICAL_PARTS);
+    return List_In_Slot(group, Ov_GRAPHICAL_PARTS);
+}
+
+bool is_searched_inside(const Ov_Object& part)
+{
+    return Is_Instance(part, Ov_Aggregate) && !part.Get(Ov_PRETEND_TO_BE_LEAF, geometry_reads::Lenient).Is_Valid();
+}
+
+void find_aligned_candidates(Ov_Slot_Access_Context& layer, const Ov_Inter_Location& location,
+                             const Ov_Object& group, const Ov_Value_List& wanted_names, Ov_Value_List& objects,
+                             Ov_Value_List& candidate_names, Ov_Value_List& location_names,
+                             Ov_Value_List& expanded_names)
+{
+    if (!location.Is_Valid())
+        return;
+    Location_Shape shape = Location_Shape::Of(location);
+    Walk_Parts(&layer, group, Order::LAST_TO_FIRST, [&](const Ov_Object& part) {
+        Taken_Part taken = Part_As_Candidate(layer, part);
+        if (!taken.location.Is_Valid() || !boxes_touch(Location_Shape::Of(taken.location), shape))
+            return taken.object;
+        Ov_Value_List names_of_part = Ov_Value_List::New_Empty_List();
+        Ov_Value_List names_of_location = Ov_Value_List::New_Empty_List();
+        find_alignment_points(taken.location, location, names_of_part, names_of_location);
+        if (names_of_location.Empty() || !Fixes_What_Is_Wanted(shape.as_line, wanted_names, names_of_location))
+            return taken.object;
+        Ov_Value_List expanded;
+        expand_point_names(expanded, names_of_location);
+        objects.Add(Ov_Value(taken.object.To_Wrapper()));
+        candidate_names.Add(List_Value(names_of_part));
+        location_names.Add(List_Value(names_of_location));
+        expanded_names.Add(List_Value(expanded));
+        return taken.object;
+    });
+}
+
+void find_connected_candidates(Ov_Slot_Access_Context& layer, const Ov_Object& group,
+                               const Ov_Inter_Location& location, const Ov_Value_List& candidate_names,
+                               const Ov_Value_List& location_names, bool allow_reverse, Ov_Value_List& objects)
+{
+    Walk_Parts(&layer, group, Order::LAST_TO_FIRST, [&](const Ov_Object& part) {
+        Taken_Part taken = Part_As_Candidate(layer, part);
+        bool reversed = false;
+        if (taken.location.Is_Valid() && points_connected_either_way(location, location_names, taken.location,
+                                                                     candidate_names, true, allow_reverse, reversed))
+            objects.Add(Ov_Value((reversed ? reverse_marker_of(taken.object) : taken.object).To_Wrapper()));
+        return taken.object;
+    });
+}
+
+Ov_Value_List find_connected_objects(const Ov_Inter_Location& guide_location, const Ov_Value_List& object_names,
+                                     const Ov_Value_List& guide_names, bool allow_reverse)
+{
+    Ov_Value_List found = Ov_Value_List::New_Empty_List();
+    if (!guide_location.Is_Valid())
+        return found;
+    Ov_Object group = guide_location.Get_Ref_Obj();
+    if (!group.Is_Valid())
+        return found;
+    Walk_Parts(nullptr, group, Order::FIRST_TO_LAST, [&](const Ov_Object& part) {
+        if (has_actual_object(part) || Is_Instance(part, Delete_Marker))
+            return Ov_Object();
+        Ov_Inter_Location location = Get_Translated_Location(part);
+        bool reversed = false;
+        if (points_connected_either_way(guide_location, guide_names, location, object_names, false, allow_reverse,
+                                        reversed))
+            found.Add(Ov_Value((reversed ? reverse_marker_of(part) : part).To_Wrapper()));
+        return part;
+    });
+    return found;
+}
+
+void order_candidates_by_overlap(Ov_Slot_Access_Context& layer, Ov_Value_List& objects)
+{
+    std::vector<Ov_Value> ordered;
+    std::vector<Ov_Inter_Location> locations;
+    Ov_Value_List walk = objects;
+    for (walk.Start(); !walk.Past_Last(); walk.Next()) {
+        const Ov_Value& item = walk.Get();
+        Ov_Inter_Location location;
+        if (Ov_Object::Holds_Type(item))
+            Get_Translated_Location_In_Context(location, layer, Ov_Object(item));
+        std::size_t at = 0;  // at the head unless an item overlaps
+        if (location.Is_Valid()) {
+            Location_Shape shape = Location_Shape::Of(location);
+            for (std::size_t i = ordered.size(); i-- > 0;) {
+                if (locations[i].Is_Valid() && shapes_overlap(Location_Shape::Of(locations[i]), shape, false)) {
+                    at = i + 1;
+                    break;
+                }
+            }
+        }
+        ordered.insert(ordered.begin() + static_cast<std::ptrdiff_t>(at), item);
+        locations.insert(locations.begin() + static_cast<std::ptrdiff_t>(at), location);
+    }
+    Ov_Value_List rebuilt = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : ordered)
+        rebuilt.Add(item);
+    objects = rebuilt;
+}

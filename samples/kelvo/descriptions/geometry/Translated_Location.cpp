@@ -1,0 +1,135 @@
+#include "descriptions/geometry/Translated_Location.h"
+
+#include <iostream>
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "descriptions/geometry/Geometry_Reads_internal.h"
+#include "objects/Ov_Load_Save_Context.h"
+
+using geometry_reads::Is_Instance;
+using geometry_reads::Object_In_Slot;
+
+namespace {
+
+// Owner chains are walked no deeper than documents may nest, so that owners recorded in a
+// layer from another moment cannot make the walk go round for ever.
+constexpr int Longest_Owner_Chain = Ov_MAX_DOCUMENT_NESTING;
+
+// The object whose place stands for the object's: a reverse marker's line (reverse is set),
+// a deck's flip book. The null object when that is missing.
+Ov_Object Located_Object(const Ov_Object& object, bool& reverse)
+{
+    Ov_Object located = object;
+    reverse = false;
+    if (Is_Instance(located, Reverse_Marker)) {
+        located = Object_In_Slot(located, REVERSE_OBJECT);
+        reverse = true;
+    }
+    if (Is_Instance(located, Deck_Proto))
+        located = Object_In_Slot(located, FLIP_BOOK);
+    return located;
+}
+
+// The owner, or its first owner, that is a Drawing_Group; the null object when none is.
+Ov_Object Drawing_Group_From(Ov_Object owner)
+{
+    for (int count = 0; owner.Is_Valid() && !Is_Instance(owner, Drawing_Group); ++count)
+        owner = count < Longest_Owner_Chain ? owner.Get_Owner(geometry_reads::Lenient) : Ov_Object();
+    return owner;
+}
+
+// Re-expresses the location, made relative to the object's owner, in the drawing group.
+void Translate_To_Drawing_Group(const Ov_Object& object, Ov_Inter_Location& location)
+{
+    Ov_Object owner = object.Get_Owner(geometry_reads::Lenient);
+    if (Is_Instance(object, Arrow_Proto)) {
+        // An arrow outside the drawing points at its first point only, in its window group.
+        if (!owner.Is_Valid()) {
+            location.Set_Ref_Obj(Object_In_Slot(object, WINDOW_GROUP), true);
+        } else if (!Is_Instance(owner, Drawing_Group)) {
+            int n1 = 0, n2 = 0, n3 = 0, n4 = 0;
+            location.Get_Points(n1, n2, n3, n4);
+            location.Set_Points(n1, n2, 0, 0, true);
+            location.Translate_To(Object_In_Slot(owner, WINDOW_GROUP));
+        }
+        return;
+    }
+    Ov_Object group = Drawing_Group_From(owner);
+    if (group != owner)
+        location.Translate_To(group);
+}
+
+// The location of a valid object, read through the current context.
+Ov_Inter_Location Located(const Ov_Object& object)
+{
+    bool reverse = false;
+    Ov_Object located = Located_Object(object, reverse);
+    if (!located.Is_Valid())
+        return Ov_Inter_Location();
+    Ov_Inter_Location location(located);
+    Translate_To_Drawing_Group(located, location);
+    if (reverse)
+        location.Reverse(true);
+    return location;
+}
+
+}  // namespace
+
+Ov_Inter_Location Get_Translated_Location(const Ov_Object& object)
+{
+    if (!object.Is_Valid()) {
+        std::cout << "Get_Translated_Location called on destroyed" << std::endl;
+        return Ov_Inter_Location();
+    }
+    return Located(object);
+}
+
+void Get_Translated_Location_In_Context(Ov_Inter_Location& result, Ov_Slot_Access_Context& layer,
+                                        const Ov_Object& object)
+{
+    if (!object.Is_Valid()) {
+        result = Ov_Inter_Location();
+        return;
+    }
+    bool reverse = false;
+    Ov_Object located = Located_Object(object, reverse);
+    if (!located.Is_Valid()) {
+        result = Ov_Inter_Location();
+        return;
+    }
+    {
+        Ov_Context_Scope current(&layer);
+        result = Ov_Inter_Location(located);
+        Translate_To_Drawing_Group(located, result);
+    }
+    if (reverse)
+        result.Reverse(true);
+}
+
+Ov_Object drawing_group_of(Ov_Slot_Access_Context& layer, const Ov_Object& object)
+{
+    Ov_Object start = object;
+    if (Is_Instance(start, Reverse_Marker))
+        start = Object_In_Slot(start, REVERSE_OBJECT);
+    if (!start.Is_Valid())
+        return Ov_Object();
+    if (has_actual_object(start)) {
+        Ov_Object step = start;
+        for (int count = 0; count < Longest_Owner_Chain; ++count) {
+            {
+                Ov_Context_Scope current(&layer);
+                step = Object_In_Slot(step, Ov_OWNER);
+            }
+            step = ghost_or_object(step);
+            if (!step.Is_Valid() || Is_Instance(step, Drawing_Group))
+                return step;
+        }
+        return Ov_Object();
+    }
+    Ov_Object owner = start.Get_Owner(geometry_reads::Lenient);
+    if (Is_Instance(start, Arrow_Proto))
+        return Is_Instance(owner, Drawing_Group) ? owner : Object_In_Slot(owner, WINDOW_GROUP);
+    return Drawing_Group_From(owner);
+}
