@@ -5,11 +5,13 @@
 // ~STYLE_RECORD~, Ov_ATTACHED_OBJECT for ~ATTACHED OBJECT~); a name that already starts with
 // "Ov_" keeps only that one prefix (Ov_MOVE_GROW_COMMAND). Keys that a layer below uses are
 // fixed there: DEFAULT in commands/Ov_Command_Slot_Keys.h, ~CREATED_GROUP~ in
-// graphics/Ov_Graphics_Slot_Keys.h. The widgets' first module registers every one of the 113
-// names, those two included (Ov_Register_Widget_Slot_Keys); no lower module registers them.
+// graphics/Ov_Graphics_Slot_Keys.h, VALUE_1, VALUE_2, SMALL_INCREMENT and OPERATES_ON in
+// animation/Ov_Animation_Slot_Keys.h. The widgets' first module registers every one of the
+// 113 names, those six included (Ov_Register_Widget_Slot_Keys); no lower module registers them.
 // 415 and 499 are unused; 477 and 495 are used without a name; 424 to 428 belong to the
 // selection handles.
 
+#include "animation/Ov_Animation_Slot_Keys.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Slot_Key.h"
@@ -23,9 +25,9 @@
     X(383, ITEM_OFFSET, "ITEM_OFFSET")                                         \
     X(384, WIDGET_LOOK, "WIDGET_LOOK")                                         \
     BELOW(385, DEFAULT, "DEFAULT")                                             \
-    X(386, VALUE_1, "VALUE_1")                                                 \
-    X(387, VALUE_2, "VALUE_2")                                                 \
-    X(388, SMALL_INCREMENT, "SMALL_INCREMENT")                                 \
+    BELOW(386, VALUE_1, "VALUE_1")                                             \
+    BELOW(387, VALUE_2, "VALUE_2")                                             \
+    BELOW(388, SMALL_INCREMENT, "SMALL_INCREMENT")                             \
     X(389, LARGE_INCREMENT, "LARGE_INCREMENT")                                 \
     X(390, PERCENT_VISIBLE, "PERCENT_VISIBLE")                                 \
     X(391, BOX_ON_LEFT, "BOX_ON_LEFT")                                         \
@@ -41,7 +43,7 @@
     X(401, INNER_FILL_STYLE, "INNER_FILL_STYLE")                               \
     X(402, LABEL_FONT, "LABEL_FONT")                                           \
     X(403, USE_ERROR_DIALOG, "USE_ERROR_DIALOG")                               \
-    X(404, OPERATES_ON, "OPERATES_ON")                                         \
+    BELOW(404, OPERATES_ON, "OPERATES_ON")                                     \
     X(405, REGION_WHERE_TEST, "REGION_WHERE_TEST")                             \
     X(406, MOVE_GROW_COMMAND, "Ov_MOVE_GROW_COMMAND")                          \
     X(407, SELECTION_MOVE_CHARS, "Ov_SELECTION_MOVE_CHARS")                    \

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string>
 
+#include "animation/Ov_Anim_Constraint_Module.h"
+#include "animation/Ov_Inter_Anim_Module.h"
 #include "graphics/Ov_Initialize.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Inter_Basics.h"
@@ -19,6 +21,9 @@ namespace {
 // and the widgets' entry the widgets.
 [[gnu::used]] Ov_Module_Init_Entry* const* const interactors_link = &Inter_Basics_Module;
 [[gnu::used]] Ov_Module_Init_Entry* const* const widgets_link = &Widgets_Basics_Module;
+// The animation interactor's module and the animators'.
+[[gnu::used]] Ov_Module_Init_Entry* const* const inter_anim_link = &Inter_Anim_Module;
+[[gnu::used]] Ov_Module_Init_Entry* const* const anim_constraint_link = &Anim_Constraint_Module;
 
 // The program's own main function, called by the entry once the window system is ready.
 int Kelvo_Main(int, char**)
