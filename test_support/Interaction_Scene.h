@@ -6,8 +6,8 @@
 //   - "choices": a group of three boxes, chosen by a click (window 0 toggles one choice,
 //     window 1 keeps a list);
 //   - "board": a group of three boxes, moved with the left button (window 0 through a
-//     feedback rectangle, window 1 dragging the box itself) and grown with shift and the
-//     left button; the right button rubber-bands new boxes onto the board;
+//     feedback rectangle; window 1 dragging the box itself, onto either board) and grown
+//     with shift and the left button; the right button rubber-bands new boxes onto the board;
 //   - "texts": a group of two texts, edited after a press on one.
 // Each window keeps the commands done in it in a multiple undo handler. Input goes through
 // the window system as a user gives it; objects are destroyed directly, as a running
@@ -46,17 +46,22 @@
 namespace ov_scene {
 
 inline constexpr int Window_Count = 2;
-// Where the windows' client areas lie: side by side, 380 x 300 each.
+// Where the windows are made: side by side, their frames at (Window_Left(n), Window_Top) of
+// the screen, their client areas 380 x 300.
 inline constexpr int Window_Width = 380;
 inline constexpr int Window_Height = 300;
-inline constexpr int Window_Step = 420;
+inline constexpr int Window_Top = 40;
+inline constexpr int Window_Left(int n)
+{
+    return 20 + 420 * n;
+}
 
 // Client points of the parts of every window.
 inline constexpr POINT Choice_Box_At[3] = {{30, 30}, {85, 30}, {140, 30}};
 inline constexpr POINT Board_Box_At[3] = {{40, 100}, {120, 100}, {200, 100}};
 inline constexpr POINT Board_Empty_At = {150, 200};
 inline constexpr POINT Text_At[2] = {{285, 25}, {285, 75}};
-inline constexpr POINT Outside_Everything_At = {330, 280};
+inline constexpr POINT Outside_Everything_At = {3, 3};  // in the smallest window too
 
 // One window of the scene and what it holds. The handles keep their objects' records, so
 // that a test sees a destroyed part as destroyed.
@@ -128,7 +133,7 @@ public:
             part.window.Destroy();
         part = Scene_Window();
         part.window = Ov_Window.Create(n == 0 ? "scene_window_0" : "scene_window_1");
-        part.window.Set(Ov_LEFT, 20 + Window_Step * n).Set(Ov_TOP, 40);
+        part.window.Set(Ov_LEFT, Window_Left(n)).Set(Ov_TOP, Window_Top);
         part.window.Set(Ov_WIDTH, Window_Width).Set(Ov_HEIGHT, Window_Height);
         part.window.Set(Ov_UNDO_HANDLER, Ov_Multiple_Undo_Object.Create());
 
@@ -152,6 +157,8 @@ public:
         part.mover.Set(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In_Part));
         if (n == 0)
             part.mover.Set(Ov_FEEDBACK_OBJECT, part.move_feedback);
+        else
+            Drag_Between_Boards(part.mover, part.board, windows[0].board);
         part.grower = Interactor_In(part.board, Ov_Move_Grow_Interactor, "grower");
         part.grower.Set(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In_Part)).Set(Ov_GROWING, true);
         part.grower.Set(Ov_START_WHEN, Ov_Value(Ov_Input_Char("SHIFT_LEFT_DOWN", true)));
@@ -293,6 +300,16 @@ private:
         method(handler);
         Settle();
         return true;
+    }
+
+    // The mover drops its boxes on its own board or, when it is there, on the other's.
+    static void Drag_Between_Boards(const Ov_Object& mover, const Ov_Object& own, const Ov_Object& other)
+    {
+        Ov_Value_List boards = Ov_Value_List::New_Empty_List();
+        boards.Add(Ov_Value(own.To_Wrapper()));
+        if (other.Is_Valid())
+            boards.Add(Ov_Value(other.To_Wrapper()));
+        Ov_Object(mover).Set(Ov_MULTI_OWNERS, boards.To_Wrapper());
     }
 
     static Ov_Object Group_In(const Ov_Object& owner, const char* name, int left, int top, int width, int height)

@@ -27,7 +27,9 @@ void Put_Back(const Ov_Object& command, const Ov_Object& inter, const Ov_Object&
     // undone, so that the command still destroys the object it kept when it goes.
     if (Ov_Inter_Is_Destroyed(object) || Ov_Inter_Is_Destroyed(owner))
         return;
-    if (object.Is_Valid() && owner.Is_Valid()) {
+    // Put back by other means meanwhile (another copy of this command in the history, a move
+    // undone into its group): it stays where it is, and this command no longer keeps it.
+    if (object.Is_Valid() && owner.Is_Valid() && !Ov_Inter_Object_Slot(object, Ov_OWNER).Is_Valid()) {
         if (Ov_Inter_Trace_Object_On(inter))
             std::cout << "++Adding " << object << " back to owner " << owner << std::endl;
         owner.Add_Part(object);
@@ -146,6 +148,10 @@ void Ov_Create_Command_Destroy_Demon(const Ov_Object& command)
     if (!command.Get(Ov_HAS_BEEN_UNDONE, Ov_INTER_QUIET).Is_Valid())
         return;
     Ov_Object object = Ov_Inter_Object_Slot(command, Ov_VALUE);
+    // Only what the command still keeps out of every owner: an object that was put back by
+    // other means is shown, and stays.
+    if (Ov_Inter_Object_Slot(object, Ov_OWNER).Is_Valid())
+        return;
     if (Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_SLOTS))
         std::cout << "++Destroying Command " << command << " so destroying object it created = " << object
                   << std::endl;

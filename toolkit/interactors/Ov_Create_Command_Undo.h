@@ -39,10 +39,12 @@ Ov_Object Ov_Creation_Model(const Ov_Object& created);
 //                    command's START_OBJECT), and a valid new value is the location, which
 //                    the made object is then put at.
 // A repeat of a two-point shape at a zero-size location, by an interactor that beeps on
-// abort, beeps, marks the command ~COMMAND_IS_ABORTING~ and makes nothing.
+// abort, beeps, marks the command ~COMMAND_IS_ABORTING~ and makes nothing. An object put back
+// by other means since it was taken out stays where it is. A command whose object, owner or
+// interactor was destroyed does nothing.
 void Ov_Create_Command_Undo_Or_Repeat(const Ov_Object& command, bool undo, bool selective, bool use_new,
                                       const Ov_Object& new_object, const Ov_Value& new_value);
 
 // The destroy demon of creation commands: a command destroyed while undone destroys the
-// object it keeps, which no owner holds any more.
+// object it keeps, unless an owner holds it again.
 void Ov_Create_Command_Destroy_Demon(const Ov_Object& command);

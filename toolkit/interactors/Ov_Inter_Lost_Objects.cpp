@@ -1,5 +1,7 @@
 #include "interactors/Ov_Inter_Lost_Objects.h"
 
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Reads_internal.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_Value_List.h"
@@ -30,10 +32,17 @@ bool Ov_Inter_Slot_Holds_Destroyed_Object(const Ov_Object& object, Ov_Slot_Key k
     return Ov_Inter_Holds_Destroyed_Object(object.Get(key, Ov_INTER_QUIET));
 }
 
+bool Ov_Inter_Is_Gone(const Ov_Object& object)
+{
+    if (Ov_Inter_Is_Destroyed(object))
+        return true;
+    return object.Is_Valid() && Ov_Graphical_Object.Is_Valid() && object.Is_Instance_Of(Ov_Graphical_Object) &&
+           !Ov_Inter_Object_Slot(object, Ov_WINDOW).Is_Valid();
+}
+
 bool Ov_Inter_Lost_Its_Objects(const Ov_Object& interactor)
 {
-    for (Ov_Slot_Key key : {Ov_START_OBJECT, Ov_FEEDBACK_OBJECT, Ov_WINDOW})
-        if (Ov_Inter_Slot_Holds_Destroyed_Object(interactor, key))
-            return true;
-    return false;
+    return Ov_Inter_Is_Gone(Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT)) ||
+           Ov_Inter_Slot_Holds_Destroyed_Object(interactor, Ov_FEEDBACK_OBJECT) ||
+           Ov_Inter_Slot_Holds_Destroyed_Object(interactor, Ov_WINDOW);
 }

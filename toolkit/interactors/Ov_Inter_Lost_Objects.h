@@ -15,6 +15,11 @@ inline bool Ov_Inter_Is_Destroyed(const Ov_Object& object)
     return object.Get_Data() && !object.Is_Valid();
 }
 
+// Whether the object is gone from where the user works on it: destroyed, or a graphical
+// object that no window holds any more (taken out of its owner, as deleting keeps objects
+// for an undo, and as an undone creation keeps its object).
+bool Ov_Inter_Is_Gone(const Ov_Object& object);
+
 // Whether the value holds a destroyed object: an object value whose object was destroyed,
 // or a value list with such a member. Empty values and the null object are not destroyed.
 bool Ov_Inter_Holds_Destroyed_Object(const Ov_Value& value);
@@ -22,6 +27,6 @@ bool Ov_Inter_Holds_Destroyed_Object(const Ov_Value& value);
 // Whether the object's slot of the key holds a destroyed object (read quietly).
 bool Ov_Inter_Slot_Holds_Destroyed_Object(const Ov_Object& object, Ov_Slot_Key key);
 
-// Whether a running interactor has lost what its interaction acts on: its START_OBJECT,
-// its FEEDBACK_OBJECT or the WINDOW it runs in was destroyed.
+// Whether a running interactor has lost what its interaction acts on: its START_OBJECT is
+// gone (Ov_Inter_Is_Gone), or its FEEDBACK_OBJECT or the WINDOW it runs in was destroyed.
 bool Ov_Inter_Lost_Its_Objects(const Ov_Object& interactor);

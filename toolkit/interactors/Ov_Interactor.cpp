@@ -3,6 +3,7 @@
 #include "commands/Ov_Command_Prototypes.h"
 #include "interactors/Ov_Inter_Basics.h"
 #include "interactors/Ov_Inter_Trace.h"
+#include "interactors/Ov_Interactor_Explicit.h"
 #include "interactors/Ov_Interactor_Lists.h"
 #include "interactors/Ov_Interactor_Reads_internal.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
@@ -141,12 +142,30 @@ void Ov_Inter_Call_State_Method(const Ov_Object& interactor, Ov_Slot_Key key, co
     method(interactor, object, window, event);
 }
 
+namespace {
+
+// An interactor destroyed while it runs (with the group or window that holds it) ends its
+// interaction first, as an abort does, while its slots are still there: its feedback hidden,
+// its object put back, its text restored; nothing is registered. No event would reach it
+// any more to do so.
+void Abort_When_Destroyed(const Ov_Object& interactor)
+{
+    int state = Ov_Inter_Get_State(interactor);
+    if (state == Ov_INTER_RUNNING_INSIDE || state == Ov_INTER_RUNNING_OUTSIDE)
+        Ov_Inter_Explicit_Abort(interactor, false);
+}
+
+}  // namespace
+
 void Ov_Make_Interactor_Prototype()
 {
     Ov_Inter_Default_Start_Char = Ov_Input_Char(Ov_CODE_LEFT, false, false, false, Ov_STATE_DOWN, Ov_ANY_CLICK_COUNT);
     Ov_Inter_Default_Stop_Char = Ov_Input_Char("ANY_MOUSE_UP", true);
 
     Ov_Object proto = ROOT.Create("Ov_Interactor");
+    Ov_Demon_Set demons = proto.Get_Demons().Copy();
+    demons.Set_Object_Demon(Ov_DESTROY_DEMON, Abort_When_Destroyed);
+    proto.Set_Demons(demons);
     proto.Add(Ov_START_WHEN, Ov_Value(Ov_Inter_Default_Start_Char));
     proto.Add(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In_Object_Or_Part));
     proto.Add(Ov_INTER_START_METHOD, Ov_Value(Ov_Inter_Start_Method));

@@ -38,7 +38,8 @@ extern Ov_Input_Char Ov_Inter_Default_Stop_Char;
 
 // Builds the two default characters and makes Ov_Interactor (an instance of ROOT) with its
 // slots, its three list formulas and its COMMAND part, an instance of Ov_Command named
-// "Ov_Command_in_Interactor". Needs the command prototypes.
+// "Ov_Command_in_Interactor"; its destroy demon aborts an interactor destroyed while it runs.
+// Needs the command prototypes.
 void Ov_Make_Interactor_Prototype();
 
 // The interactor's state, with anything that is no integer (written back as 0) and 3

@@ -99,7 +99,9 @@ void Abort_Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& l
 {
     Ov_Object feedback = Ov_Inter_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
     if (!feedback.Is_Valid()) {
-        if (object.Is_Valid()) {
+        // An object taken out of its owner during the drag (deleted, its creation undone)
+        // stays out: putting it back would undo that.
+        if (object.Is_Valid() && object.Get_Owner(Ov_INTER_QUIET).Is_Valid()) {
             Ov_Move_Object_To_New_Owner(object, location);
             location.Install(object, Flag_Slot(interactor, Ov_GROWING));
         }

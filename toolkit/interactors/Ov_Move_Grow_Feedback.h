@@ -28,7 +28,8 @@ extern const Ov_Current_Location_Method Ov_Move_Grow_Start_Do;
 // INTERIM_DO_METHOD: moves the feedback object, or else the object, to the location (and,
 // when moving, under the owner under the mouse).
 extern const Ov_Current_Location_Method Ov_Move_Grow_Interim_Do;
-// ABORT_DO_METHOD: hides the feedback object, or puts the object back to the location.
+// ABORT_DO_METHOD: hides the feedback object, or puts the object back to the location (an
+// object taken out of its owner meanwhile stays out).
 extern const Ov_Current_Location_Method Ov_Move_Grow_Abort_Do;
 // DO_METHOD: puts the object at the location for good, or refuses the drop (above).
 extern const Ov_Current_Location_Method Ov_Move_Grow_Do;

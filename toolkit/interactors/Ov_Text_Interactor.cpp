@@ -127,11 +127,11 @@ void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Ev
 
 void Abort(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* event);
 
-// A text destroyed while it was edited takes the edit with it: the interactor aborts, with
-// what is still there, instead of taking the event.
+// A text destroyed, or taken out of its window, while it was edited takes the edit with it:
+// the interactor aborts, with what is still there, instead of taking the event.
 bool Aborted_Without_Text(const Ov_Object& interactor, const Ov_Object& window, Ov_Input_Event* event)
 {
-    if (!Ov_Inter_Slot_Holds_Destroyed_Object(interactor, Ov_OBJECT_MODIFIED))
+    if (!Ov_Inter_Is_Gone(Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED)))
         return false;
     Abort(interactor, Ov_Object(), window, event);
     return true;

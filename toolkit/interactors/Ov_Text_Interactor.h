@@ -51,7 +51,7 @@ extern Ov_Module_Init_Entry* const Inter_Text_Module;
 
 // [SECTION] State methods (interactor, object, event window, event)
 // Outside, back inside, running and stop abort instead when the text being edited (the
-// interactor's OBJECT_MODIFIED) was destroyed.
+// interactor's OBJECT_MODIFIED) was destroyed or taken out of its window.
 
 // Puts back a lent RUN_ALSO, takes the text (refused by its INACTIVE_COMMANDS under
 // TEXT_EDIT_INACTIVE), starts, places the cursor, keeps the old text, and runs

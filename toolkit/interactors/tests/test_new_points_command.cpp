@@ -102,6 +102,18 @@ TEST_F(New_Points_Command_Test, CommandWhoseObjectOrInteractorIsGoneDoesNothing)
     EXPECT_EQ(made.size(), 1u);
 }
 
+TEST_F(New_Points_Command_Test, ObjectPutBackByOtherMeansStaysWhereItIsAndOutlivesTheCommand)
+{
+    Call(command, Ov_UNDO_METHOD);
+    Ov_Object undone_copy = command.Copy_Without_Constraints();  // as a selective undo records it
+    window.Add_Part(shape);  // as a move undone into the window puts it back
+    Call(command, Ov_REDO_METHOD);
+    EXPECT_EQ(shape.Get_Owner(), window);
+    EXPECT_FALSE(command.Get(Ov_HAS_BEEN_UNDONE).Is_Valid());
+    undone_copy.Destroy();
+    EXPECT_TRUE(shape.Is_Valid());
+}
+
 TEST_F(New_Points_Command_Test, RepeatsMakeAnotherObjectFromTheKeptModel)
 {
     Call(command, Ov_SELECTIVE_REPEAT_SAME_METHOD);

@@ -1,20 +1,17 @@
 // Interactions over the scene while the program destroys what they act on: a box destroyed
 // while it is moved or grown, a window closed in the middle of a drag, a window destroyed and
-// rebuilt in the middle of a rubber band, a text destroyed while it is edited. Each ends by
-// aborting the interaction: the program goes on, no feedback is left on the screen, and every
-// interactor waits for its next start. The history of choices and moves whose objects were
-// destroyed since is refused by the handler, or does nothing when worked anyway.
+// rebuilt in the middle of a rubber band, a text destroyed while it is edited, a box taken
+// out of its window while it is dragged. Each ends by aborting the interaction: the program
+// goes on, no feedback is left on the screen, and every interactor waits for its next start.
+// The history of choices and moves whose objects were destroyed since is refused by the
+// handler, or does nothing when worked anyway.
 
 #include <gtest/gtest.h>
 
 #include "Interaction_Scene.h"
-#include "Started_Toolkit_Environment.h"
 #include "interactors/Ov_Interactor.h"
 
 namespace {
-
-[[maybe_unused]] ::testing::Environment* const started_toolkit =
-    ::testing::AddGlobalTestEnvironment(new ov_test::Started_Toolkit_Environment);
 
 using ov_scene::Interaction_Scene;
 using ov_scene::Scene_Window;
@@ -59,6 +56,20 @@ void Close_Window_While_Dragging(Interaction_Scene& scene, int n)
     scene.Close(n);
     scene.Move(other, {150, 140});
     scene.Release(other, VK_LBUTTON, {150, 140});
+}
+
+// Window 1's mover carries a box onto window 0's board, and the user closes window 0.
+void Close_The_Window_A_Box_Was_Carried_Into(Interaction_Scene& scene, int)
+{
+    Ov_Object box = Board_Box(scene, 1, 0);
+    scene.Press(1, VK_LBUTTON, ov_scene::Board_Box_At[0]);
+    scene.Move(1, {60, 120});
+    scene.Move(0, {150, 200});
+    ASSERT_EQ(box.Get_Owner(), scene[0].board);
+    scene.Close(0);
+    scene.Move(1, {80, 130});
+    scene.Release(1, VK_LBUTTON, {80, 130});
+    EXPECT_TRUE(scene.History(1).empty());
 }
 
 void Rebuild_Window_During_Rubber_Band(Interaction_Scene& scene, int n)
@@ -109,6 +120,34 @@ void Destroy_Feedback_During_Rubber_Band(Interaction_Scene& scene, int n)
     scene.Move(n, {210, 240});
     scene.Release(n, VK_RBUTTON, {210, 240});
     EXPECT_EQ(Interaction_Scene::Parts_Of(scene[n].board).size(), 3u);  // nothing made
+}
+
+// The user undoes the creation of the box being dragged, which takes the box out of the board.
+void Undo_The_Creation_Of_The_Dragged_Box(Interaction_Scene& scene, int n)
+{
+    scene.Press(n, VK_RBUTTON, {150, 200});
+    scene.Move(n, {200, 240});
+    scene.Release(n, VK_RBUTTON, {200, 240});
+    ASSERT_EQ(scene.History(n).size(), 1u);
+    Ov_Object made = Interaction_Scene::Parts_Of(scene[n].board).back();
+    scene.Press(n, VK_LBUTTON, {175, 220});
+    scene.Move(n, {185, 230});
+    EXPECT_TRUE(scene.Undo(n));
+    scene.Move(n, {190, 235});
+    scene.Release(n, VK_LBUTTON, {190, 235});
+    EXPECT_FALSE(made.Get_Owner().Is_Valid());  // it stays taken out, for a redo
+    EXPECT_TRUE(scene.History(n).empty());
+}
+
+// The program destroys the group holding a running interactor, whose feedback lies elsewhere.
+void Destroy_The_Board_During_A_Rubber_Band(Interaction_Scene& scene, int n)
+{
+    scene.Press(n, VK_RBUTTON, ov_scene::Board_Empty_At);
+    scene.Move(n, {200, 230});
+    scene[n].board.Destroy();
+    EXPECT_FALSE(scene[n].band_feedback.Get(Ov_VISIBLE).Is_Valid());
+    scene.Move(n, {210, 240});
+    scene.Release(n, VK_RBUTTON, {210, 240});
 }
 
 // Selective undo and repeat of the entry, whether the handler offers them or not.
@@ -176,15 +215,23 @@ const Sequence sequences[] = {
     {"GrowOfTheBoxItselfWhileItIsDestroyed", 1, Grow_Destroyed_Box},
     {"CloseTheWindowInTheMiddleOfADrag", 0, Close_Window_While_Dragging},
     {"CloseTheWindowDraggingTheBoxItself", 1, Close_Window_While_Dragging},
+    {"CloseTheWindowABoxWasCarriedInto", 1, Close_The_Window_A_Box_Was_Carried_Into},
     {"DestroyAndRebuildTheWindowDuringARubberBand", 0, Rebuild_Window_During_Rubber_Band},
     {"DestroyTheTextThenTypeLetterBackspaceAndReturn", 0, Destroy_Text_Then_Type},
     {"DestroyTheTextBetweenTwoKeys", 1, Destroy_Text_Between_Keys},
     {"ChooseADestroyedBoxThenUndoRedoAndRepeat", 0, Choose_Destroyed_Box_Then_Work_The_History},
     {"MoveThenDestroyThenUndoRedoAndRepeat", 1, Move_Then_Destroy_Then_Work_The_History},
+    {"UndoTheCreationOfTheBoxBeingDragged", 1, Undo_The_Creation_Of_The_Dragged_Box},
+    {"DestroyTheGroupOfARunningInteractor", 1, Destroy_The_Board_During_A_Rubber_Band, 0},
     // A mover whose feedback is gone aborts every drag: it has nothing to show the drag with.
     {"DestroyTheFeedbackDuringADrag", 0, Destroy_Feedback_While_Dragging, 1},
     {"DestroyTheFeedbackDuringARubberBand", 0, Destroy_Feedback_During_Rubber_Band},
 };
+
+void PrintTo(const Sequence& sequence, std::ostream* stream)
+{
+    *stream << sequence.name;
+}
 
 class Destroyed_While_Used : public ::testing::TestWithParam<Sequence> {};
 
