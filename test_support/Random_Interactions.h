@@ -14,6 +14,13 @@
 // run is shortened: the steps after the one that failed are dropped, and then every piece
 // whose removal keeps the run failing, so that what is printed is a short way to the fault.
 // Header only, without the test framework, so that the benchmarks share it.
+//
+// Index of sections:
+//   [SECTION] Steps
+//   [SECTION] The generator
+//   [SECTION] Applying steps
+//   [SECTION] Checks
+//   [SECTION] Runs in a child process
 
 #include <sys/mman.h>
 #include <sys/wait.h>
