@@ -20,14 +20,7 @@ inline const Ov_Value& Ov_Quiet_Value(const Ov_Object& object, Ov_Slot_Key key)
 // The value as an integer; anything that is no number reads as 0.
 inline int Ov_Int_Of(const Ov_Value& value)
 {
-    Ov_ID_Tag tag = value.Get_Tag();
-    if (tag == Ov_INT_TAG || tag == Ov_LONG_TAG)
-        return value.Payload_Int();
-    if (tag == Ov_BOOL_TAG)
-        return value.Get_Payload() != 0;
-    if (tag == Ov_FLOAT_TAG || tag == Ov_DOUBLE_TAG)
-        return int(long(value));
-    return 0;
+    return Ov_Int_Or_Zero(value);
 }
 
 // The slot as an integer, read quietly.

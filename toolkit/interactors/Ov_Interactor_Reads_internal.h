@@ -36,14 +36,7 @@ inline bool Ov_Inter_Is_Integer(const Ov_Value& value)
 // The value as an integer: a number truncated, a bool as 0 or 1, anything else 0.
 inline int Ov_Inter_Int_Of(const Ov_Value& value)
 {
-    Ov_ID_Tag tag = value.Get_Tag();
-    if (tag == Ov_INT_TAG || tag == Ov_LONG_TAG)
-        return value.Payload_Int();
-    if (tag == Ov_BOOL_TAG)
-        return value.Get_Payload() != 0;
-    if (tag == Ov_FLOAT_TAG || tag == Ov_DOUBLE_TAG)
-        return int(long(value));
-    return 0;
+    return Ov_Int_Or_Zero(value);
 }
 
 // The value as a float: numbers converted, anything else 0.

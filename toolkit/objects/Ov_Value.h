@@ -193,6 +193,21 @@ private:
     std::uintptr_t payload = 0;
 };
 
+// The value as an integer, never ending the program: a number (a floating one truncated
+// toward zero), false and true as 0 and 1; anything else, errors and the empty value
+// included, 0.
+inline int Ov_Int_Or_Zero(const Ov_Value& value)
+{
+    Ov_ID_Tag tag = value.Get_Tag();
+    if (tag == Ov_INT_TAG || tag == Ov_LONG_TAG)
+        return value.Payload_Int();
+    if (tag == Ov_BOOL_TAG)
+        return value.Get_Payload() != 0;
+    if (tag == Ov_FLOAT_TAG || tag == Ov_DOUBLE_TAG)
+        return int(long(value));
+    return 0;
+}
+
 // Writes the value through Print.
 std::ostream& operator<<(std::ostream& stream, const Ov_Value& value);
 

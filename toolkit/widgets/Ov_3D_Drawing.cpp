@@ -7,6 +7,12 @@
 #include "widgets/Ov_Widget_Look.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
+Ov_Rect Ov_Widget_Area(const Ov_Object& object, int x_offset, int y_offset)
+{
+    return {int(object.Get(Ov_LEFT)) + x_offset, int(object.Get(Ov_TOP)) + y_offset, object.Get(Ov_WIDTH),
+            object.Get(Ov_HEIGHT)};
+}
+
 void Ov_Draw_Motif_Box(int left, int top, int width, int height, bool depressed,
                        const Computed_Colors_Record_Data& colors, Ov_Drawonable* surface)
 {
@@ -40,10 +46,7 @@ namespace {
 
 void Border_Rectangle_Draw(Ov_Object object, Ov_Drawonable* surface, int x_offset, int y_offset)
 {
-    int left = int(object.Get(Ov_LEFT)) + x_offset;
-    int top = int(object.Get(Ov_TOP)) + y_offset;
-    int width = object.Get(Ov_WIDTH);
-    int height = object.Get(Ov_HEIGHT);
+    auto [left, top, width, height] = Ov_Widget_Area(object, x_offset, y_offset);
     bool selected = object.Get(Ov_SELECTED).Is_Valid();
     Computed_Colors_Record record = object.Get(Ov_STYLE_RECORD);
     // Without a record the frame draws in the null style's colours: nothing.

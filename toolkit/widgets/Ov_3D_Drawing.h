@@ -18,6 +18,9 @@ struct Ov_Rect {
     int height = 0;
 };
 
+// The object's rectangle (LEFT, TOP, WIDTH, HEIGHT) at the draw offsets.
+Ov_Rect Ov_Widget_Area(const Ov_Object& object, int x_offset, int y_offset);
+
 // A box with a two-pixel bevel, lit from the top left, or sunk (depressed): the whole box in
 // the outer colour, the right and bottom edges twice in the edge colour, the inside in the
 // inner colour (highlight, shadow, foreground; sunk: shadow, highlight, background). Below

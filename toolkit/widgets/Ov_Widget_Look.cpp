@@ -67,6 +67,17 @@ void Ov_Unknown_Look()
     Ov_Fatal_Error("Unknown Look parameter");
 }
 
+int Ov_By_Look(Ov_Widget_Look look, int motif, int windows, int macintosh)
+{
+    if (look == Ov_MOTIF_LOOK)
+        return motif;
+    if (look == Ov_WINDOWS_LOOK)
+        return windows;
+    if (look == Ov_MACINTOSH_LOOK)
+        return macintosh;
+    Ov_Unknown_Look();
+}
+
 Ov_Formula Ov_Default_Widget_Look(Default_Widget_Look, "Ov_Default_Widget_Look");
 
 void Ov_Set_Default_Widget_Look(Ov_Widget_Look look)

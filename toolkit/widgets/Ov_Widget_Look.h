@@ -41,6 +41,10 @@ void Ov_Register_Widget_Look_Handler();
 // look outside the three.
 [[noreturn]] void Ov_Unknown_Look();
 
+// The number given for the look, Motif, Windows or Macintosh (a size or spacing that differs
+// by look); any other look ends the program with "Unknown Look parameter".
+int Ov_By_Look(Ov_Widget_Look look, int motif, int windows, int macintosh);
+
 // "Ov_Default_Widget_Look": the screen's WIDGET_LOOK, the formula of every widget's.
 extern Ov_Formula Ov_Default_Widget_Look;
 

@@ -9,6 +9,10 @@
 // A failed read gives the error value, and inside a formula the read is no dependency.
 inline constexpr int Ov_WIDGET_QUIET = Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY;
 
+// A failed read gives ZERO, and inside a formula the read is a dependency: for geometry
+// that formulas translate through and must follow.
+inline constexpr int Ov_WIDGET_LENIENT = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
+
 // The object a value holds (a destroyed one included); the null object for any other value.
 inline Ov_Object Ov_Widget_Object_In(const Ov_Value& value)
 {

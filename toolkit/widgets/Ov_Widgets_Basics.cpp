@@ -12,6 +12,7 @@
 #include "widgets/Computed_Colors_Record.h"
 #include "widgets/Ov_3D_Drawing.h"
 #include "widgets/Ov_Accelerators.h"
+#include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Widget_Look.h"
 #include "widgets/Ov_Widget_Run_Methods.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -32,6 +33,8 @@ namespace {
 
 // The widgets stand on the interactors: a program that links them starts those modules too.
 [[gnu::used]] Ov_Module_Init_Entry* const* const interactors_link = &Inter_Basics_Module;
+// The widget modules start together: a program that has the widgets has them all.
+[[gnu::used]] Ov_Module_Init_Entry* const* const button_widgets_link = &Button_Widgets_Module;
 
 void Make_Shared_Values()
 {
