@@ -241,6 +241,18 @@ TEST_F(Menu_Items, SelectedItemsAreHighlightedByLook)
     Drawn(item);
     EXPECT_EQ(surface->Calls().front(), Rectangle_Call(Ov_Null_Style, Ov_Black, 10, 20, 80, 20));
     EXPECT_EQ(First("Draw_Text"), ov_test::Text_Call(Ov_White, "Open", 10 + 15, 20 + 2));
+    // A black label object shows white on the black highlight, and stays black.
+    Ov_Object label = Ov_Rectangle.Create("black_label");
+    label.Set(Ov_WIDTH, 30).Set(Ov_HEIGHT, 10).Set(Ov_LINE_STYLE, Ov_Black.To_Wrapper());
+    item.Set(Ov_COMMAND, label);
+    Drawn(item);
+    std::vector<Drawing_Call> rectangles = surface->Calls_Of("Draw_Rectangle");
+    ASSERT_EQ(rectangles.size(), 2u);
+    EXPECT_EQ(rectangles[1].line_style, Ov_White);
+    EXPECT_EQ(rectangles[1].numbers[0], 10 + 15);
+    EXPECT_EQ(label.Get(Ov_LINE_STYLE), Ov_Value(Ov_Black.To_Wrapper()));
+    item.Set(Ov_COMMAND, "Open");
+
     // SELECTED shows only with FINAL_FEEDBACK_WANTED.
     item.Set(Ov_INTERIM_SELECTED, false).Set(Ov_VALUE, "Open");
     Drawn(item);
