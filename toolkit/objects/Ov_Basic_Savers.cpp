@@ -45,7 +45,7 @@ Ov_Value load_none(std::istream& stream, Ov_Load_Save_Context&)
 // One number read as the savers write it, white space before it skipped.
 bool Read_Datum(std::istream& stream, std::int32_t& number)
 {
-    return static_cast<bool>(stream >> number);
+    return Ov_Read_Document_Int(stream, number);
 }
 bool Read_Datum(std::istream& stream, float& number)
 {

@@ -76,14 +76,76 @@ private:
     std::streamsize precision;
 };
 
+// The first character that is no white space, left unread; EOF at the end of the stream.
+int Skip_White(std::streambuf* source)
+{
+    int c = source->sgetc();
+    while (c != std::char_traits<char>::eof() && Is_White(c))
+        c = source->snextc();
+    return c;
+}
+
 }  // namespace
+
+void Ov_Skip_Document_White(std::istream& stream)
+{
+    if (!stream.good()) {
+        stream.setstate(std::ios::failbit);
+        return;
+    }
+    if (Skip_White(stream.rdbuf()) == std::char_traits<char>::eof())
+        stream.setstate(std::ios::eofbit);
+}
+
+int Ov_Read_Document_Character(std::istream& stream)
+{
+    int c = stream.good() ? stream.rdbuf()->sbumpc() : std::char_traits<char>::eof();
+    if (c == std::char_traits<char>::eof())
+        stream.setstate(stream.good() ? std::ios::eofbit | std::ios::failbit : std::ios::failbit);
+    return c;
+}
+
+bool Ov_Read_Document_Int(std::istream& stream, std::int32_t& number)
+{
+    constexpr int End = std::char_traits<char>::eof();
+    if (!stream.good())
+        return Fail(stream);
+    std::streambuf* source = stream.rdbuf();
+    int c = Skip_White(source);
+    if (c == End) {
+        stream.setstate(std::ios::eofbit | std::ios::failbit);
+        return false;
+    }
+    bool negative = c == '-';
+    if (c == '-' || c == '+')
+        c = source->snextc();
+    // The magnitude, kept below 2^32 so that it cannot overflow; any more digits are read
+    // to the end of the number, which then fails as the stream's extraction does.
+    std::int64_t magnitude = 0;
+    bool digits = false, too_large = false;
+    for (; c >= '0' && c <= '9'; c = source->snextc()) {
+        digits = true;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > (std::int64_t(1) << 32)) {
+            too_large = true;
+            magnitude = std::int64_t(1) << 32;
+        }
+    }
+    if (c == End)
+        stream.setstate(std::ios::eofbit);
+    std::int64_t value = negative ? -magnitude : magnitude;
+    if (!digits || too_large || value < INT32_MIN || value > INT32_MAX)
+        return Fail(stream);
+    number = static_cast<std::int32_t>(value);
+    return true;
+}
 
 bool Ov_Read_Document_Word(std::istream& stream, char* buffer, std::size_t capacity)
 {
     if (capacity == 0)
         return Fail(stream);
     buffer[0] = '\0';
-    stream >> std::ws;
+    Ov_Skip_Document_White(stream);
     if (!stream.good())
         return Fail(stream);
     std::streambuf* source = stream.rdbuf();
@@ -146,7 +208,7 @@ void Ov_Refuse_Document(std::istream& stream, const std::string& reason)
 bool Ov_Read_Document_Count(std::istream& stream, std::int32_t& count)
 {
     std::int32_t number = 0;
-    if (!(stream >> number) || number < 0)
+    if (!Ov_Read_Document_Int(stream, number) || number < 0)
         return Fail(stream);
     count = number;
     return true;

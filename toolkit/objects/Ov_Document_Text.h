@@ -13,6 +13,19 @@
 #include <iosfwd>
 #include <string>
 
+// The stream's own steps, taken from its buffer directly: loading a document takes
+// several for every item, and the stream's own ones look the locale up at each call.
+// White space is the classic locale's, numbers are decimal, and the stream's state
+// afterwards is the one the stream's step leaves.
+//
+// As `stream >> std::ws`: skips white space; the end of the stream sets eofbit only.
+void Ov_Skip_Document_White(std::istream& stream);
+// As `stream.get()`: the next character, or EOF with eofbit and failbit set.
+int Ov_Read_Document_Character(std::istream& stream);
+// As `stream >> number`: skips white space, then reads an optional sign and decimal
+// digits; no digits or a number outside 32 bits fail the stream.
+bool Ov_Read_Document_Int(std::istream& stream, std::int32_t& number);
+
 // Skips white space and reads one word (no blanks, tabs or line ends) into the buffer,
 // terminated; the white space after the word stays unread. False, with the stream failed,
 // at the end of the stream, for a word longer than capacity - 1 characters and for a word

@@ -232,8 +232,8 @@ Ov_Value Ov_Load_Save_Context::Load(std::istream& stream)
 
 Ov_Value Ov_Load_Save_Context::Load_Item(std::istream& stream)
 {
-    stream >> std::ws;
-    int letter = stream.get();
+    Ov_Skip_Document_White(stream);
+    int letter = Ov_Read_Document_Character(stream);
     if (letter == std::char_traits<char>::eof())
         return Failed_Load(stream);
     // A type name or P name is at most 99 characters.
@@ -241,7 +241,7 @@ Ov_Value Ov_Load_Save_Context::Load_Item(std::istream& stream)
     std::int32_t number = 0;
     switch (letter) {
     case 'D': {
-        if (!(stream >> number) || !Ov_Read_Document_Word(stream, name, sizeof name))
+        if (!Ov_Read_Document_Int(stream, number) || !Ov_Read_Document_Word(stream, name, sizeof name))
             return Failed_Load(stream);
         data->current_index = number;
         Ov_Load_Method loader = data->loaders->Get(name);
@@ -261,7 +261,7 @@ Ov_Value Ov_Load_Save_Context::Load_Item(std::istream& stream)
         return result;
     }
     case 'R': {
-        if (!(stream >> number))
+        if (!Ov_Read_Document_Int(stream, number))
             return Failed_Load(stream);
         Ov_Wrapper_Holder item = data->items_by_index->Get(number);
         if (!item)
@@ -276,7 +276,7 @@ Ov_Value Ov_Load_Save_Context::Load_Item(std::istream& stream)
         number = -1;
         // The one character after the name: a blank brings a number; anything else
         // (normally the line end, consumed here) or the end of the stream means none.
-        if (!stream.eof() && stream.get() == ' ' && !(stream >> number))
+        if (!stream.eof() && Ov_Read_Document_Character(stream) == ' ' && !Ov_Read_Document_Int(stream, number))
             return Failed_Load(stream);
         Ov_Wrapper_Holder item = data->items_by_name->Get(Ov_Name_Number_Pair(name, number));
         if (!item)
