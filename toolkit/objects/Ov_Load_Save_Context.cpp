@@ -227,6 +227,13 @@ Ov_Value Ov_Load_Save_Context::Load(std::istream& stream)
         for (std::int32_t index : indexes)
             tables->items_by_index->Delete(index);
     }
+    // The lists go back emptied, so that the next item's reuse their memory.
+    undo_steps.clear();
+    indexes.clear();
+    if (tables->undo_steps.empty())
+        std::swap(undo_steps, tables->undo_steps);
+    if (tables->indexes_loaded.empty())
+        std::swap(indexes, tables->indexes_loaded);
     return result;
 }
 

@@ -39,6 +39,7 @@ std::vector<Ov_Value> Items_Of(const Ov_Value& list_value)
 {
     std::vector<Ov_Value> items;
     Ov_Value_List list = list_value;
+    items.reserve(static_cast<std::size_t>(list.Length()));
     for (list.Start(); !list.Past_Last(); list.Next())
         items.push_back(list.Get());
     return items;
@@ -114,9 +115,12 @@ bool Slot_Keys_To_Load(const Ov_Object& prototype, std::vector<Ov_Slot_Key>& key
         return Ov_Type_Class(list.Get_Tag()) == Ov_WRAPPER_CLASS;  // a list without data
     if (!Ov_Value_List::Holds_Type(list))
         return false;
-    for (const Ov_Value& item : Items_Of(list)) {
+    // Nothing is called out while the items are read: they are turned into keys in place.
+    Ov_Value_List items = list;
+    keys.reserve(static_cast<std::size_t>(items.Length()));
+    for (items.Start(); !items.Past_Last(); items.Next()) {
         Ov_Slot_Key key;
-        if (!Key_Of_Item(item, key))
+        if (!Key_Of_Item(items.Get(), key))
             return false;
         keys.push_back(key);
     }
