@@ -51,6 +51,54 @@ private:
 
 }  // namespace
 
+// [SECTION] Numbering
+
+void Ov_Items_By_Index::Set(std::int32_t index, Ov_Wrapper_Holder item)
+{
+    std::size_t place = static_cast<std::size_t>(index);
+    bool near = index >= 0 && place < 2 * (counted_items + 1) + 64;
+    if (near && place >= counted.size()) {
+        counted.resize(place + 1);
+        others.Remove(index);
+    }
+    if (index >= 0 && place < counted.size()) {
+        Ov_Wrapper_Holder& held = counted[place];
+        counted_items += static_cast<std::size_t>(!held) - static_cast<std::size_t>(!item);
+        // The old item goes only once the new one is in: releasing it may call out.
+        std::swap(held, item);
+        return;
+    }
+    others.Set(index, std::move(item));
+}
+
+const Ov_Wrapper_Holder* Ov_Items_By_Index::Find(std::int32_t index) const
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < counted.size()) {
+        const Ov_Wrapper_Holder& item = counted[static_cast<std::size_t>(index)];
+        return item ? &item : nullptr;
+    }
+    return others.Find(index);
+}
+
+void Ov_Items_By_Index::Remove(std::int32_t index)
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < counted.size()) {
+        Ov_Wrapper_Holder removed = std::move(counted[static_cast<std::size_t>(index)]);
+        counted_items -= static_cast<std::size_t>(static_cast<bool>(removed));
+        return;
+    }
+    others.Remove(index);
+}
+
+void Ov_Items_By_Index::Clear()
+{
+    // The items go once the tables are empty: releasing them may call out.
+    std::vector<Ov_Wrapper_Holder> items;
+    std::swap(items, counted);
+    counted_items = 0;
+    others.Clear();
+}
+
 // [SECTION] Data
 
 Ov_Load_Save_Context_Data::Ov_Load_Save_Context_Data()
@@ -58,8 +106,8 @@ Ov_Load_Save_Context_Data::Ov_Load_Save_Context_Data()
       savers(std::make_unique<Saver_Map>(Table_Buckets)),
       items_by_name(std::make_unique<Item_By_Name_Map>(Table_Buckets)),
       names_by_item(std::make_unique<Name_By_Item_Map>(Table_Buckets)),
-      items_by_index(std::make_unique<Item_By_Index_Map>(Table_Buckets)),
-      indexes_by_item(std::make_unique<Index_By_Item_Map>(Table_Buckets, -1))
+      items_by_index(std::make_unique<Ov_Items_By_Index>()),
+      indexes_by_item(std::make_unique<Index_By_Item_Map>())
 {
 }
 
@@ -69,8 +117,8 @@ Ov_Load_Save_Context_Data::Ov_Load_Save_Context_Data(const Ov_Load_Save_Context_
       savers(other.savers->Copy()),
       items_by_name(other.items_by_name->Copy()),
       names_by_item(other.names_by_item->Copy()),
-      items_by_index(std::make_unique<Item_By_Index_Map>(Table_Buckets)),
-      indexes_by_item(std::make_unique<Index_By_Item_Map>(Table_Buckets, -1))
+      items_by_index(std::make_unique<Ov_Items_By_Index>()),
+      indexes_by_item(std::make_unique<Index_By_Item_Map>())
 {
 }
 
@@ -149,9 +197,8 @@ void Ov_Load_Save_Context::Save(std::ostream& stream, const Ov_Value& value)
     }
     if (Is_Numbered_Item(held)) {
         Ov_Wrapper_Holder item = Ov_Wrapper_Holder::Share(held.Payload_Wrapper());
-        std::int32_t index = data->indexes_by_item->Get(item);
-        if (index >= 0) {
-            stream << 'R' << index << '\n';
+        if (const std::int32_t* index = data->indexes_by_item->Find(item); index && *index >= 0) {
+            stream << 'R' << *index << '\n';
             return;
         }
         Ov_Name_Number_Pair name = data->names_by_item->Get(item);
@@ -165,7 +212,6 @@ void Ov_Load_Save_Context::Save(std::ostream& stream, const Ov_Value& value)
         // Entered before the saver runs, so that a reference to the item from inside its
         // own data, or from anything saved after it, is written as an R line.
         data->indexes_by_item->Set(item, data->current_index);
-        data->indexes_by_item->Grow_When_Crowded();
     }
     stream << 'D' << data->current_index << '\n';
     // Wraps rather than overflows when a damaged document left the index at the top.
@@ -189,7 +235,6 @@ void Ov_Load_Save_Context::Recursive_Load_Ahead(Ov_Wrapper* item)
     if (!item)
         Ov_Fatal_Error("Not allowed to store NULL as a load ahead");
     data->items_by_index->Set(data->current_index, Ov_Wrapper_Holder::Share(item));
-    data->items_by_index->Grow_When_Crowded();
     if (data->load_depth > 0)
         data->indexes_loaded.push_back(data->current_index);
 }
@@ -225,7 +270,7 @@ Ov_Value Ov_Load_Save_Context::Load(std::istream& stream)
         for (auto step = undo_steps.rbegin(); step != undo_steps.rend(); ++step)
             (*step)();
         for (std::int32_t index : indexes)
-            tables->items_by_index->Delete(index);
+            tables->items_by_index->Remove(index);
     }
     // The lists go back emptied, so that the next item's reuse their memory.
     undo_steps.clear();
@@ -262,7 +307,6 @@ Ov_Value Ov_Load_Save_Context::Load_Item(std::istream& stream)
             // Replaces what Recursive_Load_Ahead stored: a loader may give another item
             // than the one it announced.
             data->items_by_index->Set(number, Ov_Wrapper_Holder::Share(result.Payload_Wrapper()));
-            data->items_by_index->Grow_When_Crowded();
             data->indexes_loaded.push_back(number);
         }
         return result;
@@ -270,10 +314,10 @@ Ov_Value Ov_Load_Save_Context::Load_Item(std::istream& stream)
     case 'R': {
         if (!Ov_Read_Document_Int(stream, number))
             return Failed_Load(stream);
-        Ov_Wrapper_Holder item = data->items_by_index->Get(number);
-        if (!item)
+        const Ov_Wrapper_Holder* item = data->items_by_index->Find(number);
+        if (!item || !*item)
             return Failed_Load(stream);
-        return Ov_Value(item.Get());
+        return Ov_Value(item->Get());
     }
     case 'N':
         return Ov_Value(static_cast<Ov_Wrapper*>(nullptr));

@@ -41,6 +41,7 @@
 #include "objects/Ov_Handle.h"
 #include "objects/Ov_Hash_Map.h"
 #include "objects/Ov_Method_Type.h"
+#include "objects/Ov_Open_Map.h"
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Wrapper_Data.h"
 
@@ -137,7 +138,34 @@ struct Ov_Wrapper_Holder_Key {
     {
         return Ov_Pointer_Key::Bucket_Of(key.Borrow(), bucket_count);
     }
+    static std::uint64_t Hash(const Ov_Wrapper_Holder& key)
+    {
+        return Ov_Mixed_Hash(reinterpret_cast<std::uintptr_t>(key.Borrow()));
+    }
     static bool Same(const Ov_Wrapper_Holder& a, const Ov_Wrapper_Holder& b) { return a == b; }
+};
+struct Ov_Document_Index_Key {
+    static std::uint64_t Hash(std::int32_t index) { return Ov_Mixed_Hash(static_cast<std::uint32_t>(index)); }
+    static bool Same(std::int32_t a, std::int32_t b) { return a == b; }
+};
+
+// The items of a document by the index it gave them. Indexes counted up from 0, as the
+// savers write them (with gaps where values are not items), sit in an array, so that
+// reading a document fills it in order; the array stays within twice the items it holds,
+// and any index beyond (a damaged document's) goes to a hash map.
+class Ov_Items_By_Index {
+public:
+    // Stores the item under the index, in place of what the index held.
+    void Set(std::int32_t index, Ov_Wrapper_Holder item);
+    // The item stored under the index, or null.
+    const Ov_Wrapper_Holder* Find(std::int32_t index) const;
+    void Remove(std::int32_t index);
+    void Clear();
+
+private:
+    std::vector<Ov_Wrapper_Holder> counted;  // index i at i; empty holders where none
+    std::size_t counted_items = 0;           // the holders of `counted` that hold an item
+    Ov_Open_Map<std::int32_t, Ov_Wrapper_Holder, Ov_Document_Index_Key> others;
 };
 
 // The shared data: the registrations and one document's numbering. Distinct data are never
@@ -151,8 +179,9 @@ public:
     using Saver_Map = Ov_Hash_Map<int, Ov_Save_Method, Ov_Int_Key>;
     using Item_By_Name_Map = Ov_Hash_Map<Ov_Name_Number_Pair, Ov_Wrapper_Holder, Ov_Name_Number_Key>;
     using Name_By_Item_Map = Ov_Hash_Map<Ov_Wrapper_Holder, Ov_Name_Number_Pair, Ov_Wrapper_Holder_Key>;
-    using Item_By_Index_Map = Ov_Hash_Map<int, Ov_Wrapper_Holder, Ov_Int_Key>;
-    using Index_By_Item_Map = Ov_Hash_Map<Ov_Wrapper_Holder, int, Ov_Wrapper_Holder_Key>;
+    // One document's numbering takes an entry for every item written or read.
+    using Item_By_Index_Map = Ov_Items_By_Index;
+    using Index_By_Item_Map = Ov_Open_Map<Ov_Wrapper_Holder, std::int32_t, Ov_Wrapper_Holder_Key>;
 
     Ov_Load_Save_Context_Data();
     // A copy holds copies of the loaders, savers and both name tables, and starts a new
