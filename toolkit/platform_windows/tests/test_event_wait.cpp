@@ -85,11 +85,13 @@ TEST_F(Event_Wait, AMessageEndsTheWaitBeforeTheDeadline)
 
 TEST_F(Event_Wait, WithoutADeadlineItWaitsForAMessage)
 {
+    // The clock starts before the poster does: on a loaded machine the poster's sleep may
+    // otherwise begin well before the wait.
+    Clock::time_point start = Clock::now();
     std::thread poster([this] {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         PostMessageA(window, WM_USER + 1, 0, 0);
     });
-    Clock::time_point start = Clock::now();
     Ov_Wait_And_Dispatch_Events(Ov_Time(0));
     poster.join();
     EXPECT_GE(Milliseconds_Since(start), 25);
