@@ -1,71 +1,57 @@
 #include "objects/Ov_Demon_Queue.h"
 
-#include "objects/Ov_Fixed_Size_Pool.h"
 #include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Slot.h"
 #include "objects/Ov_Slot_Access_Context.h"
 
 namespace {
 
-Ov_Fixed_Size_Pool& Entry_Pool()
-{
-    // Kept for the whole run: queues release their entries until the very end.
-    static Ov_Fixed_Size_Pool* pool = new Ov_Fixed_Size_Pool(sizeof(Ov_Demon_Queue_Entry));
-    return *pool;
-}
-
 // Clears what the entry recorded: its bit in the slot's queued bits and in the activity
 // word of the slot's object.
-void Clear_Bits(const Ov_Demon_Queue_Entry* entry)
+void Clear_Bits(const Ov_Demon_Queue_Entry& entry)
 {
-    Ov_Slot_Data* slot = entry->slot;
-    slot->queued_demon_bits &= static_cast<std::uint16_t>(~entry->bit);
+    Ov_Slot_Data* slot = entry.slot;
+    slot->queued_demon_bits &= static_cast<std::uint16_t>(~entry.bit);
     if (slot->owner)
-        slot->owner->activity &= static_cast<std::uint16_t>(~(entry->bit & Ov_QUEUED_DEMON_BITS));
+        slot->owner->activity &= static_cast<std::uint16_t>(~(entry.bit & Ov_QUEUED_DEMON_BITS));
 }
 
-void Release(Ov_Demon_Queue_Data* data);
-
-// Takes every entry that matches out of the queue and hands it to take(entry).
+// Takes every waiting entry that matches out of the queue, in order, and hands it to
+// take(entry). The running entry is left in its place for the caller to mark.
 template <typename Matches, typename Take>
 void Take_Entries(Ov_Demon_Queue_Data* data, Matches matches, Take take)
 {
-    Ov_Demon_Queue_Entry* previous = nullptr;
-    Ov_Demon_Queue_Entry* entry = data->first;
-    while (entry) {
-        Ov_Demon_Queue_Entry* next = entry->next;
-        if (!matches(entry)) {
-            previous = entry;
-            entry = next;
-            continue;
-        }
-        (previous ? previous->next : data->first) = next;
-        if (data->last == entry)
-            data->last = previous;
-        take(entry);
-        entry = next;
+    std::vector<Ov_Demon_Queue_Entry>& entries = data->entries;
+    std::size_t kept = data->first;
+    for (std::size_t i = data->first; i < entries.size(); ++i) {
+        if (i != data->running && matches(entries[i]))
+            take(entries[i]);
+        else
+            entries[kept++] = entries[i];
     }
+    entries.resize(kept);
 }
 
-// Takes every entry that matches out of the queue, clearing its bits. The running entry is
-// only marked: the run that called its demon frees it when the call returns.
+// Takes every waiting entry that matches out of the queue, clearing its bits. The running
+// entry is only marked: the run that called its demon drops it when the call returns.
 template <typename Matches>
 void Remove_Entries(Ov_Demon_Queue_Data* data, Matches matches)
 {
-    Take_Entries(data, matches, [data](Ov_Demon_Queue_Entry* entry) {
-        Clear_Bits(entry);
-        if (entry == data->running)
-            entry->removed = true;
-        else
-            Entry_Pool().Free(entry);
-    });
+    if (data->running != Ov_NOT_RUNNING) {
+        Ov_Demon_Queue_Entry& running = data->entries[data->running];
+        if (!running.removed && matches(running)) {
+            Clear_Bits(running);
+            running.removed = true;
+        }
+    }
+    Take_Entries(data, matches, [](const Ov_Demon_Queue_Entry& entry) { Clear_Bits(entry); });
 }
 
 void Release(Ov_Demon_Queue_Data* data)
 {
     if (--data->reference_count > 0)
         return;
-    Remove_Entries(data, [](const Ov_Demon_Queue_Entry*) { return true; });
+    Remove_Entries(data, [](const Ov_Demon_Queue_Entry&) { return true; });
     delete data;
 }
 
@@ -96,10 +82,7 @@ bool Ov_Demon_Queue::Enqueue(Ov_Slot_Demon procedure, std::uint16_t bit, Ov_Slot
 {
     if (!procedure || !data->active)
         return false;
-    auto* entry = static_cast<Ov_Demon_Queue_Entry*>(Entry_Pool().Allocate());
-    *entry = Ov_Demon_Queue_Entry{procedure, slot, bit, false, nullptr};
-    (data->last ? data->last->next : data->first) = entry;
-    data->last = entry;
+    data->entries.push_back(Ov_Demon_Queue_Entry{procedure, slot, bit, false});
     return true;
 }
 
@@ -107,21 +90,21 @@ bool Ov_Demon_Queue::Enqueue(Ov_Slot_Demon procedure, std::uint16_t bit, Ov_Slot
 // slots they name, which go away during the toolkit's cleanup.
 void Ov_Demon_Queue::Remove_Object(Ov_Object_Data* object)
 {
-    if (!data->first)
+    if (!data->Waiting())
         return;
-    Remove_Entries(data, [object](const Ov_Demon_Queue_Entry* entry) { return entry->slot->owner == object; });
+    Remove_Entries(data, [object](const Ov_Demon_Queue_Entry& entry) { return entry.slot->owner == object; });
 }
 
 void Ov_Demon_Queue::Remove_Slot(Ov_Slot_Data* slot)
 {
-    if (!data->first)
+    if (!data->Waiting())
         return;
-    Remove_Entries(data, [slot](const Ov_Demon_Queue_Entry* entry) { return entry->slot == slot; });
+    Remove_Entries(data, [slot](const Ov_Demon_Queue_Entry& entry) { return entry.slot == slot; });
 }
 
 void Ov_Demon_Queue::Move_Object(Ov_Object_Data* object, const Ov_Demon_Queue& to)
 {
-    if (!data->first || to.data == data)
+    if (!data->Waiting() || to.data == data)
         return;
     if (!to.data->active) {
         Remove_Object(object);
@@ -129,15 +112,8 @@ void Ov_Demon_Queue::Move_Object(Ov_Object_Data* object, const Ov_Demon_Queue& t
     }
     Ov_Demon_Queue_Data* target = to.data;
     Take_Entries(
-        data,
-        [this, object](const Ov_Demon_Queue_Entry* entry) {
-            return entry->slot->owner == object && entry != data->running;
-        },
-        [target](Ov_Demon_Queue_Entry* entry) {
-            entry->next = nullptr;
-            (target->last ? target->last->next : target->first) = entry;
-            target->last = entry;
-        });
+        data, [object](const Ov_Demon_Queue_Entry& entry) { return entry.slot->owner == object; },
+        [target](const Ov_Demon_Queue_Entry& entry) { target->entries.push_back(entry); });
 }
 
 void Ov_Demon_Queue::Invoke()
@@ -149,22 +125,29 @@ void Ov_Demon_Queue::Invoke()
     Ov_Demon_Queue_Data* queue = keep.data;
     ++queue->prevention_counter;
     Ov_Context_Scope context(&Ov_Default_Context);
-    while (Ov_Demon_Queue_Entry* entry = queue->first) {
+    while (queue->Waiting()) {
         if (!queue->active)
             break;
-        // The entry stays first while its demon runs, so that its bits keep it from being
-        // queued again; a removal meanwhile unlinks it and marks it instead of freeing it.
-        queue->running = entry;
-        entry->procedure(Ov_Slot(entry->slot));
-        queue->running = nullptr;
-        if (!entry->removed) {
-            queue->first = entry->next;
-            if (!queue->first)
-                queue->last = nullptr;
-            Clear_Bits(entry);
+        // The entry stays in its place while its demon runs, so that its bits keep it from
+        // being queued again; a removal meanwhile marks it instead of taking it out. The
+        // call works on a copy: entries queued meanwhile may move the array.
+        std::size_t place = queue->first;
+        Ov_Demon_Queue_Entry entry = queue->entries[place];
+        queue->running = place;
+        entry.procedure(Ov_Slot(entry.slot));
+        queue->running = Ov_NOT_RUNNING;
+        if (!queue->entries[place].removed)
+            Clear_Bits(queue->entries[place]);
+        queue->first = place + 1;
+        if (!queue->Waiting()) {
+            // Emptied: the array keeps its room for the next run.
+            queue->entries.clear();
+            queue->first = 0;
         }
-        Entry_Pool().Free(entry);
     }
+    // Entries that ran before the run stopped (the queue shut down) are dropped.
+    queue->entries.erase(queue->entries.begin(), queue->entries.begin() + static_cast<std::ptrdiff_t>(queue->first));
+    queue->first = 0;
     // A Reset from a demon may have set the counter to 0 already.
     if (queue->prevention_counter)
         --queue->prevention_counter;
@@ -180,6 +163,6 @@ void Ov_Demon_Queue::Reset()
 {
     if (!data->active)
         return;
-    Remove_Entries(data, [](const Ov_Demon_Queue_Entry*) { return true; });
+    Remove_Entries(data, [](const Ov_Demon_Queue_Entry&) { return true; });
     data->prevention_counter = 0;
 }

@@ -10,12 +10,17 @@
 // slot (the slot's queued bits) or once per object (the low 15 bits of the object's
 // activity word) before it runs.
 //
+// The entries sit in an array that keeps its room: every formula update queues the
+// validation of each slot it invalidates, and queueing takes no memory once the array has
+// grown to the longest queue. Entries that ran stay at the front until the queue empties.
+//
 // A demon may do anything, including destroying its own slot or object and queueing more
-// demons: removals take entries out of the queue before their memory goes back to the
-// pool, and the entry that is running is only marked, so that it is freed after its call
-// returns and its memory is never handed to a new entry while the run still looks at it.
+// demons: removals take entries out of the array, and the entry that is running is only
+// marked, so that its place stays where the run looks for it until its call returns.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "objects/Ov_Demon_Set.h"
 
@@ -26,17 +31,20 @@ struct Ov_Demon_Queue_Entry {
     Ov_Slot_Demon procedure;
     Ov_Slot_Data* slot;
     std::uint16_t bit;
-    bool removed;  // taken out of the queue while running; freed when the run returns
-    Ov_Demon_Queue_Entry* next;
+    bool removed;  // taken out of the queue while running; dropped when the run returns
 };
+
+inline constexpr std::size_t Ov_NOT_RUNNING = static_cast<std::size_t>(-1);
 
 struct Ov_Demon_Queue_Data {
     std::int32_t reference_count = 1;
-    Ov_Demon_Queue_Entry* first = nullptr;
-    Ov_Demon_Queue_Entry* last = nullptr;
+    std::vector<Ov_Demon_Queue_Entry> entries;  // the waiting ones from `first` on
+    std::size_t first = 0;
     std::uint16_t prevention_counter = 0;
     bool active = true;
-    Ov_Demon_Queue_Entry* running = nullptr;  // the entry whose demon is being called
+    std::size_t running = Ov_NOT_RUNNING;  // the place of the entry whose demon is being called
+
+    bool Waiting() const { return first != entries.size(); }
 };
 
 class Ov_Demon_Queue {
@@ -59,14 +67,14 @@ public:
     // was shut down takes none, and they are removed. The entry running stays.
     void Move_Object(Ov_Object_Data* object, const Ov_Demon_Queue& to);
     // Whether nothing is queued.
-    bool Empty() const { return data->first == nullptr; }
+    bool Empty() const { return !data->Waiting(); }
     // Runs the queued demons in order, under the default context, unless invocation is
     // prevented or the queue was shut down. Demons queued meanwhile run in the same run.
     void Invoke();
     // Invoke, when anything is queued: the check every read makes.
     void Invoke_If_Pending()
     {
-        if (data->first)
+        if (data->Waiting())
             Invoke();
     }
     // Nests a prevention of Invoke / releases one.
