@@ -30,6 +30,7 @@ void Take_Entries(Ov_Demon_Queue_Data* data, Matches matches, Take take)
             entries[kept++] = entries[i];
     }
     entries.resize(kept);
+    data->waiting = entries.size() - data->first;
 }
 
 // Takes every waiting entry that matches out of the queue, clearing its bits. The running
@@ -83,6 +84,7 @@ bool Ov_Demon_Queue::Enqueue(Ov_Slot_Demon procedure, std::uint16_t bit, Ov_Slot
     if (!procedure || !data->active)
         return false;
     data->entries.push_back(Ov_Demon_Queue_Entry{procedure, slot, bit, false});
+    ++data->waiting;
     return true;
 }
 
@@ -113,7 +115,10 @@ void Ov_Demon_Queue::Move_Object(Ov_Object_Data* object, const Ov_Demon_Queue& t
     Ov_Demon_Queue_Data* target = to.data;
     Take_Entries(
         data, [object](const Ov_Demon_Queue_Entry& entry) { return entry.slot->owner == object; },
-        [target](const Ov_Demon_Queue_Entry& entry) { target->entries.push_back(entry); });
+        [target](const Ov_Demon_Queue_Entry& entry) {
+            target->entries.push_back(entry);
+            ++target->waiting;
+        });
 }
 
 void Ov_Demon_Queue::Invoke()
@@ -139,6 +144,7 @@ void Ov_Demon_Queue::Invoke()
         if (!queue->entries[place].removed)
             Clear_Bits(queue->entries[place]);
         queue->first = place + 1;
+        queue->waiting = queue->entries.size() - queue->first;
         if (!queue->Waiting()) {
             // Emptied: the array keeps its room for the next run.
             queue->entries.clear();

@@ -43,8 +43,9 @@ struct Ov_Demon_Queue_Data {
     std::uint16_t prevention_counter = 0;
     bool active = true;
     std::size_t running = Ov_NOT_RUNNING;  // the place of the entry whose demon is being called
+    std::size_t waiting = 0;  // entries.size() - first, kept for the check every read makes
 
-    bool Waiting() const { return first != entries.size(); }
+    bool Waiting() const { return waiting != 0; }
 };
 
 class Ov_Demon_Queue {
