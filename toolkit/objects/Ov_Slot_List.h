@@ -35,12 +35,12 @@ public:
         const __m128i wanted = _mm_set1_epi16(static_cast<short>(key.number));
         for (std::uint32_t i = 0; i < count; i += 8) {
             __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i));
-            unsigned matches = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(group, wanted)));
-            std::uint32_t left = count - i;
-            if (left < 8)
-                matches &= (1u << (2 * left)) - 1;  // keys past the count are not slots
-            if (matches)
-                return static_cast<std::int32_t>(i + std::countr_zero(matches) / 2);
+            if (unsigned matches = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(group, wanted)))) {
+                // The first match of the group; one past the count (the last group's room
+                // holds no slots) means there is none, since no slot follows it.
+                std::uint32_t index = i + static_cast<std::uint32_t>(std::countr_zero(matches)) / 2;
+                return index < count ? static_cast<std::int32_t>(index) : -1;
+            }
         }
         return -1;
 #else
