@@ -55,8 +55,8 @@ std::int32_t Ov_Next_Instance_Number()
     return instance_counter;
 }
 
-Ov_Object_Data::Ov_Object_Data(std::unique_ptr<char[]> name)
-    : owner_slot(Ov_OBJECT_TAG), part_slot(Ov_OBJECT_TAG), name_text(std::move(name))
+Ov_Object_Data::Ov_Object_Data(std::unique_ptr<char[]> name, const Ov_Demon_Queue& queue)
+    : owner_slot(Ov_OBJECT_TAG), part_slot(Ov_OBJECT_TAG), queue(queue), name_text(std::move(name))
 {
     // The embedded slots hold their objects without references (Ov_Overwrite_Value).
     owner_slot.owner = this;
@@ -72,7 +72,7 @@ Ov_Object_Data::Ov_Object_Data(std::unique_ptr<char[]> name)
 
 Ov_Object_Data* Ov_Object_Data::New_Root()
 {
-    auto* root = new Ov_Object_Data(Numbered_Name("ROOT"));
+    auto* root = new Ov_Object_Data(Numbered_Name("ROOT"), Ov_Demon_Queue());
     root->demon_set = Ov_Demon_Set().Get_Data()->Add_Reference();
     return root;
 }
@@ -80,7 +80,9 @@ Ov_Object_Data* Ov_Object_Data::New_Root()
 Ov_Object_Data* Ov_Object_Data::New_Instance_Record(Ov_Object_Data* prototype, const char* name,
                                                     Ov_Object_Data* settings)
 {
-    auto* object = new Ov_Object_Data(Instance_Name(prototype, name));
+    // The queue is shared from the start: making one only to replace it costs an allocation
+    // for every object made.
+    auto* object = new Ov_Object_Data(Instance_Name(prototype, name), settings->queue);
     if (prototype) {
         object->prototype = static_cast<Ov_Object_Data*>(prototype->Add_Reference());
         object->next_instance = prototype->first_instance;
@@ -92,7 +94,6 @@ Ov_Object_Data* Ov_Object_Data::New_Instance_Record(Ov_Object_Data* prototype, c
     object->demon_mask = settings->demon_mask;
     object->default_inherit_rule = settings->default_inherit_rule;
     object->demon_set = settings->demon_set ? settings->demon_set->Add_Reference() : nullptr;
-    object->queue = settings->queue;
     object->activity = settings->activity & Ov_DEMONS_ACTIVE;
     return object;
 }

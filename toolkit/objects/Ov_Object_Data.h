@@ -264,8 +264,8 @@ protected:
     void Last_Reference_Dropped() override;
 
 private:
-    // A record with its name; the makers fill in the rest.
-    explicit Ov_Object_Data(std::unique_ptr<char[]> name);
+    // A record with its name, sharing the demon queue; the makers fill in the rest.
+    Ov_Object_Data(std::unique_ptr<char[]> name, const Ov_Demon_Queue& queue);
     // A new record instanced from the prototype, named as given or after the prototype,
     // taking its demon settings, set and queue from `settings` (the prototype, or for a
     // copy of a root the object copied).
