@@ -226,8 +226,15 @@ void Ov_Slot_Data::Make_Unshared()
 
 void Ov_Slot_Data::Invalidate(Ov_Constraint* by)
 {
-    Ov_Slot_Busy busy(this);
     Ov_Constraint_Entry* entry = Constraint_Entry_Of(by);
+    if (!(flags & Ov_SLOT_INVALIDATING) && (flags & (Ov_SLOT_INVALID | Ov_SLOT_VALIDATING)) &&
+        (!entry || entry == to_validate)) {
+        // Invalid already and its constraint first to be asked: nothing would change. The
+        // commonest invalidation of all, as every slot a formula chain recomputes tells
+        // the next formula along.
+        return;
+    }
+    Ov_Slot_Busy busy(this);
     if (flags & Ov_SLOT_INVALIDATING) {
         // An invalidation in progress: the latest constraint goes right behind the one
         // that started it, so that the first still decides.
