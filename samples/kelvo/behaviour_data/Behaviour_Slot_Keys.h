@@ -18,3 +18,26 @@ extern const Ov_Slot_Key FLIP_BOOK;       // on a deck: its flip book of cards
 extern const Ov_Slot_Key FILENAME;        // on a picture: the file its image came from
 extern const Ov_Slot_Key CREATE_RANK;     // on an object made by a demonstration: its rank
 extern const Ov_Slot_Key TOP_CARD;        // on a deck: its top card
+
+// Description slots (the description frame defines them; they are named here first).
+extern const Ov_Slot_Key COMPUTE_METHOD;     // a description's Compute_Method
+extern const Ov_Slot_Key DIFFERENCE_METHOD;  // a description's Difference_Method
+extern const Ov_Slot_Key FORBID_METHOD;      // a description's Forbid_Method
+extern const Ov_Slot_Key PREDICATES;         // a decision's predicate descriptions
+extern const Ov_Slot_Key NEW_PREDS;          // on a predicate: its copy for another branch
+extern const Ov_Slot_Key EXAMPLES;           // a decision's Examples
+extern const Ov_Slot_Key BRANCH;             // a decision's branch; a node's branch number
+extern const Ov_Slot_Key NEW_BRANCH;         // the same for the branch being made
+
+// Context nodes and the Context type, registered in this order.
+extern const Ov_Slot_Key STORE_COPIED;     // the node works on its own copy of its container
+extern const Ov_Slot_Key SINK;             // the node before, towards the chain's root
+extern const Ov_Slot_Key SOURCES;          // the nodes after, in order of appending
+extern const Ov_Slot_Key STORE_METHOD;     // Context_Store_Method or Assemble_Store_Method
+extern const Ov_Slot_Key FETCH_METHOD;     // Context_Fetch_Method
+extern const Ov_Slot_Key TEST_METHOD;      // a node's Context_Test_Method, a description's Forbidden_Test_Method
+extern const Ov_Slot_Key MATCHING_METHOD;  // a description's Matching_Method
+extern const Ov_Slot_Key CONTEXT;          // the Context a node was made in
+extern const Ov_Slot_Key CHECK_MATCH;      // on an assemble node
+extern const Ov_Slot_Key NUM_BRANCHES;     // on a replicate node: alternatives when it copied its decision
+extern const Ov_Slot_Key DIALOG_METHOD;    // a description's Sub_Dialog_Method

@@ -8,6 +8,7 @@
 
 #include "animation/Ov_Anim_Constraint_Module.h"
 #include "animation/Ov_Inter_Anim_Module.h"
+#include "behaviour_data/Context_Nodes.h"
 #include "graphics/Ov_Initialize.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Inter_Basics.h"
@@ -29,7 +30,10 @@ namespace {
 int Kelvo_Main(int, char**)
 {
     Ov_Initialize();
+    // The program's own start-up, after the toolkit's; its clean-up runs first.
+    Init_Context_Nodes();
     Ov_Handle_Events_Once(false);
+    Cleanup_Context_Nodes();
     Ov_Cleanup();
     std::cout << "Kelvo: the toolkit started and stopped; the application itself is not built yet." << std::endl;
     return 0;
