@@ -1,5 +1,5 @@
 // The program's start. Until the application shell is built, the program runs the toolkit's
-// start-up, one pass of the event loop and the clean-up, and ends.
+// start-up and the context nodes' start-up, one pass of the event loop and the clean-ups, and ends.
 
 #include <windows.h>
 
