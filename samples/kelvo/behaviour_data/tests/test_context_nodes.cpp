@@ -272,6 +272,15 @@ TEST_F(Store_Test, AnObjectNodeStoresIntoACopyOfItsDescription)
     EXPECT_FALSE(context.Test_Current_Node(description));
 }
 
+TEST_F(Store_Test, AnObjectNodeWithoutADescriptionStoresNothing)
+{
+    // Copying no object would give the root object, whose slot would then change.
+    context.Add_Object_Node(Ov_Object(), Ov_VALUE);
+    EXPECT_FALSE(context.Store_Into_Current_Node(4));
+    EXPECT_EQ(ROOT.Get_Slot_Locale(Ov_VALUE), Ov_Object());
+    EXPECT_EQ(Action_Value(), "LIST(3) [1, 2, 3]");
+}
+
 TEST_F(Store_Test, AConnectNodeChangesAPrivateCopyOfTheConnect)
 {
     Ov_Object guide = Named("guide");
