@@ -9,6 +9,7 @@
 #include "animation/Ov_Anim_Constraint_Module.h"
 #include "animation/Ov_Inter_Anim_Module.h"
 #include "behaviour_data/Context_Nodes.h"
+#include "editing/Ov_Selection_Widgets.h"
 #include "graphics/Ov_Initialize.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Inter_Basics.h"
@@ -25,6 +26,8 @@ namespace {
 // The animation interactor's module and the animators'.
 [[gnu::used]] Ov_Module_Init_Entry* const* const inter_anim_link = &Inter_Anim_Module;
 [[gnu::used]] Ov_Module_Init_Entry* const* const anim_constraint_link = &Anim_Constraint_Module;
+// The selection-handles widget's module.
+[[gnu::used]] Ov_Module_Init_Entry* const* const selection_widgets_link = &Selection_Widgets_Module;
 
 // The program's own main function, called by the entry once the window system is ready.
 int Kelvo_Main(int, char**)

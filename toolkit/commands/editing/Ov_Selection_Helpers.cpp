@@ -1,0 +1,118 @@
+#include "editing/Ov_Selection_Helpers.h"
+
+#include <iostream>
+
+#include "animation/Ov_Animation_Slot_Keys.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "editing/Ov_Selection_Reads_internal.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "interactors/Ov_Inter_Trace.h"
+#include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+namespace {
+
+bool Traced(const Ov_Object& widget)
+{
+    return Ov_Inter_Trace_Object_On(widget);
+}
+
+Ov_Wrapper* Compute_MG_Feedback_Object(Ov_Object& interactor)
+{
+    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
+    if (!widget.Is_Valid())
+        return nullptr;
+    Ov_Slot_Key key = Ov_Sel_Holds(interactor, Ov_AS_LINE) ? Ov_LINE_FEEDBACK_OBJECT : Ov_RECT_FEEDBACK_OBJECT;
+    Ov_Object feedback = Ov_Sel_Object_Slot(widget, key);
+    if (feedback.Is_Valid() && !(Ov_Sel_Object_Slot(feedback, Ov_OPERATES_ON, Ov_SEL_QUIET) == widget)) {
+        Ov_Object own = feedback.Create();
+        own.Set(Ov_VISIBLE, false);
+        own.Set(Ov_OPERATES_ON, widget, Ov_SET_MAY_CREATE);
+        widget.Set(key, own, Ov_SET_MAY_CREATE);
+        widget.Add_Part(own, false);
+        feedback = own;
+    }
+    return feedback.To_Wrapper();
+}
+
+}  // namespace
+
+Ov_Formula Ov_Compute_MG_Feedback_Object(Compute_MG_Feedback_Object, "Ov_Compute_MG_Feedback_Object");
+
+void Ov_Clear_Other_Selections(const Ov_Object& widget)
+{
+    Ov_Value_List widgets = Ov_Sel_List_In(widget.Get(Ov_MULTI_SELECTIONS, Ov_SEL_LENIENT));
+    for (widgets.Start(); !widgets.Past_Last(); widgets.Next()) {
+        Ov_Object other = Ov_Sel_Object_In(widgets.Get());
+        if (other.Is_Valid() && !(other == widget))
+            other.Set(Ov_VALUE, Ov_Value_List::New_Empty_List().To_Wrapper());
+    }
+}
+
+void Ov_Toggle_In_Selection(const Ov_Object& widget, const Ov_Object& object, Ov_Value_List& list)
+{
+    list.Start();
+    if (list.Find_From_Current(object.To_Wrapper())) {
+        if (Traced(widget))
+            std::cout << "Selection handle removing " << object << " from " << widget << std::endl;
+        list.Delete();
+        return;
+    }
+    if (Traced(widget))
+        std::cout << "Selection handle adding " << object << " to " << widget << std::endl;
+    Ov_Object owner = object.Get_Owner(Ov_SEL_LENIENT);
+    for (list.Start(); !list.Past_Last(); list.Next()) {
+        Ov_Object item = Ov_Sel_Object_In(list.Get());
+        bool inside = item.Is_Valid() && item.Is_Part_Of(object);
+        bool containing = item.Is_Valid() && object.Is_Part_Of(item);
+        if (inside || containing || !(item.Get_Owner(Ov_SEL_LENIENT) == owner))
+            list.Delete();
+    }
+    list.Add(Ov_Value(object.To_Wrapper()));
+}
+
+void Ov_Set_Command_Values(const Ov_Object& command, const Ov_Value& object_modified, const Ov_Value& new_value,
+                           const Ov_Value& old_value, bool extras, const char* label, int direction, bool extend)
+{
+    if (Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_SLOTS))
+        std::cout << "++ Setting into " << command << " old " << old_value << " new " << new_value << std::endl;
+    Ov_Object target(command);
+    target.Set(Ov_OLD_VALUE, old_value);
+    target.Set(Ov_VALUE, new_value);
+    target.Set(Ov_OBJECT_MODIFIED, object_modified);
+    if (!extras)
+        return;
+    target.Set(Ov_CURRENT_DIRECTION, direction, Ov_SET_MAY_CREATE);
+    target.Set(Ov_MULTI_SELECTIONS, extend, Ov_SET_MAY_CREATE);
+    if (label)
+        target.Set(Ov_LABEL, label);
+}
+
+void Ov_Set_Selection_Command_Values(const Ov_Object& command, const Ov_Object& interactor, const Ov_Object& widget,
+                                     const Ov_Value& object_modified, const Ov_Value& new_value,
+                                     const Ov_Value& old_value, bool extras, const char* label, int direction,
+                                     bool extend)
+{
+    Ov_Object inter_command = Ov_Sel_Object_Slot(interactor, Ov_COMMAND);
+    Ov_Object widget_command = Ov_Sel_Object_Slot(widget, Ov_COMMAND);
+    for (const Ov_Object& written : {inter_command, widget_command})
+        if (written.Is_Valid())
+            Ov_Set_Command_Values(written, object_modified, new_value, old_value, extras, label, direction, extend);
+    if (!command.Is_Valid())
+        return;
+    Ov_Object parent = Ov_Sel_Object_Slot(command, Ov_IMPLEMENTATION_PARENT);
+    if (!parent.Is_Valid() || parent == inter_command || parent == widget_command)
+        return;
+    Ov_Set_Command_Values(command, object_modified, new_value, old_value, extras, label, direction, extend);
+    Ov_Set_Command_Values(parent, object_modified, new_value, old_value, extras, label, direction, extend);
+}
+
+void Ov_Feedback_Into_Widget(const Ov_Object& interactor)
+{
+    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object feedback = Ov_Sel_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
+    if (!feedback.Is_Valid() || !widget.Is_Valid() || feedback.Get_Owner(Ov_SEL_LENIENT) == widget)
+        return;
+    feedback.Detach_From_Owner();
+    widget.Add_Part(feedback);
+}

@@ -1,0 +1,290 @@
+#include "editing/Ov_Selection_Widget_Formulas.h"
+
+#include <vector>
+
+#include "commands/Ov_Command_Prototypes.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "editing/Ov_Selection_Reads_internal.h"
+#include "editing/Ov_Selection_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Value_List.h"
+#include "platform_windows/Ov_Input_Char.h"
+#include "widgets/Ov_Scroll_Widgets.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+namespace {
+
+// [SECTION] The widget's own
+
+int Owner_Extent(Ov_Object& widget, Ov_Slot_Key inner_key, Ov_Slot_Key outer_key)
+{
+    Ov_Object owner = widget.Get_Owner(Ov_SEL_LENIENT);
+    if (!owner.Is_Valid())
+        return 0;
+    bool scrolling = Scrolling_Group.Is_Valid() && owner.Is_Instance_Of(Scrolling_Group);
+    return Ov_Int_Or_Zero(owner.Get(scrolling ? inner_key : outer_key, Ov_SEL_LENIENT));
+}
+
+int Width_From_Owner_Or_Zero(Ov_Object& widget)
+{
+    return Owner_Extent(widget, Ov_INNER_WIDTH, Ov_WIDTH);
+}
+
+int Height_From_Owner_Or_Zero(Ov_Object& widget)
+{
+    return Owner_Extent(widget, Ov_INNER_HEIGHT, Ov_HEIGHT);
+}
+
+int Set_Command_And_Move_Old_Owner(Ov_Object& widget)
+{
+    Ov_Object command = Ov_Sel_Object_Slot(widget, Ov_COMMAND);
+    Ov_Object move_grow_command = Ov_Sel_Object_Slot(widget, Ov_MOVE_GROW_COMMAND);
+    for (const Ov_Object& stamped : {command, move_grow_command})
+        if (stamped.Is_Valid())
+            Ov_Sel_Store(stamped, Ov_SAVED_OLD_OWNER, widget);
+    return 1;
+}
+
+// Whether the object and its owners up to the screen are visible, reading each VISIBLE and
+// OWNER as a dependency. An owner found visible for an earlier object of the same walk ends
+// the climb: the objects of one selection share their owners, whose slots are then read
+// once, not once per object.
+class Visibility_Walk {
+public:
+    bool Visible(const Ov_Object& object)
+    {
+        for (Ov_Object walked = object; walked.Is_Valid(); walked = walked.Get_Owner(Ov_SEL_LENIENT)) {
+            if (!(walked == object) && Known_Visible(walked))
+                return true;
+            if (!Ov_Sel_Holds(walked, Ov_VISIBLE))
+                return false;
+            if (Ov_Screen.Is_Valid() && (walked == Ov_Screen || walked.Get_Prototype() == Ov_Screen)) {
+                Remember_Up_To(object, walked);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool Known_Visible(const Ov_Object& owner) const
+    {
+        for (const Ov_Object& known : visible_owners)
+            if (known == owner)
+                return true;
+        return false;
+    }
+
+    // Remembers the owners of the object up to the screen as visible.
+    void Remember_Up_To(const Ov_Object& object, const Ov_Object& screen)
+    {
+        for (Ov_Object owner = object.Get_Owner(Ov_SEL_QUIET); owner.Is_Valid(); owner = owner.Get_Owner(Ov_SEL_QUIET)) {
+            if (!Known_Visible(owner))
+                visible_owners.push_back(owner);
+            if (owner == screen)
+                return;
+        }
+    }
+
+    std::vector<Ov_Object> visible_owners;
+};
+
+int Remove_From_Value_If_Invalid(Ov_Object& widget)
+{
+    widget.Unshared_Copy(Ov_VALUE);
+    // The handle shares the slot's own data, which is changed in place (never copied).
+    Ov_Value_List selection = Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_LENIENT));
+    Visibility_Walk walk;
+    bool deleted = false;
+    for (selection.Start(); !selection.Past_Last(); selection.Next()) {
+        Ov_Object object = Ov_Sel_Object_In(selection.Get());
+        if (object.Is_Valid() && walk.Visible(object)) {
+            object.Get(Ov_LEFT, Ov_SEL_LENIENT);
+            continue;
+        }
+        selection.Delete(false);
+        deleted = true;
+    }
+    if (deleted)
+        widget.Note_Changed(Ov_VALUE);
+    return 0;
+}
+
+// [SECTION] Wiring the parts
+
+Ov_Value Return_Move_Inter(Ov_Object& interactor)
+{
+    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object mover = widget.Is_Valid() ? Ov_Sel_Object_Slot(widget, Ov_MOVE_INTERACTOR) : Ov_Object();
+    return mover.Is_Valid() ? Ov_Value(mover.To_Wrapper()) : Ov_Value(0);
+}
+
+Ov_Object Owner_Start_Where_Operates_On(Ov_Object interactor, Ov_Object widget, Ov_Object window, int x, int y)
+{
+    Ov_Object group = Ov_Sel_Object_Slot(widget, Ov_OPERATES_ON);
+    if (!group.Is_Valid())
+        return Ov_Object();
+    Ov_Where_Method test = widget.Get(Ov_START_WHERE_TEST, Ov_SEL_LENIENT);
+    return test(interactor, group, window, x, y);
+}
+
+// The three kinds of start event derived from the widget's START_WHEN.
+enum class Start_Form { Click, Drag, Grow };
+
+Ov_Input_Char Derived(const Ov_Input_Char& character, Start_Form form)
+{
+    int state = character.Button_State();
+    int count = character.Click_Count();
+    bool shift = character.Shift();
+    bool any_modifier = character.Any_Modifier();
+    switch (form) {
+    case Start_Form::Click:
+        state = Ov_STATE_CLICK;
+        break;
+    case Start_Form::Drag:
+        state = Ov_STATE_DRAG;
+        break;
+    case Start_Form::Grow:
+        shift = false;
+        any_modifier = false;
+        if (state == Ov_STATE_ANY)
+            state = Ov_STATE_DOWN;
+        if (count == Ov_ANY_CLICK_COUNT)
+            count = 1;
+        break;
+    }
+    return Ov_Input_Char(character.Code(), shift, character.Control(), character.Meta(), state, count, any_modifier);
+}
+
+[[noreturn]] void Report_Wrong_Start_When()
+{
+    Ov_Fatal_Error("Ov_START_WHEN slot has wrong type");
+}
+
+// One character of START_WHEN: an input character, or its name (a name that does not parse
+// is reported and ends the program).
+Ov_Input_Char Start_Character(const Ov_Value& value)
+{
+    if (value.Get_Tag() == Ov_STRING_TAG)
+        return Ov_Input_Char(value.As_Text(), true);
+    if (Ov_Input_Char::Holds_Type(value))
+        return Ov_Input_Char(value);
+    Report_Wrong_Start_When();
+}
+
+Ov_Value Start_When_Of(const Ov_Object& interactor, Start_Form form, const char* without_widget)
+{
+    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
+    if (!widget.Is_Valid())
+        return Ov_Value(Ov_Input_Char(without_widget, true));
+    const Ov_Value& start_when = widget.Get(Ov_START_WHEN, Ov_SEL_LENIENT);
+    Ov_Value_List derived = Ov_Value_List::New_Empty_List();
+    if (start_when.Get_Tag() == Ov_VALUE_LIST_TAG) {
+        Ov_Value_List characters(start_when);
+        for (characters.Start(); !characters.Past_Last(); characters.Next())
+            derived.Add(Ov_Value(Derived(Start_Character(characters.Get()), form)));
+    } else {
+        derived.Add(Ov_Value(Derived(Start_Character(start_when), form)));
+    }
+    return Ov_Value(derived.To_Wrapper());
+}
+
+Ov_Value Compute_Click_Start_When(Ov_Object& interactor)
+{
+    return Start_When_Of(interactor, Start_Form::Click, "LEFT_CLICK");
+}
+
+Ov_Value Compute_Drag_Start_When(Ov_Object& interactor)
+{
+    return Start_When_Of(interactor, Start_Form::Drag, "LEFT_DRAG");
+}
+
+Ov_Value Compute_MG_Start_When(Ov_Object& interactor)
+{
+    return Start_When_Of(interactor, Start_Form::Grow, "LEFT_DOWN");
+}
+
+bool Drag_Drop_On(Ov_Object& interactor)
+{
+    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
+    return widget.Is_Valid() && Ov_Sel_Holds(widget, Ov_DROP_TARGET_TEST);
+}
+
+Ov_Value Operates_List(Ov_Object& interactor)
+{
+    Ov_Value_List groups = Ov_Value_List::New_Empty_List();
+    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
+    if (widget.Is_Valid()) {
+        Ov_Value_List widgets = Ov_Sel_List_In(widget.Get(Ov_MULTI_SELECTIONS, Ov_SEL_LENIENT));
+        for (widgets.Start(); !widgets.Past_Last(); widgets.Next()) {
+            Ov_Object other = Ov_Sel_Object_In(widgets.Get());
+            if (other.Is_Valid())
+                groups.Add(other.Get(Ov_OPERATES_ON, Ov_SEL_LENIENT));
+        }
+    }
+    return Ov_Value(groups.To_Wrapper());
+}
+
+Ov_Wrapper* Get_Owners_Move_Grow_Command(Ov_Object& command)
+{
+    Ov_Object interactor = command.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object widget = interactor.Is_Valid() ? interactor.Get_Owner(Ov_SEL_LENIENT) : Ov_Object();
+    Ov_Object move_grow = widget.Is_Valid() ? Ov_Sel_Object_Slot(widget, Ov_MOVE_GROW_COMMAND) : Ov_Object();
+    return move_grow.Is_Valid() && move_grow.Is_Instance_Of(Ov_Command) ? move_grow.To_Wrapper() : nullptr;
+}
+
+const char* Move_Or_Grow_Label(Ov_Object& command)
+{
+    return Ov_Sel_Holds(command, Ov_GROWING) ? "Grow" : "Move";
+}
+
+// The widget's own grid of growing while it holds a value, else its grid of moving.
+Ov_Value Grow_Grid(const Ov_Object& interactor, Ov_Slot_Key own_key, Ov_Slot_Key move_key)
+{
+    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
+    if (!widget.Is_Valid())
+        return Ov_No_Value;
+    const Ov_Value& own = widget.Get(own_key, Ov_SEL_LENIENT);
+    return own.Is_Valid() ? own : widget.Get(move_key, Ov_SEL_LENIENT);
+}
+
+int Grow_Grid_X_From_Owner(Ov_Object& interactor)
+{
+    return Ov_Int_Or_Zero(Grow_Grid(interactor, Ov_SELECT_GRID_GROW_X, Ov_GRID_X));
+}
+
+int Grow_Grid_Y_From_Owner(Ov_Object& interactor)
+{
+    return Ov_Int_Or_Zero(Grow_Grid(interactor, Ov_SELECT_GRID_GROW_Y, Ov_GRID_Y));
+}
+
+Ov_Value Grow_Grid_Method_From_Owner(Ov_Object& interactor)
+{
+    return Grow_Grid(interactor, Ov_SELECT_GRID_GROW_METHOD, Ov_GRID_METHOD);
+}
+
+Ov_Where_Method::Wrapper owner_start_where_operates_on_wrapper(Owner_Start_Where_Operates_On,
+                                                               "owner_start_where_operates_on");
+
+}  // namespace
+
+Ov_Formula width_from_owner_or_zero(Width_From_Owner_Or_Zero, "width_from_owner_or_zero");
+Ov_Formula height_from_owner_or_zero(Height_From_Owner_Or_Zero, "height_from_owner_or_zero");
+Ov_Formula set_command_and_move_old_owner(Set_Command_And_Move_Old_Owner, "set_command_and_move_old_owner");
+Ov_Formula remove_from_value_if_invalid(Remove_From_Value_If_Invalid, "remove_from_value_if_invalid");
+Ov_Formula return_move_inter(Return_Move_Inter, "return_move_inter");
+const Ov_Where_Method owner_start_where_operates_on(&owner_start_where_operates_on_wrapper,
+                                                    Owner_Start_Where_Operates_On);
+Ov_Formula compute_click_start_when(Compute_Click_Start_When, "compute_click_start_when");
+Ov_Formula compute_drag_start_when(Compute_Drag_Start_When, "compute_drag_start_when");
+Ov_Formula compute_mg_start_when(Compute_MG_Start_When, "compute_mg_start_when");
+Ov_Formula ov_drag_drop_on(Drag_Drop_On, "ov_drag_drop_on");
+Ov_Formula ov_operates_list(Operates_List, "ov_operates_list");
+Ov_Formula get_owners_move_grow_command(Get_Owners_Move_Grow_Command, "get_owners_move_grow_command");
+Ov_Formula move_or_grow_label(Move_Or_Grow_Label, "move_or_grow_label");
+Ov_Formula grow_grid_x_from_owner(Grow_Grid_X_From_Owner, "grow_grid_x_from_owner");
+Ov_Formula grow_grid_y_from_owner(Grow_Grid_Y_From_Owner, "grow_grid_y_from_owner");
+Ov_Formula grow_grid_method_from_owner(Grow_Grid_Method_From_Owner, "grow_grid_method_from_owner");
