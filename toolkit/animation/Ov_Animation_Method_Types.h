@@ -22,7 +22,7 @@ OV_DECLARE_METHOD_TYPE(Ov_Path_Function, Ov_Value(Ov_Object animator, Ov_Value s
 // The fraction that asks a path function for the length of its path.
 inline constexpr float Ov_PATH_LENGTH_FRACTION = -1.0f;
 
-// Allocates the tags of the three types above, in this order; a tag asked for earlier keeps
-// its number. Runs during static initialization too, so that the tags exist before any
+// Allocates the tags of the three types above and then that of Animation_Constraint, in
+// this order; a tag asked for earlier keeps its number. Runs during static initialization too, so that the tags exist before any
 // module starts.
 void Ov_Register_Animation_Types();

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "animation/Animation_Constraint.h"
+
 #include "animation/Ov_Animation_Chain_internal.h"
 #include "animation/Ov_Animation_Method_Types.h"
 #include "animation/Ov_Animation_Reads_internal.h"
@@ -79,9 +81,7 @@ void Ov_Apply_Animator_Value(const Ov_Object& animator)
 {
     const Ov_Value slots = animator.Get(Ov_SLOT_TO_ANIMATE, Ov_ANIM_QUIET);
     const Ov_Value value = animator.Get(Ov_VALUE, Ov_GET_ERROR_VALUE);
-    const Ov_Value& pointer = animator.Get(Ov_ANIM_CONSTRAINT, Ov_ANIM_QUIET);
-    Ov_Constraint* constraint =
-        pointer.Get_Tag() == Ov_VOID_POINTER_TAG ? static_cast<Ov_Constraint*>(pointer.Payload_Pointer()) : nullptr;
+    Ov_Constraint* constraint = Animation_Constraint::Of_Animator(animator);
     Ov_Object object = Ov_Anim_Object_Slot(animator, Ov_OPERATES_ON);
     if (!value.Has_Value() || !object.Is_Valid())
         return;

@@ -36,9 +36,10 @@ void Ov_Finish_Animation(const Ov_Object& animator);
 
 // Writes VALUE into the animated slot, or item i of a VALUE list into slot i of a
 // SLOT_TO_ANIMATE list (up to the end of the shorter). Nothing when VALUE holds no value or
-// OPERATES_ON is no valid object. An animator with a constraint (ANIM_CONSTRAINT holding a
-// pointer to its Ov_Constraint base) writes on the constraint's behalf; one without sets
-// the slot keeping its constraints and marked as an animator's write (0x90000).
+// OPERATES_ON is no valid object. An animator driven by a living animation constraint (the
+// one its ANIM_CONSTRAINT names, Animation_Constraint.h) writes on the constraint's behalf,
+// so that dependents hear of the change and the constraint ignores it; one without sets the
+// slot keeping its constraints and marked as an animator's write (0x90000).
 void Ov_Apply_Animator_Value(const Ov_Object& animator);
 
 // Runs the DO-family slot `method_key` along a chain of commands: from the command `command`
