@@ -379,6 +379,42 @@ TEST_F(Fly_Apart, ObjectInNoWindowTakesItsFinalStateAtOnce)
     EXPECT_THAT(chain_log, ElementsAre("do chain by anim"));
 }
 
+TEST_F(Fly_Apart, TracedCompoundAnimatorsWriteWhatTheyDo)
+{
+    ov_test::Scoped_Screen_Size screen(640, 480);
+    Ov_Object window = Stage();
+    Ov_Object group = Group_Of(1, window);
+    Ov_Object flying = Animator_On(group, int(Ov_VISIBLE), Ov_Fly_Apart_Animator, "flying");
+    group.Set(Ov_VISIBLE, Ov_Get_Animator_Constraint(flying));
+    Ov_Object box = Box(0, 0, 10, 10);
+    Ov_Object visible = Animator_On(box, int(Ov_VISIBLE), Ov_Visible_Animator, "showing");
+    visible.Set(Ov_LEFT, -20);
+    box.Set(Ov_VISIBLE, Ov_Get_Animator_Constraint(visible));
+    Ov_Object other = Box(0, 0, 10, 10);
+    Ov_Object exaggerated = Animator_On(other, int(Ov_LEFT), Ov_Exaggerated_Animator, "cartoon");
+    other.Set(Ov_LEFT, Ov_Get_Animator_Constraint(exaggerated));
+    ::testing::internal::CaptureStdout();
+    for (const Ov_Object& traced : {flying, visible, exaggerated})
+        Ov_Add_Inter_Trace_Object(traced);
+    group.Set(Ov_VISIBLE, false);
+    box.Set(Ov_VISIBLE, false);
+    other.Set(Ov_LEFT, 10);
+    Int(other, Ov_LEFT);
+    At(100);
+    box.Set(Ov_VISIBLE, true);
+    Int(box, Ov_LEFT);
+    Step_Clock(110, 2500);
+    Ov_Stop_Inter_Trace();
+    const std::string trace = ::testing::internal::GetCapturedStdout();
+    for (const char* line : {
+             "Animator Start of <flying>\n", "  New parts = LIST(1) [", "Fly Apart Stop of <flying>\n",
+             "Visible Start of <showing>\n", "  Animating invisible from LIST(1) [0] to LIST(1) [-10]\n",
+             "Visible Interrupt of <showing>\n", "Visible Interrupt changing direction, now animating to 1\n",
+             "Visible Stop of <showing>\n", "Exaggerated Start of <cartoon>\n", "Exaggerated Interim Do of <cartoon>\n",
+             "Exaggerated Do of <cartoon>\n"})
+        EXPECT_THAT(trace, ::testing::HasSubstr(line));
+}
+
 // [SECTION] End actions
 
 // The runs an animator starts, as "from>to" (the queue's segments included).
