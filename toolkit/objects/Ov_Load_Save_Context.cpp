@@ -59,7 +59,7 @@ void Ov_Items_By_Index::Set(std::int32_t index, Ov_Wrapper_Holder item)
     bool near = index >= 0 && place < 2 * (counted_items + 1) + 64;
     if (near && place >= counted.size()) {
         counted.resize(place + 1);
-        others.Remove(index);
+        others.Remove({index, true});
     }
     if (index >= 0 && place < counted.size()) {
         Ov_Wrapper_Holder& held = counted[place];
@@ -68,7 +68,7 @@ void Ov_Items_By_Index::Set(std::int32_t index, Ov_Wrapper_Holder item)
         std::swap(held, item);
         return;
     }
-    others.Set(index, std::move(item));
+    others.Set({index, true}, std::move(item));
 }
 
 const Ov_Wrapper_Holder* Ov_Items_By_Index::Find(std::int32_t index) const
@@ -77,7 +77,7 @@ const Ov_Wrapper_Holder* Ov_Items_By_Index::Find(std::int32_t index) const
         const Ov_Wrapper_Holder& item = counted[static_cast<std::size_t>(index)];
         return item ? &item : nullptr;
     }
-    return others.Find(index);
+    return others.Find({index, true});
 }
 
 void Ov_Items_By_Index::Remove(std::int32_t index)
@@ -87,7 +87,7 @@ void Ov_Items_By_Index::Remove(std::int32_t index)
         counted_items -= static_cast<std::size_t>(static_cast<bool>(removed));
         return;
     }
-    others.Remove(index);
+    others.Remove({index, true});
 }
 
 void Ov_Items_By_Index::Clear()
@@ -107,7 +107,7 @@ Ov_Load_Save_Context_Data::Ov_Load_Save_Context_Data()
       items_by_name(std::make_unique<Item_By_Name_Map>(Table_Buckets)),
       names_by_item(std::make_unique<Name_By_Item_Map>(Table_Buckets)),
       items_by_index(std::make_unique<Ov_Items_By_Index>()),
-      indexes_by_item(std::make_unique<Index_By_Item_Map>())
+      indexes_by_item(std::make_unique<Index_By_Item_Map>(Table_Buckets, -1))
 {
 }
 
@@ -118,7 +118,7 @@ Ov_Load_Save_Context_Data::Ov_Load_Save_Context_Data(const Ov_Load_Save_Context_
       items_by_name(other.items_by_name->Copy()),
       names_by_item(other.names_by_item->Copy()),
       items_by_index(std::make_unique<Ov_Items_By_Index>()),
-      indexes_by_item(std::make_unique<Index_By_Item_Map>())
+      indexes_by_item(std::make_unique<Index_By_Item_Map>(Table_Buckets, -1))
 {
 }
 
@@ -197,8 +197,9 @@ void Ov_Load_Save_Context::Save(std::ostream& stream, const Ov_Value& value)
     }
     if (Is_Numbered_Item(held)) {
         Ov_Wrapper_Holder item = Ov_Wrapper_Holder::Share(held.Payload_Wrapper());
-        if (const std::int32_t* index = data->indexes_by_item->Find(item); index && *index >= 0) {
-            stream << 'R' << *index << '\n';
+        std::int32_t index = data->indexes_by_item->Get(item);
+        if (index >= 0) {
+            stream << 'R' << index << '\n';
             return;
         }
         Ov_Name_Number_Pair name = data->names_by_item->Get(item);
@@ -212,6 +213,7 @@ void Ov_Load_Save_Context::Save(std::ostream& stream, const Ov_Value& value)
         // Entered before the saver runs, so that a reference to the item from inside its
         // own data, or from anything saved after it, is written as an R line.
         data->indexes_by_item->Set(item, data->current_index);
+        data->indexes_by_item->Grow_When_Crowded();
     }
     stream << 'D' << data->current_index << '\n';
     // Wraps rather than overflows when a damaged document left the index at the top.

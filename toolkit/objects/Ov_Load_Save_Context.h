@@ -138,15 +138,17 @@ struct Ov_Wrapper_Holder_Key {
     {
         return Ov_Pointer_Key::Bucket_Of(key.Borrow(), bucket_count);
     }
-    static std::uint64_t Hash(const Ov_Wrapper_Holder& key)
-    {
-        return Ov_Mixed_Hash(reinterpret_cast<std::uintptr_t>(key.Borrow()));
-    }
     static bool Same(const Ov_Wrapper_Holder& a, const Ov_Wrapper_Holder& b) { return a == b; }
 };
+// A document index as a key of Ov_Open_Map, where a value-initialized key marks a free place.
+struct Ov_Document_Index {
+    std::int32_t index = 0;
+    bool used = false;
+};
 struct Ov_Document_Index_Key {
-    static std::uint64_t Hash(std::int32_t index) { return Ov_Mixed_Hash(static_cast<std::uint32_t>(index)); }
-    static bool Same(std::int32_t a, std::int32_t b) { return a == b; }
+    static std::uint64_t Hash(const Ov_Document_Index& key) { return Ov_Mixed_Hash(static_cast<std::uint32_t>(key.index)); }
+    static bool Same(const Ov_Document_Index& a, const Ov_Document_Index& b) { return a.index == b.index; }
+    static bool Empty(const Ov_Document_Index& key) { return !key.used; }
 };
 
 // The items of a document by the index it gave them. Indexes counted up from 0, as the
@@ -165,7 +167,7 @@ public:
 private:
     std::vector<Ov_Wrapper_Holder> counted;  // index i at i; empty holders where none
     std::size_t counted_items = 0;           // the holders of `counted` that hold an item
-    Ov_Open_Map<std::int32_t, Ov_Wrapper_Holder, Ov_Document_Index_Key> others;
+    Ov_Open_Map<Ov_Document_Index, Ov_Wrapper_Holder, Ov_Document_Index_Key> others;
 };
 
 // The shared data: the registrations and one document's numbering. Distinct data are never
@@ -181,7 +183,7 @@ public:
     using Name_By_Item_Map = Ov_Hash_Map<Ov_Wrapper_Holder, Ov_Name_Number_Pair, Ov_Wrapper_Holder_Key>;
     // One document's numbering takes an entry for every item written or read.
     using Item_By_Index_Map = Ov_Items_By_Index;
-    using Index_By_Item_Map = Ov_Open_Map<Ov_Wrapper_Holder, std::int32_t, Ov_Wrapper_Holder_Key>;
+    using Index_By_Item_Map = Ov_Hash_Map<Ov_Wrapper_Holder, int, Ov_Wrapper_Holder_Key>;
 
     Ov_Load_Save_Context_Data();
     // A copy holds copies of the loaders, savers and both name tables, and starts a new

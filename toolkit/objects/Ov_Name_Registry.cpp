@@ -16,6 +16,7 @@ namespace {
 struct Item_Rules {
     static std::uint64_t Hash(const Ov_Registered_Type* item) { return Ov_Mixed_Hash(reinterpret_cast<std::uintptr_t>(item)); }
     static bool Same(const Ov_Registered_Type* a, const Ov_Registered_Type* b) { return a == b; }
+    static bool Empty(const Ov_Registered_Type* item) { return item == nullptr; }
 };
 
 // A name with the hash of its whole text, kept beside it so that a lookup compares texts
@@ -40,6 +41,7 @@ struct Name_Rules {
         // The same text is most often the same pointer: an item forgetting its own name.
         return a.hash == b.hash && (a.text == b.text || std::strcmp(a.text, b.text) == 0);
     }
+    static bool Empty(const Hashed_Name& name) { return name.text == nullptr; }
 };
 
 struct Registry {
@@ -61,7 +63,8 @@ void Ov_Set_Debug_Name(Ov_Registered_Type* item, const char* name)
         return;
     Registry& registry = The_Registry();
     registry.items.Set(Hashed_Name::Of(name), item);
-    registry.names.Set(item, name);
+    if (item)  // a null item has no name to look up (and null marks the table's free places)
+        registry.names.Set(item, name);
 }
 
 void Ov_Clear_Debug_Name(const Ov_Registered_Type* item)

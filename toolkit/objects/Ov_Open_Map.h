@@ -8,7 +8,10 @@
 // entry. Unlike Ov_Hash_Map, the order of entries is nobody's business: there is no walk.
 //
 // Key_Rules gives `static std::uint64_t Hash(const Key&)`, well mixed (the low bits choose
-// the place), and `static bool Same(const Key&, const Key&)`.
+// the place), `static bool Same(const Key&, const Key&)`, and `static bool Empty(const
+// Key&)`, true only for a value-initialized key, which marks a free place (so that an
+// entry is no bigger than its key and value: these tables are large, and their size is
+// what their lookups miss in the cache).
 
 #include <cstddef>
 #include <cstdint>
@@ -46,12 +49,10 @@ public:
         if ((count + 1) * 2 > capacity)
             Grow();
         std::size_t i = Key_Rules::Hash(key) & (capacity - 1);
-        while (entries[i].used && !Key_Rules::Same(entries[i].key, key))
+        while (!Key_Rules::Empty(entries[i].key) && !Key_Rules::Same(entries[i].key, key))
             i = Next(i);
-        if (!entries[i].used) {
-            entries[i].used = true;
+        if (Key_Rules::Empty(entries[i].key))
             ++count;
-        }
         entries[i].key = key;
         // The old value goes only once the entry holds the new one: releasing it may call out.
         std::swap(entries[i].value, value);
@@ -66,7 +67,7 @@ public:
         [[maybe_unused]] Value removed = std::move(entries[hole].value);
         entries[hole] = Entry{};
         --count;
-        for (std::size_t i = Next(hole); entries[i].used; i = Next(i)) {
+        for (std::size_t i = Next(hole); !Key_Rules::Empty(entries[i].key); i = Next(i)) {
             std::size_t home = Key_Rules::Hash(entries[i].key) & (capacity - 1);
             // An entry whose place lies cyclically after the hole, up to where it is, stays.
             bool stays = hole < i ? (hole < home && home <= i) : (hole < home || home <= i);
@@ -93,7 +94,6 @@ private:
     struct Entry {
         Key key{};
         Value value{};
-        bool used = false;
     };
 
     std::size_t Next(std::size_t i) const { return (i + 1) & (capacity - 1); }
@@ -102,7 +102,7 @@ private:
     {
         if (!count)
             return false;
-        for (std::size_t i = Key_Rules::Hash(key) & (capacity - 1); entries[i].used; i = Next(i)) {
+        for (std::size_t i = Key_Rules::Hash(key) & (capacity - 1); !Key_Rules::Empty(entries[i].key); i = Next(i)) {
             if (Key_Rules::Same(entries[i].key, key)) {
                 place = i;
                 return true;
@@ -118,10 +118,10 @@ private:
         capacity = old_capacity ? old_capacity * 2 : 64;
         entries = std::make_unique<Entry[]>(capacity);
         for (std::size_t i = 0; i < old_capacity; ++i) {
-            if (!old[i].used)
+            if (Key_Rules::Empty(old[i].key))
                 continue;
             std::size_t j = Key_Rules::Hash(old[i].key) & (capacity - 1);
-            while (entries[j].used)
+            while (!Key_Rules::Empty(entries[j].key))
                 j = Next(j);
             entries[j] = std::move(old[i]);
         }
