@@ -306,7 +306,7 @@ Ov_Object Ov_Object::Get_Slot_Locale(Ov_Slot_Key key) const
 
 // [SECTION] Writing
 
-Ov_Object& Ov_Object::Store(Ov_Slot_Key key, const Ov_Value& value, int flags, const char* null_message)
+Ov_Object& Ov_Object::Store_Generally(Ov_Slot_Key key, const Ov_Value& value, int flags, const char* null_message)
 {
     if (!data)
         Ov_Object_Error(null_message, *this);

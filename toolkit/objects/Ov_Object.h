@@ -29,6 +29,7 @@
 #include "objects/Ov_Demon_Set.h"
 #include "objects/Ov_Handle.h"
 #include "objects/Ov_Object_Data.h"
+#include "objects/Ov_Object_Hooks.h"
 #include "objects/Ov_Slot.h"
 #include "objects/Ov_Slot_Access_Context.h"
 
@@ -242,7 +243,18 @@ private:
     const Ov_Value& Get_From_Null(Ov_Slot_Key key, int flags) const;
     const Ov_Value& Read_Default(Ov_Slot_Key key) const;
     const Ov_Value& Checked_Read(const Ov_Value& value, Ov_Slot_Key key, int flags) const;
-    Ov_Object& Store(Ov_Slot_Key key, const Ov_Value& value, int flags, const char* null_message);
+    // Sets through the current context; the commonest set, plain into an own slot under
+    // the default context, is made here.
+    Ov_Object& Store(Ov_Slot_Key key, const Ov_Value& value, int flags, const char* null_message)
+    {
+        if (data && Ov_Current_Context == &Ov_Default_Context)
+            if (Ov_Slot_Data* slot = data->Plain_Set_Slot(key, value, flags)) {
+                slot->Set_Plainly(value, Ov_REASON_SET);
+                return *this;
+            }
+        return Store_Generally(key, value, flags, null_message);
+    }
+    Ov_Object& Store_Generally(Ov_Slot_Key key, const Ov_Value& value, int flags, const char* null_message);
     Ov_Object& Store_Constraint(Ov_Slot_Key key, Ov_Constraint* constraint, int flags, const char* null_message);
     // The record of a part operation under a key; for the null object the slot line of the
     // operation's message and an object abort.

@@ -126,6 +126,21 @@ public:
 
     // The record-level set of a value (flags of Ov_Object::Set and Add).
     void Set(Ov_Slot_Key key, const Ov_Value& value, int flags);
+    // The object's own slot of the key when Set with these flags would do no more than store
+    // the value there: a Set (not an Add) of a value that is no error, into a slot of this
+    // object's that holds a value, is no part slot and takes a plain set. Null when the set
+    // needs the general path.
+    Ov_Slot_Data* Plain_Set_Slot(Ov_Slot_Key key, const Ov_Value& value, int flags) const
+    {
+        if (destroyed || key == Ov_OWNER || !(flags & Ov_SET_MAY_EXIST) ||
+            Ov_Type_Class(value.Get_Tag()) == Ov_ERROR_CLASS)
+            return nullptr;
+        Ov_Slot_Data* slot = slots.Find(key);
+        if (!slot || slot->owner != this || (slot->flags & Ov_SLOT_PART) || !slot->Takes_Plain_Set() ||
+            slot->value.Get_Tag() == Ov_MISSING_SLOT_ERROR_TAG)
+            return nullptr;
+        return slot;
+    }
     // The record-level installation of a constraint.
     void Set_Constraint(Ov_Slot_Key key, Ov_Constraint* constraint, int flags);
 

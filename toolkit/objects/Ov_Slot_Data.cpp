@@ -109,20 +109,26 @@ void Ov_Slot_Data::Call_Slot_Hook()
 
 // [SECTION] Setting
 
+bool Ov_Slot_Data::Set_Plainly(const Ov_Value& new_value, int hook_reason)
+{
+    // Nobody to offer the value to, tell or ask, so the marker is not needed and nothing is
+    // called before the value is stored.
+    Ov_Slot_Busy busy(this);
+    if (new_value != value) {
+        Queue_Change_Demons();
+        value = new_value;
+    }
+    if (Ov_Slot_Hook) {
+        Ov_Slot_Hook_Reason_Scope reason(hook_reason);
+        Call_Slot_Hook();
+    }
+    return busy.Slot_Lives();
+}
+
 bool Ov_Slot_Data::Set_Explicitly(const Ov_Value& new_value, int set_flags)
 {
-    constexpr std::uint16_t Involved = Ov_SLOT_READ_ONLY | Ov_SLOT_INHERITED | Ov_SLOT_INVALID | Ov_SLOT_PROPAGATE;
-    if (!constraints && !dependencies && !type_check && !(flags & Involved)) {
-        // The commonest set: nobody to offer it to, tell or ask, so the marker is not
-        // needed and nothing is called before the value is stored.
-        Ov_Slot_Busy busy(this);
-        if (new_value != value) {
-            Queue_Change_Demons();
-            value = new_value;
-        }
-        Call_Slot_Hook();
-        return busy.Slot_Lives();
-    }
+    if (Takes_Plain_Set())
+        return Set_Plainly(new_value, Ov_Slot_Hook_Reason);  // the commonest set
     // Whatever the set is handed may be changed by the callees below: keep a copy.
     bool lives;
     {

@@ -75,6 +75,17 @@ public:
     // the constraints, runs the type check, passes the value down to instances, tells the
     // dependents, queues the change demons and calls the slot hook.
     bool Set_Explicitly(const Ov_Value& new_value, int set_flags);
+    // Whether a set needs nothing but storing the value: no constraint to offer it to, no
+    // dependent to tell, no type check, and the slot neither read-only, a mirror of an
+    // inherited value, invalid, nor passing its value down to instances.
+    bool Takes_Plain_Set() const
+    {
+        constexpr std::uint16_t Involved = Ov_SLOT_READ_ONLY | Ov_SLOT_INHERITED | Ov_SLOT_INVALID | Ov_SLOT_PROPAGATE;
+        return !constraints && !dependencies && !type_check && !(flags & Involved);
+    }
+    // Set_Explicitly of a slot that takes a plain set: stores the value, queues the change
+    // demons when it differs, and calls the slot hook with the reason given.
+    bool Set_Plainly(const Ov_Value& new_value, int hook_reason);
     // Stores a value computed by `by`; no slot hook.
     bool Store_Computed(const Ov_Value& new_value, Ov_Constraint* by);
     // Marks the slot invalid on behalf of `by` and tells the dependents.
