@@ -269,8 +269,11 @@ void Ov_Object_Data::Set(Ov_Slot_Key key, const Ov_Value& value, int flags)
             slot->inherit_rule = inherited->inherit_rule;
             // A slot made after a prototype's local slot is local too: it hides the key
             // from this object's instances as the prototype's did, so its value must not
-            // reach their copies, which hold what the instances see.
-            if (slot->inherit_rule != 0)
+            // reach their copies, which hold what the instances see. Without instances
+            // there is nobody to pass the value to (passing it would only clear the mark
+            // again), and the set stays a plain one: every object a document loads sets
+            // its slots this way.
+            if (slot->inherit_rule != 0 && first_instance)
                 slot->flags |= Ov_SLOT_PROPAGATE;
         }
     }
