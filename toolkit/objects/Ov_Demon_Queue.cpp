@@ -79,15 +79,6 @@ Ov_Demon_Queue::~Ov_Demon_Queue()
     Release(data);
 }
 
-bool Ov_Demon_Queue::Enqueue(Ov_Slot_Demon procedure, std::uint16_t bit, Ov_Slot_Data* slot)
-{
-    if (!procedure || !data->active)
-        return false;
-    data->entries.push_back(Ov_Demon_Queue_Entry{procedure, slot, bit, false});
-    ++data->waiting;
-    return true;
-}
-
 // Removals also work on a queue that was shut down: its entries must not outlive the
 // slots they name, which go away during the toolkit's cleanup.
 void Ov_Demon_Queue::Remove_Object(Ov_Object_Data* object)

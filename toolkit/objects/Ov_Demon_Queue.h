@@ -58,8 +58,15 @@ public:
     ~Ov_Demon_Queue();
 
     // Appends an entry; nothing (and false) when there is no procedure or the queue is
-    // not active.
-    bool Enqueue(Ov_Slot_Demon procedure, std::uint16_t bit, Ov_Slot_Data* slot);
+    // not active. Inline: every invalidation of a watched slot queues one.
+    bool Enqueue(Ov_Slot_Demon procedure, std::uint16_t bit, Ov_Slot_Data* slot)
+    {
+        if (!procedure || !data->active)
+            return false;
+        data->entries.push_back(Ov_Demon_Queue_Entry{procedure, slot, bit, false});
+        ++data->waiting;
+        return true;
+    }
     // Removes every entry of a slot of the object / of the slot, clearing their bits.
     void Remove_Object(Ov_Object_Data* object);
     void Remove_Slot(Ov_Slot_Data* slot);
