@@ -2,10 +2,14 @@
 
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Slot.h"
+#include "objects/Ov_Slot_Data.h"
 
 void Ov_Validate_Slot_Demon(Ov_Slot slot)
 {
-    slot.Validate();
+    // The record's own Validate, called directly: the demon queue runs this once for every
+    // slot an update invalidates.
+    if (Ov_Slot_Data* record = slot.Get_Data())
+        record->Validate();
 }
 
 namespace {
