@@ -92,24 +92,41 @@ private:
     std::vector<Ov_Object> visible_owners;
 };
 
+// Whether the selected object stays: an object that can be seen. Its LEFT is read too, only
+// to depend on it.
+bool Stays_Selected(const Ov_Value& item, Visibility_Walk& walk)
+{
+    Ov_Object object = Ov_Sel_Object_In(item);
+    if (!object.Is_Valid() || !walk.Visible(object))
+        return false;
+    object.Get(Ov_LEFT, Ov_SEL_LENIENT);
+    return true;
+}
+
 int Remove_From_Value_If_Invalid(Ov_Object& widget)
 {
-    widget.Unshared_Copy(Ov_VALUE);
-    // The handle shares the slot's own data, which is changed in place (never copied).
+    // The list is usually shared with the commands that recorded it, and usually nothing
+    // leaves it: it is made the widget's own only when something must go, so that a change
+    // of the selection does not copy it once more.
     Ov_Value_List selection = Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_LENIENT));
     Visibility_Walk walk;
-    bool deleted = false;
+    std::vector<bool> stays;
+    stays.reserve(std::size_t(selection.Length()));
+    bool any_leaves = false;
     for (selection.Start(); !selection.Past_Last(); selection.Next()) {
-        Ov_Object object = Ov_Sel_Object_In(selection.Get());
-        if (object.Is_Valid() && walk.Visible(object)) {
-            object.Get(Ov_LEFT, Ov_SEL_LENIENT);
-            continue;
-        }
-        selection.Delete(false);
-        deleted = true;
+        stays.push_back(Stays_Selected(selection.Get(), walk));
+        any_leaves = any_leaves || !stays.back();
     }
-    if (deleted)
-        widget.Note_Changed(Ov_VALUE);
+    if (!any_leaves)
+        return 0;
+    widget.Unshared_Copy(Ov_VALUE);
+    // The handle shares the slot's own data now, which is changed in place (never copied).
+    selection = Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_QUIET));
+    std::size_t index = 0;
+    for (selection.Start(); !selection.Past_Last(); selection.Next())
+        if (!stays[index++])
+            selection.Delete(false);
+    widget.Note_Changed(Ov_VALUE);
     return 0;
 }
 

@@ -25,9 +25,9 @@ extern Ov_Formula height_from_owner_or_zero;
 extern Ov_Formula set_command_and_move_old_owner;
 
 // "remove_from_value_if_invalid", of LAYOUT (it lays nothing out; gives 0): keeps VALUE to
-// the selected objects that can be seen. VALUE is made the widget's own and private, and
-// every object that is not visible up to the screen, or is no object at all, is deleted from
-// it in place (and the change announced). Depends on VALUE and on the VISIBLE and OWNER of
+// the selected objects that can be seen. When an item is not visible up to the screen, or
+// is no object at all, VALUE is made the widget's own and private, and every such item is
+// deleted from it in place (and the change announced). Depends on VALUE and on the VISIBLE and OWNER of
 // each selected object and of its owners up to the screen, and on its LEFT, so that hiding
 // an object or a group above it, or taking it out of its group, takes it out of the selection.
 extern Ov_Formula remove_from_value_if_invalid;

@@ -68,6 +68,9 @@ Ov_Object Make_Handle_Map()
     map.Set_Part(Ov_ITEM_PROTOTYPE, Ov_One_Selection_Handle.Create("Sel_Handle_Proto"));
     map.Set(Ov_ITEMS, Ov_From_Owner(Ov_VALUE));
     map.Set(Ov_LAYOUT, 0);
+    // As large as the widget, which clips it anyway, rather than as large as its sets: a map
+    // sized by its parts recomputes its size over all of them for each set it destroys.
+    map.Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH)).Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT));
     map.Add(Ov_SPECIAL_HANDLE, Ov_From_Owner(Ov_SPECIAL_HANDLE));
     return map;
 }
