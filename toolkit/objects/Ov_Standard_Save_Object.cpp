@@ -13,16 +13,7 @@
 
 constinit Ov_Object Ov_Load_Object_Swap;
 
-namespace {
-
-Ov_Value Failed_Load(std::istream& stream)
-{
-    stream.setstate(std::ios::failbit);
-    return Ov_No_Value;
-}
-
-// The key a SLOTS_TO_SAVE item names: an int or a slot-key value within the key range.
-bool Key_Of_Item(const Ov_Value& item, Ov_Slot_Key& key)
+bool Ov_Listed_Slot_Key(const Ov_Value& item, Ov_Slot_Key& key)
 {
     if (item.Get_Tag() != Ov_INT_TAG && item.Get_Tag() != Ov_LONG_TAG && item.Get_Tag() != Ov_SLOT_KEY_TAG)
         return false;
@@ -31,6 +22,14 @@ bool Key_Of_Item(const Ov_Value& item, Ov_Slot_Key& key)
         return false;
     key = Ov_Slot_Key(static_cast<std::uint16_t>(number));
     return true;
+}
+
+namespace {
+
+Ov_Value Failed_Load(std::istream& stream)
+{
+    stream.setstate(std::ios::failbit);
+    return Ov_No_Value;
 }
 
 // The items of a list value, taken before anything is saved or loaded: the program's save
@@ -84,7 +83,7 @@ void Save_Prototype_And_Slots(std::ostream& stream, Ov_Load_Save_Context& contex
     for (const Ov_Value& item : keys) {
         Ov_Slot_Key key;
         // An item that is no key is the program's misuse: the conversion reports it.
-        if (!Key_Of_Item(item, key))
+        if (!Ov_Listed_Slot_Key(item, key))
             key = static_cast<std::uint16_t>(static_cast<int>(item));
         context.Save(stream, Ov_Value(object.Get(key)));
     }
@@ -120,11 +119,26 @@ bool Slot_Keys_To_Load(const Ov_Object& prototype, std::vector<Ov_Slot_Key>& key
     keys.reserve(static_cast<std::size_t>(items.Length()));
     for (items.Start(); !items.Past_Last(); items.Next()) {
         Ov_Slot_Key key;
-        if (!Key_Of_Item(items.Get(), key))
+        if (!Ov_Listed_Slot_Key(items.Get(), key))
             return false;
         keys.push_back(key);
     }
     return true;
+}
+
+// The prototypes whose parts slots are ordinary slots (Ov_Open_Parts_Slots_For_Documents).
+std::vector<Ov_Object>& Open_Parts_Prototypes()
+{
+    static std::vector<Ov_Object> prototypes;
+    return prototypes;
+}
+
+bool Parts_Slots_Open(const Ov_Object& object)
+{
+    for (const Ov_Object& prototype : Open_Parts_Prototypes())
+        if (prototype.Is_Valid() && object.Is_Instance_Of(prototype))
+            return true;
+    return false;
 }
 
 // Why a document may not set the slot of the key on an instance of the object, or null
@@ -137,8 +151,9 @@ const char* Why_Slot_Is_Closed(const Ov_Object& to_instance, Ov_Slot_Key key)
 {
     if (key >= Ov_FIRST_DYNAMIC_KEY && !Ov_Get_Slot_Name(key))
         return "it has no registered name";
-    if (key == NO_SLOT || key == NO_INHERIT || key == Ov_OWNER || key == PROTOTYPE || key == SOURCE_OF_COPY ||
-        key == GRAPHICAL_PARTS || key == FLIP_BOOK_PARTS)
+    if (key == NO_SLOT || key == NO_INHERIT || key == Ov_OWNER || key == PROTOTYPE || key == SOURCE_OF_COPY)
+        return "the object system keeps it";
+    if ((key == GRAPHICAL_PARTS || key == FLIP_BOOK_PARTS) && !Parts_Slots_Open(to_instance))
         return "the object system keeps it";
     if (key == SAVE_OBJECT_METHOD)
         return "it holds a method";
@@ -315,6 +330,17 @@ constinit const Ov_Save_Object_Method Ov_Standard_Save_Object(&standard_save_obj
 constinit const Ov_Save_Object_Method Ov_Standard_Save_Group(&standard_save_group_wrapper, standard_save_group);
 constinit const Ov_Load_Method Ov_Standard_Load_Object(&standard_load_object_wrapper, standard_load_object);
 constinit const Ov_Load_Method Ov_Standard_Load_Group(&standard_load_group_wrapper, standard_load_group);
+
+void Ov_Open_Parts_Slots_For_Documents(const Ov_Object& prototype)
+{
+    Open_Parts_Prototypes().push_back(prototype);
+}
+
+void Ov_Close_Parts_Slots_For_Documents(const Ov_Object& prototype)
+{
+    std::vector<Ov_Object>& prototypes = Open_Parts_Prototypes();
+    std::erase(prototypes, prototype);
+}
 
 void Ov_Make_Load_Object_Swap()
 {

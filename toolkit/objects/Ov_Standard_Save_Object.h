@@ -39,6 +39,10 @@ inline constexpr Ov_Slot_Key ITEM_PROTOTYPE{166};      // a swap prototype's sta
 inline constexpr Ov_Slot_Key SAVE_OBJECT_METHOD{184};  // the object's Ov_Save_Object_Method
 inline constexpr Ov_Slot_Key SLOTS_TO_SAVE{185};       // a prototype's value list of slot keys
 
+// The slot key an item of a list of keys (SLOTS_TO_SAVE) names: an int, a long or a
+// slot-key value within the key range. False for anything else.
+bool Ov_Listed_Slot_Key(const Ov_Value& item, Ov_Slot_Key& key);
+
 // The object saver ("save_object", for the object tag): calls the object's save method.
 // An object without one ends the program ("... does not have a save method in its
 // Ov_SAVE_OBJECT_METHOD slot").
@@ -52,6 +56,13 @@ extern const Ov_Save_Object_Method Ov_Standard_Save_Group;
 // Their loaders, registered under "Ov_STANDARD_SAVE" and "Ov_STANDARD_SAVE_GROUP".
 extern const Ov_Load_Method Ov_Standard_Load_Object;
 extern const Ov_Load_Method Ov_Standard_Load_Group;
+
+// Prototypes whose instances hold ordinary values in GRAPHICAL_PARTS and FLIP_BOOK_PARTS
+// (a description of objects, say, not a group's list of parts): documents may set those two
+// slots on instances of them, which the loader otherwise refuses. None at start; the program
+// opens its own prototypes when it makes them, and closes them again when it destroys them.
+void Ov_Open_Parts_Slots_For_Documents(const Ov_Object& prototype);
+void Ov_Close_Parts_Slots_For_Documents(const Ov_Object& prototype);
 
 // The prototype of swap prototypes; null until Ov_Make_Load_Object_Swap makes it.
 extern Ov_Object Ov_Load_Object_Swap;

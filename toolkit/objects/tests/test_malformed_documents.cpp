@@ -191,6 +191,31 @@ TEST_F(Malformed_Documents, ObjectMayBeAPartOfAGroupItHoldsInASlot)
     owner.Destroy();
 }
 
+TEST_F(Malformed_Documents, APrototypeWhosePartsSlotsAreOrdinaryLoadsThem)
+{
+    Ov_Object described = Registered_Prototype("DESCRIBED_PARTS", Ov_Standard_Save_Object,
+                                               {Ov_Value(int{GRAPHICAL_PARTS}), Ov_Value(int{FLIP_BOOK_PARTS})});
+    const std::string document = "D0\nOv_STANDARD_SAVE\nPDESCRIBED_PARTS\nD1\nOv_INT\n1\nD2\nOv_INT\n2\n";
+    bool failed = false;
+    Loaded(document, &failed);
+    EXPECT_TRUE(failed);
+
+    Ov_Open_Parts_Slots_For_Documents(described);
+    Ov_Object loaded = Loaded(document, &failed);
+    EXPECT_FALSE(failed);
+    ASSERT_TRUE(loaded.Is_Valid());
+    EXPECT_EQ(loaded.Get(GRAPHICAL_PARTS), 1);
+    EXPECT_EQ(loaded.Get(FLIP_BOOK_PARTS), 2);
+    // A group's parts stay closed.
+    Loaded("D0\nOv_STANDARD_SAVE\nPPARTS_KEYS\nN\n", &failed);
+    EXPECT_TRUE(failed);
+
+    Ov_Close_Parts_Slots_For_Documents(described);
+    Loaded(document, &failed);
+    EXPECT_TRUE(failed);
+    loaded.Destroy();
+}
+
 TEST_F(Malformed_Documents, ObjectsNestedAsDeepAsAllowedLoad)
 {
     bool failed = true;
