@@ -4,7 +4,7 @@
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Nodes.h"
-#include "behaviour_data/Description_Least_Forms.h"
+#include "descriptions/Description_Prototypes.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Description_Least_Forms.h"
+#include "descriptions/Description_Prototypes.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Evaluation_Environment.h"
 #include "behaviour_data/List_Set_Operations.h"

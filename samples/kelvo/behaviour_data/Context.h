@@ -212,7 +212,8 @@ public:
     int Context_Size() const;
     // Stores the value into the current node with both flags set; false without a node.
     bool Store_Into_Current_Node(const Ov_Value& value) const;
-    // What the current node's FETCH_METHOD gives, as an object; null without a node.
+    // What the current node's FETCH_METHOD gives when it is an object; the null object for
+    // any other value, and without a node.
     Ov_Object Fetch_From_Current_Node() const;
 
     // [SECTION] Node builders (Context_Node_Builders.cpp)

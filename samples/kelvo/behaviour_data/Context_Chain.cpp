@@ -4,7 +4,7 @@
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Node_Methods_internal.h"
 #include "behaviour_data/Context_Nodes.h"
-#include "behaviour_data/Description_Least_Forms.h"
+#include "descriptions/Description_Prototypes.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -112,5 +112,8 @@ Ov_Object Context::Fetch_From_Current_Node() const
     if (!node.Is_Valid())
         return Ov_Object();
     Context_Fetch_Method fetch = node_slots::Read(node, FETCH_METHOD);
-    return Ov_Object(fetch(node));
+    // What a node gives comes from the slots that documents and demonstrations set: a value
+    // that is no object reads as the null object, as the caught object does.
+    Ov_Value fetched = fetch(node);
+    return Ov_Object::Holds_Type(fetched) ? Ov_Object(fetched) : Ov_Object();
 }

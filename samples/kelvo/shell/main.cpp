@@ -1,5 +1,6 @@
 // The program's start. Until the application shell is built, the program runs the toolkit's
-// start-up and the context nodes' start-up, one pass of the event loop and the clean-ups, and ends.
+// start-up and its own (descriptions, connections, context nodes), one pass of the event loop
+// and the clean-ups, and ends.
 
 #include <windows.h>
 
@@ -9,6 +10,8 @@
 #include "animation/Ov_Anim_Constraint_Module.h"
 #include "animation/Ov_Inter_Anim_Module.h"
 #include "behaviour_data/Context_Nodes.h"
+#include "descriptions/Description_Frame.h"
+#include "descriptions/geometry/Reverse_Markers.h"
 #include "editing/Ov_Selection_Widgets.h"
 #include "graphics/Ov_Initialize.h"
 #include "graphics/Ov_Main_Loop.h"
@@ -34,9 +37,12 @@ int Kelvo_Main(int, char**)
 {
     Ov_Initialize();
     // The program's own start-up, after the toolkit's; its clean-up runs first.
+    init_descriptions();
+    init_connects();
     Init_Context_Nodes();
     Ov_Handle_Events_Once(false);
     Cleanup_Context_Nodes();
+    cleanup_descriptions();
     Ov_Cleanup();
     std::cout << "Kelvo: the toolkit started and stopped; the application itself is not built yet." << std::endl;
     return 0;

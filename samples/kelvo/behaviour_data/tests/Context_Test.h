@@ -12,7 +12,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Nodes.h"
-#include "behaviour_data/Description_Least_Forms.h"
+#include "descriptions/Description_Prototypes.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

@@ -195,6 +195,20 @@ TEST_F(Store_Test, AnItemStoredGoesIntoACopyOfTheListAndTheCopyIntoTheAction)
     EXPECT_EQ(Printed(fetch(node)), "9");
 }
 
+TEST_F(Store_Test, AFetchedValueThatIsNoObjectReadsAsTheNullObject)
+{
+    Ov_Object item = Named("item");
+    for (const Ov_Value& stored : {Ov_Value(5), Ov_Value("text"), List_Value({1})}) {
+        Context at(context);
+        at.Add_List_Node(held, 1);
+        ASSERT_TRUE(at.Store_Into_Current_Node(stored));
+        EXPECT_EQ(at.Fetch_From_Current_Node(), Ov_Object()) << Printed(stored);
+    }
+    context.Add_List_Node(held, 1);
+    ASSERT_TRUE(context.Store_Into_Current_Node(Ov_Value(item.To_Wrapper())));
+    EXPECT_EQ(context.Fetch_From_Current_Node(), item);
+}
+
 TEST_F(Store_Test, ListNodesReplaceAppendOrAddTheirItem)
 {
     struct List_Case {
