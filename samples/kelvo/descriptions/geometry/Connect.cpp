@@ -66,7 +66,16 @@ Connect_Data& Connect::Data_To_Change()
 
 void Connect::Set_Guide(const Ov_Value& guide)
 {
-    Data_To_Change().guide = guide;
+    Set_Guide(guide, true);
+}
+
+void Connect::Set_Guide(const Ov_Value& guide, bool copy_shared)
+{
+    if (copy_shared || !data) {
+        Data_To_Change().guide = guide;
+        return;
+    }
+    data->guide = guide;
 }
 
 void Connect::Set_Guide_Points(const Ov_Value_List& points)

@@ -65,6 +65,10 @@ public:
     void Set_Guide_Points(const Ov_Value_List& points);
     void Set_Object_Points(const Ov_Value_List& points);
     void Set_Ignore_Directional(bool ignore_directional);
+    // The guide, on a private copy of shared data with copy_shared, else written into the
+    // data in place: every holder of a shared Connect sees it (the evaluation of leaf
+    // expressions fills in guides so). An empty Connect gets data first either way.
+    void Set_Guide(const Ov_Value& guide, bool copy_shared);
 
     // The value holding this Connect (one reference added); no value when empty.
     Ov_Value To_Value() const;

@@ -37,12 +37,14 @@ class Description_Test : public Behaviour_Test {
 public:
     Description_Test()
     {
-        for (auto [key, name] : {std::pair{Ov_VALUE, "VALUE"}, {Ov_LABEL, "LABEL"}, {Ov_OPERATES_ON, "OPERATES_ON"},
+        // The graphics' names all at once, as the graphics tests of this program name them.
+        if (!Ov_Slot_Name_Exists("LEFT"))
+            Ov_Register_Graphics_Slot_Keys();
+        for (auto [key, name] : {std::pair{Ov_VALUE, "VALUE"}, {Ov_AS_LINE, "AS_LINE"}, {Ov_LABEL, "LABEL"},
+                                 {Ov_OPERATES_ON, "OPERATES_ON"},
                                  {Ov_OBJECT_MODIFIED, "OBJECT_MODIFIED"}, {Ov_VALUE_1, "VALUE_1"},
                                  {Ov_VALUE_2, "VALUE_2"}, {Ov_SLOT_FOR_VALUE, "SLOT_FOR_VALUE"},
-                                 {Ov_AS_LINE, "AS_LINE"}, {Ov_DIRECTIONAL, "DIRECTIONAL"},
-                                 {Ov_PATH_LENGTH, "PATH_LENGTH"}, {Ov_GRAPHICAL_PARTS, "GRAPHICAL_PARTS"},
-                                 {Ov_FLIP_BOOK_PARTS, "FLIP_BOOK_PARTS"}, {Ov_ITEM_PROTOTYPE, "ITEM_PROTOTYPE"}})
+                                 {Ov_PATH_LENGTH, "PATH_LENGTH"}})
             Name_Key_For_Test(key, name);
         Ov_Add_Basic_Savers_And_Loaders(Ov_Default_Load_Save_Context);
         Add_Key_Holder_Saver_And_Loader(Ov_Default_Load_Save_Context);

@@ -1,0 +1,181 @@
+#include "descriptions/Behaviour_Rewriting.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "behaviour_data/Action_Least_Forms.h"
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Branch.h"
+#include "behaviour_data/Context.h"
+#include "behaviour_data/Description_Rewriters.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Reads_internal.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/Object_Value_Map.h"
+#include "descriptions/geometry/Connect.h"
+#include "objects/Ov_Standard_Save_Object.h"
+
+using namespace description_reads;
+
+namespace {
+
+// The slots of behaviour objects are read from the objects, not from a layer's records.
+constexpr int Own_Value = Lenient | Ov_GET_NO_DEPENDENCY;
+
+class Walk {
+public:
+    explicit Walk(Description_Rewriter& rewriter) : rewriter(rewriter) {}
+
+    bool Rewrite(Ov_Value& value)
+    {
+        if (Ov_Value_List::Holds_Type(value))
+            return Rewrite_List(value);
+        if (Connect::Holds_Type(value))
+            return Rewrite_Connect(value);
+        if (Ov_Object::Holds_Type(value))
+            return Rewrite_Object(value);
+        return false;
+    }
+
+private:
+    // Whether the record is being walked already, further up; else it is from now on.
+    bool Enter(const void* record)
+    {
+        if (std::find(path.begin(), path.end(), record) != path.end())
+            return false;
+        path.push_back(record);
+        return true;
+    }
+    void Leave() { path.pop_back(); }
+
+    bool Rewrite_List(Ov_Value& value)
+    {
+        if (!Enter(value.Payload_Wrapper()))
+            return false;
+        std::vector<Ov_Value> items = Items_In(value);
+        bool changed = false;
+        for (Ov_Value& item : items)
+            changed = Rewrite(item) || changed;
+        Leave();
+        if (changed)
+            value = List_Value(List_Of(items));
+        return changed;
+    }
+
+    bool Rewrite_Connect(Ov_Value& value)
+    {
+        Connect connect(value);
+        Ov_Value guide = connect.Get_Guide();
+        if (!Rewrite(guide))
+            return false;
+        connect.Set_Guide(guide, true);
+        value = connect.To_Value();
+        return true;
+    }
+
+    bool Rewrite_Object(Ov_Value& value)
+    {
+        if (rewriter.Replace(value))
+            return true;
+        Ov_Object object(value);
+        bool entered = Is_Instance_Of_Prototype(object, Description_Command) ||
+                       Is_Instance_Of_Prototype(object, Action_Command);
+        if (!object.Is_Valid() || !entered)
+            return false;
+        if (!Enter(object.Get_Data()))
+            return false;
+        std::vector<Ov_Slot_Key> keys;
+        std::vector<Ov_Value> parts;
+        bool changed = false;
+        for (const Ov_Value& item : Items_In(object.Get(DESCRIPTION_SLOTS, Own_Value))) {
+            Ov_Slot_Key key;
+            if (!Ov_Listed_Slot_Key(item, key))
+                continue;
+            Ov_Value part = object.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
+            if (!part.Not_Error())
+                continue;
+            changed = Rewrite(part) || changed;
+            keys.push_back(key);
+            parts.push_back(part);
+        }
+        Leave();
+        if (!changed)
+            return false;
+        Ov_Object copy = object.Copy();
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            copy.Set(keys[i], parts[i], Ov_SET_MAY_CREATE);
+        rewriter.Copied(object, copy);
+        value = Object_Value(copy);
+        return true;
+    }
+
+    Description_Rewriter& rewriter;
+    std::vector<const void*> path;
+};
+
+}  // namespace
+
+bool rewrite_description(Ov_Value& value, Description_Rewriter& rewriter)
+{
+    Walk walk(rewriter);
+    return walk.Rewrite(value);
+}
+
+Ov_Value_List actions_touching_objects(const Ov_Value_List& actions, const Ov_Value_List& objects)
+{
+    std::vector<Ov_Value> members = Items_In(List_Value(objects));
+    auto is_member = [&](const Ov_Value& item) {
+        return Ov_Object::Holds_Type(item) && std::find(members.begin(), members.end(), item) != members.end();
+    };
+    Ov_Value_List touching = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : Items_In(List_Value(actions))) {
+        Ov_Object action = Object_In(item);
+        if (!action.Is_Valid())
+            continue;
+        Ov_Value modified = action.Get(Ov_OBJECT_MODIFIED, Lenient);
+        bool touches = false;
+        if (Ov_Value_List::Holds_Type(modified)) {
+            for (const Ov_Value& target : Items_In(modified))
+                touches = touches || is_member(target);
+        } else if (!Description_In(modified).Is_Valid()) {
+            touches = is_member(modified);
+        }
+        Ov_Value_List walker = touching;
+        if (touches && !walker.Find(item))
+            touching.Add(item);
+    }
+    return touching;
+}
+
+void branch_records_for_decisions(Ov_Value_List& decisions, const Context_Slot_Access& layer,
+                                  const Ov_Object& event, const Ov_Value& root_value)
+{
+    Context base(event, root_value, layer);
+    Ov_Value_List records = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : Items_In(List_Value(decisions))) {
+        Ov_Object decision = Object_In(item);
+        if (!decision.Is_Valid())
+            continue;
+        Context context = base;
+        context.Add_Replicate_Node(item);
+        context.Add_Branch_Node(decision);
+        std::int32_t old_branch = Ov_Int_Or_Zero(decision.Get(BRANCH, Lenient));
+        std::int32_t new_branch = Ov_Int_Or_Zero(decision.Get(NEW_BRANCH, Lenient));
+        decision.Set(NEW_BRANCH, -1).Set(BRANCH, new_branch);
+        Ov_Value_List branches = Ov_Value_List::New_Empty_List();
+        branches.Add(new_branch);
+        records.Add(Ov_Value(Branch(context, old_branch, branches).To_Wrapper()));
+    }
+    decisions = records;
+}
+
+Ov_Object copy_behavior_holder(const Ov_Object& holder)
+{
+    Object_Value_Map map(53);
+    Ov_Value actions = holder.Get(ACTIONS, Own_Value);
+    Simplify_Choice_Descriptions(actions, map);
+    Ov_Object copy = holder.Copy();
+    copy.Set(ACTIONS, actions, Ov_SET_MAY_CREATE);
+    return copy;
+}

@@ -1,0 +1,329 @@
+// Walking and rewriting behaviours copy-on-write: what is copied, what the rewriter is
+// asked and told, behaviours that hold themselves; the selection of actions that touch
+// objects, the decisions turned into Branch records, the copy of a behaviour holder, and
+// the object-to-value map.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Description_Test.h"
+#include "behaviour_data/Branch.h"
+#include "behaviour_data/Context_Nodes.h"
+#include "descriptions/Behaviour_Rewriting.h"
+#include "descriptions/Object_Value_Map.h"
+#include "descriptions/geometry/Connect.h"
+
+namespace {
+
+using namespace description_test;
+
+// Replaces the objects it was given replacements for, and notes what it is offered and told.
+class Test_Rewriter final : public Description_Rewriter {
+public:
+    bool Replace(Ov_Value& value) override
+    {
+        Ov_Object object(value);
+        offered.push_back(object);
+        for (const auto& [original, replacement] : replacements) {
+            if (original == object) {
+                if (replacement.Has_Value())
+                    value = replacement;
+                return true;
+            }
+        }
+        return false;
+    }
+    void Copied(const Ov_Object& original, const Ov_Object& copy) override { copies.emplace_back(original, copy); }
+
+    // A replacement of no value: handled, left as it is.
+    std::vector<std::pair<Ov_Object, Ov_Value>> replacements;
+    std::vector<Ov_Object> offered;
+    std::vector<std::pair<Ov_Object, Ov_Object>> copies;
+};
+
+class Rewriting_Test : public Description_Test {
+public:
+    // A holder of the value.
+    Ov_Object Holding(const Ov_Value& value, const char* name)
+    {
+        Ov_Object holder = Made(Holder_Command, name);
+        holder.Set(Ov_VALUE, value);
+        return holder;
+    }
+
+    // The behaviour: a list of an action and a decision. The action modifies the objects of
+    // holder "modified"; the decision's second alternative holds "outer", which holds
+    // "inner", which holds the leaf; its first alternative is a list of another action.
+    Rewriting_Test()
+    {
+        leaf = Holding(7, "leaf");
+        inner = Holding(Value_Of(leaf), "inner");
+        outer = Holding(Value_Of(inner), "outer");
+        other_action = Made(Action_Command, "other_action");
+        decision = Made(Choice_Command, "decision");
+        decision.Set(ALL_ACTIONS, List_Value({List_Value({Value_Of(other_action)}), Value_Of(outer)}));
+        decision.Set(PREDICATES, List_Value({Value_Of(Holding(1, "predicate"))}));
+        action = Made(Action_Command, "action");
+        action.Set(Ov_OBJECT_MODIFIED, Value_Of(Holding(0, "modified"))).Set(Ov_VALUE, 5);
+        behaviour = List_Value({Value_Of(action), Value_Of(decision)});
+    }
+
+    static Ov_Value Item(const Ov_Value& list, int index) { return Ov_Value_List(list).Get_Nth(index); }
+
+    Ov_Object leaf, inner, outer, other_action, decision, action;
+    Ov_Value behaviour;
+    Test_Rewriter rewriter;
+};
+
+TEST_F(Rewriting_Test, ReplacingNothingChangesNothing)
+{
+    Ov_Value value = behaviour;
+    EXPECT_FALSE(rewrite_description(value, rewriter));
+    EXPECT_EQ(value.Get_Payload(), behaviour.Get_Payload());
+    EXPECT_TRUE(rewriter.copies.empty());
+    std::vector<std::string> offered;
+    for (const Ov_Object& object : rewriter.offered)
+        offered.push_back(object.Get_Name());
+    EXPECT_EQ(offered, (std::vector<std::string>{"action", "modified", "decision", "other_action", "outer", "inner",
+                                                 "leaf", "predicate"}));
+}
+
+TEST_F(Rewriting_Test, ReplacingADeepDescriptionCopiesExactlyWhatLiesOnItsPath)
+{
+    Ov_Object replacement = Named("replacement");
+    rewriter.replacements = {{leaf, Value_Of(replacement)}};
+    Ov_Value value = behaviour;
+    ASSERT_TRUE(rewrite_description(value, rewriter));
+
+    ASSERT_EQ(rewriter.copies.size(), 3u);
+    EXPECT_EQ(rewriter.copies[0].first, inner);
+    EXPECT_EQ(rewriter.copies[1].first, outer);
+    EXPECT_EQ(rewriter.copies[2].first, decision);
+    Ov_Object new_decision(Item(value, 1));
+    Ov_Object new_outer(Item(new_decision.Get(ALL_ACTIONS), 1));
+    Ov_Object new_inner(new_outer.Get(Ov_VALUE));
+    EXPECT_EQ(new_decision, rewriter.copies[2].second);
+    EXPECT_EQ(new_outer, rewriter.copies[1].second);
+    EXPECT_EQ(new_inner, rewriter.copies[0].second);
+    EXPECT_EQ(new_inner.Get(Ov_VALUE), Value_Of(replacement));
+    EXPECT_EQ(new_decision.Get_Prototype(), Choice_Command);
+
+    // Whatever lies off the path is shared.
+    EXPECT_EQ(Ov_Object(Item(value, 0)), action);
+    EXPECT_EQ(Item(new_decision.Get(ALL_ACTIONS), 0).Get_Payload(), Item(decision.Get(ALL_ACTIONS), 0).Get_Payload());
+    EXPECT_EQ(new_decision.Get(PREDICATES).Get_Payload(), decision.Get(PREDICATES).Get_Payload());
+
+    // The behaviour it started from is as it was.
+    EXPECT_EQ(Ov_Object(Item(behaviour, 1)), decision);
+    EXPECT_EQ(Ov_Object(Item(decision.Get(ALL_ACTIONS), 1)), outer);
+    EXPECT_EQ(Ov_Object(outer.Get(Ov_VALUE)), inner);
+    EXPECT_EQ(Ov_Object(inner.Get(Ov_VALUE)), leaf);
+}
+
+TEST_F(Rewriting_Test, AnActionOnThePathIsCopiedLikeADescription)
+{
+    Ov_Object modified(action.Get(Ov_OBJECT_MODIFIED));
+    rewriter.replacements = {{modified, Ov_Value(3)}};
+    Ov_Value value = behaviour;
+    ASSERT_TRUE(rewrite_description(value, rewriter));
+    ASSERT_EQ(rewriter.copies.size(), 1u);
+    EXPECT_EQ(rewriter.copies[0].first, action);
+    Ov_Object new_action(Item(value, 0));
+    EXPECT_EQ(new_action.Get(Ov_OBJECT_MODIFIED), 3);
+    EXPECT_EQ(new_action.Get(Ov_VALUE), 5);
+    EXPECT_EQ(action.Get(Ov_OBJECT_MODIFIED), Value_Of(modified));
+}
+
+TEST_F(Rewriting_Test, AnObjectTheRewriterHandlesIsNotEntered)
+{
+    rewriter.replacements = {{outer, Ov_No_Value}};
+    Ov_Value value = behaviour;
+    EXPECT_TRUE(rewrite_description(value, rewriter));
+    for (const Ov_Object& object : rewriter.offered)
+        EXPECT_TRUE(object != inner && object != leaf) << Printed(object);
+}
+
+TEST_F(Rewriting_Test, AConnectsGuideIsReplacedOnACopy)
+{
+    Ov_Object alignment = Made(Align_Command, "alignment");
+    Ov_Value_List points = List_Of({});
+    Connect connect(Value_Of(leaf), points, points, false);
+    alignment.Set(ACTIONS, List_Value({connect.To_Value()}));
+    Ov_Object replacement = Named("replacement");
+    rewriter.replacements = {{leaf, Value_Of(replacement)}};
+    Ov_Value value = Value_Of(alignment);
+    ASSERT_TRUE(rewrite_description(value, rewriter));
+    Ov_Object new_alignment(value);
+    Connect new_connect(Item(new_alignment.Get(ACTIONS), 0));
+    EXPECT_FALSE(new_connect == connect);
+    EXPECT_EQ(new_connect.Get_Guide(), Value_Of(replacement));
+    EXPECT_EQ(connect.Get_Guide(), Value_Of(leaf));
+    EXPECT_EQ(Connect(Item(alignment.Get(ACTIONS), 0)), connect);
+}
+
+TEST_F(Rewriting_Test, AGuideSetWithoutCopyingIsSeenByEveryHolderOfTheConnect)
+{
+    Ov_Value_List points = List_Of({});
+    Connect connect(Value_Of(leaf), points, points, false);
+    Connect sharer = connect;
+    sharer.Set_Guide(Ov_Value(4), false);
+    EXPECT_EQ(connect.Get_Guide(), 4);
+    EXPECT_TRUE(sharer == connect);
+    sharer.Set_Guide(Ov_Value(5), true);
+    EXPECT_EQ(connect.Get_Guide(), 4);
+    EXPECT_EQ(sharer.Get_Guide(), 5);
+}
+
+TEST_F(Rewriting_Test, ADescriptionThatHoldsItselfIsWalkedOnce)
+{
+    Ov_Object looping = Holding(0, "looping");
+    looping.Set(Ov_VALUE, List_Value({Value_Of(looping), Value_Of(leaf)}));
+    Ov_Value value = Value_Of(looping);
+    EXPECT_FALSE(rewrite_description(value, rewriter));
+
+    rewriter.replacements = {{leaf, Ov_Value(8)}};
+    ASSERT_TRUE(rewrite_description(value, rewriter));
+    Ov_Object copy(value);
+    EXPECT_EQ(Printed(copy.Get(Ov_VALUE)), "LIST(2) [<looping>, 8]");
+    // Let the description go: it holds itself.
+    looping.Set(Ov_VALUE, 0);
+}
+
+TEST_F(Rewriting_Test, ActionsTouchingObjectsAreTakenInOrderOnce)
+{
+    Ov_Object o1 = Named("o1"), o2 = Named("o2"), o3 = Named("o3"), o4 = Named("o4");
+    Ov_Object by_description = Holding(Value_Of(o1), "by_description");
+    Ov_Object a1 = Made(Action_Command, "a1"), a2 = Made(Action_Command, "a2"), a3 = Made(Action_Command, "a3"),
+              a4 = Made(Action_Command, "a4");
+    a1.Set(Ov_OBJECT_MODIFIED, Value_Of(o2));
+    a2.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(o3), Value_Of(o1)}));
+    a3.Set(Ov_OBJECT_MODIFIED, Value_Of(by_description));
+    a4.Set(Ov_OBJECT_MODIFIED, Value_Of(o4));
+    Ov_Value_List actions = List_Of({Value_Of(a3), Value_Of(a2), Value_Of(a4), Value_Of(a1), Value_Of(a2), 9});
+    Ov_Value_List objects = List_Of({Value_Of(o1), Value_Of(o2), Value_Of(by_description)});
+    EXPECT_EQ(Printed(actions_touching_objects(actions, objects)), "LIST(2) [<a2>, <a1>]");
+}
+
+TEST_F(Rewriting_Test, DecisionsBecomeBranchRecordsOfTheirNewBranches)
+{
+    Ov_Object second = Made(Choice_Command, "second");
+    decision.Set(BRANCH, 0).Set(NEW_BRANCH, 2);
+    second.Set(BRANCH, 1).Set(NEW_BRANCH, 0);
+    Ov_Value_List decisions = List_Of({Value_Of(decision), Value_Of(second)});
+    branch_records_for_decisions(decisions, layer, event, behaviour);
+
+    ASSERT_EQ(decisions.Length(), 2);
+    const std::vector<std::pair<Ov_Object, std::string>> expected = {{decision, "{ branch 0 to LIST(1) [2] }"},
+                                                                     {second, "{ branch 1 to LIST(1) [0] }"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& [made_for, text] = expected[static_cast<std::size_t>(i)];
+        Branch record(decisions.Get_Nth(i));
+        EXPECT_EQ(Printed(record), text);
+        const Context& in = record.Get_Context();
+        EXPECT_EQ(in.Event(), event);
+        EXPECT_EQ(in.Root_Value().Get_Payload(), behaviour.Get_Payload());
+        Ov_Object branch_node = in.Current_Node();
+        EXPECT_TRUE(branch_node.Is_Instance_Of(Branch_Context));
+        EXPECT_EQ(branch_node.Get_Object(Ov_OPERATES_ON), made_for);
+        Ov_Object replicate_node = branch_node.Get_Object(SINK);
+        EXPECT_TRUE(replicate_node.Is_Instance_Of(Replicate_Node));
+        EXPECT_EQ(replicate_node.Get_Object(Ov_OPERATES_ON), made_for);
+    }
+    EXPECT_EQ(decision.Get(NEW_BRANCH), -1);
+    EXPECT_EQ(decision.Get(BRANCH), 2);
+    EXPECT_EQ(second.Get(NEW_BRANCH), -1);
+    EXPECT_EQ(second.Get(BRANCH), 0);
+}
+
+TEST_F(Rewriting_Test, ACopiedBehaviourHolderHasTheSameActionsAndLeavesTheOriginal)
+{
+    Ov_Object holder = Made(Behavior_Holder);
+    holder.Set(ACTIONS, behaviour);
+    Ov_Object copy = copy_behavior_holder(holder);
+    made.Add(Value_Of(copy));
+    EXPECT_NE(copy, holder);
+    EXPECT_EQ(copy.Get_Prototype(), Behavior_Holder);
+    EXPECT_EQ(copy.Get(ACTIONS).Get_Payload(), behaviour.Get_Payload());
+    EXPECT_EQ(holder.Get(ACTIONS).Get_Payload(), behaviour.Get_Payload());
+}
+
+// [SECTION] The object-to-value map
+
+// Counts the entries it lets go of.
+class Counting_Map final : public Object_Value_Map {
+public:
+    explicit Counting_Map(int& released) : Object_Value_Map(53), released(released) {}
+    ~Counting_Map() override { Remove_All(); }
+
+protected:
+    void Release(Ov_Object& key, Ov_Value& value) override
+    {
+        ++released;
+        Object_Value_Map::Release(key, value);
+    }
+
+private:
+    int& released;
+};
+
+using Map_Test = Description_Test;
+
+TEST_F(Map_Test, ALookUpLeavesAnEntryAndAWriteReplacesItsValue)
+{
+    Object_Value_Map map(53);
+    Ov_Object key = Named("key");
+    EXPECT_EQ(map[key].Get_Tag(), Ov_NO_VALUE_TAG);
+    EXPECT_EQ(map.Count(), 1);
+    map[key] = 4;
+    map[key] = 5;
+    EXPECT_EQ(map.Count(), 1);
+    EXPECT_EQ(map[key], 5);
+    EXPECT_EQ(map.Bucket_Of(key),
+              static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(key.Get_Data()) % 53u));
+}
+
+TEST_F(Map_Test, TwoKeysOfOneBucketAreFoundLastPutInFirst)
+{
+    Object_Value_Map map(53);
+    Ov_Object first = Named("first");
+    Ov_Object second;
+    for (int i = 0; i < 2000 && !second.Is_Valid(); ++i) {
+        Ov_Object candidate = Named("candidate");
+        if (map.Bucket_Of(candidate) == map.Bucket_Of(first))
+            second = candidate;
+    }
+    ASSERT_TRUE(second.Is_Valid());
+    map[first] = 1;
+    map[second] = 2;
+    const Object_Value_Map_Entry* head = map.First_In_Bucket(map.Bucket_Of(first));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->key, second);
+    ASSERT_NE(head->next, nullptr);
+    EXPECT_EQ(head->next->key, first);
+    EXPECT_EQ(map[first], 1);
+    EXPECT_EQ(map[second], 2);
+    EXPECT_EQ(map.Count(), 2);
+}
+
+TEST_F(Map_Test, DestroyingTheMapReleasesEachKeyAndValueOnce)
+{
+    Ov_Object keys[3] = {Named("k0"), Named("k1"), Named("k2")};
+    Ov_Value_List value = List_Of({1});
+    std::int32_t key_references = keys[0].Get_Data()->Reference_Count();
+    std::int32_t value_references = value.Get_Data()->Reference_Count();
+    int released = 0;
+    {
+        Counting_Map map(released);
+        for (Ov_Object& key : keys)
+            map[key] = Ov_Value(value.To_Wrapper());
+        map[keys[0]];
+        EXPECT_EQ(keys[0].Get_Data()->Reference_Count(), key_references + 1);
+        EXPECT_EQ(value.Get_Data()->Reference_Count(), value_references + 3);
+    }
+    EXPECT_EQ(released, 3);
+    EXPECT_EQ(keys[0].Get_Data()->Reference_Count(), key_references);
+    EXPECT_EQ(value.Get_Data()->Reference_Count(), value_references);
+}
+
+}  // namespace
