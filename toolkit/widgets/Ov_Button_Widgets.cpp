@@ -20,6 +20,7 @@
 #include "widgets/Ov_Button_Commands.h"
 #include "widgets/Ov_Button_Drawing.h"
 #include "widgets/Ov_Button_Styles.h"
+#include "widgets/Ov_Button_Widgets_internal.h"
 #include "widgets/Ov_Checkbox_Drawing.h"
 #include "widgets/Ov_Label_Placement.h"
 #include "widgets/Ov_Menu_Drawing.h"
@@ -33,9 +34,20 @@ constinit Ov_Object Button;
 constinit Ov_Object Checkbox;
 constinit Ov_Object Radio_Button;
 constinit Ov_Object Menu_Item;
-constinit Ov_Object Menu_Bar;
-constinit Ov_Object Ov_Menu_In_Scrolling_Menu;
+// Null until the menu bar, option button and scrolling menu steps make them.
+constinit Ov_Object Sub_Menu;
 constinit Ov_Object Pop_Up_Menu_From_Widget;
+constinit Ov_Object Sub_Menu_Window;
+constinit Ov_Object Menu_Bar;
+constinit Ov_Object Option_Sub_Window;
+constinit Ov_Object Inter_In_Option_PopUp;
+constinit Ov_Object Option_Button;
+constinit Ov_Object Pop_Up_Menu_Sub_Window;
+constinit Ov_Object Ov_Pop_Up_Menu_Interactor;
+constinit Ov_Object Ov_Menu_In_Scrolling_Menu;
+constinit Ov_Object Scroll_menu_click_background;
+constinit Ov_Object Command_In_Scrolling_Menu;
+constinit Ov_Object Ov_Scrolling_Menu;
 
 namespace {
 
@@ -75,11 +87,7 @@ void Give_Command_Glue(const Ov_Object& interactor)
     Ov_Object command = interactor.Get_Object(Ov_COMMAND);
     command.Set(Ov_IMPLEMENTATION_PARENT, Ov_Get_Owners_Command);
     command.Set(Ov_DO_METHOD, Ov_Value(button_inter_command_do));
-    command.Set(Ov_UNDO_METHOD, Ov_Value(Ov_Widget_Inter_Command_Undo));
-    command.Set(Ov_REDO_METHOD, Ov_Value(Ov_Widget_Inter_Command_Undo));
-    command.Set(Ov_SELECTIVE_UNDO_METHOD, Ov_Value(Ov_Widget_Inter_Command_Selective_Undo));
-    command.Set(Ov_SELECTIVE_REPEAT_SAME_METHOD, Ov_Value(Ov_Widget_Inter_Command_Selective_Repeat));
-    command.Set(Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, 0);
+    Ov_Give_Widget_Undo_Methods(command);
 }
 
 // Installs the four methods that place a label object.
@@ -196,6 +204,22 @@ void Make_Menu_Item()
 
 }  // namespace
 
+void Ov_Give_Widget_Undo_Methods(Ov_Object& command)
+{
+    command.Set(Ov_UNDO_METHOD, Ov_Value(Ov_Widget_Inter_Command_Undo));
+    command.Set(Ov_REDO_METHOD, Ov_Value(Ov_Widget_Inter_Command_Undo));
+    command.Set(Ov_SELECTIVE_UNDO_METHOD, Ov_Value(Ov_Widget_Inter_Command_Selective_Undo));
+    command.Set(Ov_SELECTIVE_REPEAT_SAME_METHOD, Ov_Value(Ov_Widget_Inter_Command_Selective_Repeat));
+    command.Set(Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, 0);
+}
+
+void Ov_Drop_Own_Interactor(Ov_Object& item_prototype)
+{
+    Ov_Object interactor = item_prototype.Get_Object(Ov_INTERACTOR);
+    item_prototype.Remove_Part(Ov_INTERACTOR);
+    interactor.Destroy();
+}
+
 void Button_Widgets_Initialize()
 {
     Ov_Make_Check_Mark_Lines();
@@ -206,6 +230,7 @@ void Button_Widgets_Initialize()
     Make_Checkbox();
     Make_Radio_Button();
     Make_Menu_Item();
+    Ov_Make_Panel_Prototypes();
 }
 
 Ov_Module_Init_Entry* const Button_Widgets_Module =
