@@ -180,12 +180,10 @@ void Background_Sel_Do(Ov_Object interactor, Ov_Object, const Ov_Inter_Location&
                                      : Ov_Value_List::New_Empty_List();
     Ov_In_Region_Method region_test = widget.Get(Ov_REGION_WHERE_TEST, Ov_SEL_LENIENT);
     Ov_Value_List inside = region_test(widget, Ov_Sel_Object_Slot(widget, Ov_OPERATES_ON), region);
-    for (inside.Start(); !inside.Past_Last(); inside.Next()) {
-        if (toggle)
-            Ov_Toggle_In_Selection(widget, Ov_Sel_Object_In(inside.Get()), selection);
-        else
-            selection.Add(inside.Get());
-    }
+    if (toggle)
+        Ov_Toggle_All_In_Selection(widget, inside, selection);
+    else
+        selection.Append(inside);
     Ov_Value old_value = Old_Selection(widget);
     widget.Set(Ov_VALUE, Value_Of(selection));
     Ov_Set_Selection_Command_Values(Ov_Object(), interactor, widget, Value_Of(selection), Value_Of(selection), old_value,

@@ -1,6 +1,9 @@
 #include "editing/Ov_Selection_Helpers.h"
 
+#include <cstddef>
 #include <iostream>
+#include <unordered_map>
+#include <vector>
 
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "commands/Ov_Command_Slot_Keys.h"
@@ -15,6 +18,16 @@ namespace {
 bool Traced(const Ov_Object& widget)
 {
     return Ov_Inter_Trace_Object_On(widget);
+}
+
+// Whether the item leaves a selection that the object (of that owner) joins: it lies inside
+// the object, contains it, or has another owner.
+bool Leaves_When_Joined(const Ov_Value& value, const Ov_Object& object, const Ov_Object& owner)
+{
+    Ov_Object item = Ov_Sel_Object_In(value);
+    bool inside = item.Is_Valid() && item.Is_Part_Of(object);
+    bool containing = item.Is_Valid() && object.Is_Part_Of(item);
+    return inside || containing || !(item.Get_Owner(Ov_SEL_LENIENT) == owner);
 }
 
 Ov_Wrapper* Compute_MG_Feedback_Object(Ov_Object& interactor)
@@ -61,14 +74,116 @@ void Ov_Toggle_In_Selection(const Ov_Object& widget, const Ov_Object& object, Ov
     if (Traced(widget))
         std::cout << "Selection handle adding " << object << " to " << widget << std::endl;
     Ov_Object owner = object.Get_Owner(Ov_SEL_LENIENT);
-    for (list.Start(); !list.Past_Last(); list.Next()) {
-        Ov_Object item = Ov_Sel_Object_In(list.Get());
-        bool inside = item.Is_Valid() && item.Is_Part_Of(object);
-        bool containing = item.Is_Valid() && object.Is_Part_Of(item);
-        if (inside || containing || !(item.Get_Owner(Ov_SEL_LENIENT) == owner))
+    for (list.Start(); !list.Past_Last(); list.Next())
+        if (Leaves_When_Joined(list.Get(), object, owner))
             list.Delete();
-    }
     list.Add(Ov_Value(object.To_Wrapper()));
+}
+
+namespace {
+
+// The list being toggled into, as a vector with the places of its objects: deleting an
+// object is then one look-up, and the list is built again at the end.
+class Toggled_Selection {
+public:
+    // False when the list holds an object twice (its places would not be one per object).
+    bool Take(const Ov_Value_List& list)
+    {
+        Ov_Value_List walked(list);
+        for (walked.Start(); !walked.Past_Last(); walked.Next()) {
+            const Ov_Value& item = walked.Get();
+            if (item.Get_Tag() == Ov_OBJECT_TAG && !places.emplace(item.Payload_Wrapper(), items.size()).second)
+                return false;
+            items.push_back(item);
+            kept.push_back(true);
+        }
+        return true;
+    }
+
+    // As Ov_Toggle_In_Selection.
+    void Toggle(const Ov_Object& widget, const Ov_Value& value)
+    {
+        Ov_Object object(value);
+        auto place = places.find(value.Payload_Wrapper());
+        if (place != places.end()) {
+            if (Traced(widget))
+                std::cout << "Selection handle removing " << object << " from " << widget << std::endl;
+            kept[place->second] = false;
+            places.erase(place);
+            return;
+        }
+        if (Traced(widget))
+            std::cout << "Selection handle adding " << object << " to " << widget << std::endl;
+        Ov_Object owner = object.Get_Owner(Ov_SEL_LENIENT);
+        // After an object joined, every item left has its owner, and none of them lies inside
+        // or contains another object of that owner: only an object of another owner removes
+        // anything, and then it removes every item.
+        if (!common_owner_known || !(owner == common_owner))
+            Remove_Unlike(object, owner);
+        common_owner = owner;
+        common_owner_known = true;
+        places.emplace(value.Payload_Wrapper(), items.size());
+        items.push_back(value);
+        kept.push_back(true);
+    }
+
+    Ov_Value_List Result() const
+    {
+        Ov_Value_List list = Ov_Value_List::New_Empty_List();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (kept[i])
+                list.Add(items[i]);
+        return list;
+    }
+
+private:
+    // Takes out every item inside the object, containing it, or of another owner.
+    void Remove_Unlike(const Ov_Object& object, const Ov_Object& owner)
+    {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!kept[i])
+                continue;
+            if (Leaves_When_Joined(items[i], object, owner)) {
+                kept[i] = false;
+                if (items[i].Get_Tag() == Ov_OBJECT_TAG)
+                    places.erase(items[i].Payload_Wrapper());
+            }
+        }
+    }
+
+    std::vector<Ov_Value> items;
+    std::vector<bool> kept;
+    std::unordered_map<const Ov_Wrapper*, std::size_t> places;
+    Ov_Object common_owner;
+    bool common_owner_known = false;
+};
+
+// Whether the list holds objects only, each once.
+bool Objects_Once_Each(const Ov_Value_List& objects)
+{
+    std::unordered_map<const Ov_Wrapper*, bool> seen;
+    Ov_Value_List walked(objects);
+    for (walked.Start(); !walked.Past_Last(); walked.Next())
+        if (walked.Get().Get_Tag() != Ov_OBJECT_TAG || !seen.emplace(walked.Get().Payload_Wrapper(), true).second)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void Ov_Toggle_All_In_Selection(const Ov_Object& widget, const Ov_Value_List& objects, Ov_Value_List& list)
+{
+    Toggled_Selection toggled;
+    if (Objects_Once_Each(objects) && toggled.Take(list)) {
+        Ov_Value_List walked(objects);
+        for (walked.Start(); !walked.Past_Last(); walked.Next())
+            toggled.Toggle(widget, walked.Get());
+        list = toggled.Result();
+        return;
+    }
+    Ov_Value_List walked(objects);
+    for (walked.Start(); !walked.Past_Last(); walked.Next())
+        Ov_Toggle_In_Selection(widget, Ov_Sel_Object_In(walked.Get()), list);
 }
 
 void Ov_Set_Command_Values(const Ov_Object& command, const Ov_Value& object_modified, const Ov_Value& new_value,

@@ -20,6 +20,13 @@ void Ov_Clear_Other_Selections(const Ov_Object& widget);
 // of another owner has left, so that a selection keeps to the objects of one owner.
 void Ov_Toggle_In_Selection(const Ov_Object& widget, const Ov_Object& object, Ov_Value_List& list);
 
+// Toggles each of the objects (a list) into the list in turn, as Ov_Toggle_In_Selection
+// does, with its trace lines, in time proportional to the two lengths rather than their
+// product: once an object has joined, the others left in the list all share its owner, so
+// a later one of the same owner joins without a walk. A list holding an object twice, or
+// objects holding something else, is toggled one by one.
+void Ov_Toggle_All_In_Selection(const Ov_Object& widget, const Ov_Value_List& objects, Ov_Value_List& list);
+
 // Writes one selection change into the command: OLD_VALUE, VALUE and OBJECT_MODIFIED, and
 // with `extras` CURRENT_DIRECTION and MULTI_SELECTIONS (both created when missing) and, when
 // a label is given, LABEL. With the tracing of slot settings on, first writes

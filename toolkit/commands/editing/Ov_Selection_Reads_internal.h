@@ -4,6 +4,8 @@
 // mean "nothing set" hold 0, false, no value or an empty list, so most are tested with the
 // value's truth test; a missing slot or an error reads as ZERO.
 
+#include <utility>
+
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Slot_Access_Context.h"
 #include "objects/Ov_Slot_Data.h"

@@ -2,6 +2,8 @@
 // empty space and rubber bands, the closest handle, the values written into the commands,
 // the undo history of selections and their repeat on other objects, and the trace lines.
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,36 @@ TEST_F(Pointer_Selection, ToggleKeepsTheSelectionToTheObjectsOfOneOwner)
         Ov_Value_List list = List_Of(test.before);
         Ov_Toggle_In_Selection(widget, test.toggled, list);
         EXPECT_EQ(Names_In(Ov_Value(list.To_Wrapper())), test.after) << test.toggled.Get_Name();
+    }
+}
+
+TEST_F(Pointer_Selection, ToggleOfManyEndsAsTogglingEachInTurn)
+{
+    Ov_Object sub = Ov_Group.Create("S");
+    sub.Set(Ov_WIDTH, 100).Set(Ov_HEIGHT, 100);
+    group.Add_Part(sub);
+    Ov_Object s1 = Rectangle_In(sub, "s1", 0, 0, 5, 5);
+    Ov_Object s2 = Rectangle_In(sub, "s2", 5, 0, 5, 5);
+    const std::vector<Ov_Object> pool = {a, b, c, sub, s1, s2, group};
+    std::mt19937 random(29);
+    // Some distinct objects of the pool, in a random order.
+    auto some = [&] {
+        std::vector<Ov_Object> picked = pool;
+        std::shuffle(picked.begin(), picked.end(), random);
+        picked.resize(random() % (pool.size() + 1));
+        Ov_Value_List list = Ov_Value_List::New_Empty_List();
+        for (const Ov_Object& object : picked)
+            list.Add(Ov_Value(object.To_Wrapper()));
+        return list;
+    };
+    for (int round = 0; round < 300; ++round) {
+        Ov_Value_List before = some(), toggled = some();
+        Ov_Value_List one_by_one = before.Copy(), at_once = before.Copy();
+        for (toggled.Start(); !toggled.Past_Last(); toggled.Next())
+            Ov_Toggle_In_Selection(widget, Ov_Object(toggled.Get()), one_by_one);
+        Ov_Toggle_All_In_Selection(widget, toggled, at_once);
+        ASSERT_EQ(Names_In(Ov_Value(at_once.To_Wrapper())), Names_In(Ov_Value(one_by_one.To_Wrapper())))
+            << "from " << Ov_Value(before.To_Wrapper()) << " toggling " << Ov_Value(toggled.To_Wrapper());
     }
 }
 

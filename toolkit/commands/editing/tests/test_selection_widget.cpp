@@ -168,16 +168,26 @@ TEST_F(Selection_Widget, StartEventsAreDerivedFromTheWidgetsStartWhen)
     alone.Destroy();
 }
 
-TEST_F(Selection_Widget, GrowInteractorStartsOnAPlainPressWhateverTheStartWhenAsks)
+TEST_F(Selection_Widget, GrowInteractorResizesOnAPlainPressWhateverTheStartWhenAsks)
 {
     Ov_Object box = Rectangle("box", 100, 50, 40, 20);
     Select({box});
     widget.Set(Ov_START_WHEN, "SHIFT_LEFT_DOWN");
     Settle();
     Press(100, 60);  // the middle of the left edge: the W handle
-    EXPECT_EQ(Ov_Inter_Get_State(Part(Ov_GROW_INTERACTOR)), Ov_INTER_RUNNING_INSIDE);
-    Release(100, 60);
-    EXPECT_EQ(Ov_Inter_Get_State(Part(Ov_GROW_INTERACTOR)), Ov_INTER_WAITING);
+    Ov_Object grower = Part(Ov_GROW_INTERACTOR);
+    EXPECT_EQ(Ov_Inter_Get_State(grower), Ov_INTER_RUNNING_INSIDE);
+    // It drags the widget's own feedback rectangle, and resizes the object at the release.
+    Ov_Object feedback = grower.Get_Object(Ov_FEEDBACK_OBJECT);
+    EXPECT_EQ(feedback.Get_Owner(), widget);
+    EXPECT_TRUE(feedback.Get(Ov_VISIBLE).Is_Valid());
+    Move(90, 60);
+    Release(90, 60);
+    EXPECT_EQ(Ov_Inter_Get_State(grower), Ov_INTER_WAITING);
+    EXPECT_FALSE(feedback.Get(Ov_VISIBLE).Is_Valid());
+    EXPECT_EQ(int(box.Get(Ov_LEFT)), 90);
+    EXPECT_EQ(int(box.Get(Ov_WIDTH)), 50);
+    EXPECT_EQ(Selected(), std::vector<std::string>{"box"});
 }
 
 TEST_F(Selection_Widget, AStartWhenOfAnotherKindEndsTheProgramWhenAStartEventIsComputed)
