@@ -150,6 +150,15 @@ TEST_F(Decision_Test, ABranchThatIsNoAlternativeGivesNoValue)
     EXPECT_EQ(Computed(decision), 11);
 }
 
+TEST_F(Decision_Test, ComputedInAContextTheDecisionItselfKeepsItsBranch)
+{
+    Ov_Object decision = Decision({10, 11}, {});
+    decision.Set(DECISION_TREE, 1);
+    EXPECT_EQ(context.Compute(Value_Of(decision)), 11);
+    EXPECT_EQ(decision.Get(BRANCH), 1);
+    EXPECT_FALSE(layer.Slot_Known(decision, BRANCH));
+}
+
 TEST_F(Decision_Test, ADecisionProducesWhatTheAlternativesSomeExampleChoseProduce)
 {
     std::vector<Ov_Value> alternatives;

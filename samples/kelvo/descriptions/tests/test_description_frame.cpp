@@ -11,6 +11,7 @@
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "descriptions/Default_Description_Methods.h"
 #include "descriptions/Description_Evaluation.h"
+#include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Method_Wrapper.h"
 #include "objects/Ov_Name_Registry.h"
@@ -99,6 +100,30 @@ TEST_F(Frame_Test, ALayerIsCurrentForTheComputationAndTheCountAndContextComeBack
     EXPECT_THROW(evaluate_description_in_context(layer, environment, Value_Of(Standing_For(Value_Of(probed)))),
                  std::runtime_error);
     EXPECT_EQ(seen.back(), std::pair(2, static_cast<Ov_Slot_Access_Context*>(&layer)));
+    EXPECT_EQ(Descriptions_In_Progress(), 0);
+    EXPECT_EQ(Ov_Current_Context, before);
+}
+
+// A fatal error that a test's hook turns into an exception.
+struct Fatal_Error_Thrown {};
+void Throw_From_Fatal_Error()
+{
+    throw Fatal_Error_Thrown();
+}
+
+TEST_F(Frame_Test, AFatalErrorInsideNestedComputationsLeavesTheCountAndContextAsTheyWere)
+{
+    ov_test::Scoped_Value<Ov_Error_Hook_Procedure*> hook(Ov_Error_Hook, Throw_From_Fatal_Error);
+    // A compute slot holding a method of another type is refused when it is read.
+    Ov_Object wrong = Made(Description_Command);
+    wrong.Set(COMPUTE_METHOD, Ov_Value(no_forbid_method));
+    Ov_Object outer = Standing_For(Ov_Value(Standing_For(Value_Of(wrong)).To_Wrapper()));
+    Ov_Slot_Access_Context* before = Ov_Current_Context;
+    Evaluation_Environment environment(event);
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(evaluate_description_in_context(layer, environment, Value_Of(outer)), Fatal_Error_Thrown);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("** Tried to assign a Compute_Method method with a non Compute_Method wrapper: "));
     EXPECT_EQ(Descriptions_In_Progress(), 0);
     EXPECT_EQ(Ov_Current_Context, before);
 }
