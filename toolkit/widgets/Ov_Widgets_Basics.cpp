@@ -13,6 +13,7 @@
 #include "widgets/Ov_3D_Drawing.h"
 #include "widgets/Ov_Accelerators.h"
 #include "widgets/Ov_Button_Widgets.h"
+#include "widgets/Ov_Scroll_Widgets.h"
 #include "widgets/Ov_Widget_Look.h"
 #include "widgets/Ov_Widget_Run_Methods.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -35,6 +36,7 @@ namespace {
 [[gnu::used]] Ov_Module_Init_Entry* const* const interactors_link = &Inter_Basics_Module;
 // The widget modules start together: a program that has the widgets has them all.
 [[gnu::used]] Ov_Module_Init_Entry* const* const button_widgets_link = &Button_Widgets_Module;
+[[gnu::used]] Ov_Module_Init_Entry* const* const scroll_widgets_link = &Scroll_Widgets_Module;
 
 void Make_Shared_Values()
 {
