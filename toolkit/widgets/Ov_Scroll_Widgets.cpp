@@ -268,10 +268,12 @@ void Make_Up_Down_Counter()
 {
     Ov_Object counter = Vertical_Scroll_Bar.Create("Ov_Vertical_Up_Down_Counter");
     counter.Set(Ov_HEIGHT, just_arrows_height);
+    // The slots stay, empty: without them the vertical bar's parts would show through.
     for (Ov_Slot_Key key : {Ov_SCROLL_INDICATOR, Ov_INTERACTOR, Ov_BACKGROUND_INTERACTOR}) {
         Ov_Object part = counter.Get_Object(key);
         counter.Remove_Part(key);
         part.Destroy();
+        counter.Set(key, 0, Ov_SET_MAY_CREATE);
     }
     Ov_Vertical_Up_Down_Counter = counter;
 }

@@ -4,6 +4,7 @@
 // history, the manual clock, the mouse worked by injected input and time moved by passes
 // of the main loop, and the history and recorded drawing looked at.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@
 #include "widgets/Ov_Scroll_Widgets.h"
 
 namespace widget_test {
+
+// A box: left, top, width, height.
+struct Box {
+    int left, top, width, height;
+    bool operator==(const Box&) const = default;
+};
+inline void PrintTo(const Box& box, std::ostream* stream)
+{
+    *stream << "(" << box.left << ", " << box.top << ", " << box.width << ", " << box.height << ")";
+}
 
 class Scroll_Test : public Widget_Test {
 protected:
@@ -92,6 +103,10 @@ protected:
     void Redo() { Call_Handler(Ov_PERFORM_REDO); }
 
     static int Int(const Ov_Object& object, Ov_Slot_Key key) { return int(object.Get(key)); }
+    static Box Box_Of(const Ov_Object& object)
+    {
+        return {Int(object, Ov_LEFT), Int(object, Ov_TOP), Int(object, Ov_WIDTH), Int(object, Ov_HEIGHT)};
+    }
 
     DWORD now = Start_Time;
     ov_test::Scoped_Manual_Clock clock{Start_Time};

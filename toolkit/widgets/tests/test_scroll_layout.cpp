@@ -8,22 +8,8 @@ using namespace widget_test;
 
 namespace {
 
-struct Box {
-    int left, top, width, height;
-    bool operator==(const Box&) const = default;
-};
-
-void PrintTo(const Box& box, std::ostream* stream)
-{
-    *stream << "(" << box.left << ", " << box.top << ", " << box.width << ", " << box.height << ")";
-}
-
 class Scroll_Layout : public Scroll_Test {
 protected:
-    static Box Box_Of(const Ov_Object& object)
-    {
-        return {Int(object, Ov_LEFT), Int(object, Ov_TOP), Int(object, Ov_WIDTH), Int(object, Ov_HEIGHT)};
-    }
     static Ov_Object Part(const Ov_Object& bar, Ov_Slot_Key key) { return bar.Get_Object(key); }
 };
 
