@@ -34,11 +34,7 @@ constinit Ov_Object Button;
 constinit Ov_Object Checkbox;
 constinit Ov_Object Radio_Button;
 constinit Ov_Object Menu_Item;
-// Null until the menu bar, option button and scrolling menu steps make them.
-constinit Ov_Object Sub_Menu;
-constinit Ov_Object Pop_Up_Menu_From_Widget;
-constinit Ov_Object Sub_Menu_Window;
-constinit Ov_Object Menu_Bar;
+// Null until the option button and scrolling menu steps make them.
 constinit Ov_Object Option_Sub_Window;
 constinit Ov_Object Inter_In_Option_PopUp;
 constinit Ov_Object Option_Button;
@@ -231,6 +227,7 @@ void Button_Widgets_Initialize()
     Make_Radio_Button();
     Make_Menu_Item();
     Ov_Make_Panel_Prototypes();
+    Ov_Make_Menu_Bar_Prototypes();
 }
 
 Ov_Module_Init_Entry* const Button_Widgets_Module =

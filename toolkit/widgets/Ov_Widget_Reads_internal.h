@@ -18,3 +18,10 @@ inline Ov_Object Ov_Widget_Object_In(const Ov_Value& value)
 {
     return value.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(value) : Ov_Object();
 }
+
+// The slot holds false (not merely no value); a missing slot holds nothing.
+inline bool Ov_Widget_Holds_False(const Ov_Object& object, Ov_Slot_Key key)
+{
+    const Ov_Value& value = object.Get(key, Ov_GET_ERROR_VALUE);
+    return value.Has_Value() && !value.Is_Valid();
+}
