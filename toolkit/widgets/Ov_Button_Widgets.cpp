@@ -34,12 +34,7 @@ constinit Ov_Object Button;
 constinit Ov_Object Checkbox;
 constinit Ov_Object Radio_Button;
 constinit Ov_Object Menu_Item;
-// Null until the option button and scrolling menu steps make them.
-constinit Ov_Object Option_Sub_Window;
-constinit Ov_Object Inter_In_Option_PopUp;
-constinit Ov_Object Option_Button;
-constinit Ov_Object Pop_Up_Menu_Sub_Window;
-constinit Ov_Object Ov_Pop_Up_Menu_Interactor;
+// Null until the scrolling menu steps make them.
 constinit Ov_Object Ov_Menu_In_Scrolling_Menu;
 constinit Ov_Object Scroll_menu_click_background;
 constinit Ov_Object Command_In_Scrolling_Menu;
@@ -228,6 +223,7 @@ void Button_Widgets_Initialize()
     Make_Menu_Item();
     Ov_Make_Panel_Prototypes();
     Ov_Make_Menu_Bar_Prototypes();
+    Ov_Make_Option_Prototypes();
 }
 
 Ov_Module_Init_Entry* const Button_Widgets_Module =

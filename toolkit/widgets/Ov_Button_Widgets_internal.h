@@ -3,6 +3,7 @@
 // Internal to the widgets: the parts of the "Button_Widgets" initializer that live in their
 // own files, each making its prototypes in the module's order, and what they share.
 
+#include "objects/Ov_Demon_Set.h"
 #include "objects/Ov_Object.h"
 
 // The undo, redo and selective methods of a widget interactor's command (the value
@@ -21,6 +22,9 @@ void Ov_Make_Menu_Bar_Prototypes();
 // The option button and the pop-up menu interactor: Option_Sub_Window with
 // Inter_In_Option_PopUp, Option_Button, Pop_Up_Menu_Sub_Window and Ov_Pop_Up_Menu_Interactor.
 void Ov_Make_Option_Prototypes();
+// Their destroy demons end with the destroy demons that Button and Ov_One_Shot_Interactor
+// had when the prototypes were made.
+void Ov_Remember_Option_Prototype_Demons(Ov_Object_Demon button_demon, Ov_Object_Demon one_shot_demon);
 // The scrolling menu: Ov_Menu_In_Scrolling_Menu, Scroll_menu_click_background,
 // Command_In_Scrolling_Menu and Ov_Scrolling_Menu.
 void Ov_Make_Scrolling_Menu_Prototypes();
