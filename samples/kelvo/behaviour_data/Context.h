@@ -248,6 +248,31 @@ public:
     // a value stored into it stays there (Caught_Object).
     void Add_Catch_Node();
 
+    // [SECTION] Decisions at the nearest replicate node (Context_Decisions.cpp)
+    // The nearest replicate node is the first Replicate_Node from the current node along
+    // SINK. The renumbering operations are for Contexts of decision records, which have one.
+
+    // Whether the description at the nearest replicate node stands for the object: it is
+    // the object, or its MATCHING_METHOD accepts the object in this Context. False without a
+    // replicate node, or when its place holds no description.
+    bool Replicate_Matches(const Ov_Object& object) const;
+    // Stores the value into the current node with flags (true, false); with renumber, the
+    // branch in question b of the decision at the nearest replicate node becomes a group of
+    // its own: metric entries of size b + 1 become (with their signs) the metric's length,
+    // and entry b becomes b + 1. Answers the store's answer.
+    bool Store_And_Renumber(const Ov_Value& value, bool renumber);
+    // What Add_Branch_To_Replicate made: the decision and the new alternative's branch.
+    struct Added_Branch {
+        Ov_Object choice;
+        std::int32_t branch = -1;
+    };
+    // Stores the value into the current node with flags (true, false), then gives the
+    // decision at the nearest replicate node the node's predicates and a private copy of
+    // its examples with those of the new (last) alternative renumbered to the branch in
+    // question, and the new alternative's metric entry its branch + 1. The null object and
+    // -1 without a replicate node holding a decision.
+    Added_Branch Add_Branch_To_Replicate(const Ov_Value& value);
+
 private:
     Context_Data& Data() const;
     // The data made private, for a change.

@@ -13,22 +13,12 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
-// Makes the procedure a static method object registered under its own name.
-#define KELVO_NODE_METHOD(Type, name)                    \
-    namespace {                                          \
-    Type::Wrapper name##_wrapper(name, #name);           \
-    }                                                    \
-    const Type name##_method(&name##_wrapper, name)
-
 namespace {
 
 using node_slots::Object;
+using node_slots::Is_Copied;
 using node_slots::Read;
-
-bool Is_Copied(const Ov_Object& node)
-{
-    return Read(node, STORE_COPIED).Is_Valid();
-}
+using node_slots::Sink_Test;
 
 void Mark_Copied(Ov_Object& node)
 {
@@ -49,16 +39,6 @@ Ov_Value Object_Value(const Ov_Object& object)
 Ov_Value List_Value(const Ov_Value_List& list)
 {
     return Ov_Value(list.To_Wrapper());
-}
-
-// The sink's test of the description; false without a sink.
-bool Sink_Test(const Ov_Object& node, Ov_Object& description)
-{
-    Ov_Object sink = Object(node, SINK);
-    if (!sink.Is_Valid())
-        return false;
-    Context_Test_Method test = Read(sink, TEST_METHOD);
-    return test(sink, description);
 }
 
 // The list the node works on: the one its sink holds now, or, when that gives no item, the
@@ -136,39 +116,6 @@ bool fork_store(Ov_Object& node, Ov_Object& source, Ov_Value& value, bool flag_a
 Ov_Value fork_fetch(Ov_Object& node)
 {
     return Fetch_From_Sink(node);
-}
-
-// [SECTION] Replicate_Node, Branch_Context and Select_Context: least forms until the
-// decision nodes land.
-
-bool replicate_store(Ov_Object&, Ov_Object&, Ov_Value&, bool, bool)
-{
-    return false;
-}
-
-Ov_Value replicate_fetch(Ov_Object&)
-{
-    return Ov_No_Value;
-}
-
-bool replicate_test(Ov_Object&, Ov_Object&)
-{
-    return false;
-}
-
-Ov_Value branch_context_fetch(Ov_Object&)
-{
-    return Ov_No_Value;
-}
-
-bool select_context_store(Ov_Object& node, Ov_Value& value, bool flag_a, bool flag_b)
-{
-    return Pass_To_Sink(node, value, flag_a, flag_b);
-}
-
-Ov_Value select_context_fetch(Ov_Object&)
-{
-    return Ov_No_Value;
 }
 
 // [SECTION] Catch_Node
@@ -373,12 +320,6 @@ KELVO_NODE_METHOD(Assemble_Store_Method, assemble_store);
 KELVO_NODE_METHOD(Context_Fetch_Method, assemble_fetch);
 KELVO_NODE_METHOD(Assemble_Store_Method, fork_store);
 KELVO_NODE_METHOD(Context_Fetch_Method, fork_fetch);
-KELVO_NODE_METHOD(Assemble_Store_Method, replicate_store);
-KELVO_NODE_METHOD(Context_Fetch_Method, replicate_fetch);
-KELVO_NODE_METHOD(Context_Test_Method, replicate_test);
-KELVO_NODE_METHOD(Context_Fetch_Method, branch_context_fetch);
-KELVO_NODE_METHOD(Context_Store_Method, select_context_store);
-KELVO_NODE_METHOD(Context_Fetch_Method, select_context_fetch);
 KELVO_NODE_METHOD(Context_Store_Method, catch_store);
 KELVO_NODE_METHOD(Context_Fetch_Method, catch_fetch);
 KELVO_NODE_METHOD(Context_Test_Method, catch_test);

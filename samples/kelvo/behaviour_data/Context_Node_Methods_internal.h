@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "behaviour_data/Behaviour_Method_Types.h"
+#include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Slot_Access_Context.h"
 #include "objects/Ov_Value.h"
@@ -20,8 +21,7 @@ extern const Assemble_Store_Method assemble_store_method;
 extern const Context_Fetch_Method assemble_fetch_method;
 extern const Assemble_Store_Method fork_store_method;
 extern const Context_Fetch_Method fork_fetch_method;
-// Replicate_Node, Branch_Context and Select_Context (least forms until the decision nodes
-// land: stores refuse, fetches give no value, the test is false).
+// Replicate_Node, Branch_Context and Select_Context (Decision_Node_Methods.cpp).
 extern const Assemble_Store_Method replicate_store_method;
 extern const Context_Fetch_Method replicate_fetch_method;
 extern const Context_Test_Method replicate_test_method;
@@ -50,6 +50,13 @@ extern const Context_Store_Method add_context_store_method;
 extern const Context_Fetch_Method add_context_fetch_method;
 extern const Context_Store_Method append_context_store_method;
 
+// Makes the procedure a static method object registered under its own name.
+#define KELVO_NODE_METHOD(Type, name)                    \
+    namespace {                                          \
+    Type::Wrapper name##_wrapper(name, #name);           \
+    }                                                    \
+    const Type name##_method(&name##_wrapper, name)
+
 namespace node_slots {
 
 // Node slots are read from the nodes themselves, never from a layer's recorded values.
@@ -72,4 +79,23 @@ inline Ov_Value_List List(const Ov_Object& node, Ov_Slot_Key key)
     return Ov_Value_List::Holds_Type(value) ? Ov_Value_List(value) : Ov_Value_List();
 }
 
+// Whether the node works on its own copy of its container.
+inline bool Is_Copied(const Ov_Object& node)
+{
+    return Read(node, STORE_COPIED).Is_Valid();
+}
+
+// The sink's test of the description; false without a sink.
+inline bool Sink_Test(const Ov_Object& node, Ov_Object& description)
+{
+    Ov_Object sink = Object(node, SINK);
+    if (!sink.Is_Valid())
+        return false;
+    Context_Test_Method test = Read(sink, TEST_METHOD);
+    return test(sink, description);
+}
+
 }  // namespace node_slots
+
+// The first Replicate_Node from the node along SINK; the null object when there is none.
+Ov_Object Nearest_Replicate_Node(Ov_Object node);
