@@ -1,5 +1,19 @@
 #include "editing/Ov_Editing_Helpers.h"
 
+#include <cstddef>
+#include <iostream>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "animation/Ov_Animator_Control.h"
+#include "commands/Ov_Inactive_Commands.h"
+#include "editing/Ov_Editing_Commands.h"
+#include "editing/Ov_Editing_Internal.h"
+#include "graphics/Ov_Graphical_Parts.h"
+#include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Type_Tags.h"
+
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -10,10 +24,10 @@
 Ov_Object Ov_Get_Selection_Widget_For_Command(const Ov_Object& command)
 {
     Ov_Value found = command.Get(Ov_SELECTION_WIDGET, Ov_SEL_LENIENT);
-    if (!found.Is_Valid()) {
+    if (!Ov_Tests_True(found)) {
         Ov_Object runner = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OWNER);
         found = runner.Get(Ov_SELECTION_WIDGET, Ov_SEL_LENIENT);
-        if (!found.Is_Valid())
+        if (!Ov_Tests_True(found))
             return Ov_Object();
     }
     return Ov_Widget_For_Current_User(found);
@@ -31,4 +45,240 @@ Ov_Object Ov_Widget_For_Current_User(const Ov_Value& value)
             return widget;
     }
     return Ov_Object();
+}
+
+// [SECTION] The selection in group order
+
+namespace {
+
+bool Active_If_Selection(Ov_Object& command)
+{
+    Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
+    Ov_Value_List selection = Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_LENIENT));
+    return selection.Is_Valid() && Ov_Command_Active_On_List_For(selection, command);
+}
+
+void Warn_Not_In_Group(const Ov_Objects& dropped, const Ov_Object& group)
+{
+    std::cerr << "** Orvane_Warning: " << "Selected parts " << Ov_List_Value_Of(dropped) << " not in group " << group
+              << std::endl;
+}
+
+// The part of the group that holds the object at some depth; the null object when none does.
+Ov_Object Holder_Under(const Ov_Object& object, const Ov_Object& group)
+{
+    Ov_Object inner = object;
+    for (Ov_Object owner = inner.Get_Owner(Ov_SEL_QUIET); owner.Is_Valid(); owner = owner.Get_Owner(Ov_SEL_QUIET)) {
+        if (owner == group)
+            return inner;
+        inner = owner;
+    }
+    return Ov_Object();
+}
+
+// The selected objects in the group's order. One walk of the parts with the selection
+// indexed: each part selected joins the result; the first part met that holds selected
+// objects inside it, while the result is still empty, sorts them all by its own order.
+Ov_Objects Sorted_By_Group(const Ov_Objects& selected, const Ov_Object& group)
+{
+    std::unordered_map<const void*, std::size_t> wanted;  // selected objects not yet found
+    std::unordered_set<const void*> holders;               // parts holding selected objects
+    for (const Ov_Object& object : selected) {
+        if (!object.Is_Valid())
+            continue;
+        ++wanted[object.Get_Data()];
+        if (!(object.Get_Owner(Ov_SEL_QUIET) == group))
+            if (Ov_Object holder = Holder_Under(object, group); holder.Is_Valid())
+                holders.insert(holder.Get_Data());
+    }
+    Ov_Objects result;
+    Ov_Objects parts = Ov_Objects_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_SEL_QUIET));
+    for (const Ov_Object& part : parts) {
+        auto found = wanted.find(part.Get_Data());
+        if (found != wanted.end() && found->second > 0) {
+            --found->second;
+            result.push_back(part);
+        } else if (result.empty() && holders.count(part.Get_Data())) {
+            return Sorted_By_Group(selected, part);
+        }
+    }
+    if (result.size() != selected.size()) {
+        Ov_Objects dropped;
+        for (const Ov_Object& object : selected) {
+            auto found = wanted.find(object.Get_Data());
+            if (!object.Is_Valid() || found == wanted.end() || found->second == 0)
+                continue;
+            --found->second;
+            dropped.push_back(object);
+        }
+        for (const Ov_Object& object : selected)
+            if (!object.Is_Valid())
+                dropped.push_back(object);
+        Warn_Not_In_Group(dropped, group);
+    }
+    return result;
+}
+
+Ov_Value_List As_List(const Ov_Objects& objects)
+{
+    return Ov_Value_List(Ov_List_Value_Of(objects));
+}
+
+}  // namespace
+
+Ov_Formula Ov_Active_If_Selection(Active_If_Selection, "Ov_Active_If_Selection");
+
+Ov_Value_List Ov_Sort_Parts_By_Group_Order(const Ov_Value_List& selected, const Ov_Object& group)
+{
+    return As_List(Sorted_By_Group(Ov_Objects_In(Ov_Value(selected.To_Wrapper())), group));
+}
+
+void Ov_Get_Selected_Objects_In_Order(const Ov_Object& widget, Ov_Value_List& objects, Ov_Object& group)
+{
+    group = Ov_Widget_Group(widget);
+    objects = As_List(Sorted_By_Group(Ov_Objects_In(widget.Get(Ov_VALUE, Ov_SEL_QUIET)), group));
+}
+
+void Ov_Get_Objects_For_Command(const Ov_Object& widget, Ov_Value_List& objects, Ov_Object& group,
+                                const Ov_Value& new_value)
+{
+    if (!new_value.Is_Valid()) {
+        Ov_Get_Selected_Objects_In_Order(widget, objects, group);
+        return;
+    }
+    group = Ov_Widget_Group(widget);
+    if (new_value.Get_Tag() == Ov_OBJECT_TAG) {
+        objects = As_List({Ov_Object(new_value)});
+    } else if (new_value.Get_Tag() == Ov_VALUE_LIST_TAG) {
+        objects = As_List(Sorted_By_Group(Ov_Objects_In(new_value), group));
+    } else {
+        std::cerr << "** Orvane_Error: " << "Specified new value for repeat is not object or list: " << new_value
+                  << std::endl;
+        Ov_Fatal_Error();
+    }
+}
+
+Ov_Object Ov_Next_Part_In_Group(const Ov_Object& object, const Ov_Object& group)
+{
+    return Ov_Followers_In_Group({object}, group).front();
+}
+
+// [SECTION] Copies and the clipboard
+
+namespace {
+
+bool Has_Value(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return Ov_Type_Class(object.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY).Get_Tag()) != Ov_ERROR_CLASS;
+}
+
+void Add_To_Slot(Ov_Object& object, Ov_Slot_Key key, int offset)
+{
+    object.Set(key, int(object.Get(key, Ov_SEL_QUIET)) + offset);
+}
+
+}  // namespace
+
+Ov_Value_List Ov_Copy_Objects_With_Offset(const Ov_Value_List& objects, const Ov_Object& new_owner, int offset)
+{
+    Ov_Objects copies;
+    for (const Ov_Object& object : Ov_Objects_In(Ov_Value(objects.To_Wrapper()))) {
+        if (!object.Is_Valid())
+            continue;
+        Ov_Object copy = object.Copy();
+        if (offset != 0) {
+            if (Has_Value(copy, Ov_X1)) {
+                for (Ov_Slot_Key key : {Ov_X1, Ov_Y1, Ov_X2, Ov_Y2})
+                    Add_To_Slot(copy, key, offset);
+            } else {
+                Add_To_Slot(copy, Ov_LEFT, offset);
+                Add_To_Slot(copy, Ov_TOP, offset);
+            }
+        }
+        Ov_Object owner = object.Get_Owner(Ov_SEL_QUIET);
+        if (new_owner.Is_Valid() && !(new_owner == owner)) {
+            Ov_Inter_Location place(copy);
+            place.Set_Ref_Obj(owner);
+            if (place.Translate_To(new_owner))
+                place.Install(copy);
+        }
+        copies.push_back(copy);
+    }
+    return As_List(copies);
+}
+
+Ov_Object Ov_Clipboard_Of(const Ov_Object& command)
+{
+    // Read as a dependency: the ACTIVE of Paste follows the clipboard the command names.
+    Ov_Object clipboard = Ov_Sel_Object_Slot(command, Ov_CLIPBOARD);
+    return clipboard.Is_Valid() ? clipboard : Global_Clipboard;
+}
+
+void Ov_Copy_To_Clipboard(const Ov_Object& command, const Ov_Value_List& objects)
+{
+    Ov_Object group = Ov_Widget_Group(Ov_Get_Selection_Widget_For_Command(command));
+    Ov_Value_List copies = Ov_Copy_Objects_With_Offset(objects, group, 0);
+    Ov_Object clipboard = Ov_Clipboard_Of(command);
+    Ov_Value old = clipboard.Get(Ov_VALUE, Ov_SEL_QUIET);
+    Ov_Editing_Store(clipboard, Ov_VALUE, Ov_Value(copies.To_Wrapper()));
+    Ov_Editing_Store(command, Ov_OLD_CLIPBOARD_OBJECTS, old);
+}
+
+void Ov_Restore_Clipboard(const Ov_Object& command)
+{
+    Ov_Editing_Store(Ov_Clipboard_Of(command), Ov_VALUE, command.Get(Ov_OLD_CLIPBOARD_OBJECTS, Ov_SEL_QUIET));
+}
+
+// [SECTION] Putting parts back, adding, removing and moving them
+
+void put_back(const Ov_Object& group, const Ov_Value_List& objects, const Ov_Value_List& places, bool add)
+{
+    Ov_Objects items = Ov_Objects_In(Ov_Value(objects.To_Wrapper()));
+    Ov_Objects followers = Ov_Objects_In(Ov_Value(places.To_Wrapper()));
+    if (items.size() != followers.size()) {
+        std::cerr << "** Lists not the same length in put_back" << std::endl;
+        Ov_Fatal_Error();
+    }
+    if (Ov_Editing_Traced())
+        std::cout << "++ Adding parts " << objects << " to " << group << std::endl;
+    for (std::size_t i = items.size(); i-- > 0;) {
+        Ov_Object& object = items[i];
+        if (!object.Is_Valid())
+            continue;
+        if (add && !object.Get_Owner(Ov_SEL_QUIET).Is_Valid())
+            Ov_Object(group).Add_Part(object);
+        const Ov_Object& place = followers[i];
+        if (place.Is_Valid() && !(place == object) && place.Get_Owner(Ov_SEL_QUIET) == object.Get_Owner(Ov_SEL_QUIET))
+            Ov_Move_Object(object, place, false);
+        else if (object.Get_Owner(Ov_SEL_QUIET).Is_Valid())
+            Ov_To_Top(object);
+    }
+}
+
+void Ov_Add_Parts_To_Group(const Ov_Object& group, const Ov_Value_List& objects)
+{
+    if (Ov_Editing_Traced())
+        std::cout << "++ Adding parts " << objects << " to " << group << std::endl;
+    for (const Ov_Object& object : Ov_Objects_In(Ov_Value(objects.To_Wrapper())))
+        if (object.Is_Valid() && !object.Get_Owner(Ov_SEL_QUIET).Is_Valid())
+            Ov_Object(group).Add_Part(object);
+}
+
+void Ov_Remove_Parts_From_Group(const Ov_Object& group, const Ov_Value_List& objects)
+{
+    if (Ov_Editing_Traced())
+        std::cout << "++ `Deleting' objects " << objects << " by removing them from " << group << std::endl;
+    for (const Ov_Object& object : Ov_Objects_In(Ov_Value(objects.To_Wrapper())))
+        if (object.Is_Valid() && object.Get_Owner(Ov_SEL_QUIET) == group)
+            Ov_Object(group).Remove_Part(object);
+}
+
+void Ov_Move_Objects_By(const Ov_Value_List& objects, int dx, int dy)
+{
+    for (Ov_Object object : Ov_Objects_In(Ov_Value(objects.To_Wrapper()))) {
+        if (!object.Is_Valid())
+            continue;
+        object.Set(Ov_LEFT, int(object.Get(Ov_LEFT, Ov_SEL_QUIET)) + dx, Ov_SET_NO_ANIMATION);
+        object.Set(Ov_TOP, int(object.Get(Ov_TOP, Ov_SEL_QUIET)) + dy, Ov_SET_NO_ANIMATION);
+    }
 }

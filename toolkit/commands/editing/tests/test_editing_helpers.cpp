@@ -2,6 +2,7 @@
 // copying the selected objects, putting removed objects back and the clipboard.
 
 #include "Editing_Test.h"
+#include "editing/Ov_Editing_Commands.h"
 #include "editing/Ov_Editing_Helpers.h"
 
 using namespace editing_test;
@@ -42,6 +43,78 @@ TEST_F(Editing_Helpers, OfAListOfWidgetsTheCurrentUsersServes)
     EXPECT_FALSE(Ov_Get_Selection_Widget_For_Command(command).Is_Valid());
     command.Destroy();
     second.Destroy();
+}
+
+
+TEST_F(Editing_Helpers, ASelectionSortsBackToFrontOrByTheSubgroupItLiesIn)
+{
+    EXPECT_EQ(Names_In(Ov_Value(Ov_Sort_Parts_By_Group_Order(List_Of({p3, p1}), group).To_Wrapper())),
+              (Names{"p1", "p3"}));
+
+    Ov_Object sub = Ov_Group.Create("sub");
+    group.Add_Part(sub);
+    Ov_Object a = Rectangle_In(sub, "a", 0, 0, 5, 5);
+    Ov_Object b = Rectangle_In(sub, "b", 5, 5, 5, 5);
+    Ov_Value_List objects;
+    Ov_Object found_group;
+    Select({b, a});
+    Ov_Get_Selected_Objects_In_Order(widget, objects, found_group);
+    EXPECT_EQ(Names_In(Ov_Value(objects.To_Wrapper())), (Names{"a", "b"}));
+    EXPECT_EQ(found_group, group);
+}
+
+TEST_F(Editing_Helpers, ObjectsOutsideTheGroupAreDroppedWithAWarning)
+{
+    Ov_Object stranger = Ov_Rectangle.Create("stranger");
+    testing::internal::CaptureStderr();
+    Ov_Value_List sorted = Ov_Sort_Parts_By_Group_Order(List_Of({p2, stranger}), group);
+    std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Names_In(Ov_Value(sorted.To_Wrapper())), Names{"p2"});
+    EXPECT_THAT(warning, testing::HasSubstr("Selected parts"));
+    EXPECT_THAT(warning, testing::HasSubstr("not in group"));
+
+    // A menu command on a selection holding only such objects has nothing to work on.
+    Select({stranger});
+    testing::internal::CaptureStderr();
+    Run(Command_Of(Delete_Objects_Command));
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(History().empty());
+    stranger.Destroy();
+}
+
+TEST_F(Editing_Helpers, CopiesMoveByTheOffsetAndTakeTheNewOwnersCoordinates)
+{
+    Ov_Object line = Line("line", 10, 10, 30, 40);
+    Ov_Objects copies = Ov_Objects_In(Ov_Value(Ov_Copy_Objects_With_Offset(List_Of({line, p2}), Ov_Object(), 10).To_Wrapper()));
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ((std::vector<int>{int(copies[0].Get(Ov_X1)), int(copies[0].Get(Ov_Y1)), int(copies[0].Get(Ov_X2)),
+                                int(copies[0].Get(Ov_Y2))}),
+              (std::vector<int>{20, 20, 40, 50}));
+    EXPECT_EQ((std::vector<int>{int(copies[1].Get(Ov_LEFT)), int(copies[1].Get(Ov_TOP))}), (std::vector<int>{50, 20}));
+    EXPECT_FALSE(copies[1].Get_Owner().Is_Valid());
+
+    Ov_Object sub = Ov_Group.Create("sub");
+    sub.Set(Ov_LEFT, 50).Set(Ov_TOP, 50).Set(Ov_WIDTH, 100).Set(Ov_HEIGHT, 100);
+    group.Add_Part(sub);
+    Ov_Object inner = Rectangle_In(sub, "inner", 10, 10, 20, 20);
+    Ov_Objects moved = Ov_Objects_In(Ov_Value(Ov_Copy_Objects_With_Offset(List_Of({inner}), group, 0).To_Wrapper()));
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ((std::vector<int>{int(moved[0].Get(Ov_LEFT)), int(moved[0].Get(Ov_TOP))}), (std::vector<int>{60, 60}));
+    for (Ov_Object& copy : copies)
+        copy.Destroy();
+    moved[0].Destroy();
+}
+
+TEST_F(Editing_Helpers, PutBackRestoresNeighboursWhoseFollowersWereRemovedToo)
+{
+    Ov_Value_List removed = List_Of({p2, p3});
+    Ov_Value_List places = List_Of({p3, p4});
+    group.Remove_Part(p2).Remove_Part(p3);
+    put_back(group, removed, places, true);
+    EXPECT_EQ(Parts(), (Names{"p1", "p2", "p3", "p4"}));
+
+    EXPECT_OV_FATAL(put_back(group, removed, List_Of({p4}), true),
+                    ov_test::Fatal_Text_After("** Lists not the same length in put_back\n"));
 }
 
 }  // namespace

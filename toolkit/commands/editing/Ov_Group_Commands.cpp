@@ -1,0 +1,406 @@
+#include "editing/Ov_Group_Commands.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "animation/Ov_Animator_Control.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/Ov_Inactive_Commands.h"
+#include "editing/Ov_Editing_Helpers.h"
+#include "editing/Ov_Editing_Internal.h"
+#include "graphics/Ov_Graphical_Parts.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Shape_Surface.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+namespace {
+
+Ov_Value_List List_In(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return Ov_Sel_List_In(object.Get(key, Ov_SEL_QUIET));
+}
+
+Ov_Value List_Value(const Ov_Value_List& list)
+{
+    return Ov_Value(list.To_Wrapper());
+}
+
+void Select(const Ov_Object& widget, const Ov_Value& selection)
+{
+    if (widget.Is_Valid())
+        Ov_Object(widget).Set(Ov_VALUE, selection);
+}
+
+bool Undone(const Ov_Object& command)
+{
+    return command.Get(Ov_HAS_BEEN_UNDONE, Ov_SEL_QUIET).Is_Valid();
+}
+
+int Number_In(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return int(object.Get(key, Ov_SEL_QUIET));
+}
+
+// [SECTION] Group
+
+// The DO method and the repeats: the selection, or the objects given.
+void Group_Objects_Of(const Ov_Object& command, const Ov_Value& new_value)
+{
+    Ov_Object widget;
+    Ov_Value_List objects;
+    Ov_Object enclosing;
+    if (Ov_Find_Objects_Or_Abort(command, new_value, widget, objects, enclosing))
+        Ov_Group_Objects(command, widget, objects, enclosing);
+}
+
+void Group_Selection(Ov_Object command)
+{
+    Group_Objects_Of(command, Ov_No_Value);
+}
+
+void Group_Sel_Repeat(Ov_Object command)
+{
+    Group_Objects_Of(command, command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET));
+}
+
+void Group_Sel_Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_Value)
+{
+    Group_Objects_Of(command, new_selection);
+}
+
+void Group_Undo(Ov_Object command)
+{
+    Ov_Group_Undo_Redo(command, false);
+}
+
+void Group_Sel_Undo(Ov_Object command)
+{
+    Ov_Group_Undo_Redo(command, true);
+}
+
+bool Group_Selective_Repeat_Allowed(Ov_Object command)
+{
+    Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
+    return widget.Is_Valid() &&
+           Ov_Objects_Owned_By(command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET), Ov_Widget_Group(widget), false);
+}
+
+bool Group_Selective_Undo_Allowed(Ov_Object command)
+{
+    return command.Is_Valid() && !Undone(command) &&
+           Ov_Objects_Owned_By(command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET),
+                               Ov_Sel_Object_Slot(command, Ov_VALUE, Ov_SEL_QUIET), false);
+}
+
+// [SECTION] Ungroup
+
+// The DO method and the repeats: the selection, or the objects given.
+void Ungroup_Objects_Of(const Ov_Object& command, const Ov_Value& new_value)
+{
+    Ov_Object widget;
+    Ov_Value_List groups;
+    Ov_Object enclosing;
+    if (Ov_Find_Objects_Or_Abort(command, new_value, widget, groups, enclosing))
+        Ov_Ungroup_Objects(command, widget, groups, enclosing);
+}
+
+void Ungroup_Selection(Ov_Object command)
+{
+    Ungroup_Objects_Of(command, Ov_No_Value);
+}
+
+void Ungroup_Sel_Repeat(Ov_Object command)
+{
+    Ungroup_Objects_Of(command, command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET));
+}
+
+void Ungroup_Sel_Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_Value)
+{
+    Ungroup_Objects_Of(command, new_selection);
+}
+
+void Ungroup_Undo(Ov_Object command)
+{
+    Ov_Ungroup_Undo_Redo(command, false);
+}
+
+void Ungroup_Sel_Undo(Ov_Object command)
+{
+    Ov_Ungroup_Undo_Redo(command, true);
+}
+
+// Every item is a group Group made and lets the command work on it.
+bool All_Created_Groups(const Ov_Value_List& list, const Ov_Object& command)
+{
+    if (!list.Is_Valid())
+        return false;
+    for (const Ov_Object& object : Ov_Objects_In(List_Value(list)))
+        if (!object.Get(Ov_CREATED_GROUP, Ov_SEL_QUIET).Is_Valid())
+            return false;
+    return Ov_Command_Active_On_List_For(list, command);
+}
+
+bool Ungroup_Active(Ov_Object& command)
+{
+    Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
+    return widget.Is_Valid() && All_Created_Groups(Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_LENIENT)), command);
+}
+
+bool Ungroup_Selective_Repeat_New_Allowed(Ov_Object command, Ov_Value new_selection, Ov_Value)
+{
+    if (new_selection.Get_Tag() == Ov_VALUE_LIST_TAG)
+        return All_Created_Groups(Ov_Value_List(new_selection), command);
+    Ov_Object object = Ov_Sel_Object_In(new_selection);
+    return object.Is_Valid() && All_Created_Groups(Ov_Value_List(Ov_List_Value_Of({object})), command);
+}
+
+bool Ungroup_Selective_Undo_Allowed(Ov_Object command)
+{
+    Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
+    return widget.Is_Valid() && !Undone(command) &&
+           Ov_Objects_Owned_By(command.Get(Ov_VALUE, Ov_SEL_QUIET), Ov_Widget_Group(widget), false);
+}
+
+bool Ungroup_Selective_Repeat_Allowed(Ov_Object command)
+{
+    Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
+    return widget.Is_Valid() &&
+           Ov_Objects_Owned_By(command.Get(Ov_VALUE, Ov_SEL_QUIET), Ov_Widget_Group(widget), true);
+}
+
+Ov_Object_Method::Wrapper group_objects_wrapper(Group_Selection, "group_objects");
+Ov_Object_Method::Wrapper group_objects_undo_wrapper(Group_Undo, "group_objects_undo");
+Ov_Object_Method::Wrapper group_objects_sel_undo_wrapper(Group_Sel_Undo, "group_objects_sel_undo");
+Ov_Object_Method::Wrapper group_objects_sel_repeat_wrapper(Group_Sel_Repeat, "group_objects_sel_repeat");
+Ov_Selective_Repeat_New_Method::Wrapper group_objects_sel_repeat_new_wrapper(Group_Sel_Repeat_New,
+                                                                             "group_objects_sel_repeat_new");
+Ov_Selective_Allowed_Method::Wrapper group_selective_repeat_allowed_wrapper(Group_Selective_Repeat_Allowed,
+                                                                            "group_selective_repeat_allowed");
+Ov_Selective_Allowed_Method::Wrapper group_selective_undo_allowed_wrapper(Group_Selective_Undo_Allowed,
+                                                                          "group_selective_undo_allowed");
+Ov_Object_Method::Wrapper ungroup_objects_wrapper(Ungroup_Selection, "ungroup_objects");
+Ov_Object_Method::Wrapper ungroup_objects_undo_wrapper(Ungroup_Undo, "ungroup_objects_undo");
+Ov_Object_Method::Wrapper ungroup_objects_sel_undo_wrapper(Ungroup_Sel_Undo, "ungroup_objects_sel_undo");
+Ov_Object_Method::Wrapper ungroup_objects_sel_repeat_wrapper(Ungroup_Sel_Repeat, "ungroup_objects_sel_repeat");
+Ov_Selective_Repeat_New_Method::Wrapper ungroup_objects_sel_repeat_new_wrapper(Ungroup_Sel_Repeat_New,
+                                                                               "ungroup_objects_sel_repeat_new");
+Ov_Selective_New_Allowed_Method::Wrapper ungroup_selective_repeat_new_allowed_wrapper(
+    Ungroup_Selective_Repeat_New_Allowed, "ungroup_selective_repeat_new_allowed");
+Ov_Selective_Allowed_Method::Wrapper ungroup_selective_undo_allowed_wrapper(Ungroup_Selective_Undo_Allowed,
+                                                                            "ungroup_selective_undo_allowed");
+Ov_Selective_Allowed_Method::Wrapper ungroup_selective_repeat_allowed_wrapper(Ungroup_Selective_Repeat_Allowed,
+                                                                              "ungroup_selective_repeat_allowed");
+
+}  // namespace
+
+const Ov_Object_Method group_objects(&group_objects_wrapper, Group_Selection);
+const Ov_Object_Method group_objects_undo(&group_objects_undo_wrapper, Group_Undo);
+const Ov_Object_Method group_objects_sel_undo(&group_objects_sel_undo_wrapper, Group_Sel_Undo);
+const Ov_Object_Method group_objects_sel_repeat(&group_objects_sel_repeat_wrapper, Group_Sel_Repeat);
+const Ov_Selective_Repeat_New_Method group_objects_sel_repeat_new(&group_objects_sel_repeat_new_wrapper,
+                                                                  Group_Sel_Repeat_New);
+const Ov_Selective_Allowed_Method group_selective_repeat_allowed(&group_selective_repeat_allowed_wrapper,
+                                                                 Group_Selective_Repeat_Allowed);
+const Ov_Selective_Allowed_Method group_selective_undo_allowed(&group_selective_undo_allowed_wrapper,
+                                                               Group_Selective_Undo_Allowed);
+const Ov_Object_Method ungroup_objects(&ungroup_objects_wrapper, Ungroup_Selection);
+const Ov_Object_Method ungroup_objects_undo(&ungroup_objects_undo_wrapper, Ungroup_Undo);
+const Ov_Object_Method ungroup_objects_sel_undo(&ungroup_objects_sel_undo_wrapper, Ungroup_Sel_Undo);
+const Ov_Object_Method ungroup_objects_sel_repeat(&ungroup_objects_sel_repeat_wrapper, Ungroup_Sel_Repeat);
+const Ov_Selective_Repeat_New_Method ungroup_objects_sel_repeat_new(&ungroup_objects_sel_repeat_new_wrapper,
+                                                                    Ungroup_Sel_Repeat_New);
+Ov_Formula ungroup_active(Ungroup_Active, "ungroup_active");
+const Ov_Selective_New_Allowed_Method ungroup_selective_repeat_new_allowed(
+    &ungroup_selective_repeat_new_allowed_wrapper, Ungroup_Selective_Repeat_New_Allowed);
+const Ov_Selective_Allowed_Method ungroup_selective_undo_allowed(&ungroup_selective_undo_allowed_wrapper,
+                                                                 Ungroup_Selective_Undo_Allowed);
+const Ov_Selective_Allowed_Method ungroup_selective_repeat_allowed(&ungroup_selective_repeat_allowed_wrapper,
+                                                                   Ungroup_Selective_Repeat_Allowed);
+
+// [SECTION] Shared steps
+
+void Ov_Move_Parts_Between_Groups(const Ov_Value_List& objects, const Ov_Object& from, const Ov_Object& to,
+                                  const Ov_Object& reference)
+{
+    if (Ov_Editing_Traced())
+        std::cout << "++ Removing parts " << objects << " from " << from << " and adding them to " << to << std::endl;
+    Ov_Object source = from;
+    Ov_Object target = to;
+    for (const Ov_Object& object : Ov_Objects_In(List_Value(objects))) {
+        if (!object.Is_Valid())
+            continue;
+        if (source.Is_Valid() && object.Get_Owner(Ov_SEL_QUIET) == source)
+            source.Remove_Part(object);
+        if (!target.Is_Valid())
+            continue;
+        target.Add_Part(object);
+        if (reference.Is_Valid() && reference.Get_Owner(Ov_SEL_QUIET) == target)
+            Ov_Move_Object(object, reference, false);
+        else
+            Ov_To_Top(object);
+    }
+}
+
+Ov_Object Ov_Make_Group_Of(const Ov_Object& group, const Ov_Value_List& objects, Ov_Value_List& places,
+                           const Ov_Object& enclosing)
+{
+    int left = 9999, top = 9999, right = -9999, bottom = -9999;
+    Ov_Objects members = Ov_Objects_In(List_Value(objects));
+    for (const Ov_Object& object : members) {
+        int object_left = Number_In(object, Ov_LEFT), object_top = Number_In(object, Ov_TOP);
+        left = std::min(left, object_left);
+        top = std::min(top, object_top);
+        right = std::max(right, object_left + Number_In(object, Ov_WIDTH));
+        bottom = std::max(bottom, object_top + Number_In(object, Ov_HEIGHT));
+    }
+    Ov_Objects followers = Ov_Followers_In_Group(members, enclosing);
+    if (!places.Has_Data())
+        places = Ov_Value_List::New_Empty_List();
+    for (const Ov_Object& follower : followers)
+        places.Add(Ov_Value(follower.To_Wrapper()));
+    Ov_Object box = group;
+    box.Set(Ov_LEFT, left);
+    box.Set(Ov_TOP, top, Ov_SET_NO_ANIMATION);
+    box.Set(Ov_WIDTH, right - left, Ov_SET_NO_ANIMATION);
+    box.Set(Ov_HEIGHT, bottom - top, Ov_SET_NO_ANIMATION);
+    Ov_Move_Objects_By(objects, -left, -top);
+    Ov_Move_Parts_Between_Groups(objects, enclosing, group, Ov_Object());
+    return followers.empty() ? Ov_Object() : followers.back();
+}
+
+void Ov_Group_Objects(const Ov_Object& command, const Ov_Object& widget, const Ov_Value_List& objects,
+                      const Ov_Object& enclosing)
+{
+    Ov_Object target = command;
+    target.Set(Ov_OBJECT_MODIFIED, List_Value(objects));
+    target.Set(Ov_SAVED_OLD_OBJECT_OWNER, enclosing);
+    target.Set(Ov_HAS_BEEN_UNDONE, false);
+    Ov_Object group = Ov_Sel_Object_Slot(command, Ov_ITEM_PROTOTYPE, Ov_SEL_QUIET).Create();
+    Ov_Editing_Store(group, Ov_CREATED_GROUP, true);
+    Ov_Value_List places = Ov_Value_List::New_Empty_List();
+    Ov_Object reference = Ov_Make_Group_Of(group, objects, places, enclosing);
+    Ov_Editing_Store(command, Ov_OBJECT_MODIFIED_PLACES, List_Value(places));
+    Ov_Object(enclosing).Add_Part(group);
+    if (reference.Is_Valid() && reference.Get_Owner(Ov_SEL_QUIET) == enclosing)
+        Ov_Move_Object(group, reference, false);
+    target.Set(Ov_VALUE, group);
+    Select(widget, Ov_List_Value_Of({group}));
+}
+
+void Ov_Group_Undo_Redo(const Ov_Object& command, bool selective)
+{
+    Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
+    Ov_Object enclosing = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OBJECT_OWNER, Ov_SEL_QUIET);
+    Ov_Value_List objects = List_In(command, Ov_OBJECT_MODIFIED);
+    Ov_Object group = Ov_Sel_Object_Slot(command, Ov_VALUE, Ov_SEL_QUIET);
+    int x = Number_In(group, Ov_LEFT), y = Number_In(group, Ov_TOP);
+    bool undone = Undone(command);
+    if (undone) {
+        if (selective) {
+            // Only an entry that is itself a selective undo gets here; there is nothing to redo.
+            Ov_Beep(Ov_Object());
+            return;
+        }
+        Ov_Move_Objects_By(objects, -x, -y);
+        Ov_Move_Parts_Between_Groups(objects, enclosing, group, Ov_Object());
+        enclosing.Add_Part(group);
+        Select(widget, Ov_List_Value_Of({group}));
+    } else {
+        Ov_Move_Objects_By(objects, x, y);
+        Ov_Move_Parts_Between_Groups(objects, group, Ov_Object(), Ov_Object());
+        if (group.Get_Owner(Ov_SEL_QUIET) == enclosing)
+            enclosing.Remove_Part(group);
+        if (selective)
+            Ov_Add_Parts_To_Group(enclosing, objects);
+        else
+            put_back(enclosing, objects, List_In(command, Ov_OBJECT_MODIFIED_PLACES), true);
+        Select(widget, List_Value(objects.Copy()));
+    }
+    Ov_Object(command).Set(Ov_HAS_BEEN_UNDONE, !undone);
+}
+
+void Ov_Ungroup_Objects(const Ov_Object& command, const Ov_Object& widget, const Ov_Value_List& groups,
+                        const Ov_Object& enclosing)
+{
+    Ov_Object target = command;
+    target.Set(Ov_OBJECT_MODIFIED, List_Value(groups));
+    target.Set(Ov_SAVED_OLD_OBJECT_OWNER, enclosing);
+    target.Set(Ov_HAS_BEEN_UNDONE, false);
+    Ov_Objects dissolved = Ov_Objects_In(List_Value(groups));
+    // Each group's parts go in just behind the part that followed it, so every follower
+    // is one that lay in front of the group before anything moved.
+    Ov_Objects places = Ov_Followers_In_Group(dissolved, enclosing);
+    Ov_Value_List all_parts = Ov_Value_List::New_Empty_List();
+    for (std::size_t i = 0; i < dissolved.size(); ++i) {
+        Ov_Object group = dissolved[i];
+        int x = Number_In(group, Ov_LEFT), y = Number_In(group, Ov_TOP);
+        Ov_Value_List parts = List_In(group, Ov_GRAPHICAL_PARTS).Copy();
+        if (!parts.Has_Data())
+            parts = Ov_Value_List::New_Empty_List();
+        Ov_Editing_Store(group, Ov_OBJECT_MODIFIED_PLACES, List_Value(parts));
+        Ov_Move_Objects_By(parts, x, y);
+        Ov_Move_Parts_Between_Groups(parts, group, enclosing, places[i]);
+        all_parts.Append(parts);
+        if (group.Get_Owner(Ov_SEL_QUIET) == enclosing)
+            Ov_Object(enclosing).Remove_Part(group);
+    }
+    Ov_Editing_Store(command, Ov_OBJECT_MODIFIED_PLACES, Ov_List_Value_Of(places));
+    target.Set(Ov_VALUE, List_Value(all_parts));
+    Select(widget, List_Value(all_parts.Copy()));
+}
+
+void Ov_Regroup_Parts(const Ov_Value_List& groups, const Ov_Object& enclosing, bool undo, bool selective)
+{
+    for (const Ov_Object& group : Ov_Objects_In(List_Value(groups))) {
+        if (!group.Is_Valid())
+            continue;
+        int x = Number_In(group, Ov_LEFT), y = Number_In(group, Ov_TOP);
+        Ov_Value_List parts = List_In(group, Ov_OBJECT_MODIFIED_PLACES);
+        if (undo && selective) {
+            Ov_Value_List scratch = Ov_Value_List::New_Empty_List();
+            Ov_Make_Group_Of(group, parts, scratch, enclosing);
+        } else if (undo) {
+            Ov_Move_Objects_By(parts, -x, -y);
+            Ov_Move_Parts_Between_Groups(parts, enclosing, group, Ov_Object());
+        } else {
+            Ov_Move_Objects_By(parts, x, y);
+            Ov_Move_Parts_Between_Groups(parts, group, enclosing, Ov_Object());
+        }
+    }
+}
+
+void Ov_Ungroup_Undo_Redo(const Ov_Object& command, bool selective)
+{
+    Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
+    Ov_Object enclosing = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OBJECT_OWNER, Ov_SEL_QUIET);
+    Ov_Value_List groups = List_In(command, Ov_OBJECT_MODIFIED);
+    bool undone = Undone(command);
+    if (undone) {
+        if (selective) {
+            // Only an entry that is itself a selective undo gets here; there is nothing to redo.
+            Ov_Beep(Ov_Object());
+            return;
+        }
+        Ov_Regroup_Parts(groups, enclosing, false, false);
+        Ov_Move_Parts_Between_Groups(groups, enclosing, Ov_Object(), Ov_Object());
+        Select(widget, List_Value(List_In(command, Ov_VALUE).Copy()));
+    } else {
+        if (selective)
+            Ov_Add_Parts_To_Group(enclosing, groups);
+        else
+            put_back(enclosing, groups, List_In(command, Ov_OBJECT_MODIFIED_PLACES), true);
+        Ov_Regroup_Parts(groups, enclosing, true, selective);
+        Select(widget, List_Value(groups.Copy()));
+    }
+    Ov_Object(command).Set(Ov_HAS_BEEN_UNDONE, !undone);
+}
+
+bool Ov_Objects_Owned_By(const Ov_Value& objects, const Ov_Object& group, bool negate)
+{
+    if (!group.Is_Valid() || !Ov_Objects_Still_Valid(objects, true))
+        return false;
+    for (const Ov_Object& object : Ov_Objects_In(objects))
+        if ((object.Get_Owner(Ov_SEL_QUIET) == group) == negate)
+            return false;
+    return true;
+}

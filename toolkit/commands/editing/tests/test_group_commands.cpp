@@ -1,0 +1,106 @@
+// Group and Ungroup: the new group's box and its parts' coordinates, its place in the
+// stacking order, undo and redo of both, and which selections Ungroup accepts.
+
+#include "Editing_Test.h"
+#include "editing/Ov_Editing_Commands.h"
+#include "editing/Ov_Group_Commands.h"
+
+using namespace editing_test;
+
+namespace {
+
+using Group_Commands = Editing_Test;
+
+std::vector<int> Box_Of(const Ov_Object& object)
+{
+    return {int(object.Get(Ov_LEFT)), int(object.Get(Ov_TOP)), int(object.Get(Ov_WIDTH)), int(object.Get(Ov_HEIGHT))};
+}
+
+TEST_F(Group_Commands, TheGroupBoundsItsPartsWhichTakeItsCoordinates)
+{
+    p1.Set(Ov_LEFT, 30).Set(Ov_TOP, 40);
+    p2.Set(Ov_LEFT, 100).Set(Ov_TOP, 10);
+    Select({p2, p1});
+    Ov_Object group_command = Command_Of(Group_Objects_Command);
+    Run(group_command);
+    Ov_Object made = group_command.Get_Object(Ov_VALUE);
+    ASSERT_TRUE(made.Is_Valid());
+    EXPECT_TRUE(made.Is_Instance_Of(Ov_Resize_Parts_Group));
+    EXPECT_EQ(made.Get(Ov_CREATED_GROUP), true);
+    EXPECT_EQ(Box_Of(made), (std::vector<int>{30, 10, 90, 50}));
+    EXPECT_EQ(Parts_Of(made), (Names{"p1", "p2"}));
+    EXPECT_EQ(Box_Of(p1), (std::vector<int>{0, 30, 20, 20}));
+    EXPECT_EQ(Box_Of(p2), (std::vector<int>{70, 0, 20, 20}));
+    EXPECT_EQ(Ov_Objects_In(widget.Get(Ov_VALUE)), Ov_Objects{made});
+}
+
+TEST_F(Group_Commands, TheGroupStandsWhereItsFrontmostPartStoodAndUndoRestoresTheOrder)
+{
+    Select({p1, p3});
+    Ov_Object group_command = Command_Of(Group_Objects_Command);
+    Run(group_command);
+    Ov_Object made = group_command.Get_Object(Ov_VALUE);
+    made.Set_Name("made");
+    EXPECT_EQ(Parts(), (Names{"p2", "made", "p4"}));
+    Undo();
+    EXPECT_EQ(Parts(), (Names{"p1", "p2", "p3", "p4"}));
+    EXPECT_EQ(Selected(), (Names{"p1", "p3"}));
+    EXPECT_EQ(Box_Of(p3), (std::vector<int>{70, 10, 20, 20}));
+    Redo();
+    EXPECT_EQ(Parts(), (Names{"p2", "p4", "made"}));
+    EXPECT_EQ(Parts_Of(made), (Names{"p1", "p3"}));
+    EXPECT_EQ(Selected(), Names{"made"});
+}
+
+TEST_F(Group_Commands, UngroupPutsThePartsWhereTheGroupStoodAndSelectsThem)
+{
+    Select({p2, p3});
+    Ov_Object group_command = Command_Of(Group_Objects_Command);
+    Run(group_command);
+    Ov_Object made = group_command.Get_Object(Ov_VALUE);
+    made.Set_Name("made");
+    Ov_Object ungroup = Command_Of(Ungroup_Objects_Command);
+    EXPECT_EQ(ungroup.Get(Ov_ACTIVE), true);
+    Run(ungroup);
+    EXPECT_EQ(Parts(), (Names{"p1", "p2", "p3", "p4"}));
+    EXPECT_EQ(Box_Of(p2), (std::vector<int>{40, 10, 20, 20}));
+    EXPECT_EQ(Box_Of(p3), (std::vector<int>{70, 10, 20, 20}));
+    EXPECT_EQ(Selected(), (Names{"p2", "p3"}));
+    Undo();
+    EXPECT_EQ(Parts(), (Names{"p1", "made", "p4"}));
+    EXPECT_EQ(Parts_Of(made), (Names{"p2", "p3"}));
+    EXPECT_EQ(Selected(), Names{"made"});
+    Redo();
+    EXPECT_EQ(Parts(), (Names{"p1", "p4", "p2", "p3"}));
+}
+
+TEST_F(Group_Commands, UngroupIsInactiveUnlessEverySelectedObjectWasMadeByGroup)
+{
+    Ov_Object ungroup = Command_Of(Ungroup_Objects_Command);
+    EXPECT_EQ(ungroup.Get(Ov_ACTIVE), false);
+    Select({p1});
+    EXPECT_EQ(ungroup.Get(Ov_ACTIVE), false);
+    Ov_Object group_command = Command_Of(Group_Objects_Command);
+    Select({p2});
+    Run(group_command);
+    Ov_Object made = group_command.Get_Object(Ov_VALUE);
+    Select({made});
+    EXPECT_EQ(ungroup.Get(Ov_ACTIVE), true);
+    Select({p1, made});
+    EXPECT_EQ(ungroup.Get(Ov_ACTIVE), false);
+}
+
+TEST_F(Group_Commands, AnEntryThatIsASelectiveUndoCannotBeUndoneSelectivelyAgain)
+{
+    Select({p1, p2});
+    Run(Command_Of(Group_Objects_Command));
+    Ov_Object entry = History()[0];
+    Ov_Handler_Selective_Undo_Method selective_undo = history.Get(Ov_SELECTIVE_UNDO_METHOD);
+    ASSERT_TRUE(group_selective_undo_allowed(entry));
+    Ov_Object undone = selective_undo(history, entry);
+    ASSERT_TRUE(undone.Is_Valid());
+    EXPECT_EQ(Parts(), (Names{"p3", "p4", "p1", "p2"}));
+    EXPECT_FALSE(group_selective_undo_allowed(undone));
+}
+
+}  // namespace
