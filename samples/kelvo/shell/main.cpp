@@ -12,6 +12,7 @@
 #include "behaviour_data/Context_Nodes.h"
 #include "descriptions/Description_Frame.h"
 #include "descriptions/geometry/Reverse_Markers.h"
+#include "editing/Ov_Editing_Commands.h"
 #include "editing/Ov_Selection_Widgets.h"
 #include "graphics/Ov_Initialize.h"
 #include "graphics/Ov_Main_Loop.h"
@@ -31,6 +32,8 @@ namespace {
 [[gnu::used]] Ov_Module_Init_Entry* const* const anim_constraint_link = &Anim_Constraint_Module;
 // The selection-handles widget's module.
 [[gnu::used]] Ov_Module_Init_Entry* const* const selection_widgets_link = &Selection_Widgets_Module;
+// The editing commands' module.
+[[gnu::used]] Ov_Module_Init_Entry* const* const editing_commands_link = &Editing_Commands_Module;
 
 // The program's own main function, called by the entry once the window system is ready.
 int Kelvo_Main(int, char**)
