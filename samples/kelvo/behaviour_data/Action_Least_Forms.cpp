@@ -1,11 +1,27 @@
 #include "behaviour_data/Action_Least_Forms.h"
 
+#include "behaviour_data/Key_Holder.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
 #include "objects/Ov_Value_List.h"
 
 Ov_Object Action_Command;
+Ov_Object Shuffle_Action;
+
+namespace {
+
+Ov_Value shuffle_evaluate(Ov_Object&, Evaluation_Environment&, Ov_Value& objects)
+{
+    return objects;
+}
+
+Pre_Evaluation_Method::Wrapper shuffle_evaluate_wrapper(shuffle_evaluate, "shuffle_evaluate");
+
+}  // namespace
+
+const Pre_Evaluation_Method shuffle_evaluate_method(&shuffle_evaluate_wrapper, shuffle_evaluate);
 
 void Make_Action_Prototypes()
 {
@@ -17,4 +33,13 @@ void Make_Action_Prototypes()
     Action_Command.Add(Ov_OBJECT_MODIFIED, Ov_Object())
         .Add(Ov_VALUE, Ov_No_Value)
         .Add(DESCRIPTION_SLOTS, Ov_Value(parts.To_Wrapper()));
+    Shuffle_Action = Action_Command.Create("Shuffle_Action");
+    Shuffle_Action.Add(PRE_EVALUATION_METHOD, Ov_Value(shuffle_evaluate_method));
+}
+
+const char* property_word(const Context&, const Ov_Object& described)
+{
+    Ov_Value slot = described.Get_Without_Error(Ov_SLOT_FOR_VALUE);
+    Ov_Slot_Key key = Key_Holder::Holds_Type(slot) ? Key_Holder(slot).Get_Key() : Ov_Slot_Key{};
+    return key == Ov_FILL_STYLE || key == Ov_LINE_STYLE ? " color" : " *NDY*";
 }

@@ -33,3 +33,9 @@ const Ov_Slot_Key WEDGE_VALUE = Ov_Register_Slot_Name("WEDGE_VALUE");
 const Ov_Slot_Key OBJECT_CREATED = Ov_Register_Slot_Name("OBJECT_CREATED");
 const Ov_Slot_Key MATCHING_ACTION = Ov_Register_Slot_Name("MATCHING_ACTION");
 const Ov_Slot_Key VALUE_TAMER = Ov_Register_Slot_Name("VALUE_TAMER");
+
+const Ov_Slot_Key VALUE_SLOTS = Ov_Register_Slot_Name("VALUE_SLOTS");
+const Ov_Slot_Key PRE_EVALUATION_METHOD = Ov_Register_Slot_Name("PRE_EVALUATION_METHOD");
+const Ov_Slot_Key DOWN_ARROW = Ov_Register_Slot_Name("DOWN_ARROW");
+const Ov_Slot_Key LAST_ARROW = Ov_Register_Slot_Name("LAST_ARROW");
+const Ov_Slot_Key MOVE_ARROW = Ov_Register_Slot_Name("MOVE_ARROW");

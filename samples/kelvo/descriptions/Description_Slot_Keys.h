@@ -43,3 +43,10 @@ extern const Ov_Slot_Key WEDGE_VALUE;      // on an extreme
 extern const Ov_Slot_Key OBJECT_CREATED;   // the variable stands for a created object
 extern const Ov_Slot_Key MATCHING_ACTION;  // the action a variable or action parts belong to
 extern const Ov_Slot_Key VALUE_TAMER;      // a slot of the deck prototype
+
+// Application objects, actions and events as descriptions read them.
+extern const Ov_Slot_Key VALUE_SLOTS;            // an object's fetchable properties (Key_Holders)
+extern const Ov_Slot_Key PRE_EVALUATION_METHOD;  // an action's Pre_Evaluation_Method
+extern const Ov_Slot_Key DOWN_ARROW;             // a mouse event's arrow where the mouse went down
+extern const Ov_Slot_Key LAST_ARROW;             // ... where it was last
+extern const Ov_Slot_Key MOVE_ARROW;             // ... where it moved

@@ -2,12 +2,26 @@
 
 // Holders, anticipations, temporary objects and prototypes.
 //
-// Least form until the value, test and variable descriptions land: each method below is the
-// stand-in of its type (Description_Method_Objects_internal.h), registered under its name so
-// that the kinds hold it and documents name it; the procedures of that issue replace the stand-
-// ins in this header's source file, and nothing else changes.
+// A holder (Holder_Command) stands for its VALUE, a plain value or a description, so that
+// the two can be compared and replaced alike; an anticipation (Anticipate_Command) too, but
+// it also says that the value is what property SLOT_FOR_VALUE of the objects OBJECT_MODIFIED
+// is about to receive. A temporary object (Object_Temp) holds an object for the learner and
+// is never saved. A prototype description (Prototype_Command) stands for the prototypes of
+// the objects OBJECT_MODIFIED yields, substitutes mapped to their objects.
 
 #include "behaviour_data/Behaviour_Method_Types.h"
+#include "objects/Ov_Object.h"
+#include "objects/Ov_Value.h"
+
+class Context;
+
+// Whether the candidate is self, or holds what self's held description matches (both
+// holding objects and self's a description), or a value equal to self's.
+bool holder_match(Ov_Object& self, Ov_Object& candidate, Context& context);
+
+// Whether the description's own MATCHING_METHOD accepts the candidate; false when the value
+// holds no description or the candidate no object.
+bool Description_Matches(const Ov_Value& description, const Ov_Value& candidate, Context& context);
 
 // VALUE evaluated.
 extern const Compute_Method compute_holder_method;

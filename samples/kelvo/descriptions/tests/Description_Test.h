@@ -33,9 +33,12 @@ namespace description_test {
 
 using namespace behaviour_test;
 
-class Description_Test : public Behaviour_Test {
+// Base is the fixture that starts the object system: Behaviour_Test, or a drawing fixture
+// for tests that need graphical objects.
+template <typename Base>
+class Description_Test_Of : public Base {
 public:
-    Description_Test()
+    Description_Test_Of()
     {
         // The graphics' names all at once, as the graphics tests of this program name them.
         if (!Ov_Slot_Name_Exists("LEFT"))
@@ -53,7 +56,7 @@ public:
         init_connects();
         Make_Action_Prototypes();
     }
-    ~Description_Test() override
+    ~Description_Test_Of() override
     {
         context = Context();
         Ov_Default_Load_Save_Context.Forget_Items();
@@ -64,7 +67,7 @@ public:
         }
         Cleanup_Context_Nodes();
         cleanup_descriptions();
-        for (Ov_Object* prototype : {&Action_Command, &Reverse_Marker}) {
+        for (Ov_Object* prototype : {&Shuffle_Action, &Action_Command, &Reverse_Marker}) {
             if (prototype->Is_Valid())
                 prototype->Destroy();
             *prototype = Ov_Object();
@@ -131,5 +134,7 @@ public:
     Ov_Object event = Named("event");
     Context context{event, Ov_No_Value, layer};
 };
+
+using Description_Test = Description_Test_Of<Behaviour_Test>;
 
 }  // namespace description_test
