@@ -79,10 +79,12 @@ public:
     // Runs the queued demons in order, under the default context, unless invocation is
     // prevented or the queue was shut down. Demons queued meanwhile run in the same run.
     void Invoke();
-    // Invoke, when anything is queued: the check every read makes.
+    // Invoke, when anything is queued and invocation is not prevented: the check every
+    // read makes. Reads made by the demons of a run (a formula validated by the queue
+    // reading other slots) find the run's own prevention here, without a call.
     void Invoke_If_Pending()
     {
-        if (data->Waiting())
+        if (data->Waiting() && !data->prevention_counter)
             Invoke();
     }
     // Nests a prevention of Invoke / releases one.
