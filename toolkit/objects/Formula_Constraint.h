@@ -24,6 +24,7 @@
 #include "objects/Ov_Constraint.h"
 #include "objects/Ov_Constraint_Instances.h"
 #include "objects/Ov_Formula.h"
+#include "objects/Ov_Formula_Context.h"
 #include "objects/Ov_Slot.h"
 
 struct Ov_Constraint_Entry;
@@ -33,14 +34,6 @@ class Ov_Wrapper;
 inline constexpr std::uint16_t Ov_FORMULA_PERSISTENT = 0x1;
 inline constexpr std::uint16_t Ov_FORMULA_KEEP = 0x2;
 inline constexpr std::uint16_t Ov_FORMULA_INACTIVE = 0x4;
-
-// One slot a formula read: the slot (null once it went away), the dependency entry this
-// formula has on it, and the next node in read order.
-struct Ov_Dependency_Node {
-    Ov_Slot_Data* slot = nullptr;
-    Ov_Constraint_Entry* entry = nullptr;
-    Ov_Dependency_Node* next = nullptr;
-};
 
 class Formula_Constraint final : public Ov_Constraint, private Ov_Constraint_Instances<Formula_Constraint> {
 public:

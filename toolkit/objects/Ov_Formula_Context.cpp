@@ -5,7 +5,7 @@
 #include "objects/Ov_Slot_Data.h"
 
 Ov_Formula_Context::Ov_Formula_Context(Formula_Constraint* constraint, Ov_Slot_Data* own_slot)
-    : own_slot(own_slot), cursor(constraint->First_Dependency()), constraint(constraint)
+    : Ov_Slot_Access_Context(true), own_slot(own_slot), cursor(constraint->First_Dependency()), constraint(constraint)
 {
 }
 
@@ -14,34 +14,26 @@ Ov_ID_Tag Ov_Formula_Context::Get_Tag()
     return Formula_Constraint::Type_Tag();
 }
 
-namespace {
-
-bool Names(const Ov_Dependency_Node* node, const Ov_Object_Data* object, Ov_Slot_Key key)
-{
-    return node && node->slot && node->slot->key == key && node->slot->owner == object;
-}
-
-}  // namespace
-
 const Ov_Value& Ov_Formula_Context::Get(const Ov_Object& object, Ov_Slot_Key key, int flags)
 {
-    if (flags & Ov_GET_NO_DEPENDENCY)
-        return Ov_Default_Context.Get(object, key, flags);
-    Ov_Object_Data* record = object.Get_Data();
-    Ov_Slot_Data* slot;
-    if (Names(cursor, record, key)) {
-        // The same read at the same place as last time: the node stays as it is.
-        slot = cursor->slot;
-        last_kept = cursor;
-        cursor = cursor->next;
-    } else if (Names(last_kept, record, key)) {
-        // The slot just read, read again: recorded once.
-        slot = last_kept->slot;
-    } else {
-        slot = record->Get_Slot(key);
-        Record_Read(slot);
-    }
-    if (slot->Needs_Validation() && !slot->Validate())
+    return Read(object, object.Get_Data(), key, flags);
+}
+
+const Ov_Value& Ov_Formula_Context::Read_Without_Dependency(const Ov_Object& object, Ov_Slot_Key key, int flags)
+{
+    return Ov_Default_Context.Get(object, key, flags);
+}
+
+Ov_Slot_Data* Ov_Formula_Context::Record_Other_Read(Ov_Object_Data* record, Ov_Slot_Key key)
+{
+    Ov_Slot_Data* slot = record->Get_Slot(key);
+    Record_Read(slot);
+    return slot;
+}
+
+const Ov_Value& Ov_Formula_Context::Validated_Value(Ov_Slot_Data* slot)
+{
+    if (!slot->Validate())
         return Ov_Missing_Slot_Error_Value;
     return slot->value;
 }

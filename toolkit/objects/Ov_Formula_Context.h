@@ -6,18 +6,40 @@
 // formula invalid instead of stopping the program; a set of the formula's own slot
 // stores the value directly and tells validation that the formula supplies none.
 //
-// Made on the stack by Formula_Constraint::Get for one evaluation.
+// Made on the stack by Formula_Constraint::Get for one evaluation. Ov_Object::Get calls
+// Read directly, without the virtual Get.
 
+#include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Slot_Access_Context.h"
+#include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_Value.h"
 
 class Formula_Constraint;
-class Ov_Slot_Data;
-struct Ov_Dependency_Node;
+
+// One slot a formula read: the slot (null once it went away), the dependency entry the
+// formula has on it, and the next node in read order.
+struct Ov_Dependency_Node {
+    Ov_Slot_Data* slot = nullptr;
+    Ov_Constraint_Entry* entry = nullptr;
+    Ov_Dependency_Node* next = nullptr;
+};
 
 class Ov_Formula_Context final : public Ov_Slot_Access_Context {
 public:
     Ov_Formula_Context(Formula_Constraint* constraint, Ov_Slot_Data* own_slot);
+
+    // Get, for a valid object and its record. Inline for the commonest read of all: the
+    // slot read at the same place in the last evaluation (or the slot just read, read
+    // again), up to date.
+    const Ov_Value& Read(const Ov_Object& object, Ov_Object_Data* record, Ov_Slot_Key key, int flags)
+    {
+        if (flags & Ov_GET_NO_DEPENDENCY) [[unlikely]]
+            return Read_Without_Dependency(object, key, flags);
+        Ov_Slot_Data* slot = Recorded_Slot(record, key);
+        if (slot->Needs_Validation()) [[unlikely]]
+            return Validated_Value(slot);
+        return slot->value;
+    }
 
     // The Formula_Constraint tag.
     Ov_ID_Tag Get_Tag() override;
@@ -47,8 +69,30 @@ public:
 
 private:
     bool Is_Own_Slot(const Ov_Object& object, Ov_Slot_Key key) const;
+    static bool Names(const Ov_Dependency_Node* node, const Ov_Object_Data* object, Ov_Slot_Key key)
+    {
+        return node && node->slot && node->slot->key == key && node->slot->owner == object;
+    }
+    // The slot of the read, recorded as a dependency at the cursor's place.
+    Ov_Slot_Data* Recorded_Slot(Ov_Object_Data* record, Ov_Slot_Key key)
+    {
+        if (Names(cursor, record, key)) {
+            // The same read at the same place as last time: the node stays as it is.
+            last_kept = cursor;
+            cursor = cursor->next;
+            return last_kept->slot;
+        }
+        if (Names(last_kept, record, key))
+            return last_kept->slot;  // the slot just read, read again: recorded once
+        return Record_Other_Read(record, key);
+    }
+    // A read the last evaluation did not make at this place.
+    Ov_Slot_Data* Record_Other_Read(Ov_Object_Data* record, Ov_Slot_Key key);
     // Records the read of `slot` at the cursor's place in the list.
     void Record_Read(Ov_Slot_Data* slot);
+    const Ov_Value& Read_Without_Dependency(const Ov_Object& object, Ov_Slot_Key key, int flags);
+    // The slot's value after validating it (a missing-slot error when it went away).
+    static const Ov_Value& Validated_Value(Ov_Slot_Data* slot);
 
     Ov_Slot_Data* own_slot;
     Ov_Dependency_Node* last_kept = nullptr;  // the last node this evaluation's reads kept

@@ -183,13 +183,8 @@ const Ov_Value& Ov_Object::Checked_Read(const Ov_Value& value, Ov_Slot_Key key, 
     return value;
 }
 
-Ov_Object Ov_Object::Get_Object(Ov_Slot_Key key, int flags) const
+void Ov_Object::Report_Not_An_Object(Ov_Slot_Key key) const
 {
-    const Ov_Value& value = Get(key, flags | Ov_GET_ZERO);
-    if (value.Get_Tag() == Ov_OBJECT_TAG)
-        return Of(static_cast<Ov_Object_Data*>(value.Payload_Wrapper()));
-    if (!value.Get_Payload())
-        return Ov_Object();
     Ov_Slot_Error("Slot does not contain a value of type Object", *this, key);
 }
 

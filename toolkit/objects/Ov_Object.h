@@ -27,6 +27,7 @@
 
 #include "objects/Ov_Demon_Queue.h"
 #include "objects/Ov_Demon_Set.h"
+#include "objects/Ov_Formula_Context.h"
 #include "objects/Ov_Handle.h"
 #include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Object_Hooks.h"
@@ -93,7 +94,10 @@ public:
         if (record->Demons_Active())
             record->Run_Pending_Demons();
         Ov_Slot_Access_Context* context = Ov_Current_Context;
-        const Ov_Value& value = context == &Ov_Default_Context ? Read_Default(key) : context->Get(*this, key, flags);
+        const Ov_Value& value = context == &Ov_Default_Context ? Read_Default(key)
+                                : context->Is_Formula_Context()
+                                    ? static_cast<Ov_Formula_Context*>(context)->Read(*this, record, key, flags)
+                                    : context->Get(*this, key, flags);
         Ov_ID_Tag type_class = Ov_Type_Class(value.Get_Tag());
         if (type_class == Ov_ERROR_CLASS || type_class == Ov_METHOD_CLASS) [[unlikely]]
             return Checked_Read(value, key, flags);
@@ -101,7 +105,15 @@ public:
     }
     // The slot's object: the object held, the null object for a null payload; any other
     // value is a slot error. Flag 2 is added to the read.
-    Ov_Object Get_Object(Ov_Slot_Key key, int flags = 0) const;
+    Ov_Object Get_Object(Ov_Slot_Key key, int flags = 0) const
+    {
+        const Ov_Value& value = Get(key, flags | Ov_GET_ZERO);
+        if (value.Get_Tag() == Ov_OBJECT_TAG)
+            return Of(static_cast<Ov_Object_Data*>(value.Payload_Wrapper()));
+        if (!value.Get_Payload())
+            return Ov_Object();
+        Report_Not_An_Object(key);
+    }
     Ov_Object Get_Owner(int flags = 0) const { return Get_Object(Ov_OWNER, flags); }
     Ov_Object Get_Sibling(Ov_Slot_Key key, int flags = 0) const { return Get_Owner(flags).Get_Object(key, flags); }
     // The tag of the slot's value, never stopping on a failed read.
@@ -243,6 +255,7 @@ private:
     const Ov_Value& Get_From_Null(Ov_Slot_Key key, int flags) const;
     const Ov_Value& Read_Default(Ov_Slot_Key key) const;
     const Ov_Value& Checked_Read(const Ov_Value& value, Ov_Slot_Key key, int flags) const;
+    [[noreturn]] void Report_Not_An_Object(Ov_Slot_Key key) const;
     // Sets through the current context; the commonest set, plain into an own slot under
     // the default context, is made here.
     Ov_Object& Store(Ov_Slot_Key key, const Ov_Value& value, int flags, const char* null_message)

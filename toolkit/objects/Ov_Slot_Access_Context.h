@@ -44,9 +44,17 @@ public:
     // Replaces that data, taking over the reference handed over.
     virtual void Set_Data(Ov_Wrapper* data) = 0;
 
+    // Whether this is a formula's context (Ov_Formula_Context), whose reads Ov_Object::Get
+    // makes without a virtual call: they are most of the reads of an update.
+    bool Is_Formula_Context() const { return is_formula_context; }
+
 protected:
     constexpr Ov_Slot_Access_Context() = default;
+    constexpr explicit Ov_Slot_Access_Context(bool is_formula_context) : is_formula_context(is_formula_context) {}
     ~Ov_Slot_Access_Context() = default;
+
+private:
+    bool is_formula_context = false;
 };
 
 // The default context: reads validate and answer the visible slot; sets are the
