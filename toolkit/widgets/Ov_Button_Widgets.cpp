@@ -34,11 +34,6 @@ constinit Ov_Object Button;
 constinit Ov_Object Checkbox;
 constinit Ov_Object Radio_Button;
 constinit Ov_Object Menu_Item;
-// Null until the scrolling menu steps make them.
-constinit Ov_Object Ov_Menu_In_Scrolling_Menu;
-constinit Ov_Object Scroll_menu_click_background;
-constinit Ov_Object Command_In_Scrolling_Menu;
-constinit Ov_Object Ov_Scrolling_Menu;
 
 namespace {
 
@@ -211,6 +206,14 @@ void Ov_Drop_Own_Interactor(Ov_Object& item_prototype)
     interactor.Destroy();
 }
 
+void Ov_Give_Command_Formula(Ov_Object& menu, const Ov_Formula& formula)
+{
+    Ov_Object own_command = menu.Get_Object(Ov_COMMAND);
+    menu.Remove_Part(Ov_COMMAND);
+    own_command.Destroy();
+    menu.Add(Ov_COMMAND, formula).Set_Inherit_Rule(Ov_COMMAND, 1);
+}
+
 void Button_Widgets_Initialize()
 {
     Ov_Make_Check_Mark_Lines();
@@ -224,6 +227,7 @@ void Button_Widgets_Initialize()
     Ov_Make_Panel_Prototypes();
     Ov_Make_Menu_Bar_Prototypes();
     Ov_Make_Option_Prototypes();
+    Ov_Make_Scrolling_Menu_Prototypes();
 }
 
 Ov_Module_Init_Entry* const Button_Widgets_Module =

@@ -4,6 +4,7 @@
 // own files, each making its prototypes in the module's order, and what they share.
 
 #include "objects/Ov_Demon_Set.h"
+#include "objects/Ov_Formula.h"
 #include "objects/Ov_Object.h"
 
 // The undo, redo and selective methods of a widget interactor's command (the value
@@ -13,6 +14,10 @@ void Ov_Give_Widget_Undo_Methods(Ov_Object& command);
 // Takes the part under ~INTERACTOR~ off the item prototype and destroys it: the panel's
 // interactor serves all its items.
 void Ov_Drop_Own_Interactor(Ov_Object& item_prototype);
+
+// Takes the COMMAND part off the menu and destroys it; COMMAND becomes the formula, which
+// each instance of the menu evaluates for itself: the menu runs another object's command.
+void Ov_Give_Command_Formula(Ov_Object& menu, const Ov_Formula& formula);
 
 // The panels and menus: Command_In_Button_Panel, Button_In_Panel_Proto,
 // inter_in_button_panel, Button_Panel, Radio_Button_Panel, Checkbox_Panel and Menu.

@@ -55,10 +55,7 @@ void Make_Option_Sub_Window()
     command.Set(Ov_DO_METHOD, Ov_Value(option_sub_menu_do));
     command.Set(Ov_ABORT_DO_METHOD, Ov_Value(option_hide_sub_menu), Ov_SET_MAY_CREATE);
     // The menu runs the command of the widget it pops up for.
-    Ov_Object own_command = menu.Get_Object(Ov_COMMAND);
-    menu.Remove_Part(Ov_COMMAND);
-    own_command.Destroy();
-    menu.Add(Ov_COMMAND, command_from_for_item).Set_Inherit_Rule(Ov_COMMAND, 1);
+    Ov_Give_Command_Formula(menu, command_from_for_item);
     Inter_In_Option_PopUp = interactor;
     Option_Sub_Window = window;
 }
