@@ -72,8 +72,13 @@ void Select_Positions(const Ov_Object& interactor, const Ov_Value_List& items, i
 {
     if (first < 0)
         return;
-    for (int position = first; position <= last; ++position) {
-        Ov_Object item = Ov_Widget_Object_In(items.Get_Nth(position));
+    // One walk along the list, which reaches a position only by the ones before it.
+    Ov_Value_List list = items;
+    int position = 0;
+    for (list.Start(); !list.Past_Last() && position <= last; list.Next(), ++position) {
+        if (position < first)
+            continue;
+        Ov_Object item = Ov_Widget_Object_In(list.Get());
         if (item.Is_Valid() && (!selected || Is_Active(item)))
             Set_Selected(interactor, item, selected);
     }
