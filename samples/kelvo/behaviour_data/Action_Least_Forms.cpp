@@ -1,5 +1,7 @@
 #include "behaviour_data/Action_Least_Forms.h"
 
+#include <utility>
+
 #include "behaviour_data/Key_Holder.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -9,6 +11,12 @@
 
 Ov_Object Action_Command;
 Ov_Object Shuffle_Action;
+Ov_Object Create_Object_Action;
+Ov_Object Delete_Object_Action;
+Ov_Object Move_Grow_Action;
+Ov_Object Change_Property_Action;
+Ov_Object Reparent_Action;
+Ov_Object Move_Z_Order_Action;
 
 namespace {
 
@@ -32,9 +40,21 @@ void Make_Action_Prototypes()
     Action_Command = ROOT.Create("Action_Command");
     Action_Command.Add(Ov_OBJECT_MODIFIED, Ov_Object())
         .Add(Ov_VALUE, Ov_No_Value)
-        .Add(DESCRIPTION_SLOTS, Ov_Value(parts.To_Wrapper()));
+        .Add(DESCRIPTION_SLOTS, Ov_Value(parts.To_Wrapper()))
+        .Add(Ov_OLD_VALUE, Ov_No_Value)
+        .Add(Ov_SLOT_FOR_VALUE, Ov_Value(Key_Holder().To_Wrapper()))
+        .Add(SEARCHED, false)
+        .Add(MATCHING_ACTION, Ov_Object())
+        .Add(Ov_ITEM_PROTOTYPE, Ov_Object());
     Shuffle_Action = Action_Command.Create("Shuffle_Action");
     Shuffle_Action.Add(PRE_EVALUATION_METHOD, Ov_Value(shuffle_evaluate_method));
+    for (auto [kind, name] : {std::pair{&Create_Object_Action, "Create_Object_Action"},
+                              {&Delete_Object_Action, "Delete_Object_Action"},
+                              {&Move_Grow_Action, "Move_Grow_Action"},
+                              {&Change_Property_Action, "Change_Property_Action"},
+                              {&Reparent_Action, "Reparent_Action"},
+                              {&Move_Z_Order_Action, "Move_Z_Order_Action"}})
+        *kind = Action_Command.Create(name);
 }
 
 const char* property_word(const Context&, const Ov_Object& described)

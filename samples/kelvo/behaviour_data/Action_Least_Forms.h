@@ -17,9 +17,10 @@
 class Context;
 
 // The prototype of every action: an instance of ROOT named "Action_Command" whose
-// OBJECT_MODIFIED is the null object, VALUE no value and DESCRIPTION_SLOTS
-// (OBJECT_MODIFIED, VALUE). Null until Make_Action_Prototypes; while null nothing is an
-// action.
+// OBJECT_MODIFIED is the null object, VALUE and OLD_VALUE no value, SLOT_FOR_VALUE the
+// empty key holder, SEARCHED false, MATCHING_ACTION and ITEM_PROTOTYPE the null object,
+// and DESCRIPTION_SLOTS (OBJECT_MODIFIED, VALUE). Null until Make_Action_Prototypes; while
+// null nothing is an action.
 extern Ov_Object Action_Command;
 
 // The action that shuffles the parts of objects, an instance of Action_Command named
@@ -27,7 +28,16 @@ extern Ov_Object Action_Command;
 // gives the objects it is handed back unchanged. Null until Make_Action_Prototypes.
 extern Ov_Object Shuffle_Action;
 
-// Makes Action_Command and Shuffle_Action unless they exist.
+// The kinds of action the searches of a behaviour tell apart, instances of Action_Command
+// under their own names (least forms: they do nothing). Null until Make_Action_Prototypes.
+extern Ov_Object Create_Object_Action;     // makes an object: OBJECT_MODIFIED a Create_Variable
+extern Ov_Object Delete_Object_Action;     // deletes objects
+extern Ov_Object Move_Grow_Action;         // gives objects a place (VALUE a location)
+extern Ov_Object Change_Property_Action;   // sets the property SLOT_FOR_VALUE names to VALUE
+extern Ov_Object Reparent_Action;          // moves objects to another owner
+extern Ov_Object Move_Z_Order_Action;      // changes the stacking order
+
+// Makes Action_Command, Shuffle_Action and the kinds above unless they exist.
 void Make_Action_Prototypes();
 
 // PRE_EVALUATION_METHOD of an action: the parts of the objects the action will work on.

@@ -39,6 +39,7 @@
 
 #include "behaviour_data/Context_Slot_Access.h"
 #include "descriptions/geometry/Connect.h"
+#include "behaviour_data/Key_Holder.h"
 #include "objects/Ov_Handle.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Slot_Key.h"
@@ -272,6 +273,63 @@ public:
     // question, and the new alternative's metric entry its branch + 1. The null object and
     // -1 without a replicate node holding a decision.
     Added_Branch Add_Branch_To_Replicate(const Ov_Value& value);
+
+    // [SECTION] Searches of the behaviour (Context_Searches.cpp)
+    // Which parts of the behaviour (the root value) already yield a demonstrated value,
+    // object or location, so that the revision can reuse them. A search walks the root
+    // value depth-first (lists item by item, a Connect through its guide, descriptions and
+    // actions through their DESCRIPTION_SLOTS, a decision through its alternatives) and
+    // computes candidates in this Context. Each description and action reached is computed
+    // and entered at most once per search: the walk marks it SEARCHED (on the behaviour's
+    // own objects, in place), and every search first clears the marks a search left, then
+    // marks the descriptions whose leaf expressions are still pending (REMAINING_LEAFS), so
+    // that no search computes them. A description is taken only when it passes both tests:
+    // the current node's test and the description's forbidden test are false. The live
+    // alternatives of a decision are those some example takes, and the one in question.
+    // Results are appended to the caller's lists.
+
+    // The description that yields the plain value (the same type, equal), the decision at
+    // the nearest replicate node's alternatives searched first; Ov_No_Value when none does.
+    // A decision is entered through its alternative in question only.
+    Ov_Value Find_Source_Object(const Ov_Value& value);
+    // What yields the object (a reverse marker stands for its object), appending each
+    // source to `sources` and what it gives to `values`: the object itself when it is
+    // selected (it becomes the target object of every Context sharing this one's data); the
+    // default description for the current object; the mouse variable of an event arrow; the
+    // first noted value that gives it; else every description of the behaviour that gives
+    // it, decisions entered from their last live alternative, with the variables of the
+    // creation actions that made it, and, where nothing was found, what a move or property
+    // change's value gives for the object it changes, its default replaced by that object.
+    void Find_Object_Sources(const Ov_Object& object, Ov_Value_List& sources, Ov_Value_List& values);
+    // Which alignments place an object at the location: appends their Connects (restricted
+    // to the points they explain) to `sources`, and the named points they explain to
+    // `points`; stops once four named points are explained.
+    void Find_Location_Sources(const Ov_Value& location, Ov_Value_List& sources, Ov_Value_List& points);
+    // What Find_Description_Uses found: the description of the modified objects and of the
+    // value, both Ov_No_Value when no action matched.
+    struct Description_Use {
+        Ov_Value modified;
+        Ov_Value value;
+    };
+    // The action of the behaviour that sets this property (the key holder's key, or, for an
+    // empty holder, the place) of the object to the value: its OBJECT_MODIFIED (a creation
+    // variable replaced by the prototype its creation action makes) and its VALUE.
+    Description_Use Find_Description_Uses(const Ov_Object& object, const Key_Holder& key,
+                                          const Ov_Value& value);
+    // The shuffle action of the behaviour whose objects include the object, decisions
+    // entered from their last live alternative; false (and `action` left) when none.
+    bool Find_Property_Uses(const Ov_Object& object, Ov_Object& action);
+    // The first item of the list whose value in this Context is a list holding the object
+    // (a description must pass both tests); Ov_No_Value when none. A value that is the
+    // object itself does not count.
+    Ov_Value First_Matching_Description(const Ov_Object& object, const Ov_Value_List& descriptions);
+    // Whether the decision at the nearest replicate node already places an object at the
+    // location through the demonstrated Connects: an alignment (or alternative) at that
+    // location whose Connects restricted to the fixed points are the same, or a plain
+    // location alternative equal to it when the demonstrated Connects to objects fix none of
+    // the fixed points.
+    bool Action_Matches_Replicate(const Ov_Value& location, const Ov_Value_List& connects,
+                                  const Ov_Value_List& fixed_points);
 
 private:
     Context_Data& Data() const;

@@ -67,7 +67,9 @@ public:
         }
         Cleanup_Context_Nodes();
         cleanup_descriptions();
-        for (Ov_Object* prototype : {&Shuffle_Action, &Action_Command, &Reverse_Marker}) {
+        for (Ov_Object* prototype :
+             {&Shuffle_Action, &Create_Object_Action, &Delete_Object_Action, &Move_Grow_Action,
+              &Change_Property_Action, &Reparent_Action, &Move_Z_Order_Action, &Action_Command, &Reverse_Marker}) {
             if (prototype->Is_Valid())
                 prototype->Destroy();
             *prototype = Ov_Object();

@@ -1,0 +1,799 @@
+// The Context's searches of its behaviour: which descriptions already yield a demonstrated
+// value, object or location, and which actions already make a demonstrated change.
+//
+// Index of sections:
+//   [SECTION] Reading the behaviour
+//   [SECTION] Marks
+//   [SECTION] The search
+//   [SECTION] Finding a plain value
+//   [SECTION] Finding an object
+//   [SECTION] Finding a location
+//   [SECTION] Finding an action
+//   [SECTION] The Context's operations
+//
+// Every search clears the marks a search left (only the parts marked are entered, so the
+// clearing costs what the last search visited) and then walks the root value once: a
+// description or action is marked SEARCHED when it is reached first and neither computed
+// nor entered again, so a search is linear in the size of the behaviour. The marks are
+// written on the behaviour's own objects, with the default slot-access context current,
+// never into a Context's layer.
+
+#include <algorithm>
+#include <vector>
+
+#include "behaviour_data/Action_Least_Forms.h"
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Context.h"
+#include "behaviour_data/Context_Node_Methods_internal.h"
+#include "behaviour_data/Description_Rewriters.h"
+#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Evaluation_Environment.h"
+#include "behaviour_data/Examples.h"
+#include "behaviour_data/List_Set_Operations.h"
+#include "behaviour_data/Type_Name.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Evaluation.h"
+#include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/geometry/Connect.h"
+#include "descriptions/geometry/Location_Tests.h"
+#include "descriptions/geometry/Point_List_Operations.h"
+#include "descriptions/geometry/Reverse_Markers.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Load_Save_Context.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+namespace {
+
+// [SECTION] Reading the behaviour
+
+// Behaviour slots come from documents and the learner: read leniently, from the objects
+// themselves.
+constexpr int Own_Value = Ov_GET_ERROR_VALUE | Ov_GET_ZERO | Ov_GET_NO_DEPENDENCY;
+
+const Ov_Value& Own(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return object.Get(key, Own_Value);
+}
+
+Ov_Value Object_Value(const Ov_Object& object)
+{
+    return Ov_Value(object.To_Wrapper());
+}
+
+Ov_Object Object_In(const Ov_Value& value)
+{
+    return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
+}
+
+Ov_Value_List List_In(const Ov_Value& value)
+{
+    return Ov_Value_List::Holds_Type(value) ? Ov_Value_List(value) : Ov_Value_List();
+}
+
+std::vector<Ov_Value> Items_Of(const Ov_Value_List& list)
+{
+    std::vector<Ov_Value> items;
+    Ov_Value_List walker = list;
+    for (walker.Start(); !walker.Past_Last(); walker.Next())
+        items.push_back(walker.Get());
+    return items;
+}
+
+// Whether the list holds the item (searched on a handle of its own).
+bool Holds(const Ov_Value_List& list, const Ov_Value& item)
+{
+    Ov_Value_List walker = list;
+    return walker.Is_Valid() && walker.Find(item);
+}
+
+// Whether a computed result gives the object: a list holding it, or the object itself.
+bool Gives(const Ov_Value& result, const Ov_Object& object)
+{
+    if (Ov_Value_List::Holds_Type(result))
+        return Holds(Ov_Value_List(result), Object_Value(object));
+    return Ov_Object::Holds_Type(result) && Ov_Object(result) == object;
+}
+
+bool Is_Description(const Ov_Object& object)
+{
+    return Is_Instance_Of_Prototype(object, Description_Command);
+}
+
+bool Is_Action(const Ov_Object& object)
+{
+    return Is_Instance_Of_Prototype(object, Action_Command);
+}
+
+bool Is_Searched(const Ov_Object& object)
+{
+    return Own(object, SEARCHED).Is_Valid();
+}
+
+void Mark_Searched(Ov_Object object, bool searched)
+{
+    object.Set(SEARCHED, searched, Ov_SET_MAY_CREATE);
+}
+
+bool Offers(const Ov_Object& description, Type_Name type)
+{
+    return Holds(List_In(Own(description, AVAILABLE_TYPES)), Ov_Value(type));
+}
+
+// The values of the slots DESCRIPTION_SLOTS lists, in order.
+std::vector<Ov_Value> Parts_Of(const Ov_Object& object)
+{
+    std::vector<Ov_Value> parts;
+    for (const Ov_Value& key : Items_Of(List_In(Own(object, DESCRIPTION_SLOTS))))
+        if (key.Get_Tag() == Ov_INT_TAG)
+            parts.push_back(Own(object, Ov_Slot_Key(key.Payload_Int())));
+    return parts;
+}
+
+// The alternatives some example takes, and the one in question, in order.
+std::vector<Ov_Value> Live_Alternatives(const Ov_Object& choice)
+{
+    const Ov_Value& held = Own(choice, EXAMPLES);
+    Examples examples = Examples::Holds_Type(held) ? Examples(held) : Examples();
+    std::int32_t branch = Ov_Int_Or_Zero(Own(choice, BRANCH));
+    std::vector<Ov_Value> live;
+    std::int32_t index = 0;
+    for (const Ov_Value& alternative : Items_Of(List_In(Own(choice, ALL_ACTIONS)))) {
+        if (index == branch || examples.Has_Branch(index))
+            live.push_back(alternative);
+        ++index;
+    }
+    return live;
+}
+
+// The alternative in question; no value when the branch is no alternative.
+Ov_Value Alternative_In_Question(const Ov_Object& choice)
+{
+    std::int32_t branch = Ov_Int_Or_Zero(Own(choice, BRANCH));
+    Ov_Value_List alternatives = List_In(Own(choice, ALL_ACTIONS));
+    if (branch < 0 || branch >= alternatives.Length())
+        return Ov_No_Value;
+    return alternatives.Get_Nth(branch);
+}
+
+// The predicates the decision's tree tests.
+std::vector<Ov_Value> Active_Predicates(const Ov_Object& choice)
+{
+    std::vector<Ov_Value> predicates = Items_Of(List_In(Own(choice, PREDICATES)));
+    std::vector<Ov_Value> flags = Items_Of(List_In(Own(choice, ACTIVE_PREDS)));
+    std::vector<Ov_Value> active;
+    for (std::size_t i = 0; i < predicates.size() && i < flags.size(); ++i)
+        if (flags[i].Is_Valid())
+            active.push_back(predicates[i]);
+    return active;
+}
+
+// Lists met again inside themselves (a damaged document) are walked once.
+class Path_Guard {
+public:
+    bool Enter(const Ov_Value& list)
+    {
+        const void* record = list.Payload_Wrapper();
+        for (const void* entered : path)
+            if (entered == record)
+                return false;
+        path.push_back(record);
+        return true;
+    }
+    void Leave() { path.pop_back(); }
+
+private:
+    std::vector<const void*> path;
+};
+
+// Walks a list item by item (a list already on the path is passed over) and a Connect
+// through its guide, calling `walk` for each; false for any other value.
+template <typename Walk>
+bool Walk_Containers(Path_Guard& guard, const Ov_Value& value, const Walk& walk)
+{
+    if (Ov_Value_List::Holds_Type(value)) {
+        if (guard.Enter(value)) {
+            for (const Ov_Value& item : Items_Of(Ov_Value_List(value)))
+                walk(item);
+            guard.Leave();
+        }
+        return true;
+    }
+    if (Connect::Holds_Type(value)) {
+        walk(Connect(value).Get_Guide());
+        return true;
+    }
+    return false;
+}
+
+// [SECTION] Marks
+
+// Clears the marks below the value and then marks the descriptions reached whose leaf
+// expressions are pending.
+class Mark_Reset {
+public:
+    void Reset(const Ov_Value& value)
+    {
+        Walk(value);
+        for (const Ov_Object& pending : pending_leaves)
+            Mark_Searched(pending, true);
+        pending_leaves.clear();
+    }
+
+private:
+    void Walk(const Ov_Value& value)
+    {
+        if (Walk_Containers(guard, value, [this](const Ov_Value& part) { Walk(part); }))
+            return;
+        Ov_Object object = Object_In(value);
+        bool description = Is_Description(object);
+        if (!description && !Is_Action(object))
+            return;
+        if (description && Ov_Int_Or_Zero(Own(object, REMAINING_LEAFS)) != 0)
+            pending_leaves.push_back(object);
+        if (!Is_Searched(object))
+            return;
+        Mark_Searched(object, false);
+        if (Is_Instance_Of_Prototype(object, Choice_Command)) {
+            for (const Ov_Value& alternative : Live_Alternatives(object))
+                Walk(alternative);
+            for (const Ov_Value& predicate : Active_Predicates(object))
+                Walk(predicate);
+            return;
+        }
+        for (const Ov_Value& part : Parts_Of(object))
+            Walk(part);
+    }
+
+    Path_Guard guard;
+    std::vector<Ov_Object> pending_leaves;
+};
+
+// [SECTION] The search
+
+// One search: the Context, the environment its descriptions are computed in, and the walk's
+// guard. The marks are written with the default context current.
+class Search {
+public:
+    explicit Search(Context& context)
+        : context(context),
+          environment(context.Event(), context.Current_Object(), context.Target_Object())
+    {
+    }
+
+    Ov_Value Computed(const Ov_Value& value)
+    {
+        return evaluate_description_in_context(context.Slot_Access(), environment, value);
+    }
+
+    // Neither being changed at the current node nor forbidden.
+    bool Passes_Both_Tests(const Ov_Object& description) const
+    {
+        return !context.Test_Current_Node(description) && !context.Is_Description_Forbidden(Object_Value(description));
+    }
+
+    // Whether the object is reached for the first time in this search; marks it. A
+    // description whose leaf expressions are pending counts as reached already.
+    bool First_Visit(const Ov_Object& object)
+    {
+        if (Is_Searched(object))
+            return false;
+        Mark_Searched(object, true);
+        return !Is_Description(object) || Ov_Int_Or_Zero(Own(object, REMAINING_LEAFS)) == 0;
+    }
+
+    Context& context;
+    Evaluation_Environment environment;
+    Path_Guard guard;
+    Ov_Context_Scope marks_in_objects{&Ov_Default_Context};
+};
+
+// [SECTION] Finding a plain value
+
+class Value_Search : public Search {
+public:
+    Value_Search(Context& context, const Ov_Value& target) : Search(context), target(target) {}
+
+    // The description that yields the target, else the null object.
+    Ov_Object Find(const Ov_Value& value)
+    {
+        if (Ov_Value_List::Holds_Type(value)) {
+            if (!guard.Enter(value))
+                return Ov_Object();
+            Ov_Object found;
+            for (const Ov_Value& item : Items_Of(Ov_Value_List(value)))
+                if ((found = Find(item)).Is_Valid())
+                    break;
+            guard.Leave();
+            return found;
+        }
+        if (Connect::Holds_Type(value))
+            return Find(Connect(value).Get_Guide());
+        Ov_Object object = Object_In(value);
+        if (Is_Description(object)) {
+            if (!First_Visit(object))
+                return Ov_Object();
+            if (Offers(object, VALUE)) {
+                Ov_Value result = Computed(value);
+                if (result.Get_Tag() == target.Get_Tag() && result == target && Passes_Both_Tests(object))
+                    return object;
+            }
+            if (Is_Instance_Of_Prototype(object, Choice_Command))
+                return Find(Alternative_In_Question(object));
+            return Find_In_Parts(object);
+        }
+        if (Is_Action(object) && First_Visit(object))
+            return Find_In_Parts(object);
+        return Ov_Object();
+    }
+
+private:
+    Ov_Object Find_In_Parts(const Ov_Object& object)
+    {
+        for (const Ov_Value& part : Parts_Of(object)) {
+            Ov_Object found = Find(part);
+            if (found.Is_Valid())
+                return found;
+        }
+        return Ov_Object();
+    }
+
+    Ov_Value target;
+};
+
+// [SECTION] Finding an object
+
+class Object_Search : public Search {
+public:
+    Object_Search(Context& context, const Ov_Object& target, Ov_Value_List& sources, Ov_Value_List& values)
+        : Search(context), target(target), sources(sources), values(values)
+    {
+    }
+
+    void Walk(const Ov_Value& value)
+    {
+        if (Walk_Containers(guard, value, [this](const Ov_Value& part) { Walk(part); }))
+            return;
+        Ov_Object object = Object_In(value);
+        if (Is_Description(object))
+            Walk_Description(object);
+        else if (Is_Action(object))
+            Walk_Action(object);
+    }
+
+    void Append(const Ov_Value& source, const Ov_Value& value)
+    {
+        sources.Add(source);
+        values.Add(value);
+    }
+
+private:
+    bool Is_Source(const Ov_Object& description) const { return Holds(sources, Object_Value(description)); }
+
+    void Walk_Description(const Ov_Object& description)
+    {
+        if (!First_Visit(description))
+            return;
+        if (!Is_Source(description) && Offers(description, OBJECT)) {
+            Ov_Value result = Computed(Object_Value(description));
+            if (Gives(result, target) && Passes_Both_Tests(description))
+                Append(Object_Value(description), result);
+        }
+        if (Is_Instance_Of_Prototype(description, Choice_Command)) {
+            std::vector<Ov_Value> live = Live_Alternatives(description);
+            for (auto alternative = live.rbegin(); alternative != live.rend(); ++alternative)
+                Walk(*alternative);
+            return;
+        }
+        for (const Ov_Value& part : Parts_Of(description))
+            Walk(part);
+    }
+
+    void Walk_Action(const Ov_Object& action)
+    {
+        if (!First_Visit(action))
+            return;
+        std::int32_t found_before = sources.Length();
+        Ov_Object modified = Object_In(Own(action, Ov_OBJECT_MODIFIED));
+        if (Is_Instance_Of_Prototype(action, Create_Object_Action) &&
+            Is_Instance_Of_Prototype(modified, Create_Variable) && !Is_Source(modified)) {
+            Ov_Value created = Own(modified, Ov_VALUE);
+            if (Gives(created, target))
+                Append(Object_Value(modified), created);
+        }
+        for (const Ov_Value& part : Parts_Of(action))
+            Walk(part);
+        if (sources.Length() == found_before && !environment.current_object.Is_Valid() &&
+            (Is_Instance_Of_Prototype(action, Move_Grow_Action) ||
+             Is_Instance_Of_Prototype(action, Change_Property_Action)))
+            Walk_Value_For_Modified(action);
+    }
+
+    // The action's value searched for the object it changes, the sources found there
+    // rewritten for that object.
+    void Walk_Value_For_Modified(const Ov_Object& action)
+    {
+        Ov_Value modified = Own(action, Ov_OBJECT_MODIFIED);
+        Ov_Object description = Description_In(modified);
+        if (description.Is_Valid() && !Passes_Both_Tests(description))
+            return;
+        Ov_Value result = Computed(modified);
+        Ov_Object current = Object_In(result);
+        if (Ov_Value_List::Holds_Type(result) && Ov_Value_List(result).Is_Valid())
+            current = Object_In(Ov_Value_List(result).Get_First());
+        if (!current.Is_Valid())
+            return;
+        environment.current_object = current;
+        Ov_Value value = Own(action, Ov_VALUE);
+        Mark_Reset().Reset(value);
+        std::int32_t first = sources.Length();
+        Walk(value);
+        for (std::int32_t index = first; index < sources.Length(); ++index) {
+            Ov_Value source = sources.Get_Nth(index);
+            if (Substitute_Default_Value(source, modified)) {
+                sources.Move_Nth(index);
+                sources.Set(source);
+            }
+        }
+        environment.current_object = Ov_Object();
+    }
+
+    Ov_Object target;
+    Ov_Value_List& sources;
+    Ov_Value_List& values;
+};
+
+// [SECTION] Finding a location
+
+class Location_Search : public Search {
+public:
+    Location_Search(Context& context, const Ov_Inter_Location& location, Ov_Value_List& sources,
+                    Ov_Value_List& points)
+        : Search(context), location(location), sources(sources), points(points)
+    {
+    }
+
+    bool Done() const { return points.Length() >= 4; }
+
+    void Walk(const Ov_Value& value)
+    {
+        if (Done())
+            return;
+        if (Ov_Value_List::Holds_Type(value)) {
+            if (!guard.Enter(value))
+                return;
+            for (const Ov_Value& item : Items_Of(Ov_Value_List(value))) {
+                if (Done())
+                    break;
+                Walk(item);
+            }
+            guard.Leave();
+            return;
+        }
+        if (Connect::Holds_Type(value)) {
+            Walk(Connect(value).Get_Guide());
+            return;
+        }
+        Ov_Object object = Object_In(value);
+        if (Is_Instance_Of_Prototype(object, Align_Command)) {
+            if (First_Visit(object))
+                Explain(object);
+        } else if (Is_Instance_Of_Prototype(object, Choice_Command)) {
+            if (First_Visit(object))
+                Walk(Alternative_In_Question(object));
+        } else if (Is_Instance_Of_Prototype(object, Move_Grow_Action)) {
+            if (First_Visit(object))
+                Walk(Own(object, Ov_VALUE));
+        }
+    }
+
+private:
+    // Takes the alignment's Connects for the named points at which its location lines up
+    // with the one sought and that are not explained yet.
+    void Explain(const Ov_Object& align)
+    {
+        Ov_Value result = Computed(Object_Value(align));
+        if (!result.Is_Valid() || !Ov_Inter_Location::Holds_Type(result))
+            return;
+        Ov_Value_List object_points = Ov_Value_List::New_Empty_List();
+        Ov_Value_List guide_points = Ov_Value_List::New_Empty_List();
+        find_alignment_points(location, Ov_Inter_Location(result), object_points, guide_points);
+        filter_free_point_pairs(points, guide_points, object_points);
+        if (guide_points.Empty() || !Passes_Both_Tests(align))
+            return;
+        bool as_line = Own(align, Ov_AS_LINE).Is_Valid();
+        Ov_Value_List old_points = points.Copy();
+        intersect_point_names(points, object_points);
+        Ov_Value_List negated_new = Ov_Value_List::New_Empty_List();
+        negate_point_names(negated_new, as_line, points);
+        intersect_point_names(old_points, negated_new);
+        Ov_Value_List free_points = Ov_Value_List::New_Empty_List();
+        negate_point_names(free_points, as_line, old_points);
+        Ov_Value_List connects = List_In(Own(align, ACTIONS)).Copy();
+        restrict_connects(connects, object_points, guide_points, free_points);
+        if (connects.Empty())
+            sources.Add(Connect(Object_Value(align), guide_points, object_points, false).To_Value());
+        else
+            sources.Append(connects);
+    }
+
+    Ov_Inter_Location location;
+    Ov_Value_List& sources;
+    Ov_Value_List& points;
+};
+
+// [SECTION] Finding an action
+
+// The actions of the behaviour that change the object, reached through lists and the live
+// alternatives of decisions (other descriptions are not entered); the first the test takes
+// ends the walk.
+class Action_Search : public Search {
+public:
+    Action_Search(Context& context, const Ov_Object& object, bool last_alternative_first)
+        : Search(context), last_alternative_first(last_alternative_first)
+    {
+        environment.current_object = object;
+        this->object = object;
+    }
+
+    template <typename Test>
+    Ov_Object Find(const Ov_Value& value, const Test& takes)
+    {
+        if (Ov_Value_List::Holds_Type(value)) {
+            if (!guard.Enter(value))
+                return Ov_Object();
+            Ov_Object found;
+            for (const Ov_Value& item : Items_Of(Ov_Value_List(value)))
+                if ((found = Find(item, takes)).Is_Valid())
+                    break;
+            guard.Leave();
+            return found;
+        }
+        Ov_Object candidate = Object_In(value);
+        if (Is_Instance_Of_Prototype(candidate, Choice_Command)) {
+            if (!First_Visit(candidate))
+                return Ov_Object();
+            std::vector<Ov_Value> live = Live_Alternatives(candidate);
+            if (last_alternative_first)
+                std::reverse(live.begin(), live.end());
+            for (const Ov_Value& alternative : live) {
+                Ov_Object found = Find(alternative, takes);
+                if (found.Is_Valid())
+                    return found;
+            }
+            return Ov_Object();
+        }
+        if (Is_Action(candidate) && First_Visit(candidate) && takes(candidate))
+            return candidate;
+        return Ov_Object();
+    }
+
+    // Whether the action's OBJECT_MODIFIED gives the object.
+    bool Modifies_Object(const Ov_Object& action) { return Gives(Computed(Own(action, Ov_OBJECT_MODIFIED)), object); }
+
+private:
+    bool last_alternative_first;
+    Ov_Object object;
+};
+
+// Whether the action sets the property: a property change of the holder's key, or, for an
+// empty holder, a move or resize.
+bool Sets_Property(const Ov_Object& action, const Key_Holder& key)
+{
+    if (!key.Is_Valid())
+        return Is_Instance_Of_Prototype(action, Move_Grow_Action);
+    if (!Is_Instance_Of_Prototype(action, Change_Property_Action))
+        return false;
+    const Ov_Value& slot = Own(action, Ov_SLOT_FOR_VALUE);
+    return Key_Holder::Holds_Type(slot) && Key_Holder(slot).Get_Key() == key.Get_Key();
+}
+
+// [SECTION] Location matches
+
+bool Same_Location(const Ov_Value& a, const Ov_Value& b)
+{
+    return Ov_Inter_Location::Holds_Type(a) && Ov_Inter_Location::Holds_Type(b) &&
+           Ov_Inter_Location(a) == Ov_Inter_Location(b);
+}
+
+// The Connect's point lists restricted to the fixed points.
+void Restricted_Points(const Connect& connect, const Ov_Value_List& fixed, Ov_Value_List& guide_points,
+                       Ov_Value_List& object_points)
+{
+    guide_points = connect.Get_Guide_Points().Copy();
+    object_points = connect.Get_Object_Points().Copy();
+    restrict_point_pairs(fixed, guide_points, object_points);
+}
+
+// Whether every demonstrated Connect has, among the alignment's, one with the same points
+// once both are restricted to the fixed points.
+bool Connects_Match(const Ov_Value_List& own, const Ov_Value_List& demonstrated, const Ov_Value_List& fixed)
+{
+    for (const Ov_Value& shown : Items_Of(demonstrated)) {
+        if (!Connect::Holds_Type(shown))
+            return false;
+        Ov_Value_List shown_guide, shown_object;
+        Restricted_Points(Connect(shown), fixed, shown_guide, shown_object);
+        bool matched = false;
+        for (const Ov_Value& candidate : Items_Of(own)) {
+            if (!Connect::Holds_Type(candidate))
+                continue;
+            Ov_Value_List guide, object;
+            Restricted_Points(Connect(candidate), fixed, guide, object);
+            if (List_Same_Set(guide, shown_guide) && List_Same_Set(object, shown_object)) {
+                matched = true;
+                break;
+            }
+        }
+        if (!matched)
+            return false;
+    }
+    return true;
+}
+
+// Whether no demonstrated Connect to an object fixes any of the fixed points.
+bool Free_Of_Fixed_Points(const Ov_Value_List& demonstrated, const Ov_Value_List& fixed)
+{
+    for (const Ov_Value& shown : Items_Of(demonstrated)) {
+        if (!Connect::Holds_Type(shown) || Ov_Inter_Location::Holds_Type(Connect(shown).Get_Guide()))
+            continue;
+        Ov_Value_List guide, object;
+        Restricted_Points(Connect(shown), fixed, guide, object);
+        if (guide.Is_Valid())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// [SECTION] The Context's operations
+
+namespace {
+
+// The decision at the Context's nearest replicate node, else the null object.
+Ov_Object Replicated_Choice(const Context& context)
+{
+    Ov_Object choice = Object_In(Own(Nearest_Replicate_Node(context.Current_Node()), Ov_OPERATES_ON));
+    return Is_Instance_Of_Prototype(choice, Choice_Command) ? choice : Ov_Object();
+}
+
+}  // namespace
+
+Ov_Value Context::Find_Source_Object(const Ov_Value& value)
+{
+    Value_Search search(*this, value);
+    Mark_Reset().Reset(Root_Value());
+    Ov_Object choice = Replicated_Choice(*this);
+    if (choice.Is_Valid()) {
+        Ov_Object found = search.Find(Own(choice, ALL_ACTIONS));
+        if (found.Is_Valid())
+            return Object_Value(found);
+    }
+    Ov_Object found = search.Find(Root_Value());
+    return found.Is_Valid() ? Object_Value(found) : Ov_No_Value;
+}
+
+void Context::Find_Object_Sources(const Ov_Object& object, Ov_Value_List& sources, Ov_Value_List& values)
+{
+    Ov_Object mapped = object;
+    if (Is_Instance_Of_Prototype(mapped, Reverse_Marker))
+        mapped = Object_In(Own(mapped, REVERSE_OBJECT));
+    Ov_Value mapped_value = Object_Value(mapped);
+    Object_Search search(*this, mapped, sources, values);
+    if (Holds(Data().selected, mapped_value)) {
+        search.Append(mapped_value, mapped_value);
+        // In place: every Context sharing this data takes the object as its target.
+        Data().target_object = mapped;
+        return;
+    }
+    if (mapped == Current_Object()) {
+        search.Append(Object_Value(Default_Command), mapped_value);
+        return;
+    }
+    if (Is_Instance_Of_Prototype(mapped, Arrow_Proto)) {
+        const Ov_Object& event = Event();
+        Ov_Object variable = Mouse_Move_Event;
+        if (Own(event, DOWN_ARROW) == mapped_value)
+            variable = Mouse_Down_Event;
+        else if (Own(event, LAST_ARROW) == mapped_value)
+            variable = Mouse_Last_Event;
+        search.Append(Object_Value(variable), mapped_value);
+        return;
+    }
+    for (const Ov_Value& noted : Items_Of(Noted_Values())) {
+        Ov_Value result = Compute(noted);
+        Ov_Object description = Description_In(noted);
+        if (Gives(result, mapped) && (!description.Is_Valid() || search.Passes_Both_Tests(description))) {
+            search.Append(noted, result);
+            return;
+        }
+    }
+    Mark_Reset().Reset(Root_Value());
+    search.Walk(Root_Value());
+}
+
+void Context::Find_Location_Sources(const Ov_Value& location, Ov_Value_List& sources, Ov_Value_List& points)
+{
+    if (!Ov_Inter_Location::Holds_Type(location))
+        return;
+    Location_Search search(*this, Ov_Inter_Location(location), sources, points);
+    Mark_Reset().Reset(Root_Value());
+    Ov_Object choice = Replicated_Choice(*this);
+    if (choice.Is_Valid()) {
+        search.Walk(Own(choice, ALL_ACTIONS));
+        if (search.Done())
+            return;
+    }
+    search.Walk(Root_Value());
+}
+
+Context::Description_Use Context::Find_Description_Uses(const Ov_Object& object, const Key_Holder& key,
+                                                        const Ov_Value& value)
+{
+    Action_Search search(*this, object, false);
+    Mark_Reset().Reset(Root_Value());
+    Ov_Object action = search.Find(Root_Value(), [&](const Ov_Object& candidate) {
+        return Sets_Property(candidate, key) && search.Modifies_Object(candidate) &&
+               !(search.Computed(Own(candidate, Ov_VALUE)) != value);
+    });
+    if (!action.Is_Valid())
+        return {Ov_No_Value, Ov_No_Value};
+    Ov_Value modified = Own(action, Ov_OBJECT_MODIFIED);
+    Ov_Object variable = Object_In(modified);
+    if (Is_Instance_Of_Prototype(variable, Create_Variable))
+        modified = Own(Object_In(Own(variable, MATCHING_ACTION)), Ov_ITEM_PROTOTYPE);
+    return {modified, Own(action, Ov_VALUE)};
+}
+
+bool Context::Find_Property_Uses(const Ov_Object& object, Ov_Object& action)
+{
+    Action_Search search(*this, object, true);
+    Mark_Reset().Reset(Root_Value());
+    Ov_Object found = search.Find(Root_Value(), [&](const Ov_Object& candidate) {
+        return Is_Instance_Of_Prototype(candidate, Shuffle_Action) && search.Modifies_Object(candidate);
+    });
+    if (!found.Is_Valid())
+        return false;
+    action = found;
+    return true;
+}
+
+Ov_Value Context::First_Matching_Description(const Ov_Object& object, const Ov_Value_List& descriptions)
+{
+    Search search(*this);
+    for (const Ov_Value& item : Items_Of(descriptions)) {
+        Ov_Value result = Compute(item);
+        if (!Ov_Value_List::Holds_Type(result) || !Holds(Ov_Value_List(result), Object_Value(object)))
+            continue;
+        Ov_Object description = Description_In(item);
+        if (!description.Is_Valid() || search.Passes_Both_Tests(description))
+            return item;
+    }
+    return Ov_No_Value;
+}
+
+bool Context::Action_Matches_Replicate(const Ov_Value& location, const Ov_Value_List& connects,
+                                       const Ov_Value_List& fixed_points)
+{
+    Ov_Value place = Own(Nearest_Replicate_Node(Current_Node()), Ov_OPERATES_ON);
+    Ov_Object object = Object_In(place);
+    if (Is_Instance_Of_Prototype(object, Align_Command))
+        return Same_Location(Compute(place), location) &&
+               Connects_Match(List_In(Own(object, ACTIONS)), connects, fixed_points);
+    if (Is_Instance_Of_Prototype(object, Choice_Command)) {
+        for (const Ov_Value& alternative : Items_Of(List_In(Own(object, ALL_ACTIONS)))) {
+            Ov_Object description = Description_In(alternative);
+            if (description.Is_Valid()) {
+                if (Same_Location(Compute(alternative), location) &&
+                    Connects_Match(List_In(Own(description, ACTIONS)), connects, fixed_points))
+                    return true;
+            } else if (Same_Location(alternative, location) && Free_Of_Fixed_Points(connects, fixed_points)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return Same_Location(place, location) && Free_Of_Fixed_Points(connects, fixed_points);
+}
