@@ -2,10 +2,11 @@
 
 // Equality tests (Equal_Command) and numeric tests (Number_Test_Comand).
 //
-// Least form until the value, test and variable descriptions land: each method below is the
-// stand-in of its type (Description_Method_Objects_internal.h), registered under its name so
-// that the kinds hold it and documents name it; the procedures of that issue replace the stand-
-// ins in this header's source file, and nothing else changes.
+// Both are predicates of the learner: VALUE_1 and VALUE_2 are descriptions (or plain values)
+// and the result is a bool. An equality test holds when the two values are equal, or share an
+// item when either is a list; a numeric test compares the count of a list (or a number) with a
+// number by the Number_Op in VALUE. A value the running behaviour meets that is no number makes
+// the numeric test false with "** Error ** number test of a value that is not a number".
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 

@@ -18,6 +18,14 @@ inline bool Is_Whole_Number(const Ov_Value& value)
     return value.Get_Tag() == Ov_INT_TAG || value.Get_Tag() == Ov_LONG_TAG;
 }
 
+// Whether the value converts to a double: a number, or ZERO.
+inline bool Is_Number(const Ov_Value& value)
+{
+    Ov_ID_Tag tag = value.Get_Tag();
+    return tag == Ov_ZERO_TAG || tag == Ov_INT_TAG || tag == Ov_LONG_TAG || tag == Ov_FLOAT_TAG ||
+           tag == Ov_DOUBLE_TAG;
+}
+
 // A 64-bit total wrapped to 32 bits, as the program's numbers are.
 inline std::int32_t Wrapped_Int(std::int64_t total)
 {
