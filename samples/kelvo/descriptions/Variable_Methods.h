@@ -2,10 +2,15 @@
 
 // Variables, event positions and computed objects.
 //
-// Least form until the value, test and variable descriptions land: each method below is the
-// stand-in of its type (Description_Method_Objects_internal.h), registered under its name so
-// that the kinds hold it and documents name it; the procedures of that issue replace the stand-
-// ins in this header's source file, and nothing else changes.
+// Variables stand for what the situation supplies: the object an action is applied to
+// (Default_Command), the candidate a selection tests (Select_Object), a created object
+// (Create_Variable) and the arrows of the mouse event. Reversed_Command tells whether the
+// candidate is a reverse marker, Action_Parts asks an action for the parts it will work on
+// (with the real objects, not a Context's hypothetical values), and Virtual_Deck makes a deck
+// once and shows the computed objects in it at the computed position.
+//
+// Values a running behaviour meets that cannot be used give no value with a message: a deck
+// position that is no whole number, parts that are no list, parts without an action.
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "objects/Ov_Formula.h"
