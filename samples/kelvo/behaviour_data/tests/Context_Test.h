@@ -16,6 +16,7 @@
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Load_Save_Context.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace behaviour_test {
@@ -74,6 +75,8 @@ public:
     ov_test::Scoped_Value<Ov_Object> align_guard{Align_Command};
     ov_test::Scoped_Value<Ov_Object> ghost_guard{Ghost_Group};
     ov_test::Scoped_Value<Ov_Object> marker_guard{Reverse_Marker};
+    // init_connects registers the saved forms of geometric values with the document context.
+    ov_test::Scoped_Value<Ov_Load_Save_Context> document_guard{Ov_Default_Load_Save_Context};
     Ov_Value_List made = Ov_Value_List::New_Empty_List();
     Context_Slot_Access layer;
     Ov_Object event = Named("event");

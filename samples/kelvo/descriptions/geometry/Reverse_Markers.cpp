@@ -3,14 +3,19 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "descriptions/geometry/Geometry_Reads_internal.h"
+#include "descriptions/geometry/Geometry_Saved_Forms.h"
 #include "objects/Ov_Slot_Access_Context.h"
+#include "objects/Ov_Standard_Save_Object.h"
 
 using geometry_reads::Object_In_Slot;
 
 void init_connects()
 {
+    Add_Geometry_Savers_And_Loaders(Ov_Default_Load_Save_Context);
     if (!Reverse_Marker.Is_Valid())
-        Reverse_Marker = ROOT.Create("Reverse_Marker").Add(REVERSE_OBJECT, Ov_Object());
+        Reverse_Marker = ROOT.Create("Reverse_Marker")
+                             .Add(REVERSE_OBJECT, Ov_Object())
+                             .Add(SAVE_OBJECT_METHOD, Ov_Value(save_reverse_object_method));
 }
 
 namespace {

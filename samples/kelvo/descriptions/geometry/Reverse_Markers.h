@@ -7,9 +7,10 @@
 
 #include "objects/Ov_Object.h"
 
-// The connections' start-up: makes the Reverse_Marker prototype, an instance of ROOT named
-// "Reverse_Marker" whose REVERSE_OBJECT is the null object, unless it exists. (The saved
-// forms of the connection values register themselves here as well once they exist.)
+// The connections' start-up, right after the descriptions': registers the saved forms of the
+// geometric values with the document context (Geometry_Saved_Forms.h), then makes the
+// Reverse_Marker prototype, an instance of ROOT named "Reverse_Marker" whose REVERSE_OBJECT
+// is the null object and whose SAVE_OBJECT_METHOD is save_reverse_object, unless it exists.
 void init_connects();
 
 // The object's marker: the valid object in its REVERSE_OBJECT slot, else a new marker of the

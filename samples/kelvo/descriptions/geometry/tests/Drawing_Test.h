@@ -5,12 +5,14 @@
 // test.
 
 #include "Geometry_Test.h"
+#include "Scoped_Value.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "graphics/Ov_Bitmap.h"
 #include "graphics/Ov_Shape_Prototypes.h"
 #include "graphics/tests/Group_Test.h"
+#include "objects/Ov_Load_Save_Context.h"
 
 namespace geometry_test {
 
@@ -58,6 +60,8 @@ protected:
         return line;
     }
 
+    // init_connects registers the saved forms of geometric values with the document context.
+    ov_test::Scoped_Value<Ov_Load_Save_Context> document_guard{Ov_Default_Load_Save_Context};
     Ov_Object drawing;
 };
 
