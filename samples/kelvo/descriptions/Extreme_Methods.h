@@ -1,11 +1,12 @@
 #pragma once
 
-// Extremes (Min_Max_Command) and squared distances of centres.
+// Extremes (Min_Max_Command) and squared distances of centres (Distance_Squared_Command).
 //
-// Least form until the learning steps (selections, extremes and leaf expressions) land: each
-// method below is the stand-in of its type (Description_Method_Objects_internal.h), registered
-// under its name so that the kinds hold it and documents name it; the procedures of that issue
-// replace the stand-ins in this header's source file, and nothing else changes.
+// An extreme is a predicate with memory: during a selection's walk (which empties its
+// CACHED_VALUE first) it is true for a value that beats the extreme so far (strictly: equal
+// values are not new), comparing as whole numbers when both are, else as doubles. A value
+// that is no number answers false with an "** Error **" line. A distance from or to a
+// destroyed object gives Ov_No_Value with an "** Error **" line.
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 

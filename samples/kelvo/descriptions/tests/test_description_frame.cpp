@@ -11,11 +11,20 @@
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "descriptions/Default_Description_Methods.h"
 #include "descriptions/Description_Evaluation.h"
+#include "descriptions/Description_Method_Objects_internal.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Method_Wrapper.h"
 #include "objects/Ov_Name_Registry.h"
 #include "objects/Ov_Object_Method.h"
+
+// The stand-ins a kind not built yet holds, made as its source file makes them.
+KELVO_UNBUILT_METHOD(Compute_Method, compute_unbuilt_probe, Unbuilt_Compute);
+KELVO_UNBUILT_METHOD(Difference_Method, unbuilt_probe_difference, Unbuilt_Difference);
+KELVO_UNBUILT_METHOD(Forbid_Method, unbuilt_probe_forbid, Unbuilt_Forbid);
+KELVO_UNBUILT_METHOD(Forbidden_Test_Method, unbuilt_probe_forbidden, Unbuilt_Forbidden);
+KELVO_UNBUILT_METHOD(Matching_Method, unbuilt_probe_match, Unbuilt_Match);
+KELVO_UNBUILT_METHOD(Sub_Dialog_Method, unbuilt_probe_dialog, Unbuilt_Dialog);
 
 namespace {
 
@@ -225,11 +234,17 @@ TEST_F(Frame_Test, EveryMethodAndFormulaIsRegisteredUnderItsNameAndType)
 
 TEST_F(Frame_Test, MethodsOfKindsNotBuiltYetAreStandIns)
 {
-    Ov_Object selection = Made(Select_Command);
+    Ov_Object selection = Made(Description_Command);
+    selection.Set(COMPUTE_METHOD, Ov_Value(compute_unbuilt_probe_method))
+        .Add(DIFFERENCE_METHOD, Ov_Value(unbuilt_probe_difference_method))
+        .Set(FORBID_METHOD, Ov_Value(unbuilt_probe_forbid_method))
+        .Set(TEST_METHOD, Ov_Value(unbuilt_probe_forbidden_method))
+        .Set(MATCHING_METHOD, Ov_Value(unbuilt_probe_match_method))
+        .Set(DIALOG_METHOD, Ov_Value(unbuilt_probe_dialog_method));
     Evaluation_Environment environment(event);
     testing::internal::CaptureStdout();
     Ov_Value result = evaluate_description(environment, Value_Of(selection));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** not built yet: compute_select\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** not built yet: compute_unbuilt_probe\n");
     EXPECT_EQ(result.Get_Tag(), Ov_NO_VALUE_TAG);
 
     Ov_Value_List records = Ov_Value_List::New_Empty_List();

@@ -1,0 +1,301 @@
+// Selections choosing candidates by their tree, their difference records, matching and
+// question; extremes over a walk and squared distances between centres.
+
+#include <string>
+#include <vector>
+
+#include "Description_Test.h"
+#include "behaviour_data/Node.h"
+#include "behaviour_data/Recording_Examples.h"
+#include "behaviour_data/Select.h"
+#include "descriptions/Description_Evaluation.h"
+#include "descriptions/Extreme_Methods.h"
+#include "descriptions/Selection_Methods.h"
+#include "descriptions/geometry/tests/Drawing_Test.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+
+namespace {
+
+using namespace description_test;
+
+// The selected items the probes saw, in order.
+std::vector<Ov_Object> seen;
+
+// Whether bit VALUE of the selected item's WIDTH is set.
+Ov_Value width_bit(Ov_Object& description, Evaluation_Environment& environment)
+{
+    seen.push_back(environment.selected_item);
+    return ((int(environment.selected_item.Get(Ov_WIDTH)) >> int(description.Get(Ov_VALUE))) & 1) != 0;
+}
+Compute_Method::Wrapper width_bit_wrapper(width_bit, "test width bit");
+
+// The selected item's WIDTH.
+Ov_Value width_of(Ov_Object&, Evaluation_Environment& environment)
+{
+    return environment.selected_item.Get(Ov_WIDTH);
+}
+Compute_Method::Wrapper width_of_wrapper(width_of, "test width of");
+
+// Matches the candidate named in its VALUE.
+bool named_match(Ov_Object& description, Ov_Object& candidate, Context&)
+{
+    return description.Get(Ov_VALUE) == Ov_Value(candidate.To_Wrapper());
+}
+Matching_Method::Wrapper named_match_wrapper(named_match, "test named match");
+
+class Selection_Test : public Description_Test_Of<geometry_test::Drawing_Test> {
+public:
+    Selection_Test() { seen.clear(); }
+    ~Selection_Test() override { seen.clear(); }
+
+    // A rectangle of the drawing of that width, which the probes read.
+    Ov_Object Candidate(int width) { return Rectangle_In(drawing, 0, 0, width, 10); }
+
+    Ov_Object Probe(Compute_Method::Wrapper* wrapper, int bit = 0)
+    {
+        Ov_Object probe = Standing_For(bit);
+        probe.Set(COMPUTE_METHOD, Ov_Value(wrapper));
+        return probe;
+    }
+
+    // A selection from what the generator stands for, deciding by the tree over the
+    // predicates (all of them active).
+    Ov_Object Selection(const Ov_Value& generated, const Ov_Value& tree, std::initializer_list<Ov_Value> predicates,
+                        bool pick_one)
+    {
+        Ov_Object selection = Made(Select_Command);
+        Ov_Value_List active = Ov_Value_List::New_Empty_List();
+        for (std::size_t i = 0; i < predicates.size(); ++i)
+            active.Add(true);
+        selection.Set(ACTIONS, Value_Of(Standing_For(generated)))
+            .Set(PREDICATES, List_Value(predicates))
+            .Set(DECISION_TREE, tree)
+            .Set(ACTIVE_PREDS, Ov_Value(active.To_Wrapper()))
+            .Set(PICK_ONE, pick_one);
+        return selection;
+    }
+
+    // The tree answering 0 for width 0 or 2, 1 for width 1 and 2 for width 3.
+    Ov_Object Three_Way(const Ov_Value& generated, bool pick_one)
+    {
+        Node tree(0, 0, Ov_Value(Node(1, 1, 2).To_Wrapper()));
+        return Selection(generated, Ov_Value(tree.To_Wrapper()),
+                         {Value_Of(Probe(&width_bit_wrapper, 0)), Value_Of(Probe(&width_bit_wrapper, 1))}, pick_one);
+    }
+
+    Ov_Value Computed(const Ov_Object& description, const Ov_Object& selected = Ov_Object())
+    {
+        Evaluation_Environment environment(event, Ov_Object(), selected);
+        Ov_Value value = evaluate_description(environment, Value_Of(description));
+        EXPECT_EQ(environment.selected_item, selected);
+        return value;
+    }
+
+    // The records a difference search gives for the demonstrated value.
+    Ov_Value_List Differences(const Ov_Object& selection, Ov_Value shown)
+    {
+        Ov_Value_List records = Ov_Value_List::New_Empty_List();
+        Ov_Object self = selection;
+        Difference_Method difference = select_difference_method;
+        difference(records, context, self, shown);
+        return records;
+    }
+
+    Ov_Object first = Candidate(1);
+    Ov_Object second = Candidate(0);
+    Ov_Object third = Candidate(3);
+    Ov_Value three = List_Value({Value_Of(first), Value_Of(second), Value_Of(third)});
+};
+
+TEST_F(Selection_Test, TreeChoosesTheLastOrEveryChosenCandidateAndRestoresTheSelectedItem)
+{
+    Ov_Object outside = Named("outside");
+    EXPECT_EQ(Computed(Three_Way(three, true), outside), Value_Of(third));
+    EXPECT_EQ(Printed(Computed(Three_Way(three, false), outside)), Printed(List_Value({Value_Of(first), Value_Of(third)})));
+    // Every candidate was tested as the selected item.
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), second) != seen.end());
+
+    Ov_Value none = List_Value({Value_Of(second)});
+    EXPECT_EQ(Computed(Three_Way(none, true)), Ov_No_Value);
+    EXPECT_EQ(Computed(Three_Way(none, false)), Ov_No_Value);
+}
+
+TEST_F(Selection_Test, ListsOfListsAreSelectedListByListAndOtherValuesArePassedOver)
+{
+    Ov_Value lists = List_Value({List_Value({Value_Of(first), Value_Of(second)}), List_Value({Value_Of(third)})});
+    EXPECT_EQ(Printed(Computed(Three_Way(lists, false))),
+              Printed(List_Value({List_Value({Value_Of(first)}), List_Value({Value_Of(third)})})));
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Computed(Three_Way(3, false)), Ov_No_Value);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "** Error ** selection candidate is neither an object nor a list: 3\n");
+}
+
+TEST_F(Selection_Test, ExtremePredicatePicksTheOverallExtremeOnEveryWalk)
+{
+    Ov_Object widest = Made(Min_Max_Command);
+    widest.Set(Ov_VALUE, Value_Of(Probe(&width_of_wrapper))).Set(FIND_MINIMUM, false);
+    Ov_Object selection =
+        Selection(three, Ov_Value(Node(0, 0, 1).To_Wrapper()), {Value_Of(widest)}, true);
+    // The second walk starts afresh: with the extreme of the first kept nothing would beat it.
+    EXPECT_EQ(Computed(selection), Value_Of(third));
+    EXPECT_EQ(Computed(selection), Value_Of(third));
+
+    widest.Set(CACHED_VALUE, 99);
+    Clear_Cached_Min_Max(List_Of({Value_Of(widest), Value_Of(first), 7}));
+    EXPECT_EQ(widest.Get(CACHED_VALUE), Ov_No_Value);
+}
+
+TEST_F(Selection_Test, DifferenceRecordsAChoiceAmongTheCandidatesOnly)
+{
+    Ov_Object outside = Named("outside");
+    Ov_Object all = Three_Way(three, false);
+    EXPECT_EQ(Differences(all, List_Value({Value_Of(first), Value_Of(outside)})).Length(), 0);
+    // Showing everything the selection already chooses, or more, is no new choice.
+    EXPECT_EQ(Differences(all, three).Length(), 0);
+
+    Ov_Value_List records = Differences(all, Value_Of(second));
+    ASSERT_EQ(records.Length(), 1);
+    ASSERT_TRUE(Select::Holds_Type(records.Get_First()));
+    Select record(records.Get_First());
+    EXPECT_EQ(record.Get_Description(), all);
+    EXPECT_EQ(Printed(record.Get_Old_Choice()), Printed(List_Value({Value_Of(first), Value_Of(third)})));
+    EXPECT_EQ(Printed(record.Get_New_Choice()), Printed(List_Value({Value_Of(second)})));
+
+    Ov_Object one = Three_Way(three, true);
+    records = Differences(one, Value_Of(first));
+    ASSERT_EQ(records.Length(), 1);
+    Select chosen(records.Get_First());
+    EXPECT_EQ(chosen.Get_Old_Choice(), Value_Of(third));
+    EXPECT_EQ(chosen.Get_New_Choice(), Value_Of(first));
+    EXPECT_EQ(Printed(chosen.Get_Candidates()), Printed(three));
+    EXPECT_EQ(Differences(one, 5).Length(), 0);
+}
+
+TEST_F(Selection_Test, MatchingGoesThroughTheGenerators)
+{
+    Ov_Object generator = Standing_For(Value_Of(first));
+    generator.Set(MATCHING_METHOD, Ov_Value(&named_match_wrapper));
+    Ov_Object mine = Made(Select_Command);
+    mine.Set(ACTIONS, List_Value({3, Value_Of(generator)}));
+    Ov_Object theirs = Made(Select_Command);
+    theirs.Set(ACTIONS, List_Value({Value_Of(first)}));
+    Matching_Method matches = select_match_method;
+
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(matches(mine, theirs, context));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: select_match: list found where object expected\n");
+    theirs.Set(PICK_ONE, false);  // another kind of selection: asked of the generators as a whole
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(matches(mine, theirs, context));
+    EXPECT_TRUE(matches(mine, first, context));
+    testing::internal::GetCapturedStdout();
+    theirs.Set(ACTIONS, Value_Of(first));
+    theirs.Set(PICK_ONE, true);
+    EXPECT_FALSE(matches(mine, theirs, context));  // a list against one generator
+}
+
+TEST_F(Selection_Test, QuestionNamesTheChoices)
+{
+    Sub_Dialog_Method dialog = select_dialog_method;
+    Ov_Object selection = Three_Way(three, true);
+    Ov_Value list = three;
+    Ov_Value object = Value_Of(first);
+    Ov_Value nothing = Ov_No_Value;
+    EXPECT_EQ(Printed(dialog(context, selection, 0, object, list)),
+              "LIST(5) [You seem to be choosing the red marked,  objects,  instead of the blue marked,  object, "
+              ", please highlight what differentiates these from each other]");
+    EXPECT_EQ(Printed(dialog(context, selection, 0, nothing, object)),
+              "LIST(5) [You seem to be using the red marked,  object, , please highlight things that tell what "
+              "properties you are using to distinguish,  this object,  from others]");
+}
+
+// [SECTION] Extremes and distances
+
+class Extreme_Test : public Selection_Test {
+public:
+    // The answers of an extreme over the values in turn, from an emptied cache.
+    std::vector<bool> Walk(bool minimum, const std::vector<Ov_Value>& values)
+    {
+        Ov_Object quantity = Standing_For(0);
+        Ov_Object extreme = Made(Min_Max_Command);
+        extreme.Set(Ov_VALUE, Value_Of(quantity)).Set(FIND_MINIMUM, minimum);
+        last = extreme;
+        std::vector<bool> answers;
+        for (const Ov_Value& value : values) {
+            quantity.Set(Ov_VALUE, value);
+            answers.push_back(Computed(extreme) == true);
+        }
+        return answers;
+    }
+    Ov_Object Distance(const Ov_Value& from, const Ov_Value& to)
+    {
+        Ov_Object distance = Made(Distance_Squared_Command);
+        distance.Set(Ov_VALUE_1, Value_Of(Standing_For(from))).Set(Ov_VALUE_2, Value_Of(Standing_For(to)));
+        return distance;
+    }
+    Ov_Object last;
+};
+
+TEST_F(Extreme_Test, WalksFindStrictlyNewExtremes)
+{
+    EXPECT_EQ(Walk(false, {3, 5, 5, 2}), (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(Walk(true, {3, 5, 5, 2}), (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(Walk(false, {3, 4.5}), (std::vector<bool>{true, true}));
+    EXPECT_EQ(last.Get(CACHED_VALUE).Get_Tag(), Ov_DOUBLE_TAG);
+    EXPECT_EQ(double(last.Get(CACHED_VALUE)), 4.5);
+    EXPECT_EQ(Walk(false, {Ov_No_Value, 2}), (std::vector<bool>{false, true}));
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Walk(false, {"tall"}), std::vector<bool>{false});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** min max value is not a number: tall\n");
+}
+
+TEST_F(Extreme_Test, DistanceSquaredBetweenCentres)
+{
+    Ov_Object a = Rectangle_In(drawing, 0, 0, 10, 10);
+    Ov_Object same = Rectangle_In(drawing, 0, 0, 10, 10);
+    Ov_Object apart = Rectangle_In(drawing, 3, 4, 10, 10);
+    EXPECT_EQ(Computed(Distance(Value_Of(a), Value_Of(same))), Ov_Value(0));
+    EXPECT_EQ(Computed(Distance(Value_Of(a), Value_Of(apart))), Ov_Value(25));
+    Ov_Inter_Location place(false, drawing, 6, 8, 10, 10);
+    EXPECT_EQ(Computed(Distance(Value_Of(a), Ov_Value(place.To_Wrapper()))), Ov_Value(100));
+    EXPECT_EQ(Computed(Distance(Value_Of(a), "there")), Ov_No_Value);
+
+    Ov_Object gone = Rectangle_In(drawing, 1, 1, 2, 2);
+    Ov_Object from_gone = Distance(Value_Of(gone), Value_Of(a));
+    Ov_Object to_gone = Distance(Value_Of(a), Value_Of(gone));
+    gone.Destroy();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Computed(from_gone), Ov_No_Value);
+    EXPECT_EQ(Computed(to_gone), Ov_No_Value);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** distance squared of a destroyed object\n"
+                                                      "** Error ** distance squared of a destroyed object\n");
+}
+
+TEST_F(Extreme_Test, MatchingComparesDirectionAndQuantity)
+{
+    Ov_Object quantity = Standing_For(Value_Of(first));
+    quantity.Set(MATCHING_METHOD, Ov_Value(&named_match_wrapper));
+    Ov_Object mine = Made(Min_Max_Command);
+    mine.Set(Ov_VALUE, Value_Of(quantity)).Set(FIND_MINIMUM, true);
+    Ov_Object theirs = Made(Min_Max_Command);
+    theirs.Set(Ov_VALUE, Value_Of(first)).Set(FIND_MINIMUM, true);
+    Matching_Method extreme_match = min_max_match_method;
+    EXPECT_TRUE(extreme_match(mine, theirs, context));
+    theirs.Set(FIND_MINIMUM, false);
+    EXPECT_FALSE(extreme_match(mine, theirs, context));
+
+    Ov_Object here = Standing_For(Value_Of(second));
+    Ov_Object distance = Made(Distance_Squared_Command);
+    distance.Set(Ov_VALUE_1, Value_Of(quantity)).Set(Ov_VALUE_2, Value_Of(here));
+    Ov_Object other = Made(Distance_Squared_Command);
+    other.Set(Ov_VALUE_1, Value_Of(first)).Set(Ov_VALUE_2, Value_Of(second));
+    Matching_Method distance_match = dist_squared_match_method;
+    EXPECT_TRUE(distance_match(distance, other, context));
+    other.Set(Ov_VALUE_2, Value_Of(third));
+    EXPECT_FALSE(distance_match(distance, other, context));
+}
+
+}  // namespace
