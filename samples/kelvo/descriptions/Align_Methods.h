@@ -1,15 +1,14 @@
 #pragma once
 
-// Alignments (Align_Command): computing, forbidding and matching.
-//
-// Least form until the alignment, connection and chain descriptions land: each method below is
-// the stand-in of its type (Description_Method_Objects_internal.h), registered under its name
-// so that the kinds hold it and documents name it; the procedures of that issue replace the
-// stand-ins in this header's source file, and nothing else changes.
+// Alignments (Align_Command): the place an object goes, computed axis by axis from the names
+// of the object that stay where they are (STATIONARY) and from its Connects to guides
+// (ACTIONS), as a line (AS_LINE) or a rectangle; forbidding and testing the guides; and
+// matching two alignments by the pattern of their pairs (Align_Constraints.h).
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 
-// The place the stationary names and Connects give.
+// The place the stationary names and Connects give: a location, a list of locations (one per
+// object when a guide stands for several), or no value when an axis lacks two constraints.
 extern const Compute_Method Compute_Align_Object_method;
 // Forbids what every guide depends on.
 extern const Forbid_Method Align_Forbid_method;

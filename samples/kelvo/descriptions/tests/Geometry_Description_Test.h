@@ -1,0 +1,92 @@
+#pragma once
+
+// What the tests of the descriptions that place and find objects share: a drawing with the
+// graphics, editor and deck prototypes (geometry_test::Drawing_Test), the descriptions and
+// context nodes started, a Context over a layer of its own, and short ways to write point
+// lists, Connects and locations. Everything is given back at the end of the test.
+
+#include <initializer_list>
+#include <string>
+
+#include "Scoped_Value.h"
+#include "behaviour_data/Context.h"
+#include "behaviour_data/Context_Nodes.h"
+#include "behaviour_data/Context_Slot_Access.h"
+#include "descriptions/Description_Frame.h"
+#include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/geometry/Connect.h"
+#include "descriptions/geometry/Point_Name.h"
+#include "descriptions/geometry/tests/Drawing_Test.h"
+#include "objects/Ov_Load_Save_Context.h"
+
+namespace description_test {
+
+using namespace geometry_test;
+using enum Point_Name;
+
+inline Ov_Value Value_Of(const Ov_Object& object)
+{
+    return Ov_Value(object.To_Wrapper());
+}
+
+inline Ov_Value Value_Of(const Ov_Value_List& list)
+{
+    return Ov_Value(list.To_Wrapper());
+}
+
+inline Ov_Value Value_Of(const Ov_Inter_Location& location)
+{
+    return Ov_Value(location.To_Wrapper());
+}
+
+// "rect (left,top,width,height)", "line (x1,y1,x2,y2)", or "no location" for any value that
+// holds no location with data.
+inline std::string Described(const Ov_Value& value)
+{
+    if (!Ov_Inter_Location::Holds_Type(value) || !Ov_Inter_Location(value).Is_Valid())
+        return "no location";
+    bool as_line = false;
+    Ov_Object reference;
+    int n1 = 0, n2 = 0, n3 = 0, n4 = 0;
+    Ov_Inter_Location(value).Get_Location(as_line, reference, n1, n2, n3, n4);
+    return std::string(as_line ? "line (" : "rect (") + std::to_string(n1) + "," + std::to_string(n2) + "," +
+           std::to_string(n3) + "," + std::to_string(n4) + ")";
+}
+
+class Geometry_Description_Test : public Drawing_Test {
+protected:
+    Geometry_Description_Test()
+    {
+        Init_Context_Nodes();
+        init_descriptions();
+        context.Set_Extra_Object(drawing);
+    }
+    ~Geometry_Description_Test() override
+    {
+        context = Context();
+        Cleanup_Context_Nodes();
+        cleanup_descriptions();
+    }
+
+    // A Connect value to the guide (an object, a location or a description).
+    static Ov_Value Connect_To(const Ov_Value& guide, std::initializer_list<Point_Name> guide_points,
+                               std::initializer_list<Point_Name> object_points, bool ignore_directional = false)
+    {
+        return Connect(guide, Names(guide_points), Names(object_points), ignore_directional).To_Value();
+    }
+
+    // A Description_Command that stands for the value (its no_compute gives VALUE back).
+    static Ov_Object Standing_For(const Ov_Value& value)
+    {
+        Ov_Object description = Description_Command.Create();
+        description.Add(Ov_VALUE, value);
+        return description;
+    }
+
+    ov_test::Scoped_Value<Ov_Load_Save_Context> document_guard{Ov_Default_Load_Save_Context};
+    Context_Slot_Access layer;
+    Context context{Ov_Object(), Ov_No_Value, layer};
+};
+
+}  // namespace description_test
