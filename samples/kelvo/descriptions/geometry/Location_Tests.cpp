@@ -384,9 +384,6 @@ void share_reference_object(const Ov_Inter_Location& a, Ov_Inter_Location& b)
         b.Translate_To(reference);
 }
 
-namespace {
-
-// Whether name a says at least as much as name b about where two shapes meet.
 bool At_Least_As_Strong(Point_Name a, Point_Name b)
 {
     if (a == INSIDE)
@@ -399,8 +396,6 @@ bool At_Least_As_Strong(Point_Name a, Point_Name b)
         return true;
     return a == b;
 }
-
-}  // namespace
 
 void keep_strongest_pairs(Ov_Value_List& names_a, Ov_Value_List& names_b)
 {

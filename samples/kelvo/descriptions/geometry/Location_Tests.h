@@ -72,6 +72,9 @@ std::int32_t center_distance_squared(const Ov_Inter_Location& a, Ov_Inter_Locati
 // Re-expresses B in A's reference object when they differ and A's is a valid object.
 void share_reference_object(const Ov_Inter_Location& a, Ov_Inter_Location& b);
 
+// Whether name A says at least as much as name B about where two shapes meet, in the order
+// keep_strongest_pairs uses.
+bool At_Least_As_Strong(Point_Name a, Point_Name b);
 // Keeps, of the parallel lists, only the pairs that no other pair is at least as strong as
 // (INSIDE is strongest, then OVERLAPS, then each name only as itself); the lists are replaced.
 void keep_strongest_pairs(Ov_Value_List& names_a, Ov_Value_List& names_b);

@@ -7,11 +7,15 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "Scoped_Value.h"
+#include "behaviour_data/Behaviour_Method_Types.h"
+#include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Context_Slot_Access.h"
+#include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Frame.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -35,6 +39,15 @@ inline Ov_Value Value_Of(const Ov_Value_List& list)
     return Ov_Value(list.To_Wrapper());
 }
 
+// A value holding a new list of the values.
+inline Ov_Value List_Value(std::initializer_list<Ov_Value> items)
+{
+    Ov_Value_List list = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : items)
+        list.Add(item);
+    return Value_Of(list);
+}
+
 inline Ov_Value Value_Of(const Ov_Inter_Location& location)
 {
     return Ov_Value(location.To_Wrapper());
@@ -53,6 +66,17 @@ inline std::string Described(const Ov_Value& value)
     return std::string(as_line ? "line (" : "rect (") + std::to_string(n1) + "," + std::to_string(n2) + "," +
            std::to_string(n3) + "," + std::to_string(n4) + ")";
 }
+
+// The descriptions a Recording_Forbid was asked to forbid for, in order.
+inline std::vector<Ov_Object> asked_to_forbid;
+// A forbid method that records the description and answers whether its OLD_VALUE is set.
+inline bool Recording_Forbid(Context&, Ov_Object& description)
+{
+    asked_to_forbid.push_back(description);
+    return Ov_Int_Or_Zero(description.Get(Ov_OLD_VALUE)) != 0;
+}
+inline Forbid_Method::Wrapper recording_forbid_wrapper(Recording_Forbid, "Recording_Forbid");
+inline const Forbid_Method recording_forbid(&recording_forbid_wrapper, Recording_Forbid);
 
 class Geometry_Description_Test : public Drawing_Test {
 protected:
@@ -81,6 +105,15 @@ protected:
     {
         Ov_Object description = Description_Command.Create();
         description.Add(Ov_VALUE, value);
+        return description;
+    }
+
+    // A description standing for the value whose forbid method records the request and
+    // gives the answer.
+    static Ov_Object Forbidding_Guide(bool answer, const Ov_Value& value = Ov_No_Value)
+    {
+        Ov_Object description = Standing_For(value);
+        description.Set(FORBID_METHOD, Ov_Value(recording_forbid)).Add(Ov_OLD_VALUE, answer);
         return description;
     }
 

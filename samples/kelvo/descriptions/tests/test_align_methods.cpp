@@ -188,25 +188,10 @@ TEST_F(Align_Test, AlignmentsMatchByTheirNamesAndDirectionNotTheirGuides)
     EXPECT_FALSE(Matches(line(START_LINE, END_LINE, false), two_guides));
 }
 
-// A forbid method that records the descriptions it is asked for and answers their VALUE.
-std::vector<Ov_Object> asked_to_forbid;
-bool Recording_Forbid(Context&, Ov_Object& description)
-{
-    asked_to_forbid.push_back(description);
-    return Ov_Int_Or_Zero(description.Get(Ov_VALUE)) != 0;
-}
-Forbid_Method::Wrapper recording_forbid_wrapper(Recording_Forbid, "Recording_Forbid");
-const Forbid_Method recording_forbid(&recording_forbid_wrapper, Recording_Forbid);
-
 TEST_F(Align_Test, EveryGuideWithObjectPointsIsAskedToForbid)
 {
     asked_to_forbid.clear();
-    auto guide = [&](bool answer) {
-        Ov_Object description = Standing_For(answer);
-        description.Set(FORBID_METHOD, Ov_Value(recording_forbid));
-        return description;
-    };
-    Ov_Object yes = guide(true), no = guide(false), skipped = guide(true);
+    Ov_Object yes = Forbidding_Guide(true), no = Forbidding_Guide(false), skipped = Forbidding_Guide(true);
     Ov_Object align = Align({}, {Connect_To(Value_Of(yes), {LEFT}, {LEFT}), Connect_To(Value_Of(skipped), {}, {}),
                                  Connect_To(Value_Of(no), {TOP}, {TOP})});
     Forbid_Method forbid = align.Get(FORBID_METHOD);
