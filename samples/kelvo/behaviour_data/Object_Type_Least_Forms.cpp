@@ -1,13 +1,17 @@
 #include "behaviour_data/Object_Type_Least_Forms.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "graphics/Ov_Bitmap.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
 
 Ov_Object Deck_Proto;
 Ov_Object Image_Proto;
+Ov_Object Card;
+Ov_Object Card_View;
 
 void Make_Deck_Prototype()
 {
@@ -15,7 +19,21 @@ void Make_Deck_Prototype()
         return;
     Deck_Proto = Ov_Group.Create("Deck_Proto");
     Deck_Proto.Add(Ov_VALUE, 0).Add(VALUE_TAMER, Ov_No_Value);
-    Deck_Proto.Add_Part(FLIP_BOOK, Ov_Flip_Book_Group.Create());
+    Ov_Object flip_book = Ov_Flip_Book_Group.Create();
+    flip_book.Add(Ov_ACTIVE, true);
+    Deck_Proto.Add_Part(FLIP_BOOK, flip_book);
+}
+
+void Make_Card_Prototypes()
+{
+    if (!Card.Is_Valid()) {
+        Card = Ov_Group.Create("Card");
+        Card.Add(Ov_OPERATES_ON, Ov_Object());
+    }
+    if (!Card_View.Is_Valid()) {
+        Card_View = Ov_Group.Create("Card_View");
+        Card_View.Add(VIEWER, Ov_Object());
+    }
 }
 
 void Make_Image_Prototype()

@@ -1,9 +1,10 @@
 #pragma once
 
-// Least form until the object types land: the deck and picture prototypes, which the
-// descriptions need first (a deck is located, and searched, through its flip book; a virtual
-// deck tells pictures from other bitmaps). The object types' module fills the handles with its
-// real prototypes at start-up.
+// Least form until the object types land: the deck, card, card-view and picture prototypes,
+// which the descriptions need first (a deck is located, and searched, through its flip book;
+// top cards and group membership test for decks, cards and card views; a virtual deck tells
+// pictures from other bitmaps). The object types' module fills the handles with its real
+// prototypes at start-up.
 
 #include "objects/Ov_Object.h"
 
@@ -12,8 +13,8 @@
 // parts. Null until Make_Deck_Prototype.
 extern Ov_Object Deck_Proto;
 
-// Makes Deck_Proto, named "Deck_Proto", unless it exists. The graphics prototypes must have
-// been made.
+// Makes Deck_Proto, named "Deck_Proto", unless it exists; its flip book is ACTIVE (it shows
+// the deck's cards). The graphics prototypes must have been made.
 void Make_Deck_Prototype();
 
 // The prototype of picture objects: an instance of Ov_Bitmap named "Image_Proto". Null until
@@ -22,3 +23,14 @@ extern Ov_Object Image_Proto;
 
 // Makes Image_Proto unless it exists. The bitmap prototype must have been made.
 void Make_Image_Prototype();
+
+// The card prototype: an Ov_Group whose OPERATES_ON (the null object at first) is the
+// object whose GRAPHICAL_PARTS are the card's contents. Null until Make_Card_Prototypes.
+extern Ov_Object Card;
+// The card-view prototype: an Ov_Group whose VIEWER (the null object at first) is the object
+// that shows it. Null until Make_Card_Prototypes.
+extern Ov_Object Card_View;
+
+// Makes Card and Card_View, named after their handles, unless they exist. The graphics
+// prototypes must have been made.
+void Make_Card_Prototypes();

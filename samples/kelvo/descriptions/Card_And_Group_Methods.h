@@ -1,16 +1,14 @@
 #pragma once
 
-// Top cards (Top_Card_Command), group membership (In_Group_Command) and the difference method
-// of fetches.
-//
-// Least form until the alignment, connection and chain descriptions land: each method below is
-// the stand-in of its type (Description_Method_Objects_internal.h), registered under its name
-// so that the kinds hold it and documents name it; the procedures of that issue replace the
-// stand-ins in this header's source file, and nothing else changes.
+// Top cards (Top_Card_Command): the card each deck of OBJECT_MODIFIED shows; group membership
+// (In_Group_Command): the parts of each group, card or deck of OBJECT_MODIFIED; and the
+// difference method of fetches. The difference methods read the objects through the
+// Context's layer, as they were before the demonstration.
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 
-// The card on top of each deck.
+// The card on top of each deck: the page of its active flip book at VALUE modulo the number
+// of pages (the first for a negative VALUE), none without pages; always a list.
 extern const Compute_Method compute_top_card_method;
 // The decks that showed the demonstrated card on top.
 extern const Difference_Method top_card_difference_method;
