@@ -16,6 +16,7 @@
 #include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Context_Slot_Access.h"
 #include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Frame.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -115,6 +116,29 @@ protected:
         Ov_Object description = Standing_For(value);
         description.Set(FORBID_METHOD, Ov_Value(recording_forbid)).Add(Ov_OLD_VALUE, answer);
         return description;
+    }
+
+    // The description's value, computed without a Context.
+    static Ov_Value Computed(const Ov_Object& description)
+    {
+        Evaluation_Environment environment;
+        return evaluate_description(environment, Value_Of(description));
+    }
+    // The printed value a computation gives, or "no value".
+    static std::string Found(const Ov_Object& description)
+    {
+        Ov_Value found = Computed(description);
+        return found.Has_Value() ? Printed(found) : "no value";
+    }
+    // The records the description's difference method makes in the test's Context.
+    Ov_Value_List Differences(const Ov_Object& description, const Ov_Value& demonstrated)
+    {
+        Ov_Value_List records = Ov_Value_List::New_Empty_List();
+        Difference_Method difference = description.Get(DIFFERENCE_METHOD);
+        Ov_Object self = description;
+        Ov_Value value = demonstrated;
+        difference(records, context, self, value);
+        return records;
     }
 
     ov_test::Scoped_Value<Ov_Load_Save_Context> document_guard{Ov_Default_Load_Save_Context};

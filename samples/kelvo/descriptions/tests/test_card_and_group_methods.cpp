@@ -61,31 +61,12 @@ protected:
         description.Set(Ov_OBJECT_MODIFIED, modified);
         return description;
     }
-    static Ov_Value Computed(const Ov_Object& description)
-    {
-        Evaluation_Environment environment;
-        return evaluate_description(environment, Value_Of(description));
-    }
-    static std::string Found(const Ov_Object& description)
-    {
-        Ov_Value found = Computed(description);
-        return found.Has_Value() ? Printed(found) : "no value";
-    }
     // A description of the value that records what it is asked to explain.
     static Ov_Object Recording(const Ov_Value& value)
     {
         Ov_Object description = Standing_For(value);
         description.Add(DIFFERENCE_METHOD, Ov_Value(recording_difference));
         return description;
-    }
-    Ov_Value_List Differences(const Ov_Object& description, const Ov_Value& demonstrated)
-    {
-        Ov_Value_List records = Ov_Value_List::New_Empty_List();
-        Difference_Method difference = description.Get(DIFFERENCE_METHOD);
-        Ov_Object self = description;
-        Ov_Value value = demonstrated;
-        difference(records, context, self, value);
-        return records;
     }
 };
 

@@ -29,20 +29,6 @@ protected:
             .Set(Ov_PATH_LENGTH, length);
         return chain;
     }
-    static Ov_Value Computed(const Ov_Object& description)
-    {
-        Evaluation_Environment environment;
-        return evaluate_description(environment, Value_Of(description));
-    }
-    Ov_Value_List Differences(const Ov_Object& description, const Ov_Value& demonstrated)
-    {
-        Ov_Value_List records = Ov_Value_List::New_Empty_List();
-        Difference_Method difference = description.Get(DIFFERENCE_METHOD);
-        Ov_Object self = description;
-        Ov_Value value = demonstrated;
-        difference(records, context, self, value);
-        return records;
-    }
     std::string Asked(const Ov_Object& description, Ov_Slot_Key key, Ov_Value old_value, Ov_Value new_value)
     {
         Sub_Dialog_Method dialog = description.Get(DIALOG_METHOD);

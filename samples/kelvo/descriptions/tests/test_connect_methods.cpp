@@ -28,26 +28,6 @@ protected:
             .Set(OBJECT_POINTS, Value_Of(Names(object_points)));
         return description;
     }
-    static Ov_Value Computed(const Ov_Object& description)
-    {
-        Evaluation_Environment environment;
-        return evaluate_description(environment, Value_Of(description));
-    }
-    // The printed objects a computation found, or "no value".
-    static std::string Found(const Ov_Object& description)
-    {
-        Ov_Value found = Computed(description);
-        return found.Has_Value() ? Printed(found) : "no value";
-    }
-    Ov_Value_List Differences(const Ov_Object& description, const Ov_Value& demonstrated)
-    {
-        Ov_Value_List records = Ov_Value_List::New_Empty_List();
-        Difference_Method difference = description.Get(DIFFERENCE_METHOD);
-        Ov_Object self = description;
-        Ov_Value value = demonstrated;
-        difference(records, context, self, value);
-        return records;
-    }
 };
 
 TEST_F(Connect_Test, TheObjectsWhosePointsMeetTheGuidesAreFound)
