@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Counting_Allocation.h"
+#include "Drawing_Of_Squares.h"
 #include "Headless_Toolkit.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
@@ -40,32 +41,7 @@ void Start()
     init_connects();
 }
 
-// A drawing of `count` objects: squares in rows of 30, and after every ninth square a line
-// across it. Its parts are kept in `parts`.
-struct Drawing {
-    Ov_Object group;
-    std::vector<Ov_Object> parts;
-
-    explicit Drawing(int count)
-    {
-        group = Drawing_Group.Create();
-        for (int i = 0; static_cast<int>(parts.size()) < count; ++i) {
-            int left = (i % 30) * 20;
-            int top = (i / 30) * 20;
-            Ov_Object square = Ov_Rectangle.Create();
-            square.Set(Ov_LEFT, left).Set(Ov_TOP, top).Set(Ov_WIDTH, 20).Set(Ov_HEIGHT, 20);
-            group.Add_Part(square);
-            parts.push_back(square);
-            if (i % 9 == 8 && static_cast<int>(parts.size()) < count) {
-                Ov_Object line = Ov_Line.Create();
-                line.Set(Ov_X1, left + 2).Set(Ov_Y1, top + 3).Set(Ov_X2, left + 17).Set(Ov_Y2, top + 15);
-                group.Add_Part(line);
-                parts.push_back(line);
-            }
-        }
-    }
-    ~Drawing() { group.Destroy(); }
-};
+using Drawing = bench::Drawing_Of_Squares;
 
 void Points_Of_A_Location(benchmark::State& state)
 {

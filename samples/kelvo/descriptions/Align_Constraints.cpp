@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "descriptions/Align_Reads_internal.h"
 #include "descriptions/geometry/Location_Points.h"
 
 namespace {
@@ -62,6 +63,19 @@ void add_table_pair(Constraint_Table& table, Point_Name guide_name, Point_Name o
         return;
     }
     place(is_x_name(object_name), guide_name, object_name, weight);
+}
+
+Constraint_Table constraint_table(const Ov_Value_List& stationary, const Ov_Value_List& connects)
+{
+    Constraint_Table table;
+    for (Point_Name name : Names_In(stationary))
+        add_table_pair(table, name, name, false, true, Stationary_Source);
+    std::vector<Connect> all = Connects_In(description_reads::List_Value(connects));
+    for (std::size_t k = 0; k < all.size(); ++k)
+        for (auto [guide_name, object_name] : Point_Pairs(all[k]))
+            add_table_pair(table, guide_name, object_name, all[k].Get_Ignore_Directional(), true,
+                           static_cast<std::int32_t>(k));
+    return table;
 }
 
 namespace {

@@ -112,6 +112,11 @@ void add_constraint_pair(Place_Constraints& place, Point_Name guide_name, const 
 void add_table_pair(Constraint_Table& table, Point_Name guide_name, Point_Name object_name, bool ignore_directional,
                     bool directional, std::int32_t source);
 
+// The table of an alignment's pairs as the placing rules sort them: the stationary names
+// first (source -1), then every Connect's pairs (source its position among the Connects),
+// each entry with the directional flag set.
+Constraint_Table constraint_table(const Ov_Value_List& stationary, const Ov_Value_List& connects);
+
 // The axis's two numbers from its two places: for a line its ends' coordinates, for a
 // rectangle its start and length (a negative length turned round). Parts without a rule (a
 // place without a part) write "** Error ** generate_points bad switch" as one line on the
