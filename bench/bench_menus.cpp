@@ -2,9 +2,9 @@
 // Menus on the headless display:
 // - a menu bar whose first menu holds 100 items: a press on the bar item until its pop-up
 //   is drawn, the first time (a new bar in a new window each time) and later ones; the
-//   redraw of the open pop-up; one mouse move from an item to the next while dragging down
-//   the open pop-up, with the items drawn per move, which must be 2 (the item left and the
-//   item entered);
+//   redraw of the open pop-up; one mouse move from an item to its neighbour while dragging
+//   down and up the open pop-up, with the items drawn per move, which must be 2 (the item
+//   left and the item entered);
 // - a scrolling menu of 100 and of 1,000 items: one mouse move while drag-selecting, back
 //   and forth between the fifth and the tenth item, which should not grow with the list.
 // Items are counted as they draw by a draw method that counts and then draws as the
@@ -181,10 +181,14 @@ void Move_Across_The_Pop_Up_Items(benchmark::State& state)
         middles[i] = Middle_In(Item_Of(scene.menu, i), scene.pop_up);
     Send(scene.pop_up, "MOUSE_MOVED", middles[0]);
     items_drawn = 0;
-    int next = 1;
+    // Down the items and back up, always to a neighbour: a jump from the last item to the
+    // first would redraw all between, the changed area being one rectangle.
+    int next = 1, step = 1;
     for (auto _ : state) {
         Send(scene.pop_up, "MOUSE_MOVED", middles[next]);
-        next = (next + 1) % Menu_Items;
+        if (next + step < 0 || next + step >= Menu_Items)
+            step = -step;
+        next += step;
     }
     state.counters["items_drawn"] = benchmark::Counter(double(items_drawn), benchmark::Counter::kAvgIterations);
     scene.Release_Outside();
