@@ -18,3 +18,18 @@ extern const Ov_Text_Edit_Method Ov_Default_Text_Edit_Method;
 // for the text; 0 when the slot holds no method. 0 and 3 let the edit end, 1 aborts it, 2
 // keeps it going; the interactor handles other codes.
 int Ov_Text_Check_Legal_Code(const Ov_Object& interactor, const Ov_Object& text);
+
+// While one lives, Ov_Text_Check_Legal_Code answers 0 for the interactor without asking its
+// method: a caller whose check just let an edit end stops the interactor, whose stop would
+// ask again, and a check with side effects (a number field's, which sets values) must run
+// once per edit. The slot itself, which may hold a formula, is left alone. Guards nest.
+class Ov_Text_Check_Passed {
+public:
+    explicit Ov_Text_Check_Passed(const Ov_Object& interactor);
+    ~Ov_Text_Check_Passed();
+    Ov_Text_Check_Passed(const Ov_Text_Check_Passed&) = delete;
+    Ov_Text_Check_Passed& operator=(const Ov_Text_Check_Passed&) = delete;
+
+private:
+    Ov_Object saved;
+};

@@ -46,11 +46,8 @@ void Press_Outside(const Ov_Object& interactor, const Ov_Object& text, const Ov_
         Lend_Run_Also(interactor);
         if (Ov_Text_Changed(interactor, text)) {
             // The stop method asks the check again; the code just given holds for it too.
-            Ov_Value check = interactor.Get(Ov_TEXT_CHECK_LEGAL_METHOD, Ov_INTER_QUIET);
-            Ov_Inter_Store(interactor, Ov_TEXT_CHECK_LEGAL_METHOD, 0);
+            Ov_Text_Check_Passed passed(interactor);
             Ov_Inter_Explicit_Stop(interactor, text, character, Ov_Object(), 0, 0, true);
-            if (check.Is_Valid() && interactor.Is_Valid())
-                Ov_Inter_Store(interactor, Ov_TEXT_CHECK_LEGAL_METHOD, check);
         } else {
             Ov_Inter_Explicit_Abort(interactor, true);
         }

@@ -1,8 +1,6 @@
 #include "widgets/Ov_Button_Labels.h"
 
 #include <iostream>
-#include <sstream>
-#include <string>
 
 #include "commands/Ov_Command_Prototypes.h"
 #include "commands/Ov_Command_Slot_Keys.h"
@@ -18,23 +16,9 @@ constinit Ov_Object Menu_Line_Command;
 
 namespace {
 
-// The labels of values that are no string or object are their printed text, cut as the
-// fixed buffers of labels always cut them.
-constexpr std::size_t Longest_Printed_Label = 99;
-
 bool Is_Command(const Ov_Object& object)
 {
     return object.Is_Valid() && object.Is_Instance_Of(Ov_Command);
-}
-
-Ov_Value Printed(const Ov_Value& value)
-{
-    std::ostringstream text;
-    text << value;
-    std::string label = text.str();
-    if (label.size() > Longest_Printed_Label)
-        label.resize(Longest_Printed_Label);
-    return Ov_Value(label.c_str());
 }
 
 Ov_Value Value_Of(const Ov_Object& object)
@@ -57,7 +41,7 @@ Label Label_Of_Command(const Ov_Object& command)
         return {label, Ov_Object()};
     if (Ov_Object object = Ov_Widget_Object_In(label); object.Is_Valid())
         return {label, object};
-    return {Printed(label), Ov_Object()};
+    return {Ov_Printed_Value_Text(label), Ov_Object()};
 }
 
 Label Label_Of(const Ov_Object& widget, const Ov_Value& command_value)
@@ -65,7 +49,7 @@ Label Label_Of(const Ov_Object& widget, const Ov_Value& command_value)
     if (command_value.Get_Tag() == Ov_STRING_TAG)
         return {command_value, Ov_Object()};
     if (command_value.Get_Tag() != Ov_OBJECT_TAG)
-        return {Printed(command_value), Ov_Object()};
+        return {Ov_Printed_Value_Text(command_value), Ov_Object()};
     Ov_Object object = Ov_Widget_Object_In(command_value);
     if (Is_Command(object))
         return Label_Of_Command(object);

@@ -25,3 +25,7 @@ inline bool Ov_Widget_Holds_False(const Ov_Object& object, Ov_Slot_Key key)
     const Ov_Value& value = object.Get(key, Ov_GET_ERROR_VALUE);
     return value.Has_Value() && !value.Is_Valid();
 }
+
+// The printed text of a value as a string value, cut at 99 characters, as widgets show a
+// value that is no string (a label, a field's number).
+Ov_Value Ov_Printed_Value_Text(const Ov_Value& value);

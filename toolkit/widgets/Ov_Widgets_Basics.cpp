@@ -13,7 +13,9 @@
 #include "widgets/Ov_3D_Drawing.h"
 #include "widgets/Ov_Accelerators.h"
 #include "widgets/Ov_Button_Widgets.h"
+#include "widgets/Ov_Dialog_Widgets.h"
 #include "widgets/Ov_Scroll_Widgets.h"
+#include "widgets/Ov_Text_Widgets.h"
 #include "widgets/Ov_Widget_Look.h"
 #include "widgets/Ov_Widget_Run_Methods.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -37,6 +39,8 @@ namespace {
 // The widget modules start together: a program that has the widgets has them all.
 [[gnu::used]] Ov_Module_Init_Entry* const* const button_widgets_link = &Button_Widgets_Module;
 [[gnu::used]] Ov_Module_Init_Entry* const* const scroll_widgets_link = &Scroll_Widgets_Module;
+[[gnu::used]] Ov_Module_Init_Entry* const* const text_widgets_link = &Text_Widgets_Module;
+[[gnu::used]] Ov_Module_Init_Entry* const* const dialog_widgets_link = &Dialog_Widgets_Module;
 
 void Make_Shared_Values()
 {
