@@ -21,11 +21,20 @@ void Ov_Run_Alert_Dialog(const Ov_Value_List& prompt_lines, int x, int y, bool m
 // The same with one line of text.
 void Ov_Run_Alert_Dialog(const Ov_String& text, int x, int y, bool modal);
 
-// Asks for the name of a file to read ("Type filename for Read:"), the default filled in,
-// centred and modal; the text entered, or "" when the user cancels. Least form until the
-// text input dialog lands: it answers "" (cancel).
+// Asks for one line of text, the field showing the initial text ("" for a handle holding
+// none) all selected, so that typing replaces it. The typed text (a string) for OK or
+// Return; the integer 0 for Cancel; no value when the window is closed from its title bar.
+Ov_Value Ov_Run_Text_Input_Dialog(const Ov_Value_List& prompt_lines, const Ov_String& initial_text, int x, int y,
+                                  bool modal);
+
+// Asks OK or Cancel: the label of the button that answered, "OK" (Return too) or "Cancel";
+// no value when the window is closed from its title bar.
+Ov_Value Ov_Run_Choice_Dialog(const Ov_Value_List& prompt_lines, int x, int y, bool modal);
+
+// Asks for a file name in a centred modal text dialog, "Type filename for Read:" or "Type
+// filename for Write:", the default name given selected. The name typed; "" when cancelled
+// or closed (or for any answer that is not a text).
 Ov_String Ov_Ask_File_Name_For_Read(const Ov_String& default_name);
-// The same for a file to write ("Type filename for Write:").
 Ov_String Ov_Ask_File_Name_For_Write(const Ov_String& default_name);
 
 // Waits on any dialog window (shown, and added to the screen when it has no owner), whose

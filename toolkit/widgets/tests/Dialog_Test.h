@@ -14,9 +14,11 @@
 #include <windows.h>
 #include <winapi_testing.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Scoped_Value.h"
 #include "Text_Field_Test.h"
@@ -130,6 +132,9 @@ private:
                 }
                 break;
             }
+            // A dialog whose answer is under way (it opened another) is left to that answer.
+            if (std::find(in_answer.begin(), in_answer.end(), dialog) != in_answer.end())
+                break;
             if (answers.empty()) {
                 ADD_FAILURE() << "dialog " << dialog << " waits with no answer queued";
                 Ov_Finish_Pop_Up_Waiting(dialog, Ov_No_Value);
@@ -138,7 +143,9 @@ private:
             idle_passes = 0;
             Answer answer = std::move(answers.front());
             answers.pop_front();
+            in_answer.push_back(dialog);
             answer(dialog);
+            in_answer.pop_back();
         }
         PostThreadMessageA(Ov_Main_Thread_Id(), WM_USER, 0, 0);
     }
@@ -153,6 +160,7 @@ private:
 
     ov_test::Scoped_Value<bool> main_loop_running{Ov_Main_Loop_Running, true};
     std::deque<Answer> answers;
+    std::vector<Ov_Object> in_answer;
     Ov_Object timer;
     Ov_Object last_front;
     int dialogs_shown = 0;
