@@ -11,6 +11,7 @@
 #include "Window_Picture.h"
 #include "Winapi_Test_State.h"
 #include "widgets/Ov_About_Orvane.h"
+#include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Dialog_Formulas.h"
 #include "widgets/Ov_Dialog_Widgets.h"
 #include "widgets/Ov_Standard_Dialogs.h"
@@ -210,6 +211,34 @@ TEST_F(Dialogs, AWindowWithoutCommandWaitsUntilItsOwnMethodsEndIt)
         Ov_Finish_Pop_Up_Waiting(shown, Ov_Value(5));
     });
     EXPECT_EQ(Ov_Run_Dialog_Window(window, true), Ov_Value(5));
+}
+
+TEST_F(Dialogs, TheStandardCommandsEndTheWaitOfTheirWidgetsWindow)
+{
+    Ov_Object dialog = Kept(empty_dialog_window.Create());
+    Ov_Object ok = Button.Create();
+    ok.Set(Ov_COMMAND, Ov_Standard_OK_Command.Create());
+    Ov_Object cancel = Button.Create();
+    cancel.Set(Ov_COMMAND, Ov_Standard_Cancel_Command.Create());
+    for (const Ov_Object& button : {ok, cancel})
+        Group_Of(dialog).Add_Part(button);
+    When_Shown([&](const Ov_Object& shown) { Click_On(shown, ok); });
+    // The command's VALUE, which its button sets as it runs it.
+    Ov_Value answer = Ov_Run_Dialog_Window(dialog, true);
+    EXPECT_TRUE(answer.Is_Valid());
+    EXPECT_EQ(answer, ok.Get_Object(Ov_COMMAND).Get(Ov_VALUE));
+    When_Shown([&](const Ov_Object& shown) { Click_On(shown, cancel); });
+    EXPECT_FALSE(Ov_Run_Dialog_Window(dialog, true).Has_Value());
+}
+
+TEST_F(Dialogs, TheStandardOkCommandWithoutWidgetOrWindowEndsTheProgram)
+{
+    Ov_Object command = Kept(Ov_Standard_OK_Command.Create());
+    Ov_Object_Method ok = command.Get(Ov_DO_METHOD);
+    EXPECT_OV_FATAL(ok(command), ov_test::Fatal_Text("Lost widget"));
+    Ov_Object loose = Kept(Button.Create());
+    command.Set(Ov_SAVED_OLD_OWNER, loose, Ov_SET_MAY_CREATE);
+    EXPECT_OV_FATAL(ok(command), ov_test::Fatal_Text("Lost window"));
 }
 
 // [SECTION] Alerts
