@@ -5,6 +5,7 @@
 
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "commands/Ov_Command_Slot_Keys.h"
+#include "editing/Ov_Keyboard_Selection.h"
 #include "editing/Ov_Selection_Helpers.h"
 #include "editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Coordinates.h"
@@ -206,13 +207,6 @@ Ov_Value_List Group_Parts_Inside(Ov_Object, Ov_Object group, const Ov_Inter_Loca
 
 // [SECTION] Repeating on new objects
 
-// Keyboard steps are repeated by the keyboard selection, which is not built yet: the repeat
-// is refused, and the undo handler records nothing for it.
-void Repeat_Keyboard_Step(const Ov_Object& command)
-{
-    Ov_Sel_Store(command, Ov_COMMAND_IS_ABORTING, true);
-}
-
 void Selection_Handles_Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_Value)
 {
     int direction = Ov_Int_Or_Zero(command.Get(Ov_CURRENT_DIRECTION, Ov_SEL_LENIENT));
@@ -222,7 +216,8 @@ void Selection_Handles_Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_
         return;
     Ov_Value old_value = Old_Selection(widget);
     if (direction != 0) {
-        Repeat_Keyboard_Step(command);
+        bool extend = Ov_Sel_Holds(command, Ov_MULTI_SELECTIONS);
+        Ov_Select_Forward_Backward(interactor, widget, direction, extend, command);
         return;
     }
     Ov_Value selection;

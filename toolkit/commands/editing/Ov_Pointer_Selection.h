@@ -63,7 +63,6 @@ extern const Ov_In_Region_Method Ov_Group_Parts_Inside;
 // and writes the values into the commands ("Selection handle <widget> selective repeat; new
 // value = <value>" or "...; using old value = <value>"). A new selection of any other kind
 // ends the program with "New value for selection_handles_repeat_new not list <value>". The
-// command of a keyboard step (a CURRENT_DIRECTION other than 0) is the keyboard selection's
-// to repeat; until that is built, its repeat is refused: the command marks itself aborting,
-// and the undo handler records nothing.
+// command of a keyboard step (a CURRENT_DIRECTION other than 0) repeats the step from the
+// present selection instead (Ov_Keyboard_Selection.h), extending as the step did.
 extern const Ov_Selective_Repeat_New_Method selection_handles_repeat_new;

@@ -3,10 +3,14 @@
 #include "commands/Ov_Command_Prototypes.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "commands/Ov_Selective_Undo.h"
+#include "editing/Ov_Drop_Targets.h"
+#include "editing/Ov_Keyboard_Selection.h"
 #include "editing/Ov_Pointer_Selection.h"
 #include "editing/Ov_Selection_Handles.h"
 #include "editing/Ov_Selection_Helpers.h"
 #include "editing/Ov_Selection_Method_Types.h"
+#include "editing/Ov_Selection_Move_Undo.h"
+#include "editing/Ov_Selection_Moving.h"
 #include "editing/Ov_Selection_Slot_Keys.h"
 #include "editing/Ov_Selection_Widget_Formulas.h"
 #include "graphics/Ov_Choice_How_Set.h"
@@ -196,12 +200,12 @@ Ov_Object Make_Move_Inter_In_Handle()
 {
     Ov_Object inter = Ov_Move_Grow_Interactor.Create("move_inter_in_handle");
     inter.Set(Ov_PRIORITY, 2.0);
-    // Where a drag of the selection starts is decided with the moving of the selection; until
-    // then it starts nowhere, rather than on whatever part of the widget the press hits.
-    inter.Set(Ov_START_WHERE_TEST, false);
+    inter.Set(Ov_START_WHERE_TEST, Ov_Value(owner_start_where_or_fake));
     inter.Set(Ov_FEEDBACK_OBJECT, Ov_Compute_MG_Feedback_Object);
     inter.Set(Ov_START_WHEN, compute_drag_start_when);
     Follow_Owner(inter, {Ov_ACTIVE});
+    inter.Set(Ov_INTERIM_DO_METHOD, Ov_Value(sel_move_inter_interim_do));
+    inter.Set(Ov_DO_METHOD, Ov_Value(sel_move_do));
     inter.Set(Ov_ALL_WINDOWS, ov_drag_drop_on);
     inter.Set(Ov_MULTI_OWNERS, ov_operates_list);
     inter.Set(Ov_MULTI_FEEDBACK_OWNERS, Ov_From_Owner(Ov_MULTI_SELECTIONS));
@@ -216,7 +220,13 @@ Ov_Object Make_Move_Inter_In_Handle()
     command.Set(Ov_LEFT, 0, Ov_SET_MAY_CREATE).Set(Ov_TOP, 0, Ov_SET_MAY_CREATE);
     command.Set(Ov_SELECTION_WIDGET, 0, Ov_SET_MAY_CREATE).Set(Ov_GROWING, false, Ov_SET_MAY_CREATE);
     command.Set(Ov_IMPLEMENTATION_PARENT, get_owners_move_grow_command);
+    command.Set(Ov_START_DO_METHOD, Ov_Value(sel_move_start_do));
     command.Set(Ov_LABEL, "Move");
+    command.Set(Ov_UNDO_METHOD, Ov_Value(sel_move_undo));
+    command.Set(Ov_REDO_METHOD, Ov_Value(sel_move_undo));
+    command.Set(Ov_SELECTIVE_UNDO_METHOD, Ov_Value(sel_move_selective_undo));
+    command.Set(Ov_SELECTIVE_REPEAT_SAME_METHOD, Ov_Value(sel_move_selective_repeat));
+    command.Set(Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, Ov_Value(sel_move_selective_repeat_new));
     command.Set_Name("move_command_in_sel_widget");
     return inter;
 }
@@ -252,8 +262,9 @@ Ov_Object Make_Sel_Forward_Backwards(const Ov_Object& selecting)
     inter.Set(Ov_PRIORITY, 40.0);
     inter.Set(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In));
     inter.Set(Ov_START_WHEN, Ov_Same_As(Ov_SELECTION_MOVE_CHARS));
-    // Keyboard selection is not built yet: its interactor waits, inactive, for its method.
-    inter.Set(Ov_ACTIVE, false);
+    // Like every interactor of the widget, it follows the widget's ACTIVE.
+    Follow_Owner(inter, {Ov_ACTIVE});
+    inter.Set(Ov_DO_METHOD, Ov_Value(move_sel_forward_back));
     Give_Selection_Command(inter, selecting, "sel_forw_backw");
     return inter;
 }
@@ -266,14 +277,20 @@ Ov_Object Make_Grow_Inter_In_Handle()
     inter.Set(Ov_START_WHEN, compute_mg_start_when);
     inter.Set(Ov_FEEDBACK_OBJECT, Ov_Compute_MG_Feedback_Object);
     inter.Set(Ov_PRIORITY, 40.0);
+    inter.Set(Ov_START_DO_METHOD, Ov_Value(grow_start_do));
     inter.Set(Ov_GRID_X, grow_grid_x_from_owner);
     inter.Set(Ov_GRID_Y, grow_grid_y_from_owner);
     inter.Set(Ov_GRID_METHOD, grow_grid_method_from_owner);
     Follow_Owner(inter, {Ov_USER_ID});
 
+    Ov_Object internal = inter.Get_Object(Ov_IMPLEMENTATION_COMMAND);
+    internal.Set(Ov_SELECTIVE_REPEAT_NEW_ALLOWED, Ov_Value(just_one_object), Ov_SET_MAY_CREATE);
+    internal.Set(Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, Ov_Value(sel_grow_repeat_new), Ov_SET_MAY_CREATE);
+
     Ov_Object command = inter.Get_Object(Ov_COMMAND);
     command.Set(Ov_LABEL, "Grow");
     command.Set(Ov_IMPLEMENTATION_PARENT, get_owners_move_grow_command);
+    command.Set(Ov_DO_METHOD, Ov_Value(copy_values_for_grow));
     command.Set_Name("grow_command_in_sel_widget");
     return inter;
 }
@@ -330,6 +347,7 @@ void Selection_Widgets_Initialize()
     Ov_Object handle_map = Make_Handle_Map();
     Feedback_Objects feedback = Make_Feedback_Objects();
     Make_Selection_Widget(move_chars, handle_map, feedback);
+    Ov_Make_Drop_Target_Command();
 }
 
 Ov_Module_Init_Entry* const Selection_Widgets_Module =

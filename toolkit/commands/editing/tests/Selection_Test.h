@@ -22,6 +22,7 @@
 #include "graphics/Ov_Window_Surface.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_Object.h"
+#include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Event_Wait.h"
 #include "platform_windows/Ov_Style.h"
@@ -117,6 +118,26 @@ protected:
         Settle();
     }
 
+    // The entries of the undo handler's history, newest first.
+    static std::vector<Ov_Object> History_Of(const Ov_Object& handler)
+    {
+        std::vector<Ov_Object> entries;
+        Ov_Value_List list(handler.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
+        for (list.Start(); !list.Past_Last(); list.Next()) {
+            Ov_Object entry;
+            entry = list.Get();
+            entries.push_back(entry);
+        }
+        return entries;
+    }
+    // Calls the handler's method of the key (PERFORM_UNDO, PERFORM_REDO) and settles.
+    static void Call_Handler(const Ov_Object& handler, Ov_Slot_Key key)
+    {
+        Ov_Object_Method method = handler.Get(key);
+        method(handler);
+        Settle();
+    }
+
     Ov_Object Part(Ov_Slot_Key key) const { return widget.Get_Object(key); }
     // The handle sets of the map, in its order.
     std::vector<Ov_Object> Handle_Sets() const
@@ -180,6 +201,18 @@ protected:
         Release(to_x, to_y);
         if (shift)
             Hold_Shift(false);
+    }
+
+    // A key pressed and released, with shift or control held when asked.
+    void Key(BYTE key, BYTE modifier = 0)
+    {
+        if (modifier)
+            Winapi_Inject_Key(modifier, TRUE);
+        Winapi_Inject_Key(key, TRUE);
+        Winapi_Inject_Key(key, FALSE);
+        if (modifier)
+            Winapi_Inject_Key(modifier, FALSE);
+        Settle();
     }
 
     // Delivers what the window system has queued and brings the windows up to date, until

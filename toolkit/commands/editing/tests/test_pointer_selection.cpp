@@ -266,23 +266,8 @@ protected:
         handler = Ov_Multiple_Undo_Object.Create("selection_history");
         window.Set(Ov_UNDO_HANDLER, handler);
     }
-    std::vector<Ov_Object> History() const
-    {
-        std::vector<Ov_Object> entries;
-        Ov_Value_List list(handler.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
-        for (list.Start(); !list.Past_Last(); list.Next()) {
-            Ov_Object entry;
-            entry = list.Get();
-            entries.push_back(entry);
-        }
-        return entries;
-    }
-    void Call(Ov_Slot_Key key)
-    {
-        Ov_Object_Method method = handler.Get(key);
-        method(handler);
-        Settle();
-    }
+    std::vector<Ov_Object> History() const { return History_Of(handler); }
+    void Call(Ov_Slot_Key key) { Call_Handler(handler, key); }
     Ov_Object handler;
 };
 
