@@ -6,6 +6,7 @@
 #include "editing/Ov_Drop_Targets.h"
 #include "editing/Ov_Keyboard_Selection.h"
 #include "editing/Ov_Pointer_Selection.h"
+#include "editing/Ov_Select_All.h"
 #include "editing/Ov_Selection_Handles.h"
 #include "editing/Ov_Selection_Helpers.h"
 #include "editing/Ov_Selection_Method_Types.h"
@@ -347,6 +348,7 @@ void Selection_Widgets_Initialize()
     Ov_Object handle_map = Make_Handle_Map();
     Feedback_Objects feedback = Make_Feedback_Objects();
     Make_Selection_Widget(move_chars, handle_map, feedback);
+    Ov_Make_Select_All_Command();
     Ov_Make_Drop_Target_Command();
 }
 

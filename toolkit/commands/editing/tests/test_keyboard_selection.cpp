@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Selection_Test.h"
+#include "commands/Ov_Command_Method_Types.h"
+#include "commands/Ov_Command_Prototypes.h"
 #include "editing/Ov_Keyboard_Selection.h"
 #include "interactors/Ov_Dispatch.h"
 #include "interactors/Ov_Interactor.h"
@@ -133,6 +135,23 @@ TEST_F(Keyboard_Selection, KeysGivenByNameAreConvertedOnTheFirstPress)
     Select({});
     Key(VK_UP);
     EXPECT_EQ(Selected(), Names{"P4"});
+}
+
+TEST_F(Keyboard_Selection, ARecordedStepIsRepeatedFromThePresentSelection)
+{
+    Ov_Object handler = Ov_Multiple_Undo_Object.Create("history");
+    window.Set(Ov_UNDO_HANDLER, handler);
+    Widget_Command().Set(Ov_IMPLEMENTATION_PARENT, 0);
+    Select({p1});
+    Type("SHIFT_RIGHT_ARROW");
+    EXPECT_EQ(Selected(), (Names{"P1", "P2"}));
+    std::vector<Ov_Object> history = History_Of(handler);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].Get(Ov_LABEL), Ov_Value("Extend Selection Forward"));
+    Ov_Handler_Selective_Repeat_New_Method repeat_on_new = handler.Get(Ov_SELECTIVE_REPEAT_ON_NEW_METHOD);
+    EXPECT_TRUE(repeat_on_new(handler, history[0], Ov_No_Value, Ov_No_Value).Is_Valid());
+    Settle();
+    EXPECT_EQ(Selected(), (Names{"P1", "P2", "P3"}));
 }
 
 TEST_F(Keyboard_Selection, WrongDirectionsAndKeysEndTheProgram)

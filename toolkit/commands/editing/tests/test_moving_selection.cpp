@@ -8,6 +8,7 @@
 #include "commands/Ov_Command_Method_Types.h"
 #include "editing/Ov_Selection_Move_Undo.h"
 #include "editing/Ov_Selection_Moving.h"
+#include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor.h"
 #include "objects/Ov_Object_Method.h"
 
@@ -274,6 +275,22 @@ TEST_F(Moving_Selection, RepeatOnNewObjectsPutsTheirCornerAtTheMovesCornerOrTheN
     EXPECT_EQ(out, "calculated min 200,10\n");
     EXPECT_EQ(int(command.Get(Ov_LEFT)), 200);
     EXPECT_EQ(int(command.Get(Ov_TOP)), 10);
+}
+
+TEST_F(Moving_Selection, TracedMovesSayWhatTheyDo)
+{
+    Select({a, b});
+    ::testing::internal::CaptureStdout();
+    Ov_Add_Inter_Trace_Object(widget);
+    Ov_Add_Inter_Trace_Object(Mover());
+    Drag(20, 20, 30, 25);
+    sel_move_undo(Move_Command());
+    Ov_Stop_Inter_Trace();
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_THAT(out, ::testing::HasSubstr("Selection handle widget <W> moving  <a> to 20,15\n"
+                                          "Selection handle widget <W> moving  <b> to 60,15\n"));
+    EXPECT_THAT(out, ::testing::HasSubstr("Undo command <" + std::string(Move_Command().Get_Name()) +
+                                          "> on LIST(2) [<a>, <b>]\n"));
 }
 
 TEST_F(Moving_Selection, MismatchedValuesEndTheProgram)
