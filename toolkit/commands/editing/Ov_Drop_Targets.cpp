@@ -31,12 +31,52 @@ bool Has_Drop_Target(const Ov_Object& object)
     return Drop_Target_Of(object).Is_Valid();
 }
 
-Ov_Object In_Target(Ov_Object, Ov_Object object, Ov_Object window, int x, int y)
+// The search, not looking into `passed_over`: the selection widget of the drag, whose parts
+// (its handles, the drag's feedback) are never targets. Its handle sets, one per selected
+// object, would make each step of a drag as slow as the selection is large.
+Ov_Object Find_Drop_Target(const Ov_Object& root, const Ov_Object& leaf, const Ov_Object& window, int x, int y,
+                           const Ov_Object& passed_over)
+{
+    if (Has_Drop_Target(leaf))
+        return leaf;
+    if (leaf == root)
+        return Ov_Object();
+    Ov_Object current = leaf;
+    Ov_Object owner = leaf.Get_Owner(Ov_SEL_LENIENT);
+    while (owner.Is_Valid() && owner.Is_Part_Of(root)) {
+        // The parts below the way up, from the one just below it down: an object covered by
+        // others (the dragged ones) is found there.
+        Ov_Value_List parts = Ov_Sel_List_In(owner.Get(Ov_GRAPHICAL_PARTS, Ov_SEL_QUIET));
+        parts.Start();
+        if (!(passed_over.Is_Valid() && owner.Is_Part_Of(passed_over)) &&
+            parts.Find_From_Current(current.To_Wrapper())) {
+            for (parts.Prev(); !parts.Past_First(); parts.Prev()) {
+                Ov_Object part = Ov_Sel_Object_In(parts.Get());
+                if (!part.Is_Valid() || part == passed_over || !Ov_Point_In_Obj(part, x, y, window).Is_Valid())
+                    continue;
+                Ov_Object deepest = Ov_Point_In_Leaf(part, x, y, window, true, true);
+                if (!deepest.Is_Valid())
+                    continue;
+                Ov_Object found = Find_Drop_Target(part, deepest, window, x, y, passed_over);
+                if (found.Is_Valid())
+                    return found;
+            }
+        }
+        current = owner;
+        if (Has_Drop_Target(owner))
+            return owner;
+        owner = owner.Get_Owner(Ov_SEL_LENIENT);
+    }
+    return Ov_Object();
+}
+
+Ov_Object In_Target(Ov_Object interactor, Ov_Object object, Ov_Object window, int x, int y)
 {
     if (!Ov_Point_In_All_Owners(object, x, y, window) || !Ov_Point_In_Obj(object, x, y, window).Is_Valid())
         return Ov_Object();
     Ov_Object leaf = Ov_Point_In_Leaf(object, x, y, window, true, true);
-    return leaf.Is_Valid() ? Ov_Find_Drop_Target(object, leaf, window, x, y) : Ov_Object();
+    Ov_Object widget = interactor.Is_Valid() ? interactor.Get_Owner(Ov_SEL_LENIENT) : Ov_Object();
+    return leaf.Is_Valid() ? Find_Drop_Target(object, leaf, window, x, y, widget) : Ov_Object();
 }
 
 // Whether the target command accepts the selection dragged over it.
@@ -78,36 +118,7 @@ void Ov_Make_Drop_Target_Command()
 
 Ov_Object Ov_Find_Drop_Target(const Ov_Object& root, const Ov_Object& leaf, const Ov_Object& window, int x, int y)
 {
-    if (Has_Drop_Target(leaf))
-        return leaf;
-    if (leaf == root)
-        return Ov_Object();
-    Ov_Object current = leaf;
-    Ov_Object owner = leaf.Get_Owner(Ov_SEL_LENIENT);
-    while (owner.Is_Valid() && owner.Is_Part_Of(root)) {
-        // The parts below the way up, from the one just below it down: an object covered by
-        // others (the dragged ones, their feedback) is found there.
-        Ov_Value_List parts = Ov_Sel_List_In(owner.Get(Ov_GRAPHICAL_PARTS, Ov_SEL_QUIET));
-        parts.Start();
-        if (parts.Find_From_Current(current.To_Wrapper())) {
-            for (parts.Prev(); !parts.Past_First(); parts.Prev()) {
-                Ov_Object part = Ov_Sel_Object_In(parts.Get());
-                if (!part.Is_Valid() || !Ov_Point_In_Obj(part, x, y, window).Is_Valid())
-                    continue;
-                Ov_Object deepest = Ov_Point_In_Leaf(part, x, y, window, true, true);
-                if (!deepest.Is_Valid())
-                    continue;
-                Ov_Object found = Ov_Find_Drop_Target(part, deepest, window, x, y);
-                if (found.Is_Valid())
-                    return found;
-            }
-        }
-        current = owner;
-        if (Has_Drop_Target(owner))
-            return owner;
-        owner = owner.Get_Owner(Ov_SEL_LENIENT);
-    }
-    return Ov_Object();
+    return Find_Drop_Target(root, leaf, window, x, y, Ov_Object());
 }
 
 void Ov_Register_Drop_Command(const Ov_Object& interactor, const Ov_Object& target)

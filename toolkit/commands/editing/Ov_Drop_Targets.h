@@ -28,7 +28,9 @@ void Ov_Make_Drop_Target_Command();
 
 // "Ov_In_Target" (interactor, object, window, x, y): where the search for a target starts
 // is the object (the move interactor passes its window); the target under the point, or the
-// null object when the point is outside the object or one of its owners.
+// null object when the point is outside the object or one of its owners. The search does
+// not look into the interactor's owner (the selection widget, whose handles and feedback
+// are no targets), so that it takes as long however many objects are selected.
 extern const Ov_Where_Method Ov_In_Target;
 
 // The object with a DROP_TARGET from the leaf under the point up to the root: the leaf
