@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Headless_Toolkit.h"
-#include "behaviour_data/Action_Least_Forms.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Nodes.h"
@@ -25,6 +24,7 @@
 #include "descriptions/Description_Frame.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
+#include "events/Event_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 
 namespace {
@@ -34,7 +34,7 @@ void Start()
     bench::Start_Toolkit();
     init_descriptions();
     Init_Context_Nodes();
-    Make_Action_Prototypes();
+    init_actions();
 }
 
 Ov_Value Value_Of(const Ov_Object& object)
@@ -91,7 +91,7 @@ struct Behaviour {
         description.Add(Ov_VALUE, Value_Of(Keep(ROOT.Create())))
             .Set(AVAILABLE_TYPES, Ov_Value(types.To_Wrapper()));
         ++descriptions;
-        Ov_Object action = Keep(Action_Command.Create());
+        Ov_Object action = Keep(Move_Grow_Action.Create());
         action.Set(Ov_VALUE, Value_Of(description));
         return Value_Of(action);
     }

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "behaviour_data/Action_Least_Forms.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Node_Methods_internal.h"
@@ -39,6 +38,7 @@
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Point_List_Operations.h"
 #include "descriptions/geometry/Reverse_Markers.h"
+#include "events/Event_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Load_Save_Context.h"

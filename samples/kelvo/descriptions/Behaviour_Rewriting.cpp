@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "behaviour_data/Action_Least_Forms.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Branch.h"
 #include "behaviour_data/Context.h"
@@ -14,6 +13,7 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Object_Value_Map.h"
 #include "descriptions/geometry/Connect.h"
+#include "events/Event_Prototypes.h"
 #include "objects/Ov_Standard_Save_Object.h"
 
 using namespace description_reads;

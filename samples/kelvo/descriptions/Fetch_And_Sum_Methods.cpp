@@ -4,7 +4,6 @@
 #include <iostream>
 #include <vector>
 
-#include "behaviour_data/Action_Least_Forms.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Editor_Least_Forms.h"
@@ -18,6 +17,8 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Holder_Methods.h"
 #include "descriptions/Value_Reads_internal.h"
+#include "events/Event_Prototypes.h"
+#include "events/Property_Words.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 

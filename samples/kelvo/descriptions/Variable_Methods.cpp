@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "behaviour_data/Action_Least_Forms.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Change.h"
 #include "behaviour_data/Context.h"
@@ -15,6 +14,8 @@
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Value_Reads_internal.h"
+#include "events/Action_Method_Types.h"
+#include "events/Event_Prototypes.h"
 #include "graphics/Ov_Bitmap.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

@@ -14,6 +14,7 @@
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "editing/Ov_Editing_Commands.h"
 #include "editing/Ov_Selection_Widgets.h"
+#include "events/Event_Prototypes.h"
 #include "graphics/Ov_Initialize.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Inter_Basics.h"
@@ -43,7 +44,9 @@ int Kelvo_Main(int, char**)
     init_descriptions();
     init_connects();
     Init_Context_Nodes();
+    init_actions();
     Ov_Handle_Events_Once(false);
+    cleanup_actions();
     Cleanup_Context_Nodes();
     cleanup_descriptions();
     Ov_Cleanup();

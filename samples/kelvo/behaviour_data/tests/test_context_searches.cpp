@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Scoped_Value.h"
-#include "behaviour_data/Action_Least_Forms.h"
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Editor_Least_Forms.h"
@@ -17,6 +16,7 @@
 #include "descriptions/geometry/Connect.h"
 #include "descriptions/geometry/Point_Name.h"
 #include "descriptions/tests/Description_Test.h"
+#include "events/Event_Prototypes.h"
 #include "interactors/Ov_Inter_Location.h"
 
 namespace {

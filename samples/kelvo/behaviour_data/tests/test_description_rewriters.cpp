@@ -27,7 +27,7 @@ public:
     // An action whose VALUE holds the value.
     Ov_Object Action_Of(const Ov_Value& value)
     {
-        Ov_Object action = Made(Action_Command);
+        Ov_Object action = Made(Move_Grow_Action);
         action.Set(Ov_VALUE, value);
         return action;
     }

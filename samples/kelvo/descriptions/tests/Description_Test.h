@@ -11,18 +11,19 @@
 #include <string>
 
 #include "Scoped_Value.h"
-#include "behaviour_data/Action_Least_Forms.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/tests/Behaviour_Test.h"
+#include "commands/Ov_Command_Prototypes.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Frame.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Reverse_Markers.h"
+#include "events/Event_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Basic_Savers.h"
 #include "objects/Ov_Load_Save_Context.h"
@@ -54,7 +55,11 @@ public:
         Init_Context_Nodes();
         init_descriptions();
         init_connects();
-        Make_Action_Prototypes();
+        if (!Ov_Command.Is_Valid()) {
+            Ov_Make_Command_Prototypes();
+            made_commands = true;
+        }
+        init_actions();
     }
     ~Description_Test_Of() override
     {
@@ -67,13 +72,12 @@ public:
         }
         Cleanup_Context_Nodes();
         cleanup_descriptions();
-        for (Ov_Object* prototype :
-             {&Shuffle_Action, &Create_Object_Action, &Delete_Object_Action, &Move_Grow_Action,
-              &Change_Property_Action, &Reparent_Action, &Move_Z_Order_Action, &Action_Command, &Reverse_Marker}) {
-            if (prototype->Is_Valid())
-                prototype->Destroy();
-            *prototype = Ov_Object();
-        }
+        cleanup_actions();
+        if (made_commands)
+            Ov_Destroy_Command_Prototypes();
+        if (Reverse_Marker.Is_Valid())
+            Reverse_Marker.Destroy();
+        Reverse_Marker = Ov_Object();
     }
 
     // A new instance of the kind (or of any prototype), destroyed with the test's objects.
@@ -132,6 +136,7 @@ public:
     ov_test::Scoped_Value<Ov_Load_Save_Context> document_guard{Ov_Default_Load_Save_Context};
     ov_test::Scoped_Value<Ov_Value_List> holders{Key_Holder_List()};
     Ov_Value_List made = Ov_Value_List::New_Empty_List();
+    bool made_commands = false;  // whether this test made the command prototypes
     Context_Slot_Access layer;
     Ov_Object event = Named("event");
     Context context{event, Ov_No_Value, layer};

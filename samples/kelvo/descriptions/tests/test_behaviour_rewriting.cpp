@@ -64,7 +64,7 @@ public:
         decision = Made(Choice_Command, "decision");
         decision.Set(ALL_ACTIONS, List_Value({List_Value({Value_Of(other_action)}), Value_Of(outer)}));
         decision.Set(PREDICATES, List_Value({Value_Of(Holding(1, "predicate"))}));
-        action = Made(Action_Command, "action");
+        action = Made(Move_Grow_Action, "action");
         action.Set(Ov_OBJECT_MODIFIED, Value_Of(Holding(0, "modified"))).Set(Ov_VALUE, 5);
         behaviour = List_Value({Value_Of(action), Value_Of(decision)});
     }

@@ -8,6 +8,7 @@
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Variable_Methods.h"
+#include "events/Action_Method_Types.h"
 #include "graphics/Ov_Bitmap.h"
 
 using namespace description_test;

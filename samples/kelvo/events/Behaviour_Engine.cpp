@@ -1,0 +1,484 @@
+#include "events/Behaviour_Engine.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <vector>
+
+#include "behaviour_data/Context_Slot_Access.h"
+#include "behaviour_data/Evaluation_Environment.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Evaluation.h"
+#include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "events/Action_Method_Types.h"
+#include "events/Event_Prototypes.h"
+#include "events/Event_Slot_Keys.h"
+#include "events/Mouse_State_Hooks.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+#include "objects/Ov_Slot_Access_Context.h"
+
+namespace {
+
+Ov_Value List_Value(const Ov_Value_List& list)
+{
+    return Ov_Value(list.To_Wrapper());
+}
+
+Ov_Value Empty_List()
+{
+    return List_Value(Ov_Value_List::New_Empty_List());
+}
+
+// The object the value holds, else the null object.
+Ov_Object Object_In(const Ov_Value& value)
+{
+    return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
+}
+
+bool Is_Kind(const Ov_Object& object, const Ov_Object& kind)
+{
+    return Is_Instance_Of_Prototype(object, kind);
+}
+
+// [SECTION] Walking a behaviour
+
+// The lists and decisions on the way from the behaviour's top to the value being walked,
+// by identity, so that one holding itself is walked once.
+class Walk_Path {
+public:
+    // Whether the value may be entered: false (with the error line) when it is on the path.
+    bool Enter(const Ov_Value& value)
+    {
+        std::uintptr_t identity = value.Get_Payload();
+        if (std::find(path.begin(), path.end(), identity) != path.end()) {
+            std::cout << "** Error ** behaviour refers to itself: ";
+            if (Ov_Value_List::Holds_Type(value))
+                std::cout << "a list of " << Ov_Value_List(value).Length() << " items";
+            else
+                std::cout << Ov_Object(value);
+            std::cout << std::endl;
+            return false;
+        }
+        path.push_back(identity);
+        return true;
+    }
+    void Leave() { path.pop_back(); }
+
+private:
+    std::vector<std::uintptr_t> path;
+};
+
+// Calls visit(action) for each action of the behaviour: a list item by item, a decision
+// through the value alternatives_of(decision) gives.
+template <typename Alternatives, typename Visit>
+void Walk_Behaviour(const Ov_Value& value, Walk_Path& path, Alternatives& alternatives_of, Visit& visit)
+{
+    bool is_list = Ov_Value_List::Holds_Type(value);
+    Ov_Object object = Object_In(value);
+    if (!is_list && !Is_Kind(object, Choice_Command)) {
+        if (Is_Kind(object, Action_Command))
+            visit(object);
+        return;
+    }
+    if (!path.Enter(value))
+        return;
+    if (is_list) {
+        Ov_Value_List list(value);
+        for (list.Start(); !list.Past_Last(); list.Next())
+            Walk_Behaviour(list.Get(), path, alternatives_of, visit);
+    } else {
+        Walk_Behaviour(alternatives_of(value), path, alternatives_of, visit);
+    }
+    path.Leave();
+}
+
+// The same over every alternative of every decision (ALL_ACTIONS).
+template <typename Visit>
+void For_Each_Action(const Ov_Value& value, Visit visit)
+{
+    Walk_Path path;
+    auto every_alternative = [](const Ov_Value& decision) { return Ov_Object(decision).Get_Without_Error(ALL_ACTIONS); };
+    Walk_Behaviour(value, path, every_alternative, visit);
+}
+
+void clear_behavior_marks(const Ov_Value& description)
+{
+    For_Each_Action(description, [](Ov_Object& action) {
+        if (Is_Kind(action, Create_Object_Action)) {
+            Ov_Object variable = Object_In(action.Get_Without_Error(Ov_OBJECT_MODIFIED));
+            if (variable.Is_Valid())
+                variable.Set(Ov_VALUE, Ov_No_Value).Set(OBJECT_CREATED, false);
+        } else if (Is_Kind(action, Shuffle_Action)) {
+            action.Set(PRE_EVALED_OBJECTS, Empty_List()).Set(PRE_EVALED_VALUES, Empty_List());
+        }
+    });
+}
+
+void store_preevaluated_orders(const Ov_Value& description, const Ov_Value_List& decks, const Ov_Value_List& orders)
+{
+    For_Each_Action(description, [&](Ov_Object& action) {
+        if (Is_Kind(action, Shuffle_Action))
+            action.Set(PRE_EVALED_OBJECTS, List_Value(decks)).Set(PRE_EVALED_VALUES, List_Value(orders));
+    });
+}
+
+void Call_Object_Method(Ov_Object& object, Ov_Slot_Key key)
+{
+    Ov_Object_Method method = object.Get(key);
+    method(object);
+}
+
+// Appends a copy of each chosen action to the run list: decisions are computed and their
+// result walked; a creation is performed at once.
+void select_behavior_actions(const Ov_Value& description, Evaluation_Environment& environment, Ov_Value_List& run)
+{
+    Walk_Path path;
+    auto chosen_alternative = [&environment](const Ov_Value& decision) {
+        return evaluate_description(environment, decision);
+    };
+    auto select = [&](Ov_Object& action) {
+        Ov_Object copy = action.Copy_Without_Constraints();
+        run.Add(Ov_Value(copy.To_Wrapper()));
+        if (Is_Kind(copy, Create_Object_Action)) {
+            copy.Set(Ov_ITEM_PROTOTYPE, evaluate_description(environment, copy.Get(Ov_ITEM_PROTOTYPE)));
+            copy.Set(Ov_ITEMS, evaluate_description(environment, copy.Get(Ov_ITEMS)));
+            // Performed now, so that later descriptions of this run find the new objects
+            // through the creation variable.
+            Call_Object_Method(copy, Ov_DO_METHOD);
+        }
+    };
+    Walk_Behaviour(description, path, chosen_alternative, select);
+}
+
+bool Computes_Value(const Ov_Object& action)
+{
+    return Is_Kind(action, Move_Grow_Action) || Is_Kind(action, Change_Property_Action) ||
+           Is_Kind(action, Reparent_Action);
+}
+
+void evaluate_action_values(Evaluation_Environment& environment, Ov_Value_List& run)
+{
+    for (run.Start(); !run.Past_Last(); run.Next()) {
+        Ov_Object action(run.Get());
+        if (Is_Kind(action, Create_Object_Action))
+            continue;
+        Ov_Value objects = evaluate_description(environment, action.Get(Ov_OBJECT_MODIFIED));
+        action.Set(Ov_OBJECT_MODIFIED, objects);
+        if (Computes_Value(action)) {
+            Ov_Value description = action.Get(Ov_VALUE);
+            if (Ov_Value_List::Holds_Type(objects)) {
+                Ov_Value_List each(objects);
+                Ov_Value_List values = Ov_Value_List::New_Empty_List();
+                for (each.Start(); !each.Past_Last(); each.Next()) {
+                    environment.current_object = Object_In(each.Get());
+                    values.Add(evaluate_description(environment, description));
+                }
+                action.Set(Ov_VALUE, List_Value(values));
+            } else {
+                environment.current_object = Object_In(objects);
+                action.Set(Ov_VALUE, evaluate_description(environment, description));
+            }
+        }
+        environment.current_object = Ov_Object();
+    }
+}
+
+// Steps 1 to 5 of a run: the copies of the chosen actions with their objects and values.
+Ov_Value_List Selected_Actions(const Ov_Object& environment_event, const Ov_Value& description)
+{
+    Evaluation_Environment environment(environment_event);
+    Ov_Value_List run = Ov_Value_List::New_Empty_List();
+    select_behavior_actions(description, environment, run);
+    evaluate_action_values(environment, run);
+    return run;
+}
+
+Ov_Value Behaviour_Of(const Ov_Object& holder)
+{
+    return holder.Is_Valid() ? holder.Get_Without_Error(ACTIONS) : Ov_Value();
+}
+
+void Perform(Ov_Value_List run)
+{
+    for (run.Start(); !run.Past_Last(); run.Next()) {
+        Ov_Object action(run.Get());
+        Call_Object_Method(action, Ov_DO_METHOD);
+    }
+}
+
+void Run(Ov_Object& history_event, const Ov_Object& environment_event, const Ov_Value& description)
+{
+    Ov_Value_List run = Selected_Actions(environment_event, description);
+    history_event.Set(HISTORY, List_Value(run));
+    Perform(run);
+}
+
+// [SECTION] Event methods
+
+// The object whose MOUSE_STATE names the mouse-state holder: the OPERATES_ON of the
+// behaviour control's MENUBAR, or the null object when any of them is not set.
+Ov_Object Mouse_State_Owner(const Ov_Object& control)
+{
+    if (!control.Is_Valid())
+        return Ov_Object();
+    Ov_Object menubar = Object_In(control.Get_Without_Error(MENUBAR));
+    if (!menubar.Is_Valid())
+        return Ov_Object();
+    return Object_In(menubar.Get_Without_Error(Ov_OPERATES_ON));
+}
+
+Ov_Object Control_Of(const Ov_Object& event)
+{
+    return Object_In(event.Get_Without_Error(BEHAVIOR_CONTROL));
+}
+
+bool Has_Saved_Mouse_State(const Ov_Object& event)
+{
+    Ov_Value saved = event.Get_Without_Error(MOUSE_STATE);
+    return Ov_Value_List::Holds_Type(saved) && Ov_Value_List(saved).Length() > 0;
+}
+
+void event_do(Ov_Object event)
+{
+    run_event_behavior(event, Object_In(event.Get_Without_Error(ACTIONS)));
+    if (Is_Kind(event, Input_Event))
+        return;
+    Ov_Object control = Control_Of(event);
+    Ov_Object owner = Mouse_State_Owner(control);
+    if (owner.Is_Valid() && control.Get_Without_Error(DIALOG_NAME) == 0)
+        save_and_reset_mouse_state(event, owner);
+    else
+        event.Set(MOUSE_STATE, Empty_List());
+}
+
+void event_undo(Ov_Object event)
+{
+    undo_event_history(event);
+    if (!Has_Saved_Mouse_State(event))
+        return;
+    Ov_Object owner = Mouse_State_Owner(Control_Of(event));
+    if (owner.Is_Valid())
+        restore_mouse_state(event, owner);
+}
+
+void event_redo(Ov_Object event)
+{
+    redo_event_history(event);
+    if (!Has_Saved_Mouse_State(event))
+        return;
+    Ov_Object owner = Mouse_State_Owner(Control_Of(event));
+    if (owner.Is_Valid())
+        reset_mouse_state(owner);
+}
+
+Ov_Object_Method::Wrapper event_do_wrapper(event_do, "event_do");
+Ov_Object_Method::Wrapper event_undo_wrapper(event_undo, "event_undo");
+Ov_Object_Method::Wrapper event_redo_wrapper(event_redo, "event_redo");
+
+// [SECTION] Services over recorded steps
+
+// The items of a list value, or the one value.
+template <typename Visit>
+void For_Each_Item(const Ov_Value& value, Visit&& visit)
+{
+    if (Ov_Value_List::Holds_Type(value)) {
+        Ov_Value_List list(value);
+        for (list.Start(); !list.Past_Last(); list.Next())
+            visit(list.Get());
+    } else {
+        visit(value);
+    }
+}
+
+// The owner of a flip book: the deck whose card moved.
+Ov_Object Deck_Of_Flip_Book(const Ov_Value& value)
+{
+    Ov_Object book = Object_In(value);
+    if (!Is_Kind(book, Ov_Flip_Book_Group))
+        return Ov_Object();
+    return book.Get_Owner(Ov_GET_ERROR_VALUE);
+}
+
+bool Touches_Its_Objects(const Ov_Object& step)
+{
+    for (const Ov_Object* kind : {&Delete_Object_Action, &Delete_Object_Event, &Move_Grow_Action, &Move_Grow_Event,
+                                  &Change_Property_Action, &Change_Property_Event, &Shuffle_Action, &Shuffle_Event,
+                                  &Reparent_Action})
+        if (Is_Kind(step, *kind))
+            return true;
+    return false;
+}
+
+// The i-th item of the list value when `owner` is the i-th item of `held`, the value
+// itself when `held` is the owner; no value otherwise.
+bool Order_For(const Ov_Object& owner, const Ov_Value& held, const Ov_Value& orders, Ov_Value& order)
+{
+    if (Ov_Value_List::Holds_Type(held)) {
+        Ov_Value_List list(held);
+        std::int32_t index = 0;
+        for (list.Start(); !list.Past_Last(); list.Next(), ++index) {
+            if (Object_In(list.Get()) == owner && owner.Is_Valid()) {
+                if (!Ov_Value_List::Holds_Type(orders) || Ov_Value_List(orders).Length() <= index)
+                    return false;
+                order = Ov_Value_List(orders).Get_Nth(index);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (Object_In(held) != owner)
+        return false;
+    order = orders;
+    return true;
+}
+
+Ov_Value_List List_Or_Empty(const Ov_Value& value)
+{
+    return Ov_Value_List::Holds_Type(value) ? Ov_Value_List(value) : Ov_Value_List::New_Empty_List();
+}
+
+}  // namespace
+
+const Ov_Object_Method event_do_method(&event_do_wrapper, event_do);
+const Ov_Object_Method event_undo_method(&event_undo_wrapper, event_undo);
+const Ov_Object_Method event_redo_method(&event_redo_wrapper, event_redo);
+
+void run_event_behavior(Ov_Object& event, const Ov_Object& holder)
+{
+    Ov_Value description = Behaviour_Of(holder);
+    clear_behavior_marks(description);
+    Run(event, event, description);
+}
+
+void append_event_behavior(Ov_Object& event, const Ov_Object& holder)
+{
+    Ov_Value description = Behaviour_Of(holder);
+    clear_behavior_marks(description);
+    Ov_Value_List run = Selected_Actions(event, description);
+    Perform(run);
+    // The history is taken out of the slot while it grows, so that it is not shared and
+    // the new actions join it in place instead of a copy of the whole list.
+    Ov_Value held = event.Get_Without_Error(HISTORY);
+    Ov_Value_List history = List_Or_Empty(held);
+    held.Reset();
+    event.Set(HISTORY, Ov_No_Value);
+    history.Append(run);
+    event.Set(HISTORY, List_Value(history));
+}
+
+void run_event_behavior_preevaluated(Ov_Object& history_event, const Ov_Object& environment_event,
+                                     const Ov_Object& holder, const Ov_Value_List& decks,
+                                     const Ov_Value_List& orders)
+{
+    Ov_Value description = Behaviour_Of(holder);
+    clear_behavior_marks(description);
+    store_preevaluated_orders(description, decks, orders);
+    Run(history_event, environment_event, description);
+}
+
+void undo_event_history(Ov_Object& event)
+{
+    Ov_Value_List history = List_Or_Empty(event.Get_Without_Error(HISTORY));
+    for (std::int32_t index = history.Length() - 1; index >= 0; --index) {
+        Ov_Object action(history.Get_Nth(index));
+        Call_Object_Method(action, Ov_UNDO_METHOD);
+    }
+}
+
+void redo_event_history(Ov_Object& event)
+{
+    Ov_Value_List history = List_Or_Empty(event.Get_Without_Error(HISTORY));
+    for (history.Start(); !history.Past_Last(); history.Next()) {
+        Ov_Object action(history.Get());
+        Call_Object_Method(action, Ov_REDO_METHOD);
+    }
+}
+
+Ov_Value_List objects_touched_by(const Ov_Value_List& steps)
+{
+    Ov_Value_List touched = Ov_Value_List::New_Empty_List();
+    auto note = [&touched](const Ov_Object& object) {
+        if (object.Is_Valid())
+            touched.Append_Missing(Ov_Value(object.To_Wrapper()));
+    };
+    Ov_Value_List walk = steps;
+    for (walk.Start(); !walk.Past_Last(); walk.Next()) {
+        Ov_Object step = Object_In(walk.Get());
+        if (Is_Kind(step, Move_Grow_Event)) {
+            note(Deck_Of_Flip_Book(step.Get_Without_Error(OLD_OWNER)));
+            note(Deck_Of_Flip_Book(step.Get_Without_Error(NEW_OWNER)));
+        }
+        if (Is_Kind(step, Reparent_Action)) {
+            for (Ov_Slot_Key key : {Ov_VALUE, Ov_OLD_VALUE})
+                For_Each_Item(step.Get_Without_Error(key), [&](const Ov_Value& item) {
+                    Ov_Object owner = Object_In(item);
+                    if (Is_Kind(owner, Deck_Proto))
+                        note(owner);
+                });
+        }
+        if (Touches_Its_Objects(step))
+            For_Each_Item(step.Get_Without_Error(Ov_OBJECT_MODIFIED),
+                          [&](const Ov_Value& item) { note(Object_In(item)); });
+    }
+    return touched;
+}
+
+void restore_ghost_through_actions(Ov_Object& target, const Ov_Value_List& actions, Ov_Object& ghost)
+{
+    if (!ghost.Is_Valid()) {
+        std::cout << "Restore Original State sent a destroyed ghost." << std::endl;
+        return;
+    }
+    for (std::int32_t index = actions.Length() - 1; index >= 0; --index) {
+        Ov_Object action(actions.Get_Nth(index));
+        Restore_Ghost_Method restore = action.Get(ACTION_RESTORE_METHOD);
+        restore(action, target, ghost);
+    }
+}
+
+Ov_Value_List find_original_part_order(const Ov_Object& owner, const Ov_Value_List& steps)
+{
+    Ov_Value_List walk = steps;
+    for (walk.Start(); !walk.Past_Last(); walk.Next()) {
+        Ov_Object step = Object_In(walk.Get());
+        Ov_Value order;
+        bool found = false;
+        if (Is_Kind(step, Move_Z_Order_Event) || Is_Kind(step, Move_Z_Order_Action)) {
+            if (owner.Is_Valid() && Object_In(step.Get_Without_Error(Ov_OPERATES_ON)) == owner) {
+                order = step.Get_Without_Error(Ov_OLD_VALUE);
+                found = true;
+            }
+        } else if (Is_Kind(step, Move_Grow_Event)) {
+            if (owner.Is_Valid() && Object_In(step.Get_Without_Error(OLD_OWNER)) == owner) {
+                order = step.Get_Without_Error(OLD_ORDER);
+                found = true;
+            } else if (owner.Is_Valid() && Object_In(step.Get_Without_Error(NEW_OWNER)) == owner) {
+                order = step.Get_Without_Error(NEW_ORDER);
+                found = true;
+            }
+        } else if (Is_Kind(step, Reparent_Action)) {
+            found = Order_For(owner, step.Get_Without_Error(Ov_OLD_VALUE), step.Get_Without_Error(OLD_ORDER), order) ||
+                    Order_For(owner, step.Get_Without_Error(Ov_VALUE), step.Get_Without_Error(NEW_ORDER), order);
+        }
+        if (found)
+            return List_Or_Empty(order);
+    }
+    return Ov_Value_List::New_Empty_List();
+}
+
+void record_actions_history(Context_Slot_Access& history, const Ov_Value_List& actions, const Ov_Value_List& decks)
+{
+    Ov_Value_List walk = actions;
+    for (walk.Start(); !walk.Past_Last(); walk.Next()) {
+        Ov_Object action(walk.Get());
+        History_Method record = action.Get(ACTION_HISTORY_METHOD);
+        record(action, history);
+    }
+    Ov_Value_List each = decks;
+    for (each.Start(); !each.Past_Last(); each.Next())
+        history.Note_Flip_Book_Parts(Object_In(each.Get()));
+}
