@@ -1,5 +1,7 @@
 #include "descriptions/Object_Value_Map.h"
 
+#include "events/Object_Map.h"
+
 Object_Value_Map::Object_Value_Map(std::int32_t bucket_count)
     : bucket_count(bucket_count > 0 ? bucket_count : 1),
       buckets(std::make_unique<Object_Value_Map_Entry*[]>(static_cast<std::size_t>(this->bucket_count)))
@@ -34,8 +36,7 @@ void Object_Value_Map::Release(Ov_Object& key, Ov_Value& value)
 
 std::int32_t Object_Value_Map::Bucket_Of(const Ov_Object& key) const
 {
-    auto address = reinterpret_cast<std::uintptr_t>(key.Get_Data());
-    return static_cast<std::int32_t>(address % static_cast<std::uintptr_t>(bucket_count));
+    return hash_object(key, bucket_count);
 }
 
 Ov_Value& Object_Value_Map::operator[](const Ov_Object& key)

@@ -1,0 +1,137 @@
+// The services over recorded steps: the objects they touch, a ghost restored through them,
+// an owner's part order before them, and the history context they record.
+
+#include <string>
+#include <vector>
+
+#include "Event_Test.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "descriptions/tests/Drawn_Description_Test.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+namespace {
+
+using namespace event_test;
+
+void noting_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
+{
+    noted_calls.push_back(std::string("restore ") + action.Get_Name() + " " + target.Get_Name() + " " + ghost.Get_Name());
+}
+Restore_Ghost_Method::Wrapper noting_restore_wrapper(noting_restore, "test_noting_restore");
+
+void noting_history(Ov_Object& action, Context_Slot_Access& history)
+{
+    noted_calls.push_back(std::string("history ") + action.Get_Name());
+    history.Set_Slot(action, Ov_VALUE, 1);
+}
+History_Method::Wrapper noting_history_wrapper(noting_history, "test_noting_history");
+
+class Steps_Test : public Drawn_Description_Test {
+public:
+    Steps_Test() { Mouse_State_Calls.clear(); }
+
+    Ov_Object Deck(const char* name)
+    {
+        Ov_Object deck = Made(Deck_Proto, name);
+        return deck;
+    }
+    static Ov_Object Book_Of(const Ov_Object& deck) { return deck.Get_Object(FLIP_BOOK); }
+    static std::vector<std::string> Names(const Ov_Value_List& objects)
+    {
+        std::vector<std::string> names;
+        Ov_Value_List walk = objects;
+        for (walk.Start(); !walk.Past_Last(); walk.Next())
+            names.push_back(Ov_Object(walk.Get()).Get_Name());
+        return names;
+    }
+
+    ov_test::Scoped_Value<std::vector<std::string>> calls_guard{noted_calls, {}};
+};
+
+TEST_F(Steps_Test, TheTouchedObjectsAreTheDecksAndModifiedObjectsOnceEach)
+{
+    Ov_Object x = Deck("X"), y = Deck("Y"), card = Named("card"), p = Named("p"), q = Named("q");
+    Ov_Object move = Made(Move_Grow_Event, "move");
+    move.Set(OLD_OWNER, Book_Of(x)).Set(NEW_OWNER, Book_Of(y)).Set(Ov_OBJECT_MODIFIED, Value_Of(card));
+    Ov_Object reparent = Made(Reparent_Action, "reparent");
+    reparent.Set(Ov_OLD_VALUE, Value_Of(x)).Set(Ov_VALUE, List_Value({Value_Of(y), Value_Of(p)}));
+    reparent.Set(Ov_OBJECT_MODIFIED, Value_Of(card));
+    Ov_Object change = Made(Change_Property_Action, "change");
+    change.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(p), Value_Of(q), Value_Of(p)}));
+    Ov_Object create = Made(Create_Object_Action, "create");
+    create.Set(Ov_OBJECT_MODIFIED, Value_Of(Named("made")));
+    Ov_Object z_order = Made(Move_Z_Order_Action, "z");
+    z_order.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(Named("stacked"))}));
+
+    Ov_Value_List touched = objects_touched_by(
+        List_Of({Value_Of(move), Value_Of(reparent), Value_Of(change), Value_Of(create), Value_Of(z_order)}));
+    EXPECT_EQ(Names(touched), (std::vector<std::string>{"X", "Y", "card", "p", "q"}));
+}
+
+TEST_F(Steps_Test, AGhostIsRestoredLastActionFirstUnlessItIsGone)
+{
+    Ov_Object first = Made(Move_Grow_Action, "first"), second = Made(Delete_Object_Event, "second");
+    for (Ov_Object* step : {&first, &second})
+        step->Set(ACTION_RESTORE_METHOD, Ov_Value(&noting_restore_wrapper));
+    Ov_Object target = Named("target"), ghost = Named("ghost");
+    restore_ghost_through_actions(target, List_Of({Value_Of(first), Value_Of(second)}), ghost);
+    EXPECT_EQ(noted_calls, (std::vector<std::string>{"restore second target ghost", "restore first target ghost"}));
+
+    noted_calls.clear();
+    Ov_Object gone = ROOT.Create("gone");
+    gone.Destroy();
+    testing::internal::CaptureStdout();
+    restore_ghost_through_actions(target, List_Of({Value_Of(first)}), gone);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Restore Original State sent a destroyed ghost.\n");
+    EXPECT_TRUE(noted_calls.empty());
+}
+
+TEST_F(Steps_Test, TheOriginalPartOrderComesFromTheFirstStepThatKnowsIt)
+{
+    Ov_Object owner = Named("owner"), other = Named("other");
+    Ov_Object unrelated = Made(Move_Z_Order_Action, "unrelated");
+    unrelated.Set(Ov_OPERATES_ON, other).Set(Ov_OLD_VALUE, List_Value({1}));
+    Ov_Object into = Made(Reparent_Action, "into");
+    into.Set(Ov_OLD_VALUE, Value_Of(other)).Set(Ov_VALUE, List_Value({Value_Of(other), Value_Of(owner)}));
+    into.Set(NEW_ORDER, List_Value({List_Value({2}), List_Value({3})}));
+    Ov_Object moved = Made(Move_Grow_Event, "moved");
+    moved.Set(OLD_OWNER, owner).Set(OLD_ORDER, List_Value({4}));
+    Ov_Object z_order = Made(Move_Z_Order_Event, "z");
+    z_order.Add(Ov_OPERATES_ON, owner).Set(Ov_OLD_VALUE, List_Value({5}));
+
+    struct Case {
+        std::vector<Ov_Value> steps;
+        const char* order;
+    };
+    const std::vector<Case> cases = {
+        {{Value_Of(unrelated), Value_Of(into), Value_Of(moved)}, "LIST(1) [3]"},
+        {{Value_Of(moved), Value_Of(into)}, "LIST(1) [4]"},
+        {{Value_Of(z_order), Value_Of(moved)}, "LIST(1) [5]"},
+        {{Value_Of(unrelated)}, "LIST(0) []"},
+    };
+    for (const Case& one : cases) {
+        Ov_Value_List steps = Ov_Value_List::New_Empty_List();
+        for (const Ov_Value& step : one.steps)
+            steps.Add(step);
+        EXPECT_EQ(Printed(find_original_part_order(owner, steps)), one.order);
+    }
+}
+
+TEST_F(Steps_Test, TheHistoryRecordsEachActionFirstToLastThenTheDecksParts)
+{
+    Ov_Object first = Made(Change_Property_Action, "first"), second = Made(Move_Grow_Action, "second");
+    for (Ov_Object* action : {&first, &second})
+        action->Set(ACTION_HISTORY_METHOD, Ov_Value(&noting_history_wrapper));
+    Ov_Object deck = Deck("deck");
+    Ov_Object card = Ov_Rectangle.Create();
+    Book_Of(deck).Add_Part(card);
+    Context_Slot_Access history;
+    record_actions_history(history, List_Of({Value_Of(first), Value_Of(second)}), List_Of({Value_Of(deck)}));
+    EXPECT_EQ(noted_calls, (std::vector<std::string>{"history first", "history second"}));
+    EXPECT_TRUE(history.Slot_Known(second, Ov_VALUE));
+    EXPECT_TRUE(history.Slot_Known(deck, Ov_GRAPHICAL_PARTS));
+}
+
+}  // namespace
