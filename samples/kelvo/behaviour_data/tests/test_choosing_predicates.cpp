@@ -1,0 +1,122 @@
+// Choosing new predicates: candidates an existing predicate covers are dropped, selections
+// are pruned of tests of the slot a candidate fetches, and selections are counted.
+
+#include <string>
+
+#include "behaviour_data/Behaviour_Method_Types.h"
+#include "behaviour_data/Choosing_Predicates.h"
+#include "behaviour_data/Examples.h"
+#include "behaviour_data/Key_Holder.h"
+#include "descriptions/Number_Op.h"
+#include "descriptions/tests/Description_Test.h"
+
+namespace {
+
+using namespace description_test;
+
+// Accepts the candidate whose VALUE equals its own.
+bool same_value_match(Ov_Object& description, Ov_Object& candidate, Context&)
+{
+    return description.Get(Ov_VALUE) == candidate.Get(Ov_VALUE, Ov_GET_ERROR_VALUE);
+}
+Matching_Method::Wrapper same_value_match_wrapper(same_value_match, "test same value match");
+
+class Choosing_Test : public Description_Test {
+public:
+    Ov_Object Matching(int value)
+    {
+        Ov_Object predicate = Standing_For(value);
+        predicate.Set(MATCHING_METHOD, Ov_Value(&same_value_match_wrapper));
+        return predicate;
+    }
+    // Whether the object under test's slot (a fetch) or prototype equals the value.
+    Ov_Object Own_Test(const Ov_Object& kind, Ov_Slot_Key key, const char* slot_name)
+    {
+        Ov_Object tested = Made(kind);
+        tested.Set(Ov_OBJECT_MODIFIED, Value_Of(Select_Object));
+        if (kind == Fetch_Command)
+            tested.Set(Ov_SLOT_FOR_VALUE, Ov_Value(Key_Holder(slot_name, key).To_Wrapper()));
+        Ov_Object test = Made(Equal_Command);
+        test.Set(Ov_VALUE_1, Value_Of(tested)).Set(Ov_VALUE_2, 1);
+        return test;
+    }
+    Ov_Object Selection(std::initializer_list<Ov_Value> predicates, bool pick_one)
+    {
+        Ov_Object selection = Made(Select_Command);
+        selection.Set(PREDICATES, List_Value(predicates))
+            .Set(EXAMPLES, Ov_Value(Examples_Of({{1, {true, false, true}}, {0, {false, true, false}}}).To_Wrapper()))
+            .Set(ACTIONS, Value_Of(Standing_For(List_Value({Value_Of(one), Value_Of(two), Value_Of(three)}))))
+            .Set(PICK_ONE, pick_one);
+        return selection;
+    }
+
+    Ov_Object one = Named("one");
+    Ov_Object two = Named("two");
+    Ov_Object three = Named("three");
+};
+
+TEST_F(Choosing_Test, EachExistingPredicateDropsOneMatchingCandidate)
+{
+    Ov_Object kept = Matching(1);
+    Ov_Value_List candidates = List_Of({Value_Of(Matching(1)), Value_Of(Matching(2)), Value_Of(kept), 7});
+    Drop_Matched_Candidates(context, candidates, List_Of({Value_Of(Matching(1)), Value_Of(Matching(2)), 5}));
+    EXPECT_EQ(Printed(candidates), Printed(List_Of({Value_Of(kept), 7})));
+
+    Ov_Value_List objects = List_Of({Value_Of(one), Value_Of(two), 4});
+    context.Forbid_Object(two);
+    Drop_Forbidden_Objects(context, objects);
+    EXPECT_EQ(Printed(objects), Printed(List_Of({Value_Of(one), 4})));
+}
+
+TEST_F(Choosing_Test, SelectionsArePrunedOfTestsOfTheExplainedSlot)
+{
+    Ov_Object fill_test = Own_Test(Fetch_Command, Ov_FILL_STYLE, "FILL_STYLE");
+    Ov_Object prototype_test = Own_Test(Prototype_Command, PROTOTYPE, "PROTOTYPE");
+    Ov_Object other = Matching(3);
+    Ov_Object selection = Selection({Value_Of(fill_test), Value_Of(other), Value_Of(prototype_test)}, true);
+
+    EXPECT_EQ(Prune_Selection_Description(context, selection, Ov_LINE_STYLE), selection);
+    EXPECT_EQ(Prune_Selection_Description(context, one, Ov_FILL_STYLE), one);
+
+    Ov_Object pruned = Prune_Selection_Description(context, selection, Ov_FILL_STYLE);
+    made.Add(Value_Of(pruned));
+    ASSERT_NE(pruned, selection);
+    EXPECT_EQ(Printed(pruned.Get(PREDICATES)), Printed(List_Value({Value_Of(other), Value_Of(prototype_test)})));
+    EXPECT_EQ(Printed_Examples(Examples(pruned.Get(EXAMPLES))),
+              Printed_Examples(Examples_Of({{1, {false, true}}, {0, {true, false}}})));
+    // The original keeps its predicates and examples.
+    EXPECT_EQ(Examples(selection.Get(EXAMPLES)).Get_Examples().Length(), 2);
+    EXPECT_EQ(Printed_Examples(Examples(selection.Get(EXAMPLES))),
+              Printed_Examples(Examples_Of({{1, {true, false, true}}, {0, {false, true, false}}})));
+
+    context.Set_Explained_Slot(PROTOTYPE);
+    context.Forbid_Objects(List_Of({Value_Of(other)}));  // descriptions are forbidden only by list
+    Ov_Value described = Describe_Object_Value(context, Value_Of(selection));
+    Ov_Object only_fill(described);
+    made.Add(described);
+    EXPECT_EQ(Printed(only_fill.Get(PREDICATES)), Printed(List_Value({Value_Of(fill_test)})));
+    EXPECT_EQ(Describe_Object_Value(context, 12), Ov_Value(12));
+}
+
+TEST_F(Choosing_Test, CountTestsCountWhatASelectionOfAllYields)
+{
+    Ov_Object picks_one = Selection({}, true);
+    picks_one.Set(DECISION_TREE, 1);
+    Ov_Value_List added = Ov_Value_List::New_Empty_List();
+    Add_Count_Tests(context, List_Of({Value_Of(picks_one), Value_Of(one), 3}), 2, false, added);
+    ASSERT_EQ(added.Length(), 1);
+    Ov_Object test(added.Get_First());
+    made.Add(added.Get_First());
+    EXPECT_TRUE(Is_Instance_Of_Prototype(test, Number_Test_Comand));
+    Ov_Object counted(test.Get(Ov_VALUE_1));
+    made.Add(test.Get(Ov_VALUE_1));
+    EXPECT_NE(counted, picks_one);
+    EXPECT_EQ(counted.Get(PICK_ONE), Ov_Value(false));
+    EXPECT_EQ(picks_one.Get(PICK_ONE), Ov_Value(true));
+    EXPECT_EQ(test.Get(Ov_VALUE_2), Ov_Value(3));
+    EXPECT_EQ(Printed(test.Get(Ov_VALUE)), Printed(Ov_Value(NUM_GREATER_OR_EQUAL)));
+    EXPECT_EQ(test.Get(BRANCH), Ov_Value(2));
+    EXPECT_EQ(test.Get(PRIMARY), Ov_Value(false));
+}
+
+}  // namespace
