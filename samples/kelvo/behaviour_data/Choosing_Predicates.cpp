@@ -1,12 +1,27 @@
 #include "behaviour_data/Choosing_Predicates.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Examples.h"
+#include "behaviour_data/Fetch_Leaf.h"
 #include "behaviour_data/Key_Holder.h"
+#include "behaviour_data/List_Set_Operations.h"
+#include "behaviour_data/Object_Leaf.h"
+#include "behaviour_data/Value_Leaf.h"
+#include "descriptions/Behaviour_Rewriting.h"
+#include "descriptions/Candidate_Object_Descriptions.h"
+#include "descriptions/Context_Locations.h"
+#include "descriptions/Description_Rewriter.h"
+#include "descriptions/Object_Value_Map.h"
+#include "descriptions/geometry/Location_Tests.h"
+#include "descriptions/geometry/Point_List_Operations.h"
+#include "descriptions/geometry/Translated_Location.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
@@ -123,4 +138,444 @@ void Add_Count_Tests(const Context& context, const Ov_Value_List& descriptions, 
             .Set(PRIMARY, primary);
         added.Add(Object_Value(test));
     }
+}
+
+// [SECTION] The objects predicates are about
+
+namespace {
+
+constexpr int Own_Value = Lenient | Ov_GET_NO_DEPENDENCY;
+
+bool Holds_Item(const Ov_Value_List& list, const Ov_Value& value)
+{
+    for (const Ov_Value& item : Items_In(List_Value(list)))
+        if (item == value)
+            return true;
+    return false;
+}
+
+// The value of the describable object's slot: through the Context's layer for a ghost,
+// from the object itself otherwise.
+Ov_Value Slot_Value(const Context& context, const Ov_Object& object, const Ov_Object& describable, Ov_Slot_Key key)
+{
+    if (has_actual_object(object))
+        return context.Slot_Access().Get(describable, key, Lenient);
+    return describable.Get(key, Lenient);
+}
+
+// The key holders of the describable object's VALUE_SLOTS.
+std::vector<Key_Holder> Describable_Slots(const Ov_Object& describable)
+{
+    std::vector<Key_Holder> holders;
+    for (const Ov_Value& item : Items_In(describable.Get(VALUE_SLOTS, Own_Value)))
+        if (Key_Holder::Holds_Type(item))
+            holders.push_back(Key_Holder(item));
+    return holders;
+}
+
+// A new instance of the kind, destroyed with nothing: the learner keeps it in a list.
+Ov_Object New_Of(const Ov_Object& kind)
+{
+    return kind.Create();
+}
+
+// Marks the candidate with the step's branch and stage, and appends it.
+void Add_Candidate(Ov_Value_List& added, Ov_Object candidate, std::int32_t branch, bool primary)
+{
+    candidate.Set(BRANCH, branch).Set(PRIMARY, primary);
+    added.Add(Object_Value(candidate));
+}
+
+// Whether the object under test has the prototype.
+Ov_Object Prototype_Test(const Ov_Value& described, const Ov_Object& prototype)
+{
+    Ov_Object reading = New_Of(Prototype_Command);
+    reading.Set(Ov_OBJECT_MODIFIED, described);
+    Ov_Object test = New_Of(Equal_Command);
+    test.Set(Ov_VALUE_1, Object_Value(reading)).Set(Ov_VALUE_2, Object_Value(prototype));
+    return test;
+}
+
+// Whether the fetch gives the value.
+Ov_Object Fetch_Test(const Ov_Value& described, const Key_Holder& holder, const Ov_Value& value)
+{
+    Ov_Object fetch = New_Of(Fetch_Command);
+    fetch.Set(Ov_OBJECT_MODIFIED, described).Set(Ov_SLOT_FOR_VALUE, Ov_Value(holder.To_Wrapper()));
+    Ov_Object test = New_Of(Equal_Command);
+    test.Set(Ov_VALUE_1, Object_Value(fetch)).Set(Ov_VALUE_2, value).Set(REVISABLE, true);
+    return test;
+}
+
+// [SECTION] Generators
+
+void Add_Own_Property_Tests(const Context& context, const Ov_Value_List& objects, const Ov_Value_List& others,
+                            std::int32_t branch, bool primary, Ov_Value_List& added, Ov_Value_List& leaves)
+{
+    Ov_Value under_test = Object_Value(Select_Object);
+    std::vector<Ov_Value> prototypes;
+    struct Slot_Values {
+        Key_Holder holder;
+        std::vector<Ov_Value> values;
+    };
+    std::vector<Slot_Values> slots;
+    for (const Ov_Value& item : Items_In(List_Value(objects))) {
+        Ov_Object object = Object_In(item);
+        if (!object.Is_Valid())
+            continue;
+        Ov_Object describable = Describable_Object(object);
+        Ov_Value prototype = Object_Value(describable.Get_Prototype());
+        if (std::find(prototypes.begin(), prototypes.end(), prototype) == prototypes.end())
+            prototypes.push_back(prototype);
+        for (const Key_Holder& holder : Describable_Slots(describable)) {
+            Ov_Value value = Slot_Value(context, object, describable, holder.Get_Key());
+            auto slot = std::find_if(slots.begin(), slots.end(),
+                                     [&](const Slot_Values& known) { return known.holder == holder; });
+            if (slot == slots.end()) {
+                slots.push_back({holder, {}});
+                slot = slots.end() - 1;
+            }
+            if (std::find(slot->values.begin(), slot->values.end(), value) == slot->values.end())
+                slot->values.push_back(value);
+        }
+    }
+    for (const Ov_Value& prototype : prototypes)
+        Add_Candidate(added, Prototype_Test(under_test, Object_In(prototype)), branch, primary);
+    Context forbidding = context;
+    forbidding.Forbid_Objects(objects);
+    for (const Slot_Values& slot : slots)
+        for (const Ov_Value& value : slot.values) {
+            Ov_Object test = Fetch_Test(under_test, slot.holder, value);
+            leaves.Add(Ov_Value(
+                Value_Leaf(forbidding, others, Ov_Value_List::New_Empty_List(), true, test, Ov_VALUE_2, value)
+                    .To_Wrapper()));
+            Add_Candidate(added, test, branch, primary);
+        }
+}
+
+void Add_Property_Tests(const Context& context, const Ov_Value_List& objects, const Ov_Value_List& descriptions,
+                        std::int32_t branch, bool primary, Ov_Value_List& added, Ov_Value_List& leaves)
+{
+    std::vector<Ov_Value> items = Items_In(List_Value(objects));
+    std::vector<Ov_Value> described = Items_In(List_Value(descriptions));
+    Ov_Value_List examined = Ov_Value_List::New_Empty_List();
+    Ov_Value_List none = Ov_Value_List::New_Empty_List();
+    for (std::size_t i = 0; i < items.size() && i < described.size(); ++i) {
+        Ov_Object object = Object_In(items[i]);
+        if (!object.Is_Valid())
+            continue;
+        examined.Add(items[i]);
+        Ov_Object describable = Describable_Object(object);
+        for (const Key_Holder& holder : Describable_Slots(describable)) {
+            Ov_Slot_Key key = holder.Get_Key();
+            Ov_Value value = Slot_Value(context, object, describable, key);
+            Ov_Object test = Fetch_Test(Ov_No_Value, holder, value);
+            Ov_Object fetch = Object_In(test.Get(Ov_VALUE_1, Lenient));
+            if (context.Slot_Access().Slot_Known(describable, key)) {
+                fetch.Set(Ov_OBJECT_MODIFIED, Object_Value(describable));
+                Context explaining = context;
+                explaining.Forbid_Object(object);
+                explaining.Set_Explained_Slot(key);
+                leaves.Add(Ov_Value(
+                    Object_Leaf(explaining, none, none, false, test, Ov_VALUE_1, describable, holder).To_Wrapper()));
+            } else {
+                Ov_Object description = Object_In(described[i]);
+                fetch.Set(Ov_OBJECT_MODIFIED, description.Is_Valid() && Is_Instance_Of_Prototype(description, Description_Command)
+                                                  ? Object_Value(Prune_Selection_Description(context, description, key))
+                                                  : described[i]);
+            }
+            Context forbidding = context;
+            forbidding.Forbid_Objects(examined);
+            leaves.Add(Ov_Value(Value_Leaf(forbidding, none, none, false, test, Ov_VALUE_2, value).To_Wrapper()));
+            test.Set(BRANCH, branch).Set(PRIMARY, primary);
+            added.Add(Object_Value(test));
+        }
+    }
+    for (std::size_t i = 0; i < items.size() && i < described.size(); ++i) {
+        Ov_Object object = Object_In(items[i]);
+        Ov_Object description = Object_In(described[i]);
+        if (!object.Is_Valid() || !description.Is_Valid() || !Is_Instance_Of_Prototype(description, Description_Command))
+            continue;
+        Ov_Value pruned = Object_Value(Prune_Selection_Description(context, description, PROTOTYPE));
+        Add_Candidate(added, Prototype_Test(pruned, Describable_Object(object).Get_Prototype()), branch, primary);
+    }
+    Add_Count_Tests(context, descriptions, branch, primary, added);
+}
+
+// The object a reverse marker stands for; any other object itself.
+Ov_Object Unreversed(const Ov_Object& object)
+{
+    if (Is_Instance_Of_Prototype(object, Reverse_Marker))
+        return Object_In(object.Get(REVERSE_OBJECT, Own_Value));
+    return object;
+}
+
+// The object's location as the Context sees it; empty for an object without one.
+Ov_Inter_Location Location_Of(const Context& context, const Ov_Object& object)
+{
+    Ov_Inter_Location location;
+    if (!object.Is_Valid())
+        return location;
+    if (has_actual_object(object))
+        Get_Translated_Location_In_Context(location, context, object);
+    else
+        location = Get_Translated_Location(object);
+    return location;
+}
+
+// An object leaf for the slot of the test, made while the points are the explained ones.
+Ov_Value Connection_Leaf(const Context& working, const Ov_Object& test, Ov_Slot_Key key, const Ov_Object& object,
+                         const Ov_Value_List& points)
+{
+    Context explaining = working;
+    Ov_Value_List expanded = Ov_Value_List::New_Empty_List();
+    expand_point_names(expanded, points);
+    explaining.Set_Explained_Points(expanded);
+    Ov_Value_List none = Ov_Value_List::New_Empty_List();
+    return Ov_Value(Object_Leaf(explaining, none, none, false, test, key, object, Key_Holder()).To_Wrapper());
+}
+
+void Add_Connection_Tests(const Context& context, std::int32_t branch, const Ov_Value_List& objects,
+                          const Ov_Value_List& exclusions, Ov_Value_List& added, Ov_Value_List& leaves)
+{
+    Context working = context;
+    std::vector<Ov_Value> items = Items_In(List_Value(objects));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Ov_Object first = Object_In(items[i]);
+        if (!first.Is_Valid())
+            continue;
+        working.Forbid_Object(first);
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            Ov_Object second = Object_In(items[j]);
+            if (!second.Is_Valid())
+                continue;
+            bool first_excluded = Holds_Item(exclusions, items[i]);
+            bool second_excluded = Holds_Item(exclusions, items[j]);
+            if (first_excluded && second_excluded)
+                continue;
+            Ov_Object a = Unreversed(first);
+            Ov_Object b = Unreversed(second);
+            // A destroyed object has no location to connect.
+            if (!a.Is_Valid() || !b.Is_Valid())
+                continue;
+            Context_Slot_Access& layer = working.Slot_Access();
+            if (layer.Is_Inside(a, b) || layer.Is_Inside(b, a) || a.Is_Part_Of(b) || b.Is_Part_Of(a))
+                continue;
+            Ov_Inter_Location at_a = Location_Of(working, a);
+            Ov_Inter_Location at_b = Location_Of(working, b);
+            if (!at_a.Is_Valid() || !at_b.Is_Valid() || at_a.Get_Ref_Obj() != at_b.Get_Ref_Obj())
+                continue;
+            working.Forbid_Object(second);
+            Ov_Value_List points_a = Ov_Value_List::New_Empty_List();
+            Ov_Value_List points_b = Ov_Value_List::New_Empty_List();
+            find_connection_points(at_a, at_b, points_a, points_b);
+            if (points_a.Is_Valid()) {
+                Ov_Object test = New_Of(Connect_Test_Comand);
+                test.Set(Ov_VALUE_1, items[i])
+                    .Set(Ov_VALUE_2, items[j])
+                    .Set(OBJECT_POINTS, List_Value(points_a))
+                    .Set(GUIDE_POINTS, List_Value(points_b))
+                    .Set(BRANCH, branch);
+                if (!first_excluded)
+                    leaves.Add(Connection_Leaf(working, test, Ov_VALUE_1, first, points_a));
+                if (!second_excluded)
+                    leaves.Add(Connection_Leaf(working, test, Ov_VALUE_2, second, points_b));
+                added.Add(Object_Value(test));
+            }
+            working.Unforbid_Object(second);
+        }
+        working.Unforbid_Object(first);
+    }
+}
+
+// The ghosts of the objects that have one (with the card expansion before and after).
+Ov_Value_List Secondary_Objects(const Ov_Value_List& objects)
+{
+    Ov_Value_List expanded = List_Of(Items_In(List_Value(objects)));
+    expand_highlighted_card_list(expanded);
+    Ov_Value_List ghosts = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : Items_In(List_Value(expanded))) {
+        Ov_Object object = Object_In(item);
+        if (!object.Is_Valid() || has_actual_object(object) || !has_ghost_object(object))
+            continue;
+        ghosts.Add(Object_Value(ghost_or_object(object)));
+    }
+    expand_highlighted_cards(ghosts);
+    List_Remove_Duplicate_Objects(ghosts);
+    return ghosts;
+}
+
+// The objects without repeats, without the excluded ones and those the Context forbids.
+Ov_Value_List Objects_To_Examine(const Context& context, const Ov_Value_List& objects, const Ov_Value_List& excluded)
+{
+    Ov_Value_List examined = List_Of(Items_In(List_Value(objects)));
+    List_Remove_Duplicate_Objects(examined);
+    Ov_Value_List excluding = excluded;
+    if (excluding.Is_Valid())
+        List_Remove_Members_Of(examined, excluding);
+    Drop_Forbidden_Objects(context, examined);
+    return examined;
+}
+
+// Drops the candidates an existing predicate matches, asked about the object under test
+// the generalising made them about.
+void Drop_Covered(const Context& context, const Ov_Object& target, Ov_Value_List& added,
+                  const Ov_Value_List& predicates)
+{
+    Context matching = context;
+    if (target.Is_Valid())
+        matching.Set_Target_Object(target);
+    Drop_Matched_Candidates(matching, added, predicates);
+}
+
+void Write_Counts(const char* stage, const Ov_Value_List& added, const Ov_Value_List& leaves)
+{
+    std::cout << "num preds " << stage << "=" << added.Length() << std::endl;
+    std::cout << "num leafs " << stage << "=" << leaves.Length() << std::endl;
+}
+
+// The map's value for the object, looked up without adding an entry for it.
+Ov_Value Mapped_Value(const Object_Value_Map& map, const Ov_Object& object)
+{
+    for (const Object_Value_Map_Entry* entry = map.First_In_Bucket(map.Bucket_Of(object)); entry; entry = entry->next)
+        if (entry->key == object)
+            return entry->value;
+    return Ov_No_Value;
+}
+
+// Remembers the last selected object the rewrite made about the object under test.
+class Selected_Object_Generalizer : public Description_Rewriter {
+public:
+    Selected_Object_Generalizer(const Ov_Value_List& selected, Object_Value_Map& map) : selected(selected), map(map) {}
+
+    bool Replace(Ov_Value& value) override
+    {
+        Ov_Object object = Unreversed(Object_In(value));
+        if (!object.Is_Valid())
+            return false;
+        if (Known(object)) {
+            value = map[object];
+            return true;
+        }
+        if (!Holds_Item(selected, Object_Value(object)))
+            return false;
+        value = Object_Value(Select_Object);
+        map[object] = value;
+        last = object;
+        return true;
+    }
+    void Copied(const Ov_Object& original, const Ov_Object& copy) override { map[original] = Object_Value(copy); }
+
+    Ov_Object last;
+
+private:
+    bool Known(const Ov_Object& object) { return Mapped_Value(map, object).Has_Value(); }
+
+    Ov_Value_List selected;
+    Object_Value_Map& map;
+};
+
+}  // namespace
+
+Ov_Object Describable_Object(const Ov_Object& object)
+{
+    Ov_Object describable = object;
+    if (has_actual_object(describable))
+        describable = Object_In(describable.Get(ACTUAL_OBJECT, Own_Value));
+    return Unreversed(describable);
+}
+
+Ov_Object Generalize_Selected_Objects(const Context& context, Object_Value_Map& map, Ov_Value_List& candidates)
+{
+    Selected_Object_Generalizer generalizer(context.Selected_Objects(), map);
+    Ov_Value rewritten = List_Value(candidates);
+    rewrite_description(rewritten, generalizer);
+    candidates = List_In(rewritten);
+    return generalizer.last;
+}
+
+void Rebind_Leaves(Ov_Value_List& leaves, Object_Value_Map& map)
+{
+    Ov_Value_List rebound = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& leaf : Items_In(List_Value(leaves))) {
+        Ov_Value kept = leaf;
+        auto Rebind = [&](auto handle) {
+            Ov_Object mapped = Object_In(Mapped_Value(map, handle.Action_Object()));
+            if (!mapped.Is_Valid())
+                return;
+            handle.Unshared_Data()->action = mapped;
+            kept = Ov_Value(handle.To_Wrapper());
+        };
+        if (Value_Leaf::Holds_Type(leaf))
+            Rebind(Value_Leaf(leaf));
+        else if (Object_Leaf::Holds_Type(leaf))
+            Rebind(Object_Leaf(leaf));
+        else if (Fetch_Leaf::Holds_Type(leaf))
+            Rebind(Fetch_Leaf(leaf));
+        rebound.Add(kept);
+    }
+    leaves = rebound;
+}
+
+bool Choose_Predicates(const Context& context, Ov_Value_List& predicates, std::int32_t branch,
+                       const Ov_Value_List& objects, Ov_Value_List& leaves, const Ov_Value_List& exclusions)
+{
+    Context working = context;
+    bool excluding = exclusions.Is_Valid();
+    if (excluding)
+        working.Set_Selected_Objects(exclusions);
+    Ov_Value_List examined = Objects_To_Examine(context, objects, exclusions);
+    Ov_Value_List descriptions = describe_candidate_objects(working, examined, exclusions, leaves);
+    Ov_Value_List added = Ov_Value_List::New_Empty_List();
+    Write_Counts("original", predicates, leaves);
+
+    Add_Own_Property_Tests(working, exclusions, examined, branch, true, added, leaves);
+    Context others_only = working;
+    others_only.Forbid_Objects(exclusions);
+    Add_Property_Tests(others_only, examined, descriptions, branch, true, added, leaves);
+    Ov_Value_List connected = List_Of(Items_In(List_Value(examined)));
+    Ov_Value_List excluded = exclusions;
+    List_Add_Missing(connected, excluded);
+    Add_Connection_Tests(working, branch, connected, exclusions, added, leaves);
+    Write_Counts("primary", added, leaves);
+
+    if (!excluding) {
+        working = context;
+        Ov_Value_List ghosts = Objects_To_Examine(working, Secondary_Objects(examined), Ov_Value_List());
+        descriptions = describe_candidate_objects(working, ghosts, exclusions, leaves);
+        Add_Property_Tests(working, ghosts, descriptions, branch, false, added, leaves);
+        Write_Counts("secondary", added, leaves);
+    }
+
+    Object_Value_Map map(53);
+    Ov_Object target = Generalize_Selected_Objects(working, map, added);
+    Drop_Covered(working, target, added, predicates);
+    Write_Counts("final", added, leaves);
+    predicates.Append(added);
+    Rebind_Leaves(leaves, map);
+    return added.Is_Valid();
+}
+
+bool Choose_Selector_Predicates(const Context& context, Ov_Value_List& predicates, const Ov_Value_List& subjects,
+                                Ov_Value_List& leaves, const Ov_Value_List& more_objects)
+{
+    Context working = context;
+    working.Set_Selected_Objects(subjects);
+    Ov_Value_List others = Objects_To_Examine(context, more_objects, subjects);
+    Ov_Value_List descriptions = describe_candidate_objects(working, others, subjects, leaves);
+    Ov_Value_List added = Ov_Value_List::New_Empty_List();
+    Add_Own_Property_Tests(working, subjects, others, 0, true, added, leaves);
+
+    Object_Value_Map map(53);
+    Ov_Object target = Generalize_Selected_Objects(working, map, added);
+    Drop_Covered(working, target, added, predicates);
+    predicates.Append(added);
+    if (added.Is_Valid()) {
+        Ov_Value_List counts = Ov_Value_List::New_Empty_List();
+        Add_Count_Tests(working, descriptions, 0, true, counts);
+        Ov_Object counted = Generalize_Selected_Objects(working, map, counts);
+        Drop_Covered(working, counted, counts, predicates);
+        predicates.Append(counts);
+    }
+    Rebind_Leaves(leaves, map);
+    return added.Is_Valid();
 }

@@ -62,3 +62,11 @@ Ov_Object ghost_or_object(const Ov_Object& object)
             return ghost;
     return object;
 }
+
+void expand_highlighted_card_list(Ov_Value_List&)
+{
+}
+
+void expand_highlighted_cards(Ov_Value_List&)
+{
+}

@@ -10,6 +10,7 @@
 // Reverse_Marker).
 
 #include "objects/Ov_Object.h"
+#include "objects/Ov_Value_List.h"
 
 // The prototype of the drawing's top group (an Ov_Group with no slots of its own), which
 // shows the application's objects; null until Make_Drawing_Group_Prototype.
@@ -46,3 +47,10 @@ bool has_ghost_object(const Ov_Object& object);
 // when some owner of that ghost (of the marked object, for a Reverse_Marker ghost) has a
 // set WINDOW_GROUP; otherwise the object itself.
 Ov_Object ghost_or_object(const Ov_Object& object);
+
+// The card expansion of highlighted objects (a deck's current card, a card's contents):
+// expand_highlighted_card_list unites the list with the expansion of its objects,
+// expand_highlighted_cards applies it to every object of the list in place. In this least
+// form they change nothing.
+void expand_highlighted_card_list(Ov_Value_List& objects);
+void expand_highlighted_cards(Ov_Value_List& objects);

@@ -1,14 +1,20 @@
 // Choosing new predicates: candidates an existing predicate covers are dropped, selections
 // are pruned of tests of the slot a candidate fetches, and selections are counted.
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Choosing_Predicates.h"
 #include "behaviour_data/Examples.h"
 #include "behaviour_data/Key_Holder.h"
+#include "behaviour_data/Object_Leaf.h"
 #include "descriptions/Number_Op.h"
+#include "descriptions/geometry/tests/Drawing_Test.h"
 #include "descriptions/tests/Description_Test.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Shape_Prototypes.h"
 
 namespace {
 
@@ -117,6 +123,99 @@ TEST_F(Choosing_Test, CountTestsCountWhatASelectionOfAllYields)
     EXPECT_EQ(Printed(test.Get(Ov_VALUE)), Printed(Ov_Value(NUM_GREATER_OR_EQUAL)));
     EXPECT_EQ(test.Get(BRANCH), Ov_Value(2));
     EXPECT_EQ(test.Get(PRIMARY), Ov_Value(false));
+}
+
+}  // namespace
+
+// [SECTION] Choosing from a drawing
+
+namespace {
+
+class Drawing_Choice_Test : public Description_Test_Of<geometry_test::Drawing_Test> {
+public:
+    // Runs the choice, giving its trace lines' names ("num preds primary", ...) in order.
+    std::vector<std::string> Chosen(const Ov_Value_List& objects, const Ov_Value_List& exclusions)
+    {
+        testing::internal::CaptureStdout();
+        Choose_Predicates(context, predicates, 1, objects, leaves, exclusions);
+        std::istringstream lines(testing::internal::GetCapturedStdout());
+        std::vector<std::string> names;
+        for (std::string line; std::getline(lines, line);)
+            names.push_back(line.substr(0, line.find('=')));
+        return names;
+    }
+    std::vector<Ov_Object> Added(const Ov_Object& kind)
+    {
+        std::vector<Ov_Object> found;
+        for (predicates.Start(); !predicates.Past_Last(); predicates.Next()) {
+            Ov_Object predicate(predicates.Get());
+            made.Add(predicates.Get());
+            if (Is_Instance_Of_Prototype(predicate, kind))
+                found.push_back(predicate);
+        }
+        return found;
+    }
+
+    Ov_Object left = Rectangle_In(drawing, 0, 0, 10, 10);
+    Ov_Object right = Rectangle_In(drawing, 10, 0, 10, 10);
+    Ov_Value_List predicates = Ov_Value_List::New_Empty_List();
+    Ov_Value_List leaves = Ov_Value_List::New_Empty_List();
+};
+
+TEST_F(Drawing_Choice_Test, BranchStepConnectsTouchingObjectsThroughEveryStage)
+{
+    EXPECT_EQ(Chosen(List_Of({Value_Of(left), Value_Of(right), Value_Of(left)}), Ov_Value_List::New_Empty_List()),
+              (std::vector<std::string>{"num preds original", "num leafs original", "num preds primary",
+                                        "num leafs primary", "num preds secondary", "num leafs secondary",
+                                        "num preds final", "num leafs final"}));
+    std::vector<Ov_Object> connections = Added(Connect_Test_Comand);
+    ASSERT_FALSE(connections.empty());
+    EXPECT_EQ(connections[0].Get(Ov_VALUE_1), Value_Of(left));
+    EXPECT_EQ(connections[0].Get(Ov_VALUE_2), Value_Of(right));
+    EXPECT_EQ(connections[0].Get(BRANCH), Ov_Value(1));
+    // One leaf for each side of each connection.
+    EXPECT_EQ(leaves.Length(), 2 * static_cast<int>(connections.size()));
+}
+
+TEST_F(Drawing_Choice_Test, ObjectsInsideOneAnotherAreNotConnected)
+{
+    Ov_Object group = Group_In(drawing, 0, 0, 50, 50);
+    Ov_Object inner = Rectangle_In(group, 0, 0, 10, 10);
+    Chosen(List_Of({Value_Of(group), Value_Of(inner)}), Ov_Value_List::New_Empty_List());
+    EXPECT_TRUE(Added(Connect_Test_Comand).empty());
+    EXPECT_EQ(leaves.Length(), 0);
+}
+
+TEST_F(Drawing_Choice_Test, SelectionStepTestsTheChosenObjectItselfAsTheObjectUnderTest)
+{
+    Key_Holder number("VALUE", Ov_VALUE);
+    left.Add(Ov_VALUE, 3).Add(VALUE_SLOTS, List_Value({Ov_Value(number.To_Wrapper())}));
+    EXPECT_EQ(Chosen(List_Of({Value_Of(left), Value_Of(right)}), List_Of({Value_Of(left)})),
+              (std::vector<std::string>{"num preds original", "num leafs original", "num preds primary",
+                                        "num leafs primary", "num preds final", "num leafs final"}));
+    std::vector<Ov_Object> equalities = Added(Equal_Command);
+    ASSERT_EQ(equalities.size(), 2u);
+    Ov_Object prototype_test(equalities[0].Get(Ov_VALUE_1));
+    EXPECT_TRUE(Is_Instance_Of_Prototype(prototype_test, Prototype_Command));
+    EXPECT_EQ(prototype_test.Get(Ov_OBJECT_MODIFIED), Value_Of(Select_Object));
+    EXPECT_EQ(equalities[0].Get(Ov_VALUE_2), Value_Of(Ov_Rectangle));
+    Ov_Object fetch(equalities[1].Get(Ov_VALUE_1));
+    EXPECT_EQ(fetch.Get(Ov_SLOT_FOR_VALUE), Ov_Value(number.To_Wrapper()));
+    EXPECT_EQ(equalities[1].Get(Ov_VALUE_2), Ov_Value(3));
+    EXPECT_EQ(equalities[1].Get(REVISABLE), Ov_Value(true));
+
+    // The connection is generalised to whatever object is under test, and the leaf of the
+    // other side follows the copy into the predicates.
+    std::vector<Ov_Object> connections = Added(Connect_Test_Comand);
+    ASSERT_FALSE(connections.empty());
+    // The examined objects come first, the chosen one after them.
+    EXPECT_EQ(connections[0].Get(Ov_VALUE_1), Value_Of(right));
+    EXPECT_EQ(connections[0].Get(Ov_VALUE_2), Value_Of(Select_Object));
+    bool rebound = false;
+    for (leaves.Start(); !leaves.Past_Last(); leaves.Next())
+        if (Object_Leaf::Holds_Type(leaves.Get()))
+            rebound = rebound || Object_Leaf(leaves.Get()).Action_Object() == connections[0];
+    EXPECT_TRUE(rebound);
 }
 
 }  // namespace
