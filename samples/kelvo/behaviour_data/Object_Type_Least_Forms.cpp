@@ -41,3 +41,54 @@ void Make_Image_Prototype()
     if (!Image_Proto.Is_Valid())
         Image_Proto = Ov_Bitmap.Create("Image_Proto");
 }
+
+namespace {
+
+std::int32_t progress_nesting = 0;
+std::int32_t progress_remaining = 0;
+
+}  // namespace
+
+void show_progress_bar(std::int32_t total)
+{
+    ++progress_nesting;
+    progress_remaining = total;
+}
+
+void hide_progress_bar()
+{
+    if (progress_nesting > 0)
+        --progress_nesting;
+}
+
+std::int32_t suspend_progress_bar()
+{
+    std::int32_t saved = progress_nesting;
+    progress_nesting = 2;
+    return saved;
+}
+
+void restore_progress_bar(std::int32_t count)
+{
+    progress_nesting = count;
+}
+
+bool progress_bar_at_top_level()
+{
+    return progress_nesting == 1;
+}
+
+void update_progress_bar(std::int32_t remaining)
+{
+    progress_remaining = remaining;
+}
+
+std::int32_t progress_bar_nesting()
+{
+    return progress_nesting;
+}
+
+std::int32_t progress_bar_remaining()
+{
+    return progress_remaining;
+}

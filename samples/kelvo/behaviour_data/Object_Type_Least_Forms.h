@@ -3,8 +3,11 @@
 // Least form until the object types land: the deck, card, card-view and picture prototypes,
 // which the descriptions need first (a deck is located, and searched, through its flip book;
 // top cards and group membership test for decks, cards and card views; a virtual deck tells
-// pictures from other bitmaps). The object types' module fills the handles with its real
-// prototypes at start-up.
+// pictures from other bitmaps), and the progress bar's nesting count, which the learner
+// suspends while it searches for predicates. The object types' module fills the handles with
+// its real prototypes at start-up.
+
+#include <cstdint>
 
 #include "objects/Ov_Object.h"
 
@@ -34,3 +37,19 @@ extern Ov_Object Card_View;
 // Makes Card and Card_View, named after their handles, unless they exist. The graphics
 // prototypes must have been made.
 void Make_Card_Prototypes();
+
+// Least form of the progress bar until the object types land: the nesting count only, no
+// "Working..." window. Showing raises the count and hiding lowers it; a suspended bar has
+// the count 2, so that nested shows and hides do nothing visible, until it is restored.
+// The bar is at top level when the count is 1.
+void show_progress_bar(std::int32_t total);
+void hide_progress_bar();
+// Sets the count to 2 and gives the count it had.
+std::int32_t suspend_progress_bar();
+void restore_progress_bar(std::int32_t count);
+bool progress_bar_at_top_level();
+// Notes the remaining count the bar would show.
+void update_progress_bar(std::int32_t remaining);
+// What the least form keeps, for checks: the nesting count and the last remaining count.
+std::int32_t progress_bar_nesting();
+std::int32_t progress_bar_remaining();

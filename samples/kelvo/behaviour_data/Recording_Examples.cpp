@@ -1,8 +1,27 @@
 #include "behaviour_data/Recording_Examples.h"
 
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Choosing_Predicates.h"
+#include "behaviour_data/Context_Nodes.h"
+#include "behaviour_data/Example.h"
+#include "behaviour_data/Key_Holder.h"
+#include "behaviour_data/List_Set_Operations.h"
+#include "behaviour_data/Object_Leaf.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Context_Locations.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/Leaf_Expressions.h"
+#include "descriptions/geometry/Location_Tests.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "interactors/Ov_Inter_Location.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
 
 using namespace description_reads;
 
@@ -13,4 +32,329 @@ void Clear_Cached_Min_Max(const Ov_Value_List& predicates)
         if (predicate.Is_Valid() && Is_Instance_Of_Prototype(predicate, Min_Max_Command))
             predicate.Set(CACHED_VALUE, Ov_No_Value);
     }
+}
+
+Ov_Value_List Compute_Predicate_Values(const Context& context, const Ov_Value_List& predicates)
+{
+    Ov_Value_List values = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& predicate : Items_In(List_Value(predicates)))
+        values.Add(context.Compute(predicate));
+    return values;
+}
+
+namespace {
+
+// The progress bar suspended while predicates are searched for, restored on every way out.
+class Suspended_Progress_Bar {
+public:
+    Suspended_Progress_Bar() : saved(suspend_progress_bar()) {}
+    ~Suspended_Progress_Bar() { restore_progress_bar(saved); }
+    Suspended_Progress_Bar(const Suspended_Progress_Bar&) = delete;
+    Suspended_Progress_Bar& operator=(const Suspended_Progress_Bar&) = delete;
+
+private:
+    std::int32_t saved;
+};
+
+// The current node when it is of the kind, else the null object.
+Ov_Object Current_Node_Of(const Context& context, const Ov_Object& kind)
+{
+    const Ov_Object& node = context.Current_Node();
+    return node.Is_Valid() && kind.Is_Valid() && node.Is_Instance_Of(kind) ? node : Ov_Object();
+}
+
+Ov_Value_List New_Preds_Of(const Ov_Object& node)
+{
+    return node.Is_Valid() ? List_Of(Items_In(node.Get(NEW_PREDS, Lenient))) : Ov_Value_List::New_Empty_List();
+}
+
+// The values of the predicates for the object, computed with it as the target.
+Ov_Value_List Values_For(const Context& context, const Ov_Object& object, const Ov_Value_List& predicates)
+{
+    Context targeted = context;
+    targeted.Set_Target_Object(object);
+    return Compute_Predicate_Values(targeted, predicates);
+}
+
+// Updates the example of the observation, else adds it unless it was there already.
+void Record(Examples& examples, std::int32_t branch, const Ov_Value_List& values)
+{
+    if (!examples.Update(branch, values) && !examples.Is_Duplicate())
+        examples.Add(branch, values);
+}
+
+// Records a not-picked observation unless an example of another branch has these values.
+void Record_Unpicked(Examples& examples, const Ov_Value_List& values)
+{
+    if (examples.Consistent(0, values))
+        Record(examples, 0, values);
+}
+
+// The decision's EXAMPLES made its own; an EXAMPLES that is no Examples starts as one
+// example of branch 0 without values.
+Examples Own_Examples(const Ov_Object& decision)
+{
+    decision.Unshared_Copy(EXAMPLES);
+    Ov_Value held = decision.Get(EXAMPLES, Lenient);
+    if (Examples::Holds_Type(held))
+        return Examples(held);
+    Examples started(0);
+    Ov_Object(decision).Set(EXAMPLES, Ov_Value(started.To_Wrapper()));
+    return started;
+}
+
+// Steps 3 to 5 of taking the chosen predicates into the decision: the new leaves marked
+// and handed over, the node's NEW_PREDS (less those an existing predicate matches, when a
+// target to match about is given) appended, PREDICATES stored, and the node's NEW_PREDS
+// made the predicates added, last first.
+void Take_Predicates(const Context& context, const Ov_Object& decision, const Ov_Object& node,
+                     Ov_Value_List& working, std::int32_t count, Ov_Value_List& new_leaves, Ov_Value_List& leaves,
+                     const Ov_Object* match_target)
+{
+    mark_remaining_leaves(working, new_leaves);
+    leaves.Append(new_leaves);
+    if (node.Is_Valid()) {
+        Ov_Value_List pending = New_Preds_Of(node);
+        if (match_target) {
+            Context matching = context;
+            if (match_target->Is_Valid())
+                matching.Set_Target_Object(*match_target);
+            Ov_Value_List existing = working;
+            Drop_Matched_Candidates(matching, pending, existing);
+        }
+        working.Append(pending);
+    }
+    Ov_Object(decision).Set(PREDICATES, List_Value(working));
+    if (!node.Is_Valid())
+        return;
+    std::vector<Ov_Value> all = Items_In(List_Value(working));
+    Ov_Value_List added = Ov_Value_List::New_Empty_List();
+    for (std::size_t i = all.size(); i > static_cast<std::size_t>(count); --i)
+        added.Add(all[i - 1]);
+    Ov_Object(node).Set(NEW_PREDS, List_Value(added));
+}
+
+Ov_Value_List Predicates_Of(const Ov_Object& decision)
+{
+    return List_Of(Items_In(decision.Get(PREDICATES, Lenient)));
+}
+
+Ov_Value_List List_Without(const Ov_Value_List& list, const Ov_Value_List& removed)
+{
+    Ov_Value_List rest = List_Of(Items_In(List_Value(list)));
+    Ov_Value_List taken = List_Of(Items_In(List_Value(removed)));
+    if (rest.Is_Valid() && taken.Is_Valid())
+        List_Remove_Members_Of(rest, taken);
+    return rest;
+}
+
+// The object's location as the Context sees it; false for an object without one.
+bool Located(const Context& context, const Ov_Object& object, Ov_Inter_Location& location)
+{
+    if (!object.Is_Valid())
+        return false;
+    Get_Translated_Location_In_Context(location, context, object);
+    return location.Is_Valid();
+}
+
+std::int64_t Distance_Squared(const Ov_Inter_Location& from, const Ov_Inter_Location& to)
+{
+    Ov_Inter_Location measured = to.Copy();
+    return center_distance_squared(from, measured);
+}
+
+}  // namespace
+
+std::int32_t Add_Branch_Example(const Context& context, const Ov_Object& decision, std::int32_t branch,
+                                const Ov_Value_List& candidates, Ov_Value_List& leaves)
+{
+    Ov_Object node = Current_Node_Of(context, Branch_Context);
+    Ov_Value_List working = Predicates_Of(decision);
+    std::int32_t count = working.Length();
+    Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
+    bool found = false;
+    {
+        Suspended_Progress_Bar suspended;
+        found = Choose_Predicates(context, working, branch, candidates, new_leaves, Ov_Value_List::New_Empty_List());
+    }
+    if (!found && !New_Preds_Of(node).Is_Valid())
+        return 10;
+    Take_Predicates(context, decision, node, working, count, new_leaves, leaves, nullptr);
+    Examples examples = Own_Examples(decision);
+    Record(examples, branch, Compute_Predicate_Values(context, working));
+    Ov_Object(decision).Note_Changed(EXAMPLES);
+    Ov_Object(decision).Set(LAST_BRANCH, branch);
+    return 0;
+}
+
+bool Add_Distance_Tests(const Context& context, Ov_Value_List& predicates, const Ov_Value_List& candidates,
+                        Ov_Value_List& leaves, const Ov_Object& new_choice, const Ov_Object& old_choice)
+{
+    if (candidates.Length() >= 5)
+        return false;
+    Ov_Inter_Location at_new, at_old;
+    if (!Located(context, new_choice, at_new) || !Located(context, old_choice, at_old))
+        return false;
+    Ov_Value_List added = Ov_Value_List::New_Empty_List();
+    Ov_Value_List none = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : Items_In(List_Value(candidates))) {
+        Ov_Object candidate = Object_In(item);
+        Ov_Inter_Location at_candidate;
+        if (!Located(context, candidate, at_candidate))
+            continue;
+        std::int64_t new_distance = Distance_Squared(at_new, at_candidate);
+        std::int64_t old_distance = Distance_Squared(at_old, at_candidate);
+        if (std::llabs(new_distance - old_distance) <= 25)
+            continue;
+        Ov_Object distance = Distance_Squared_Command.Create();
+        distance.Set(Ov_VALUE_1, Object_Value(Select_Object)).Set(Ov_VALUE_2, item);
+        leaves.Add(Ov_Value(
+            Object_Leaf(context, none, none, false, distance, Ov_VALUE_2, candidate, Key_Holder()).To_Wrapper()));
+        Ov_Object extreme = Min_Max_Command.Create();
+        extreme.Set(Ov_VALUE, Object_Value(distance))
+            .Set(FIND_MINIMUM, new_distance < old_distance)
+            .Set(WEDGE_VALUE, true);
+        added.Add(Object_Value(extreme));
+    }
+    Context matching = context;
+    Drop_Matched_Candidates(matching, added, predicates);
+    predicates.Append(added);
+    return added.Is_Valid();
+}
+
+std::int32_t Add_Select_Example(const Context& context, const Ov_Object& decision, const Ov_Object& old_choice,
+                                const Ov_Object& new_choice, const Ov_Value_List& candidates, Ov_Value_List& leaves)
+{
+    Ov_Object node = Current_Node_Of(context, Select_Context);
+    Ov_Value_List exclusions = Ov_Value_List::New_Empty_List();
+    exclusions.Add(Object_Value(new_choice));
+    if (old_choice.Is_Valid())
+        exclusions.Add(Object_Value(old_choice));
+    Ov_Value_List working = Predicates_Of(decision);
+    std::int32_t count = working.Length();
+    Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
+    {
+        Suspended_Progress_Bar suspended;
+        bool found = Choose_Predicates(context, working, 0, candidates, new_leaves, exclusions);
+        if (!found && !New_Preds_Of(node).Is_Valid() &&
+            !Add_Distance_Tests(context, working, candidates, new_leaves, new_choice, old_choice))
+            return 10;
+    }
+    Take_Predicates(context, decision, node, working, count, new_leaves, leaves, &new_choice);
+    Clear_Cached_Min_Max(working);
+    Examples examples = Own_Examples(decision);
+    Record(examples, 1, Values_For(context, new_choice, working));
+    if (old_choice.Is_Valid())
+        Record_Unpicked(examples, Values_For(context, old_choice, working));
+    Ov_Object(decision).Note_Changed(EXAMPLES);
+    return 0;
+}
+
+std::int32_t Add_Select_List_Example(const Context& context, const Ov_Object& decision, const Ov_Value_List& old_list,
+                                     const Ov_Value_List& new_list, const Ov_Value_List& candidates,
+                                     Ov_Value_List& leaves)
+{
+    Ov_Object node = Current_Node_Of(context, Select_Context);
+    Ov_Value_List lost = List_Without(old_list, new_list);
+    Ov_Value_List gained = List_Without(new_list, old_list);
+    Ov_Value_List exclusions = List_Of(Items_In(List_Value(lost)));
+    exclusions.Append(gained);
+    Ov_Value_List working = Predicates_Of(decision);
+    std::int32_t count = working.Length();
+    Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
+    {
+        Suspended_Progress_Bar suspended;
+        if (!Choose_Predicates(context, working, 0, candidates, new_leaves, exclusions) && !New_Preds_Of(node).Is_Valid())
+            return 10;
+    }
+    Ov_Object match_target = Object_In(gained.Is_Valid() ? gained.Get_First() : lost.Is_Valid() ? lost.Get_First() : Ov_No_Value);
+    Take_Predicates(context, decision, node, working, count, new_leaves, leaves, &match_target);
+    Examples examples = Own_Examples(decision);
+    for (const Ov_Value& object : Items_In(List_Value(gained)))
+        Record(examples, 1, Values_For(context, Object_In(object), working));
+    for (const Ov_Value& object : Items_In(List_Value(lost)))
+        Record_Unpicked(examples, Values_For(context, Object_In(object), working));
+    Ov_Object(decision).Note_Changed(EXAMPLES);
+    return 0;
+}
+
+namespace {
+
+// Chooses a selector's predicates for the subjects among more objects and hands the
+// marked new leaves to the caller; an empty predicate list starts with Reversed_Command.
+void Choose_For_Selector(const Context& context, const Ov_Value_List& subjects, const Ov_Value_List& more_objects,
+                         Ov_Value_List& predicates, Ov_Value_List& leaves)
+{
+    if (!predicates.Is_Valid())
+        predicates.Add(Object_Value(Reversed_Command));
+    Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
+    {
+        Suspended_Progress_Bar suspended;
+        Choose_Selector_Predicates(context, predicates, subjects, new_leaves, more_objects);
+    }
+    mark_remaining_leaves(predicates, new_leaves);
+    leaves.Append(new_leaves);
+}
+
+Ov_Value_List With_Value(const Ov_Value_List& values, bool last)
+{
+    Ov_Value_List extended = List_Of(Items_In(List_Value(values)));
+    extended.Add(last);
+    return extended;
+}
+
+}  // namespace
+
+void Add_Selector_Examples(const Context& context, const Ov_Object& target, Ov_Value_List& candidates,
+                           const Ov_Value_List& others, bool remove_target, Examples& examples,
+                           Ov_Value_List& predicates, Ov_Value_List& leaves)
+{
+    Choose_For_Selector(context, candidates, others, predicates, leaves);
+    examples = Examples(0);
+    examples.Add(1, Values_For(context, target, predicates));
+    std::vector<Ov_Value> items = Items_In(List_Value(candidates));
+    std::size_t found = 0;
+    while (found < items.size() && items[found] != Object_Value(target))
+        ++found;
+    std::size_t start = 0;
+    if (remove_target) {
+        // Not among the candidates: the first one goes.
+        std::size_t removed = found < items.size() ? found : 0;
+        if (removed < items.size())
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(removed));
+        candidates = List_Of(items);
+    } else {
+        start = found < items.size() ? found + 1 : 1;
+    }
+    for (std::size_t i = start; i < items.size(); ++i)
+        Record_Unpicked(examples, Values_For(context, Object_In(items[i]), predicates));
+}
+
+void New_Selector_Examples(const Context& context, const Ov_Value_List& highlighted, const Ov_Value_List& others,
+                           const Ov_Value_List& more_objects, Examples& examples, Ov_Value_List& predicates,
+                           Ov_Value_List& leaves)
+{
+    Ov_Value_List all = List_Of(Items_In(List_Value(highlighted)));
+    all.Append(others);
+    Choose_For_Selector(context, all, more_objects, predicates, leaves);
+    for (const Ov_Value& object : Items_In(List_Value(highlighted)))
+        Record(examples, 1, Values_For(context, Object_In(object), predicates));
+    for (const Ov_Value& item : Items_In(List_Value(others))) {
+        Ov_Object other = Object_In(item);
+        Ov_Value_List values = Values_For(context, other, predicates);
+        if (examples.Consistent(0, values)) {
+            Record(examples, 0, values);
+            continue;
+        }
+        // Nothing tells this object from a picked one: a predicate for the object itself.
+        for (const Ov_Value& recorded : Items_In(List_Value(examples.Get_Examples()))) {
+            Example example(recorded);
+            examples.Update(example.Get_Branch(), With_Value(example.Get_Values(), false));
+        }
+        Ov_Object itself = Equal_Command.Create();
+        itself.Set(Ov_VALUE_1, Object_Value(Default_Command)).Set(Ov_VALUE_2, item);
+        predicates.Add(Object_Value(itself));
+        examples.Add(0, With_Value(values, true));
+    }
+    std::cout << "new selector examples " << Ov_Value(examples.To_Wrapper()) << std::endl;
 }
