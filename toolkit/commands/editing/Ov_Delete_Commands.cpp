@@ -137,13 +137,17 @@ bool Ov_Delete_Objects_Core(const Ov_Object& command, const Ov_Value& new_value)
     // before the removal began: every object removed earlier lay behind it.
     Ov_Objects removed = Ov_Objects_In(Ov_Value(objects.To_Wrapper()));
     Ov_Objects places = Ov_Followers_In_Group(removed, group);
-    for (const Ov_Object& object : removed)
-        if (Ov_Object owner = object.Get_Owner(Ov_SEL_QUIET); owner.Is_Valid())
-            owner.Remove_Part(object);
-    Ov_Editing_Store(command, Ov_OBJECT_MODIFIED_PLACES, Ov_List_Value_Of(places));
-    target.Set(Ov_VALUE, int(removed.size()));
+    // Nothing stays selected. Emptied first, so that the widget's handles go before their
+    // objects do rather than following each one out.
     if (widget.Is_Valid())
         widget.Set(Ov_VALUE, Empty_List());
+    // Taken out front first: a group renumbers the parts behind the one leaving, and the
+    // followers above do not depend on the order.
+    for (auto object = removed.rbegin(); object != removed.rend(); ++object)
+        if (Ov_Object owner = object->Get_Owner(Ov_SEL_QUIET); owner.Is_Valid())
+            owner.Remove_Part(*object);
+    Ov_Editing_Store(command, Ov_OBJECT_MODIFIED_PLACES, Ov_List_Value_Of(places));
+    target.Set(Ov_VALUE, int(removed.size()));
     return true;
 }
 

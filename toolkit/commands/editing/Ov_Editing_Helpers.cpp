@@ -241,13 +241,27 @@ void put_back(const Ov_Object& group, const Ov_Value_List& objects, const Ov_Val
     }
     if (Ov_Editing_Traced())
         std::cout << "++ Adding parts " << objects << " to " << group << std::endl;
+    auto ownerless = [&](std::size_t i) { return items[i].Is_Valid() && !items[i].Get_Owner(Ov_SEL_QUIET).Is_Valid(); };
     for (std::size_t i = items.size(); i-- > 0;) {
         Ov_Object& object = items[i];
         if (!object.Is_Valid())
             continue;
-        if (add && !object.Get_Owner(Ov_SEL_QUIET).Is_Valid())
-            Ov_Object(group).Add_Part(object);
         const Ov_Object& place = followers[i];
+        if (add && ownerless(i) && !(place.Is_Valid() && place.Get_Owner(Ov_SEL_QUIET) == group)) {
+            // A run of objects each followed by the next, the last by nothing in the group
+            // (frontmost): one by one from the back, each would be added on top and put just
+            // behind the one after it. Added in their order they end the same, without
+            // restacking.
+            std::size_t first = i;
+            while (first > 0 && ownerless(first - 1) && followers[first - 1] == items[first])
+                --first;
+            for (std::size_t k = first; k <= i; ++k)
+                Ov_Object(group).Add_Part(items[k]);
+            i = first;
+            continue;
+        }
+        if (add && ownerless(i))
+            Ov_Object(group).Add_Part(object);
         if (place.Is_Valid() && !(place == object) && place.Get_Owner(Ov_SEL_QUIET) == object.Get_Owner(Ov_SEL_QUIET))
             Ov_Move_Object(object, place, false);
         else if (object.Get_Owner(Ov_SEL_QUIET).Is_Valid())

@@ -226,18 +226,19 @@ void Ov_Move_Parts_Between_Groups(const Ov_Value_List& objects, const Ov_Object&
         std::cout << "++ Removing parts " << objects << " from " << from << " and adding them to " << to << std::endl;
     Ov_Object source = from;
     Ov_Object target = to;
-    for (const Ov_Object& object : Ov_Objects_In(List_Value(objects))) {
-        if (!object.Is_Valid())
+    Ov_Objects moving = Ov_Objects_In(List_Value(objects));
+    // All leave first, front first (a group renumbers the parts behind the one leaving),
+    // then all arrive in their order: the same end as moving them one by one.
+    for (auto object = moving.rbegin(); object != moving.rend(); ++object)
+        if (object->Is_Valid() && source.Is_Valid() && object->Get_Owner(Ov_SEL_QUIET) == source)
+            source.Remove_Part(*object);
+    for (const Ov_Object& object : moving) {
+        if (!object.Is_Valid() || !target.Is_Valid())
             continue;
-        if (source.Is_Valid() && object.Get_Owner(Ov_SEL_QUIET) == source)
-            source.Remove_Part(object);
-        if (!target.Is_Valid())
-            continue;
+        // An added part lands on top already.
         target.Add_Part(object);
         if (reference.Is_Valid() && reference.Get_Owner(Ov_SEL_QUIET) == target)
             Ov_Move_Object(object, reference, false);
-        else
-            Ov_To_Top(object);
     }
 }
 
@@ -275,6 +276,9 @@ void Ov_Group_Objects(const Ov_Object& command, const Ov_Object& widget, const O
     target.Set(Ov_OBJECT_MODIFIED, List_Value(objects));
     target.Set(Ov_SAVED_OLD_OBJECT_OWNER, enclosing);
     target.Set(Ov_HAS_BEEN_UNDONE, false);
+    // The selection is the new group in the end; emptied first, so that the widget's
+    // handles go before their objects move rather than following each one.
+    Select(widget, Ov_List_Value_Of({}));
     Ov_Object group = Ov_Sel_Object_Slot(command, Ov_ITEM_PROTOTYPE, Ov_SEL_QUIET).Create();
     Ov_Editing_Store(group, Ov_CREATED_GROUP, true);
     Ov_Value_List places = Ov_Value_List::New_Empty_List();
@@ -326,6 +330,7 @@ void Ov_Ungroup_Objects(const Ov_Object& command, const Ov_Object& widget, const
     target.Set(Ov_OBJECT_MODIFIED, List_Value(groups));
     target.Set(Ov_SAVED_OLD_OBJECT_OWNER, enclosing);
     target.Set(Ov_HAS_BEEN_UNDONE, false);
+    Select(widget, Ov_List_Value_Of({}));
     Ov_Objects dissolved = Ov_Objects_In(List_Value(groups));
     // Each group's parts go in just behind the part that followed it, so every follower
     // is one that lay in front of the group before anything moved.
