@@ -282,9 +282,11 @@ void Ov_Remove_Parts_From_Group(const Ov_Object& group, const Ov_Value_List& obj
 {
     if (Ov_Editing_Traced())
         std::cout << "++ `Deleting' objects " << objects << " by removing them from " << group << std::endl;
-    for (const Ov_Object& object : Ov_Objects_In(Ov_Value(objects.To_Wrapper())))
-        if (object.Is_Valid() && object.Get_Owner(Ov_SEL_QUIET) == group)
-            Ov_Object(group).Remove_Part(object);
+    // Front first: a group renumbers the parts behind the one leaving.
+    Ov_Objects leaving = Ov_Objects_In(Ov_Value(objects.To_Wrapper()));
+    for (auto object = leaving.rbegin(); object != leaving.rend(); ++object)
+        if (object->Is_Valid() && object->Get_Owner(Ov_SEL_QUIET) == group)
+            Ov_Object(group).Remove_Part(*object);
 }
 
 void Ov_Move_Objects_By(const Ov_Value_List& objects, int dx, int dy)
