@@ -1,0 +1,110 @@
+// bench-links: kelvo_behaviour
+// One learning step on a branch difference: Add_Branch_Example with 5, 10 and 20 highlighted
+// squares of a drawing of 50 objects, each square listing three describable slots (fill,
+// line style and a number) with values that differ from square to square. The step invents
+// the prototype, property and count tests of every square and the connection tests of
+// every pair of touching squares, generalises them and records the example. per_pair is the
+// time per pair of highlighted objects: connection tests are pairwise, so it should stay
+// about flat (growth at most quadratic in the highlighted objects).
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "Drawing_Of_Squares.h"
+#include "Headless_Toolkit.h"
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Context.h"
+#include "behaviour_data/Context_Nodes.h"
+#include "behaviour_data/Context_Slot_Access.h"
+#include "behaviour_data/Global_Key_Holders.h"
+#include "behaviour_data/Recording_Examples.h"
+#include "descriptions/Description_Frame.h"
+#include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/geometry/Reverse_Markers.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+namespace {
+
+void Start()
+{
+    bench::Start_Toolkit();
+    init_descriptions();
+    init_connects();
+    Init_Context_Nodes();
+    Make_Global_Key_Holders();
+    Make_Drawing_Group_Prototype();
+}
+
+Ov_Value Value_Of(const Ov_Object& object)
+{
+    return Ov_Value(object.To_Wrapper());
+}
+
+// Destroys the descriptions in the list and the descriptions they hold in their slots.
+void Destroy_Made(const Ov_Value_List& predicates)
+{
+    Ov_Value_List walker = predicates;
+    for (walker.Start(); !walker.Past_Last(); walker.Next()) {
+        if (!Ov_Object::Holds_Type(walker.Get()))
+            continue;
+        Ov_Object predicate(walker.Get());
+        for (Ov_Slot_Key key : {Ov_VALUE_1, Ov_VALUE})
+            if (Ov_Object::Holds_Type(predicate.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_ZERO))) {
+                Ov_Object part(predicate.Get(key));
+                if (part.Is_Valid() && part != Select_Object && !part.Get_Name())
+                    part.Destroy();
+            }
+        if (predicate.Is_Valid())
+            predicate.Destroy();
+    }
+}
+
+void BM_Add_Branch_Example(benchmark::State& state)
+{
+    Start();
+    int highlighted_count = static_cast<int>(state.range(0));
+    bench::Drawing_Of_Squares drawing(50);
+    Ov_Value_List slots = Ov_Value_List::New_Empty_List();
+    for (const Key_Holder* holder : {&FILL_STYLE_Holder, &LINE_STYLE_Holder, &VALUE_Holder})
+        slots.Add(Ov_Value(holder->To_Wrapper()));
+    Ov_Value_List highlighted = Ov_Value_List::New_Empty_List();
+    for (int i = 0; i < highlighted_count; ++i) {
+        Ov_Object square = drawing.squares[static_cast<std::size_t>(i)];
+        square.Add(Ov_VALUE, i).Add(VALUE_SLOTS, Ov_Value(slots.To_Wrapper()));
+        highlighted.Add(Value_Of(square));
+    }
+    Ov_Object event = Ov_Rectangle.Create();
+    Context_Slot_Access layer;
+    Context context(event, Ov_No_Value, layer);
+    std::ostringstream trace;
+    std::streambuf* standard_output = std::cout.rdbuf(trace.rdbuf());
+    std::int64_t predicates_made = 0;
+    for (auto _ : state) {
+        Ov_Object decision = Choice_Command.Create();
+        decision.Set(PREDICATES, Ov_Value(Ov_Value_List::New_Empty_List().To_Wrapper()));
+        Ov_Value_List leaves = Ov_Value_List::New_Empty_List();
+        benchmark::DoNotOptimize(Add_Branch_Example(context, decision, 1, highlighted, leaves));
+        state.PauseTiming();
+        Ov_Value_List predicates(decision.Get(PREDICATES));
+        predicates_made = predicates.Length();
+        Destroy_Made(predicates);
+        decision.Destroy();
+        trace.str("");
+        state.ResumeTiming();
+    }
+    std::cout.rdbuf(standard_output);
+    context = Context();
+    event.Destroy();
+    double pairs = highlighted_count * (highlighted_count - 1) / 2.0;
+    state.counters["predicates"] = static_cast<double>(predicates_made);
+    state.counters["per_pair"] =
+        benchmark::Counter(pairs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Add_Branch_Example)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
