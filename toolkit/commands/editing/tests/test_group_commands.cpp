@@ -4,6 +4,10 @@
 #include "Editing_Test.h"
 #include "editing/Ov_Editing_Commands.h"
 #include "editing/Ov_Group_Commands.h"
+#include "animation/Animation_Constraint.h"
+#include "animation/Ov_Animation_Slot_Keys.h"
+#include "animation/Ov_Animator.h"
+#include "animation/Ov_Animator_Control.h"
 
 using namespace editing_test;
 
@@ -32,6 +36,20 @@ TEST_F(Group_Commands, TheGroupBoundsItsPartsWhichTakeItsCoordinates)
     EXPECT_EQ(Box_Of(p1), (std::vector<int>{0, 30, 20, 20}));
     EXPECT_EQ(Box_Of(p2), (std::vector<int>{70, 0, 20, 20}));
     EXPECT_EQ(Ov_Objects_In(widget.Get(Ov_VALUE)), Ov_Objects{made});
+}
+
+TEST_F(Group_Commands, AnAnimatedPlaceTakesItsPlaceInTheGroupAtOnce)
+{
+    Ov_Object animator = Ov_Animator.Create("anim");
+    animator.Set(Ov_SLOT_TO_ANIMATE, int(Ov_LEFT));
+    animator.Set(Ov_OPERATES_ON, p2);
+    p2.Set(Ov_LEFT, Ov_Get_Animator_Constraint(animator));
+    Select({p2, p3});
+    Run(Command_Of(Group_Objects_Command));
+    EXPECT_EQ(int(p2.Get(Ov_LEFT)), 0);
+    EXPECT_EQ(int(p3.Get(Ov_LEFT)), 30);
+    Ov_Cancel_Animation(animator);
+    animator.Destroy();
 }
 
 TEST_F(Group_Commands, TheGroupStandsWhereItsFrontmostPartStoodAndUndoRestoresTheOrder)
