@@ -13,6 +13,8 @@
 #include "Picture_Test.h"
 #include "Rgba_Picture.h"
 #include "Scoped_Environment_Variable.h"
+#include "Scoped_Value.h"
+#include "editor/System_Image.h"
 #include "graphics/Ov_Measuring.h"
 #include "pictures/Picture_Palette.h"
 #include "pictures/Picture_Set.h"
@@ -110,15 +112,21 @@ TEST(ProgramPictures, WithNoSettingsEveryPictureLoadsFromBelowTheToolkitsDefault
 {
     ov_test::Scoped_Environment_Variable no_program_directory("KELVO_DIR", nullptr);
     ov_test::Scoped_Environment_Variable no_toolkit_directory("ORVANE_DIR", nullptr);
-    const std::string toolkit = Ov_Get_Toolkit_Directory();
+    ov_test::Scoped_Value<System_Image_Lookup> fresh_lookup(system_image_lookup, {});
     for (const picture_test::Expected_Picture& expected : Expected_Pictures()) {
         SCOPED_TRACE(expected.path);
-        // The program joins the toolkit directory, its image folder and the bare name.
+        if (picture_test::Is_About_Picture(expected.path)) {
+            const std::string path = Ov_Toolkit_File_Path("lib/images/aboutorvane.gif");
+            EXPECT_TRUE(Ov_Image_Is_Loaded(Ov_Screen, Ov_Image_Array(path.c_str()))) << path;
+            continue;
+        }
+        // The program asks for its own pictures by bare name.
         const std::string name = expected.path.substr(expected.path.rfind('/') + 1);
-        const std::string path = picture_test::Is_About_Picture(expected.path)
-                                     ? Ov_Toolkit_File_Path("lib/images/aboutorvane.gif")
-                                     : toolkit + "/" + "samples/kelvo/images" + "/" + name;
-        EXPECT_TRUE(Ov_Image_Is_Loaded(Ov_Screen, Ov_Image_Array(path.c_str()))) << path;
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(Ov_Image_Is_Loaded(Ov_Screen, find_system_image(name.c_str())));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "found in the folder that served the last one";
+        EXPECT_EQ(system_image_lookup.cached_directory.value_or(""),
+                  Ov_Get_Toolkit_Directory() + "/samples/kelvo/images");
     }
 }
 

@@ -1,0 +1,5 @@
+#include "editor/Editor_Slot_Keys.h"
+
+#include "objects/Ov_Slot_Name_Registry.h"
+
+const Ov_Slot_Key MOUSE_STATE_METHOD = Ov_Register_Slot_Name("MOUSE_STATE_METHOD");
