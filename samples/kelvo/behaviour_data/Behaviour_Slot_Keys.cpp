@@ -4,6 +4,7 @@
 
 const Ov_Slot_Key ACTUAL_OBJECT = Ov_Register_Slot_Name("ACTUAL_OBJECT");
 const Ov_Slot_Key GHOST_OBJECT = Ov_Register_Slot_Name("GHOST_OBJECT");
+const Ov_Slot_Key GHOST_OWNER = Ov_Register_Slot_Name("GHOST_OWNER");
 const Ov_Slot_Key REVERSE_OBJECT = Ov_Register_Slot_Name("REVERSE_OBJECT");
 const Ov_Slot_Key WINDOW_GROUP = Ov_Register_Slot_Name("WINDOW_GROUP");
 const Ov_Slot_Key FLIP_BOOK = Ov_Register_Slot_Name("FLIP_BOOK");

@@ -12,6 +12,7 @@
 
 extern const Ov_Slot_Key ACTUAL_OBJECT;   // on a ghost: the real object it stands for
 extern const Ov_Slot_Key GHOST_OBJECT;    // on a real object: its ghost during a demonstration
+extern const Ov_Slot_Key GHOST_OWNER;     // on a ghost: the owner its real object had before
 extern const Ov_Slot_Key REVERSE_OBJECT;  // on a reverse marker: the object it marks
 extern const Ov_Slot_Key WINDOW_GROUP;    // set on the groups that show the application
 extern const Ov_Slot_Key FLIP_BOOK;       // on a deck: its flip book of cards

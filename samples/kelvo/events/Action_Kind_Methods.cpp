@@ -46,18 +46,7 @@ Ov_Value shuffle_evaluate(Ov_Object&, Evaluation_Environment&, Ov_Value& objects
 
 }  // namespace
 
-KELVO_UNBUILT_METHOD(Ov_Object_Method, create_object_do, Unbuilt_Step);
-KELVO_UNBUILT_METHOD(Stop_Action_Method, create_object_stop, Unbuilt_Stop);
-KELVO_UNBUILT_METHOD(Restore_Ghost_Method, create_object_restore, Unbuilt_Restore);
-KELVO_UNBUILT_METHOD(History_Method, create_object_history, Unbuilt_History);
-KELVO_UNBUILT_METHOD(Dialog_Method, create_object_dialog, Unbuilt_Action_Dialog);
 
-KELVO_UNBUILT_METHOD(Ov_Object_Method, delete_object_do, Unbuilt_Step);
-KELVO_UNBUILT_METHOD(Ov_Object_Method, delete_object_undo, Unbuilt_Step);
-KELVO_UNBUILT_METHOD(Ov_Object_Method, delete_object_redo, Unbuilt_Step);
-KELVO_UNBUILT_METHOD(Restore_Ghost_Method, delete_object_restore, Unbuilt_Restore);
-KELVO_UNBUILT_METHOD(History_Method, delete_object_history, Unbuilt_History);
-KELVO_UNBUILT_METHOD(Dialog_Method, delete_object_dialog, Unbuilt_Action_Dialog);
 
 KELVO_UNBUILT_METHOD(Ov_Object_Method, move_grow_do, Unbuilt_Step);
 KELVO_UNBUILT_METHOD(Ov_Object_Method, move_grow_undo, Unbuilt_Step);
@@ -94,6 +83,4 @@ KELVO_DESCRIPTION_METHOD(Ov_Object_Method, move_z_order_do);
 KELVO_DESCRIPTION_METHOD(Ov_Object_Method, move_z_order_undo);
 KELVO_DESCRIPTION_METHOD(Ov_Object_Method, move_z_order_redo);
 
-KELVO_UNBUILT_METHOD(Restore_Ghost_Method, create_event_restore, Unbuilt_Restore);
-KELVO_UNBUILT_METHOD(Restore_Ghost_Method, delete_event_restore, Unbuilt_Restore);
 KELVO_UNBUILT_METHOD(Restore_Ghost_Method, move_grow_event_restore, Unbuilt_Restore);

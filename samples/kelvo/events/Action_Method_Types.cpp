@@ -25,14 +25,6 @@ void no_restore(Ov_Object&, Ov_Object&, Ov_Object&) {}
 
 void no_history(Ov_Object&, Context_Slot_Access&) {}
 
-Ov_Value_List Pieces(std::initializer_list<const char*> texts)
-{
-    Ov_Value_List pieces = Ov_Value_List::New_Empty_List();
-    for (const char* text : texts)
-        pieces.Add(Ov_Value(text));
-    return pieces;
-}
-
 // What a value is worded as: its first item's kind for a list.
 enum class Worded { object, location, value };
 
@@ -73,15 +65,15 @@ Ov_Value_List Generic_Explanation(const Ov_Value& new_value)
 {
     // Made on first use and kept for the run; callers get the same list each time.
     static const Ov_Value_List object_text =
-        Pieces({"TEMP: An object has changed. Please highlight the thing that this ",
+        Text_Pieces({"TEMP: An object has changed. Please highlight the thing that this ",
                 "object depends on and press Learn. To replace the original ",
                 "object with the new one, press Replace."});
     static const Ov_Value_List location_text =
-        Pieces({"TEMP: A location has changed. Please highlight the thing that this ",
+        Text_Pieces({"TEMP: A location has changed. Please highlight the thing that this ",
                 "location depends on and press Learn. To replace the original ",
                 "location with the new one, press Replace."});
     static const Ov_Value_List value_text =
-        Pieces({"TEMP: A value has changed. Please highlight the thing that this ",
+        Text_Pieces({"TEMP: A value has changed. Please highlight the thing that this ",
                 "value depends on and press Learn. To replace the original ",
                 "value with the new one, press Replace."});
     switch (Kind_Of(new_value)) {
@@ -100,8 +92,16 @@ Ov_Value_List Objects_Explanation(const Explanation_Verbs& verbs, const Ov_Value
 {
     bool many_new = Ov_Value_List::Holds_Type(new_value);
     bool many_old = Ov_Value_List::Holds_Type(old_value);
-    return Pieces({"The red marked", many_new ? " objects have" : " object has", verbs.first,
+    return Text_Pieces({"The red marked", many_new ? " objects have" : " object has", verbs.first,
                    many_old ? " objects." : " object.", verbs.second, many_new ? " objects" : " object",
                    " and press Learn. To replace the original", many_old ? " objects" : " object", " with the new",
                    many_new ? " ones," : " one,", " press Replace."});
+}
+
+Ov_Value_List Text_Pieces(std::initializer_list<const char*> texts)
+{
+    Ov_Value_List pieces = Ov_Value_List::New_Empty_List();
+    for (const char* text : texts)
+        pieces.Add(Ov_Value(text));
+    return pieces;
 }

@@ -18,6 +18,8 @@
 // holder made from an empty value ends it with "** Invalid Method (with procedure ptr = 0)
 // called.".
 
+#include <initializer_list>
+
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Evaluation_Environment.h"
 #include "objects/Ov_Method_Type.h"
@@ -47,6 +49,9 @@ extern const Stop_Action_Method no_stop_method;        // "no_stop": the null ob
 extern const Restore_Ghost_Method no_restore_method;   // "no_restore": does nothing
 extern const History_Method no_history_method;         // "no_history": does nothing
 extern const Dialog_Method temp_value_method;          // "temp_value": the generic question
+
+// The texts as a list of text values, in order (the pieces of a question).
+Ov_Value_List Text_Pieces(std::initializer_list<const char*> texts);
 
 // The generic question about a changed value, three pieces chosen by the new value: an
 // object gives the object text, a location the location text, a list by its first item
