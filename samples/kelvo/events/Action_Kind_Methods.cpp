@@ -39,11 +39,6 @@ void move_z_order_do(Ov_Object) {}
 void move_z_order_undo(Ov_Object) {}
 void move_z_order_redo(Ov_Object) {}
 
-Ov_Value shuffle_evaluate(Ov_Object&, Evaluation_Environment&, Ov_Value& objects)
-{
-    return objects;
-}
-
 }  // namespace
 
 
@@ -71,13 +66,6 @@ KELVO_UNBUILT_METHOD(Stop_Action_Method, reparent_stop, Unbuilt_Stop);
 KELVO_UNBUILT_METHOD(Restore_Ghost_Method, reparent_restore, Unbuilt_Restore);
 KELVO_UNBUILT_METHOD(History_Method, reparent_history, Unbuilt_History);
 
-KELVO_UNBUILT_METHOD(Ov_Object_Method, shuffle_do, Unbuilt_Step);
-KELVO_UNBUILT_METHOD(Ov_Object_Method, shuffle_undo, Unbuilt_Step);
-KELVO_UNBUILT_METHOD(Ov_Object_Method, shuffle_redo, Unbuilt_Step);
-KELVO_UNBUILT_METHOD(Restore_Ghost_Method, shuffle_restore, Unbuilt_Restore);
-KELVO_UNBUILT_METHOD(History_Method, shuffle_history, Unbuilt_History);
-KELVO_UNBUILT_METHOD(Dialog_Method, shuffle_dialog, Unbuilt_Action_Dialog);
-KELVO_DESCRIPTION_METHOD(Pre_Evaluation_Method, shuffle_evaluate);
 
 KELVO_DESCRIPTION_METHOD(Ov_Object_Method, move_z_order_do);
 KELVO_DESCRIPTION_METHOD(Ov_Object_Method, move_z_order_undo);

@@ -130,9 +130,9 @@ TEST_F(Variable_Test, ActionPartsAskTheActionWithTheRealObjectsCurrent)
     EXPECT_EQ(Ov_Current_Context, before);
     EXPECT_EQ(calls, (std::vector<std::string>{"default 3"}));
 
-    // The shuffle action's method hands the objects on.
+    // The shuffle action's method answers only for decks: a number gets no value.
     parts.Set(MATCHING_ACTION, Value_Of(Shuffle_Action));
-    EXPECT_EQ(Computed(parts), 3);
+    EXPECT_EQ(Computed(parts).Get_Tag(), Ov_NO_VALUE_TAG);
 }
 
 TEST_F(Variable_Test, ActionPartsWithoutAnActionGiveNoValue)

@@ -1,0 +1,15 @@
+#pragma once
+
+// Card orders: a random order drawn from the program's generator, and a recorded order
+// carried over to copies of its cards.
+
+#include "objects/Ov_Value_List.h"
+
+// The items in a random order: while items remain, item (r >> 5) mod n of the remaining n
+// goes next, r being the generator's next number. The list given is left as it is.
+Ov_Value_List random_permutation(const Ov_Value_List& items);
+
+// A copy of the recorded order in which each item that is the SOURCE_OF_COPY of one of the
+// parts is replaced by that part (parts in order, each replacing the first remaining equal
+// item); other items stay.
+Ov_Value_List order_by_sources(const Ov_Value_List& recorded, const Ov_Value_List& parts);
