@@ -59,12 +59,6 @@ KELVO_UNBUILT_METHOD(Restore_Ghost_Method, change_prop_restore, Unbuilt_Restore)
 KELVO_UNBUILT_METHOD(History_Method, change_prop_history, Unbuilt_History);
 KELVO_UNBUILT_METHOD(Dialog_Method, change_prop_dialog, Unbuilt_Action_Dialog);
 
-KELVO_UNBUILT_METHOD(Ov_Object_Method, reparent_do, Unbuilt_Step);
-KELVO_UNBUILT_METHOD(Ov_Object_Method, reparent_undo, Unbuilt_Step);
-KELVO_UNBUILT_METHOD(Ov_Object_Method, reparent_redo, Unbuilt_Step);
-KELVO_UNBUILT_METHOD(Stop_Action_Method, reparent_stop, Unbuilt_Stop);
-KELVO_UNBUILT_METHOD(Restore_Ghost_Method, reparent_restore, Unbuilt_Restore);
-KELVO_UNBUILT_METHOD(History_Method, reparent_history, Unbuilt_History);
 
 
 KELVO_DESCRIPTION_METHOD(Ov_Object_Method, move_z_order_do);

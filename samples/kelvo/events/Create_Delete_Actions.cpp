@@ -23,6 +23,7 @@
 #include "events/Action_Kind_Methods.h"
 #include "events/Event_Prototypes.h"
 #include "events/Object_Places.h"
+#include "events/Owner_Moves.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -124,18 +125,6 @@ void create_event_restore(Ov_Object& event, Ov_Object& target, Ov_Object& ghost)
     Restore_Unowned(event.Get_Without_Error(Ov_VALUE), target, ghost);
 }
 
-// The owner's parts as read through the history, with the object taken out or put last.
-void Record_Parts(Context_Slot_Access& history, const Ov_Object& owner, const Ov_Object& object, bool append)
-{
-    Ov_Value_List parts = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(history.Get(owner, Ov_GRAPHICAL_PARTS, Lenient)))
-        if (!(Object_In(item) == object))
-            parts.Add(item);
-    if (append)
-        parts.Add(Object_Value(object));
-    history.Set_Slot(owner, Ov_GRAPHICAL_PARTS, List_Value(parts));
-}
-
 void create_object_history(Ov_Object& action, Context_Slot_Access& history)
 {
     for (const Ov_Object& made : Objects_Of(action.Get_Without_Error(Ov_OBJECT_MODIFIED))) {
@@ -144,7 +133,7 @@ void create_object_history(Ov_Object& action, Context_Slot_Access& history)
         history.Set_Slot(made, Ov_OWNER, Object_Value(Ov_Object()));
         Ov_Object owner = made.Get_Owner();
         if (owner.Is_Valid())
-            Record_Parts(history, owner, made, false);
+            record_parts_in_history(history, owner, made, false);
     }
 }
 
@@ -318,7 +307,7 @@ void delete_object_history(Ov_Object& action, Context_Slot_Access& history)
         Ov_Object owner = Object_In(owners[i]);
         history.Set_Slot(objects[i], Ov_OWNER, Object_Value(owner));
         if (owner.Is_Valid())
-            Record_Parts(history, owner, objects[i], true);
+            record_parts_in_history(history, owner, objects[i], true);
     }
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+// What moving an object among owners shares: the object a move really changes, the ghost
+// that stands for a real object, and a recorded card order given to a ghost deck.
+
+class Context_Slot_Access;
+
+#include "objects/Ov_Object.h"
+#include "objects/Ov_Value.h"
+
+// The object whose place a move changes: the object itself when its owner shows the
+// application (has a valid WINDOW_GROUP) or when it has no owner; otherwise the highest
+// group below such an owner (or below the top, when none has one).
+Ov_Object moved_ancestor(const Ov_Object& object);
+
+// The object that represents a real object among the ghosts: a drawing group itself; an
+// object with a ghost (GHOST_OBJECT set) that ghost; else, when its owner is represented by
+// something else, the part of that counterpart (flip-book parts for a flip book) copied
+// from the object; otherwise the object itself.
+Ov_Object ghost_counterpart(const Ov_Object& object);
+
+// The ghost deck's flip book gets the recorded order, each real card replaced by the
+// ghost's card copied from it (nothing for a value that is no list or a ghost without book).
+void apply_flip_book_order(const Ov_Object& ghost, const Ov_Value& recorded);
+
+// Records in the history the owner's GRAPHICAL_PARTS as read through it, with the object
+// taken out, then put last when `append` is set.
+void record_parts_in_history(Context_Slot_Access& history, const Ov_Object& owner, const Ov_Object& object,
+                             bool append);

@@ -1,0 +1,256 @@
+// Moving objects to another owner by behaviour. The part orders of both owners are read
+// before the move and kept for the revision; undo and redo move the objects only (the part
+// orders are not put back). A card's owner is its deck's flip book, but the deck is what
+// the behaviour names, so the deck is recorded as the old owner.
+//
+// Null objects in the lists are skipped, the lists staying in step; a value where an owner
+// is needed that is no object is skipped with an error line; a move into the object itself
+// or one of its parts is refused, since it would make an owner cycle.
+
+#include <cstddef>
+#include <iostream>
+#include <vector>
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Context_Slot_Access.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Method_Objects_internal.h"
+#include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Reads_internal.h"
+#include "events/Action_Kind_Methods.h"
+#include "events/Event_Prototypes.h"
+#include "events/Event_Slot_Keys.h"
+#include "events/Owner_Moves.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+namespace {
+
+using namespace description_reads;
+
+// The objects and, in step, the entries of the given slots (the value itself for one
+// object, no value past the end of a shorter list).
+struct Reparent_Steps {
+    bool list_form = false;
+    std::vector<Ov_Object> objects;
+    std::vector<std::vector<Ov_Value>> entries;
+};
+
+Reparent_Steps Steps_Of(const Ov_Object& action, std::initializer_list<Ov_Slot_Key> keys)
+{
+    Reparent_Steps steps;
+    const Ov_Value& modified = action.Get_Without_Error(Ov_OBJECT_MODIFIED);
+    steps.list_form = Ov_Value_List::Holds_Type(modified);
+    if (steps.list_form)
+        for (const Ov_Value& item : Items_In(modified))
+            steps.objects.push_back(Object_In(item));
+    else
+        steps.objects.push_back(Object_In(modified));
+    for (Ov_Slot_Key key : keys) {
+        const Ov_Value& value = action.Get_Without_Error(key);
+        std::vector<Ov_Value> items = steps.list_form ? Items_In(value) : std::vector<Ov_Value>{value};
+        items.resize(steps.objects.size(), Ov_No_Value);
+        steps.entries.push_back(items);
+    }
+    return steps;
+}
+
+// Whether the value names an owner: an object (valid or not) or no value at all; anything
+// else is reported.
+bool Owner_Value_Usable(const Ov_Value& value)
+{
+    if (!value.Has_Value() || Ov_Object::Holds_Type(value) || value.Get_Tag() == Ov_NULL_WRAPPER_TAG)
+        return true;
+    std::cout << "** Error ** action value of the wrong type: " << value << std::endl;
+    return false;
+}
+
+bool Is_Deck(const Ov_Object& object)
+{
+    return object.Is_Valid() && Is_Instance_Of_Prototype(object, Deck_Proto);
+}
+
+Ov_Object Owner_Used(const Ov_Object& owner)
+{
+    return Is_Deck(owner) ? Object_In(owner.Get_Without_Error(FLIP_BOOK)) : owner;
+}
+
+// Whether the owner is the object or lies inside it.
+bool Inside(const Ov_Object& owner, const Ov_Object& object)
+{
+    for (Ov_Object walk = owner; walk.Is_Valid(); walk = walk.Get_Owner())
+        if (walk == object)
+            return true;
+    return false;
+}
+
+Ov_Value Parts_Order(const Ov_Object& owner)
+{
+    if (!owner.Is_Valid())
+        return List_Value(Ov_Value_List::New_Empty_List());
+    bool book = Is_Instance_Of_Prototype(owner, Ov_Flip_Book_Group);
+    Ov_Value_List parts = List_In(owner.Get_Without_Error(book ? Ov_FLIP_BOOK_PARTS : Ov_GRAPHICAL_PARTS));
+    return List_Value(parts.Has_Data() ? parts.Copy() : Ov_Value_List::New_Empty_List());
+}
+
+// Moves the object's moved ancestor into the owner (a deck's flip book for a deck); false
+// when refused.
+bool move_to_owner(const Ov_Object& object, const Ov_Object& owner)
+{
+    Ov_Object top = moved_ancestor(object);
+    Ov_Object used = Owner_Used(owner);
+    if (used.Is_Valid() && Inside(used, top)) {
+        std::cout << "** Error ** cannot put an object inside itself: " << top << std::endl;
+        return false;
+    }
+    if (top.Get_Owner().Is_Valid())
+        top.Detach_From_Owner();
+    if (used.Is_Valid())
+        used.Add_Part(top);
+    return true;
+}
+
+void reparent_do(Ov_Object action)
+{
+    Reparent_Steps steps = Steps_Of(action, {Ov_VALUE});
+    Ov_Value_List old_owners = Ov_Value_List::New_Empty_List();
+    Ov_Value_List old_orders = Ov_Value_List::New_Empty_List();
+    Ov_Value_List new_orders = Ov_Value_List::New_Empty_List();
+    for (std::size_t i = 0; i < steps.objects.size(); ++i) {
+        const Ov_Object& object = steps.objects[i];
+        const Ov_Value& new_value = steps.entries[0][i];
+        if (!object.Is_Valid() || !Owner_Value_Usable(new_value)) {
+            if (!steps.list_form)
+                return;
+            old_owners.Add(Object_Value(Ov_Object()));
+            old_orders.Add(List_Value(Ov_Value_List::New_Empty_List()));
+            new_orders.Add(List_Value(Ov_Value_List::New_Empty_List()));
+            continue;
+        }
+        Ov_Object new_owner = Owner_Used(Object_In(new_value));
+        Ov_Value new_order = Parts_Order(new_owner);
+        Ov_Object top = moved_ancestor(object);
+        Ov_Object old_owner = top.Get_Owner();
+        Ov_Value old_order = Parts_Order(old_owner);
+        if (old_owner.Is_Valid() && Is_Instance_Of_Prototype(old_owner, Ov_Flip_Book_Group))
+            old_owner = old_owner.Get_Owner();
+        move_to_owner(object, Object_In(new_value));
+        old_owners.Add(Object_Value(old_owner));
+        old_orders.Add(old_order);
+        new_orders.Add(new_order);
+    }
+    auto store = [&](Ov_Slot_Key key, const Ov_Value_List& values) {
+        action.Set(key, steps.list_form ? List_Value(values) : values.Get_First(), Ov_SET_MAY_CREATE);
+    };
+    store(Ov_OLD_VALUE, old_owners);
+    store(OLD_ORDER, old_orders);
+    store(NEW_ORDER, new_orders);
+}
+
+void Move_All(const Ov_Object& action, Ov_Slot_Key owners_key)
+{
+    Reparent_Steps steps = Steps_Of(action, {owners_key});
+    for (std::size_t i = 0; i < steps.objects.size(); ++i)
+        if (steps.objects[i].Is_Valid() && Owner_Value_Usable(steps.entries[0][i]))
+            move_to_owner(steps.objects[i], Object_In(steps.entries[0][i]));
+}
+
+void reparent_undo(Ov_Object action)
+{
+    Move_All(action, Ov_OLD_VALUE);
+}
+
+void reparent_redo(Ov_Object action)
+{
+    Move_All(action, Ov_VALUE);
+}
+
+Ov_Object reparent_stop(Ov_Object& action, Ov_Value& stopped)
+{
+    Reparent_Steps steps = Steps_Of(action, {Ov_OLD_VALUE});
+    if (!steps.list_form)
+        return Ov_Object();
+    std::vector<Ov_Object> stopped_objects;
+    for (const Ov_Value& item : Ov_Value_List::Holds_Type(stopped) ? Items_In(stopped) : std::vector<Ov_Value>{stopped})
+        stopped_objects.push_back(Object_In(item));
+    Ov_Value_List kept = Ov_Value_List::New_Empty_List(), owners = Ov_Value_List::New_Empty_List();
+    for (std::size_t i = 0; i < steps.objects.size(); ++i) {
+        bool is_stopped = false;
+        for (const Ov_Object& one : stopped_objects)
+            is_stopped = is_stopped || (one.Is_Valid() && one == steps.objects[i]);
+        if (is_stopped) {
+            kept.Add(Object_Value(steps.objects[i]));
+            owners.Add(steps.entries[0][i]);
+        }
+    }
+    if (static_cast<std::size_t>(kept.Length()) >= steps.objects.size())
+        return Ov_Object();
+    Ov_Object back = Reparent_Action.Create();
+    back.Set(Ov_OBJECT_MODIFIED, List_Value(kept)).Set(Ov_VALUE, List_Value(owners));
+    return back;
+}
+
+// The ghost's owner for an old owner: a deck's ghost's flip book, else the owner itself.
+Ov_Object Ghost_Owner_For(const Ov_Object& old_owner)
+{
+    if (Is_Deck(old_owner))
+        return Object_In(ghost_counterpart(old_owner).Get_Without_Error(FLIP_BOOK));
+    return old_owner;
+}
+
+void reparent_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
+{
+    if (!target.Is_Valid())
+        return;
+    Reparent_Steps steps = Steps_Of(action, {Ov_OLD_VALUE, Ov_VALUE, OLD_ORDER, NEW_ORDER});
+    bool target_is_deck = Is_Deck(target);
+    for (std::size_t i = 0; i < steps.objects.size(); ++i) {
+        Ov_Object old_owner = Object_In(steps.entries[0][i]);
+        Ov_Object new_owner = Object_In(steps.entries[1][i]);
+        if (steps.objects[i].Is_Valid() && steps.objects[i] == target) {
+            old_owner = Ghost_Owner_For(old_owner);
+            if (ghost.Is_Valid())
+                ghost.Set(GHOST_OWNER, old_owner, Ov_SET_MAY_CREATE);
+            if (steps.list_form)
+                return;
+        }
+        if (!target_is_deck)
+            continue;
+        // Each object's own order: the list form keeps one per object.
+        if (old_owner == target) {
+            apply_flip_book_order(ghost, steps.entries[2][i]);
+            return;
+        }
+        if (new_owner == target) {
+            apply_flip_book_order(ghost, steps.entries[3][i]);
+            return;
+        }
+    }
+}
+
+void reparent_history(Ov_Object& action, Context_Slot_Access& history)
+{
+    Reparent_Steps steps = Steps_Of(action, {Ov_OLD_VALUE, Ov_VALUE});
+    for (std::size_t i = 0; i < steps.objects.size(); ++i) {
+        if (!steps.objects[i].Is_Valid())
+            continue;
+        Ov_Object top = moved_ancestor(steps.objects[i]);
+        Ov_Object old_owner = Object_In(steps.entries[0][i]), new_owner = Object_In(steps.entries[1][i]);
+        history.Set_Slot(top, Ov_OWNER, Object_Value(old_owner));
+        if (old_owner.Is_Valid())
+            record_parts_in_history(history, old_owner, top, true);
+        if (new_owner.Is_Valid())
+            record_parts_in_history(history, new_owner, top, false);
+    }
+}
+
+}  // namespace
+
+KELVO_DESCRIPTION_METHOD(Ov_Object_Method, reparent_do);
+KELVO_DESCRIPTION_METHOD(Ov_Object_Method, reparent_undo);
+KELVO_DESCRIPTION_METHOD(Ov_Object_Method, reparent_redo);
+KELVO_DESCRIPTION_METHOD(Stop_Action_Method, reparent_stop);
+KELVO_DESCRIPTION_METHOD(Restore_Ghost_Method, reparent_restore);
+KELVO_DESCRIPTION_METHOD(History_Method, reparent_history);
