@@ -51,12 +51,6 @@ KELVO_UNBUILT_METHOD(Restore_Ghost_Method, move_grow_restore, Unbuilt_Restore);
 KELVO_UNBUILT_METHOD(History_Method, move_grow_history, Unbuilt_History);
 KELVO_UNBUILT_METHOD(Dialog_Method, move_grow_dialog, Unbuilt_Action_Dialog);
 
-KELVO_UNBUILT_METHOD(Ov_Object_Method, change_prop_do, Unbuilt_Step);
-KELVO_UNBUILT_METHOD(Ov_Object_Method, change_prop_undo, Unbuilt_Step);
-KELVO_UNBUILT_METHOD(Ov_Object_Method, change_prop_redo, Unbuilt_Step);
-KELVO_UNBUILT_METHOD(Stop_Action_Method, change_prop_stop, Unbuilt_Stop);
-KELVO_UNBUILT_METHOD(Restore_Ghost_Method, change_prop_restore, Unbuilt_Restore);
-KELVO_UNBUILT_METHOD(History_Method, change_prop_history, Unbuilt_History);
 KELVO_UNBUILT_METHOD(Dialog_Method, change_prop_dialog, Unbuilt_Action_Dialog);
 
 
