@@ -39,3 +39,12 @@ const Ov_Slot_Key PRE_EVALUATION_METHOD = Ov_Register_Slot_Name("PRE_EVALUATION_
 const Ov_Slot_Key DOWN_ARROW = Ov_Register_Slot_Name("DOWN_ARROW");
 const Ov_Slot_Key LAST_ARROW = Ov_Register_Slot_Name("LAST_ARROW");
 const Ov_Slot_Key MOVE_ARROW = Ov_Register_Slot_Name("MOVE_ARROW");
+
+const Ov_Slot_Key HIGHLIGHTED_OBJECTS = Ov_Register_Slot_Name("HIGHLIGHTED_OBJECTS");
+const Ov_Slot_Key UNRESOLVED = Ov_Register_Slot_Name("UNRESOLVED");
+const Ov_Slot_Key LEAF_EXPRESSIONS = Ov_Register_Slot_Name("LEAF_EXPRESSIONS");
+const Ov_Slot_Key PRIMARY_OBJECTS = Ov_Register_Slot_Name("PRIMARY_OBJECTS");
+const Ov_Slot_Key SECONDARY_OBJECTS = Ov_Register_Slot_Name("SECONDARY_OBJECTS");
+const Ov_Slot_Key NOTICED_OBJECTS = Ov_Register_Slot_Name("NOTICED_OBJECTS");
+const Ov_Slot_Key CONTEXT_OBJECTS = Ov_Register_Slot_Name("CONTEXT_OBJECTS");
+const Ov_Slot_Key DIALOG_TEXT = Ov_Register_Slot_Name("DIALOG_TEXT");

@@ -50,3 +50,13 @@ extern const Ov_Slot_Key PRE_EVALUATION_METHOD;  // an action's Pre_Evaluation_M
 extern const Ov_Slot_Key DOWN_ARROW;             // a mouse event's arrow where the mouse went down
 extern const Ov_Slot_Key LAST_ARROW;             // ... where it was last
 extern const Ov_Slot_Key MOVE_ARROW;             // ... where it moved
+
+// The behaviour dialog and its command object, while a demonstration is revised.
+extern const Ov_Slot_Key HIGHLIGHTED_OBJECTS;  // the objects the user highlighted
+extern const Ov_Slot_Key UNRESOLVED;           // the difference tree still to settle
+extern const Ov_Slot_Key LEAF_EXPRESSIONS;     // the new behaviour's leaf expressions
+extern const Ov_Slot_Key PRIMARY_OBJECTS;      // the new side of the question
+extern const Ov_Slot_Key SECONDARY_OBJECTS;    // the old side of the question
+extern const Ov_Slot_Key NOTICED_OBJECTS;      // what the action asked about acts on
+extern const Ov_Slot_Key CONTEXT_OBJECTS;      // places the question marks in green
+extern const Ov_Slot_Key DIALOG_TEXT;          // the question's text
