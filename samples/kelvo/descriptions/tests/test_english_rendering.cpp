@@ -47,13 +47,6 @@ protected:
     }
     using Description_Test::Value_Of;
     static Ov_Value Value_Of(const Ov_Value_List& list) { return Ov_Value(list.To_Wrapper()); }
-    static Ov_Value_List List_Of(std::initializer_list<Ov_Value> items)
-    {
-        Ov_Value_List list = Ov_Value_List::New_Empty_List();
-        for (const Ov_Value& item : items)
-            list.Add(item);
-        return list;
-    }
     std::vector<std::string> Said(std::initializer_list<Ov_Object> actions, bool first_side,
                                   std::initializer_list<Ov_Value> objects)
     {
