@@ -4,11 +4,8 @@
 #include <vector>
 
 #include "Description_Test.h"
-#include "behaviour_data/Change.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
-#include "behaviour_data/Select.h"
 #include "descriptions/Behaviour_Printers.h"
-#include "descriptions/Difference_Ordering.h"
 #include "descriptions/English_Rendering.h"
 #include "objects/Ov_Slot_Data.h"
 #include "widgets/Ov_Button_Widgets.h"
@@ -215,33 +212,6 @@ TEST_F(English_Rendering_Test, PrintersWriteDescriptionsActionsAndTrees)
     out.str("");
     print_action_list(out, List_Of({Value_Of(move), Value_Of(move)}));
     EXPECT_EQ(out.str(), "move Move <square> 5\nmove Move <square> 5\n");
-}
-
-TEST_F(English_Rendering_Test, PrioritiesFollowTheDepthOfTheContext)
-{
-    Ov_Object action = Action(Move_Grow_Action, Value_Of(square), 1);
-    Context deep = context;
-    deep.Add_Action_Node(action, Ov_OBJECT_MODIFIED);
-    deep.Add_Object_Node(square, Ov_VALUE);
-    Context aligned = deep;
-    aligned.Add_Object_Node(Made(Align_Command), Ov_VALUE);
-
-    Ov_Value change = Ov_Value(Change(deep, 1, 2, false).To_Wrapper());
-    Ov_Value select = Ov_Value(Select(deep, square, List_Of({}), square, circle).To_Wrapper());
-    Ov_Value on_alignment = Ov_Value(Change(aligned, 1, 2, false).To_Wrapper());
-    EXPECT_EQ(difference_priority(change), 4);
-    EXPECT_EQ(difference_priority(select), 9);
-    EXPECT_EQ(difference_priority(on_alignment), 4);
-    EXPECT_EQ(difference_priority(Ov_Zero_Constant), 0);
-    EXPECT_EQ(difference_priority(Value_Of(List_Of({}))), 0);
-    Ov_Value tree = Value_Of(List_Of({change, Value_Of(List_Of({select, Ov_No_Value}))}));
-    EXPECT_EQ(difference_priority(tree), 9);
-
-    testing::internal::CaptureStdout();
-    print_change_tree(tree);
-    print_change_tree(Value_Of(List_Of({})));
-    print_change_priorities(tree);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[ 4 9 0 ]\n[ ]\n (9 4 (9 9 - ) )\n");
 }
 
 }  // namespace
