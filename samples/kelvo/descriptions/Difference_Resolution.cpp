@@ -1,0 +1,128 @@
+#include "descriptions/Difference_Resolution.h"
+
+#include <cstdint>
+#include <iostream>
+
+#include "behaviour_data/Change.h"
+#include "behaviour_data/Context.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "events/Event_Prototypes.h"
+#include "events/Event_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Slot_Access_Context.h"
+#include "objects/Ov_Slot_Data.h"
+
+namespace {
+
+Ov_Value Record_Value(const Change& change)
+{
+    return Ov_Value(change.To_Wrapper());
+}
+
+Ov_Object Object_Or_Null(const Ov_Value& value)
+{
+    return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
+}
+
+// The first object the value stands for: itself, or a list's first item.
+Ov_Object First_Object(const Ov_Value& value)
+{
+    if (!Ov_Value_List::Holds_Type(value))
+        return Object_Or_Null(value);
+    Ov_Value_List list(value);
+    return list.Length() > 0 ? Object_Or_Null(list.Get_First()) : Ov_Object();
+}
+
+Ov_Object Owner_Of(const Ov_Object& object)
+{
+    return Object_Or_Null(object.Get(Ov_OWNER, Ov_GET_ERROR_VALUE));
+}
+
+// The records of a change of the object held in an ITEMS, ITEM_PROTOTYPE or OBJECT_MODIFIED
+// slot.
+void Records_For_Objects(Context context, const Ov_Object& action, const Ov_Value& old_description,
+                         const Ov_Value& new_value, Ov_Value_List& records)
+{
+    if (Ov_Object::Holds_Type(new_value)) {
+        Ov_Object owner = Owner_Of(Ov_Object(new_value));
+        if (!owner.Is_Valid())
+            std::cout << "** window set to NULL" << std::endl;
+        context.Set_Extra_Object(owner);
+    }
+    context.Add_Replicate_Node(old_description);
+    // What the action does to the objects must not explain which objects they are.
+    if (action.Is_Instance_Of(Move_Grow_Action) || action.Is_Instance_Of(Change_Property_Action) ||
+        action.Is_Instance_Of(Reparent_Action)) {
+        auto forbid_for = [&](const Ov_Object& object) {
+            context.Set_Current_Object(object);
+            context.Forbid_By_Description(action.Get_Without_Error(Ov_VALUE));
+        };
+        if (Ov_Value_List::Holds_Type(new_value)) {
+            Ov_Value_List objects(new_value);
+            for (objects.Start(); !objects.Past_Last(); objects.Next())
+                forbid_for(Object_Or_Null(objects.Get()));
+        } else {
+            forbid_for(Object_Or_Null(new_value));
+        }
+        context.Set_Current_Object(Ov_Object());
+    }
+    context.Call_Difference_Method(records, old_description, new_value);
+    records.Add(Record_Value(Change(context, old_description, new_value, false)));
+}
+
+// The records of a change of the value the action gives the first object it modifies.
+void Records_For_Value(Context context, const Ov_Object& action, const Object_Map& map,
+                       const Ov_Value& old_description, const Ov_Value& new_value, Ov_Value_List& records)
+{
+    Ov_Object target = First_Object(context.Compute(action.Get_Without_Error(Ov_OBJECT_MODIFIED)));
+    if (!target.Is_Valid())
+        return;
+    if (Ov_Object image = map.Get(target); image.Is_Valid())
+        target = image;
+    context.Set_Current_Object(target);
+    Ov_Object owner;
+    {
+        Ov_Context_Scope hypothetical(&context.Slot_Access());
+        owner = Owner_Of(target);
+    }
+    context.Set_Extra_Object(owner.Is_Valid() ? owner : Owner_Of(target));
+    context.Forbid_Object(target);
+    context.Add_Replicate_Node(old_description);
+    context.Call_Difference_Method(records, old_description, new_value);
+    if (!Ov_Inter_Location::Holds_Type(new_value))
+        records.Add(Record_Value(Change(context, old_description, new_value, false)));
+    context.Unforbid_Object(target);
+}
+
+}  // namespace
+
+void change_records_for_similar(const Ov_Object& event, const Ov_Value& new_description,
+                                const Context_Slot_Access& layer, const Object_Map& map, Ov_Value_List& similar)
+{
+    Ov_Value_List result = Ov_Value_List::New_Empty_List();
+    Ov_Value_List walk = similar;
+    for (walk.Start(); !walk.Past_Last(); walk.Next()) {
+        Ov_Value_List records = Ov_Value_List::New_Empty_List();
+        Ov_Object action = Object_Or_Null(walk.Get());
+        if (action.Is_Valid()) {
+            Context context(event, new_description, layer);
+            Ov_Slot_Key key(static_cast<std::uint16_t>(Ov_Int_Or_Zero(action.Get_Without_Error(CHANGED_SLOT))));
+            context.Add_Action_Node(action, key);
+            Ov_Object matching = Object_Or_Null(action.Get_Without_Error(MATCHING_ACTION));
+            Ov_Value new_value = matching.Is_Valid() ? matching.Get_Without_Error(key)
+                                                     : action.Get_Without_Error(CHANGED_VALUE);
+            Ov_Value old_description = action.Get_Without_Error(key);
+            if (key == Ov_ITEMS || key == Ov_ITEM_PROTOTYPE || key == Ov_OBJECT_MODIFIED)
+                Records_For_Objects(context, action, old_description, new_value, records);
+            else if (key == Ov_VALUE)
+                Records_For_Value(context, action, map, old_description, new_value, records);
+            // The difference methods may have written into the slot.
+            if (key != Ov_Slot_Key{})
+                action.Set(key, old_description, Ov_SET_MAY_CREATE);
+        }
+        result.Add(Ov_Value(records.To_Wrapper()));
+    }
+    similar = result;
+}

@@ -1,0 +1,127 @@
+// The alternatives of similar demonstrated actions: what each action's slot description
+// proposes, then a Change of it, in a Context at the action's slot.
+
+#include <string>
+
+#include "Description_Test.h"
+#include "behaviour_data/Behaviour_Method_Types.h"
+#include "behaviour_data/Change.h"
+#include "descriptions/Difference_Resolution.h"
+#include "events/Event_Slot_Keys.h"
+#include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Slot_Data.h"
+
+namespace {
+
+using namespace description_test;
+
+// Proposes one record: a text naming the description, the value it was shown and the
+// extra object its Context searches around.
+void proposing_difference(Ov_Value_List& records, Context& context, Ov_Object& description, Ov_Value& shown)
+{
+    std::string text = std::string("from ") + description.Get_Name() + " for " + Printed(shown) + " around " +
+                       Printed(Ov_Value(context.Extra_Object().To_Wrapper()));
+    records.Add(text.c_str());
+}
+Difference_Method::Wrapper proposing_difference_wrapper(proposing_difference, "test proposing difference");
+
+class Similar_Test : public Description_Test {
+protected:
+    using Description_Test::Value_Of;
+    static Ov_Value Value_Of(const Ov_Value_List& list) { return Ov_Value(list.To_Wrapper()); }
+
+    Ov_Object Proposing(const char* name)
+    {
+        Ov_Object description = Made(Description_Command, name);
+        description.Set(DIFFERENCE_METHOD, Ov_Value(&proposing_difference_wrapper), Ov_SET_MAY_CREATE);
+        return description;
+    }
+    Ov_Object Similar(const Ov_Object& kind, Ov_Slot_Key slot, const Ov_Value& held, const Ov_Value& demonstrated)
+    {
+        Ov_Object action = Made(kind);
+        action.Set(slot, held, Ov_SET_MAY_CREATE);
+        action.Set(CHANGED_SLOT, int(slot.number), Ov_SET_MAY_CREATE);
+        action.Set(CHANGED_VALUE, demonstrated, Ov_SET_MAY_CREATE);
+        return action;
+    }
+    // The records of one alternatives list, as text.
+    static std::string Records(const Ov_Value& alternatives)
+    {
+        std::string text;
+        Ov_Value_List list(alternatives);
+        for (list.Start(); !list.Past_Last(); list.Next()) {
+            if (Change::Holds_Type(list.Get())) {
+                Change change(list.Get());
+                text += "Change " + Printed(change.Get_Old_Value()) + " to " + Printed(change.Get_New_Value()) + "; ";
+            } else {
+                text += Printed(list.Get()) + "; ";
+            }
+        }
+        return text;
+    }
+
+    Ov_Object window = Named("window");
+    Ov_Object square = Named("square");
+    Ov_Object loose = Named("loose");
+    Object_Map map{53};
+};
+
+TEST_F(Similar_Test, EachSimilarActionGivesOneAlternativesList)
+{
+    window.Add_Part(square);
+    Ov_Object which = Proposing("which");
+    Ov_Object how = Proposing("how");
+    Ov_Value place = Ov_Value(Ov_Inter_Location(false, Ov_Object(), 1, 2, 3, 4).To_Wrapper());
+
+    Ov_Object moved = Similar(Move_Grow_Action, Ov_OBJECT_MODIFIED, Value_Of(which), Value_Of(square));
+    Ov_Object recolored = Similar(Change_Property_Action, Ov_VALUE, Value_Of(how), 7);
+    recolored.Set(Ov_OBJECT_MODIFIED, Value_Of(square), Ov_SET_MAY_CREATE);
+    Ov_Object placed = Similar(Move_Grow_Action, Ov_VALUE, Value_Of(how), place);
+    placed.Set(Ov_OBJECT_MODIFIED, Value_Of(square), Ov_SET_MAY_CREATE);
+    Ov_Object labelled = Similar(Change_Property_Action, Ov_LABEL, Value_Of(how), 1);
+    Ov_Object nowhere = Similar(Change_Property_Action, Ov_VALUE, Value_Of(how), 7);
+    nowhere.Set(Ov_OBJECT_MODIFIED, Value_Of(List_Of({})), Ov_SET_MAY_CREATE);
+
+    Ov_Value_List similar = List_Of({Value_Of(moved), Value_Of(recolored), Value_Of(placed), Value_Of(labelled),
+                                     Value_Of(nowhere)});
+    testing::internal::CaptureStdout();
+    change_records_for_similar(event, Ov_No_Value, layer, map, similar);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    ASSERT_EQ(similar.Length(), 5);
+    EXPECT_EQ(Records(similar.Get_Nth(0)), "from which for <square> around <window>; Change <which> to <square>; ");
+    EXPECT_EQ(Records(similar.Get_Nth(1)), "from how for 7 around <window>; Change <how> to 7; ");
+    // A place is explained by alignments, never changed as a value.
+    EXPECT_EQ(Records(similar.Get_Nth(2)),
+              "from how for " + Printed(place) + " around <window>; ");
+    EXPECT_EQ(Records(similar.Get_Nth(3)), "");
+    EXPECT_EQ(Records(similar.Get_Nth(4)), "");
+    // The actions keep what they held.
+    EXPECT_EQ(moved.Get(Ov_OBJECT_MODIFIED), Value_Of(which));
+}
+
+TEST_F(Similar_Test, TheMatchingActionGivesTheValueAndTheMapTheObject)
+{
+    Ov_Object image = Named("image");
+    window.Add_Part(image);
+    map.Set(square, image);
+    Ov_Object how = Proposing("how");
+    Ov_Object matching = Made(Change_Property_Action);
+    matching.Set(Ov_VALUE, 9, Ov_SET_MAY_CREATE);
+    Ov_Object recolored = Similar(Change_Property_Action, Ov_VALUE, Value_Of(how), 7);
+    recolored.Set(Ov_OBJECT_MODIFIED, Value_Of(List_Of({Value_Of(square), Value_Of(loose)})), Ov_SET_MAY_CREATE);
+    recolored.Set(MATCHING_ACTION, Value_Of(matching), Ov_SET_MAY_CREATE);
+
+    Ov_Object which = Proposing("which");
+    Ov_Object created = Similar(Create_Object_Action, Ov_OBJECT_MODIFIED, Value_Of(which), Value_Of(loose));
+
+    Ov_Value_List similar = List_Of({Value_Of(recolored), Value_Of(created)});
+    testing::internal::CaptureStdout();
+    change_records_for_similar(event, Ov_No_Value, layer, map, similar);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "** window set to NULL\n");
+    EXPECT_EQ(Records(similar.Get_Nth(0)), "from how for 9 around <window>; Change <how> to 9; ");
+    EXPECT_EQ(Records(similar.Get_Nth(1)), "from which for <loose> around " + Printed(Ov_Value(Ov_Object().To_Wrapper())) +
+                                               "; Change <which> to <loose>; ");
+}
+
+}  // namespace
