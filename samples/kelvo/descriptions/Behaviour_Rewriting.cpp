@@ -179,3 +179,22 @@ Ov_Object copy_behavior_holder(const Ov_Object& holder)
     copy.Set(ACTIONS, actions, Ov_SET_MAY_CREATE);
     return copy;
 }
+
+void substitute_in_behaviors(const Ov_Value_List& events, Object_Value_Map& map)
+{
+    for (const Ov_Value& item : Items_In(Ov_Value(events.To_Wrapper()))) {
+        Ov_Object event = Object_In(item);
+        if (!event.Is_Valid())
+            continue;
+        Ov_Object holder = Object_In(event.Get(ACTIONS, Own_Value));
+        if (!holder.Is_Valid())
+            continue;
+        Ov_Value actions = holder.Get(ACTIONS, Own_Value);
+        if (!Substitute_Mapped_Objects(actions, map))
+            continue;
+        // The holder may be shared with other events and copies: the event gets its own.
+        Ov_Object copy = holder.Copy();
+        copy.Set(ACTIONS, actions, Ov_SET_MAY_CREATE);
+        event.Set(ACTIONS, Ov_Value(copy.To_Wrapper()), Ov_SET_MAY_CREATE);
+    }
+}

@@ -9,6 +9,7 @@
 
 #include "behaviour_data/Context_Slot_Access.h"
 #include "descriptions/Description_Rewriter.h"
+#include "descriptions/Object_Value_Map.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"
@@ -46,3 +47,8 @@ void branch_records_for_decisions(Ov_Value_List& decisions, const Context_Slot_A
 // A copy of the behaviour holder whose ACTIONS are its own, simplified
 // (Simplify_Choice_Descriptions); the holder is left as it was.
 Ov_Object copy_behavior_holder(const Ov_Object& holder);
+
+// Rewrites the behaviour of each event of the list with the objects of the map replaced by
+// their images (Substitute_Mapped_Objects): an event whose behaviour changed gets a copy of
+// its behaviour holder holding the rewritten behaviour; the others are left as they are.
+void substitute_in_behaviors(const Ov_Value_List& events, Object_Value_Map& map);

@@ -248,6 +248,33 @@ TEST_F(Rewriting_Test, ACopiedBehaviourHolderHasTheSameActionsAndLeavesTheOrigin
     EXPECT_EQ(holder.Get(ACTIONS).Get_Payload(), behaviour.Get_Payload());
 }
 
+TEST_F(Rewriting_Test, EventsWhoseBehaviourHoldsAMappedObjectGetACopyOfTheirHolder)
+{
+    Ov_Object holder = Made(Behavior_Holder);
+    holder.Set(ACTIONS, behaviour);
+    Ov_Object untouched = Made(Behavior_Holder);
+    Ov_Value other_behaviour = List_Value({Value_Of(other_action)});
+    untouched.Set(ACTIONS, other_behaviour);
+    Ov_Object changed_event = Made(Event_Command);
+    changed_event.Set(ACTIONS, Value_Of(holder), Ov_SET_MAY_CREATE);
+    Ov_Object same_event = Made(Event_Command);
+    same_event.Set(ACTIONS, Value_Of(untouched), Ov_SET_MAY_CREATE);
+    Object_Value_Map map(53);
+    Ov_Object replacement = Holding(8, "replacement");
+    map[leaf] = Value_Of(replacement);
+
+    substitute_in_behaviors(List_Of({Value_Of(changed_event), Value_Of(same_event), 3}), map);
+    Ov_Value copy_value = changed_event.Get(ACTIONS);
+    made.Add(copy_value);
+    Ov_Object copy(copy_value);
+    EXPECT_NE(copy, holder);
+    EXPECT_EQ(copy.Get_Prototype(), Behavior_Holder);
+    EXPECT_NE(copy.Get(ACTIONS).Get_Payload(), behaviour.Get_Payload());
+    EXPECT_EQ(holder.Get(ACTIONS).Get_Payload(), behaviour.Get_Payload());
+    EXPECT_EQ(same_event.Get(ACTIONS), Value_Of(untouched));
+    EXPECT_EQ(untouched.Get(ACTIONS).Get_Payload(), other_behaviour.Get_Payload());
+}
+
 // [SECTION] The object-to-value map
 
 // Counts the entries it lets go of.
