@@ -11,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "Ov_Test_Support.h"
@@ -104,9 +105,17 @@ inline void Write_Bytes(const std::filesystem::path& path, const Bytes& bytes)
 }
 
 // A path in the test's temporary folder.
+// Test programs run at once (each test alone and the whole program together), so each
+// process writes its files in a folder of its own.
 inline std::filesystem::path Temp_Path(const std::string& name)
 {
-    return std::filesystem::path(testing::TempDir()) / name;
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path path =
+            std::filesystem::path(testing::TempDir()) / ("orvane-images-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder / name;
 }
 
 // Reads the bytes by the image file object's stream reader: 1 or 0.

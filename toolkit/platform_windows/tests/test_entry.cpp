@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "Ov_Test_Support.h"
@@ -189,7 +190,8 @@ TEST(DebugConsole, TheStandardStreamsStayUsable)
 
 TEST(DebugConsole, RedirectionSendsOutputAndErrorsToOneFileInOrder)
 {
-    std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "console_redirect.txt";
+    std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
+                                  ("console_redirect-" + std::to_string(getpid()) + ".txt");
     std::filesystem::remove(file);
     EXPECT_EXIT(
         {
