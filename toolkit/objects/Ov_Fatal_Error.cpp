@@ -11,9 +11,7 @@
 
 Ov_Error_Hook_Procedure* Ov_Error_Hook = Ov_Break_Into_Debugger;
 
-namespace {
-
-bool Debugger_Is_Attached()
+bool Ov_Debugger_Is_Attached()
 {
     // A traced process shows its tracer's id here; 0 means nobody is watching.
     std::ifstream status("/proc/self/status");
@@ -25,13 +23,11 @@ bool Debugger_Is_Attached()
     return false;
 }
 
-}  // namespace
-
 void Ov_Break_Into_Debugger()
 {
     // Without a debugger a trap would end the process before the closing lines are
     // written and with the wrong status, so it is raised only when someone can catch it.
-    if (Debugger_Is_Attached())
+    if (Ov_Debugger_Is_Attached())
         std::raise(SIGTRAP);
 }
 

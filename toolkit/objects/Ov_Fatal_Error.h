@@ -21,6 +21,9 @@ extern Ov_Error_Hook_Procedure* Ov_Error_Hook;
 // Hands control to an attached debugger; does nothing when no debugger traces the process.
 void Ov_Break_Into_Debugger();
 
+// Whether a debugger traces the process now.
+bool Ov_Debugger_Is_Attached();
+
 // What every empty method object calls: ends the program with
 // "** Invalid Method (with procedure ptr = 0) called.".
 [[noreturn]] void Ov_Null_Method_Stub();

@@ -10,6 +10,7 @@
 #include "animation/Ov_Anim_Constraint_Module.h"
 #include "animation/Ov_Inter_Anim_Module.h"
 #include "behaviour_data/Context_Nodes.h"
+#include "debug/Ov_Inspector_Module.h"
 #include "descriptions/Description_Frame.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "editing/Ov_Editing_Commands.h"
@@ -35,6 +36,8 @@ namespace {
 [[gnu::used]] Ov_Module_Init_Entry* const* const selection_widgets_link = &Selection_Widgets_Module;
 // The editing commands' module.
 [[gnu::used]] Ov_Module_Init_Entry* const* const editing_commands_link = &Editing_Commands_Module;
+// The debugging tools' module.
+[[gnu::used]] Ov_Module_Init_Entry* const* const inspector_link = &Inspector_Module;
 
 // The program's own main function, called by the entry once the window system is ready.
 int Kelvo_Main(int, char**)

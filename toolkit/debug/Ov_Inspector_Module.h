@@ -1,0 +1,13 @@
+#pragma once
+
+// The module "Inspector" (priority 8.0, after every other module of the toolkit): installs
+// the tracing hooks, so that tracing works from start-up on. Its cleanup takes the hooks
+// out and deletes every tracer, so that the toolkit can start again in one process.
+
+class Ov_Module_Init_Entry;
+
+void Ov_Inspector_Init();
+void Ov_Inspector_Cleanup();
+
+// The module's entry in the program's list.
+extern Ov_Module_Init_Entry* const Inspector_Module;
