@@ -1,8 +1,10 @@
 #pragma once
 
 // The module "Inspector" (priority 8.0, after every other module of the toolkit): installs
-// the tracing hooks, so that tracing works from start-up on. Its cleanup takes the hooks
-// out and deletes every tracer, so that the toolkit can start again in one process.
+// the tracing hooks, so that tracing works from start-up on, registers the inspector's slot
+// names and makes Inspector_Window and Inspector_Menu_Bar. Its cleanup takes the hooks out,
+// deletes every tracer and destroys the inspector windows and prototypes, so that the
+// toolkit can start again in one process.
 
 class Ov_Module_Init_Entry;
 

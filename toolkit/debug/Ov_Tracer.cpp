@@ -5,6 +5,7 @@
 #include <string>
 
 #include "debug/Ov_Debug_Secrets.h"
+#include "debug/Ov_Inspector_Window.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"
 
@@ -57,6 +58,7 @@ void Ov_Tracer::Slot_Event(const Ov_Value& new_value, int reason, const Ov_Objec
             old_values.Add(last_value, false);
         else if (!(last_value == old_values.Get_First()) && !(last_value == new_value))
             old_values.Add(last_value, false);
+        display_old_values(display_text, old_values);
     } else {
         std::cerr << "%% Slot " << key << " in object " << object << " has been set to ";
         Ov_Print_Shown_Value(std::cerr, event_object, new_value);

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "debug/Ov_Inspector_Window.h"
 #include "debug/Ov_Tracer.h"
 #include "objects/Ov_Object_Hooks.h"
 
@@ -205,10 +206,12 @@ void Ov_Clear_Tracers()
 
 void trace_slot_hook(Ov_Slot slot, int reason)
 {
-    if (tracers.empty())
-        return;
-    Ov_Trace_Probe probe{slot.Get_Owner(), slot.Get_Key(), slot.Get()};
-    Walk_Matching(probe, [&](Ov_Tracer& tracer) { tracer.Slot_Event(probe.value, reason, probe.object, probe.key); });
+    if (!tracers.empty()) {
+        Ov_Trace_Probe probe{slot.Get_Owner(), slot.Get_Key(), slot.Get()};
+        Walk_Matching(probe,
+                      [&](Ov_Tracer& tracer) { tracer.Slot_Event(probe.value, reason, probe.object, probe.key); });
+    }
+    inspector_slot_changed(slot, reason);
 }
 
 void trace_object_hook(const Ov_Object& old_object, const Ov_Object& new_object, int code)

@@ -19,6 +19,8 @@ using debug_test::Debug_Test;
 
 class Flash : public Debug_Test {
 protected:
+    Flash() { pauses.clear(); }
+
     Ov_Object Window(const char* name, int left = 100, int top = 100, int width = 300, int height = 200)
     {
         Ov_Object window = Kept(Ov_Window.Create(name));

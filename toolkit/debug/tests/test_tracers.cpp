@@ -221,6 +221,9 @@ TEST_F(Tracers, TheModuleInstallsTheHooksAndItsCleanupTakesThemOutWithTheTracers
     EXPECT_EQ(Ov_Object_Hook, nullptr);
     EXPECT_EQ(Ov_Method_Read_Hook, nullptr);
     EXPECT_TRUE(Ov_Tracers().empty());
+    // Started again, the module makes what it took down.
+    Ov_Inspector_Init();
+    EXPECT_EQ(Ov_Slot_Hook, trace_slot_hook);
 }
 
 }  // namespace

@@ -1,0 +1,194 @@
+#pragma once
+
+// What the inspector tests share: a 1024 x 768 headless screen, the inspector windows
+// opened by a test closed after it, the display read back line by line, and the mouse and
+// keys driven as a user drives them, at points taken from the texts' measured places.
+
+#include <windows.h>
+#include <winapi_testing.h>
+
+#include <algorithm>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Debug_Test.h"
+#include "Winapi_Test_State.h"
+#include "debug/Ov_Inspector_Keys.h"
+#include "debug/Ov_Inspector_Window.h"
+#include "graphics/Ov_Coordinates.h"
+#include "graphics/Ov_Window_Surface.h"
+#include "interactors/Ov_Text_Edit_Operations.h"
+#include "objects/Ov_Slot_Name_Registry.h"
+#include "objects/Ov_Value_List.h"
+#include "platform_windows/Ov_TW_Drawonable.h"
+
+namespace debug_test {
+
+class Inspector_Test : public Debug_Test {
+protected:
+    // The screen object takes the headless screen's size for the test.
+    Inspector_Test() : screen_width(Ov_Screen.Get(Ov_WIDTH)), screen_height(Ov_Screen.Get(Ov_HEIGHT))
+    {
+        Ov_Screen.Set(Ov_WIDTH, 1024).Set(Ov_HEIGHT, 768);
+    }
+    ~Inspector_Test() override
+    {
+        while (Inspector_Window_List.Is_Valid()) {
+            const Ov_Value& first = Inspector_Window_List.Get_First();
+            Ov_Object window = first.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(first) : Ov_Object();
+            if (window.Is_Valid())
+                Ov_Kill_Inspector_Window(window);
+            else
+                Inspector_Window_List.Pop();
+        }
+        Ov_Screen.Set(Ov_WIDTH, screen_width).Set(Ov_HEIGHT, screen_height);
+        Settle();
+    }
+
+    static Ov_Object Object_In(const Ov_Value& value)
+    {
+        return value.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(value) : Ov_Object();
+    }
+
+    // The key of a slot name made at run time; the registry keeps the text, so it lives on.
+    static Ov_Slot_Key Key_Named(const std::string& name)
+    {
+        static std::list<std::string> names;
+        return Ov_Register_Slot_Name(names.emplace_back(name).c_str());
+    }
+
+    static Ov_Object Group_Of(const Ov_Object& window) { return Object_In(window.Get(Ov_GROUP_OBJECT)); }
+
+    // The display texts of the window, top to bottom and left to right.
+    static std::vector<Ov_Object> Texts(const Ov_Object& window)
+    {
+        std::vector<Ov_Object> texts;
+        Ov_Value_List parts(Group_Of(window).Get(Ov_GRAPHICAL_PARTS));
+        for (parts.Start(); !parts.Past_Last(); parts.Next())
+            texts.push_back(Object_In(parts.Get()));
+        std::stable_sort(texts.begin(), texts.end(), [](const Ov_Object& a, const Ov_Object& b) {
+            int a_top = a.Get(Ov_TOP), b_top = b.Get(Ov_TOP);
+            return a_top != b_top ? a_top < b_top : int(a.Get(Ov_LEFT)) < int(b.Get(Ov_LEFT));
+        });
+        return texts;
+    }
+
+    static std::string Text_Of(const Ov_Object& text)
+    {
+        const Ov_Value& value = text.Get(Ov_TEXT);
+        return value.Get_Tag() == Ov_STRING_TAG && value.Get_Payload() ? value.As_Text() : "";
+    }
+
+    // The lines of the display, each the texts of one TOP joined.
+    static std::vector<std::string> Lines(const Ov_Object& window)
+    {
+        std::vector<std::string> lines;
+        int top = -1;
+        for (const Ov_Object& text : Texts(window)) {
+            if (int(text.Get(Ov_TOP)) != top) {
+                lines.emplace_back();
+                top = text.Get(Ov_TOP);
+            }
+            lines.back() += Text_Of(text);
+        }
+        return lines;
+    }
+
+    // The first display text showing exactly the text (the null object when none does).
+    static Ov_Object Text_Showing(const Ov_Object& window, const std::string& shown)
+    {
+        for (const Ov_Object& text : Texts(window))
+            if (Text_Of(text) == shown)
+                return text;
+        return Ov_Object();
+    }
+
+    // The value text of the slot's line.
+    static Ov_Object Value_Text_Of(const Ov_Object& window, Ov_Slot_Key key)
+    {
+        for (const Ov_Object& text : Texts(window))
+            if (int(text.Get(Ov_INSPECTING_SLOT)) == key && bool(text.Get(Ov_INSPECTING_VALUE)))
+                return text;
+        return Ov_Object();
+    }
+
+    static HWND Handle_Of(const Ov_Object& window)
+    {
+        return static_cast<Ov_TW_Drawonable*>(Ov_Window_Surface_Of(window))->Window_Handle();
+    }
+
+    // The middle of the text, in its window's client coordinates.
+    static POINT Middle_Of(const Ov_Object& window, const Ov_Object& text)
+    {
+        int x = 0, y = 0;
+        EXPECT_TRUE(Ov_Translate_Coordinates(text, 0, 0, window, x, y));
+        return POINT{x + int(text.Get(Ov_WIDTH)) / 2, y + int(text.Get(Ov_HEIGHT)) / 2};
+    }
+
+    // A press and release of the button on the text, with the modifier keys held.
+    void Click(const Ov_Object& window, const Ov_Object& text, int button, std::vector<BYTE> modifiers = {})
+    {
+        // Apart from any earlier press, so that no two presses make a double click.
+        Winapi_Advance_Clock(1000);
+        POINT point = Middle_Of(window, text);
+        HWND handle = Handle_Of(window);
+        for (BYTE modifier : modifiers)
+            Winapi_Inject_Key(modifier, TRUE);
+        Winapi_Inject_Mouse_Move_In(handle, point.x, point.y);
+        Winapi_Inject_Mouse_Button_In(handle, button, TRUE, point.x, point.y);
+        Winapi_Inject_Mouse_Button_In(handle, button, FALSE, point.x, point.y);
+        for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier)
+            Winapi_Inject_Key(*modifier, FALSE);
+        Settle();
+    }
+
+    void Double_Click(const Ov_Object& window, const Ov_Object& text)
+    {
+        POINT point = Middle_Of(window, text);
+        HWND handle = Handle_Of(window);
+        Winapi_Inject_Mouse_Move_In(handle, point.x, point.y);
+        for (int click = 0; click < 2; ++click) {
+            Winapi_Inject_Mouse_Button_In(handle, VK_LBUTTON, TRUE, point.x, point.y);
+            Winapi_Inject_Mouse_Button_In(handle, VK_LBUTTON, FALSE, point.x, point.y);
+        }
+        Settle();
+    }
+
+    // Types the key with the modifiers held into the window, the mouse over its display.
+    void Type(const Ov_Object& window, BYTE key, std::vector<BYTE> modifiers = {})
+    {
+        Ov_Object group = Group_Of(window);
+        int x = 0, y = 0;
+        Ov_Translate_Coordinates(group, 0, 0, window, x, y);
+        Winapi_Inject_Mouse_Move_In(Handle_Of(window), x + 200, y + 200);
+        for (BYTE modifier : modifiers)
+            Winapi_Inject_Key(modifier, TRUE);
+        Winapi_Inject_Key(key, TRUE);
+        Winapi_Inject_Key(key, FALSE);
+        for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier)
+            Winapi_Inject_Key(*modifier, FALSE);
+        Settle();
+    }
+
+    static std::string Clipboard(const Ov_Object& window)
+    {
+        std::unique_ptr<char[]> text = Ov_Text_Get_Clipboard(window);
+        return text ? text.get() : "";
+    }
+
+    // A window on the object like the ones the inspector opens, shown and drawn.
+    Ov_Object Open(const Ov_Object& object, Ov_Slot_Key key = 0)
+    {
+        Ov_Object window = make_inspector_window(object, 504, 45, key);
+        Settle();
+        return window;
+    }
+
+    ov_test::Scoped_Screen_Size screen{1024, 768};
+    ov_test::Scoped_Manual_Clock clock{1000000};
+    Ov_Value screen_width, screen_height;
+};
+
+}  // namespace debug_test
