@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "debug/Ov_Debug_Secrets.h"
 #include "debug/Ov_Inspector_Interactors.h"
@@ -211,8 +212,13 @@ void refill_inspector_window(Ov_Object window, Ov_Object object, Ov_Slot_Key key
     Ov_Object group = Group_Of(window);
     if (!group.Is_Valid())
         return;
+    // The layout's own changes (texts placed, the group's parts) are no slot changes to
+    // follow: a window showing its own display group would otherwise lay itself out again
+    // in the middle of its layout.
+    bool was_refreshing = std::exchange(refreshing, true);
     Ov_Inspector_Layout layout(window, group);
     layout.Lay_Out(object, key);
+    refreshing = was_refreshing;
     group.Set(Ov_INNER_WIDTH, layout.Widest() + 20).Set(Ov_INNER_HEIGHT, layout.Height() + 5);
     group.Set(Ov_X_OFFSET, 0).Set(Ov_Y_OFFSET, 0);
 }

@@ -214,6 +214,19 @@ TEST_F(Inspector_Display, KeptOldValuesShowInOrangeUpToTheInnerWidth)
     EXPECT_EQ(Text_Of(Object_In(again.Get_First())), "1098");
 }
 
+TEST_F(Inspector_Display, AWindowShowingItsOwnDisplayGroupLaysItselfOutOnce)
+{
+    Ov_Object window = Open(Kept(ROOT.Create("Any")));
+    Ov_Object group = Group_Of(window);
+    inspect_in_window(window, group, 0);
+    refill_inspector_window(window, group, 0);
+    Settle();
+    std::vector<std::string> lines = Lines(window);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("Inspecting: <", 0), 0u) << lines[0];
+    EXPECT_EQ(Object_In(window.Get(Ov_INSPECTING_OBJECT)), group);
+}
+
 TEST_F(Inspector_Display, InspectOpensAWindowAtTheRightOfTheScreen)
 {
     Ov_Object r1 = Kept(Ov_Rectangle.Create("R1"));
