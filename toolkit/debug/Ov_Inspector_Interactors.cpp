@@ -6,6 +6,7 @@
 #include "debug/Ov_Flash.h"
 #include "debug/Ov_Inspector_Keys.h"
 #include "debug/Ov_Inspector_Window.h"
+#include "debug/Ov_Value_Parsing.h"
 #include "graphics/Ov_Choice_How_Set.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Point_In.h"
@@ -13,6 +14,7 @@
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor_Explicit.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "interactors/Ov_Text_Interactor.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Value_List.h"
@@ -183,7 +185,7 @@ const Ov_Object_Method inspector_new_win_for_object(&new_win_for_object_wrapper,
 const Ov_Object_Method inspector_select_any(&select_any_wrapper, Select_Any);
 const Ov_Object_Method inspector_key_handler(&key_handler_wrapper, Key_Handler);
 
-void Ov_Add_Inspector_Interactors(Ov_Object group)
+void Ov_Add_Inspector_Interactors(Ov_Object group, bool value_editing)
 {
     Ov_Object keyboard =
         Interactor(Ov_One_Shot_Interactor, "inspector_keyboard", "ANY_KEYBOARD", inspector_key_handler);
@@ -193,6 +195,13 @@ void Ov_Add_Inspector_Interactors(Ov_Object group)
     choose.Set(Ov_HOW_SET, Ov_Value(Ov_CHOICE_SET)).Set(Ov_START_WHERE_TEST, Ov_Value(inter_over_object));
     group.Add_Part(choose);
 
+    Ov_Object edit;
+    if (value_editing) {
+        edit = Interactor(Ov_Text_Interactor, "edit_value", nullptr, inspector_edit_value);
+        edit.Set(Ov_START_WHERE_TEST, Ov_Value(inter_over_value_for_edit));
+        group.Add_Part(edit);
+    }
+
     Ov_Object new_window =
         Interactor(Ov_Choice_Interactor, "choose_object_new_win", "SHIFT_RIGHT_DOWN", inspector_new_win_for_object);
     new_window.Set(Ov_START_WHERE_TEST, Ov_Value(inter_over_object));
@@ -201,7 +210,7 @@ void Ov_Add_Inspector_Interactors(Ov_Object group)
     Ov_Object any = Interactor(Ov_One_Shot_Interactor, "choose_any", "DOUBLE_LEFT_DOWN", inspector_select_any);
     any.Set(Ov_START_WHERE_TEST, Ov_Value(inter_over_any)).Set(Ov_HOW_SET, Ov_Value(Ov_CHOICE_SET));
     any.Set(Ov_PRIORITY, 200.0);
-    any.Set(Ov_EDIT_INTER, Ov_Object(), Ov_SET_MAY_CREATE);
+    any.Set(Ov_EDIT_INTER, edit, Ov_SET_MAY_CREATE);
     group.Add_Part(any);
 }
 

@@ -2,16 +2,16 @@
 
 // The interactors of an inspector window, each a part of its display group: the right
 // button shows the object of a text in the window, Shift and the right button in a new
-// window, a double click selects a text, and keys: ^q closes the window, ^p shows the
-// previous object, ^f flashes the object, ^r refreshes and ^i switches the tracing of
-// every interactor. (Editing a value in place comes with the parsing of typed values.)
+// window, a double click selects a text, a press on a value text edits it in place, and
+// keys: ^q closes the window, ^p shows the previous object, ^f flashes the object, ^r
+// refreshes and ^i switches the tracing of every interactor.
 
 #include "interactors/Ov_Interactor_Method_Types.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"
 
-// Adds the window interactors to the group.
-void Ov_Add_Inspector_Interactors(Ov_Object group);
+// Adds the window interactors to the group (the value-editing one only when asked).
+void Ov_Add_Inspector_Interactors(Ov_Object group, bool value_editing);
 
 // Where-tests: the display text under the point (inter_over_any), only one that names an
 // object (inter_over_object) or shows a slot's value (inter_over_value); the last also

@@ -182,7 +182,7 @@ Ov_Object make_inspector_window(Ov_Object object, int x, int y, Ov_Slot_Key key)
     group.Set(Ov_HEIGHT, static_cast<Ov_Constraint*>(get_window_height));
     group.Set(Ov_V_SCROLL_BAR_ON_LEFT, true);
     window.Add_Part(Ov_GROUP_OBJECT, group);
-    Ov_Add_Inspector_Interactors(group);
+    Ov_Add_Inspector_Interactors(group, true);
 
     inspect_in_window(window, object, key);
     Ov_Screen.Add_Part(window);

@@ -4,7 +4,9 @@
 #include "Inspector_Test.h"
 #include "debug/Ov_Inspect.h"
 #include "debug/Ov_Tracer_List.h"
+#include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Slot_Name_Registry.h"
+#include "widgets/Ov_Text_Widgets.h"
 
 namespace {
 
@@ -94,23 +96,40 @@ TEST_F(Inspector_Input, KeysGoBackCloseAndExplainThemselves)
 
 TEST_F(Inspector_Input, SecretsAreHiddenAndNeverCopied)
 {
-    Ov_Object hidden = Kept(Ov_Hidden_Text.Create("Secret_Text"));
+    Ov_Object field = Kept(Ov_Password_Input_Widget.Create("Password_Field"));
+    field.Set(Ov_VALUE, "secret");
+    Ov_Object hidden;
+    Ov_Part_Iterator parts(field);
+    for (parts.Start(); !parts.Past_Last(); parts.Next())
+        if (parts.Get().Is_Instance_Of(Ov_Hidden_Text))
+            hidden = parts.Get();
+    ASSERT_TRUE(hidden.Is_Valid());
     hidden.Set(Ov_TEXT, "secret");
-    Ov_Object window = Open(hidden);
-    Ov_Object value = Value_Text_Of(window, Ov_TEXT);
-    EXPECT_EQ(Text_Of(value), "<hidden>");
-    Ov_Text_Put_Clipboard(window, "before");
-    Double_Click(window, value);
-    EXPECT_EQ(Clipboard(window), "before");
 
-    Ov_Add_Slot_Tracer(hidden, Ov_TEXT, Ov_Value());
+    ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
+    Ov_Object field_window = Open(field);
+    Ov_Object text_window = Open(hidden);
+    EXPECT_EQ(Text_Of(Value_Text_Of(field_window, Ov_VALUE)), "<hidden>");
+    EXPECT_EQ(Text_Of(Value_Text_Of(text_window, Ov_TEXT)), "<hidden>");
+    Ov_Text_Put_Clipboard(field_window, "before");
+    Double_Click(field_window, Value_Text_Of(field_window, Ov_VALUE));
+    Double_Click(text_window, Value_Text_Of(text_window, Ov_TEXT));
+    EXPECT_EQ(Clipboard(field_window), "before");
+
+    // A trace of the text and the windows following the changes show no secret either.
+    Ov_Add_Slot_Tracer(hidden, Ov_TEXT, Ov_Value());
     hidden.Set(Ov_TEXT, "secret2");
+    field.Set(Ov_VALUE, "secret2");
+    Settle();
+    std::string output = ::testing::internal::GetCapturedStdout();
     std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_THAT(errors, HasSubstr("has been set to <hidden>\n"));
     EXPECT_THAT(errors, Not(HasSubstr("secret")));
-    for (const std::string& line : Lines(window))
-        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    EXPECT_THAT(output, Not(HasSubstr("secret")));
+    for (const Ov_Object& window : {field_window, text_window})
+        for (const std::string& line : Lines(window))
+            EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
 
 }  // namespace
