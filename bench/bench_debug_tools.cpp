@@ -16,16 +16,21 @@
 #include "Counting_Allocation.h"
 #include "Headless_Toolkit.h"
 
+#include "debug/Ov_Inspector_Module.h"
 #include "debug/Ov_Inspector_Window.h"
 #include "debug/Ov_Tracer_List.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Formula.h"
+#include "objects/Ov_Module_Init_Entry.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Hooks.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 
 namespace {
+
+// The inspector's module starts with the toolkit.
+[[gnu::used]] Ov_Module_Init_Entry* const* const inspector_link = &Inspector_Module;
 
 const Ov_Slot_Key VALUE = Ov_Register_Slot_Name("BENCH_DEBUG_VALUE");
 const Ov_Slot_Key PREVIOUS = Ov_Register_Slot_Name("BENCH_DEBUG_PREVIOUS");
