@@ -8,7 +8,10 @@
 
 #include "graphics/Ov_Initialize.h"
 #include "graphics/Ov_Main_Loop.h"
+#include "interactors/Ov_Dispatch.h"
+#include "objects/Ov_Object.h"
 #include "platform_windows/Ov_Event_Wait.h"
+#include "platform_windows/Ov_Input_Event.h"
 
 namespace bench {
 
@@ -30,6 +33,17 @@ inline void Start_Toolkit()
         return true;
     }();
     (void)started;
+}
+
+// Hands the character to the window's interactors at a point of the window, then updates.
+inline void Send_At(const Ov_Object& window, const Ov_Input_Char& character, int x, int y)
+{
+    Ov_Input_Event event;
+    event.input_char = character;
+    event.x = x;
+    event.y = y;
+    Ov_Dispatch_Window_Event(window, event);
+    Ov_Update_Windows();
 }
 
 }  // namespace bench

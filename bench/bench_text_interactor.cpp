@@ -26,12 +26,7 @@ constexpr int Keys_Typed = 1000;
 // Hands the character to the window's interactors at a point on the text, then updates.
 void Send(const Ov_Object& window, const Ov_Input_Char& character)
 {
-    Ov_Input_Event event;
-    event.input_char = character;
-    event.x = 15;
-    event.y = 15;
-    Ov_Dispatch_Window_Event(window, event);
-    Ov_Update_Windows();
+    bench::Send_At(window, character, 15, 15);
 }
 
 void BM_TypeThroughTextInteractor(benchmark::State& state)

@@ -33,16 +33,10 @@ namespace {
 constexpr int Keys_Typed = 1000;
 constexpr int Alerts_Answered = 100;
 
-// Hands the character to the window's interactors at a point in the field's box, then
-// updates.
+// Hands the character to the window's interactors at a point in the field's box, then updates.
 void Send(const Ov_Object& window, const Ov_Input_Char& character)
 {
-    Ov_Input_Event event;
-    event.input_char = character;
-    event.x = 200;
-    event.y = 20;
-    Ov_Dispatch_Window_Event(window, event);
-    Ov_Update_Windows();
+    bench::Send_At(window, character, 200, 20);
 }
 
 void BM_TypeIntoTextInputWidget(benchmark::State& state)
