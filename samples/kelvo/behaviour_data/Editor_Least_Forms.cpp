@@ -28,6 +28,21 @@ void Make_Editor_Prototypes()
 
 namespace {
 
+void No_Flash(const Ov_Object&)
+{
+}
+
+}  // namespace
+
+Flash_Object_Procedure* flash_object_procedure = No_Flash;
+
+void flash_object(const Ov_Object& object)
+{
+    flash_object_procedure(object);
+}
+
+namespace {
+
 // Whether the slot, read under the default context without error or dependency, is set.
 bool Is_Set_By_Default(const Ov_Object& object, Ov_Slot_Key key)
 {

@@ -37,6 +37,13 @@ void Make_Drawing_Group_Prototype();
 // must have been made.
 void Make_Editor_Prototypes();
 
+// Makes the object flash for a moment, so that the user sees what changed (timers, deck
+// shuffles and the shuffle action call it). The editor installs its procedure at start-up;
+// the least default, until then, does nothing.
+using Flash_Object_Procedure = void(const Ov_Object& object);
+extern Flash_Object_Procedure* flash_object_procedure;
+void flash_object(const Ov_Object& object);
+
 // Whether the object is a ghost standing for a real object: its ACTUAL_OBJECT, read under
 // the default slot-access context without error or dependency, is set.
 bool has_actual_object(const Ov_Object& object);

@@ -1,6 +1,7 @@
 #include "behaviour_data/Object_Type_Least_Forms.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Editor_Least_Forms.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "graphics/Ov_Bitmap.h"
@@ -40,6 +41,28 @@ void Make_Image_Prototype()
 {
     if (!Image_Proto.Is_Valid())
         Image_Proto = Ov_Bitmap.Create("Image_Proto");
+}
+
+bool least_is_inside_or_viewed_by(const Ov_Object& start, const Ov_Object& target)
+{
+    for (Ov_Object step = start; step.Is_Valid();) {
+        if (step == target)
+            return true;
+        if (Card_View.Is_Valid() && step.Is_Instance_Of(Card_View))
+            step = Ov_Object(step.Get(VIEWER, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
+        else if (Drawing_Group.Is_Valid() && step.Is_Instance_Of(Drawing_Group))
+            return false;
+        else
+            step = step.Get_Owner(Ov_GET_ERROR_VALUE);
+    }
+    return false;
+}
+
+Inside_Or_Viewed_By_Procedure* is_inside_or_viewed_by_procedure = least_is_inside_or_viewed_by;
+
+bool is_inside_or_viewed_by(const Ov_Object& start, const Ov_Object& target)
+{
+    return is_inside_or_viewed_by_procedure(start, target);
 }
 
 namespace {

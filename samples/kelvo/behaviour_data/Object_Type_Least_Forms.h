@@ -38,6 +38,14 @@ extern Ov_Object Card_View;
 // prototypes must have been made.
 void Make_Card_Prototypes();
 
+// Whether walking up from `start` meets `target` before any Drawing_Group: through owners,
+// and from a card view to the object that shows it (its VIEWER). The object types install
+// their own procedure when they land; the least default is that walk.
+using Inside_Or_Viewed_By_Procedure = bool(const Ov_Object& start, const Ov_Object& target);
+extern Inside_Or_Viewed_By_Procedure* is_inside_or_viewed_by_procedure;
+bool is_inside_or_viewed_by(const Ov_Object& start, const Ov_Object& target);
+bool least_is_inside_or_viewed_by(const Ov_Object& start, const Ov_Object& target);
+
 // Least form of the progress bar until the object types land: the nesting count only, no
 // "Working..." window. Showing raises the count and hiding lowers it; a suspended bar has
 // the count 2, so that nested shows and hides do nothing visible, until it is restored.

@@ -13,3 +13,12 @@ extern const Ov_Slot_Key SATELLITE_OBJECT;     // on the drawing area: its parts
 extern const Ov_Slot_Key SATELLITE_GENERATOR;  // on the drawing area: generate_satellites
 extern const Ov_Slot_Key SATELLITE_PROTOTYPE;  // on a part: the object to copy as its satellite
 extern const Ov_Slot_Key GHOST_INDENTER;       // on the drawing area: indent_ghosts
+extern const Ov_Slot_Key FLASH;            // an object drawn flashing while true
+extern const Ov_Slot_Key TOOL_ITEM_VALUE;  // the tool kind of an object of the drawing (5 a line, 6 an event arrow)
+extern const Ov_Slot_Key DIALOG;           // on a card editor's drawing: its dialog
+extern const Ov_Slot_Key PALETTE;          // the part holding a palette (the mode toggle and its holder)
+extern const Ov_Slot_Key DEFAULT_VALUE;    // a panel's value at start
+extern const Ov_Slot_Key CLICK_EVENT;      // on the mouse-events command: the event of a click
+extern const Ov_Slot_Key DOWN_EVENT;       // ... of a press
+extern const Ov_Slot_Key DRAG_EVENT;       // ... of each drag step
+extern const Ov_Slot_Key UP_EVENT;         // ... of the release

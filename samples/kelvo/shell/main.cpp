@@ -1,6 +1,6 @@
 // The program's start. Until the application shell is built, the program runs the toolkit's
-// start-up and its own (descriptions, connections, context nodes), one pass of the event loop
-// and the clean-ups, and ends.
+// start-up and its own (descriptions, connections, context nodes, actions, the editor's
+// prototypes), one pass of the event loop and the clean-ups, and ends.
 
 #include <windows.h>
 
@@ -14,6 +14,7 @@
 #include "descriptions/Description_Frame.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "editing/Ov_Editing_Commands.h"
+#include "editor/Editor_Prototypes.h"
 #include "editing/Ov_Selection_Widgets.h"
 #include "events/Event_Prototypes.h"
 #include "graphics/Ov_Initialize.h"
@@ -48,7 +49,9 @@ int Kelvo_Main(int, char**)
     init_connects();
     Init_Context_Nodes();
     init_actions();
+    init_editor_parts();
     Ov_Handle_Events_Once(false);
+    cleanup_editor_parts();
     cleanup_actions();
     Cleanup_Context_Nodes();
     cleanup_descriptions();

@@ -1,0 +1,39 @@
+#pragma once
+
+// The editor's prototypes, made once at start-up by init_editor_parts (after the toolkit's
+// modules and the events' initializers, before the shell builds the main window) and
+// destroyed by cleanup_editor_parts. The handles that the libraries below read
+// (Drawing_Group, Ghost_Group, Delete_Marker, Arrow_Proto) are declared with their least
+// forms there; init_editor_parts fills them with the prototypes below and installs the
+// editor's procedures in the hooks those libraries call (the mouse-state helpers and
+// flash_object).
+//
+// The prototypes, in the order they are made:
+//   Ghost_Guts ("Ghost Guts"), an Ov_Group that follows the shown object's position
+//     backwards (ghost_guts_left, ghost_guts_top) and is as large as its parts;
+//   Ghost_Group, an Ov_Fade_Group half faded (VALUE 50) that sits on the shown object and
+//     answers like it (the ghost formulas), INDENT false, PRETEND_TO_BE_LEAF true, with its
+//     own guts as part OPERATES_ON;
+//   Delete_Marker, an Ov_Group 20 by 25 of two brackets (a yellow one under a dark
+//     stippled one) whose OPERATES_ON is the deleted object, and which no editing command
+//     cuts, clears, copies, duplicates, resizes, moves, groups or reorders;
+//   Drawing_Group, an Ov_Group with no slots of its own (the drawing area's prototype);
+//   Background_Drop_Target, the command of the drawing area's drop target (OLD_ORDER and
+//     NEW_ORDER empty lists, OLD_OWNER null, DROP_TARGET_TEST background_drop_test);
+//   Visible_Region, the prototype of window views: an Ov_Group picked only by its border
+//     (frame_point_in_obj), which is not cut, cleared, copied or duplicated, and saved with
+//     the standard saving.
+
+#include "objects/Ov_Object.h"
+
+extern Ov_Object Ghost_Guts;
+extern Ov_Object Background_Drop_Target;
+extern Ov_Object Visible_Region;
+
+// Makes the prototypes above, in that order, replacing whatever their handles held, and
+// installs the editor's mouse-state helpers and flash_object.
+void init_editor_parts();
+
+// Destroys the prototypes that init_editor_parts made, empties their handles and puts the
+// least defaults back into the hooks.
+void cleanup_editor_parts();
