@@ -13,6 +13,7 @@
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "events/Action_Method_Types.h"
+#include "events/Behaviour_Walk_Path_internal.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "events/Mouse_State_Hooks.h"
@@ -45,32 +46,6 @@ bool Is_Kind(const Ov_Object& object, const Ov_Object& kind)
 }
 
 // [SECTION] Walking a behaviour
-
-// The lists and decisions on the way from the behaviour's top to the value being walked,
-// by identity, so that one holding itself is walked once.
-class Walk_Path {
-public:
-    // Whether the value may be entered: false (with the error line) when it is on the path.
-    bool Enter(const Ov_Value& value)
-    {
-        std::uintptr_t identity = value.Get_Payload();
-        if (std::find(path.begin(), path.end(), identity) != path.end()) {
-            std::cout << "** Error ** behaviour refers to itself: ";
-            if (Ov_Value_List::Holds_Type(value))
-                std::cout << "a list of " << Ov_Value_List(value).Length() << " items";
-            else
-                std::cout << Ov_Object(value);
-            std::cout << std::endl;
-            return false;
-        }
-        path.push_back(identity);
-        return true;
-    }
-    void Leave() { path.pop_back(); }
-
-private:
-    std::vector<std::uintptr_t> path;
-};
 
 // Calls visit(action) for each action of the behaviour: a list item by item, a decision
 // through the value alternatives_of(decision) gives.

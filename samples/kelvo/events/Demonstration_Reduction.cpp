@@ -1,0 +1,662 @@
+#include "events/Demonstration_Reduction.h"
+
+#include <cstdint>
+#include <list>
+#include <unordered_set>
+#include <vector>
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Global_Key_Holders.h"
+#include "behaviour_data/Key_Holder.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Reads_internal.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/geometry/Point_List_Operations.h"
+#include "events/Event_Prototypes.h"
+#include "events/Event_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "interactors/Ov_Inter_Location.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+namespace {
+
+using namespace description_reads;
+
+bool Is(const Ov_Object& object, const Ov_Object& prototype)
+{
+    return Is_Instance_Of_Prototype(object, prototype);
+}
+
+bool Same_Object(const Ov_Value& a, const Ov_Value& b)
+{
+    return Object_In(a) == Object_In(b);
+}
+
+Ov_Value Empty_Location()
+{
+    return Ov_Value(Ov_Inter_Location().To_Wrapper());
+}
+
+// Items of a list kept in step with a list of objects, or the one value for one object; no
+// value past the end of a shorter list.
+std::vector<Ov_Value> In_Step(const Ov_Value& value, bool list_form, std::size_t count)
+{
+    std::vector<Ov_Value> items = list_form ? Items_In(value) : std::vector<Ov_Value>{value};
+    items.resize(count, Ov_No_Value);
+    return items;
+}
+
+// One object of a step with its values before and after.
+struct Object_Change {
+    Ov_Object object;
+    Ov_Value old_value;
+    Ov_Value new_value;
+};
+
+// The objects of a demonstrated step with their OLD_VALUE and VALUE: parallel lists for a
+// list of objects, the values themselves for one object. Items that are no valid objects
+// (a description that selected nothing) are left out.
+std::vector<Object_Change> Changes_Of(const Ov_Object& step)
+{
+    Ov_Value modified = step.Get(Ov_OBJECT_MODIFIED, Lenient);
+    bool list_form = Ov_Value_List::Holds_Type(modified);
+    std::vector<Ov_Value> objects = list_form ? Items_In(modified) : std::vector<Ov_Value>{modified};
+    std::vector<Ov_Value> olds = In_Step(step.Get(Ov_OLD_VALUE, Lenient), list_form, objects.size());
+    std::vector<Ov_Value> news = In_Step(step.Get(Ov_VALUE, Lenient), list_form, objects.size());
+    std::vector<Object_Change> changes;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        Ov_Object object = Object_In(objects[i]);
+        if (object.Is_Valid())
+            changes.push_back({object, olds[i], news[i]});
+    }
+    return changes;
+}
+
+// Whether a change of the kind from one value to the other changes nothing.
+bool Unchanged(const Ov_Object& kind, const Ov_Value& old_value, const Ov_Value& new_value)
+{
+    if (kind == Reparent_Action)
+        return Same_Object(old_value, new_value);
+    return old_value == new_value;
+}
+
+// The flip book's deck (its owner) for a flip book, else the object.
+Ov_Object Owner_Outside_Flip_Book(const Ov_Object& object)
+{
+    if (object.Is_Valid() && Is(object, Ov_Flip_Book_Group))
+        return object.Get_Owner();
+    return object;
+}
+
+class Reducer {
+public:
+    using Steps = std::list<Ov_Object>;
+    using Place = Steps::iterator;
+
+    explicit Reducer(const Ov_Value_List& demonstration)
+    {
+        for (const Ov_Value& item : Items_In(List_Value(demonstration)))
+            steps.push_back(Object_In(item));
+    }
+
+    void Reduce()
+    {
+        for (Place x = steps.begin(); x != steps.end();) {
+            Ov_Object item = *x;
+            if (Reduce_Item(x, item))
+                x = steps.erase(x);
+            else
+                ++x;
+        }
+    }
+
+    Ov_Value_List Result() const
+    {
+        Ov_Value_List result = Ov_Value_List::New_Empty_List();
+        for (const Ov_Object& step : steps)
+            result.Add(Object_Value(step));
+        return result;
+    }
+
+    std::vector<Ov_Object> creations;
+
+private:
+    // Reduces the item at x, putting its steps before it; true when the item is to go.
+    bool Reduce_Item(Place x, const Ov_Object& item)
+    {
+        if (Is(item, Action_Command)) {
+            for (const Ov_Object* kind : {&Move_Grow_Action, &Change_Property_Action, &Reparent_Action, &Shuffle_Action})
+                if (Is(item, *kind)) {
+                    Reduce_Change_Action(x, item, *kind);
+                    return true;
+                }
+            if (Is(item, Delete_Object_Action)) {
+                Reduce_Delete_Action(x, item);
+                return true;
+            }
+            if (Is(item, Create_Object_Action)) {
+                Reduce_Create_Action(x, item);
+                return true;
+            }
+            return Is(item, Move_Z_Order_Action);
+        }
+        if (!Is(item, Event_Command))
+            return false;
+        if (Is(item, Trigger_Event) || Is(item, Input_Event) || Is(item, Move_Z_Order_Event))
+            return true;
+        if (Is(item, Create_Object_Event))
+            Reduce_Create_Event(x, item);
+        else if (Is(item, Delete_Object_Event))
+            Reduce_Delete_Event(x, item);
+        else if (Is(item, Move_Grow_Event))
+            Reduce_Move_Grow_Event(x, item);
+        else if (Is(item, Change_Property_Event))
+            Reduce_Change_Property_Event(x, item);
+        else if (Is(item, Shuffle_Event))
+            Reduce_Shuffle_Event(x, item);
+        else
+            return false;
+        return true;
+    }
+
+    Ov_Object Make(const Ov_Object& kind, const Ov_Object& source)
+    {
+        Ov_Object step = kind.Create();
+        step.Set(SOURCE_OF_COPY, Object_Value(source));
+        made.insert(step.Get_Data());
+        return step;
+    }
+
+    // Destroys a step this reduction made; a demonstrated item is only let go.
+    void Discard(Ov_Object& step)
+    {
+        if (made.erase(step.Get_Data()))
+            step.Destroy();
+    }
+
+    // The nearest step before x of the kind on the object (of the slot, for a property
+    // change), taken out of the steps; the null object when there is none.
+    Ov_Object Take_Earlier(Place x, const Ov_Object& kind, const Ov_Object& object, const Ov_Value& slot)
+    {
+        for (Place place = x; place != steps.begin();) {
+            --place;
+            const Ov_Object& step = *place;
+            if (!Is(step, kind) || !(Object_In(step.Get(Ov_OBJECT_MODIFIED, Lenient)) == object))
+                continue;
+            if (kind == Change_Property_Action && !(step.Get(Ov_SLOT_FOR_VALUE, Lenient) == slot))
+                continue;
+            Ov_Object earlier = step;
+            steps.erase(place);
+            return earlier;
+        }
+        return Ov_Object();
+    }
+
+    // The common rule: the nearest earlier step of the kind on the object gives its start
+    // value and goes; a step from the start to the end goes before x unless they are equal.
+    void Merge(Place x, const Ov_Object& kind, const Ov_Object& object, Ov_Value old_value, const Ov_Value& new_value,
+               const Ov_Value& slot = Ov_No_Value)
+    {
+        Ov_Object earlier = Take_Earlier(x, kind, object, slot);
+        if (earlier.Is_Valid())
+            old_value = earlier.Get(Ov_OLD_VALUE, Lenient);
+        if (Unchanged(kind, old_value, new_value)) {
+            if (earlier.Is_Valid())
+                Discard(earlier);
+            return;
+        }
+        Ov_Object step = earlier.Is_Valid() ? earlier : Make(kind, *x);
+        step.Set(SOURCE_OF_COPY, Object_Value(*x))
+            .Set(Ov_OBJECT_MODIFIED, Object_Value(object))
+            .Set(Ov_OLD_VALUE, old_value)
+            .Set(Ov_VALUE, new_value);
+        if (kind == Change_Property_Action)
+            step.Set(Ov_SLOT_FOR_VALUE, slot);
+        steps.insert(x, step);
+    }
+
+    void Merge_Move(Place x, const Ov_Object& object, const Ov_Value& old_value, const Ov_Value& new_value)
+    {
+        Merge(x, Move_Grow_Action, object, old_value, new_value);
+    }
+    void Merge_Reparent(Place x, const Ov_Object& object, const Ov_Object& old_owner, const Ov_Object& new_owner)
+    {
+        Merge(x, Reparent_Action, object, Object_Value(old_owner), Object_Value(new_owner));
+    }
+
+    void Reduce_Change_Action(Place x, const Ov_Object& item, const Ov_Object& kind)
+    {
+        Ov_Value slot = kind == Change_Property_Action ? item.Get(Ov_SLOT_FOR_VALUE, Lenient) : Ov_No_Value;
+        for (const Object_Change& change : Changes_Of(item))
+            Merge(x, kind, change.object, change.old_value, change.new_value, slot);
+    }
+
+    void Reduce_Create_Action(Place x, const Ov_Object& item)
+    {
+        Ov_Value made_objects = item.Get(Ov_OBJECT_MODIFIED, Lenient);
+        for (const Ov_Value& value : Ov_Value_List::Holds_Type(made_objects) ? Items_In(made_objects)
+                                                                            : std::vector<Ov_Value>{made_objects}) {
+            Ov_Object object = Object_In(value);
+            if (!object.Is_Valid())
+                continue;
+            Ov_Object creation = Make(Create_Object_Action, item);
+            creation.Set(Ov_OBJECT_MODIFIED, value)
+                .Set(Ov_ITEM_PROTOTYPE, object.Get(SOURCE_OF_COPY, Lenient))
+                .Set(Ov_ITEMS, 1);
+            steps.insert(x, creation);
+            creations.push_back(creation);
+        }
+    }
+
+    // Removes every earlier step on the object back to its creation; when the object was
+    // not made during the demonstration, a deletion of it from the owner goes before x.
+    void Cancel_Steps_Of_Deleted_Object(Place x, const Ov_Object& object, const Ov_Object& owner)
+    {
+        bool was_created = false;
+        for (Place place = x; place != steps.begin() && !was_created;) {
+            --place;
+            Ov_Object step = *place;
+            if (!(Object_In(step.Get(Ov_OBJECT_MODIFIED, Lenient)) == object))
+                continue;
+            was_created = Is(step, Create_Object_Action);
+            std::erase(creations, step);
+            place = steps.erase(place);
+            Discard(step);
+        }
+        if (was_created)
+            return;
+        Ov_Object deletion = Make(Delete_Object_Action, *x);
+        deletion.Set(Ov_OBJECT_MODIFIED, Object_Value(object)).Set(Ov_SAVED_OLD_OBJECT_OWNER, Object_Value(owner));
+        steps.insert(x, deletion);
+    }
+
+    void Reduce_Delete_Action(Place x, const Ov_Object& item)
+    {
+        Ov_Value modified = item.Get(Ov_OBJECT_MODIFIED, Lenient);
+        bool list_form = Ov_Value_List::Holds_Type(modified);
+        std::vector<Ov_Value> objects = list_form ? Items_In(modified) : std::vector<Ov_Value>{modified};
+        std::vector<Ov_Value> owners = In_Step(item.Get(Ov_SAVED_OLD_OBJECT_OWNER, Lenient), list_form, objects.size());
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            Ov_Object object = Object_In(objects[i]);
+            Ov_Object owner = Object_In(owners[i]);
+            if (object.Is_Valid() && owner.Is_Valid())
+                Cancel_Steps_Of_Deleted_Object(x, object, owner);
+        }
+    }
+
+    void Reduce_Create_Event(Place x, const Ov_Object& event)
+    {
+        Ov_Value modified = event.Get(Ov_OBJECT_MODIFIED, Lenient);
+        bool single = !Ov_Value_List::Holds_Type(modified);
+        for (const Ov_Value& value : single ? std::vector<Ov_Value>{modified} : Items_In(modified)) {
+            Ov_Object object = Object_In(value);
+            if (!object.Is_Valid())
+                continue;
+            object.Set(CREATE_RANK, 0, Ov_SET_MAY_CREATE);
+            Ov_Object prototype = Object_In(object.Get(SOURCE_OF_COPY, Lenient));
+            if (!prototype.Is_Valid()) {
+                prototype = object.Copy();
+                prototype.Set(GHOST_OBJECT, Object_Value(Ov_Object()), Ov_SET_MAY_CREATE);
+                object.Set(SOURCE_OF_COPY, Object_Value(prototype), Ov_SET_MAY_CREATE);
+            }
+            Ov_Object creation = Create_Object_Action.Create();
+            made.insert(creation.Get_Data());
+            creation.Set(Ov_OBJECT_MODIFIED, value)
+                .Set(Ov_ITEM_PROTOTYPE, Object_Value(prototype))
+                .Set(Ov_ITEMS, 1)
+                .Set(Ov_SLOT_FOR_VALUE, Fresh_List(prototype.Get(VALUE_SLOTS, Lenient)));
+            creations.push_back(creation);
+            steps.insert(x, creation);
+            Ov_Object owner = object.Get_Owner();
+            Merge_Reparent(x, object, Ov_Object(), owner);
+            Merge_Move(x, object, Empty_Location(), Ov_Value(Ov_Inter_Location(object).To_Wrapper()));
+            if (!single)
+                continue;
+            for (const Ov_Value& part_value : Items_In(event.Get(MOVED_PARTS, Lenient))) {
+                Ov_Object part = Object_In(part_value);
+                if (!part.Is_Valid())
+                    continue;
+                Merge_Reparent(x, part, owner, object);
+                Merge_Move(x, part, part.Get(Ov_OLD_VALUE, Lenient), Ov_Value(Ov_Inter_Location(part).To_Wrapper()));
+            }
+        }
+    }
+
+    static Ov_Value Fresh_List(const Ov_Value& value)
+    {
+        return List_Value(Ov_Value_List::Holds_Type(value) ? Ov_Value_List(value).Copy() : Ov_Value_List::New_Empty_List());
+    }
+
+    void Reduce_Delete_Event(Place x, const Ov_Object& event)
+    {
+        Ov_Object owner = Object_In(event.Get(Ov_SAVED_OLD_OBJECT_OWNER, Lenient));
+        Ov_Value modified = event.Get(Ov_OBJECT_MODIFIED, Lenient);
+        Ov_Value moved = event.Get(MOVED_PARTS, Lenient);
+        bool list_form = Ov_Value_List::Holds_Type(modified);
+        std::vector<Ov_Value> objects = list_form ? Items_In(modified) : std::vector<Ov_Value>{modified};
+        bool with_parts = !List_In(moved).Empty();
+        std::vector<Ov_Value> part_lists = list_form ? In_Step(moved, true, objects.size())
+                                                     : std::vector<Ov_Value>{moved};
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            Ov_Object object = Object_In(objects[i]);
+            if (!object.Is_Valid())
+                continue;
+            Cancel_Steps_Of_Deleted_Object(x, object, owner);
+            if (!with_parts)
+                continue;
+            for (const Ov_Value& part_value : Items_In(part_lists[i])) {
+                Ov_Object part = Object_In(part_value);
+                if (!part.Is_Valid())
+                    continue;
+                Merge_Reparent(x, part, object, part.Get_Owner());
+                Merge_Move(x, part, part.Get(Ov_OLD_VALUE, Lenient), Ov_Value(Ov_Inter_Location(part).To_Wrapper()));
+            }
+        }
+    }
+
+    // The location as a growing one, directional unless it is a line and the object is
+    // not directional; a copy, so the event's own location stays as it was.
+    static Ov_Inter_Location Growing_Location(const Ov_Value& value, const Ov_Object& object)
+    {
+        Ov_Inter_Location location = Ov_Inter_Location::Holds_Type(value) ? Ov_Inter_Location(value).Copy()
+                                                                            : Ov_Inter_Location();
+        if (!location.Get_Data())
+            return location;
+        location.Set_Growing(true, true);
+        bool directional = true;
+        if (location.Is_As_Line()) {
+            const Ov_Value& flag = object.Get(Ov_DIRECTIONAL, Lenient);
+            directional = flag.Has_Value() && flag == true;
+        }
+        location.Set_Directional(directional, true);
+        return location;
+    }
+
+    void Reduce_Move_Grow_Event(Place x, const Ov_Object& event)
+    {
+        for (const Object_Change& change : Changes_Of(event)) {
+            Ov_Inter_Location old_location = Growing_Location(change.old_value, change.object);
+            Ov_Inter_Location new_location = Growing_Location(change.new_value, change.object);
+            Ov_Object old_reference = Owner_Outside_Flip_Book(old_location.Get_Data() ? old_location.Get_Ref_Obj() : Ov_Object());
+            Ov_Object new_reference = Owner_Outside_Flip_Book(new_location.Get_Data() ? new_location.Get_Ref_Obj() : Ov_Object());
+            Merge_Move(x, change.object, Ov_Value(old_location.To_Wrapper()), Ov_Value(new_location.To_Wrapper()));
+            if (!(old_reference == new_reference))
+                Merge_Reparent(x, change.object, old_reference, new_reference);
+        }
+    }
+
+    static Ov_Value Holder_For(const Ov_Value& slot)
+    {
+        if (Key_Holder::Holds_Type(slot))
+            return slot;
+        Key_Holder holder = find_key_holder(Ov_Slot_Key{static_cast<std::uint16_t>(static_cast<int>(slot))});
+        return Ov_Value(holder.To_Wrapper());
+    }
+
+    void Reduce_Change_Property_Event(Place x, const Ov_Object& event)
+    {
+        Ov_Value slot_value = event.Get(Ov_SLOT_FOR_VALUE, Lenient);
+        Ov_Value modified = event.Get(Ov_OBJECT_MODIFIED, Lenient);
+        Ov_Value olds = event.Get(Ov_OLD_VALUE, Lenient);
+        Ov_Value news = event.Get(Ov_VALUE, Lenient);
+        bool several_objects = Ov_Value_List::Holds_Type(modified);
+        std::vector<Ov_Value> objects = several_objects ? Items_In(modified) : std::vector<Ov_Value>{modified};
+        if (Ov_Value_List::Holds_Type(slot_value)) {
+            std::vector<Ov_Value> holders;
+            for (const Ov_Value& slot : Items_In(slot_value))
+                holders.push_back(Holder_For(slot));
+            std::vector<Ov_Value> per_object_olds = In_Step(olds, several_objects, objects.size());
+            std::vector<Ov_Value> new_values = In_Step(news, true, holders.size());
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                Ov_Object object = Object_In(objects[i]);
+                std::vector<Ov_Value> old_values = In_Step(per_object_olds[i], true, holders.size());
+                for (std::size_t j = 0; object.Is_Valid() && j < holders.size(); ++j)
+                    if (old_values[j].Has_Value())
+                        Merge(x, Change_Property_Action, object, old_values[j], new_values[j], holders[j]);
+            }
+            return;
+        }
+        Ov_Value holder = Holder_For(slot_value);
+        std::vector<Ov_Value> old_values = In_Step(olds, several_objects, objects.size());
+        bool parallel_news = several_objects && Ov_Value_List::Holds_Type(news);
+        std::vector<Ov_Value> new_values = parallel_news ? In_Step(news, true, objects.size())
+                                                         : std::vector<Ov_Value>(objects.size(), news);
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            Ov_Object object = Object_In(objects[i]);
+            if (object.Is_Valid())
+                Merge(x, Change_Property_Action, object, old_values[i], new_values[i], holder);
+        }
+    }
+
+    // The deck's card order now, for a shuffle event that kept no VALUE.
+    static Ov_Value Current_Order(const Ov_Object& deck)
+    {
+        Ov_Object book = Object_In(deck.Get(FLIP_BOOK, Lenient));
+        return book.Is_Valid() ? book.Get(Ov_FLIP_BOOK_PARTS, Lenient) : Ov_Value(Ov_No_Value);
+    }
+
+    void Reduce_Shuffle_Event(Place x, const Ov_Object& event)
+    {
+        for (Object_Change& change : Changes_Of(event)) {
+            if (!change.new_value.Has_Value())
+                change.new_value = Current_Order(change.object);
+            Ov_Object earlier = Take_Earlier(x, Shuffle_Action, change.object, Ov_No_Value);
+            Ov_Value old_value = earlier.Is_Valid() ? earlier.Get(Ov_OLD_VALUE, Lenient) : change.old_value;
+            Ov_Object step = earlier.Is_Valid() ? earlier : Make(Shuffle_Action, event);
+            step.Set(SOURCE_OF_COPY, Object_Value(event))
+                .Set(Ov_OBJECT_MODIFIED, Object_Value(change.object))
+                .Set(Ov_OLD_VALUE, old_value)
+                .Set(Ov_VALUE, change.new_value);
+            Record_Order(step, !earlier.Is_Valid(), change.object, change.new_value);
+            steps.insert(x, step);
+        }
+    }
+
+    static void Record_Order(Ov_Object& step, bool is_new, const Ov_Object& deck, const Ov_Value& order)
+    {
+        Ov_Value_List decks = List_In(step.Get(PRE_EVALED_OBJECTS, Lenient));
+        if (is_new || decks.Empty()) {
+            step.Set(PRE_EVALED_OBJECTS, List_Value(List_Of({Object_Value(deck)})))
+                .Set(PRE_EVALED_VALUES, List_Value(List_Of({order})));
+            return;
+        }
+        std::vector<Ov_Value> listed = Items_In(List_Value(decks));
+        std::vector<Ov_Value> orders = Items_In(step.Get(PRE_EVALED_VALUES, Lenient));
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            if (Same_Object(listed[i], Object_Value(deck))) {
+                orders.resize(std::max(orders.size(), i + 1), Ov_No_Value);
+                orders[i] = order;
+                step.Set(PRE_EVALED_VALUES, List_Value(List_Of(orders)));
+                return;
+            }
+        }
+    }
+
+    Steps steps;
+    std::unordered_set<const void*> made;
+};
+
+}  // namespace
+
+void reduce_demonstration(Ov_Value_List& demonstration, Ov_Value_List& prototypes)
+{
+    Reducer reducer(demonstration);
+    reducer.Reduce();
+    demonstration = reducer.Result();
+    if (!prototypes.Has_Data())
+        prototypes = Ov_Value_List::New_Empty_List();
+    for (Ov_Object& creation : reducer.creations) {
+        prototypes.Add(creation.Get(Ov_ITEM_PROTOTYPE, Lenient));
+        finish_creation(creation, demonstration);
+    }
+}
+
+void finish_creation(Ov_Object& creation, const Ov_Value_List& demonstration)
+{
+    Ov_Object object = Object_In(creation.Get(Ov_OBJECT_MODIFIED, Lenient));
+    Ov_Value_List fixed = List_In(creation.Get(Ov_SLOT_FOR_VALUE, Lenient)).Copy();
+    if (!fixed.Has_Data())
+        fixed = Ov_Value_List::New_Empty_List();
+    Ov_Value_List moved_parts = List_In(creation.Get(MOVED_PARTS, Lenient)).Copy();
+    if (!moved_parts.Has_Data())
+        moved_parts = Ov_Value_List::New_Empty_List();
+    auto forget = [&fixed](const Ov_Value& holder) {
+        if (fixed.Length() > 0 && fixed.Find(holder))
+            fixed.Delete();
+    };
+    for (const Ov_Value& item : Items_In(List_Value(demonstration))) {
+        Ov_Object step = Object_In(item);
+        Ov_Object changed = Object_In(step.Get(Ov_OBJECT_MODIFIED, Lenient));
+        bool on_object = object.Is_Valid() && changed == object;
+        if (on_object && Is(step, Change_Property_Action)) {
+            forget(step.Get(Ov_SLOT_FOR_VALUE, Lenient));
+            step.Set(Ov_OLD_VALUE, Ov_No_Value);
+        } else if (on_object && Is(step, Shuffle_Action)) {
+            forget(Ov_Value(GRAPHICAL_PARTS_Holder.To_Wrapper()));
+        } else if (on_object && Is(step, Reparent_Action)) {
+            step.Set(Ov_OLD_VALUE, Ov_No_Value);
+        } else if (Is(step, Reparent_Action) && object.Is_Valid() &&
+                   (Object_In(step.Get(Ov_OLD_VALUE, Lenient)) == object ||
+                    Object_In(step.Get(Ov_VALUE, Lenient)) == object)) {
+            if (moved_parts.Empty() || !moved_parts.Find(Object_Value(changed)))
+                moved_parts.Add(Object_Value(changed));
+        }
+    }
+    creation.Set(MOVED_PARTS, List_Value(moved_parts)).Set(Ov_SLOT_FOR_VALUE, List_Value(fixed));
+}
+
+bool same_creation(const Ov_Object& p, const Ov_Value& a, const Ov_Object& s, const Ov_Value& b)
+{
+    Ov_Object first = Object_In(a), second = Object_In(b);
+    if (first.Is_Valid() && first == second)
+        return true;
+    if (!first.Is_Valid() || !second.Is_Valid() || !(first.Get_Prototype() == second.Get_Prototype()))
+        return false;
+    Ov_Value_List named_p = List_In(p.Get(Ov_SLOT_FOR_VALUE, Lenient));
+    Ov_Value_List named_s = List_In(s.Get(Ov_SLOT_FOR_VALUE, Lenient));
+    for (const Ov_Value& holder_value : Items_In(second.Get(VALUE_SLOTS, Lenient))) {
+        if ((named_p.Length() > 0 && named_p.Find(holder_value)) || (named_s.Length() > 0 && named_s.Find(holder_value)))
+            continue;
+        if (!Key_Holder::Holds_Type(holder_value))
+            continue;
+        Ov_Slot_Key key = Key_Holder(holder_value).Get_Key();
+        if (!(first.Get(key, Lenient) == second.Get(key, Lenient)))
+            return false;
+    }
+    return true;
+}
+
+void intersect_stationary(Ov_Object& into, const Ov_Object& other, const Ov_Value& prototype)
+{
+    Ov_Object made_from = Object_In(prototype);
+    bool as_line = made_from.Is_Valid() && made_from.Get(Ov_AS_LINE, Lenient) == true;
+    Ov_Value_List mine = Ov_Value_List::New_Empty_List(), theirs = Ov_Value_List::New_Empty_List();
+    Ov_Value_List own_names = List_In(into.Get(STATIONARY, Lenient));
+    Ov_Value_List other_names = List_In(other.Get(STATIONARY, Lenient));
+    negate_point_names(mine, as_line, own_names.Has_Data() ? own_names : Ov_Value_List::New_Empty_List());
+    negate_point_names(theirs, as_line, other_names.Has_Data() ? other_names : Ov_Value_List::New_Empty_List());
+    intersect_point_names(mine, theirs);
+    Ov_Value_List fixed = Ov_Value_List::New_Empty_List();
+    negate_point_names(fixed, as_line, mine);
+    into.Set(STATIONARY, List_Value(fixed));
+}
+
+namespace {
+
+// Adds the step's object at the tail of the joining step's objects (made a list first).
+void Join_Object(Ov_Object& into, const Ov_Object& step)
+{
+    Ov_Value objects = into.Get(Ov_OBJECT_MODIFIED, Lenient);
+    Ov_Value_List joined = Ov_Value_List::Holds_Type(objects) ? Ov_Value_List(objects).Copy() : List_Of({objects});
+    joined.Add(step.Get(Ov_OBJECT_MODIFIED, Lenient));
+    into.Set(Ov_OBJECT_MODIFIED, List_Value(joined));
+}
+
+Ov_Value_List Appended(const Ov_Value& list, const Ov_Value& more)
+{
+    Ov_Value_List result = Ov_Value_List::Holds_Type(list) ? Ov_Value_List(list).Copy() : Ov_Value_List::New_Empty_List();
+    if (Ov_Value_List::Holds_Type(more))
+        result.Append(Ov_Value_List(more));
+    return result;
+}
+
+// Appends the holders of the other list that the step's SLOT_FOR_VALUE lacks.
+void Add_Missing_Holders(Ov_Object& into, const Ov_Value& holders)
+{
+    Ov_Value_List own = List_In(into.Get(Ov_SLOT_FOR_VALUE, Lenient)).Copy();
+    if (!own.Has_Data())
+        own = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& holder : Items_In(holders))
+        if (own.Empty() || !own.Find(holder))
+            own.Add(holder);
+    into.Set(Ov_SLOT_FOR_VALUE, List_Value(own));
+}
+
+bool Merge_Steps(Ov_Object& p, const Ov_Object& s)
+{
+    if (!(p.Get_Prototype() == s.Get_Prototype()))
+        return false;
+    if (Is(p, Create_Object_Action)) {
+        Ov_Value prototype = p.Get(Ov_ITEM_PROTOTYPE, Lenient);
+        if (!same_creation(p, prototype, s, s.Get(Ov_ITEM_PROTOTYPE, Lenient)))
+            return false;
+        Join_Object(p, s);
+        std::int32_t items = p.Get(Ov_ITEMS, Lenient).Has_Value() ? static_cast<int>(p.Get(Ov_ITEMS, Lenient)) : 0;
+        Ov_Object object = Object_In(s.Get(Ov_OBJECT_MODIFIED, Lenient));
+        if (object.Is_Valid())
+            object.Set(CREATE_RANK, items, Ov_SET_MAY_CREATE).Set(SOURCE_OF_COPY, prototype, Ov_SET_MAY_CREATE);
+        p.Set(Ov_ITEMS, items + 1);
+        Add_Missing_Holders(p, s.Get(Ov_SLOT_FOR_VALUE, Lenient));
+        intersect_stationary(p, s, prototype);
+        return true;
+    }
+    if (Is(p, Delete_Object_Action)) {
+        Join_Object(p, s);
+        return true;
+    }
+    if (Is(p, Shuffle_Action)) {
+        Join_Object(p, s);
+        p.Set(PRE_EVALED_OBJECTS, List_Value(Appended(p.Get(PRE_EVALED_OBJECTS, Lenient), s.Get(PRE_EVALED_OBJECTS, Lenient))));
+        p.Set(PRE_EVALED_VALUES, List_Value(Appended(p.Get(PRE_EVALED_VALUES, Lenient), s.Get(PRE_EVALED_VALUES, Lenient))));
+        return true;
+    }
+    bool same_value = p.Get(Ov_VALUE, Lenient) == s.Get(Ov_VALUE, Lenient);
+    if ((Is(p, Move_Grow_Action) || Is(p, Reparent_Action)) && same_value) {
+        Join_Object(p, s);
+        return true;
+    }
+    if (Is(p, Change_Property_Action) && same_value &&
+        p.Get(Ov_SLOT_FOR_VALUE, Lenient) == s.Get(Ov_SLOT_FOR_VALUE, Lenient)) {
+        Join_Object(p, s);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void merge_similar_actions(Ov_Value_List& steps)
+{
+    std::vector<Ov_Object> merged;
+    for (const Ov_Value& item : Items_In(List_Value(steps))) {
+        Ov_Object step = Object_In(item);
+        bool absorbed = false;
+        for (Ov_Object& member : merged)
+            if (step.Is_Valid() && member.Is_Valid() && Merge_Steps(member, step)) {
+                absorbed = true;
+                break;
+            }
+        if (!absorbed)
+            merged.push_back(step);
+    }
+    Ov_Value_List result = Ov_Value_List::New_Empty_List();
+    for (const Ov_Object& step : merged)
+        if (Is(step, Create_Object_Action))
+            result.Add(Object_Value(step));
+    for (const Ov_Object& step : merged)
+        if (!Is(step, Create_Object_Action))
+            result.Add(Object_Value(step));
+    steps = result;
+}
