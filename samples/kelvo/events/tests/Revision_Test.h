@@ -68,13 +68,17 @@ public:
         }
         return names;
     }
-    static std::string Name_Of(const Ov_Object& object)
+    // A copy's name is "copy of" and its source's (one level: a new object and the
+    // prototype made from it name each other).
+    static std::string Name_Of(const Ov_Object& object, bool follow_copy = true)
     {
         if (!object.Is_Valid())
             return "?";
         Ov_Value source = object.Get(SOURCE_OF_COPY, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
-        if (Ov_Object::Holds_Type(source) && Ov_Object(source).Is_Valid())
-            return "copy of " + Name_Of(Ov_Object(source));
+        if (object.Get_Name() && std::string(object.Get_Name()).find('_') == std::string::npos)
+            return object.Get_Name();
+        if (follow_copy && Ov_Object::Holds_Type(source) && Ov_Object(source).Is_Valid())
+            return "copy of " + Name_Of(Ov_Object(source), false);
         return object.Get_Name() ? object.Get_Name() : "-";
     }
     static Ov_Object Nth(const Ov_Value_List& list, int n) { return Ov_Object(list.Get_Nth(n)); }
