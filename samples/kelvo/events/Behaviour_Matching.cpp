@@ -1,0 +1,635 @@
+#include "events/Behaviour_Matching.h"
+
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Evaluation_Environment.h"
+#include "behaviour_data/Key_Holder.h"
+#include "behaviour_data/List_Set_Operations.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Evaluation.h"
+#include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Reads_internal.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/geometry/Location_Tests.h"
+#include "events/Demonstration_Reduction.h"
+#include "events/Event_Prototypes.h"
+#include "events/Event_Slot_Keys.h"
+#include "events/Revision_Least_Forms.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Slot_Access_Context.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+namespace {
+
+using namespace description_reads;
+
+bool Is(const Ov_Object& object, const Ov_Object& prototype)
+{
+    return Is_Instance_Of_Prototype(object, prototype);
+}
+
+bool Changes_State(const Ov_Object& action)
+{
+    return Is(action, Move_Grow_Action) || Is(action, Change_Property_Action) || Is(action, Reparent_Action) ||
+           Is(action, Shuffle_Action);
+}
+
+bool Computes_Value(const Ov_Object& action)
+{
+    return Is(action, Move_Grow_Action) || Is(action, Change_Property_Action) || Is(action, Reparent_Action);
+}
+
+std::vector<Ov_Value> Objects_In(const Ov_Value& value)
+{
+    return Ov_Value_List::Holds_Type(value) ? Items_In(value) : std::vector<Ov_Value>{value};
+}
+
+// A count: an int or long, else 0.
+int Int_In(const Ov_Value& value)
+{
+    return value.Get_Tag() == Ov_INT_TAG || value.Get_Tag() == Ov_LONG_TAG ? static_cast<int>(value) : 0;
+}
+
+Ov_Value Slot_Key_Value(Ov_Slot_Key key)
+{
+    return Ov_Value(int{key});
+}
+
+// A location as compared by the matching: no reference object, growing.
+Ov_Value Comparable_Location(const Ov_Value& value)
+{
+    if (!Ov_Inter_Location::Holds_Type(value))
+        return value;
+    Ov_Inter_Location location = Ov_Inter_Location(value).Copy();
+    location.Set_Ref_Obj(Ov_Object(), true);
+    location.Set_Growing(true, true);
+    return Ov_Value(location.To_Wrapper());
+}
+
+// Old descriptions computed in the history context with a run environment of the event.
+class Evaluator {
+public:
+    Evaluator(const Ov_Object& event, Context_Slot_Access& history) : history(history), environment(event) {}
+
+    Ov_Value operator()(const Ov_Value& value) { return evaluate_description_in_context(history, environment, value); }
+    // The value computed with the object current.
+    Ov_Value For(const Ov_Object& object, const Ov_Value& value)
+    {
+        environment.current_object = object;
+        Ov_Value result = (*this)(value);
+        environment.current_object = Ov_Object();
+        return result;
+    }
+
+    Context_Slot_Access& history;
+    Evaluation_Environment environment;
+};
+
+bool same_kind(const Ov_Object& d, const Ov_Object& a)
+{
+    if (!(d.Get_Prototype() == a.Get_Prototype()))
+        return false;
+    return !Is(a, Change_Property_Action) || d.Get(Ov_SLOT_FOR_VALUE, Lenient) == a.Get(Ov_SLOT_FOR_VALUE, Lenient);
+}
+
+bool same_effect(Evaluator& evaluate, const Ov_Object& d, const Ov_Object& a)
+{
+    Ov_Object object = Object_In(d.Get(Ov_OBJECT_MODIFIED, Lenient));
+    if (Is(a, Change_Property_Action))
+        return evaluate.For(object, a.Get(Ov_VALUE, Lenient)) == d.Get(Ov_VALUE, Lenient);
+    if (Is(a, Reparent_Action))
+        return Object_In(evaluate.For(object, a.Get(Ov_VALUE, Lenient))) == Object_In(d.Get(Ov_VALUE, Lenient));
+    if (!Is(a, Move_Grow_Action))
+        return true;
+    Ov_Value demonstrated = Comparable_Location(d.Get(Ov_VALUE, Lenient));
+    Ov_Value expected = Comparable_Location(evaluate.For(object, a.Get(Ov_VALUE, Lenient)));
+    if (demonstrated == expected)
+        return true;
+    if (!Is(object, Line_Proto) || !Ov_Inter_Location::Holds_Type(demonstrated))
+        return false;
+    Ov_Inter_Location swapped = Ov_Inter_Location(demonstrated).Copy();
+    swapped.Reverse(true);
+    swapped.Set_Reversed(Ov_Inter_Location(demonstrated).Get_Reversed(), true);
+    return Ov_Value(swapped.To_Wrapper()) == expected;
+}
+
+// The item of the list the value holds equal to the object, or the object itself.
+bool Holds_Object(const std::vector<Ov_Value>& objects, const Ov_Object& object)
+{
+    for (const Ov_Value& item : objects)
+        if (Object_In(item) == object)
+            return true;
+    return false;
+}
+
+bool prototype_fits(const Ov_Object& m, const Ov_Value& p_value, const Ov_Object& c)
+{
+    Ov_Object p = Object_In(p_value);
+    if (c == p)
+        return true;
+    if (!p.Is_Valid() || !c.Is_Valid() || !(c.Get_Prototype() == p.Get_Prototype()))
+        return false;
+    Ov_Value_List named = List_In(m.Get(Ov_SLOT_FOR_VALUE, Lenient));
+    for (const Ov_Value& holder : Items_In(c.Get(VALUE_SLOTS, Lenient))) {
+        if ((named.Length() > 0 && named.Find(holder)) || !Key_Holder::Holds_Type(holder))
+            continue;
+        Ov_Slot_Key key = Key_Holder(holder).Get_Key();
+        if (!(c.Get(key, Lenient) == p.Get(key, Lenient)))
+            return false;
+    }
+    Ov_Value_List stationary = List_In(m.Get(STATIONARY, Lenient));
+    if (stationary.Empty())
+        return true;
+    return same_points(Ov_Inter_Location(c), Ov_Inter_Location(p), stationary);
+}
+
+Ov_Value Translated(const Ov_Value& objects, Object_Map& map)
+{
+    if (Ov_Value_List::Holds_Type(objects)) {
+        Ov_Value_List list = Ov_Value_List(objects).Copy();
+        translate_list_through_map(list, map);
+        return List_Value(list);
+    }
+    if (!Ov_Object::Holds_Type(objects))
+        return objects;
+    Ov_Object object(objects);
+    translate_through_map(object, map);
+    return Object_Value(object);
+}
+
+bool Same_Objects(const Ov_Value& a, const Ov_Value& b)
+{
+    bool a_list = Ov_Value_List::Holds_Type(a), b_list = Ov_Value_List::Holds_Type(b);
+    if ((!a_list && !Ov_Object::Holds_Type(a)) || (!b_list && !Ov_Object::Holds_Type(b)))
+        return false;
+    return List_Values_Equal(a, b);
+}
+
+bool same_objects_after_mapping(Object_Map& map, const Ov_Value& new_objects, const Ov_Value& old_objects)
+{
+    return Same_Objects(new_objects, Translated(old_objects, map));
+}
+
+void Add_Unique(Ov_Value_List& list, const Ov_Value& value)
+{
+    if (list.Empty() || !list.Find(value))
+        list.Add(value);
+}
+
+Ov_Value_List Fresh(const Ov_Value& value)
+{
+    return Ov_Value_List::Holds_Type(value) ? Ov_Value_List(value).Copy() : Ov_Value_List::New_Empty_List();
+}
+
+// The step's objects joined with another's, made a list first.
+Ov_Value Widened(const Ov_Value& list_or_item, const Ov_Value& more)
+{
+    Ov_Value_List widened = Ov_Value_List::Holds_Type(list_or_item) ? Ov_Value_List(list_or_item).Copy()
+                                                                      : List_Of({list_or_item});
+    widened.Add(more);
+    return List_Value(widened);
+}
+
+void Note_Shuffled(Ov_Object& a, const Ov_Object& d)
+{
+    Ov_Value deck = d.Get(Ov_OBJECT_MODIFIED, Lenient);
+    Ov_Value_List decks = Fresh(a.Get(PRE_EVALED_OBJECTS, Lenient));
+    if (!decks.Empty() && decks.Find(deck))
+        return;
+    Ov_Value_List orders = Fresh(a.Get(PRE_EVALED_VALUES, Lenient));
+    decks.Add(deck);
+    orders.Add(d.Get(Ov_VALUE, Lenient));
+    a.Set(PRE_EVALED_OBJECTS, List_Value(decks)).Set(PRE_EVALED_VALUES, List_Value(orders));
+}
+
+void link_match(Ov_Object& a, const Ov_Object& d)
+{
+    Ov_Value_List matched = Fresh(a.Get(MATCHING_LIST, Lenient));
+    matched.Add(Object_Value(d));
+    a.Set(MATCHING_LIST, List_Value(matched));
+    Ov_Object m = Object_In(a.Get(MATCHING_ACTION, Lenient));
+    if (!m.Is_Valid()) {
+        a.Set(MATCHING_ACTION, Object_Value(d));
+        if (Is(d, Shuffle_Action))
+            Note_Shuffled(a, d);
+        return;
+    }
+    m.Set(Ov_OBJECT_MODIFIED, Widened(m.Get(Ov_OBJECT_MODIFIED, Lenient), d.Get(Ov_OBJECT_MODIFIED, Lenient)));
+    if (Computes_Value(m))
+        m.Set(Ov_VALUE, Widened(m.Get(Ov_VALUE, Lenient), d.Get(Ov_VALUE, Lenient)));
+    if (Is(d, Shuffle_Action))
+        Note_Shuffled(a, d);
+    if (Is(m, Create_Object_Action)) {
+        m.Set(Ov_ITEMS, Int_In(m.Get(Ov_ITEMS, Lenient)) + 1);
+        Ov_Value_List holders = Fresh(a.Get(Ov_SLOT_FOR_VALUE, Lenient));
+        for (const Ov_Value& holder : Items_In(m.Get(Ov_SLOT_FOR_VALUE, Lenient)))
+            Add_Unique(holders, holder);
+        a.Set(Ov_SLOT_FOR_VALUE, List_Value(holders));
+        intersect_stationary(a, m, a.Get(Ov_ITEM_PROTOTYPE, Lenient));
+    }
+}
+
+void Mark_Similar(Ov_Object& a, Ov_Slot_Key slot, Ov_Value_List& similar)
+{
+    a.Set(CHANGED_SLOT, Slot_Key_Value(slot));
+    similar.Add(Object_Value(a));
+}
+
+// [SECTION] Objects made by old creations and their counterparts
+
+class Created_Objects {
+public:
+    Created_Objects(Evaluator& evaluate, const std::vector<Ov_Object>& old_others) : evaluate(evaluate)
+    {
+        for (const Ov_Object& action : old_others) {
+            Ov_Object m = Object_In(action.Get(MATCHING_ACTION, Lenient));
+            if (m.Is_Valid() && !Is(action, Create_Object_Action))
+                paired.push_back({Objects_In(evaluate(action.Get(Ov_OBJECT_MODIFIED, Lenient))),
+                                  Objects_In(m.Get(Ov_OBJECT_MODIFIED, Lenient))});
+        }
+    }
+
+    // The objects the matching steps of the old others acting on o modify.
+    std::vector<Ov_Value> Candidates(const Ov_Object& o) const
+    {
+        std::optional<std::vector<Ov_Value>> candidates;
+        for (const Pair& pair : paired) {
+            if (!Holds_Object(pair.old_objects, o))
+                continue;
+            if (!candidates) {
+                candidates = pair.new_objects;
+                continue;
+            }
+            std::vector<Ov_Value> both;
+            for (const Ov_Value& candidate : *candidates)
+                if (Holds_Object(pair.new_objects, Object_In(candidate)))
+                    both.push_back(candidate);
+            candidates = both.empty() ? pair.new_objects : both;
+        }
+        return candidates.value_or(std::vector<Ov_Value>{});
+    }
+
+    void Map(Object_Map& map, const Ov_Value& old_value, const Ov_Value& new_value) const
+    {
+        bool old_list = Ov_Value_List::Holds_Type(old_value), new_list = Ov_Value_List::Holds_Type(new_value);
+        std::vector<Ov_Value> olds = Objects_In(old_value), news = Objects_In(new_value);
+        if (old_list && new_list) {
+            for (const Ov_Value& old_item : olds) {
+                Ov_Object o = Object_In(old_item);
+                for (const Ov_Value& candidate : Candidates(o)) {
+                    auto found = std::find_if(news.begin(), news.end(), [&](const Ov_Value& n) {
+                        return Object_In(n) == Object_In(candidate);
+                    });
+                    if (found != news.end()) {
+                        map[o] = Object_In(*found);
+                        news.erase(found);
+                        break;
+                    }
+                }
+            }
+            for (std::size_t i = 0; i < olds.size() && i < news.size(); ++i)
+                map[Object_In(olds[i])] = Object_In(news[i]);
+        } else if (old_list) {
+            Ov_Object n = Object_In(new_value);
+            if (Holds_Object(olds, n) || olds.empty())
+                return;
+            for (const Ov_Value& old_item : olds)
+                if (Holds_Object(Candidates(Object_In(old_item)), n)) {
+                    map[Object_In(old_item)] = n;
+                    return;
+                }
+            map[Object_In(olds.front())] = n;
+        } else if (new_list) {
+            Ov_Object o = Object_In(old_value);
+            if (Holds_Object(news, o))
+                return;
+            for (const Ov_Value& candidate : Candidates(o))
+                if (Holds_Object(news, Object_In(candidate))) {
+                    map[o] = Object_In(candidate);
+                    return;
+                }
+        } else if (!(Object_In(old_value) == Object_In(new_value))) {
+            map[Object_In(old_value)] = Object_In(new_value);
+        }
+    }
+
+private:
+    struct Pair {
+        std::vector<Ov_Value> old_objects;
+        std::vector<Ov_Value> new_objects;
+    };
+    Evaluator& evaluate;
+    std::vector<Pair> paired;
+};
+
+// The current state of the object that the action changes, read through the current
+// slot-access context.
+Ov_Value State_Of(const Ov_Object& object, const Ov_Object& action)
+{
+    if (Is(action, Move_Grow_Action))
+        return Comparable_Location(Ov_Value(Ov_Inter_Location(object).To_Wrapper()));
+    if (Is(action, Change_Property_Action)) {
+        Ov_Value holder = action.Get(Ov_SLOT_FOR_VALUE, Lenient);
+        if (!Key_Holder::Holds_Type(holder))
+            return Ov_No_Value;
+        return object.Get(Key_Holder(holder).Get_Key(), Lenient);
+    }
+    if (Is(action, Reparent_Action))
+        return Object_Value(object.Get_Owner(Lenient));
+    Ov_Object book = Object_In(object.Get(FLIP_BOOK, Lenient));
+    return book.Is_Valid() ? book.Get(Ov_FLIP_BOOK_PARTS, Lenient) : Ov_Value(Ov_No_Value);
+}
+
+bool Same_State(const Ov_Object& action, const Ov_Value& a, const Ov_Value& b)
+{
+    if (Is(action, Reparent_Action))
+        return Object_In(a) == Object_In(b);
+    return a == b;
+}
+
+bool Disagrees(Evaluator& evaluate, const Ov_Value& objects, const Ov_Object& action)
+{
+    if (!Changes_State(action))
+        return false;
+    for (const Ov_Value& item : Objects_In(objects)) {
+        Ov_Object o = Object_In(item);
+        if (!o.Is_Valid())
+            continue;
+        Ov_Value value;
+        if (Is(action, Shuffle_Action)) {
+            std::vector<Ov_Value> decks = Items_In(action.Get(PRE_EVALED_OBJECTS, Lenient));
+            std::vector<Ov_Value> orders = Items_In(action.Get(PRE_EVALED_VALUES, Lenient));
+            for (std::size_t i = 0; i < decks.size() && i < orders.size(); ++i)
+                if (Object_In(decks[i]) == o) {
+                    value = orders[i];
+                    break;
+                }
+        } else {
+            value = evaluate.For(o, action.Get(Ov_VALUE, Lenient));
+            if (Is(action, Move_Grow_Action))
+                value = Comparable_Location(value);
+        }
+        Ov_Value now = State_Of(o, action);
+        Ov_Value before;
+        {
+            Ov_Context_Scope scope(&evaluate.history);
+            before = State_Of(o, action);
+        }
+        bool disagrees = value.Has_Value() ? !Same_State(action, now, value) || !Same_State(action, before, value)
+                                           : !Same_State(action, before, now);
+        if (disagrees)
+            return true;
+    }
+    return false;
+}
+
+Ov_Value_List Difference(const std::vector<Ov_Value>& a, const std::vector<Ov_Value>& b)
+{
+    Ov_Value_List result = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : a)
+        if (!Holds_Object(b, Object_In(item)))
+            result.Add(item);
+    return result;
+}
+
+}  // namespace
+
+bool is_same_or_copy(const Ov_Object& x, const Ov_Object& y)
+{
+    std::unordered_set<const void*> met;
+    for (Ov_Object walk = x; walk.Is_Valid() && met.insert(walk.Get_Data()).second;
+         walk = Object_In(walk.Get(SOURCE_OF_COPY, Lenient)))
+        if (walk == y)
+            return true;
+    return false;
+}
+
+bool objects_disagree_with_action(const Ov_Object& event, Context_Slot_Access& history, const Ov_Value& objects,
+                                  const Ov_Object& action)
+{
+    Evaluator evaluate(event, history);
+    return Disagrees(evaluate, objects, action);
+}
+
+void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, const Ov_Value_List& prototypes,
+                          const Ov_Value_List& old_actions, Ov_Value_List& demonstration, Object_Map& map,
+                          Ov_Value_List& identical, Ov_Value_List& similar)
+{
+    Evaluator evaluate(event, history);
+    std::vector<Ov_Object> old_creations, old_others, new_creations, new_others;
+    for (const Ov_Value& item : Items_In(List_Value(old_actions))) {
+        Ov_Object a = Object_In(item);
+        if (!a.Is_Valid())
+            continue;
+        a.Set(MATCHING_ACTION, Object_Value(Ov_Object())).Set(MATCHING_LIST, List_Value(Ov_Value_List::New_Empty_List()));
+        (Is(a, Create_Object_Action) ? old_creations : old_others).push_back(a);
+    }
+    for (const Ov_Value& item : Items_In(List_Value(demonstration))) {
+        Ov_Object d = Object_In(item);
+        (Is(d, Create_Object_Action) ? new_creations : new_others).push_back(d);
+    }
+    auto matching = [](const Ov_Object& a) { return Object_In(a.Get(MATCHING_ACTION, Lenient)); };
+
+    // Creations by identity or kind; an old creation may take several.
+    for (Ov_Object& a : old_creations) {
+        Ov_Value made_from = evaluate(a.Get(Ov_ITEM_PROTOTYPE, Lenient));
+        std::erase_if(new_creations, [&](const Ov_Object& d) {
+            if (!is_same_or_copy(d, a) && !same_creation(d, d.Get(Ov_ITEM_PROTOTYPE, Lenient), a, made_from))
+                return false;
+            link_match(a, d);
+            return true;
+        });
+    }
+    std::vector<Ov_Object> unmatched_creations;
+    for (Ov_Object& a : old_creations) {
+        Ov_Object m = matching(a);
+        if (!m.Is_Valid()) {
+            unmatched_creations.push_back(a);
+            continue;
+        }
+        Ov_Object variable = Object_In(a.Get(Ov_OBJECT_MODIFIED, Lenient));
+        if (variable.Is_Valid() && !(variable.Get(OBJECT_CREATED, Lenient) == true))
+            variable.Set(Ov_VALUE, m.Get(Ov_OBJECT_MODIFIED, Lenient), Ov_SET_MAY_CREATE);
+        if (Int_In(evaluate(a.Get(Ov_ITEMS, Lenient))) == Int_In(m.Get(Ov_ITEMS, Lenient)))
+            identical.Add(Object_Value(a));
+        else
+            Mark_Similar(a, Ov_ITEMS, similar);
+    }
+
+    // The creations left, in groups of one kind; a group of the right size stands for an old
+    // creation of another kind.
+    std::vector<std::vector<Ov_Object>> groups;
+    for (const Ov_Object& d : new_creations) {
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const std::vector<Ov_Object>& members) {
+            return same_creation(members.front(), members.front().Get(Ov_ITEM_PROTOTYPE, Lenient), d,
+                                 d.Get(Ov_ITEM_PROTOTYPE, Lenient));
+        });
+        if (group == groups.end())
+            groups.push_back({d});
+        else
+            group->push_back(d);
+    }
+    for (Ov_Object& a : unmatched_creations) {
+        int count = Int_In(evaluate(a.Get(Ov_ITEMS, Lenient)));
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const std::vector<Ov_Object>& members) {
+            return static_cast<int>(members.size()) == count;
+        });
+        if (group == groups.end())
+            continue;
+        for (const Ov_Object& d : *group) {
+            link_match(a, d);
+            std::erase(new_creations, d);
+        }
+        groups.erase(group);
+        Mark_Similar(a, Ov_ITEM_PROTOTYPE, similar);
+        Ov_Object m = matching(a);
+        Ov_Value made_from = m.Get(Ov_ITEM_PROTOTYPE, Lenient);
+        for (const Ov_Value& candidate : Items_In(List_Value(prototypes)))
+            if (prototype_fits(m, made_from, Object_In(candidate))) {
+                m.Set(Ov_ITEM_PROTOTYPE, candidate);
+                break;
+            }
+    }
+
+    // The other actions: by descent from the old action, then by effect.
+    for (bool by_effect : {false, true})
+        for (Ov_Object& a : old_others)
+            std::erase_if(new_others, [&](const Ov_Object& d) {
+                if (!same_kind(d, a) || !(by_effect ? same_effect(evaluate, d, a) : is_same_or_copy(d, a)))
+                    return false;
+                link_match(a, d);
+                return true;
+            });
+
+    Created_Objects created(evaluate, old_others);
+    for (Ov_Object& a : old_creations) {
+        Ov_Value made = evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient));
+        Ov_Object m = matching(a);
+        if (m.Is_Valid()) {
+            created.Map(map, made, m.Get(Ov_OBJECT_MODIFIED, Lenient));
+            continue;
+        }
+        for (const Ov_Value& item : Objects_In(made))
+            map[Object_In(item)] = ROOT;
+    }
+
+    std::vector<Ov_Object> unmatched_others;
+    for (Ov_Object& a : old_others) {
+        Ov_Object m = matching(a);
+        if (!m.Is_Valid())
+            unmatched_others.push_back(a);
+        else if (same_objects_after_mapping(map, m.Get(Ov_OBJECT_MODIFIED, Lenient), evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient))))
+            identical.Add(Object_Value(a));
+        else
+            Mark_Similar(a, Ov_OBJECT_MODIFIED, similar);
+    }
+
+    // The unmatched others by the objects they act on.
+    for (Ov_Object& a : unmatched_others) {
+        Ov_Value own = evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient));
+        std::vector<Ov_Value> objects = Objects_In(Translated(own, map));
+        std::vector<Ov_Object> collected;
+        Ov_Value_List collected_objects = Ov_Value_List::New_Empty_List();
+        for (const Ov_Value& item : objects) {
+            Ov_Object o = Object_In(item);
+            for (const Ov_Object& d : new_others)
+                if (same_kind(d, a) && Object_In(d.Get(Ov_OBJECT_MODIFIED, Lenient)) == o &&
+                    std::find(collected.begin(), collected.end(), d) == collected.end()) {
+                    collected.push_back(d);
+                    collected_objects.Add(Object_Value(o));
+                    break;
+                }
+        }
+        Ov_Value found = Ov_Value_List::Holds_Type(own) ? List_Value(collected_objects)
+                         : collected.empty()            ? Ov_Value(Ov_No_Value)
+                                                        : collected_objects.Get_First();
+        if (collected.empty() || !same_objects_after_mapping(map, found, own))
+            continue;
+        for (const Ov_Object& d : collected) {
+            link_match(a, d);
+            std::erase(new_others, d);
+        }
+        Mark_Similar(a, Ov_VALUE, similar);
+    }
+
+    Ov_Value_List left = Ov_Value_List::New_Empty_List();
+    for (const Ov_Object& d : new_creations)
+        left.Add(Object_Value(d));
+    for (const Ov_Object& d : new_others)
+        left.Add(Object_Value(d));
+    demonstration = left;
+}
+
+void match_other_actions(const Ov_Object& event, Context_Slot_Access& history, Object_Map& map,
+                         const Ov_Value_List& old_actions, Ov_Value_List& identical, Ov_Value_List& changes)
+{
+    Evaluator evaluate(event, history);
+    for (const Ov_Value& item : Items_In(List_Value(old_actions))) {
+        Ov_Object a = Object_In(item);
+        if (!Changes_State(a) || !List_In(a.Get(MATCHING_LIST, Lenient)).Empty())
+            continue;
+        Ov_Value objects = evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient));
+        if (!objects.Has_Value())
+            continue;
+        objects = Translated(objects, map);
+        if (!Disagrees(evaluate, objects, a)) {
+            identical.Add(item);
+            continue;
+        }
+        Ov_Object decision = Object_In(a.Get(Ov_VALUE, Lenient));
+        Ov_Value holder = a.Get(Ov_SLOT_FOR_VALUE, Lenient);
+        if (!Is(a, Change_Property_Action) || !Is(decision, Choice_Command) || !Key_Holder::Holds_Type(holder))
+            continue;
+        Ov_Slot_Key key = Key_Holder(holder).Get_Key();
+        std::vector<Ov_Value> alternatives = Items_In(decision.Get(ALL_ACTIONS, Lenient));
+        Ov_Value_List values = Ov_Value_List::New_Empty_List();
+        bool every_object = true;
+        for (const Ov_Value& object_value : Objects_In(objects)) {
+            Ov_Object o = Object_In(object_value);
+            Ov_Value current = o.Is_Valid() ? o.Get(key, Lenient) : Ov_Value(Ov_No_Value);
+            bool found = false;
+            for (const Ov_Value& alternative : alternatives) {
+                Ov_Value value = evaluate.For(o, alternative);
+                if (value == current) {
+                    values.Add(value);
+                    found = true;
+                    break;
+                }
+            }
+            every_object = every_object && found;
+        }
+        if (!every_object)
+            continue;
+        a.Set(MATCHING_ACTION, Object_Value(Ov_Object()))
+            .Set(CHANGED_SLOT, Slot_Key_Value(Ov_VALUE))
+            .Set(CHANGED_VALUE, Ov_Value_List::Holds_Type(objects) ? List_Value(values) : values.Get_First());
+        changes.Add(item);
+    }
+}
+
+void check_similar_actions(const Ov_Object& event, Context_Slot_Access& history, Object_Map& map,
+                           Ov_Value_List& identical, Ov_Value_List& similar)
+{
+    Evaluator evaluate(event, history);
+    for (const Ov_Value& item : Items_In(List_Value(similar))) {
+        Ov_Object a = Object_In(item);
+        if (!(a.Get(CHANGED_SLOT, Lenient) == Slot_Key_Value(Ov_OBJECT_MODIFIED)))
+            continue;
+        std::vector<Ov_Value> old_objects = Objects_In(Translated(evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient)), map));
+        Ov_Object m = Object_In(a.Get(MATCHING_ACTION, Lenient));
+        std::vector<Ov_Value> new_objects = Objects_In(m.Is_Valid() ? m.Get(Ov_OBJECT_MODIFIED, Lenient) : Ov_Value());
+        Ov_Value_List added = Difference(new_objects, old_objects);
+        Ov_Value_List left_out = Difference(old_objects, new_objects);
+        bool becomes_identical = added.Empty() && (left_out.Empty() || (Changes_State(a) &&
+                                                                        !Disagrees(evaluate, List_Value(left_out), a)));
+        if (!becomes_identical)
+            continue;
+        identical.Add(item);
+        if (similar.Find(item))
+            similar.Delete();
+    }
+}

@@ -1,0 +1,135 @@
+// Matching a demonstration against the old behaviour: identical, similar and changed actions
+// and the objects that stand for each other.
+
+#include <gtest/gtest.h>
+
+#include "Revision_Test.h"
+#include "events/Behaviour_Matching.h"
+
+namespace {
+
+using namespace revision_test;
+
+class Matching_Test : public Revision_Test {
+public:
+    Ov_Object a = Rectangle_In(drawing, 0, 0, 10, 10).Set_Name("A");
+    Ov_Object b = Rectangle_In(drawing, 50, 0, 10, 10).Set_Name("B");
+    Ov_Object prototype = Rectangle_In(drawing, 0, 0, 5, 5).Set_Name("P");
+    Object_Map map{53};
+    Ov_Value_List identical = Ov_Value_List::New_Empty_List();
+    Ov_Value_List similar = Ov_Value_List::New_Empty_List();
+    Ov_Value_List changes = Ov_Value_List::New_Empty_List();
+    Ov_Value_List prototypes = Ov_Value_List::New_Empty_List();
+
+    // The old behaviour's action of the kind on the object with that value.
+    Ov_Object Old(const Ov_Object& kind, const Ov_Value& objects, const Ov_Value& value, const char* name)
+    {
+        Ov_Object action = Made(kind, name);
+        action.Set(Ov_OBJECT_MODIFIED, objects).Set(Ov_VALUE, value);
+        return action;
+    }
+    Ov_Object Old_Creation(const Ov_Object& made_from, int items, const char* name)
+    {
+        Ov_Object action = Made(Create_Object_Action, name);
+        action.Set(Ov_OBJECT_MODIFIED, Value_Of(Made(Create_Variable)))
+            .Set(Ov_ITEM_PROTOTYPE, Value_Of(made_from))
+            .Set(Ov_ITEMS, items);
+        return action;
+    }
+    // A demonstrated creation step of one new object copied from the prototype.
+    Ov_Object New_Creation(const Ov_Object& made_from)
+    {
+        Ov_Object object = made_from.Copy();
+        Ov_Object(drawing).Add_Part(object);
+        Ov_Object step = Made(Create_Object_Action);
+        step.Set(Ov_OBJECT_MODIFIED, Value_Of(object)).Set(Ov_ITEM_PROTOTYPE, Value_Of(made_from)).Set(Ov_ITEMS, 1);
+        return step;
+    }
+
+    // Matches and gives the demonstrated steps left.
+    Ov_Value_List Matched(std::initializer_list<Ov_Object> old_actions, Ov_Value_List demonstration)
+    {
+        match_create_actions(event, layer, prototypes, List(old_actions), demonstration, map, identical, similar);
+        return demonstration;
+    }
+    static int Changed_Slot(const Ov_Object& action) { return action.Get(CHANGED_SLOT); }
+};
+
+TEST_F(Matching_Test, AMoveRepeatedIsIdenticalAndOnAnotherObjectSimilar)
+{
+    Ov_Value place = Location(30, 30);
+    Ov_Object same = Old(Move_Grow_Action, Value_Of(a), place, "same");
+    Ov_Object moved_other = Old(Move_Grow_Action, Value_Of(a), Location(70, 70), "other");
+    Ov_Value_List left = Matched({same, moved_other}, List({Step(Move_Grow_Action, a, Location(0, 0), place),
+                                                            Step(Move_Grow_Action, b, Location(50, 0), Location(70, 70))}));
+    EXPECT_EQ(left.Length(), 0);
+    EXPECT_EQ(Names(identical), (std::vector<std::string>{"same"}));
+    EXPECT_EQ(Names(similar), (std::vector<std::string>{"other"}));
+    EXPECT_EQ(Changed_Slot(moved_other), int{Ov_OBJECT_MODIFIED});
+}
+
+TEST_F(Matching_Test, OneOldCreationTakesEveryNewOneOfItsKind)
+{
+    Ov_Object creation = Old_Creation(prototype, 1, "creation");
+    Ov_Value_List left = Matched({creation}, List({New_Creation(prototype), New_Creation(prototype), New_Creation(prototype)}));
+    EXPECT_EQ(left.Length(), 0);
+    EXPECT_EQ(Ov_Value_List(creation.Get(MATCHING_LIST)).Length(), 3);
+    EXPECT_EQ(Ov_Object(creation.Get(MATCHING_ACTION)).Get(Ov_ITEMS), 3);
+    EXPECT_EQ(Names(similar), (std::vector<std::string>{"creation"}));
+    EXPECT_EQ(Changed_Slot(creation), int{Ov_ITEMS});
+}
+
+TEST_F(Matching_Test, AGroupOfAnotherKindOfTheRightSizeStandsForAnOldCreation)
+{
+    Ov_Object line = Line_In(drawing, 0, 0, 10, 10);
+    Ov_Object creation = Old_Creation(prototype, 2, "creation");
+    Ov_Value_List left = Matched({creation}, List({New_Creation(line), New_Creation(line), Step(Move_Grow_Action, b, Location(0, 0), Location(1, 1), "leftover")}));
+    EXPECT_EQ(Names(left), (std::vector<std::string>{"leftover"}));
+    EXPECT_EQ(Names(similar), (std::vector<std::string>{"creation"}));
+    EXPECT_EQ(Changed_Slot(creation), int{Ov_ITEM_PROTOTYPE});
+}
+
+TEST_F(Matching_Test, ALineWithItsEndsSwappedHasTheSameEffect)
+{
+    Ov_Object line = Line_Proto.Create();
+    Ov_Object(drawing).Add_Part(line);
+    Ov_Value ends = Ov_Value(Ov_Inter_Location(true, Ov_Object(), 0, 0, 10, 10, true).To_Wrapper());
+    Ov_Value swapped = Ov_Value(Ov_Inter_Location(true, Ov_Object(), 10, 10, 0, 0, true).To_Wrapper());
+    Ov_Object move = Old(Move_Grow_Action, Value_Of(line), ends, "move");
+    Matched({move}, List({Step(Move_Grow_Action, line, ends, swapped)}));
+    EXPECT_EQ(Names(identical), (std::vector<std::string>{"move"}));
+}
+
+TEST_F(Matching_Test, AnOldMoveNotRepeatedIsIdenticalWhenItsObjectsStoodWhereItPutsThem)
+{
+    Ov_Object in_place = Old(Move_Grow_Action, Value_Of(a), Ov_Value(Ov_Inter_Location(a).To_Wrapper()), "in_place");
+    Ov_Object elsewhere = Old(Move_Grow_Action, Value_Of(b), Location(90, 90), "elsewhere");
+    match_other_actions(event, layer, map, List({in_place, elsewhere}), identical, changes);
+    EXPECT_EQ(Names(identical), (std::vector<std::string>{"in_place"}));
+    EXPECT_EQ(changes.Length(), 0);
+}
+
+TEST_F(Matching_Test, APropertySetToAnotherAlternativesValueIsAChange)
+{
+    Key_Holder value{"VALUE", Ov_VALUE};
+    a.Set(Ov_VALUE, 7, Ov_SET_MAY_CREATE);
+    Ov_Object decision = Made(Choice_Command, "decision");
+    decision.Set(ALL_ACTIONS, List_Value({3, 7})).Set(BRANCH, 0);
+    Ov_Object change = Old(Change_Property_Action, Value_Of(a), Value_Of(decision), "change");
+    change.Set(Ov_SLOT_FOR_VALUE, Ov_Value(value.To_Wrapper()));
+    match_other_actions(event, layer, map, List({change}), identical, changes);
+    EXPECT_EQ(Names(changes), (std::vector<std::string>{"change"}));
+    EXPECT_EQ(change.Get(CHANGED_VALUE), 7);
+    EXPECT_EQ(Changed_Slot(change), int{Ov_VALUE});
+}
+
+TEST_F(Matching_Test, ACopyLoopOfSourcesEndsTheWalk)
+{
+    Ov_Object x = Named("x"), y = Named("y"), z = Named("z");
+    x.Add(SOURCE_OF_COPY, Value_Of(y));
+    y.Add(SOURCE_OF_COPY, Value_Of(x));
+    EXPECT_TRUE(is_same_or_copy(x, y));
+    EXPECT_FALSE(is_same_or_copy(x, z));
+}
+
+}  // namespace
