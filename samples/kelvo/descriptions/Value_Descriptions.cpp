@@ -1,0 +1,505 @@
+#include "descriptions/Value_Descriptions.h"
+
+#include <iostream>
+#include <optional>
+#include <vector>
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Choosing_Predicates.h"
+#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Examples.h"
+#include "behaviour_data/Global_Key_Holders.h"
+#include "behaviour_data/Object_Leaf.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Recording_Examples.h"
+#include "behaviour_data/Value_Leaf.h"
+#include "descriptions/Align_Reads_internal.h"
+#include "descriptions/Context_Locations.h"
+#include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Reads_internal.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/Value_Reads_internal.h"
+#include "descriptions/geometry/Location_Tests.h"
+#include "descriptions/geometry/Point_List_Operations.h"
+#include "descriptions/geometry/Point_Name.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Slot_Name_Registry.h"
+
+using namespace description_reads;
+
+namespace {
+
+// The kind of tool an object of the drawing was drawn with, which the editor keeps; the
+// line and arrow-line tools are kind 5.
+const Ov_Slot_Key TOOL_ITEM_VALUE = Ov_Register_Slot_Name("TOOL_ITEM_VALUE");
+constexpr std::int32_t Line_Tool_Kind = 5;
+
+// The owner as the Context shows it (its layer answers reads of changed owners).
+Ov_Object Owner_In(const Context& context, const Ov_Object& object)
+{
+    return Object_In(context.Slot_Access().Get(object, Ov_OWNER, Lenient));
+}
+
+bool Holds_Object(const Ov_Value_List& list, const Ov_Object& object)
+{
+    for (const Ov_Value& item : Items_In(List_Value(list)))
+        if (Object_In(item).Is_Valid() && Object_In(item) == object)
+            return true;
+    return false;
+}
+
+// Whether the object, or its shown ghost, is among the candidates.
+bool Among(const Ov_Value_List& candidates, const Ov_Object& object)
+{
+    return Holds_Object(candidates, object) || Holds_Object(candidates, ghost_or_object(object));
+}
+
+Ov_Value_List Joined(const Ov_Value_List& first, const Ov_Value_List& second)
+{
+    Ov_Value_List joined = List_Of(Items_In(List_Value(first)));
+    joined.Append(List_Of(Items_In(List_Value(second))));
+    return joined;
+}
+
+void Delete_Object(Ov_Value_List& list, const Ov_Object& object)
+{
+    std::vector<Ov_Value> items = Items_In(List_Value(list));
+    for (auto item = items.begin(); item != items.end(); ++item)
+        if (Object_In(*item).Is_Valid() && Object_In(*item) == object) {
+            items.erase(item);
+            break;
+        }
+    list = List_Of(items);
+}
+
+// Whether the two lists of point names hold the same names in the same order.
+bool Same_Names(const Ov_Value_List& a, const Ov_Value_List& b)
+{
+    std::vector<Ov_Value> first = Items_In(List_Value(a));
+    std::vector<Ov_Value> second = Items_In(List_Value(b));
+    return first == second;
+}
+
+// The object's location as the Context shows it, in the drawing's coordinates.
+Ov_Inter_Location Location_In(const Context& context, const Ov_Object& object)
+{
+    Ov_Inter_Location location;
+    Get_Translated_Location_In_Context(location, context, object);
+    return location;
+}
+
+// A stand-in for the reference object in a connection or chain found by the learner: the
+// object with its location.
+Ov_Object Guide_Stand_In(const Reference_Object& reference)
+{
+    Ov_Object guide = Object_Temp.Create();
+    guide.Set(Ov_OBJECT_MODIFIED, Object_Value(reference.object))
+        .Set(Ov_VALUE, Ov_Value(reference.location.To_Wrapper()));
+    return guide;
+}
+
+// A copy of the Context with the object forbidden and the named points explained.
+Context Explaining_Points(const Context& context, const Ov_Object& forbidden, const Ov_Value_List& points)
+{
+    Context copy = context;
+    copy.Forbid_Object(forbidden);
+    copy.Set_Explained_Slot(Ov_Slot_Key{});
+    copy.Set_Explained_Points(points);
+    return copy;
+}
+
+// A copy of the Context with the object forbidden and the slot explained.
+Context Explaining_Slot(const Context& context, const Ov_Object& forbidden, Ov_Slot_Key key)
+{
+    Context copy = context;
+    copy.Forbid_Object(forbidden);
+    copy.Set_Explained_Slot(key);
+    return copy;
+}
+
+void Add_Object_Leaf(Describe_Arguments& a, const Context& context, const Ov_Object& action, Ov_Slot_Key key,
+                     const Ov_Object& object, const Key_Holder& holder)
+{
+    a.leaves.Add(Ov_Value(
+        Object_Leaf(context, a.highlighted, a.ghosts, a.candidate_mode, action, key, object, holder).To_Wrapper()));
+}
+
+// [SECTION] The ways an object is described
+
+Ov_Object Describe_As_Top_Card(Describe_Arguments& a, const Ov_Object& object)
+{
+    Ov_Object deck = deck_holding(a.context, object);
+    if (!deck.Is_Valid())
+        return Ov_Object();
+    Ov_Value_List everyone = Joined(a.highlighted, a.ghosts);
+    if (!Among(everyone, deck) || !is_top_card_of(deck, object) || a.context.Is_Forbidden(deck))
+        return Ov_Object();
+    Ov_Object top_card = Top_Card_Command.Create();
+    top_card.Set(Ov_OBJECT_MODIFIED, Object_Value(deck));
+    Add_Object_Leaf(a, Explaining_Slot(a.context, deck, Ov_Slot_Key{}), top_card, Ov_OBJECT_MODIFIED, deck,
+                    TOP_CARD_Holder);
+    return top_card;
+}
+
+Ov_Object Describe_As_Connected(Describe_Arguments& a, const Ov_Object& object, Ov_Value_List& candidates)
+{
+    Ov_Inter_Location location = Location_In(a.context, object);
+    Ov_Value_List moved = Ov_Value_List::New_Empty_List();
+    move_related_candidates(a.context, object, candidates, moved);
+    Reference_Object reference = find_reference_object(a.context, location, candidates);
+    if (!reference.object.Is_Valid())
+        return Ov_Object();
+    Delete_Object(candidates, reference.object);
+    keep_strongest_pairs(reference.reference_points, reference.object_points);
+    const Ov_Value_List& object_points = reference.object_points;
+    Context chain_context = a.context;
+    std::int32_t count = 1;
+    Ov_Value_List next_points = Ov_Value_List::New_Empty_List();
+    if (is_line_tool_object(object) && object_points.Length() == 1 &&
+        is_compound(Listed_Point_Name(object_points.Get_First())) &&
+        !Same_Names(object_points, reference.reference_points)) {
+        next_points = reference.reference_points.Copy();
+        extend_chain(chain_context, candidates, object_points, reference, next_points, count);
+        candidates.Append(moved);
+        if (count == 1)
+            line_point_from_parts(next_points, a.context.Explained_Points());
+    }
+    if (next_points.Is_Valid()) {
+        Ov_Object chain = Chain_Command.Create();
+        chain.Set(GUIDE_OBJECT, Object_Value(Guide_Stand_In(reference)))
+            .Set(GUIDE_POINTS, List_Value(reference.reference_points))
+            .Set(NEXT_POINTS, List_Value(next_points))
+            .Set(OBJECT_POINTS, List_Value(object_points))
+            .Set(Ov_PATH_LENGTH, count);
+        Context there = Explaining_Points(chain_context, reference.object, reference.reference_points);
+        Add_Object_Leaf(a, there, chain, GUIDE_OBJECT, reference.object, Empty_Key_Holder);
+        a.leaves.Add(Ov_Value(Value_Leaf(there, a.highlighted, a.ghosts, a.candidate_mode, chain, Ov_PATH_LENGTH,
+                                           count)
+                                    .To_Wrapper()));
+        return chain;
+    }
+    Ov_Object connect = Connect_Command.Create();
+    connect.Set(GUIDE_OBJECT, Object_Value(Guide_Stand_In(reference)))
+        .Set(GUIDE_POINTS, List_Value(reference.reference_points))
+        .Set(OBJECT_POINTS, List_Value(object_points));
+    Add_Object_Leaf(a, Explaining_Points(a.context, reference.object, reference.reference_points), connect,
+                    GUIDE_OBJECT, reference.object, Empty_Key_Holder);
+    return connect;
+}
+
+Ov_Object Describe_As_Part(Describe_Arguments& a, const Ov_Object& object, const Ov_Value_List& candidates)
+{
+    Ov_Object group = group_holding(a.context, object);
+    if (!group.Is_Valid() || !Among(candidates, group) || a.context.Is_Forbidden(group))
+        return Ov_Object();
+    Ov_Object in_group = In_Group_Command.Create();
+    in_group.Set(Ov_OBJECT_MODIFIED, Object_Value(group));
+    Add_Object_Leaf(a, Explaining_Slot(a.context, group, Ov_GRAPHICAL_PARTS), in_group, Ov_OBJECT_MODIFIED, group,
+                    GRAPHICAL_PARTS_Holder);
+    return in_group;
+}
+
+// A selection that picks the object out of what the description yields.
+Ov_Object Selection_Picking(Describe_Arguments& a, const Ov_Object& object, const Ov_Object& description,
+                            const Ov_Value_List& yielded)
+{
+    Ov_Value_List predicates = Ov_Value_List::New_Empty_List();
+    if (Is_Instance_Of_Prototype(description, Create_Variable)) {
+        Ov_Object rank = Fetch_Command.Create();
+        rank.Set(Ov_OBJECT_MODIFIED, Object_Value(Select_Object))
+            .Set(Ov_SLOT_FOR_VALUE, Ov_Value(CREATE_RANK_Holder.To_Wrapper()));
+        Ov_Object same_rank = Equal_Command.Create();
+        same_rank.Set(Ov_VALUE_1, Object_Value(rank)).Set(Ov_VALUE_2, object.Get(CREATE_RANK, Lenient));
+        predicates.Add(Object_Value(same_rank));
+    }
+    Examples examples;
+    Ov_Value last = yielded.Get_Nth(yielded.Length() - 1);
+    if (!a.candidate_mode && Object_In(last).Is_Valid() && Object_In(last) == object) {
+        examples = Examples(1);
+    } else {
+        Ov_Value_List candidates = yielded.Copy();
+        Add_Selector_Examples(a.context, object, candidates, a.highlighted, a.candidate_mode, examples, predicates,
+                              a.leaves);
+    }
+    Ov_Object selection = Select_Command.Create();
+    selection.Set(ACTIONS, Object_Value(description))
+        .Set(PREDICATES, List_Value(predicates))
+        .Set(EXAMPLES, Ov_Value(examples.To_Wrapper()))
+        .Set(PICK_ONE, !a.candidate_mode);
+    return selection;
+}
+
+}  // namespace
+
+// [SECTION] Dispatch
+
+void describe_value(Describe_Arguments& a)
+{
+    const Ov_Value& value = a.value;
+    if (Ov_Object::Holds_Type(value)) {
+        describe_object(a);
+        a.result = Describe_Object_Value(a.context, a.result);
+        return;
+    }
+    if (Ov_Inter_Location::Holds_Type(value)) {
+        describe_location(a);
+        return;
+    }
+    if (Ov_Value_List::Holds_Type(value)) {
+        std::vector<Ov_Value> items = Items_In(value);
+        bool all_objects = !items.empty();
+        for (const Ov_Value& item : items)
+            all_objects = all_objects && Ov_Object::Holds_Type(item);
+        if (all_objects) {
+            describe_object_list(a);
+            a.result = Describe_Object_Value(a.context, a.result);
+        } else {
+            describe_other_value(a);
+        }
+        return;
+    }
+    if (Is_Whole_Number(value)) {
+        describe_number(a);
+        return;
+    }
+    describe_other_value(a);
+}
+
+// [SECTION] Objects
+
+void describe_object(Describe_Arguments& a)
+{
+    Ov_Object given = Object_In(a.value);
+    Ov_Object object = has_actual_object(given) ? Object_In(given.Get(ACTUAL_OBJECT, Lenient)) : given;
+    if (Is_Instance_Of_Prototype(given, Drawing_Group)) {
+        a.found = false;
+        a.result = Object_Value(given);
+        return;
+    }
+    Ov_Object description;
+    Ov_Value_List sources = Ov_Value_List::New_Empty_List();
+    Ov_Value_List values = Ov_Value_List::New_Empty_List();
+    a.context.Find_Object_Sources(object, sources, values);
+    if (sources.Is_Valid()) {
+        std::vector<Ov_Value> source_items = Items_In(List_Value(sources));
+        std::vector<Ov_Value> value_items = Items_In(List_Value(values));
+        Ov_Value_List kept_sources = Ov_Value_List::New_Empty_List();
+        Ov_Value_List kept_values = Ov_Value_List::New_Empty_List();
+        for (std::size_t i = 0; i < source_items.size(); ++i) {
+            Ov_Object source = Object_In(source_items[i]);
+            if (!a.found && source.Is_Valid() && a.context.Replicate_Matches(source))
+                continue;
+            if (!a.candidate_mode && Is_Instance_Of_Prototype(source, Select_Command) &&
+                !Flag_In(source.Get(PICK_ONE, Lenient)))
+                continue;
+            kept_sources.Add(source_items[i]);
+            kept_values.Add(i < value_items.size() ? value_items[i] : Ov_No_Value);
+        }
+        // A source that only restates the decision under revision is no source.
+        if (kept_sources.Is_Valid()) {
+            a.found = true;
+            description = Object_In(choose_source_description(a.context, kept_sources, kept_values));
+        }
+    }
+    Ov_Value_List candidates = Joined(a.highlighted, a.ghosts);
+    if (!description.Is_Valid())
+        description = Describe_As_Top_Card(a, object);
+    if (!description.Is_Valid()) {
+        Ov_Value_List connection_candidates = candidates;
+        description = Describe_As_Connected(a, object, connection_candidates);
+        // The group is looked for among all of them: the objects related to the described
+        // one, which the connection passed over, include the group that holds it.
+        if (!description.Is_Valid())
+            description = Describe_As_Part(a, object, candidates);
+    }
+
+    Ov_Object candidate;
+    if (description.Is_Valid()) {
+        Ov_Value computed = a.context.Compute(Object_Value(description));
+        if (Ov_Object::Holds_Type(computed) || Is_Instance_Of_Prototype(description, Select_Command)) {
+            candidate = description;
+        } else if (Ov_Value_List::Holds_Type(computed) && Ov_Value_List(computed).Is_Valid()) {
+            candidate = Selection_Picking(a, object, description, Ov_Value_List(computed));
+        } else {
+            std::cout << "*** Object Description Failure ***" << std::endl;
+        }
+    }
+    if (candidate.Is_Valid() && (a.found || !a.context.Replicate_Matches(candidate))) {
+        a.found = true;
+        a.result = Object_Value(candidate);
+        return;
+    }
+    a.found = false;
+    a.result = Object_Value(object);
+}
+
+Ov_Value choose_source_description(const Context& context, const Ov_Value_List& sources, const Ov_Value_List& values)
+{
+    std::vector<Ov_Value> source_items = Items_In(List_Value(sources));
+    std::vector<Ov_Value> value_items = Items_In(List_Value(values));
+    Ov_Value best = Ov_No_Value;
+    bool best_from_list = false;
+    std::optional<std::int32_t> best_length;
+    for (std::size_t i = 0; i < source_items.size() && i < value_items.size(); ++i) {
+        const Ov_Value& source = source_items[i];
+        if (Ov_Value_List::Holds_Type(value_items[i])) {
+            std::int32_t length = Ov_Value_List(value_items[i]).Length();
+            if (!best_length || length < *best_length) {
+                best = source;
+                best_from_list = true;
+                best_length = length;
+            }
+            continue;
+        }
+        if (best.Has_Value() && !best_from_list) {
+            Ov_Object old_best = Object_In(best);
+            Ov_Object offered = Object_In(source);
+            bool best_selects = Is_Instance_Of_Prototype(old_best, Select_Command);
+            bool offered_selects = Is_Instance_Of_Prototype(offered, Select_Command);
+            if (best_selects && !offered_selects) {
+                best = source;
+            } else if (best_selects && offered_selects) {
+                // The selection that yields fewer objects when it picks all of them.
+                old_best.Set(PICK_ONE, false);
+                offered.Set(PICK_ONE, false);
+                std::int32_t best_count = List_In(context.Compute(best)).Length();
+                std::int32_t offered_count = List_In(context.Compute(source)).Length();
+                old_best.Set(PICK_ONE, true);
+                offered.Set(PICK_ONE, true);
+                if (offered_count < best_count)
+                    best = source;
+            }
+        } else {
+            best = source;
+            best_from_list = false;
+        }
+        best_length = 0;
+    }
+    return best;
+}
+
+// [SECTION] Reference objects and chains
+
+Reference_Object find_reference_object(const Context& context, const Ov_Inter_Location& location,
+                                       const Ov_Value_List& candidates)
+{
+    Reference_Object found;
+    if (!location.Is_Valid())
+        return found;
+    for (const Ov_Value& item : Items_In(List_Value(candidates))) {
+        Ov_Object candidate = Object_In(item);
+        if (!candidate.Is_Valid() || context.Is_Forbidden(candidate))
+            continue;
+        Ov_Inter_Location at = has_actual_object(candidate) ? Location_In(context, candidate)
+                                                            : Ov_Inter_Location(candidate);
+        // A destroyed object has no place.
+        if (!at.Is_Valid() || at.Get_Ref_Obj() != location.Get_Ref_Obj())
+            continue;
+        Ov_Value_List candidate_points = Ov_Value_List::New_Empty_List();
+        Ov_Value_List object_points = Ov_Value_List::New_Empty_List();
+        find_connection_points(at, location, candidate_points, object_points);
+        if (!candidate_points.Is_Valid())
+            continue;
+        Ov_Value_List expanded;
+        expand_point_names(expanded, object_points);
+        if (expanded.Is_Valid() && context.Explained_Points_Equal(expanded))
+            continue;
+        found.object = candidate;
+        found.location = at;
+        found.reference_points = candidate_points;
+        found.object_points = object_points;
+        return found;
+    }
+    return found;
+}
+
+void move_related_candidates(const Context& context, const Ov_Object& object, Ov_Value_List& candidates,
+                             Ov_Value_List& moved)
+{
+    Ov_Object ghost = ghost_or_object(object);
+    Context_Slot_Access layer = context.Slot_Access();
+    Ov_Value_List kept = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : Items_In(List_Value(candidates))) {
+        Ov_Object candidate = Object_In(item);
+        bool related = candidate.Is_Valid() && object.Is_Valid() &&
+                       (candidate == object || candidate == ghost || layer.Is_Inside(object, candidate) ||
+                        layer.Is_Inside(candidate, object) || candidate.Is_Part_Of(object) ||
+                        object.Is_Part_Of(candidate));
+        if (related)
+            moved.Add(item);
+        else
+            kept.Add(item);
+    }
+    candidates = kept;
+}
+
+void extend_chain(Context& context, const Ov_Value_List& candidates, const Ov_Value_List& object_points,
+                  Reference_Object& reference, Ov_Value_List& next_points, std::int32_t& count)
+{
+    Ov_Value_List remaining = List_Of(Items_In(List_Value(candidates)));
+    while (true) {
+        Ov_Object link = has_actual_object(reference.object) ? Object_In(reference.object.Get(ACTUAL_OBJECT, Lenient))
+                                                             : reference.object;
+        if (!is_line_tool_object(link))
+            return;
+        Reference_Object next = find_reference_object(context, reference.location, remaining);
+        if (!next.object.Is_Valid())
+            return;
+        keep_strongest_pairs(next.reference_points, next.object_points);
+        if (!Same_Names(next.object_points, object_points))
+            return;
+        ++count;
+        context.Forbid_Object(reference.object);
+        Delete_Object(remaining, next.object);
+        reference = next;
+        if (!Same_Names(reference.reference_points, next_points)) {
+            next_points = reference.reference_points.Copy();
+            return;
+        }
+    }
+}
+
+bool is_top_card_of(const Ov_Object& deck, const Ov_Object& object)
+{
+    Ov_Object flip_book = Object_In(deck.Get(FLIP_BOOK, Lenient));
+    if (!flip_book.Is_Valid() || !Flag_In(flip_book.Get(Ov_ACTIVE, Lenient)))
+        return false;
+    Ov_Value_List cards = List_In(flip_book.Get(Ov_FLIP_BOOK_PARTS, Lenient));
+    std::int32_t index = Ov_Int_Or_Zero(deck.Get(Ov_VALUE, Lenient));
+    // A damaged or stale index shows no card.
+    if (index < 0 || index >= cards.Length())
+        return false;
+    Ov_Object card = Object_In(cards.Get_Nth(index));
+    return card.Is_Valid() && ghost_or_object(card) == ghost_or_object(object);
+}
+
+bool is_line_tool_object(const Ov_Object& object)
+{
+    Ov_Object drawn = object;
+    if (Is_Instance_Of_Prototype(drawn, Reverse_Marker))
+        drawn = Object_In(drawn.Get(REVERSE_OBJECT, Lenient));
+    return drawn.Is_Valid() && Ov_Int_Or_Zero(drawn.Get(TOOL_ITEM_VALUE, Lenient)) == Line_Tool_Kind;
+}
+
+Ov_Object group_holding(const Context& context, const Ov_Object& object)
+{
+    Ov_Object owner = Owner_In(context, object);
+    if (Is_Instance_Of_Prototype(owner, Ov_Flip_Book_Group))
+        return Owner_In(context, owner);
+    if (Is_Instance_Of_Prototype(owner, Card_View))
+        return Object_In(context.Slot_Access().Get(owner, VIEWER, Lenient));
+    if (Is_Instance_Of_Prototype(owner, Ov_Resize_Parts_Group) || Is_Instance_Of_Prototype(owner, Deck_Proto))
+        return owner;
+    return Ov_Object();
+}
+
+Ov_Object deck_holding(const Context& context, const Ov_Object& object)
+{
+    Ov_Object owner = Owner_In(context, object);
+    if (Is_Instance_Of_Prototype(owner, Ov_Flip_Book_Group))
+        owner = Owner_In(context, owner);
+    return Is_Instance_Of_Prototype(owner, Deck_Proto) ? owner : Ov_Object();
+}
