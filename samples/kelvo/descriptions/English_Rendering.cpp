@@ -188,10 +188,10 @@ Ov_Value_List describe_value_in_english(const Ov_Value& value, Ov_Slot_Key key)
     Ov_Value_List words;
     Ov_ID_Tag tag = value.Get_Tag();
     if (tag == Ov_INT_TAG || tag == Ov_LONG_TAG)
-        words.Add((" " + std::to_string(long(value))).c_str());
+        words.Add(" ").Add(std::to_string(long(value)).c_str());
     else if (tag == Ov_BOOL_TAG)
         words.Add(static_cast<bool>(value) ? " true" : " false");
-    else if (value.Has_Value())
+    else if (value.Has_Value() && value.Get_Payload() != 0)
         words.Add(" *NDY*");
     else if (key == Ov_FILL_STYLE)
         words.Add(" clear");

@@ -63,9 +63,10 @@ void move_locations(const Context& context, const Ov_Object& action, Ov_Value_Li
 // action that does not fit gives no value.
 Action_Target common_action_target(const Context& context, const Ov_Value_List& actions);
 
-// The value in words: a style by describe_style, an int or long as its number, a bool as
-// " true" or " false", any other value " *NDY*"; no value as " clear" for a fill style,
-// " no line" for a line style, " *NDY*" otherwise.
+// The value in words: a style by describe_style, an int or long as " " and its number (two
+// pieces), a bool as " true" or " false", any other set value (not zero, not null)
+// " *NDY*"; a value not set as " clear" for a fill style, " no line" for a line style,
+// " *NDY*" otherwise. The property change's value_words words list items with it.
 Ov_Value_List describe_value_in_english(const Ov_Value& value, Ov_Slot_Key key);
 
 // What the actions do, in words: " doing nothing" on the first side and " not doing that" on

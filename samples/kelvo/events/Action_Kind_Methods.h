@@ -1,11 +1,10 @@
 #pragma once
 
 // The methods of the action and event kinds, registered under their names so that
-// documents and traces name them. Creation, deletion (Create_Delete_Actions.cpp), the
-// shuffle (Shuffle_Actions.cpp), the reparent (Reparent_Actions.cpp) and the property
-// change without its question (Change_Property_Actions.cpp) are built. Until the other kinds land, each of their methods
-// except the z-order steps (which do nothing when performed, undone or redone) writes "** Error ** not built yet: " and its name as a line on
-// the standard output and does nothing (a stop gives the null object, a question no pieces).
+// documents and traces name them: creation and deletion (Create_Delete_Actions.cpp), moves
+// (Move_Grow_Actions.cpp), property changes (Change_Property_Actions.cpp), the shuffle
+// (Shuffle_Actions.cpp), the reparent (Reparent_Actions.cpp) and the z-order steps, which
+// change nothing when performed, undone or redone (Action_Kind_Methods.cpp).
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "events/Action_Method_Types.h"

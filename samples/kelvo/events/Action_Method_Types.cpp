@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
 
 void Register_Action_Method_Types()
@@ -25,10 +26,15 @@ void no_restore(Ov_Object&, Ov_Object&, Ov_Object&) {}
 
 void no_history(Ov_Object&, Context_Slot_Access&) {}
 
-// What a value is worded as: its first item's kind for a list.
-enum class Worded { object, location, value };
+Ov_Value_List temp_value(Context&, Ov_Object&, Ov_Slot_Key, Ov_Object&, std::uint16_t, Ov_Value&,
+                         Ov_Value& new_value)
+{
+    return Generic_Explanation(new_value);
+}
 
-Worded Kind_Of(const Ov_Value& value)
+}  // namespace
+
+Worded Worded_Kind_Of(const Ov_Value& value)
 {
     if (Ov_Object::Holds_Type(value))
         return Worded::object;
@@ -36,16 +42,26 @@ Worded Kind_Of(const Ov_Value& value)
         return Worded::location;
     if (Ov_Value_List::Holds_Type(value)) {
         Ov_Value_List list(value);
-        return list.Length() == 0 ? Worded::value : Kind_Of(list.Get_First());
+        return list.Length() == 0 ? Worded::value : Worded_Kind_Of(list.Get_First());
     }
     return Worded::value;
 }
 
-Ov_Value_List temp_value(Context&, Ov_Object&, Ov_Slot_Key, Ov_Object&, std::uint16_t, Ov_Value&,
-                         Ov_Value& new_value)
+Ov_Value_List Description_Pieces(Context& context, const Ov_Object& description, std::uint16_t description_slot,
+                                 Ov_Value& old_value, Ov_Value& new_value)
 {
-    return Generic_Explanation(new_value);
+    const Ov_Value& held = description.Is_Valid() ? description.Get_Without_Error(DIALOG_METHOD) : Ov_No_Value;
+    if (!Sub_Dialog_Method::Holds_Type(held))
+        return Ov_Value_List::New_Empty_List();
+    Sub_Dialog_Method method = held;
+    if (!method.Is_Valid())
+        return Ov_Value_List::New_Empty_List();
+    Ov_Object described = description;
+    Ov_Value_List pieces = method(context, described, description_slot, old_value, new_value);
+    return pieces.Has_Data() ? pieces.Copy() : Ov_Value_List::New_Empty_List();
 }
+
+namespace {
 
 Ov_Object_Method::Wrapper nothing_do_wrapper(nothing_do, "nothing_do");
 Stop_Action_Method::Wrapper no_stop_wrapper(no_stop, "no_stop");
@@ -76,7 +92,7 @@ Ov_Value_List Generic_Explanation(const Ov_Value& new_value)
         Text_Pieces({"TEMP: A value has changed. Please highlight the thing that this ",
                 "value depends on and press Learn. To replace the original ",
                 "value with the new one, press Replace."});
-    switch (Kind_Of(new_value)) {
+    switch (Worded_Kind_Of(new_value)) {
     case Worded::object:
         return object_text;
     case Worded::location:

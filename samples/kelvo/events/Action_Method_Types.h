@@ -58,6 +58,16 @@ Ov_Value_List Text_Pieces(std::initializer_list<const char*> texts);
 // (an empty list the value text), anything else the value text. The lists are made once.
 Ov_Value_List Generic_Explanation(const Ov_Value& new_value);
 
+// What a value is worded as in a question: an object, a location, or another value; a list
+// by its first item (an empty list as a value).
+enum class Worded { object, location, value };
+Worded Worded_Kind_Of(const Ov_Value& value);
+
+// The pieces the description's own DIALOG_METHOD (a Sub_Dialog_Method) gives for its part
+// of a question, as a new list; none when it has no such method.
+Ov_Value_List Description_Pieces(Context& context, const Ov_Object& description, std::uint16_t description_slot,
+                                 Ov_Value& old_value, Ov_Value& new_value);
+
 // The verbs of the eleven-piece question about the objects an action acted on.
 struct Explanation_Verbs {
     const char* first;   // " been deleted instead of the blue marked"

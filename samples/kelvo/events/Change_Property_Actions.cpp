@@ -7,13 +7,16 @@
 #include <iostream>
 #include <vector>
 
+#include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Key_Holder.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "events/Action_Kind_Methods.h"
+#include "events/Action_Steps.h"
 #include "events/Event_Prototypes.h"
+#include "events/Property_Words.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -31,6 +34,7 @@ Ov_Slot_Key Key_Of(const Ov_Object& action, const char* message)
     return key;
 }
 
+// The objects with the entries of one slot in step.
 struct Objects_In_Step {
     bool list_form = false;
     std::vector<Ov_Object> objects;
@@ -39,20 +43,8 @@ struct Objects_In_Step {
 
 Objects_In_Step In_Step(const Ov_Object& action, Ov_Slot_Key entries_key)
 {
-    Objects_In_Step steps;
-    const Ov_Value& modified = action.Get_Without_Error(Ov_OBJECT_MODIFIED);
-    const Ov_Value& entries = action.Get_Without_Error(entries_key);
-    steps.list_form = Ov_Value_List::Holds_Type(modified);
-    if (steps.list_form) {
-        for (const Ov_Value& item : Items_In(modified))
-            steps.objects.push_back(Object_In(item));
-        steps.entries = Items_In(entries);
-    } else {
-        steps.objects.push_back(Object_In(modified));
-        steps.entries.push_back(entries);
-    }
-    steps.entries.resize(steps.objects.size(), Ov_No_Value);
-    return steps;
+    Action_Steps steps = action_steps(action, {entries_key});
+    return {steps.list_form, std::move(steps.objects), std::move(steps.entries[0])};
 }
 
 void change_prop_do(Ov_Object action)
@@ -112,21 +104,17 @@ Ov_Object change_prop_stop(Ov_Object& action, Ov_Value& stopped)
     if (!olds.list_form)
         return Ov_Object();
     Objects_In_Step news = In_Step(action, Ov_VALUE);
-    std::vector<Ov_Value> stopped_items = Ov_Value_List::Holds_Type(stopped) ? Items_In(stopped) : std::vector<Ov_Value>{stopped};
+    Action_Steps steps{olds.list_form, olds.objects, {}};
+    std::vector<std::size_t> kept_at = stopped_positions(steps, stopped);
+    if (kept_at.size() >= valid_objects(steps))
+        return Ov_Object();
     Ov_Value_List kept = Ov_Value_List::New_Empty_List(), back_from = Ov_Value_List::New_Empty_List(),
                   back_to = Ov_Value_List::New_Empty_List();
-    for (std::size_t i = 0; i < olds.objects.size(); ++i) {
-        bool is_stopped = false;
-        for (const Ov_Value& item : stopped_items)
-            is_stopped = is_stopped || (olds.objects[i].Is_Valid() && Object_In(item) == olds.objects[i]);
-        if (is_stopped) {
-            kept.Add(Object_Value(olds.objects[i]));
-            back_from.Add(news.entries[i]);
-            back_to.Add(olds.entries[i]);
-        }
+    for (std::size_t i : kept_at) {
+        kept.Add(Object_Value(olds.objects[i]));
+        back_from.Add(news.entries[i]);
+        back_to.Add(olds.entries[i]);
     }
-    if (static_cast<std::size_t>(kept.Length()) >= olds.objects.size())
-        return Ov_Object();
     Ov_Object back = Change_Property_Action.Create();
     back.Set(Ov_OBJECT_MODIFIED, List_Value(kept)).Set(Ov_SLOT_FOR_VALUE, action.Get(Ov_SLOT_FOR_VALUE));
     back.Set(Ov_OLD_VALUE, List_Value(back_from)).Set(Ov_VALUE, List_Value(back_to));
@@ -179,6 +167,45 @@ void change_prop_history(Ov_Object& action, Context_Slot_Access& history)
         history.Set_Slot(object, key, old);
 }
 
+Ov_Value_List change_prop_dialog(Context& context, Ov_Object& action, Ov_Slot_Key key, Ov_Object& description,
+                                 std::uint16_t description_slot, Ov_Value& old_value, Ov_Value& new_value)
+{
+    bool many_new = Ov_Value_List::Holds_Type(new_value);
+    bool many_old = Ov_Value_List::Holds_Type(old_value);
+    if (key == Ov_OBJECT_MODIFIED) {
+        if (description.Is_Valid())
+            return Generic_Explanation(new_value);
+        return Text_Pieces({"The red marked", many_new ? " objects" : " object", " have had",
+                            many_new ? " their" : " its", property_word(context, action), " changed instead of the blue marked",
+                            many_old ? " objects." : " object.",
+                            " Please highlight everything that shows when to change the red marked",
+                            many_new ? " objects" : " object", " and press Learn. To replace the original",
+                            many_old ? " objects" : " object", " with the new", many_new ? " ones," : " one,",
+                            " press Replace."});
+    }
+    bool many_changed = Ov_Value_List::Holds_Type(context.Compute(action.Get_Without_Error(Ov_OBJECT_MODIFIED)));
+    if (description.Is_Valid()) {
+        Ov_Value_List pieces = Description_Pieces(context, description, description_slot, old_value, new_value);
+        pieces.Append(Text_Pieces({" for the action which changes the", many_changed ? " objects" : " object",
+                                   " outlined in purple. Please highlight everything that the new",
+                                   many_new ? " values depend" : " value depends",
+                                   " on and press Learn. To replace the original", many_old ? " values" : " value",
+                                   " with the new", many_new ? " ones" : " one", " press Replace."}));
+        return pieces;
+    }
+    Ov_Slot_Key changed = Ov_Slot_Key{};
+    const char* word = property_word(context, action, &changed);
+    Ov_Value_List pieces = Text_Pieces({"The", many_changed ? " objects" : " object", " marked with the purple",
+                                        many_changed ? " boxes have" : " box has", " changed", word, " from"});
+    pieces.Append(value_words(old_value, changed));
+    pieces.Add(Ov_Value(" to"));
+    pieces.Append(value_words(new_value, changed));
+    pieces.Append(Text_Pieces({". Please highlight everything that the new", many_new ? " values depend" : " value depends",
+                               " on and press Learn. To replace the original", many_old ? " values" : " value",
+                               " with the new", many_new ? " values" : " value", " press Replace."}));
+    return pieces;
+}
+
 }  // namespace
 
 KELVO_DESCRIPTION_METHOD(Ov_Object_Method, change_prop_do);
@@ -187,3 +214,4 @@ KELVO_DESCRIPTION_METHOD(Ov_Object_Method, change_prop_redo);
 KELVO_DESCRIPTION_METHOD(Stop_Action_Method, change_prop_stop);
 KELVO_DESCRIPTION_METHOD(Restore_Ghost_Method, change_prop_restore);
 KELVO_DESCRIPTION_METHOD(History_Method, change_prop_history);
+KELVO_DESCRIPTION_METHOD(Dialog_Method, change_prop_dialog);

@@ -27,7 +27,8 @@ Ov_Object moved_ancestor(const Ov_Object& object)
     Ov_Object top = object;
     for (;;) {
         Ov_Object owner = top.Is_Valid() ? top.Get_Owner() : Ov_Object();
-        if (!owner.Is_Valid() || Shows_Application(owner))
+        // A deck's cards lie in its flip book and move among decks by themselves.
+        if (!owner.Is_Valid() || Shows_Application(owner) || Is_Instance_Of_Prototype(owner, Ov_Flip_Book_Group))
             return top;
         top = owner;
     }

@@ -1,63 +1,79 @@
 #include "events/Property_Words.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
-#include "object_types/base/Style_Naming.h"
-
+#include "behaviour_data/Context.h"
 #include "behaviour_data/Key_Holder.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Reads_internal.h"
+#include "descriptions/English_Rendering.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Object.h"
+#include "widgets/Ov_Button_Widgets.h"
+#include "widgets/Ov_Text_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
-const char* property_word(const Context&, const Ov_Object& described)
-{
-    Ov_Value slot = described.Get_Without_Error(Ov_SLOT_FOR_VALUE);
-    Ov_Slot_Key key = Key_Holder::Holds_Type(slot) ? Key_Holder(slot).Get_Key() : Ov_Slot_Key{};
-    return key == Ov_FILL_STYLE || key == Ov_LINE_STYLE ? " color" : " *NDY*";
-}
+using namespace description_reads;
 
 namespace {
 
-void Add_Words(Ov_Value_List& pieces, const Ov_Value& value, Ov_Slot_Key key)
+// The word of VALUE by the kind of object that holds it; a number field is also a text
+// field, so it is asked about first.
+const char* Value_Word(const Ov_Object& object)
 {
-    if (Ov_Value_List::Holds_Type(value)) {
-        pieces.Append(value_words(value, key));
-    } else if (Ov_Style::Holds_Type(value)) {
-        pieces.Append(describe_style(Ov_Style(value)));
-    } else if (value.Get_Tag() == Ov_INT_TAG || value.Get_Tag() == Ov_LONG_TAG) {
-        pieces.Add(Ov_Value(" "));
-        pieces.Add(Ov_Value(std::to_string(static_cast<int>(value)).c_str()));
-    } else if (value.Get_Tag() == Ov_BOOL_TAG) {
-        pieces.Add(Ov_Value(static_cast<int>(value) != 0 ? " true" : " false"));
-    } else if (value.Has_Value() && value.Get_Payload() != 0) {
-        pieces.Add(Ov_Value(" *NDY*"));
-    } else {
-        pieces.Add(Ov_Value(key == Ov_FILL_STYLE ? " clear" : key == Ov_LINE_STYLE ? " no line" : " *NDY*"));
-    }
+    if (!object.Is_Valid())
+        return " value";
+    const std::pair<const Ov_Object*, const char*> words[] = {
+        {&Checkbox, " checkmark"},
+        {&Radio_Button, " radio dot"},
+        {&Ov_Number_Input_Widget, " numeric value"},
+        {&Text_Input_Widget, " string value"},
+        {&Deck_Proto, " deck position"},
+    };
+    for (const auto& [prototype, word] : words)
+        if (prototype->Is_Valid() && Is_Instance_Of_Prototype(object, *prototype))
+            return word;
+    return " *NDY*";
 }
 
 }  // namespace
 
+const char* property_word(const Context& context, const Ov_Object& described, Ov_Slot_Key* key)
+{
+    const Ov_Value& slot = described.Get_Without_Error(Ov_SLOT_FOR_VALUE);
+    Ov_Slot_Key named = Key_Holder::Holds_Type(slot) ? Key_Holder(slot).Get_Key() : Ov_Slot_Key{};
+    if (key)
+        *key = named;
+    if (named == Ov_FILL_STYLE || named == Ov_LINE_STYLE)
+        return " color";
+    if (named != Ov_VALUE)
+        return " *NDY*";
+    Ov_Value acted_on = context.Compute(described.Get_Without_Error(Ov_OBJECT_MODIFIED));
+    if (Ov_Value_List::Holds_Type(acted_on)) {
+        Ov_Value_List list(acted_on);
+        acted_on = list.Length() > 0 ? list.Get_First() : Ov_No_Value;
+    }
+    return Value_Word(Object_In(acted_on));
+}
+
 Ov_Value_List value_words(const Ov_Value& value, Ov_Slot_Key key)
 {
+    if (!Ov_Value_List::Holds_Type(value))
+        return describe_value_in_english(value, key);
     Ov_Value_List pieces = Ov_Value_List::New_Empty_List();
-    if (!Ov_Value_List::Holds_Type(value)) {
-        Add_Words(pieces, value, key);
-        return pieces;
-    }
     std::vector<Ov_Value> items;
-    Ov_Value_List list(value);
-    for (list.Start(); !list.Past_Last(); list.Next())
-        if (std::find(items.begin(), items.end(), list.Get()) == items.end())
-            items.push_back(list.Get());
+    for (const Ov_Value& item : Items_In(value))
+        if (std::find(items.begin(), items.end(), item) == items.end())
+            items.push_back(item);
     if (items.empty()) {
         pieces.Add(Ov_Value(" empty list"));
         return pieces;
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
-        Add_Words(pieces, items[i], key);
+        pieces.Append(value_words(items[i], key));
         if (items.size() == 2 && i == 0)
             pieces.Add(Ov_Value(" and"));
         else if (items.size() > 2 && i + 2 < items.size())

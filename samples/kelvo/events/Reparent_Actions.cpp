@@ -19,6 +19,7 @@
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "events/Action_Kind_Methods.h"
+#include "events/Action_Steps.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "events/Owner_Moves.h"
@@ -29,33 +30,6 @@
 namespace {
 
 using namespace description_reads;
-
-// The objects and, in step, the entries of the given slots (the value itself for one
-// object, no value past the end of a shorter list).
-struct Reparent_Steps {
-    bool list_form = false;
-    std::vector<Ov_Object> objects;
-    std::vector<std::vector<Ov_Value>> entries;
-};
-
-Reparent_Steps Steps_Of(const Ov_Object& action, std::initializer_list<Ov_Slot_Key> keys)
-{
-    Reparent_Steps steps;
-    const Ov_Value& modified = action.Get_Without_Error(Ov_OBJECT_MODIFIED);
-    steps.list_form = Ov_Value_List::Holds_Type(modified);
-    if (steps.list_form)
-        for (const Ov_Value& item : Items_In(modified))
-            steps.objects.push_back(Object_In(item));
-    else
-        steps.objects.push_back(Object_In(modified));
-    for (Ov_Slot_Key key : keys) {
-        const Ov_Value& value = action.Get_Without_Error(key);
-        std::vector<Ov_Value> items = steps.list_form ? Items_In(value) : std::vector<Ov_Value>{value};
-        items.resize(steps.objects.size(), Ov_No_Value);
-        steps.entries.push_back(items);
-    }
-    return steps;
-}
 
 // Whether the value names an owner: an object (valid or not) or no value at all; anything
 // else is reported.
@@ -114,7 +88,7 @@ bool move_to_owner(const Ov_Object& object, const Ov_Object& owner)
 
 void reparent_do(Ov_Object action)
 {
-    Reparent_Steps steps = Steps_Of(action, {Ov_VALUE});
+    Action_Steps steps = action_steps(action, {Ov_VALUE});
     Ov_Value_List old_owners = Ov_Value_List::New_Empty_List();
     Ov_Value_List old_orders = Ov_Value_List::New_Empty_List();
     Ov_Value_List new_orders = Ov_Value_List::New_Empty_List();
@@ -151,7 +125,7 @@ void reparent_do(Ov_Object action)
 
 void Move_All(const Ov_Object& action, Ov_Slot_Key owners_key)
 {
-    Reparent_Steps steps = Steps_Of(action, {owners_key});
+    Action_Steps steps = action_steps(action, {owners_key});
     for (std::size_t i = 0; i < steps.objects.size(); ++i)
         if (steps.objects[i].Is_Valid() && Owner_Value_Usable(steps.entries[0][i]))
             move_to_owner(steps.objects[i], Object_In(steps.entries[0][i]));
@@ -169,24 +143,17 @@ void reparent_redo(Ov_Object action)
 
 Ov_Object reparent_stop(Ov_Object& action, Ov_Value& stopped)
 {
-    Reparent_Steps steps = Steps_Of(action, {Ov_OLD_VALUE});
+    Action_Steps steps = action_steps(action, {Ov_OLD_VALUE});
     if (!steps.list_form)
         return Ov_Object();
-    std::vector<Ov_Object> stopped_objects;
-    for (const Ov_Value& item : Ov_Value_List::Holds_Type(stopped) ? Items_In(stopped) : std::vector<Ov_Value>{stopped})
-        stopped_objects.push_back(Object_In(item));
-    Ov_Value_List kept = Ov_Value_List::New_Empty_List(), owners = Ov_Value_List::New_Empty_List();
-    for (std::size_t i = 0; i < steps.objects.size(); ++i) {
-        bool is_stopped = false;
-        for (const Ov_Object& one : stopped_objects)
-            is_stopped = is_stopped || (one.Is_Valid() && one == steps.objects[i]);
-        if (is_stopped) {
-            kept.Add(Object_Value(steps.objects[i]));
-            owners.Add(steps.entries[0][i]);
-        }
-    }
-    if (static_cast<std::size_t>(kept.Length()) >= steps.objects.size())
+    std::vector<std::size_t> kept_at = stopped_positions(steps, stopped);
+    if (kept_at.size() >= valid_objects(steps))
         return Ov_Object();
+    Ov_Value_List kept = Ov_Value_List::New_Empty_List(), owners = Ov_Value_List::New_Empty_List();
+    for (std::size_t i : kept_at) {
+        kept.Add(Object_Value(steps.objects[i]));
+        owners.Add(steps.entries[0][i]);
+    }
     Ov_Object back = Reparent_Action.Create();
     back.Set(Ov_OBJECT_MODIFIED, List_Value(kept)).Set(Ov_VALUE, List_Value(owners));
     return back;
@@ -204,7 +171,7 @@ void reparent_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
 {
     if (!target.Is_Valid())
         return;
-    Reparent_Steps steps = Steps_Of(action, {Ov_OLD_VALUE, Ov_VALUE, OLD_ORDER, NEW_ORDER});
+    Action_Steps steps = action_steps(action, {Ov_OLD_VALUE, Ov_VALUE, OLD_ORDER, NEW_ORDER});
     bool target_is_deck = Is_Deck(target);
     for (std::size_t i = 0; i < steps.objects.size(); ++i) {
         Ov_Object old_owner = Object_In(steps.entries[0][i]);
@@ -232,7 +199,7 @@ void reparent_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
 
 void reparent_history(Ov_Object& action, Context_Slot_Access& history)
 {
-    Reparent_Steps steps = Steps_Of(action, {Ov_OLD_VALUE, Ov_VALUE});
+    Action_Steps steps = action_steps(action, {Ov_OLD_VALUE, Ov_VALUE});
     for (std::size_t i = 0; i < steps.objects.size(); ++i) {
         if (!steps.objects[i].Is_Valid())
             continue;

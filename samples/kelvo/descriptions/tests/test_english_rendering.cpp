@@ -88,7 +88,7 @@ TEST_F(English_Rendering_Test, SentencesNameKindsObjectsAndTargets)
     EXPECT_EQ(Said({}, true, {sq}), (W{" doing nothing"}));
     EXPECT_EQ(Said({uncheck}, true, {Value_Of(box)}),
               (W{" unchecking", " the", " blue", " marked", " object", " to", " false"}));
-    EXPECT_EQ(Said({recolor}, false, {sq}), (W{" recoloring", " the", " red", " marked", " object", " to", " 3"}));
+    EXPECT_EQ(Said({recolor}, false, {sq}), (W{" recoloring", " the", " red", " marked", " object", " to", " ", "3"}));
     // A move mixed with a property change has no common target.
     EXPECT_EQ(Said({move, Action(Move_Grow_Action, sq, at), recolor}, false, {sq}),
               (W{" moving", " and", " recoloring", " the", " red", " marked", " object"}));
@@ -177,19 +177,20 @@ TEST_F(English_Rendering_Test, ValuesInWords)
     struct Case {
         Ov_Value value;
         Ov_Slot_Key key;
-        const char* words;
+        std::vector<std::string> words;
     } cases[] = {
-        {3, Ov_VALUE, " 3"},
-        {Ov_Value(long(-7)), Ov_VALUE, " -7"},
-        {true, Ov_VALUE, " true"},
-        {false, Ov_FILL_STYLE, " false"},
-        {"text", Ov_VALUE, " *NDY*"},
-        {Ov_No_Value, Ov_FILL_STYLE, " clear"},
-        {Ov_No_Value, Ov_LINE_STYLE, " no line"},
-        {Ov_No_Value, Ov_VALUE, " *NDY*"},
+        {3, Ov_VALUE, {" ", "3"}},
+        {Ov_Value(long(-7)), Ov_VALUE, {" ", "-7"}},
+        {Ov_Value(long(2000000000)), Ov_VALUE, {" ", "2000000000"}},
+        {true, Ov_VALUE, {" true"}},
+        {false, Ov_FILL_STYLE, {" false"}},
+        {"text", Ov_VALUE, {" *NDY*"}},
+        {Ov_No_Value, Ov_FILL_STYLE, {" clear"}},
+        {Ov_No_Value, Ov_LINE_STYLE, {" no line"}},
+        {Ov_No_Value, Ov_VALUE, {" *NDY*"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Words(describe_value_in_english(c.value, c.key)), std::vector<std::string>{c.words}) << c.words;
+        EXPECT_EQ(Words(describe_value_in_english(c.value, c.key)), c.words) << c.words.back();
 }
 
 TEST_F(English_Rendering_Test, PrintersWriteDescriptionsActionsAndTrees)

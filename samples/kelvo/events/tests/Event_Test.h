@@ -29,6 +29,16 @@ inline void Note(const char* method, const Ov_Object& action)
     noted_calls.push_back(std::string(method) + " " + name.str());
 }
 
+// The text of each piece of a question, in order.
+inline std::vector<std::string> Texts(const Ov_Value_List& pieces)
+{
+    std::vector<std::string> texts;
+    Ov_Value_List walk = pieces;
+    for (walk.Start(); !walk.Past_Last(); walk.Next())
+        texts.push_back(walk.Get().As_Text());
+    return texts;
+}
+
 class Event_Test : public Description_Test {
 public:
     Event_Test() { Mouse_State_Calls.clear(); }

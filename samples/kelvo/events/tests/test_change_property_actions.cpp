@@ -10,6 +10,8 @@
 #include "descriptions/tests/Drawn_Description_Test.h"
 #include "events/Action_Kind_Methods.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Styles.h"
+#include "object_types/base/Style_Naming.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ TEST_F(Change_Property_Test, AnEventOfSeveralSlotsSetsTheGhostsSlotsKeyByKey)
     Ov_Object a = Rectangle_In(drawing, 1, 2, 5, 5), other = Rectangle_In(drawing, 0, 0, 5, 5);
     Ov_Object ghost = Rectangle_In(drawing, 0, 0, 5, 5);
     Ov_Object event = Made(Change_Property_Event, "event");
-    event.Set(Ov_SLOT_FOR_VALUE, List_Value({int{Ov_LEFT}, int{Ov_TOP}}));
+    event.Set(Ov_SLOT_FOR_VALUE, List_Value({int{Ov_LEFT}, int{Ov_TOP}}), Ov_SET_MAY_CREATE);
     event.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(other), Value_Of(a)}));
     event.Set(Ov_OLD_VALUE, List_Value({3, List_Value({7, 8})}));
     change_prop_restore_method(event, a, ghost);
@@ -85,6 +87,35 @@ TEST_F(Change_Property_Test, AnEventOfSeveralSlotsSetsTheGhostsSlotsKeyByKey)
     testing::internal::CaptureStdout();
     change_prop_restore_method(event, other, ghost);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** sub old value is not a list\n");
+}
+
+TEST_F(Change_Property_Test, QuestionsWordTheChangedPropertyAndItsValues)
+{
+    Ov_Object a = Rectangle_In(drawing, 1, 0, 5, 5);
+    Ov_Object action = Change(Value_Of(a), Ov_Value(Ov_Red.To_Wrapper()));
+    action.Set(Ov_SLOT_FOR_VALUE, Ov_Value(Key_Holder("FILL_STYLE", Ov_FILL_STYLE).To_Wrapper()));
+    Ov_Object no_description;
+    Ov_Value unset = Ov_No_Value;
+    Ov_Value red = Ov_Value(Ov_Red.To_Wrapper());
+    std::vector<std::string> expected = {"The", " object", " marked with the purple", " box has", " changed", " color",
+                                         " from", " clear", " to"};
+    for (const std::string& word : Texts(describe_style(Ov_Red)))
+        expected.push_back(word);
+    for (const char* rest : {". Please highlight everything that the new", " value depends",
+                             " on and press Learn. To replace the original", " value", " with the new", " value",
+                             " press Replace."})
+        expected.push_back(rest);
+    EXPECT_EQ(Texts(change_prop_dialog_method(context, action, Ov_VALUE, no_description, 0, unset, red)), expected);
+
+    Ov_Value old_objects = List_Value({Value_Of(a), Value_Of(a)});
+    Ov_Value new_object = Value_Of(a);
+    EXPECT_EQ(Texts(change_prop_dialog_method(context, action, Ov_OBJECT_MODIFIED, no_description, 0, old_objects,
+                                              new_object)),
+              (std::vector<std::string>{"The red marked", " object", " have had", " its", " color",
+                                        " changed instead of the blue marked", " objects.",
+                                        " Please highlight everything that shows when to change the red marked",
+                                        " object", " and press Learn. To replace the original", " objects",
+                                        " with the new", " one,", " press Replace."}));
 }
 
 }  // namespace

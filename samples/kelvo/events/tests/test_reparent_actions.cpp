@@ -11,6 +11,9 @@
 #include "events/Action_Kind_Methods.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "descriptions/Description_Reads_internal.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
 
@@ -101,6 +104,49 @@ TEST_F(Reparent_Test, AMoveIntoTheObjectItselfIsRefused)
     reparent_do_method(wrong);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** action value of the wrong type: 7\n");
     EXPECT_TRUE(g.Get_Owner() == drawing);
+}
+
+TEST_F(Reparent_Test, ACardMovesBetweenDecksWithBothOrdersKept)
+{
+    Ov_Object x = Made(Deck_Proto, "X"), y = Made(Deck_Proto, "Y");
+    drawing.Add_Part(x);
+    drawing.Add_Part(y);
+    Ov_Object x_book = x.Get_Object(FLIP_BOOK), y_book = y.Get_Object(FLIP_BOOK);
+    Ov_Object card = Ov_Rectangle.Create("card");
+    for (Ov_Object one : {Ov_Rectangle.Create("x1"), card, Ov_Rectangle.Create("x2")})
+        x_book.Add_Part(one);
+    for (const char* name : {"y1", "y2"})
+        y_book.Add_Part(Ov_Rectangle.Create(name));
+    Names_List x_cards = Names(x_book.Get(Ov_FLIP_BOOK_PARTS)), y_cards = Names(y_book.Get(Ov_FLIP_BOOK_PARTS));
+
+    Ov_Object action = Made(Reparent_Action, "reparent");
+    action.Set(Ov_OBJECT_MODIFIED, Value_Of(card)).Set(Ov_VALUE, Value_Of(y));
+    reparent_do_method(action);
+    EXPECT_TRUE(card.Get_Owner() == y_book && x.Get_Owner() == drawing) << "the card moves, not its deck";
+    EXPECT_TRUE(action.Get(Ov_OLD_VALUE) == Value_Of(x)) << "the deck, not its flip book";
+    EXPECT_EQ(Names(action.Get(OLD_ORDER)), x_cards);
+    EXPECT_EQ(Names(action.Get(NEW_ORDER)), y_cards);
+    reparent_undo_method(action);
+    EXPECT_TRUE(card.Get_Owner() == x_book);
+    EXPECT_EQ(Names(x_book.Get(Ov_GRAPHICAL_PARTS)).back(), "card");
+
+    // In the list form each object keeps its own orders; a ghost of X gets X's order.
+    Ov_Object p = Part("p");
+    Ov_Object both = Made(Reparent_Action, "both");
+    both.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(p), Value_Of(card)}));
+    both.Set(Ov_VALUE, List_Value({Value_Of(y), Value_Of(y)}));
+    x_cards = Names(x_book.Get(Ov_FLIP_BOOK_PARTS));
+    reparent_do_method(both);
+    Ov_Object ghost = x.Copy("X ghost");
+    made.Add(Value_Of(ghost));
+    reparent_restore_method(both, x, ghost);
+    Names_List sources;
+    for (const Ov_Value& part : description_reads::Items_In(ghost.Get_Object(FLIP_BOOK).Get(Ov_FLIP_BOOK_PARTS))) {
+        Ov_Object shown(part);
+        Ov_Object source = shown.Get_Without_Error(SOURCE_OF_COPY).Has_Value() ? shown.Get_Object(SOURCE_OF_COPY) : shown;
+        sources.push_back(source.Get_Name());
+    }
+    EXPECT_EQ(sources, x_cards) << "the card's own entry of OLD_ORDER";
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "events/Action_Steps.h"
+
+#include <cstdint>
+#include <unordered_set>
+
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Reads_internal.h"
+
+using namespace description_reads;
+
+Action_Steps action_steps(const Ov_Object& action, std::initializer_list<Ov_Slot_Key> keys)
+{
+    Action_Steps steps;
+    const Ov_Value& modified = action.Get_Without_Error(Ov_OBJECT_MODIFIED);
+    steps.list_form = Ov_Value_List::Holds_Type(modified);
+    if (steps.list_form)
+        for (const Ov_Value& item : Items_In(modified))
+            steps.objects.push_back(Object_In(item));
+    else
+        steps.objects.push_back(Object_In(modified));
+    for (Ov_Slot_Key key : keys) {
+        const Ov_Value& value = action.Get_Without_Error(key);
+        std::vector<Ov_Value> items = steps.list_form ? Items_In(value) : std::vector<Ov_Value>{value};
+        items.resize(steps.objects.size(), Ov_No_Value);
+        steps.entries.push_back(std::move(items));
+    }
+    return steps;
+}
+
+std::vector<std::size_t> stopped_positions(const Action_Steps& steps, const Ov_Value& stopped)
+{
+    // A set of the objects' records, so that stopping many of many objects stays linear.
+    std::unordered_set<std::uintptr_t> stopped_set;
+    for (const Ov_Value& item : Ov_Value_List::Holds_Type(stopped) ? Items_In(stopped) : std::vector<Ov_Value>{stopped})
+        if (Object_In(item).Is_Valid())
+            stopped_set.insert(item.Get_Payload());
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < steps.objects.size(); ++i)
+        if (steps.objects[i].Is_Valid() && stopped_set.contains(Object_Value(steps.objects[i]).Get_Payload()))
+            positions.push_back(i);
+    return positions;
+}
+
+std::size_t valid_objects(const Action_Steps& steps)
+{
+    std::size_t count = 0;
+    for (const Ov_Object& object : steps.objects)
+        count += object.Is_Valid() ? 1 : 0;
+    return count;
+}
+
+std::size_t position_of_target(const Action_Steps& steps, const Ov_Object& target)
+{
+    if (target.Is_Valid())
+        for (std::size_t i = 0; i < steps.objects.size(); ++i)
+            if (steps.objects[i] == target)
+                return i;
+    return steps.objects.size();
+}

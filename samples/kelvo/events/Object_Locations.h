@@ -1,0 +1,41 @@
+#pragma once
+
+// Writing locations into objects. An object that lies inside a group (below the owner that
+// shows the application) does not move by itself: its moved ancestor, the group, is moved
+// and scaled so that the part lands where it should. A location is four numbers, left, top,
+// width and height, or x1, y1, x2, y2 for a line, relative to its reference object.
+
+#include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Object.h"
+#include "objects/Ov_Value.h"
+
+// Writes the location's numbers into the object as they stand: X1, Y1, X2, Y2 for a line;
+// else LEFT and TOP, and WIDTH and HEIGHT (of a growing location) only where they differ
+// from the object's, so that a plain move wakes no size demons.
+void set_object_location(const Ov_Object& object, const Ov_Inter_Location& location);
+
+// Gives the object the location (nothing for an empty location) and returns where it was:
+// its own location, or, for an object inside a group, re-expressed relative to the group.
+Ov_Inter_Location apply_location(const Ov_Object& object, const Ov_Inter_Location& location);
+
+// Moves and scales the group so that its part at old_part comes to new_part. Both part
+// locations are first re-expressed in the coordinates of the group's owner, in which the
+// group's own location is. For lines the scale is the ratio of the ends' spans, and a group
+// turned inside out is made positive again with its parts mirrored (nested groups by their
+// own size); for rectangles the ratio of the sizes, in integers. A recorded old part with no
+// span or no size cannot scale: "trouble moving group" is written and nothing moves.
+void resize_group_for_part(const Ov_Object& group, const Ov_Inter_Location& new_part,
+                           const Ov_Inter_Location& old_part);
+
+// Puts the object at the target (nothing for an empty target): by itself when it is its
+// own moved ancestor, else by resizing that group from the current location.
+void restore_location(const Ov_Object& object, const Ov_Inter_Location& current, const Ov_Inter_Location& target);
+
+// Gives the target's ghost the earlier location, the same way (the ghost resized as a group
+// when the target lies inside one). Nothing for a null ghost or an empty earlier location.
+void restore_ghost_location(const Ov_Object& ghost, const Ov_Object& target, const Ov_Inter_Location& current,
+                            const Ov_Inter_Location& earlier);
+
+// The location a value holds. A value of another type writes "** Error ** action value of
+// the wrong type: " and the value and gives false; no value gives the empty location.
+bool location_in(const Ov_Value& value, Ov_Inter_Location& location);
