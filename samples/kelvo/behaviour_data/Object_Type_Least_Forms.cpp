@@ -19,7 +19,7 @@ void Make_Deck_Prototype()
     if (Deck_Proto.Is_Valid())
         return;
     Deck_Proto = Ov_Group.Create("Deck_Proto");
-    Deck_Proto.Add(Ov_VALUE, 0).Add(VALUE_TAMER, Ov_No_Value);
+    Deck_Proto.Add(Ov_VALUE, 0).Add(VALUE_TAMER, Ov_No_Value).Add(FLASH_ACTIVE, false);
     Ov_Object flip_book = Ov_Flip_Book_Group.Create();
     flip_book.Add(Ov_ACTIVE, true);
     Deck_Proto.Add_Part(FLIP_BOOK, flip_book);

@@ -12,7 +12,7 @@
 #include "objects/Ov_Object.h"
 
 // The deck prototype: an Ov_Group whose VALUE is the current card's index, with a
-// VALUE_TAMER slot (no value), and whose FLIP_BOOK part, an Ov_Flip_Book_Group, holds the cards and stands for the deck's place and
+// VALUE_TAMER slot (no value), FLASH_ACTIVE (false: whether it flashes when shuffled), and whose FLIP_BOOK part, an Ov_Flip_Book_Group, holds the cards and stands for the deck's place and
 // parts. Null until Make_Deck_Prototype.
 extern Ov_Object Deck_Proto;
 

@@ -2,6 +2,7 @@
 // pseudo-random generator; a description that needs the order before the shuffle runs draws
 // it first (the pre-evaluation), and the shuffle then gives the deck that very order, so
 // what the behaviour computed and what the deck shows agree.
+// A deck whose FLASH_ACTIVE is true flashes as it is shuffled.
 
 #include <cstddef>
 #include <iostream>
@@ -9,6 +10,7 @@
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Slot_Access.h"
+#include "behaviour_data/Editor_Least_Forms.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
@@ -129,6 +131,8 @@ void shuffle_do(Ov_Object action)
             continue;
         }
         Ov_Value old_order = book.Get_Without_Error(Ov_FLIP_BOOK_PARTS);
+        if (Ov_Int_Or_Zero(deck.Get_Without_Error(FLASH_ACTIVE)) != 0)
+            flash_object(deck);
         std::int32_t at = Position_Of(decks, deck);
         Ov_Value new_order;
         if (at >= 0 && at < orders.Length()) {

@@ -9,6 +9,7 @@
 #include "Scoped_Program_Random.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Slot_Access.h"
+#include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/tests/Drawn_Description_Test.h"
 #include "events/Action_Kind_Methods.h"
@@ -45,7 +46,12 @@ public:
     }
     std::vector<std::string> Cards(const Ov_Object& deck) { return Names(Book_Of(deck).Get(Ov_FLIP_BOOK_PARTS)); }
 
+    static inline std::vector<Ov_Object> flashed;
+    static void Note_Flash(const Ov_Object& object) { flashed.push_back(object); }
+
     ov_test::Scoped_Program_Random fresh_generator;
+    ov_test::Scoped_Value<std::vector<Ov_Object>> flashed_guard{flashed, {}};
+    ov_test::Scoped_Value<Flash_Object_Procedure*> flash_guard{flash_object_procedure, Note_Flash};
 };
 
 using Names_List = std::vector<std::string>;
@@ -86,6 +92,8 @@ TEST_F(Shuffle_Test, TheOrderDrawnInAdvanceIsTheOrderTheDeckGets)
     EXPECT_EQ(program_random_state(), state_after_drawing) << "five draws in all";
     EXPECT_TRUE(shuffle.Get(Ov_VALUE).Get_Payload() == told.Get_Payload());
 
+    EXPECT_TRUE(flashed.empty()) << "FLASH_ACTIVE is false by default";
+
     shuffle_undo_method(performed);
     EXPECT_EQ(Cards(deck), before);
     shuffle_redo_method(performed);
@@ -97,6 +105,20 @@ TEST_F(Shuffle_Test, TheOrderDrawnInAdvanceIsTheOrderTheDeckGets)
     Ov_Value nothing = shuffle_evaluate_method(shuffle, environment, asked_other);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** shuffle_evaluate, object not in list\n");
     EXPECT_EQ(nothing.Get_Tag(), Ov_NO_VALUE_TAG);
+}
+
+TEST_F(Shuffle_Test, ADeckThatFlashesFlashesOncePerShuffle)
+{
+    Ov_Object deck = Deck_Of("deck", {"c1", "c2"});
+    deck.Set(FLASH_ACTIVE, true);
+    Ov_Object shuffle = Made(Shuffle_Action, "shuffle");
+    shuffle.Set(Ov_OBJECT_MODIFIED, Value_Of(deck));
+    shuffle_do_method(shuffle);
+    ASSERT_EQ(flashed.size(), 1u);
+    EXPECT_TRUE(flashed[0] == deck);
+    shuffle_undo_method(shuffle);
+    shuffle_redo_method(shuffle);
+    EXPECT_EQ(flashed.size(), 1u) << "undo and redo do not flash";
 }
 
 TEST_F(Shuffle_Test, HistoriesAndGhostsGetTheOrderBefore)
