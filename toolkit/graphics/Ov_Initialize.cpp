@@ -1,5 +1,6 @@
 #include "graphics/Ov_Initialize.h"
 
+#include "graphics/Ov_Eager_Slots.h"
 #include "graphics/Ov_Graphics_Module.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Prev_State.h"
@@ -44,6 +45,7 @@ void Ov_Cleanup()
     for (Ov_Object* instance : {&Ov_Arrow_Line, &Ov_Polygon, &Ov_Hidden_Text, &Ov_Fade_Group, &Ov_Flip_Book_Group,
                                 &Ov_Resize_Parts_Group})
         *instance = Ov_Object();
+    Ov_Forget_Eager_Slots();
     Ov_Run_Cleanups();
     ROOT.Destroy();
 }

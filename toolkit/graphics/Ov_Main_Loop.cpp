@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "graphics/Ov_Crash_Guard_internal.h"
+#include "graphics/Ov_Eager_Slots.h"
 #include "graphics/Ov_Prev_State.h"
 #include "graphics/Ov_Redraw.h"
 #include "graphics/Ov_Timers.h"
@@ -15,6 +16,7 @@ constexpr std::uint32_t Ov_EVENTS_ONCE_WAIT_MS = 100;
 
 void Ov_Update_Windows()
 {
+    Ov_Read_Eager_Slots();
     Ov_Demon_Queue& queue = Ov_Graphics_Demon_Queue();
     if (!queue.Empty())
         queue.Invoke();

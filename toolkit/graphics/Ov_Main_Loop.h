@@ -10,7 +10,7 @@
 // stop key and the windows' destroy methods; once cleared it stays cleared until someone
 // sets it again (the debugging tools do, before they re-enter the loop).
 
-// The update: runs the pending demons; then, holding back demons that this queues (they
+// The update: reads the eager slots (Ov_Eager_Slots.h); runs the pending demons; then, holding back demons that this queues (they
 // run in the next update), reports the changed objects' old and new areas and lets every
 // changed window draw itself, in the order the windows first changed. A window whose
 // earlier draw never came back is skipped, with "** Draw on window <window> but crashed

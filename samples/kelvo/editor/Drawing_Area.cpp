@@ -5,6 +5,7 @@
 #include "editor/Drawing_Area_Formulas.h"
 #include "editor/Editor_Prototypes.h"
 #include "editor/Editor_Slot_Keys.h"
+#include "graphics/Ov_Eager_Slots.h"
 #include "graphics/Ov_Formula_Makers.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Value_List.h"
@@ -29,5 +30,8 @@ Ov_Object make_drawing_area()
         .Add(WINDOW_GROUP, true)
         .Add(TOOL_ITEM_VALUE, box_tool_item);
     area.Add_Part(Ov_DROP_TARGET, Background_Drop_Target.Create());
+    // Nothing that draws reads the bookkeeping: each update reads it.
+    for (Ov_Slot_Key key : {SATELLITE_FINDER, SATELLITE_GENERATOR, GHOST_INDENTER})
+        Ov_Register_Eager_Slot(area, key);
     return area;
 }

@@ -10,5 +10,6 @@
 // WINDOW_GROUP (true), of tool kind 2, keeping its bookkeeping through SATELLITE_FINDER
 // (find_satellite_objects, with SATELLITE_OBJECT an empty list at first),
 // SATELLITE_GENERATOR (generate_satellites) and GHOST_INDENTER (indent_ghosts), and with a
-// new Background_Drop_Target as its part DROP_TARGET. init_editor_parts must have run.
+// new Background_Drop_Target as its part DROP_TARGET. The three bookkeeping slots are
+// registered as eager slots, which every update reads. init_editor_parts must have run.
 Ov_Object make_drawing_area();

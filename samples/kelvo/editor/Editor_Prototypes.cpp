@@ -7,6 +7,7 @@
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Flash_Object.h"
 #include "editor/Ghost_Formulas.h"
+#include "editor/Mouse_Events.h"
 #include "editor/Mouse_State_Slots.h"
 #include "editor/Window_Views.h"
 #include "events/Event_Slot_Keys.h"
@@ -14,18 +15,22 @@
 #include "graphics/Ov_Formula_Makers.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Layout_Formulas.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Style.h"
+#include "widgets/Computed_Colors_Record.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 Ov_Object Ghost_Guts;
 Ov_Object Background_Drop_Target;
 Ov_Object Visible_Region;
+Ov_Object Window_Frame;
 
 namespace {
+
 
 // The hooks' procedures before init_editor_parts, put back by the clean-up.
 // Null until init_editor_parts.
@@ -139,14 +144,68 @@ void Make_Visible_Region()
         .Set(Ov_POINT_IN_OBJ_METHOD, Ov_Value(frame_point_in_obj));
 }
 
+// The group at the frame's top right that holds the mode toggle as its part PALETTE.
+Ov_Object Toggle_Holder()
+{
+    Ov_Object holder = Ov_Group.Create();
+    holder.Add(Ov_SELECTION_WIDGET, Ov_From_Owner(Ov_SELECTION_WIDGET))
+        .Add(MENUBAR, Ov_From_Owner(MENUBAR))
+        .Set(Ov_LEFT, Ov_Right_Is_Right_Of_Owner)
+        .Set(Ov_WIDTH, Ov_From_Part(PALETTE, Ov_WIDTH, 15, 1.0f))
+        .Set(Ov_HEIGHT, 30);
+    holder.Add_Part(PALETTE, Mouse_Event_Toggle);
+    return holder;
+}
+
+// The application window's title, centred on y = 15 of the 30-pixel title bar.
+Ov_Object Window_Title()
+{
+    Ov_Object title = Ov_Text.Create("Window Title");
+    title.Set(Ov_LEFT, 15)
+        .Set(Ov_TOP, Ov_Same_As(Ov_HEIGHT, 15, -0.5f))
+        .Set(Ov_TEXT, Ov_From_Owner(Ov_TITLE))
+        .Set(Ov_LINE_STYLE, Ov_Black.To_Wrapper());
+    return title;
+}
+
+// The rectangle that draws the frame in the colours of the frame's fill style.
+Ov_Object Frame_Rectangle()
+{
+    Ov_Object rectangle = Ov_Rectangle.Create();
+    rectangle.Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH))
+        .Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT))
+        .Set(Ov_FILL_STYLE, Ov_From_Owner(Ov_FILL_STYLE))
+        .Add(Ov_STYLE_RECORD, Ov_Get_Computed_Colors_Record_Form)
+        .Set(Ov_DRAW_METHOD, Ov_Value(window_frame_draw));
+    return rectangle;
+}
+
+void Make_Window_Frame()
+{
+    Ov_Object rectangle = Frame_Rectangle();
+    Ov_Object title = Window_Title();
+    Ov_Object holder = Toggle_Holder();
+    Window_Frame = Ov_Group.Create("Window_Frame");
+    Window_Frame.Add(Ov_TITLE, "")
+        .Add(Ov_SELECTION_WIDGET, Ov_Object())
+        .Add(MENUBAR, Ov_Object())
+        .Add(Ov_ACTIVE, value_is_mouse_event);
+    Window_Frame.Add_Part(rectangle).Add_Part(title).Add_Part(PALETTE, holder);
+}
+
 void Destroy(Ov_Object& handle)
+{
+    destroy_editor_prototype(handle);
+}
+
+}  // namespace
+
+void destroy_editor_prototype(Ov_Object& handle)
 {
     if (handle.Is_Valid())
         handle.Destroy();
     handle = Ov_Object();
 }
-
-}  // namespace
 
 void init_editor_parts()
 {
@@ -155,6 +214,9 @@ void init_editor_parts()
     Drawing_Group = Ov_Group.Create("Drawing_Group");
     Make_Drop_Target();
     Make_Visible_Region();
+    make_mouse_mode_toggle();
+    Make_Window_Frame();
+    make_mouse_event_prototypes();
     saved_mouse_state_procedures = mouse_state_procedures;
     saved_flash_object_procedure = flash_object_procedure;
     install_editor_mouse_state_procedures();
@@ -168,6 +230,8 @@ void cleanup_editor_parts()
         mouse_state_procedures = saved_mouse_state_procedures;
         saved_flash_object_procedure = nullptr;
     }
+    destroy_mouse_event_prototypes();
+    Destroy(Window_Frame);
     Destroy(Visible_Region);
     Destroy(Background_Drop_Target);
     Destroy(Drawing_Group);

@@ -22,17 +22,29 @@
 //     NEW_ORDER empty lists, OLD_OWNER null, DROP_TARGET_TEST background_drop_test);
 //   Visible_Region, the prototype of window views: an Ov_Group picked only by its border
 //     (frame_point_in_obj), which is not cut, cleared, copied or duplicated, and saved with
-//     the standard saving.
+//     the standard saving;
+//   the mode pictures and the "Mouse Event Toggle" with its command (Mouse_Events.h);
+//   Window_Frame, the drawn frame of the application's window: an Ov_Group (TITLE,
+//     SELECTION_WIDGET, MENUBAR, ACTIVE value_is_mouse_event: active in mouse mode) of the
+//     frame's rectangle (drawn by window_frame_draw in the colours of the frame's
+//     FILL_STYLE), "Window Title" (the frame's TITLE, centred on the 30-pixel title bar) and,
+//     at the top right as part PALETTE, a group holding the toggle as its part PALETTE;
+//   Arrow_Proto and the mouse-event prototypes (Mouse_Events.h).
 
 #include "objects/Ov_Object.h"
 
 extern Ov_Object Ghost_Guts;
 extern Ov_Object Background_Drop_Target;
 extern Ov_Object Visible_Region;
+extern Ov_Object Window_Frame;
 
 // Makes the prototypes above, in that order, replacing whatever their handles held, and
 // installs the editor's mouse-state helpers and flash_object.
 void init_editor_parts();
+
+// Destroys the prototype the handle holds (with its instances and parts) and empties the
+// handle; nothing for a handle already empty or destroyed.
+void destroy_editor_prototype(Ov_Object& handle);
 
 // Destroys the prototypes that init_editor_parts made, empties their handles and puts the
 // least defaults back into the hooks.

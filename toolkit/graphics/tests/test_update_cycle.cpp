@@ -9,8 +9,10 @@
 #include <functional>
 
 #include "Graphics_Test.h"
+#include "graphics/Ov_Eager_Slots.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "graphics/Ov_Timers.h"
+#include "objects/Ov_Formula.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "platform_windows/Ov_Event_Wait.h"
 
@@ -117,6 +119,45 @@ TEST_F(Update_Test, ChangesMadeWhileDrawingAreDrawnAtTheNextUpdate)
     EXPECT_THAT(Lines_Starting("offscreen Rect 60"), IsEmpty());
     Update();
     EXPECT_THAT(Lines_Starting("offscreen Rect 60"), ElementsAre("offscreen Rect 60,100,20,20"));
+}
+
+// A formula kept for its side effect: notes its object's name and its WATCHED slot.
+std::vector<std::string> eager_reads;
+const Ov_Slot_Key WATCHED = Ov_Register_Slot_Name("UPDATE_TEST_WATCHED");
+const Ov_Slot_Key BOOKKEEPING = Ov_Register_Slot_Name("UPDATE_TEST_BOOKKEEPING");
+int Note_Eager_Read(Ov_Object& self)
+{
+    eager_reads.push_back(std::string(self.Get_Name()) + " " + std::to_string(int(self.Get(WATCHED))));
+    return 0;
+}
+Ov_Formula note_eager_read(Note_Eager_Read, "test_note_eager_read");
+
+TEST_F(Update_Test, EagerSlotsAreReadFirstInRegistrationOrderAndAgainOnlyAfterAChange)
+{
+    eager_reads.clear();
+    Ov_Object first = ROOT.Create("first"), second = ROOT.Create("second");
+    for (Ov_Object* object : {&second, &first})
+        object->Add(WATCHED, 1).Add(BOOKKEEPING, note_eager_read);
+    std::size_t before = Ov_Eager_Slot_Count();
+    Ov_Register_Eager_Slot(second, BOOKKEEPING);
+    Ov_Register_Eager_Slot(first, BOOKKEEPING);
+    Ov_Register_Eager_Slot(second, BOOKKEEPING);
+    EXPECT_EQ(Ov_Eager_Slot_Count(), before + 2);
+    Update();
+    EXPECT_THAT(eager_reads, ElementsAre("second 1", "first 1"));
+    Update();
+    EXPECT_EQ(eager_reads.size(), 2u) << "nothing the formulas read changed";
+    first.Set(WATCHED, 2);
+    Update();
+    EXPECT_THAT(eager_reads, ElementsAre("second 1", "first 1", "first 2"));
+
+    second.Destroy();
+    Update();
+    EXPECT_EQ(Ov_Eager_Slot_Count(), before + 1) << "a destroyed object's slots are dropped";
+    Ov_Unregister_Eager_Slots(first);
+    EXPECT_EQ(Ov_Eager_Slot_Count(), before);
+    first.Destroy();
+    eager_reads.clear();
 }
 
 // [SECTION] The main loop

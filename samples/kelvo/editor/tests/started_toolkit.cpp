@@ -1,11 +1,52 @@
 // The editor's tests run in the toolkit as the program starts it: the whole toolkit is
-// started once for the program.
+// started once for the program, with the widgets', interactors' and selection widgets'
+// modules, then the program's own initializers below the editor (descriptions, connections,
+// context nodes, actions). Tests that need the editor's prototypes make them themselves
+// (Scoped_Editor_Parts).
 
 #include "Started_Toolkit_Environment.h"
+#include "behaviour_data/Context_Nodes.h"
+#include "behaviour_data/Editor_Least_Forms.h"
+#include "descriptions/Description_Frame.h"
+#include "descriptions/geometry/Reverse_Markers.h"
+#include "editing/Ov_Editing_Commands.h"
+#include "editing/Ov_Selection_Widgets.h"
+#include "events/Event_Prototypes.h"
+#include "interactors/Ov_Inter_Basics.h"
+#include "widgets/Ov_Widgets_Basics.h"
 
 namespace {
 
+[[gnu::used]] Ov_Module_Init_Entry* const* const interactors_link = &Inter_Basics_Module;
+[[gnu::used]] Ov_Module_Init_Entry* const* const widgets_link = &Widgets_Basics_Module;
+[[gnu::used]] Ov_Module_Init_Entry* const* const selection_widgets_link = &Selection_Widgets_Module;
+[[gnu::used]] Ov_Module_Init_Entry* const* const editing_commands_link = &Editing_Commands_Module;
+
+class Program_Initializers : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        init_descriptions();
+        init_connects();
+        Init_Context_Nodes();
+        init_actions();
+    }
+    void TearDown() override
+    {
+        if (!ROOT.Is_Valid())
+            return;
+        cleanup_actions();
+        Cleanup_Context_Nodes();
+        cleanup_descriptions();
+        if (Reverse_Marker.Is_Valid())
+            Reverse_Marker.Destroy();
+        Reverse_Marker = Ov_Object();
+    }
+};
+
 [[maybe_unused]] ::testing::Environment* const started_toolkit =
     ::testing::AddGlobalTestEnvironment(new ov_test::Started_Toolkit_Environment);
+[[maybe_unused]] ::testing::Environment* const program_initializers =
+    ::testing::AddGlobalTestEnvironment(new Program_Initializers);
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
+#include "graphics/Ov_Main_Loop.h"
 #include "graphics/Ov_Timers.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Object.h"
@@ -209,6 +210,15 @@ TEST_F(Editor_Prototypes, TheDrawingAreaIsAWindowGroupWithItsBookkeepingAndDropT
     Ov_Object target = area.Get_Object(Ov_DROP_TARGET);
     EXPECT_TRUE(target.Is_Instance_Of(Background_Drop_Target));
     EXPECT_TRUE(area.Is_Part_Slot(Ov_DROP_TARGET));
+
+    // Nothing reads the bookkeeping but the update: a ghost put on a real line is indented.
+    Ov_Object real = Keep(Ov_Line.Create());
+    real.Set(Ov_X1, 30).Set(Ov_Y1, 40).Set(Ov_X2, 90).Set(Ov_Y2, 45).Add(TOOL_ITEM_VALUE, 5);
+    area.Add_Part(real);
+    Ov_Object ghost = Ghost_Of(real);
+    area.Add_Part(ghost);
+    Ov_Update_Windows();
+    EXPECT_TRUE(bool(ghost.Get(Ov_INDENT)));
 }
 
 class Background_Drop_Test : public Editor_Prototypes {

@@ -1,0 +1,261 @@
+// Demonstrated mouse events in the assembled editor: the select/mouse mode switch, clicks
+// and drags inside the application's frame running the mouse events' behaviours as one
+// undoable step, and the gesture's arrows shown for a demonstration.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Editor_Harness.h"
+#include "Editor_Parts.h"
+#include "Ov_Test_Support.h"
+#include "Winapi_Test_State.h"
+#include "descriptions/Description_Prototypes.h"
+#include "editor/Mouse_Events.h"
+#include "events/Event_Prototypes.h"
+#include "graphics/Ov_Coordinates.h"
+#include "objects/Ov_Object_Method.h"
+#include "objects/Ov_Value_List.h"
+#include "platform_windows/Ov_Input_Char.h"
+
+namespace {
+
+using ov_editor::Editor_Harness;
+
+std::vector<std::string> noted;
+
+std::string Printed(const Ov_Value& value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// The name of the behaviour's action a performed copy was made from.
+std::string Action_Name(const Ov_Object& action)
+{
+    Ov_Value source = action.Get_Without_Error(SOURCE_OF_COPY);
+    Ov_Object original = Ov_Object::Holds_Type(source) && Ov_Object(source).Is_Valid() ? Ov_Object(source) : action;
+    const char* name = original.Get_Name();
+    return name ? name : "";
+}
+
+void note_do(Ov_Object action)
+{
+    noted.push_back("do " + Action_Name(action));
+}
+void note_undo(Ov_Object action)
+{
+    noted.push_back("undo " + Action_Name(action));
+}
+void note_redo(Ov_Object action)
+{
+    noted.push_back("redo " + Action_Name(action));
+}
+Ov_Object_Method::Wrapper note_do_wrapper(note_do, "mouse_test_note_do");
+Ov_Object_Method::Wrapper note_undo_wrapper(note_undo, "mouse_test_note_undo");
+Ov_Object_Method::Wrapper note_redo_wrapper(note_redo, "mouse_test_note_redo");
+
+class Mouse_Events_Test : public ::testing::Test {
+protected:
+    Mouse_Events_Test() { noted.clear(); }
+    ~Mouse_Events_Test() override
+    {
+        for (Ov_Object& object : made)
+            if (object.Is_Valid())
+                object.Destroy();
+        noted.clear();
+    }
+
+    // Gives the mouse event of the key a behaviour of one action that notes its runs.
+    void Behaviour_For(Ov_Slot_Key event_key, const char* name)
+    {
+        Ov_Object action = Keep(Action_Command.Create(name));
+        action.Set(Ov_DO_METHOD, Ov_Value(&note_do_wrapper))
+            .Set(Ov_UNDO_METHOD, Ov_Value(&note_undo_wrapper))
+            .Set(Ov_REDO_METHOD, Ov_Value(&note_redo_wrapper));
+        Ov_Object holder = Keep(Behavior_Holder.Create());
+        holder.Set(ACTIONS, action);
+        editor.mouse_events.Get_Object(event_key).Set(ACTIONS, holder);
+    }
+
+    Ov_Object Keep(Ov_Object object)
+    {
+        made.push_back(object);
+        return object;
+    }
+
+    // A point of the drawing area inside the application's view, in window coordinates.
+    static POINT At(int x, int y) { return Editor_Harness::In_Window({ov_editor::View_At.x + x, ov_editor::View_At.y + y}); }
+
+    static POINT Arrow_At(const Ov_Object& arrow) { return {int(arrow.Get(Ov_LEFT)), int(arrow.Get(Ov_TOP))}; }
+
+    ov_test::Scoped_Manual_Clock clock{200000};
+    Editor_Harness editor;
+    std::vector<Ov_Object> made;
+};
+
+bool operator==(POINT a, POINT b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+TEST_F(Mouse_Events_Test, TheStartEventNamesAreReadWithoutTheirPrefix)
+{
+    EXPECT_TRUE(Ov_Value(Ov_Input_Char("Ov_ANY_LEFT_DOWN", true)) == Ov_Value(Ov_Input_Char("ANY_LEFT_DOWN", true)));
+    EXPECT_TRUE(Ov_Value(Ov_Input_Char("Ov_ANY_LEFT_DRAG", true)) == Ov_Value(Ov_Input_Char("ANY_LEFT_DRAG", true)));
+    EXPECT_TRUE(Ov_Value(Ov_Input_Char("Ov_ANY_LEFT_CLICK", true)) == Ov_Value(Ov_Input_Char("ANY_LEFT_CLICK", true)));
+}
+
+TEST_F(Mouse_Events_Test, SwitchingToMouseModeClearsTheSelectionAndTheArrowsUndoBringsBackOnlyTheArrows)
+{
+    Ov_Object selected = Keep(Ov_Rectangle.Create());
+    Ov_Value_List selection = Ov_Value_List::New_Empty_List();
+    selection.Add(Ov_Value(selected.To_Wrapper()));
+    editor.selection_widget.Set(Ov_VALUE, Ov_Value(selection.To_Wrapper()));
+    Ov_Object arrow = Click_Arrow_Proto.Create();
+    editor.arrow_group.Add_Part(arrow);
+    editor.arrow_group.Set(LAST_ARROW, arrow).Set(MOUSE_STATE, Ov_Value(MOUSE_CLICK));
+    EXPECT_FALSE(bool(editor.frame.Get(Ov_ACTIVE)));
+
+    Ov_Object command = editor.Toggle().Get_Object(Ov_COMMAND);
+    editor.Set_Mouse_Mode(true);
+    mouse_switch_do(command);
+    EXPECT_TRUE(bool(editor.frame.Get(Ov_ACTIVE)));
+    EXPECT_EQ(Ov_Value_List(editor.selection_widget.Get(Ov_VALUE)).Length(), 0) << "a VALUE of 0 is the empty list";
+    EXPECT_FALSE(arrow.Get_Owner().Is_Valid());
+    EXPECT_FALSE(editor.arrow_group.Get_Object(LAST_ARROW).Is_Valid());
+    EXPECT_EQ(Mouse_State(editor.arrow_group.Get(MOUSE_STATE)), MOUSE_UP);
+
+    mouse_switch_undo(command);
+    EXPECT_TRUE(arrow.Get_Owner() == editor.arrow_group);
+    EXPECT_TRUE(editor.arrow_group.Get_Object(LAST_ARROW) == arrow);
+    EXPECT_EQ(Mouse_State(editor.arrow_group.Get(MOUSE_STATE)), MOUSE_CLICK);
+    EXPECT_EQ(Ov_Value_List(editor.selection_widget.Get(Ov_VALUE)).Length(), 0) << "the selection stays empty";
+
+    editor.selection_widget.Set(Ov_VALUE, Ov_Value(selection.To_Wrapper()));
+    mouse_switch_redo(command);
+    EXPECT_FALSE(arrow.Get_Owner().Is_Valid());
+    EXPECT_EQ(Ov_Value_List(editor.selection_widget.Get(Ov_VALUE)).Length(), 1) << "redo leaves the selection";
+
+    EXPECT_TRUE(bool(editor.Toggle().Get(Ov_ACTIVE)));
+    editor.behaviour_control.Set(DIALOG_NAME, 1);
+    EXPECT_FALSE(bool(editor.Toggle().Get(Ov_ACTIVE))) << "no switching while demonstrating";
+    editor.Set_Mouse_Mode(false);
+    EXPECT_FALSE(bool(editor.frame.Get(Ov_ACTIVE)));
+}
+
+TEST_F(Mouse_Events_Test, WithAClickBehaviourAClickRunsItAndAPressAndMoveStartsTheDragInstead)
+{
+    Behaviour_For(CLICK_EVENT, "click");
+    editor.Set_Mouse_Mode(true);
+    editor.Click(At(50, 40));
+    EXPECT_EQ(noted, std::vector<std::string>{"do click"});
+    EXPECT_TRUE(Arrow_At(editor.Click_Event().Get_Object(LAST_ARROW)) == (POINT{ov_editor::View_At.x + 50, ov_editor::View_At.y + 40}));
+    EXPECT_TRUE(editor.Click_Event().Get_Object(SOURCE_EVENT) == editor.mouse_events.Get_Object(CLICK_EVENT));
+    EXPECT_FALSE(editor.Drag_Event().Get_Object(SOURCE_EVENT).Is_Valid()) << "the drag never started";
+
+    noted.clear();
+    editor.Press(At(100, 100));
+    editor.Move(At(120, 110));
+    editor.Release(At(130, 115));
+    EXPECT_TRUE(noted.empty());
+    EXPECT_TRUE(editor.Drag_Event().Get_Object(SOURCE_EVENT) == editor.mouse_events.Get_Object(UP_EVENT));
+
+    editor.Set_Mouse_Mode(false);
+    noted.clear();
+    editor.Click(At(50, 40));
+    EXPECT_TRUE(noted.empty()) << "in select mode the frame takes no clicks";
+}
+
+TEST_F(Mouse_Events_Test, WithADownBehaviourOnlyItRunsAtThePress)
+{
+    Behaviour_For(DOWN_EVENT, "down");
+    editor.Set_Mouse_Mode(true);
+    editor.Press(At(60, 70));
+    EXPECT_EQ(noted, std::vector<std::string>{"do down"});
+    editor.Release(At(60, 70));
+    EXPECT_EQ(noted, std::vector<std::string>{"do down"});
+}
+
+TEST_F(Mouse_Events_Test, ADragKeepsItsArrowsAndIsUndoneAsOneStepLastFirst)
+{
+    Behaviour_For(DOWN_EVENT, "down");
+    Behaviour_For(DRAG_EVENT, "drag");
+    Behaviour_For(UP_EVENT, "up");
+    editor.Set_Mouse_Mode(true);
+    editor.Press(At(10, 20));
+    editor.Move(At(30, 40));
+    editor.Move(At(50, 60));
+    editor.Release(At(70, 80));
+    auto in_drawing = [](int x, int y) { return POINT{ov_editor::View_At.x + x, ov_editor::View_At.y + y}; };
+    Ov_Object event = editor.Drag_Event();
+    EXPECT_TRUE(Arrow_At(event.Get_Object(DOWN_ARROW)) == in_drawing(10, 20));
+    EXPECT_TRUE(Arrow_At(event.Get_Object(LAST_ARROW)) == in_drawing(70, 80));
+    EXPECT_TRUE(Arrow_At(event.Get_Object(MOVE_ARROW)) == in_drawing(50, 60)) << "the next-to-last point";
+    // The release makes a last drag step on its way.
+    const std::vector<std::string> done = {"do down", "do drag", "do drag", "do drag", "do up"};
+    EXPECT_EQ(noted, done);
+
+    noted.clear();
+    EXPECT_TRUE(editor.Undo());
+    std::vector<std::string> undone;
+    for (auto step = done.rbegin(); step != done.rend(); ++step)
+        undone.push_back("un" + *step);
+    EXPECT_EQ(noted, undone);
+    noted.clear();
+    EXPECT_TRUE(editor.Redo());
+    std::vector<std::string> redone;
+    for (const std::string& step : done)
+        redone.push_back("re" + step);
+    EXPECT_EQ(noted, redone);
+}
+
+TEST_F(Mouse_Events_Test, TheGestureIsShownInTheHolderAndRecordedInTheCommand)
+{
+    Ov_Object click_event = editor.Click_Event();
+    click_event.Get_Object(LAST_ARROW).Set(Ov_LEFT, 100).Set(Ov_TOP, 90);
+    Ov_Object command = Keep(Event_Command.Create());
+    mouse_click_method(click_event, editor.drawing_area, command);
+    Ov_Object arrow = click_event.Get_Object(LAST_ARROW);
+    EXPECT_TRUE(arrow.Is_Instance_Of(Click_Arrow_Proto));
+    EXPECT_TRUE(arrow.Get_Owner() == editor.arrow_group);
+    // The arrow group's corner is the drawing window's, the drawing area's is the holder's.
+    EXPECT_EQ(int(arrow.Get(Ov_LEFT)), 100 + ov_editor::Holder_Left);
+    EXPECT_EQ(int(arrow.Get(Ov_TOP)), 90 + ov_editor::Holder_Top);
+    EXPECT_TRUE(click_event.Get_Object(Ov_OBJECT_MODIFIED) == arrow);
+    EXPECT_TRUE(editor.arrow_group.Get_Object(LAST_ARROW) == arrow);
+    EXPECT_EQ(Printed(command.Get(MOUSE_STATE)),
+              "LIST(4) [MOUSE_UP, (NULL), " + Printed(Ov_Value(arrow.To_Wrapper())) + ", (NULL)]");
+
+    Ov_Object drag_event = editor.Drag_Event();
+    drag_event.Get_Object(DOWN_ARROW).Set(Ov_LEFT, 10).Set(Ov_TOP, 20);
+    drag_event.Get_Object(LAST_ARROW).Set(Ov_LEFT, 30).Set(Ov_TOP, 40);
+    mouse_drag_method(drag_event, editor.drawing_area, command);
+    Ov_Object down = drag_event.Get_Object(DOWN_ARROW);
+    Ov_Object up = drag_event.Get_Object(LAST_ARROW);
+    EXPECT_TRUE(down.Is_Instance_Of(Down_Arrow_Proto));
+    EXPECT_TRUE(up.Is_Instance_Of(Up_Arrow_Proto));
+    EXPECT_EQ(int(down.Get(Ov_LEFT)), 10 + ov_editor::Holder_Left);
+    EXPECT_EQ(int(up.Get(Ov_TOP)), 40 + ov_editor::Holder_Top);
+    EXPECT_TRUE(editor.arrow_group.Get_Object(DOWN_ARROW) == down);
+    EXPECT_TRUE(drag_event.Get_Object(Ov_OBJECT_MODIFIED) == up);
+    Ov_Value_List saved(command.Get(MOUSE_STATE));
+    EXPECT_EQ(saved.Length(), 4);
+    EXPECT_TRUE(Ov_Object(saved.Get_Nth(1)) == down);
+    EXPECT_TRUE(Ov_Object(saved.Get_Nth(2)) == up);
+}
+
+TEST(Mouse_State_Method_Type, TakesItsOwnMethodsOrNoneAndRefusesAnotherType)
+{
+    Scoped_Editor_Parts parts;
+    EXPECT_OV_FATAL_THAT(Mouse_State_Method method{Ov_Value(click_event_do)}, ::testing::HasSubstr(
+        "** Tried to assign a Mouse_State_Method method with a non Mouse_State_Method wrapper: click_event_do"));
+    Mouse_State_Method none(Mouse_Event.Get(MOUSE_STATE_METHOD));
+    EXPECT_FALSE(none.Is_Valid());
+    Mouse_State_Method from_event(mouse_click_run.Get(MOUSE_STATE_METHOD));
+    EXPECT_TRUE(from_event.Get_Wrapper() == mouse_click_method.Get_Wrapper());
+    EXPECT_EQ(Printed(mouse_drag_run.Get(MOUSE_STATE_METHOD)), "mouse_drag_method");
+}
+
+}  // namespace
