@@ -145,6 +145,40 @@ TEST_F(Mouse_Events_Test, SwitchingToMouseModeClearsTheSelectionAndTheArrowsUndo
     EXPECT_FALSE(bool(editor.frame.Get(Ov_ACTIVE)));
 }
 
+// The window point at the middle of the toggle's item for the picture.
+POINT Toggle_Item_At(const Editor_Harness& editor, const Ov_Object& picture)
+{
+    Ov_Value_List items(editor.Toggle().Get(Ov_GRAPHICAL_PARTS));
+    for (items.Start(); !items.Past_Last(); items.Next()) {
+        Ov_Object item(items.Get());
+        if (!(item.Get(Ov_LABEL_OR_ID) == Ov_Value(picture.To_Wrapper())))
+            continue;
+        int x = 0, y = 0;
+        Ov_Translate_Coordinates(item.Get_Owner(), int(item.Get(Ov_LEFT)) + int(item.Get(Ov_WIDTH)) / 2,
+                                 int(item.Get(Ov_TOP)) + int(item.Get(Ov_HEIGHT)) / 2, editor.window, x, y);
+        return {x, y};
+    }
+    ADD_FAILURE() << "no item shows the picture";
+    return {0, 0};
+}
+
+TEST_F(Mouse_Events_Test, ChoosingMouseOnTheToggleSwitchesModeAsOneUndoableStep)
+{
+    Ov_Object arrow = Click_Arrow_Proto.Create();
+    editor.arrow_group.Add_Part(arrow);
+    editor.arrow_group.Set(LAST_ARROW, arrow);
+    editor.Click(Toggle_Item_At(editor, Mouse_Picture));
+    EXPECT_TRUE(editor.Toggle().Get(Ov_VALUE) == Ov_Value(Mouse_Picture.To_Wrapper()));
+    EXPECT_TRUE(bool(editor.frame.Get(Ov_ACTIVE)));
+    EXPECT_FALSE(arrow.Get_Owner().Is_Valid());
+    EXPECT_TRUE(editor.Undo());
+    EXPECT_TRUE(arrow.Get_Owner() == editor.arrow_group);
+    EXPECT_FALSE(bool(editor.frame.Get(Ov_ACTIVE)));
+    EXPECT_TRUE(editor.Redo());
+    EXPECT_FALSE(arrow.Get_Owner().Is_Valid());
+    EXPECT_TRUE(bool(editor.frame.Get(Ov_ACTIVE)));
+}
+
 TEST_F(Mouse_Events_Test, WithAClickBehaviourAClickRunsItAndAPressAndMoveStartsTheDragInstead)
 {
     Behaviour_For(CLICK_EVENT, "click");
