@@ -270,7 +270,7 @@ private:
             .Set(Ov_TOP, Holder_Top + View_At.y - 30)
             .Set(Ov_WIDTH, View_Width + 20)
             .Set(Ov_HEIGHT, View_Height + 40)
-            .Set(Ov_FILL_STYLE, Ov_Motif_Blue.To_Wrapper(), Ov_SET_MAY_CREATE)
+            .Set(Ov_FILL_STYLE, Ov_Motif_Blue.To_Wrapper())
             .Set(Ov_SELECTION_WIDGET, selection_widget)
             .Set(MENUBAR, menubar)
             .Set(Ov_TITLE, "Untitled");

@@ -189,7 +189,9 @@ void Make_Window_Frame()
     Window_Frame.Add(Ov_TITLE, "")
         .Add(Ov_SELECTION_WIDGET, Ov_Object())
         .Add(MENUBAR, Ov_Object())
-        .Add(Ov_ACTIVE, value_is_mouse_event);
+        .Add(Ov_ACTIVE, value_is_mouse_event)
+        // The frame's rectangle draws in this colour; the shell sets it on its frame.
+        .Add(Ov_FILL_STYLE, Ov_Motif_Blue.To_Wrapper());
     Window_Frame.Add_Part(rectangle).Add_Part(title).Add_Part(PALETTE, holder);
 }
 

@@ -25,7 +25,8 @@
 //     the standard saving;
 //   the mode pictures and the "Mouse Event Toggle" with its command (Mouse_Events.h);
 //   Window_Frame, the drawn frame of the application's window: an Ov_Group (TITLE,
-//     SELECTION_WIDGET, MENUBAR, ACTIVE value_is_mouse_event: active in mouse mode) of the
+//     SELECTION_WIDGET, MENUBAR, ACTIVE value_is_mouse_event: active in mouse mode,
+//     FILL_STYLE Ov_Motif_Blue) of the
 //     frame's rectangle (drawn by window_frame_draw in the colours of the frame's
 //     FILL_STYLE), "Window Title" (the frame's TITLE, centred on the 30-pixel title bar) and,
 //     at the top right as part PALETTE, a group holding the toggle as its part PALETTE;

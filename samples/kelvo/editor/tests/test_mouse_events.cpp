@@ -162,6 +162,20 @@ POINT Toggle_Item_At(const Editor_Harness& editor, const Ov_Object& picture)
     return {0, 0};
 }
 
+TEST_F(Mouse_Events_Test, TheFrameShowsTheTitleCentredOnItsBarAndTheToggleAtItsRight)
+{
+    Ov_Value_List parts(editor.frame.Get(Ov_GRAPHICAL_PARTS));
+    ASSERT_EQ(parts.Length(), 3);
+    Ov_Object rectangle(parts.Get_Nth(0)), title(parts.Get_Nth(1)), holder(parts.Get_Nth(2));
+    EXPECT_EQ(int(rectangle.Get(Ov_WIDTH)), ov_editor::View_Width + 20);
+    EXPECT_STREQ(title.Get(Ov_TEXT).As_Text(), "Untitled");
+    EXPECT_EQ(int(title.Get(Ov_TOP)), 15 - int(title.Get(Ov_HEIGHT)) / 2);
+    EXPECT_TRUE(holder == editor.frame.Get_Object(PALETTE));
+    EXPECT_EQ(int(holder.Get(Ov_WIDTH)), int(editor.Toggle().Get(Ov_WIDTH)) + 15);
+    EXPECT_EQ(int(holder.Get(Ov_LEFT)) + int(holder.Get(Ov_WIDTH)), ov_editor::View_Width + 20);
+    EXPECT_EQ(int(editor.Toggle().Get_Object(Ov_INTERACTOR).Get(Ov_PRIORITY)), 300);
+}
+
 TEST_F(Mouse_Events_Test, ChoosingMouseOnTheToggleSwitchesModeAsOneUndoableStep)
 {
     Ov_Object arrow = Click_Arrow_Proto.Create();
