@@ -12,6 +12,7 @@
 #include "behaviour_data/List_Set_Operations.h"
 #include "behaviour_data/Object_Leaf.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Recording_Examples_internal.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Context_Locations.h"
 #include "descriptions/Description_Prototypes.h"
@@ -42,21 +43,8 @@ Ov_Value_List Compute_Predicate_Values(const Context& context, const Ov_Value_Li
     return values;
 }
 
-namespace {
+namespace recording_examples {
 
-// The progress bar suspended while predicates are searched for, restored on every way out.
-class Suspended_Progress_Bar {
-public:
-    Suspended_Progress_Bar() : saved(suspend_progress_bar()) {}
-    ~Suspended_Progress_Bar() { restore_progress_bar(saved); }
-    Suspended_Progress_Bar(const Suspended_Progress_Bar&) = delete;
-    Suspended_Progress_Bar& operator=(const Suspended_Progress_Bar&) = delete;
-
-private:
-    std::int32_t saved;
-};
-
-// The current node when it is of the kind, else the null object.
 Ov_Object Current_Node_Of(const Context& context, const Ov_Object& kind)
 {
     const Ov_Object& node = context.Current_Node();
@@ -68,7 +56,11 @@ Ov_Value_List New_Preds_Of(const Ov_Object& node)
     return node.Is_Valid() ? List_Of(Items_In(node.Get(NEW_PREDS, Lenient))) : Ov_Value_List::New_Empty_List();
 }
 
-// The values of the predicates for the object, computed with it as the target.
+Ov_Value_List Predicates_Of(const Ov_Object& decision)
+{
+    return List_Of(Items_In(decision.Get(PREDICATES, Lenient)));
+}
+
 Ov_Value_List Values_For(const Context& context, const Ov_Object& object, const Ov_Value_List& predicates)
 {
     Context targeted = context;
@@ -76,37 +68,42 @@ Ov_Value_List Values_For(const Context& context, const Ov_Object& object, const 
     return Compute_Predicate_Values(targeted, predicates);
 }
 
-// Updates the example of the observation, else adds it unless it was there already.
-void Record(Examples& examples, std::int32_t branch, const Ov_Value_List& values)
+Ov_Value_List List_Without(const Ov_Value_List& list, const Ov_Value_List& removed)
 {
-    if (!examples.Update(branch, values) && !examples.Is_Duplicate())
-        examples.Add(branch, values);
+    Ov_Value_List rest = List_Of(Items_In(List_Value(list)));
+    Ov_Value_List taken = List_Of(Items_In(List_Value(removed)));
+    if (rest.Is_Valid() && taken.Is_Valid())
+        List_Remove_Members_Of(rest, taken);
+    return rest;
 }
 
-// Records a not-picked observation unless an example of another branch has these values.
+bool Record(Examples& examples, std::int32_t branch, const Ov_Value_List& values)
+{
+    if (examples.Update(branch, values))
+        return true;
+    if (examples.Is_Duplicate())
+        return false;
+    examples.Add(branch, values);
+    return true;
+}
+
 void Record_Unpicked(Examples& examples, const Ov_Value_List& values)
 {
     if (examples.Consistent(0, values))
         Record(examples, 0, values);
 }
 
-// The decision's EXAMPLES made its own; an EXAMPLES that is no Examples starts as one
-// example of branch 0 without values.
-Examples Own_Examples(const Ov_Object& decision)
+Examples Own_Examples(const Ov_Object& decision, std::int32_t start_branch)
 {
     decision.Unshared_Copy(EXAMPLES);
     Ov_Value held = decision.Get(EXAMPLES, Lenient);
     if (Examples::Holds_Type(held))
         return Examples(held);
-    Examples started(0);
+    Examples started(start_branch);
     Ov_Object(decision).Set(EXAMPLES, Ov_Value(started.To_Wrapper()));
     return started;
 }
 
-// Steps 3 to 5 of taking the chosen predicates into the decision: the new leaves marked
-// and handed over, the node's NEW_PREDS (less those an existing predicate matches, when a
-// target to match about is given) appended, PREDICATES stored, and the node's NEW_PREDS
-// made the predicates added, last first.
 void Take_Predicates(const Context& context, const Ov_Object& decision, const Ov_Object& node,
                      Ov_Value_List& working, std::int32_t count, Ov_Value_List& new_leaves, Ov_Value_List& leaves,
                      const Ov_Object* match_target)
@@ -134,19 +131,11 @@ void Take_Predicates(const Context& context, const Ov_Object& decision, const Ov
     Ov_Object(node).Set(NEW_PREDS, List_Value(added));
 }
 
-Ov_Value_List Predicates_Of(const Ov_Object& decision)
-{
-    return List_Of(Items_In(decision.Get(PREDICATES, Lenient)));
-}
+}  // namespace recording_examples
 
-Ov_Value_List List_Without(const Ov_Value_List& list, const Ov_Value_List& removed)
-{
-    Ov_Value_List rest = List_Of(Items_In(List_Value(list)));
-    Ov_Value_List taken = List_Of(Items_In(List_Value(removed)));
-    if (rest.Is_Valid() && taken.Is_Valid())
-        List_Remove_Members_Of(rest, taken);
-    return rest;
-}
+using namespace recording_examples;
+
+namespace {
 
 // The object's location as the Context sees it; false for an object without one.
 bool Located(const Context& context, const Ov_Object& object, Ov_Inter_Location& location)
