@@ -1,5 +1,5 @@
 // bench-links: kelvo_behaviour
-// Ordering the difference tree a revision leaves, deepest differences first.
+// Ordering the difference tree a revision leaves, deepest differences first, and pruning it.
 //
 // - Order_Changes/1000 and /10000: a requirement list of alternatives lists of ten records
 //   each, 1,000 and 10,000 records in all, whose Contexts lie 0 to 3 slots deep (a Change,
@@ -9,6 +9,12 @@
 //   the 10,000 case should take at most about 13 times the 1,000 case.
 // - Order_Ordered_Changes/1000 and /10000: the same trees already in order: nothing moves,
 //   so no list is copied; this pass only computes priorities.
+// - Prune_Settled_Groups/1000 and /10000: the same groups, each led by a Replace that its
+//   node stores: pruning until nothing changes stores and drops the groups one by one. The
+//   tree handed over is shared, so its top list is copied once, and then changed in place:
+//   the time per record should not grow with the tree.
+// - Prune_Open_Tree/1000 and /10000: the unordered tree, whose first item pruning leaves
+//   open: one step, nothing copied, whatever the size.
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +27,11 @@
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Context_Slot_Access.h"
+#include "behaviour_data/Replace.h"
 #include "behaviour_data/Select.h"
 #include "descriptions/Description_Frame.h"
 #include "descriptions/Difference_Ordering.h"
+#include "descriptions/Difference_Resolution.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 
 namespace {
@@ -66,6 +74,7 @@ struct Trees {
         objects.push_back(chosen);
         std::vector<Ov_Value> groups;
         std::vector<Ov_Value> ordered_groups;
+        std::vector<Ov_Value> settled_groups;
         for (int first = 0; first < count; first += 10) {
             // Depths of 0 to 3 slots give 0 to 6, a Select up to 11.
             std::vector<std::vector<Ov_Value>> by_priority(12);
@@ -80,6 +89,12 @@ struct Trees {
                 by_priority[std::size_t(difference_priority(record))].push_back(record);
             }
             groups.push_back(Listed(records));
+            // The catch node keeps what is stored into it, so the Replace settles.
+            Context catching = depths[std::size_t(first / 10 % 4)];
+            catching.Add_Catch_Node();
+            std::vector<Ov_Value> settled_group{Ov_Value(Replace(catching, 0, first).To_Wrapper())};
+            settled_group.insert(settled_group.end(), records.begin() + 1, records.end());
+            settled_groups.push_back(Listed(settled_group));
             std::vector<Ov_Value> in_order;
             for (auto priority = by_priority.rbegin(); priority != by_priority.rend(); ++priority)
                 in_order.insert(in_order.end(), priority->begin(), priority->end());
@@ -88,11 +103,13 @@ struct Trees {
         unordered = Ov_Value_List(Listed(groups));
         ordered = Ov_Value_List(Listed(ordered_groups));
         order_changes(ordered);
+        settled = Listed(settled_groups);
     }
     Context_Slot_Access layer;
     std::vector<Ov_Object> objects;  // kept for the program's run: the records' Contexts hold them
     Ov_Value_List unordered;
     Ov_Value_List ordered;
+    Ov_Value settled;  // groups led by a Replace that is stored
 };
 
 void Per_Record(benchmark::State& state)
@@ -137,5 +154,33 @@ void Order_Ordered_Changes(benchmark::State& state)
     Per_Record(state);
 }
 BENCHMARK(Order_Ordered_Changes)->Arg(1000)->Arg(10000);
+
+void Prune_Settled_Groups(benchmark::State& state)
+{
+    Start();
+    const Trees& trees = Trees_Of(int(state.range(0)));
+    for (auto _ : state) {
+        Ov_Value tree = trees.settled;
+        while (prune_difference_tree(tree)) {
+        }
+        benchmark::DoNotOptimize(tree.Get_Payload());
+    }
+    Per_Record(state);
+}
+BENCHMARK(Prune_Settled_Groups)->Arg(1000)->Arg(10000);
+
+void Prune_Open_Tree(benchmark::State& state)
+{
+    Start();
+    const Trees& trees = Trees_Of(int(state.range(0)));
+    for (auto _ : state) {
+        Ov_Value tree = Ov_Value(trees.unordered.To_Wrapper());
+        while (prune_difference_tree(tree)) {
+        }
+        benchmark::DoNotOptimize(tree.Get_Payload());
+    }
+    Per_Record(state);
+}
+BENCHMARK(Prune_Open_Tree)->Arg(1000)->Arg(10000);
 
 }  // namespace
