@@ -81,11 +81,12 @@ void Set_Each(const Ov_Object& action, Ov_Slot_Key entries_key)
     Ov_Slot_Key key = Key_Of(action, "** NULL key in change property undo");
     if (key == Ov_Slot_Key{} || !action.Get_Without_Error(Ov_OLD_VALUE).Has_Value())
         return;
-    Objects_In_Step olds = In_Step(action, Ov_OLD_VALUE);
-    Objects_In_Step entries = In_Step(action, entries_key);
-    for (std::size_t i = 0; i < olds.objects.size(); ++i)
-        if (olds.objects[i].Is_Valid() && olds.entries[i].Has_Value() && entries.entries[i].Has_Value())
-            olds.objects[i].Set(key, entries.entries[i]);
+    Action_Steps steps = action_steps(action, {Ov_OLD_VALUE, entries_key});
+    const std::vector<Ov_Value>& olds = steps.entries[0];
+    const std::vector<Ov_Value>& entries = steps.entries[1];
+    for (std::size_t i = 0; i < steps.objects.size(); ++i)
+        if (steps.objects[i].Is_Valid() && olds[i].Has_Value() && entries[i].Has_Value())
+            steps.objects[i].Set(key, entries[i]);
 }
 
 void change_prop_undo(Ov_Object action)
