@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Headless_Toolkit.h"
+#include "Value_Making.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Editor_Least_Forms.h"
@@ -39,18 +40,8 @@
 
 namespace {
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-Ov_Value List_Value(const std::vector<Ov_Value>& items)
-{
-    Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : items)
-        list.Add(item);
-    return Ov_Value(list.To_Wrapper());
-}
+using bench::List_Value;
+using bench::Value_Of;
 
 Ov_Value At(const Ov_Object& reference, int left, int top, int width, int height)
 {

@@ -23,6 +23,7 @@
 
 #include "Drawing_Of_Squares.h"
 #include "Headless_Toolkit.h"
+#include "Value_Making.h"
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Nodes.h"
@@ -39,18 +40,8 @@
 
 namespace {
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-Ov_Value List_Value(const std::vector<Ov_Value>& items)
-{
-    Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : items)
-        list.Add(item);
-    return Ov_Value(list.To_Wrapper());
-}
+using bench::List_Value;
+using bench::Value_Of;
 
 // Stand-ins for the kinds' own methods: the modified object's slot gets the VALUE.
 void set_left(Ov_Object action)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Headless_Toolkit.h"
+#include "Value_Making.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Nodes.h"
@@ -37,18 +38,8 @@ void Start()
     init_actions();
 }
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-Ov_Value List_Value(const std::vector<Ov_Value>& items)
-{
-    Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : items)
-        list.Add(item);
-    return Ov_Value(list.To_Wrapper());
-}
+using bench::List_Value;
+using bench::Value_Of;
 
 // A behaviour of `count` actions, each computing an object in its VALUE, every tenth a
 // decision between two such actions.

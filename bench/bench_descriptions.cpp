@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Headless_Toolkit.h"
+#include "Value_Making.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Example.h"
 #include "behaviour_data/Examples.h"
@@ -37,18 +38,8 @@ void Start()
     init_descriptions();
 }
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-Ov_Value List_Value(const std::vector<Ov_Value>& items)
-{
-    Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : items)
-        list.Add(item);
-    return Ov_Value(list.To_Wrapper());
-}
+using bench::List_Value;
+using bench::Value_Of;
 
 // A description that stands for the value.
 Ov_Object Standing_For(const Ov_Value& value)
