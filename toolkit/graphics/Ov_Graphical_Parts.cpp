@@ -32,6 +32,14 @@ Ov_Value_List Own_Parts_List(const Ov_Object& owner)
     return Ov_Quiet_List(owner, Ov_GRAPHICAL_PARTS);
 }
 
+// Whether the owner's GRAPHICAL_PARTS holds the very data of the list.
+bool Holds_List_Data(const Ov_Object& owner, const Ov_Value_List& list)
+{
+    const Ov_Value& held = Ov_Quiet_Value(owner, Ov_GRAPHICAL_PARTS);
+    return held.Get_Tag() == Ov_VALUE_LIST_TAG && list.Get_Data() &&
+           held.Payload_Wrapper() == static_cast<Ov_Wrapper*>(list.Get_Data());
+}
+
 void Rebuild_Parts(const Ov_Object& object, bool by_source_of_copy)
 {
     Ov_Object owner = object;
@@ -86,7 +94,9 @@ void Ov_Parts_Demon(const Ov_Object& owner, const Ov_Object& removed_part, const
         Ov_Object(added_part).Set(Ov_RANK, list.Length());
         list.Add(added_part.To_Wrapper(), true, false);
         Queue_Redraw_Of(added_part);
-        if (had_items)
+        // An empty list the slot already held was changed in place: setting it again would
+        // find the value unchanged and tell no formula that read the list while it was empty.
+        if (had_items || Holds_List_Data(owner, list))
             changed_owner.Note_Changed(Ov_GRAPHICAL_PARTS);
         else
             changed_owner.Set(Ov_GRAPHICAL_PARTS, list.To_Wrapper());

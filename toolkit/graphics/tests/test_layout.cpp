@@ -359,3 +359,13 @@ TEST(Key_Stores, ObjectStoresCompareTheirObjectsByIdentity)
 }
 
 }  // namespace
+
+TEST_F(Layout_Test, GroupSizedByItsPartsBeforeItHadAnyFollowsThePartsAddedLater)
+{
+    group.Set(Ov_WIDTH, Ov_Width_Of_Parts).Set(Ov_HEIGHT, Ov_Height_Of_Parts);
+    EXPECT_EQ(int(group.Get(Ov_WIDTH)), 0);
+    auto parts = Parts({{20, 10}});
+    parts[0].Set(Ov_LEFT, 10).Set(Ov_TOP, 5);
+    EXPECT_EQ(int(group.Get(Ov_WIDTH)), 30);
+    EXPECT_EQ(int(group.Get(Ov_HEIGHT)), 15);
+}
