@@ -248,9 +248,9 @@ void Ov_Inspector_Layout::Slots(Ov_Object object, Ov_Slot_Key selected)
         End_Line(Place("    (NONE)", Ov_Black));
 }
 
-void Ov_Inspector_Layout::Slot_Name_Text(Ov_Slot_Key key, const Ov_Style& style)
+void Ov_Inspector_Layout::Slot_Name_Text(Ov_Slot_Key key, const Ov_Style& style, const char* before)
 {
-    Ov_Object text = Place(Slot_Name(key).c_str(), style);
+    Ov_Object text = Place((before + Slot_Name(key)).c_str(), style);
     text.Set(Ov_INSPECTING_SLOT, int(key)).Set(Ov_INSPECTING_SLOT_KEY, true);
 }
 

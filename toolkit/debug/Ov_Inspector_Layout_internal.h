@@ -40,17 +40,23 @@ public:
     // Ends the line after the text; the next line starts at the indent.
     void End_Line(Ov_Object text, int indent = 0);
 
+    // A text naming the object (its stream output), which a click shows.
+    Ov_Object Name_Text(Ov_Object object, const Ov_Style& style);
+    // A text naming the slot, with the text given before the name.
+    void Slot_Name_Text(Ov_Slot_Key key, const Ov_Style& style, const char* before = "");
+    // The value of the object's slot: a value text, or a list's texts wrapped.
+    Ov_Object Value_Text(Ov_Object object, const Ov_Value& value, Ov_Slot_Key key, const Ov_Style& style,
+                         bool ends_line, bool in_list);
+    // The text placed last.
+    Ov_Object Last_Placed() const { return last_placed; }
+
     int Height() const { return y; }
     int Widest() const { return widest; }
     int x = 0;
     int y = 0;
 
 private:
-    Ov_Object Name_Text(Ov_Object object, const Ov_Style& style);
-    void Slot_Name_Text(Ov_Slot_Key key, const Ov_Style& style);
     void Slot_Line(Ov_Object object, Ov_Slot_Key key, Ov_Slot_Key selected);
-    Ov_Object Value_Text(Ov_Object object, const Ov_Value& value, Ov_Slot_Key key, const Ov_Style& style,
-                         bool ends_line, bool in_list);
     void Header(Ov_Object object);
     void Slots(Ov_Object object, Ov_Slot_Key selected);
     void Parts(Ov_Object object);

@@ -14,6 +14,7 @@
 #include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Text_Edit_Operations.h"
+#include "objects/Ov_After_Fatal_Error.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "widgets/Ov_Button_Widgets.h"
@@ -193,6 +194,9 @@ Ov_Object make_inspector_window(Ov_Object object, int x, int y, Ov_Slot_Key key)
 void inspect_in_window(Ov_Object window, Ov_Object object, Ov_Slot_Key key)
 {
     std::ostringstream title;
+    // After a fatal error every title says that the objects shown may be inconsistent.
+    if (Ov_Running_After_Fatal_Error)
+        title << "(after fatal error) ";
     title << "Inspecting ";
     object.Print_With_Address(title);
     window.Set(Ov_TITLE, title.str().c_str());
@@ -236,12 +240,6 @@ void select_display_text(Ov_Object window, Ov_Object text)
     const Ov_Value& shown = text.Get_Without_Error(Ov_TEXT);
     if (shown.Get_Tag() == Ov_STRING_TAG && !(shown == Ov_HIDDEN_VALUE_TEXT))
         Ov_Text_Put_Clipboard(window, shown.As_Text());
-}
-
-void update_aux_windows(Ov_Object, Ov_Object)
-{
-    // The auxiliary windows (slot properties, uses, constraint dependencies, prototypes and
-    // owners) are opened by the inspector's commands, which are not built yet: none is open.
 }
 
 Ov_Object selected_object(Ov_Object window)

@@ -45,8 +45,8 @@ void refill_inspector_window(Ov_Object window, Ov_Object object, Ov_Slot_Key key
 // Selects the display text (the null object: none), putting its text on the clipboard
 // unless it shows a secret.
 void select_display_text(Ov_Object window, Ov_Object text);
-// Refills the open auxiliary windows of the window after a selection. No auxiliary window
-// exists yet, so there is nothing to refill.
+// Refills the auxiliary windows of the window that are shown, after a selection
+// (Ov_Aux_Windows.cpp).
 void update_aux_windows(Ov_Object window, Ov_Object text);
 // The object of the selected text when there is one, else the object shown; the null
 // object for an invalid window.

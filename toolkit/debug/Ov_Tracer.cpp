@@ -113,8 +113,12 @@ void Ov_Tracer::Method_Event(const Ov_Object& event_object, Ov_Slot_Key event_ke
 
 void Ov_Tracer::Break_When_Asked() const
 {
-    if (!(flags & Ov_TRACER_BREAK))
-        return;
+    if (flags & Ov_TRACER_BREAK)
+        Ov_Break_Or_Say_So();
+}
+
+void Ov_Break_Or_Say_So()
+{
     if (Ov_Debugger_Is_Attached())
         Ov_Break_Into_Debugger();
     else

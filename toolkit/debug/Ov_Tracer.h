@@ -93,5 +93,8 @@ private:
     bool removed = false;
 };
 
+// Hands control to an attached debugger; without one, says so on the error stream.
+void Ov_Break_Or_Say_So();
+
 // The text of a slot-hook reason code, as the reports end their "Reason: " line.
 const char* trace_reason_text(int reason);

@@ -6,6 +6,8 @@
 
 #include "debug/Ov_Inspector_Window.h"
 #include "debug/Ov_Tracer.h"
+#include "debug/Ov_Why_Not.h"
+#include "debug/Ov_Why_Not_Commands.h"
 #include "objects/Ov_Object_Hooks.h"
 
 namespace {
@@ -21,6 +23,9 @@ int walk_depth = 0;
 template <typename Event>
 void Walk_Matching(const Ov_Trace_Probe& probe, Event event)
 {
+    // Most events match no tracer: they cost a scan, and no copy of the list.
+    if (std::none_of(tracers.begin(), tracers.end(), [&](Ov_Tracer* tracer) { return tracer->Matches(probe); }))
+        return;
     std::vector<Ov_Tracer*> walked = tracers;
     ++walk_depth;
     for (Ov_Tracer* tracer : walked)
@@ -199,6 +204,13 @@ void Ov_Forget_Trace_Displays(const Ov_Object& object, const Ov_Object& group)
 
 void Ov_Clear_Tracers()
 {
+    // A slot or method why-not check lives in this list: it ends first, so that no later
+    // explanation reads tracers that are gone.
+    if (!Ov_Why_Not_Tracer_List().empty()) {
+        Ov_Cancel_Why_Not_Slot();
+        if (Ov_Waiting_Why_Not() == 1)
+            Ov_Set_Waiting_Why_Not(0);
+    }
     std::vector<Ov_Tracer*> doomed = tracers;
     for (Ov_Tracer* tracer : doomed)
         Ov_Remove_Tracer(tracer);

@@ -58,7 +58,8 @@ Ov_Value_List Ov_Slot_Old_Values(const Ov_Object& object, Ov_Slot_Key key, const
 // its texts out anew, and a text reused for another slot must not show this one.
 void Ov_Forget_Trace_Displays(const Ov_Object& object, const Ov_Object& group = Ov_Object());
 
-// Deletes every tracer and empties the list.
+// Ends a waiting slot or method why-not check (no check waits afterwards), then deletes
+// every tracer and empties the list.
 void Ov_Clear_Tracers();
 
 // The three hook procedures.

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "objects/Ov_After_Fatal_Error.h"
+
 Ov_Error_Hook_Procedure* Ov_Error_Hook = Ov_Break_Into_Debugger;
 
 bool Ov_Debugger_Is_Attached()
@@ -36,6 +38,8 @@ void Ov_Fatal_Error(const char* message)
     std::cerr << "** Orvane Error: " << (message ? message : "") << std::endl;
     Ov_Fatal_Error();
 }
+
+bool Ov_Running_After_Fatal_Error = false;
 
 void Ov_Fatal_Error()
 {

@@ -12,6 +12,7 @@
 #include "editing/Ov_Editing_Internal.h"
 #include "editing/Ov_Editing_Method_Types.h"
 #include "objects/Ov_Load_Save_Context.h"
+#include "objects/Ov_After_Fatal_Error.h"
 #include "objects/Ov_Object_Errors.h"
 #include "widgets/Ov_Standard_Dialogs.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -152,9 +153,14 @@ void Ov_Save_File(const Ov_Object& command, const Ov_String& name)
     if (!items_to_save.Is_Valid())
         No_Method("Save Command ", command);
     std::string target = static_cast<const char*>(name);
+    // After a fatal error the objects may be inconsistent: what they hold goes beside the
+    // chosen file, never over it.
+    bool after_error = Ov_Running_After_Fatal_Error;
+    if (after_error)
+        target += ".after-error";
     std::string temporary = Make_Temporary_Beside(target);
     if (temporary.empty()) {
-        Alert("File could not be opened for writing:", name);
+        Alert("File could not be opened for writing:", Ov_String(target.c_str()));
         return;
     }
     Ov_Value_List items = items_to_save(command);
@@ -168,8 +174,10 @@ void Ov_Save_File(const Ov_Object& command, const Ov_String& name)
     }
     if (file.fail() || std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
-        Alert("File could not be opened for writing:", name);
+        Alert("File could not be opened for writing:", Ov_String(target.c_str()));
         return;
     }
+    if (after_error)
+        Alert("The program goes on after a fatal error, so the document was saved to:", Ov_String(target.c_str()));
     Ov_Set_Default_File_Name(command, name);
 }

@@ -39,7 +39,9 @@ Ov_String Ov_Strip_Quotes(const Ov_String& name);
 void Ov_Open_File(const Ov_Object& command, const Ov_String& name);
 // Writes the items the command's method gives into the file and remembers its name; a file
 // that cannot be written shows an alert and leaves the old file as it was. A command
-// without its method ends the program, the file untouched.
+// without its method ends the program, the file untouched. After a fatal error the program
+// went on from (Ov_Running_After_Fatal_Error) the items go to the name with ".after-error"
+// appended instead, and an alert says so.
 void Ov_Save_File(const Ov_Object& command, const Ov_String& name);
 
 extern const Ov_Object_Method open_do;

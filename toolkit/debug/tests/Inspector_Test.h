@@ -23,6 +23,16 @@
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_TW_Drawonable.h"
+#include "widgets/Ov_Button_Widgets.h"
+#include "graphics/Ov_Timer_Method.h"
+#include "graphics/Ov_Timers.h"
+#include "interactors/Ov_Modal_Wait.h"
+#include "objects/Ov_Time.h"
+#include "platform_windows/Ov_Event_Wait.h"
+#include "widgets/Ov_Menu_Bar.h"
+#include "widgets/Ov_Pop_Up_Menus.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+#include "commands/Ov_Command_Slot_Keys.h"
 
 namespace debug_test {
 
@@ -35,6 +45,11 @@ protected:
     }
     ~Inspector_Test() override
     {
+        if (answer_timer.Is_Valid())
+            Ov_Stop_Timer(answer_timer, Ov_DO_METHOD);
+        answering = nullptr;
+        EXPECT_TRUE(answers.empty()) << answers.size() << " dialog answers were never given";
+        Ov_Clear_Modal_Windows();
         while (Inspector_Window_List.Is_Valid()) {
             const Ov_Value& first = Inspector_Window_List.Get_First();
             Ov_Object window = first.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(first) : Ov_Object();
@@ -186,9 +201,121 @@ protected:
         return window;
     }
 
+    // [SECTION] Menus
+
+    static Ov_Object Nth_Part(const Ov_Object& object, int rank)
+    {
+        return Object_In(Ov_Value_List(object.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(rank));
+    }
+    // The window's menu bar.
+    static Ov_Object Bar_Of(const Ov_Object& window)
+    {
+        Ov_Value_List parts(window.Get(Ov_GRAPHICAL_PARTS));
+        for (parts.Start(); !parts.Past_Last(); parts.Next())
+            if (Object_In(parts.Get()).Is_Instance_Of(Menu_Bar))
+                return Object_In(parts.Get());
+        return Ov_Object();
+    }
+    // The items of the bar's menu of the rank, top to bottom.
+    static std::vector<Ov_Object> Menu_Items(const Ov_Object& window, int menu)
+    {
+        Ov_Object pop_up = Nth_Part(Bar_Of(window), menu).Get_Object(Ov_SUB_MENU);
+        Ov_Value_List parts(Ov_Pop_Up_Menu_Of(pop_up).Get(Ov_GRAPHICAL_PARTS));
+        std::vector<Ov_Object> items;
+        for (parts.Start(); !parts.Past_Last(); parts.Next())
+            items.push_back(Object_In(parts.Get()));
+        return items;
+    }
+    static std::string Label_Of(const Ov_Object& item)
+    {
+        Ov_Object command = Object_In(item.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+        const Ov_Value& label = command.Is_Valid() ? command.Get(Ov_LABEL, Ov_GET_ERROR_VALUE) : Ov_Value();
+        return label.Get_Tag() == Ov_STRING_TAG ? label.As_Text() : "";
+    }
+    // The item of the menu showing the label (the null object when none does).
+    static Ov_Object Entry(const Ov_Object& window, int menu, const std::string& label)
+    {
+        for (const Ov_Object& item : Menu_Items(window, menu))
+            if (Label_Of(item) == label)
+                return item;
+        return Ov_Object();
+    }
+    static bool Is_Active(const Ov_Object& item) { return item.Get(Ov_ACTIVE).Is_Valid(); }
+
+    static POINT Screen_Middle_Of(const Ov_Object& object)
+    {
+        int x = 0, y = 0;
+        EXPECT_TRUE(Ov_Translate_Coordinates(object, int(object.Get(Ov_WIDTH)) / 2, int(object.Get(Ov_HEIGHT)) / 2,
+                                             Ov_Screen, x, y));
+        return POINT{x, y};
+    }
+    // Presses on the menu's title, drags to the entry of the label and releases there.
+    void Choose(const Ov_Object& window, int menu, const std::string& label)
+    {
+        Settle();
+        Ov_Object bar_item = Nth_Part(Bar_Of(window), menu);
+        POINT title = Screen_Middle_Of(bar_item);
+        Winapi_Advance_Clock(1000);
+        Winapi_Inject_Mouse_Move(title.x, title.y);
+        Winapi_Inject_Mouse_Button(VK_LBUTTON, TRUE, title.x, title.y);
+        Settle();
+        Ov_Object item = Entry(window, menu, label);
+        ASSERT_TRUE(item.Is_Valid()) << "no entry " << label;
+        POINT entry = Screen_Middle_Of(item);
+        Winapi_Advance_Clock(20);
+        Winapi_Inject_Mouse_Move(entry.x, entry.y);
+        Settle();
+        Winapi_Advance_Clock(20);
+        Winapi_Inject_Mouse_Button(VK_LBUTTON, FALSE, entry.x, entry.y);
+        Settle();
+    }
+
+    // Selects the display text as a double click does.
+    void Select(const Ov_Object& window, const Ov_Object& text)
+    {
+        select_display_text(window, text);
+        Settle();
+    }
+
+    // [SECTION] Dialogs
+
+    // Answers the next dialogs that wait modally, in order, with the values (a string for a
+    // typed name, no value for Cancel), from a timer that fires in every pass of the wait.
+    void Answer_Dialogs(std::vector<Ov_Value> values)
+    {
+        answers.assign(values.begin(), values.end());
+        answering = this;
+        if (!answer_timer.Is_Valid()) {
+            answer_timer = Kept(ROOT.Create("inspector_dialog_answers"));
+            answer_timer.Add(Ov_DO_METHOD, Ov_Value(Ov_Timer_Method(&answer_wrapper, Give_Answers)));
+            Ov_Register_Timer(Ov_Time(0), answer_timer, Ov_DO_METHOD, false);
+        }
+        Winapi_Advance_Clock(1);
+    }
+
     ov_test::Scoped_Screen_Size screen{1024, 768};
     ov_test::Scoped_Manual_Clock clock{1000000};
     Ov_Value screen_width, screen_height;
+
+private:
+    static void Give_Answers(Ov_Object, Ov_Time&)
+    {
+        if (!answering)
+            return;
+        Ov_Object dialog = Ov_Front_Modal_Window();
+        if (dialog.Is_Valid() && !answering->answers.empty()) {
+            Ov_Value answer = answering->answers.front();
+            answering->answers.erase(answering->answers.begin());
+            Ov_Finish_Pop_Up_Waiting(dialog, answer);
+        }
+        PostThreadMessageA(Ov_Main_Thread_Id(), WM_USER, 0, 0);
+    }
+    static inline Ov_Timer_Method::Wrapper answer_wrapper{Give_Answers, "inspector_test_give_dialog_answers"};
+    static inline Inspector_Test* answering = nullptr;
+
+    ov_test::Scoped_Value<bool> main_loop_running{Ov_Main_Loop_Running, true};
+    std::vector<Ov_Value> answers;
+    Ov_Object answer_timer;
 };
 
 }  // namespace debug_test
