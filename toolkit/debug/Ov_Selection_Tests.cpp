@@ -92,5 +92,7 @@ bool Ov_Entry_Method_Slot_Selected(const Ov_Object& entry)
     auto key = static_cast<Ov_Slot_Key>(Ov_Int_Or_Zero(text.Get_Without_Error(Ov_INSPECTING_SLOT)));
     if (!shown.Is_Valid() || key == 0)
         return false;
-    return (shown.Get_Without_Error(key).Get_Tag() & Ov_CLASS_BITS) == Ov_METHOD_CLASS;
+    // Read without a dependency: the menu follows the selection, and the program's slot
+    // never lists the inspector's menu among its uses.
+    return (shown.Get_Without_Error(key, Ov_GET_NO_DEPENDENCY).Get_Tag() & Ov_CLASS_BITS) == Ov_METHOD_CLASS;
 }

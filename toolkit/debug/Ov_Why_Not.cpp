@@ -98,14 +98,23 @@ Ov_Why_Not_Tracer::~Ov_Why_Not_Tracer()
 
 void Ov_Why_Not_Tracer::Slot_Event(const Ov_Value& value, int, const Ov_Object& object, Ov_Slot_Key key)
 {
-    if (Flags() & Ov_TRACER_ACTIVE)
-        why_not_records.push_back(Ov_Why_Not_Record{value, object, key});
+    Record(value, object, key);
 }
 
 void Ov_Why_Not_Tracer::Method_Event(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value)
 {
-    if (Flags() & Ov_TRACER_ACTIVE)
-        why_not_records.push_back(Ov_Why_Not_Record{value, object, key});
+    Record(value, object, key);
+}
+
+void Ov_Why_Not_Tracer::Record(const Ov_Value& value, const Ov_Object& object, Ov_Slot_Key key)
+{
+    if (!(Flags() & Ov_TRACER_ACTIVE))
+        return;
+    // The watched slot of the main object matches both tracers of the check: the one
+    // watching every object's slot leaves it to the one watching the main object.
+    if (!Object().Get_Data() && object == main_object)
+        return;
+    why_not_records.push_back(Ov_Why_Not_Record{value, object, key});
 }
 
 const std::vector<Ov_Why_Not_Tracer*>& Ov_Why_Not_Tracer_List()

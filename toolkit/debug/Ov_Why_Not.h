@@ -36,6 +36,9 @@ public:
     Ov_Slot_Key Main_Key() const { return main_key; }
 
 private:
+    // Appends the event's record while active, once per event.
+    void Record(const Ov_Value& value, const Ov_Object& object, Ov_Slot_Key key);
+
     Ov_Object main_object;
     Ov_Slot_Key main_key;
 };

@@ -8,6 +8,8 @@
 #include <winapi_testing.h>
 
 #include <algorithm>
+#include <iostream>
+#include <sstream>
 #include <list>
 #include <map>
 #include <string>
@@ -35,6 +37,23 @@
 #include "commands/Ov_Command_Slot_Keys.h"
 
 namespace debug_test {
+
+// The standard input read from the text for the life of the guard.
+class Scoped_Input {
+public:
+    explicit Scoped_Input(const std::string& text) : buffer(text), saved(std::cin.rdbuf(&buffer)) {}
+    ~Scoped_Input()
+    {
+        std::cin.rdbuf(saved);
+        std::cin.clear();
+    }
+    Scoped_Input(const Scoped_Input&) = delete;
+    Scoped_Input& operator=(const Scoped_Input&) = delete;
+
+private:
+    std::stringbuf buffer;
+    std::streambuf* saved;
+};
 
 class Inspector_Test : public Debug_Test {
 protected:
@@ -76,13 +95,15 @@ protected:
 
     static Ov_Object Group_Of(const Ov_Object& window) { return Object_In(window.Get(Ov_GROUP_OBJECT)); }
 
-    // The display texts of the window, top to bottom and left to right.
+    // The display texts of the window (or of an auxiliary window, its own group), top to
+    // bottom and left to right.
     static std::vector<Ov_Object> Texts(const Ov_Object& window)
     {
         std::vector<Ov_Object> texts;
         Ov_Value_List parts(Group_Of(window).Get(Ov_GRAPHICAL_PARTS));
         for (parts.Start(); !parts.Past_Last(); parts.Next())
-            texts.push_back(Object_In(parts.Get()));
+            if (Object_In(parts.Get()).Is_Instance_Of(Ov_Text))
+                texts.push_back(Object_In(parts.Get()));
         std::stable_sort(texts.begin(), texts.end(), [](const Ov_Object& a, const Ov_Object& b) {
             int a_top = a.Get(Ov_TOP), b_top = b.Get(Ov_TOP);
             return a_top != b_top ? a_top < b_top : int(a.Get(Ov_LEFT)) < int(b.Get(Ov_LEFT));

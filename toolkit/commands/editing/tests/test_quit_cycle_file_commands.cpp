@@ -8,12 +8,14 @@
 #include <string>
 #include <unistd.h>
 
+#include "objects/Ov_After_Fatal_Error.h"
 #include "Editing_Test.h"
 #include "Scoped_Value.h"
 #include "editing/Ov_Editing_Commands.h"
 #include "editing/Ov_Editing_Method_Types.h"
 #include "editing/Ov_File_Commands.h"
 #include "graphics/Ov_Main_Loop.h"
+#include "objects/Ov_After_Fatal_Error.h"
 #include "platform_windows/Ov_Event_Wait.h"
 #include "objects/Ov_String.h"
 #include "widgets/Ov_Widget_Look.h"
@@ -214,6 +216,24 @@ TEST_F(File_Commands, ASaveThatCannotBeWrittenAlertsAndRemembersNothing)
     Run(File_Command(Save_As_Command));
     EXPECT_EQ(script.alert, "File could not be opened for writing:|" + path + "|");
     EXPECT_EQ(Remembered(), "");
+}
+
+TEST_F(File_Commands, AfterAFatalErrorASaveGoesBesideTheFileAndNeverOverIt)
+{
+    std::string path = Path("doc.kv");
+    script.answer = path;
+    Run(File_Command(Save_As_Command));
+    std::string good = Contents(path);
+
+    ov_test::Scoped_Value<bool> after_error(Ov_Running_After_Fatal_Error, true);
+    saved_items.Add(Ov_Value(3));
+    Run(File_Command(Save_Command));
+    EXPECT_EQ(Contents(path), good);
+    EXPECT_NE(Contents(path + ".after-error"), good);
+    EXPECT_FALSE(Contents(path + ".after-error").empty());
+    EXPECT_EQ(script.alert,
+              "The program goes on after a fatal error, so the document was saved to:|" + path + ".after-error|");
+    EXPECT_EQ(Remembered(), path);
 }
 
 using File_Commands_Death_Test = File_Commands;
