@@ -1,7 +1,7 @@
 // bench-links: orvane_debug orvane_widgets orvane_animation orvane_interactors orvane_commands orvane_graphics orvane_platform_windows orvane_objects
-// The debugging tools' cost. Tracing off: slot sets and formula updates with the tracing
-// hooks installed (no tracer, no inspector window) beside the same without hooks (argument
-// 0), which should cost the same and allocate nothing. The inspector: opening a window on
+// The debugging tools' cost. Tracing off: slot sets and formula updates with tracing on as
+// the module leaves it (no tracer, no inspector window, so no hook installed) beside the
+// same with the hooks empty (argument 0), which should cost the same and allocate nothing. The inspector: opening a window on
 // an object of 200 slots up to its first redraw, a full relayout, and, with a window open
 // or not (first argument) on an object of 50 to 400 slots (second), one step that sets X,
 // reads LEFT, a formula of X, and updates the screen: one value text changes in place.
@@ -50,7 +50,7 @@ const Ov_Formula sum_formula([](Ov_Object&) {
 }, "bench_debug_sum");
 const Ov_Formula left_of_x([](Ov_Object& self) { return int(self.Get(X)) * 2; }, "bench_debug_left_of_x");
 
-// The hooks as the inspector's module installs them, or none.
+// Tracing on as the inspector's module turns it on, or no hooks at all.
 class Hooks_For {
 public:
     explicit Hooks_For(const benchmark::State& state)

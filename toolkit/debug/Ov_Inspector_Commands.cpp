@@ -163,6 +163,7 @@ void Done_All(Ov_Object)
     }
     while (Inspector_Window_List.Is_Valid())
         Inspector_Window_List.Pop();
+    Ov_Update_Trace_Hooks();
 }
 
 void Quit_All(Ov_Object)

@@ -9,6 +9,7 @@
 #include "debug/Ov_Inspector_Interactors.h"
 #include "debug/Ov_Inspector_Keys.h"
 #include "debug/Ov_Inspector_Layout_internal.h"
+#include "debug/Ov_Tracer_List.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
@@ -163,6 +164,8 @@ Ov_Object make_inspector_window(Ov_Object object, int x, int y, Ov_Slot_Key key)
     int height = Ov_Int_Or_Zero(Ov_Screen.Get(Ov_HEIGHT)) - y - 40;
     window.Set(Ov_LEFT, x).Set(Ov_TOP, y).Set(Ov_HEIGHT, height);
     Inspector_Window_List.Add(window.To_Wrapper());
+    // An open window follows slot changes through the slot hook.
+    Ov_Update_Trace_Hooks();
     window.Set(Ov_INSPECTING_OBJECT, object);
 
     Ov_Object bar = Inspector_Menu_Bar.Create();
@@ -279,6 +282,7 @@ void Ov_Kill_Inspector_Window(Ov_Object window)
         Inspector_Window_List.Delete();
     if (window.Is_Valid())
         window.Destroy();
+    Ov_Update_Trace_Hooks();
 }
 
 // [SECTION] Following changes

@@ -13,6 +13,9 @@
 namespace {
 
 std::vector<Ov_Tracer*> tracers;
+// Whether tracing is on (the module started): the hooks are then installed whenever
+// something needs them.
+bool tracing_on = false;
 // Tracers removed while a walk was under way, deleted when the outermost walk ends.
 std::vector<Ov_Tracer*> removed_during_walk;
 int walk_depth = 0;
@@ -76,6 +79,7 @@ const std::vector<Ov_Tracer*>& Ov_Tracers()
 Ov_Tracer* Ov_Add_Tracer(Ov_Tracer* tracer)
 {
     tracers.push_back(tracer);
+    Ov_Update_Trace_Hooks();
     return tracer;
 }
 
@@ -85,6 +89,7 @@ void Ov_Remove_Tracer(Ov_Tracer* tracer)
     if (place == tracers.end())
         return;
     tracers.erase(place);
+    Ov_Update_Trace_Hooks();
     if (walk_depth > 0) {
         tracer->Mark_Removed();
         removed_during_walk.push_back(tracer);
@@ -242,19 +247,42 @@ void trace_method_hook(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value&
     Walk_Matching(probe, [&](Ov_Tracer& tracer) { tracer.Method_Event(object, key, value); });
 }
 
+namespace {
+
+// Puts the procedure in the hook when wanted and takes it out when not, leaving a hook
+// that holds someone else's procedure alone.
+template <typename Procedure>
+void Set_Hook(Procedure*& hook, Procedure* procedure, bool wanted)
+{
+    if (wanted && !hook)
+        hook = procedure;
+    else if (!wanted && hook == procedure)
+        hook = nullptr;
+}
+
+}  // namespace
+
+void Ov_Update_Trace_Hooks()
+{
+    if (!tracing_on)
+        return;
+    bool any_tracer = !tracers.empty();
+    bool any_window = Inspector_Window_List.Is_Valid();
+    Set_Hook(Ov_Slot_Hook, trace_slot_hook, any_tracer || any_window);
+    Set_Hook(Ov_Object_Hook, trace_object_hook, any_tracer);
+    Set_Hook(Ov_Method_Read_Hook, trace_method_hook, any_tracer);
+}
+
 void Ov_Install_Trace_Hooks()
 {
-    Ov_Slot_Hook = trace_slot_hook;
-    Ov_Object_Hook = trace_object_hook;
-    Ov_Method_Read_Hook = trace_method_hook;
+    tracing_on = true;
+    Ov_Update_Trace_Hooks();
 }
 
 void Ov_Remove_Trace_Hooks()
 {
-    if (Ov_Slot_Hook == trace_slot_hook)
-        Ov_Slot_Hook = nullptr;
-    if (Ov_Object_Hook == trace_object_hook)
-        Ov_Object_Hook = nullptr;
-    if (Ov_Method_Read_Hook == trace_method_hook)
-        Ov_Method_Read_Hook = nullptr;
+    tracing_on = false;
+    Set_Hook(Ov_Slot_Hook, trace_slot_hook, false);
+    Set_Hook(Ov_Object_Hook, trace_object_hook, false);
+    Set_Hook(Ov_Method_Read_Hook, trace_method_hook, false);
 }

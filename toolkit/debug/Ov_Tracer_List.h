@@ -67,6 +67,12 @@ void trace_slot_hook(Ov_Slot slot, int reason);
 void trace_object_hook(const Ov_Object& old_object, const Ov_Object& new_object, int code);
 void trace_method_hook(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value);
 
-// Stores the three procedures in the object system's hooks / takes them out again.
+// Turns tracing on: from now on the slot hook holds trace_slot_hook while a tracer or an
+// inspector window exists, the object and method-read hooks their procedures while a
+// tracer exists; otherwise the hooks stay empty and tracing costs nothing.
 void Ov_Install_Trace_Hooks();
+// Turns tracing off and takes the procedures out of the hooks.
 void Ov_Remove_Trace_Hooks();
+// Installs or removes the procedures as the tracers and windows now need them (called
+// whenever either changes).
+void Ov_Update_Trace_Hooks();

@@ -212,9 +212,17 @@ TEST_F(Tracers, TheModuleInstallsTheHooksAndItsCleanupTakesThemOutWithTheTracers
 {
     Ov_Slot_Hook = nullptr;
     Ov_Inspector_Init();
+    // With no tracer and no inspector window, tracing costs nothing: the hooks stay empty.
+    EXPECT_EQ(Ov_Slot_Hook, nullptr);
+    EXPECT_EQ(Ov_Object_Hook, nullptr);
+    EXPECT_EQ(Ov_Method_Read_Hook, nullptr);
+    Ov_Tracer* tracer = Ov_Add_Slot_Tracer(r1, Ov_LEFT, Ov_Value());
     EXPECT_EQ(Ov_Slot_Hook, trace_slot_hook);
     EXPECT_EQ(Ov_Object_Hook, trace_object_hook);
     EXPECT_EQ(Ov_Method_Read_Hook, trace_method_hook);
+    Ov_Remove_Tracer(tracer);
+    EXPECT_EQ(Ov_Slot_Hook, nullptr);
+    EXPECT_EQ(Ov_Object_Hook, nullptr);
     Ov_Add_Slot_Tracer(r1, Ov_LEFT, Ov_Value());
     Ov_Inspector_Cleanup();
     EXPECT_EQ(Ov_Slot_Hook, nullptr);
@@ -223,6 +231,7 @@ TEST_F(Tracers, TheModuleInstallsTheHooksAndItsCleanupTakesThemOutWithTheTracers
     EXPECT_TRUE(Ov_Tracers().empty());
     // Started again, the module makes what it took down.
     Ov_Inspector_Init();
+    Ov_Add_Slot_Tracer(r1, Ov_LEFT, Ov_Value());
     EXPECT_EQ(Ov_Slot_Hook, trace_slot_hook);
 }
 
