@@ -147,20 +147,6 @@ bool prototype_fits(const Ov_Object& m, const Ov_Value& p_value, const Ov_Object
     return same_points(Ov_Inter_Location(c), Ov_Inter_Location(p), stationary);
 }
 
-Ov_Value Translated(const Ov_Value& objects, Object_Map& map)
-{
-    if (Ov_Value_List::Holds_Type(objects)) {
-        Ov_Value_List list = Ov_Value_List(objects).Copy();
-        translate_list_through_map(list, map);
-        return List_Value(list);
-    }
-    if (!Ov_Object::Holds_Type(objects))
-        return objects;
-    Ov_Object object(objects);
-    translate_through_map(object, map);
-    return Object_Value(object);
-}
-
 bool Same_Objects(const Ov_Value& a, const Ov_Value& b)
 {
     bool a_list = Ov_Value_List::Holds_Type(a), b_list = Ov_Value_List::Holds_Type(b);
@@ -171,7 +157,7 @@ bool Same_Objects(const Ov_Value& a, const Ov_Value& b)
 
 bool same_objects_after_mapping(Object_Map& map, const Ov_Value& new_objects, const Ov_Value& old_objects)
 {
-    return Same_Objects(new_objects, Translated(old_objects, map));
+    return Same_Objects(new_objects, translated_through_map(old_objects, map));
 }
 
 void Add_Unique(Ov_Value_List& list, const Ov_Value& value)
@@ -398,6 +384,20 @@ Ov_Value_List Difference(const std::vector<Ov_Value>& a, const std::vector<Ov_Va
 
 }  // namespace
 
+Ov_Value translated_through_map(const Ov_Value& objects, Object_Map& map)
+{
+    if (Ov_Value_List::Holds_Type(objects)) {
+        Ov_Value_List list = Ov_Value_List(objects).Copy();
+        translate_list_through_map(list, map);
+        return List_Value(list);
+    }
+    if (!Ov_Object::Holds_Type(objects))
+        return objects;
+    Ov_Object object(objects);
+    translate_through_map(object, map);
+    return Object_Value(object);
+}
+
 bool is_same_or_copy(const Ov_Object& x, const Ov_Object& y)
 {
     std::unordered_set<const void*> met;
@@ -531,7 +531,7 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
     // The unmatched others by the objects they act on.
     for (Ov_Object& a : unmatched_others) {
         Ov_Value own = evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient));
-        std::vector<Ov_Value> objects = Objects_In(Translated(own, map));
+        std::vector<Ov_Value> objects = Objects_In(translated_through_map(own, map));
         std::vector<Ov_Object> collected;
         Ov_Value_List collected_objects = Ov_Value_List::New_Empty_List();
         for (const Ov_Value& item : objects) {
@@ -575,7 +575,7 @@ void match_other_actions(const Ov_Object& event, Context_Slot_Access& history, O
         Ov_Value objects = evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient));
         if (!objects.Has_Value())
             continue;
-        objects = Translated(objects, map);
+        objects = translated_through_map(objects, map);
         if (!Disagrees(evaluate, objects, a)) {
             identical.Add(item);
             continue;
@@ -619,7 +619,7 @@ void check_similar_actions(const Ov_Object& event, Context_Slot_Access& history,
         Ov_Object a = Object_In(item);
         if (!(a.Get(CHANGED_SLOT, Lenient) == Slot_Key_Value(Ov_OBJECT_MODIFIED)))
             continue;
-        std::vector<Ov_Value> old_objects = Objects_In(Translated(evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient)), map));
+        std::vector<Ov_Value> old_objects = Objects_In(translated_through_map(evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient)), map));
         Ov_Object m = Object_In(a.Get(MATCHING_ACTION, Lenient));
         std::vector<Ov_Value> new_objects = Objects_In(m.Is_Valid() ? m.Get(Ov_OBJECT_MODIFIED, Lenient) : Ov_Value());
         Ov_Value_List added = Difference(new_objects, old_objects);

@@ -43,6 +43,9 @@ void check_similar_actions(const Ov_Object& event, Context_Slot_Access& history,
 // without a value, whether the state before and now differ. Other kinds never disagree.
 bool objects_disagree_with_action(const Ov_Object& event, Context_Slot_Access& history, const Ov_Value& objects,
                                   const Ov_Object& action);
+// The objects (one object or a list, a new list) seen through the map, as
+// translate_through_map and translate_list_through_map see them; another value as it is.
+Ov_Value translated_through_map(const Ov_Value& objects, Object_Map& map);
 // Whether y is x or is reached from x through SOURCE_OF_COPY links (a loop of links ends the
 // walk).
 bool is_same_or_copy(const Ov_Object& x, const Ov_Object& y);

@@ -354,17 +354,8 @@ private:
 
     Ov_Value Objects_Of(const Ov_Object& action, Ov_Slot_Key key)
     {
-        Ov_Value objects = evaluate_description_in_context(history, environment, action.Get(key, Lenient));
-        if (Ov_Value_List::Holds_Type(objects)) {
-            Ov_Value_List list = Ov_Value_List(objects).Copy();
-            translate_list_through_map(list, map);
-            return List_Value(list);
-        }
-        if (!Ov_Object::Holds_Type(objects))
-            return objects;
-        Ov_Object object(objects);
-        translate_through_map(object, map);
-        return Object_Value(object);
+        return translated_through_map(
+            evaluate_description_in_context(history, environment, action.Get(key, Lenient)), map);
     }
 
     bool Does_Something(const Ov_Object& action)
