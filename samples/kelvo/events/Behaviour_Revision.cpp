@@ -1,0 +1,311 @@
+#include "events/Behaviour_Revision.h"
+
+#include <iostream>
+
+#include "behaviour_data/Context_Slot_Access.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Behaviour_Printers.h"
+#include "descriptions/Behaviour_Rewriting.h"
+#include "descriptions/Description_Method_Objects_internal.h"
+#include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Reads_internal.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/Difference_Ordering.h"
+#include "descriptions/Difference_Resolution.h"
+#include "descriptions/Question_Choice.h"
+#include "events/Behaviour_Engine.h"
+#include "events/Behaviour_Matching.h"
+#include "events/Behaviour_Paths.h"
+#include "events/Demonstration_History.h"
+#include "events/Demonstration_Reduction.h"
+#include "events/Event_Slot_Keys.h"
+#include "events/Mouse_State_Hooks.h"
+#include "events/Object_Map.h"
+#include "events/Revision_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+namespace {
+
+using namespace description_reads;
+
+Ov_Value Empty_List()
+{
+    return List_Value(Ov_Value_List::New_Empty_List());
+}
+
+void Store(Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value)
+{
+    if (object.Is_Valid())
+        object.Set(key, value, Ov_SET_MAY_CREATE);
+}
+
+Ov_Value_List Fresh(const Ov_Value& value)
+{
+    return Ov_Value_List::Holds_Type(value) ? Ov_Value_List(value).Copy() : Ov_Value_List::New_Empty_List();
+}
+
+void Heading(const char* text)
+{
+    std::cout << text << std::endl;
+}
+
+void Print_List(const char* heading, const Ov_Value_List& list)
+{
+    Heading(heading);
+    print_action_list(std::cout, list);
+}
+
+void Print_Description(const char* heading, const Ov_Value& description)
+{
+    Heading(heading);
+    print_description(std::cout, description);
+    std::cout << std::endl << std::endl;
+}
+
+bool Holds(Ov_Value_List& list, const Ov_Value& item)
+{
+    return list.Length() > 0 && list.Find(item);
+}
+
+// A new list of the items the other list does not hold.
+Ov_Value_List Without(const Ov_Value_List& list, Ov_Value_List& other)
+{
+    Ov_Value_List kept = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : Items_In(List_Value(list)))
+        if (!Holds(other, item))
+            kept.Add(item);
+    return kept;
+}
+
+// An object, or a list with items.
+bool Is_Valid_Value(const Ov_Value& value)
+{
+    if (Ov_Value_List::Holds_Type(value))
+        return !Ov_Value_List(value).Empty();
+    return Object_In(value).Is_Valid();
+}
+
+// The command keeps the dialog's state for its undo; both start the pass with empty lists.
+// Gives the highlighted objects as they were.
+Ov_Value_List Keep_Dialog_State(Ov_Object& command, Ov_Object& dialog)
+{
+    Ov_Value_List highlighted = Ov_Value_List::New_Empty_List();
+    if (dialog.Is_Valid()) {
+        Ov_Value name = dialog.Get(DIALOG_NAME, Lenient);
+        Store(command, DIALOG_NAME, name);
+        Store(command, Ov_OLD_VALUE, name);
+        for (auto [from, to] : {std::pair{SECONDARY_OBJECTS, OLD_SECONDARY_OBJECTS},
+                                {PRIMARY_OBJECTS, OLD_PRIMARY_OBJECTS},
+                                {CONTEXT_OBJECTS, OLD_CONTEXT_OBJECTS},
+                                {NOTICED_OBJECTS, OLD_NOTICED_OBJECTS},
+                                {HIGHLIGHTED_OBJECTS, OLD_HIGHLIGHTED_OBJECTS}})
+            Store(command, to, dialog.Get(from, Lenient));
+        highlighted = Fresh(dialog.Get(HIGHLIGHTED_OBJECTS, Lenient));
+    }
+    for (Ov_Slot_Key key : {OLD_DIALOG_TEXT, OLD_UNRESOLVED, OLD_LEAF_EXPRESSIONS, DIALOG_TEXT, NOTICED_OBJECTS,
+                            CONTEXT_OBJECTS, PRIMARY_OBJECTS, SECONDARY_OBJECTS, UNRESOLVED})
+        Store(command, key, Empty_List());
+    for (Ov_Slot_Key key : {UNRESOLVED, SECONDARY_OBJECTS, PRIMARY_OBJECTS, CONTEXT_OBJECTS, NOTICED_OBJECTS,
+                            HIGHLIGHTED_OBJECTS, DIALOG_TEXT})
+        Store(dialog, key, Empty_List());
+    return highlighted;
+}
+
+Ov_Object New_Holder(const Ov_Value_List& prototypes, const Ov_Value& description)
+{
+    Ov_Object holder = Behavior_Holder.Create();
+    holder.Set(Ov_ITEM_PROTOTYPE, List_Value(prototypes.Copy()), Ov_SET_MAY_CREATE)
+        .Set(ACTIONS, description, Ov_SET_MAY_CREATE);
+    return holder;
+}
+
+void Install(Ov_Object& command, Ov_Object& source, const Ov_Object& holder)
+{
+    Store(command, ACTIONS, Object_Value(holder));
+    Store(source, ACTIONS, Object_Value(holder));
+}
+
+// What one pass works on.
+struct Pass {
+    Ov_Object command;
+    Ov_Object dialog;
+    Ov_Value_List highlighted;
+    Ov_Object event;
+    Ov_Value_List demonstration;
+    Ov_Value_List events;
+    Ov_Object source;
+    Ov_Value_List prototypes;
+    Context_Slot_Access history;
+    Object_Map map{53};
+};
+
+// The revision of an event that already has a behaviour; gives the dialog page to show.
+int Revise(Pass& pass, Ov_Value old)
+{
+    Ov_Value_List ran = Fresh(pass.event.Get(HISTORY, Lenient));
+    replace_copies_by_sources(ran, false);
+    Heading("History");
+    print_action_list(std::cout, ran);
+    std::cout << std::endl;
+
+    Ov_Value_List identical = Ov_Value_List::New_Empty_List(), similar = Ov_Value_List::New_Empty_List();
+    Ov_Value_List changes = Ov_Value_List::New_Empty_List();
+    match_create_actions(pass.event, pass.history, pass.prototypes, ran, pass.demonstration, pass.map, identical,
+                         similar);
+    match_other_actions(pass.event, pass.history, pass.map, ran, identical, changes);
+
+    Ov_Value paths = Ov_Value_List::Holds_Type(old) ? List_Value(Ov_Value_List(old).Copy()) : old;
+    Print_Description("Original Paths", paths);
+    Ov_Value_List flattened = Ov_Value_List::New_Empty_List(), others = Ov_Value_List::New_Empty_List();
+    flatten_all_actions(paths, flattened);
+    for (const Ov_Value& action : Items_In(List_Value(flattened)))
+        if (!Holds(similar, action) && !Holds(identical, action))
+            others.Add(action);
+    match_create_actions(pass.event, pass.history, pass.prototypes, others, pass.demonstration, pass.map, identical,
+                         similar);
+    check_similar_actions(pass.event, pass.history, pass.map, identical, similar);
+    Print_List("Identical Actions", identical);
+    Print_List("Similar Actions", similar);
+
+    drop_changes_on_unmatched_paths(old, identical, similar, pass.demonstration, changes);
+    similar.Append(changes);
+
+    Ov_Value_List on_path = Ov_Value_List::New_Empty_List(), elsewhere = Ov_Value_List::New_Empty_List();
+    Ov_Value_List switches = remaining_paths(paths, on_path, elsewhere, identical, similar);
+    clean_paths(paths);
+    collect_path_changes(pass.event, pass.history, pass.map, paths, switches);
+    Print_Description("Remaining Paths", paths);
+
+    Ov_Value_List kept_changes = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& change : Items_In(List_Value(changes)))
+        if (Holds(elsewhere, change))
+            kept_changes.Add(change);
+    changes = kept_changes;
+    elsewhere = Without(elsewhere, changes);
+    similar = Without(similar, changes);
+
+    Ov_Value_List remaining = Ov_Value_List::New_Empty_List();
+    assign_matching_lists(pass.events, elsewhere, pass.demonstration, similar, remaining);
+    merge_similar_actions(pass.demonstration);
+    remaining.Append(pass.demonstration);
+    Print_List("Remaining Demonstration", pass.demonstration);
+
+    Ov_Value_List new_decisions = merge_into_description(old, paths, switches, remaining);
+    copy_decisions_with_changes(old, switches);
+    new_decisions.Append(switches);
+    update_decision_branches(old, elsewhere, new_decisions);
+    copy_decisions_with_similar(old, similar, new_decisions);
+
+    change_records_for_similar(pass.event, old, pass.history, pass.map, similar);
+    Print_Description("New Description", old);
+
+    Ov_Value_List leaves = Ov_Value_List::New_Empty_List();
+    branch_records_for_decisions(new_decisions, pass.history, pass.event, old);
+    Ov_Value_List differences = similar.Copy();
+    differences.Append(new_decisions);
+    order_changes(differences);
+    Heading("Changes");
+    std::cout << List_Value(differences) << std::endl;
+    print_change_tree(List_Value(differences));
+
+    Store(pass.command, UNRESOLVED, List_Value(differences));
+    Store(pass.dialog, UNRESOLVED, List_Value(differences));
+    Store(pass.dialog, SOURCE_EVENT, Object_Value(pass.source));
+    Ov_Object holder = New_Holder(pass.prototypes, old);
+    Store(pass.dialog, NEW_ACTIONS, Object_Value(holder));
+    Store(pass.dialog, LEAF_EXPRESSIONS, List_Value(leaves));
+    if (!differences.Empty())
+        return choose_next_dialog(List_Value(differences), pass.dialog, pass.command);
+    Install(pass.command, pass.source, holder);
+    return 0;
+}
+
+// The first behaviour of an event: the reduced, merged demonstration.
+void Learn_First(Pass& pass)
+{
+    Ov_Value_List none = Ov_Value_List::New_Empty_List(), no_similar = Ov_Value_List::New_Empty_List();
+    Ov_Value_List remaining = Ov_Value_List::New_Empty_List();
+    assign_matching_lists(pass.events, none, pass.demonstration, no_similar, remaining);
+    merge_similar_actions(pass.demonstration);
+    remaining.Append(pass.demonstration);
+    Install(pass.command, pass.source, New_Holder(pass.prototypes, List_Value(remaining)));
+}
+
+// The event whose behaviour is revised: the one the event was copied from.
+Ov_Object Revised_Event(const Ov_Object& event)
+{
+    Ov_Object source = Object_In(event.Get(SOURCE_EVENT, Lenient));
+    if (!source.Is_Valid())
+        source = Object_In(event.Get(SOURCE_OF_COPY, Lenient));
+    return source.Is_Valid() ? source : event;
+}
+
+int Revise_Event(Pass& pass)
+{
+    pass.source = Revised_Event(pass.event);
+    Ov_Object holder = Object_In(pass.source.Get(ACTIONS, Lenient));
+    Ov_Value old;
+    if (holder.Is_Valid()) {
+        pass.prototypes = Fresh(holder.Get(Ov_ITEM_PROTOTYPE, Lenient));
+        old = holder.Get(ACTIONS, Lenient);
+    }
+    Print_Description("Original Description", old);
+
+    Ov_Value_List shuffled = shuffled_objects(pass.demonstration);
+    reduce_demonstration(pass.demonstration, pass.prototypes);
+    Print_List("Reduced Demonstration", pass.demonstration);
+
+    record_actions_history(pass.history, pass.demonstration, shuffled);
+    Store(pass.command, Ov_OBJECT_MODIFIED, Object_Value(pass.source));
+    Store(pass.command, OLD_ACTIONS, Object_Value(holder));
+    Store(pass.command, ACTIONS, Object_Value(holder));
+
+    if (Is_Valid_Value(old))
+        return Revise(pass, old);
+    if (!pass.demonstration.Empty())
+        Learn_First(pass);
+    return 0;
+}
+
+void done_do(Ov_Object command)
+{
+    Heading("Started Behavior Creation");
+    Pass pass;
+    pass.command = command;
+    pass.dialog = Object_In(command.Get(Ov_OPERATES_ON, Lenient));
+    pass.highlighted = Keep_Dialog_State(pass.command, pass.dialog);
+    pass.prototypes = Ov_Value_List::New_Empty_List();
+
+    Ov_Object undo_handler = pass.dialog.Is_Valid() ? Object_In(pass.dialog.Get(Ov_UNDO_HANDLER, Lenient)) : Ov_Object();
+    Ov_Value_List history = undo_handler.Is_Valid() ? List_In(undo_handler.Get(Ov_COMMAND, Lenient)) : Ov_Value_List();
+    pass.demonstration = Ov_Value_List::New_Empty_List();
+    collect_demonstration(history, pass.event, pass.demonstration);
+    Print_List("Unfiltered Demonstration", pass.demonstration);
+    Store(pass.command, SOURCE_EVENT, Object_Value(pass.event));
+    Store(pass.command, HISTORY, List_Value(pass.demonstration));
+    pass.events = events_with_behaviors(history);
+
+    int page = 0;
+    if (pass.event.Is_Valid()) {
+        page = Revise_Event(pass);
+    } else {
+        Store(pass.command, Ov_OBJECT_MODIFIED, Object_Value(Ov_Object()));
+        Store(pass.command, OLD_ACTIONS, Empty_List());
+        Store(pass.command, ACTIONS, Empty_List());
+    }
+
+    Ov_Object menubar = pass.dialog.Is_Valid() ? Object_In(pass.dialog.Get(MENUBAR, Lenient)) : Ov_Object();
+    Ov_Object holder_owner = menubar.Is_Valid() ? Object_In(menubar.Get(Ov_OPERATES_ON, Lenient)) : Ov_Object();
+    if (page == 0 && pass.dialog.Is_Valid() && pass.dialog.Get(MOUSE_STATE, Lenient) == true && holder_owner.Is_Valid())
+        save_and_reset_mouse_state(pass.command, holder_owner);
+    else
+        Store(pass.command, MOUSE_STATE, Empty_List());
+    Store(pass.command, Ov_VALUE, page);
+    Store(pass.dialog, DIALOG_NAME, page);
+    Heading("Completed Behavior Creation");
+}
+
+}  // namespace
+
+KELVO_DESCRIPTION_METHOD(Ov_Object_Method, done_do);

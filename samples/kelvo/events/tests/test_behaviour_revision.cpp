@@ -1,0 +1,185 @@
+// The Done command's revision, end to end through an undo history: the trace, a first
+// behaviour, an exact repeat, and what the pass leaves as it was.
+
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "Revision_Test.h"
+#include "descriptions/Behaviour_Printers.h"
+#include "events/Behaviour_Revision.h"
+
+namespace {
+
+using namespace revision_test;
+
+const std::set<std::string> headings = {
+    "Started Behavior Creation", "Unfiltered Demonstration", "Original Description", "Reduced Demonstration",
+    "History", "Original Paths", "Identical Actions", "Similar Actions", "Remaining Paths",
+    "Remaining Demonstration", "New Description", "Changes", "Completed Behavior Creation"};
+
+class Revision_Pass_Test : public Revision_Test {
+public:
+    Ov_Object a = Rectangle_In(drawing, 0, 0, 10, 10).Set_Name("A");
+    Ov_Object b = Rectangle_In(drawing, 50, 0, 10, 10).Set_Name("B");
+    Key_Holder value_holder{"VALUE", Ov_VALUE};
+    Ov_Object source = Made(Input_Event, "source");  // the event whose behaviour is revised
+    Ov_Object dialog = Named("dialog");
+    Ov_Object handler = Named("handler");
+    Ov_Object done = Command(Done_Command, "done");
+    std::vector<std::string> trace;
+
+    Revision_Pass_Test()
+    {
+        a.Set(Ov_VALUE, 1, Ov_SET_MAY_CREATE);
+        b.Set(Ov_VALUE, 1, Ov_SET_MAY_CREATE);
+        dialog.Add(Ov_UNDO_HANDLER, Value_Of(handler)).Add(DIALOG_NAME, 0).Add(HIGHLIGHTED_OBJECTS, Objects({a}));
+        done.Set(Ov_OPERATES_ON, Value_Of(dialog));
+    }
+
+    // The old behaviour: set A's VALUE to 5.
+    Ov_Object Behaviour()
+    {
+        Ov_Object set = Made(Change_Property_Action, "set");
+        set.Set(Ov_OBJECT_MODIFIED, Value_Of(a)).Set(Ov_SLOT_FOR_VALUE, Ov_Value(value_holder.To_Wrapper())).Set(Ov_VALUE, 5);
+        Ov_Object holder = Made(Behavior_Holder, "old_holder");
+        holder.Set(ACTIONS, Objects({set}));
+        source.Set(ACTIONS, Value_Of(holder));
+        return holder;
+    }
+    // The copy of the source event the undo history keeps, after its behaviour ran.
+    Ov_Object Happened()
+    {
+        Ov_Object happened = source.Copy_Without_Constraints();
+        run_event_behavior(happened, Object_In(source.Get(ACTIONS)));
+        return happened;
+    }
+    // A user's edit: B's VALUE set from 1 to 7.
+    Ov_Object Edit()
+    {
+        Ov_Object edit = Step(Change_Property_Event, b, 1, 7);
+        edit.Add(Ov_SLOT_FOR_VALUE, int{Ov_VALUE});
+        b.Set(Ov_VALUE, 7);
+        return edit;
+    }
+    static Ov_Object Object_In(const Ov_Value& value)
+    {
+        return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
+    }
+
+    void Done(std::initializer_list<Ov_Object> history)
+    {
+        handler.Set(Ov_COMMAND, Objects(history), Ov_SET_MAY_CREATE);
+        testing::internal::CaptureStdout();
+        done_do_method(done);
+        std::istringstream printed(testing::internal::GetCapturedStdout());
+        for (std::string line; std::getline(printed, line);)
+            if (headings.count(line))
+                trace.push_back(line);
+    }
+    static std::string Description_Text(const Ov_Value& description)
+    {
+        std::ostringstream text;
+        print_description(text, description);
+        return text.str();
+    }
+};
+
+TEST_F(Revision_Pass_Test, WithNoEventNothingChanges)
+{
+    Done({Do_Something_Command});
+    EXPECT_EQ(trace, (std::vector<std::string>{"Started Behavior Creation", "Unfiltered Demonstration",
+                                               "Completed Behavior Creation"}));
+    EXPECT_FALSE(Object_In(done.Get(Ov_OBJECT_MODIFIED)).Is_Valid());
+    EXPECT_FALSE(Object_In(source.Get(ACTIONS)).Is_Valid());
+    EXPECT_EQ(done.Get(Ov_VALUE), 0);
+}
+
+TEST_F(Revision_Pass_Test, AFirstDemonstrationInstallsTheReducedMergedSteps)
+{
+    Ov_Object happened = Happened();
+    Done({Edit(), Do_Something_Command, happened});
+    EXPECT_EQ(trace, (std::vector<std::string>{"Started Behavior Creation", "Unfiltered Demonstration",
+                                               "Original Description", "Reduced Demonstration",
+                                               "Completed Behavior Creation"}));
+    Ov_Object holder = Object_In(source.Get(ACTIONS));
+    ASSERT_TRUE(holder.Is_Valid());
+    EXPECT_EQ(Object_In(done.Get(ACTIONS)), holder);
+    EXPECT_EQ(Object_In(done.Get(Ov_OBJECT_MODIFIED)), source);
+    Ov_Value_List steps(holder.Get(ACTIONS));
+    ASSERT_EQ(steps.Length(), 1);
+    Ov_Object step = Nth(steps, 0);
+    EXPECT_TRUE(step.Is_Instance_Of(Change_Property_Action));
+    EXPECT_EQ(Object_In(step.Get(Ov_OBJECT_MODIFIED)), b);
+    EXPECT_EQ(step.Get(Ov_VALUE), 7);
+}
+
+TEST_F(Revision_Pass_Test, AnExactRepeatInstallsAtOnceAndLeavesTheOldAsItWas)
+{
+    Ov_Object old_holder = Behaviour();
+    std::string old_text = Description_Text(old_holder.Get(ACTIONS));
+    Ov_Object happened = Happened();
+    Ov_Object ran = Nth(Ov_Value_List(happened.Get(HISTORY)), 0);
+    dialog.Set(DIALOG_NAME, 4);
+    Done({Do_Something_Command, happened});
+
+    EXPECT_EQ(trace, std::vector<std::string>(
+                         {"Started Behavior Creation", "Unfiltered Demonstration", "Original Description",
+                          "Reduced Demonstration", "History", "Original Paths", "Identical Actions", "Similar Actions",
+                          "Remaining Paths", "Remaining Demonstration", "New Description", "Changes",
+                          "Completed Behavior Creation"}));
+    Ov_Object holder = Object_In(source.Get(ACTIONS));
+    EXPECT_FALSE(holder == old_holder);
+    EXPECT_EQ(Object_In(done.Get(ACTIONS)), holder);
+    EXPECT_EQ(Object_In(done.Get(OLD_ACTIONS)), old_holder);
+    EXPECT_EQ(done.Get(Ov_VALUE), 0);
+    EXPECT_EQ(dialog.Get(DIALOG_NAME), 0);
+    EXPECT_EQ(done.Get(Ov_OLD_VALUE), 4) << "the dialog's page is kept for the undo";
+    EXPECT_EQ(Ov_Value_List(done.Get(UNRESOLVED)).Length(), 0);
+    EXPECT_EQ(Description_Text(holder.Get(ACTIONS)), old_text);
+    EXPECT_EQ(Description_Text(old_holder.Get(ACTIONS)), old_text);
+    EXPECT_EQ(Nth(Ov_Value_List(happened.Get(HISTORY)), 0), ran) << "the event keeps the copy that ran";
+    EXPECT_EQ(Ov_Value_List(dialog.Get(HIGHLIGHTED_OBJECTS)).Length(), 0);
+    EXPECT_EQ(Ov_Value_List(done.Get(OLD_HIGHLIGHTED_OBJECTS)).Length(), 1);
+}
+
+TEST_F(Revision_Pass_Test, ANewStepAfterTheRepeatedBehaviourIsAddedToIt)
+{
+    Ov_Object old_holder = Behaviour();
+    Ov_Object happened = Happened();
+    Done({Edit(), Do_Something_Command, happened});
+    EXPECT_EQ(trace.size(), headings.size());
+    Ov_Object holder = Object_In(source.Get(ACTIONS));
+    ASSERT_FALSE(holder == old_holder);
+    Ov_Value_List steps(holder.Get(ACTIONS));
+    ASSERT_EQ(steps.Length(), 2);
+    EXPECT_EQ(Name_Of(Nth(steps, 0)), "set");
+    EXPECT_EQ(Object_In(Nth(steps, 1).Get(Ov_OBJECT_MODIFIED)), b);
+    EXPECT_EQ(Names(Ov_Value_List(old_holder.Get(ACTIONS))), (std::vector<std::string>{"set"}));
+}
+
+TEST_F(Revision_Pass_Test, AStoppedActionAndANewStepBecomeADecisionLeftForTheQuestions)
+{
+    Ov_Object old_holder = Behaviour();
+    std::string old_text = Description_Text(old_holder.Get(ACTIONS));
+    Ov_Object happened = Happened();
+    Ov_Object stop = Command(Stop_That_Command, "stop");
+    stop.Set(STOPPED_ACTIONS, happened.Get(HISTORY));
+    a.Set(Ov_VALUE, 1);  // what stopping the action undid
+    Done({Edit(), stop, happened});
+
+    EXPECT_EQ(trace.size(), headings.size());
+    EXPECT_EQ(Object_In(source.Get(ACTIONS)), old_holder) << "nothing is installed while questions are left";
+    EXPECT_EQ(Description_Text(old_holder.Get(ACTIONS)), old_text);
+    EXPECT_GT(Ov_Value_List(done.Get(UNRESOLVED)).Length(), 0);
+    Ov_Object holder = Object_In(dialog.Get(NEW_ACTIONS));
+    ASSERT_TRUE(holder.Is_Valid());
+    Ov_Value_List description(holder.Get(ACTIONS));
+    ASSERT_EQ(description.Length(), 1);
+    Ov_Object decision = Nth(description, 0);
+    EXPECT_TRUE(decision.Is_Instance_Of(Choice_Command));
+    EXPECT_EQ(Ov_Value_List(decision.Get(ALL_ACTIONS)).Length(), 2);
+}
+
+}  // namespace
