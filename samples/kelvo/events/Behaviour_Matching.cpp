@@ -23,6 +23,12 @@
 #include "objects/Ov_Slot_Access_Context.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
+// [SECTION] Tests used by the matching
+// [SECTION] Linking a pair
+// [SECTION] Objects made by old creations and their counterparts
+// [SECTION] Disagreement with the state before and now
+// [SECTION] The three passes
+
 namespace {
 
 using namespace description_reads;
@@ -88,6 +94,8 @@ public:
     Context_Slot_Access& history;
     Evaluation_Environment environment;
 };
+
+// [SECTION] Tests used by the matching
 
 bool same_kind(const Ov_Object& d, const Ov_Object& a)
 {
@@ -179,6 +187,8 @@ Ov_Value Widened(const Ov_Value& list_or_item, const Ov_Value& more)
     widened.Add(more);
     return List_Value(widened);
 }
+
+// [SECTION] Linking a pair
 
 void Note_Shuffled(Ov_Object& a, const Ov_Object& d)
 {
@@ -312,6 +322,8 @@ private:
     std::vector<Pair> paired;
 };
 
+// [SECTION] Disagreement with the state before and now
+
 // The current state of the object that the action changes, read through the current
 // slot-access context.
 Ov_Value State_Of(const Ov_Object& object, const Ov_Object& action)
@@ -383,6 +395,8 @@ Ov_Value_List Difference(const std::vector<Ov_Value>& a, const std::vector<Ov_Va
 }
 
 }  // namespace
+
+// [SECTION] The three passes
 
 Ov_Value translated_through_map(const Ov_Value& objects, Object_Map& map)
 {

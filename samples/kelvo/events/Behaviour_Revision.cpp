@@ -208,6 +208,7 @@ int Revise(Pass& pass, Ov_Value old)
     Heading("Changes");
     std::cout << List_Value(differences) << std::endl;
     print_change_tree(List_Value(differences));
+    resolve_automatic_changes(pass.highlighted, differences, leaves);
 
     Store(pass.command, UNRESOLVED, List_Value(differences));
     Store(pass.dialog, UNRESOLVED, List_Value(differences));

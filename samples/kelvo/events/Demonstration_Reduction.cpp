@@ -20,9 +20,16 @@
 #include "interactors/Ov_Inter_Location.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
+// [SECTION] Shared helpers
+// [SECTION] The reducer: the common rule, the action reducers, the event reducers
+// [SECTION] Finishing creations
+// [SECTION] Merging similar steps
+
 namespace {
 
 using namespace description_reads;
+
+// [SECTION] Shared helpers
 
 bool Is(const Ov_Object& object, const Ov_Object& prototype)
 {
@@ -89,6 +96,8 @@ Ov_Object Owner_Outside_Flip_Book(const Ov_Object& object)
         return object.Get_Owner();
     return object;
 }
+
+// [SECTION] The reducer: the common rule, the action reducers, the event reducers
 
 class Reducer {
 public:
@@ -493,6 +502,8 @@ void reduce_demonstration(Ov_Value_List& demonstration, Ov_Value_List& prototype
     }
 }
 
+// [SECTION] Finishing creations
+
 void finish_creation(Ov_Object& creation, const Ov_Value_List& demonstration)
 {
     Ov_Object object = Object_In(creation.Get(Ov_OBJECT_MODIFIED, Lenient));
@@ -562,6 +573,8 @@ void intersect_stationary(Ov_Object& into, const Ov_Object& other, const Ov_Valu
     negate_point_names(fixed, as_line, mine);
     into.Set(STATIONARY, List_Value(fixed));
 }
+
+// [SECTION] Merging similar steps
 
 namespace {
 
