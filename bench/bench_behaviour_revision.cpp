@@ -29,6 +29,7 @@
 
 #include "Drawing_Of_Squares.h"
 #include "Headless_Toolkit.h"
+#include "Value_Making.h"
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Nodes.h"
@@ -57,18 +58,8 @@
 
 namespace {
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-Ov_Value List_Value(const std::vector<Ov_Value>& items)
-{
-    Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : items)
-        list.Add(item);
-    return Ov_Value(list.To_Wrapper());
-}
+using bench::List_Value;
+using bench::Value_Of;
 
 // The decision always takes its first alternative.
 Ov_Value first_alternative(Ov_Object& decision, Evaluation_Environment&)
