@@ -29,6 +29,7 @@ namespace {
 bool made_behavior_command = false;
 bool made_plain_commands = false;
 bool made_line = false;
+bool made_contents = false;
 
 Ov_Value Empty_List()
 {
@@ -77,7 +78,6 @@ void Make_Plain_Commands()
         .Add(Ov_OPERATES_ON, Ov_Object())
         .Add(HISTORY, Empty_List())
         .Add(SOURCE_EVENT, Ov_Object());
-    Contents_Command = Ov_Command.Create("Contents_Command");
 }
 
 }  // namespace
@@ -91,6 +91,10 @@ void make_revision_least_forms()
     if (!Back_Up_Command.Is_Valid()) {
         Make_Plain_Commands();
         made_plain_commands = true;
+    }
+    if (!Contents_Command.Is_Valid()) {
+        Contents_Command = Ov_Command.Create("Contents_Command");
+        made_contents = true;
     }
     if (!Line_Proto.Is_Valid()) {
         Line_Proto = Ov_Line.Create("Line_Proto");
@@ -108,7 +112,8 @@ void cleanup_revision_least_forms()
         made = false;
     };
     destroy(made_behavior_command, {&Behavior_Command});
-    destroy(made_plain_commands, {&Back_Up_Command, &Advance_Command, &Reshuffle_Command, &Contents_Command});
+    destroy(made_plain_commands, {&Back_Up_Command, &Advance_Command, &Reshuffle_Command});
+    destroy(made_contents, {&Contents_Command});
     destroy(made_line, {&Line_Proto});
     for (Ov_Object* handle : {&Behavior_Command, &Response_Command, &Do_Something_Command, &Stop_That_Command,
                               &Done_Command, &Cancel_Command, &Back_Up_Command, &Advance_Command, &Reshuffle_Command,

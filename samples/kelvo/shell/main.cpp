@@ -14,6 +14,7 @@
 #include "descriptions/Description_Frame.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "editing/Ov_Editing_Commands.h"
+#include "editor/Behavior_Commands.h"
 #include "editor/Editor_Prototypes.h"
 #include "editing/Ov_Selection_Widgets.h"
 #include "events/Event_Prototypes.h"
@@ -50,7 +51,9 @@ int Kelvo_Main(int, char**)
     Init_Context_Nodes();
     init_actions();
     init_editor_parts();
+    init_behavior_commands();
     Ov_Handle_Events_Once(false);
+    cleanup_behavior_commands();
     cleanup_editor_parts();
     cleanup_actions();
     Cleanup_Context_Nodes();
