@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <iostream>
+#include <list>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "Counting_Allocation.h"
@@ -27,6 +29,7 @@
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Value_List.h"
+#include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -102,8 +105,10 @@ void Break_Trace_Menu_Opened_After_A_Selection(benchmark::State& state)
 {
     bench::Start_Toolkit();
     Ov_Object object = ROOT.Create();
+    // The registry keeps the texts of the names it is given.
+    static std::list<std::string> names;
     for (int n = 0; n < 20; ++n)
-        object.Add(Ov_Register_Slot_Name(n % 2 ? "BENCH_WHY_WATCHED" : "BENCH_WHY_OTHER"), n);
+        object.Add(Ov_Register_Slot_Name(names.emplace_back("BENCH_MENU_SLOT_" + std::to_string(n)).c_str()), n);
     Ov_Object window = make_inspector_window(object, 504, 45, 0);
     bench::Settle();
     Ov_Object group(window.Get(Ov_GROUP_OBJECT));
