@@ -14,6 +14,8 @@ extern const Ov_Slot_Key CHANGED_SLOT;            // revision mark: the slot tha
 extern const Ov_Slot_Key CHANGED_VALUE;           // revision mark: its demonstrated value
 extern const Ov_Slot_Key MATCHING_LIST;           // revision: the demonstrated steps matched
 extern const Ov_Slot_Key MOVED_PARTS;             // a creation's objects moved into the new one
+extern const Ov_Slot_Key GROUP_MOVES;             // a performed move's moves of groups, in step (never saved)
+extern const Ov_Slot_Key GROUP_MOVES_BACK;        // a stop's moves that put groups back (never saved)
 extern const Ov_Slot_Key OLD_ORDER;               // part order of the old owner before a move
 extern const Ov_Slot_Key NEW_ORDER;               // part order of the new owner before a move
 extern const Ov_Slot_Key OLD_OWNER;               // a moved object's owner before the move

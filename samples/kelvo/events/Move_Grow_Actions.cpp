@@ -7,6 +7,7 @@
 // location is needed that is no location is skipped with an error line.
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -43,35 +44,93 @@ Ov_Value Location_Value(const Ov_Inter_Location& location)
     return Ov_Value(location.To_Wrapper());
 }
 
+// A group move as it is kept on the action: (before, after, mirror width, mirror height); no
+// value when no group was moved.
+Ov_Value Group_Move_Value(const Group_Move& move)
+{
+    if (!move.before.Is_Valid())
+        return Ov_No_Value;
+    return List_Value(List_Of({Location_Value(move.before), Location_Value(move.after), move.mirror_width,
+                               move.mirror_height}));
+}
+
+Group_Move Group_Move_In(const Ov_Value& value)
+{
+    std::vector<Ov_Value> items = Items_In(value);
+    if (items.size() != 4 || !Ov_Inter_Location::Holds_Type(items[0]) || !Ov_Inter_Location::Holds_Type(items[1]) ||
+        items[2].Get_Tag() != Ov_INT_TAG || items[3].Get_Tag() != Ov_INT_TAG)
+        return {};
+    return {Ov_Inter_Location(items[0]), Ov_Inter_Location(items[1]), int(items[2]), int(items[3])};
+}
+
+void Forget(Ov_Object& action, Ov_Slot_Key key)
+{
+    if (action.Get_Without_Error(key).Has_Value())
+        action.Set(key, Ov_No_Value);
+}
+
+// The moves kept in a slot of the action, one per object or one for the one object; the
+// slot is not made when no group moved.
+void Keep_Group_Moves(Ov_Object& action, Ov_Slot_Key key, Ov_Value_List moves, bool list_form)
+{
+    bool any = false;
+    for (moves.Start(); !moves.Past_Last(); moves.Next())
+        any = any || moves.Get().Has_Value();
+    if (any)
+        action.Set(key, list_form ? List_Value(moves) : moves.Get_First(), Ov_SET_MAY_CREATE);
+    else
+        Forget(action, key);
+}
+
 void move_grow_do(Ov_Object action)
 {
+    Action_Steps steps = action_steps(action, {Ov_VALUE, GROUP_MOVES_BACK});
+    // A stop's take-back is followed once: a copy of this action performed later works its
+    // moves out again.
+    Forget(action, GROUP_MOVES_BACK);
     if (!action.Get_Without_Error(Ov_VALUE).Has_Value()) {
         action.Set(Ov_OLD_VALUE, Ov_No_Value, Ov_SET_MAY_CREATE);
+        Forget(action, GROUP_MOVES);
         return;
     }
-    Action_Steps steps = action_steps(action, {Ov_VALUE});
-    Ov_Value_List befores = Ov_Value_List::New_Empty_List();
+    Ov_Value_List befores = Ov_Value_List::New_Empty_List(), moves = Ov_Value_List::New_Empty_List();
     for (std::size_t i = 0; i < steps.objects.size(); ++i) {
         Ov_Inter_Location location;
         if (!steps.objects[i].Is_Valid() || !location_in(steps.entries[0][i], location)) {
             befores.Add(Ov_No_Value);
+            moves.Add(Ov_No_Value);
             continue;
         }
-        befores.Add(Location_Value(apply_location(steps.objects[i], location)));
+        Group_Move move = Group_Move_In(steps.entries[1][i]);
+        befores.Add(Location_Value(apply_location(steps.objects[i], location, &move)));
+        moves.Add(Group_Move_Value(move));
     }
     action.Set(Ov_OLD_VALUE, steps.list_form ? List_Value(befores) : befores.Get_First(), Ov_SET_MAY_CREATE);
+    Keep_Group_Moves(action, GROUP_MOVES, moves, steps.list_form);
 }
 
-// Puts each object from the location of one slot to that of the other.
+// Puts each object from the location of one slot to that of the other. An object whose group
+// this action moved has the group put back (or moved again) exactly as it was moved. Parts of
+// one group moved it one after the other, so undo takes the objects from the last.
 void Restore_All(const Ov_Object& action, Ov_Slot_Key from_key, Ov_Slot_Key to_key)
 {
-    Action_Steps steps = action_steps(action, {from_key, to_key});
-    for (std::size_t i = 0; i < steps.objects.size(); ++i) {
-        if (!steps.objects[i].Is_Valid() || !steps.entries[1][i].Has_Value())
+    bool back = to_key == Ov_OLD_VALUE;
+    Action_Steps steps = action_steps(action, {from_key, to_key, GROUP_MOVES});
+    std::size_t count = steps.objects.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        std::size_t i = back ? count - 1 - step : step;
+        const Ov_Object& object = steps.objects[i];
+        if (!object.Is_Valid() || !steps.entries[1][i].Has_Value())
             continue;
+        Group_Move move = Group_Move_In(steps.entries[2][i]);
+        Ov_Object top = moved_ancestor(object);
+        if (move.before.Is_Valid() && !(top == object)) {
+            back ? move_group_back(top, move) : move_group(top, move);
+            continue;
+        }
         Ov_Inter_Location from, to;
         if (location_in(steps.entries[0][i], from) && location_in(steps.entries[1][i], to))
-            restore_location(steps.objects[i], from, to);
+            restore_location(object, from, to);
     }
 }
 
@@ -89,21 +148,27 @@ void move_grow_redo(Ov_Object action)
 
 Ov_Object move_grow_stop(Ov_Object& action, Ov_Value& stopped)
 {
-    Action_Steps steps = action_steps(action, {Ov_OLD_VALUE, Ov_VALUE});
+    Action_Steps steps = action_steps(action, {Ov_OLD_VALUE, Ov_VALUE, GROUP_MOVES});
     if (!steps.list_form)
         return Ov_Object();
     std::vector<std::size_t> kept_at = stopped_positions(steps, stopped);
     if (kept_at.size() >= valid_objects(steps))
         return Ov_Object();
     Ov_Value_List kept = Ov_Value_List::New_Empty_List(), from = Ov_Value_List::New_Empty_List(),
-                  to = Ov_Value_List::New_Empty_List();
+                  to = Ov_Value_List::New_Empty_List(), moves_back = Ov_Value_List::New_Empty_List();
     for (std::size_t i : kept_at) {
         kept.Add(Object_Value(steps.objects[i]));
         from.Add(steps.entries[1][i]);
         to.Add(steps.entries[0][i]);
+        Group_Move move = Group_Move_In(steps.entries[2][i]);
+        std::swap(move.before, move.after);
+        moves_back.Add(Group_Move_Value(move));
     }
     Ov_Object back = Move_Grow_Action.Create();
     back.Set(Ov_OBJECT_MODIFIED, List_Value(kept)).Set(Ov_OLD_VALUE, List_Value(from)).Set(Ov_VALUE, List_Value(to));
+    // Performing it puts each group back where it stood, which working the move out again
+    // from the part's places would miss.
+    Keep_Group_Moves(back, GROUP_MOVES_BACK, moves_back, true);
     return back;
 }
 
@@ -111,11 +176,11 @@ void move_grow_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
 {
     if (!action.Get_Without_Error(Ov_VALUE).Has_Value())
         return;
-    Action_Steps steps = action_steps(action, {Ov_OLD_VALUE, Ov_VALUE});
+    Action_Steps steps = action_steps(action, {Ov_OLD_VALUE, Ov_VALUE, GROUP_MOVES});
     std::size_t at = position_of_target(steps, target);
     if (at < steps.objects.size())
         restore_ghost_location(ghost, target, Location_Entry(steps.entries[1][at]),
-                               Location_Entry(steps.entries[0][at]));
+                               Location_Entry(steps.entries[0][at]), Group_Move_In(steps.entries[2][at]));
 }
 
 // The object a location is relative to; a flip book stands for its deck when decks are

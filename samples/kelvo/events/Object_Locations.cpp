@@ -79,6 +79,41 @@ void Trouble_Moving_Group()
     std::cout << "trouble moving group" << std::endl;
 }
 
+// Mirrors the parts as the move says and puts the group at `to` (one of the move's places).
+// A group already there is not written, so a move that stayed in place wakes no demons.
+void Put_Group(const Ov_Object& group, const Group_Move& move, const Ov_Inter_Location& to)
+{
+    if (!group.Is_Valid() || !move.before.Is_Valid() || !to.Is_Valid())
+        return;
+    if (move.mirror_width != 0)
+        Mirror_Parts(group, move.mirror_width, true);
+    if (move.mirror_height != 0)
+        Mirror_Parts(group, move.mirror_height, false);
+    if (!(Ov_Inter_Location(group) == to))
+        set_object_location(group, to);
+}
+
+// A location relative to the group, taken from where the group stood before the move to
+// where it stands now (moved by the difference); any other location as it stands.
+Ov_Inter_Location Reframed(const Ov_Inter_Location& location, const Ov_Object& group, const Group_Move& move)
+{
+    if (!location.Is_Valid() || !move.before.Is_Valid() || !(location.Get_Ref_Obj() == group) ||
+        !(move.before.Get_Ref_Obj() == group.Get_Owner()))
+        return location;
+    Numbers then = Numbers_Of(move.before), now = Numbers_Of(Ov_Inter_Location(group));
+    std::int64_t dx = then.n[0] - now.n[0], dy = then.n[1] - now.n[1];
+    Numbers p = Numbers_Of(location);
+    p.n[0] += dx;
+    p.n[1] += dy;
+    if (location.Is_As_Line()) {
+        p.n[2] += dx;
+        p.n[3] += dy;
+    }
+    Ov_Inter_Location moved = location.Copy();
+    moved.Set_Points(Coordinate(p.n[0]), Coordinate(p.n[1]), Coordinate(p.n[2]), Coordinate(p.n[3]), true);
+    return moved;
+}
+
 }  // namespace
 
 void set_object_location(const Ov_Object& object, const Ov_Inter_Location& location)
@@ -101,8 +136,11 @@ void set_object_location(const Ov_Object& object, const Ov_Inter_Location& locat
         target.Set(Ov_HEIGHT, n4);
 }
 
-Ov_Inter_Location apply_location(const Ov_Object& object, const Ov_Inter_Location& location)
+Ov_Inter_Location apply_location(const Ov_Object& object, const Ov_Inter_Location& location, Group_Move* move)
 {
+    Group_Move given = move ? *move : Group_Move();
+    if (move)
+        *move = Group_Move();
     Ov_Inter_Location before(object);
     if (!location.Is_Valid())
         return before;
@@ -112,25 +150,37 @@ Ov_Inter_Location apply_location(const Ov_Object& object, const Ov_Inter_Locatio
         return before;
     }
     before.Translate_To(top);
-    resize_group_for_part(top, location, before);
+    Group_Move made = given.before.Is_Valid() && given.before == Ov_Inter_Location(top)
+                          ? given
+                          : group_move_for_part(top, location, before);
+    move_group(top, made);
+    if (move)
+        *move = made;
     return before;
 }
 
 void resize_group_for_part(const Ov_Object& group, const Ov_Inter_Location& new_part,
                            const Ov_Inter_Location& old_part)
 {
+    move_group(group, group_move_for_part(group, new_part, old_part));
+}
+
+Group_Move group_move_for_part(const Ov_Object& group, const Ov_Inter_Location& new_part,
+                               const Ov_Inter_Location& old_part)
+{
+    Group_Move move;
     if (!group.Is_Valid() || !new_part.Is_Valid() || !old_part.Is_Valid())
-        return;
-    Ov_Inter_Location location(group);
+        return move;
+    move.before = Ov_Inter_Location(group);
+    move.after = move.before.Copy();
     Ov_Object system = group.Get_Owner();
-    Numbers g = Numbers_Of(location);
+    Numbers g = Numbers_Of(move.before);
     Numbers o = Numbers_Of(In_System_Of(old_part, system));
     Numbers n = Numbers_Of(In_System_Of(new_part, system));
-    bool mirror_x = false, mirror_y = false;
     if (new_part.Is_As_Line()) {
         if (o.n[0] == o.n[2] || o.n[1] == o.n[3]) {
             Trouble_Moving_Group();
-            return;
+            return move;
         }
         double sx = double(n.n[2] - n.n[0]) / double(o.n[2] - o.n[0]);
         double sy = double(n.n[3] - n.n[1]) / double(o.n[3] - o.n[1]);
@@ -141,30 +191,36 @@ void resize_group_for_part(const Ov_Object& group, const Ov_Inter_Location& new_
         if (g.n[2] < 0) {
             g.n[0] += g.n[2];
             g.n[2] = -g.n[2];
-            mirror_x = true;
+            move.mirror_width = Coordinate(g.n[2]);
         }
         if (g.n[3] < 0) {
             g.n[1] += g.n[3];
             g.n[3] = -g.n[3];
-            mirror_y = true;
+            move.mirror_height = Coordinate(g.n[3]);
         }
     } else {
         // A part of no size gives no ratio to scale the group by.
         if (o.n[2] == 0 || o.n[3] == 0) {
             Trouble_Moving_Group();
-            return;
+            return move;
         }
         g.n[0] = n.n[0] - (o.n[0] - g.n[0]) * n.n[2] / o.n[2];
         g.n[1] = n.n[1] - (o.n[1] - g.n[1]) * n.n[3] / o.n[3];
         g.n[2] = g.n[2] * n.n[2] / o.n[2];
         g.n[3] = g.n[3] * n.n[3] / o.n[3];
     }
-    if (mirror_x)
-        Mirror_Parts(group, g.n[2], true);
-    if (mirror_y)
-        Mirror_Parts(group, g.n[3], false);
-    location.Set_Points(Coordinate(g.n[0]), Coordinate(g.n[1]), Coordinate(g.n[2]), Coordinate(g.n[3]), true);
-    set_object_location(group, location);
+    move.after.Set_Points(Coordinate(g.n[0]), Coordinate(g.n[1]), Coordinate(g.n[2]), Coordinate(g.n[3]), true);
+    return move;
+}
+
+void move_group(const Ov_Object& group, const Group_Move& move)
+{
+    Put_Group(group, move, move.after);
+}
+
+void move_group_back(const Ov_Object& group, const Group_Move& move)
+{
+    Put_Group(group, move, move.before);
 }
 
 void restore_location(const Ov_Object& object, const Ov_Inter_Location& current, const Ov_Inter_Location& target)
@@ -179,14 +235,15 @@ void restore_location(const Ov_Object& object, const Ov_Inter_Location& current,
 }
 
 void restore_ghost_location(const Ov_Object& ghost, const Ov_Object& target, const Ov_Inter_Location& current,
-                            const Ov_Inter_Location& earlier)
+                            const Ov_Inter_Location& earlier, const Group_Move& move)
 {
     if (!ghost.Is_Valid() || !earlier.Is_Valid())
         return;
-    if (moved_ancestor(target) == target)
+    Ov_Object top = moved_ancestor(target);
+    if (top == target)
         set_object_location(ghost, earlier);
     else
-        resize_group_for_part(ghost, earlier, current);
+        resize_group_for_part(ghost, Reframed(earlier, top, move), Reframed(current, top, move));
 }
 
 bool location_in(const Ov_Value& value, Ov_Inter_Location& location)

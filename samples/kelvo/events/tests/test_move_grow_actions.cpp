@@ -196,6 +196,111 @@ TEST_F(Move_Grow_Test, UndoRedoAndStopKeepTheListsInStep)
     EXPECT_FALSE(none.Get(Ov_OLD_VALUE).Has_Value());
 }
 
+// The update cycle, without the lines a resize-parts group writes when it resizes.
+void Update_Quietly()
+{
+    testing::internal::CaptureStdout();
+    graphics_test::Update();
+    testing::internal::GetCapturedStdout();
+}
+
+// The places of a group and of its parts, in order.
+std::vector<Box> Places_In(const Ov_Object& group)
+{
+    std::vector<Box> places{Move_Grow_Test::Box_Of(group)};
+    Ov_Value_List parts(group.Get(Ov_GRAPHICAL_PARTS));
+    for (parts.Start(); !parts.Past_Last(); parts.Next())
+        places.push_back(Move_Grow_Test::Box_Of(Ov_Object(parts.Get())));
+    return places;
+}
+
+TEST_F(Move_Grow_Test, UndoAndStopPutAGroupMovedForItsPartBackExactlyAndRedoMovesItAgain)
+{
+    // Each group stands away from the drawing's origin, so that where the group stood when
+    // the places were recorded matters once it has moved.
+    enum Shape { box_in_plain, box_in_plain_drawing_value, box_in_scaler, line_swapped, line_swapped_and_doubled };
+    struct Case {
+        const char* name;
+        Shape shape;
+        Box group_moved;
+    } cases[] = {
+        {"plain group, place relative to it", box_in_plain, {110, 0, 200, 50}},
+        {"plain group, place relative to the drawing", box_in_plain_drawing_value, {110, 0, 200, 50}},
+        {"resize-parts group", box_in_scaler, {110, 0, 200, 50}},
+        {"line whose ends swap", line_swapped, {40, 0, 100, 50}},
+        {"line whose ends swap, twice as wide", line_swapped_and_doubled, {-30, 0, 200, 50}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        Ov_Object group = Group_At(one.shape == box_in_scaler ? Ov_Resize_Parts_Group : Ov_Group, 100, 0, 100, 50);
+        Update_Quietly();
+        bool line = one.shape == line_swapped || one.shape == line_swapped_and_doubled;
+        Ov_Object part = line ? Line_In(group, 10, 10, 30, 20) : Rectangle_In(group, 10, 10, 20, 20);
+        Rectangle_In(group, 5, 0, 10, 10);
+        Ov_Object other = Rectangle_In(drawing, 0, 0, 5, 5);
+        Ov_Value value = one.shape == box_in_plain_drawing_value ? At(drawing, 130, 10, 40, 20)
+                         : one.shape == line_swapped             ? At(group, 30, 10, 10, 20, true)
+                         : one.shape == line_swapped_and_doubled ? At(group, 50, 10, 10, 20, true)
+                                                                 : At(group, 30, 10, 40, 20);
+        Ov_Object action =
+            Move(List_Value({Value_Of(part), Value_Of(other)}), List_Value({value, At(drawing, 300, 0, 5, 5)}));
+        std::vector<Box> before = Places_In(group);
+
+        move_grow_do_method(action);
+        Update_Quietly();
+        EXPECT_EQ(Box_Of(group), one.group_moved);
+        std::vector<Box> moved = Places_In(group);
+        move_grow_undo_method(action);
+        Update_Quietly();
+        EXPECT_EQ(Places_In(group), before) << "undo";
+        EXPECT_EQ(Box_Of(other)[0], 0);
+        move_grow_redo_method(action);
+        Update_Quietly();
+        EXPECT_EQ(Places_In(group), moved) << "redo";
+
+        Ov_Value stopped = Value_Of(part);
+        Ov_Object back = move_grow_stop_method(action, stopped);
+        ASSERT_TRUE(back.Is_Valid());
+        made.Add(Value_Of(back));
+        move_grow_do_method(back);
+        Update_Quietly();
+        EXPECT_EQ(Places_In(group), before) << "Stop That!";
+        EXPECT_EQ(Box_Of(other)[0], 300);
+        move_grow_undo_method(back);
+        Update_Quietly();
+        EXPECT_EQ(Places_In(group), moved) << "the stop undone";
+    }
+
+    // Two parts of one group move it one after the other (the second, asked to stay, keeps
+    // it where the first put it); undo takes them back from the last.
+    Ov_Object group = Group_At(Ov_Group, 100, 0, 100, 50);
+    Ov_Object first = Rectangle_In(group, 10, 10, 20, 20), second = Rectangle_In(group, 5, 0, 10, 10);
+    Ov_Object both = Move(List_Value({Value_Of(first), Value_Of(second)}),
+                          List_Value({At(group, 30, 10, 20, 20), At(group, 5, 0, 10, 10)}));
+    move_grow_do_method(both);
+    EXPECT_EQ(Box_Of(group), (Box{120, 0, 100, 50}));
+    move_grow_undo_method(both);
+    EXPECT_EQ(Box_Of(group), (Box{100, 0, 100, 50}));
+}
+
+TEST_F(Move_Grow_Test, AGhostInACopyOfAMovedGroupGoesWhereThePartWas)
+{
+    Ov_Object scaler = Group_At(Ov_Resize_Parts_Group, 100, 0, 100, 50);
+    Ov_Object part = Rectangle_In(scaler, 10, 10, 20, 20);
+    Update_Quietly();
+    Ov_Object action = Move(Value_Of(part), At(scaler, 30, 10, 40, 20));
+    move_grow_do_method(action);
+    Update_Quietly();
+    // The ghost lies in a copy of the group as it stands now, at (110, 0): the part stood at
+    // 110 in the drawing before the move.
+    Ov_Object copy = scaler.Copy("scaler ghost");
+    made.Add(Value_Of(copy));
+    Ov_Object ghost(Ov_Value_List(copy.Get(Ov_GRAPHICAL_PARTS)).Get_First());
+    ASSERT_EQ(Box_Of(ghost), (Box{20, 10, 40, 20}));
+    move_grow_restore_method(action, part, ghost);
+    EXPECT_EQ(Box_Of(ghost), (Box{0, 10, 20, 20}));
+}
+
 TEST_F(Move_Grow_Test, GhostsAndHistoriesGetTheEarlierLocation)
 {
     Ov_Object box = Rectangle_In(drawing, 1, 2, 10, 20);
