@@ -63,6 +63,15 @@ public:
     }
     // A method value (not counted); tag 0x3000 for null.
     Ov_Value(Ov_Method_Wrapper* method) noexcept;
+    // A pointer to a class derived from a wrapper or a method wrapper is stored as one. Any
+    // other class pointer is refused at compile time: one whose class is only declared where
+    // the value is made would otherwise become a raw pointer of the wrong tag. Cast a pointer
+    // meant as a raw one to void* first.
+    template <typename T>
+        requires(std::is_class_v<T> && !std::is_const_v<T> && !std::is_volatile_v<T>)
+    Ov_Value(T* pointer) noexcept : Ov_Value(From_Class_Pointer(pointer))
+    {
+    }
 
     Ov_Value(const Ov_Value& other) noexcept : tag(other.tag), payload(other.payload) { Add_Own_Reference(); }
     Ov_Value(Ov_Value&& other) noexcept : tag(std::exchange(other.tag, 0)), payload(std::exchange(other.payload, 0)) {}
@@ -183,6 +192,24 @@ private:
     {
         if (Ov_Is_Reference_Counted(tag) && payload)
             Payload_Wrapper()->Drop_Reference();
+    }
+
+    template <typename T>
+    static Ov_Value From_Class_Pointer(T* pointer) noexcept
+    {
+        if constexpr (!requires { sizeof(T); }) {
+            static_assert(requires { sizeof(T); },
+                          "a value made from a pointer to a class only declared here: include the class's header");
+            return Ov_Value();
+        } else if constexpr (std::is_base_of_v<Ov_Wrapper, T>) {
+            return Ov_Value(static_cast<Ov_Wrapper*>(pointer));
+        } else if constexpr (std::is_base_of_v<Ov_Method_Wrapper, T>) {
+            return Ov_Value(static_cast<Ov_Method_Wrapper*>(pointer));
+        } else {
+            static_assert(std::is_base_of_v<Ov_Wrapper, T>,
+                          "a value made from a pointer to a class that is no wrapper: cast it to void* to store it raw");
+            return Ov_Value();
+        }
     }
 
     int Converted_Int(const char* wanted) const;
