@@ -8,13 +8,10 @@
 // index of the parts' positions taken once, the selection is emptied before the objects move
 // (its handles would otherwise follow each one out), parts leave a group front first and
 // arrive on top without restacking, and undo adds a run of parts ending at the front in one
-// pass. Here, at 1,000 and 10,000 (a loaded machine): Clear 9 and 294 ms, its undo 7 and
-// 104 ms, Group 11 and 576 ms, its undo 10 and 624 ms, Duplicate 13 and 174 ms. Undo of Clear
-// and Duplicate stay within fifteen times; Clear and Group and its undo do not: what remains
-// is the group's own bookkeeping of its parts list, where each part taken out is first found
-// by a walk from the list's start (the profile of Clear at 10,000 is that walk and the
-// renumbering of ranks), about N squared over 2 steps for N parts. FIXME-PERF: a way to take
-// many parts out of a group at once belongs to the graphics layer.
+// pass, and a group finds a part leaving it at its rank instead of walking its list. Here, at
+// 1,000 and 10,000 (a loaded machine): Clear 9 and 66 ms, its undo 7 and 99 ms, Group 7 and
+// 136 ms, its undo 13 and 183 ms, Duplicate 15 and 235 ms (before parts were found at their
+// rank: Clear 224, Group 596 and its undo 772 ms at 10,000).
 
 #include <benchmark/benchmark.h>
 

@@ -2,6 +2,7 @@
 // are instanced and copied.
 
 #include "Graphics_Test.h"
+#include "graphics/Ov_Graphical_Parts.h"
 #include "objects/Ov_Value_List.h"
 
 using namespace graphics_test;
@@ -33,6 +34,44 @@ TEST_F(Graphical_Parts_Test, PartsGoOnTopAndRemovalRenumbersTheRest)
     // The prototype's list is not touched.
     EXPECT_TRUE(Ov_Value_List(Ov_Window.Get(Ov_GRAPHICAL_PARTS)).Empty());
     b.Destroy();
+    window.Destroy();
+}
+
+TEST_F(Graphical_Parts_Test, PartsTakenOutFromEitherEndOrTheMiddleLeaveTheRestRankedInOrder)
+{
+    Ov_Object window = Ov_Window.Create();
+    std::vector<Ov_Object> boxes;
+    for (int i = 0; i < 7; ++i)
+        boxes.push_back(Box_In(window, 0, 0));
+    // Each step removes the part at that index of the current list.
+    for (int index : {6, 0, 2, 3, 1, 0, 0}) {
+        std::vector<Ov_Object> expected = Parts_List(window);
+        Ov_Object leaving = expected[std::size_t(index)];
+        expected.erase(expected.begin() + index);
+        window.Remove_Part(leaving);
+        ASSERT_EQ(Parts_List(window), expected);
+        for (std::size_t rank = 0; rank < expected.size(); ++rank)
+            EXPECT_EQ(int(expected[rank].Get(Ov_RANK)), int(rank));
+    }
+    for (Ov_Object& box : boxes)
+        box.Destroy();
+    window.Destroy();
+}
+
+TEST_F(Graphical_Parts_Test, APartWhoseRankWasSetByHandIsStillFoundWhereItIsListed)
+{
+    Ov_Object window = Ov_Window.Create();
+    Ov_Object a = Box_In(window, 0, 0), b = Box_In(window, 0, 0), c = Box_In(window, 0, 0);
+    a.Set(Ov_RANK, 2);  // c's place
+    window.Remove_Part(a);
+    EXPECT_EQ(Parts_List(window), (std::vector<Ov_Object>{b, c}));
+    b.Set(Ov_RANK, 1);  // c's place again
+    Ov_To_Top(c);
+    Ov_To_Bottom(b);  // found at the bottom although its rank says otherwise
+    EXPECT_EQ(Parts_List(window), (std::vector<Ov_Object>{b, c}));
+    EXPECT_EQ(int(b.Get(Ov_RANK)), 0);
+    EXPECT_EQ(int(c.Get(Ov_RANK)), 1);
+    a.Destroy();
     window.Destroy();
 }
 
