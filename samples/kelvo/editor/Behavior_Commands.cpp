@@ -5,6 +5,7 @@
 #include "commands/Ov_Command_Prototypes.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
+#include "editor/Behavior_Display.h"
 #include "editor/Dialog_Buttons.h"
 #include "editor/Editor_Prototypes.h"
 #include "editor/History_Stepping.h"
@@ -68,10 +69,12 @@ void init_behavior_commands()
     Play_Picture = find_system_image("play.gif");
     Down_Picture = find_system_image("down.gif");
     Ov_Register_Slot_Name("PART");
+    make_behavior_display_prototypes();
 }
 
 void cleanup_behavior_commands()
 {
+    cleanup_behavior_display();
     for (Ov_Object* handle : made_here)
         destroy_editor_prototype(*handle);
     Play_Picture = Ov_Image_Array();
