@@ -71,19 +71,6 @@ Ov_Object Control_Of(const Ov_Object& command)
     return command.Get_Object(Ov_OPERATES_ON);
 }
 
-// The object whose MOUSE_STATE names the mouse-state holder.
-Ov_Object Holder_Owner(const Ov_Object& control)
-{
-    return control.Get_Object(MENUBAR).Get_Object(Ov_OPERATES_ON);
-}
-
-// A command's saved mouse state: a list with items (the empty list saves nothing).
-bool Has_Saved_Mouse_State(const Ov_Object& command)
-{
-    const Ov_Value& saved = command.Get_Without_Error(MOUSE_STATE);
-    return Ov_Value_List::Holds_Type(saved) && Ov_Value_List(saved).Length() > 0;
-}
-
 void Call(Ov_Object object, Ov_Slot_Key key)
 {
     Ov_Object_Method method = object.Get(key);
@@ -126,7 +113,7 @@ void Show_Mouse_Event(Ov_Object& command, Ov_Object& control, const Ov_Object& e
 {
     if (event.Is_Valid() && Is_Instance_Of_Prototype(event, Mouse_Event)) {
         Mouse_State_Method method = event.Get(MOUSE_STATE_METHOD);
-        method(event, Holder_Owner(control), command);
+        method(event, mouse_state_holder_owner(control), command);
         control.Set(MOUSE_STATE, true);
     } else {
         command.Set(MOUSE_STATE, Empty_List());
@@ -176,7 +163,7 @@ void start_undo(Ov_Object command)
     Ov_Object control = Control_Of(command);
     control.Set(HIGHLIGHTED_OBJECTS, Empty_List()).Set(NOTICED_OBJECTS, Empty_List()).Set(DIALOG_NAME, idle_dialog);
     if (control.Get_Without_Error(MOUSE_STATE) == true) {
-        Ov_Object owner = Holder_Owner(control);
+        Ov_Object owner = mouse_state_holder_owner(control);
         reset_mouse_state(owner);
     }
     take_back_stop(command);
@@ -186,8 +173,8 @@ void start_redo(Ov_Object command)
 {
     Ov_Object control = Control_Of(command);
     control.Set(DIALOG_NAME, command.Get(Ov_VALUE)).Set(NOTICED_OBJECTS, command.Get(NOTICED_OBJECTS));
-    if (Has_Saved_Mouse_State(command)) {
-        Ov_Object owner = Holder_Owner(control);
+    if (has_saved_mouse_state(command)) {
+        Ov_Object owner = mouse_state_holder_owner(control);
         restore_mouse_state(command, owner);
         control.Set(MOUSE_STATE, true);
     } else {
@@ -227,8 +214,8 @@ void stop_button_undo(Ov_Object command)
 {
     Ov_Object control = Control_Of(command);
     control.Set(DIALOG_NAME, command.Get(Ov_OLD_VALUE)).Set(NOTICED_OBJECTS, command.Get(OLD_NOTICED_OBJECTS));
-    if (Has_Saved_Mouse_State(command)) {
-        Ov_Object owner = Holder_Owner(control);
+    if (has_saved_mouse_state(command)) {
+        Ov_Object owner = mouse_state_holder_owner(control);
         restore_mouse_state(command, owner);
     }
     take_back_stop(command);
@@ -238,8 +225,8 @@ void stop_button_redo(Ov_Object command)
 {
     Ov_Object control = Control_Of(command);
     control.Set(DIALOG_NAME, command.Get(Ov_VALUE)).Set(NOTICED_OBJECTS, command.Get(NOTICED_OBJECTS));
-    if (Has_Saved_Mouse_State(command)) {
-        Ov_Object owner = Holder_Owner(control);
+    if (has_saved_mouse_state(command)) {
+        Ov_Object owner = mouse_state_holder_owner(control);
         reset_mouse_state(owner);
     }
     repeat_stop(command);
@@ -277,7 +264,7 @@ void cancel_button_do(Ov_Object command)
         command.Set(slot.on_command, control.Get(slot.on_control));
     Clear_Dialog(control);
     if (control.Get(MOUSE_STATE) == true) {
-        Ov_Object owner = Holder_Owner(control);
+        Ov_Object owner = mouse_state_holder_owner(control);
         save_and_reset_mouse_state(command, owner);
     } else {
         command.Set(MOUSE_STATE, Empty_List());
@@ -305,8 +292,8 @@ void cancel_button_undo(Ov_Object command)
     control.Set(DIALOG_NAME, command.Get(Ov_OLD_VALUE));
     for (const Kept_Slot& slot : Cancel_Kept())
         control.Set(slot.on_control, command.Get(slot.on_command));
-    if (Has_Saved_Mouse_State(command)) {
-        Ov_Object owner = Holder_Owner(control);
+    if (has_saved_mouse_state(command)) {
+        Ov_Object owner = mouse_state_holder_owner(control);
         restore_mouse_state(command, owner);
     }
     Ov_Value_List steps(command.Get(ACTIONS));
@@ -323,8 +310,8 @@ void cancel_button_redo(Ov_Object command)
 {
     Ov_Object control = Control_Of(command);
     Clear_Dialog(control);
-    if (Has_Saved_Mouse_State(command)) {
-        Ov_Object owner = Holder_Owner(control);
+    if (has_saved_mouse_state(command)) {
+        Ov_Object owner = mouse_state_holder_owner(control);
         reset_mouse_state(owner);
     }
     Take_Back_Demonstration(Ov_Value_List(command.Get(ACTIONS)));
@@ -394,6 +381,17 @@ void repeat_stop(const Ov_Object& command)
 {
     Call_Each(command.Get(STOPPED_ACTIONS), Ov_UNDO_METHOD, false);
     Call_Each(command.Get(GUESSED_ACTIONS), Ov_REDO_METHOD, true);
+}
+
+Ov_Object mouse_state_holder_owner(const Ov_Object& control)
+{
+    return control.Get_Object(MENUBAR).Get_Object(Ov_OPERATES_ON);
+}
+
+bool has_saved_mouse_state(const Ov_Object& command)
+{
+    const Ov_Value& saved = command.Get_Without_Error(MOUSE_STATE);
+    return Ov_Value_List::Holds_Type(saved) && Ov_Value_List(saved).Length() > 0;
 }
 
 void call_method_if_set(Ov_Object object, Ov_Slot_Key key)

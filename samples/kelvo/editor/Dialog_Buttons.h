@@ -30,6 +30,13 @@ Stopped_Actions stop_actions_on_objects(const Ov_Value_List& history, const Ov_V
 void take_back_stop(const Ov_Object& command);
 void repeat_stop(const Ov_Object& command);
 
+// The object whose MOUSE_STATE names the mouse-state holder: the control's MENUBAR's
+// OPERATES_ON.
+Ov_Object mouse_state_holder_owner(const Ov_Object& control);
+// Whether the command saved a mouse state: its MOUSE_STATE, read without error, is a list
+// with items (the empty list saves nothing).
+bool has_saved_mouse_state(const Ov_Object& command);
+
 // Calls the object's method in the slot when it holds one; a missing slot or an empty method
 // is passed over.
 void call_method_if_set(Ov_Object object, Ov_Slot_Key key);

@@ -19,6 +19,5 @@ const Ov_Slot_Key CLICK_EVENT = Ov_Register_Slot_Name("CLICK_EVENT");
 const Ov_Slot_Key DOWN_EVENT = Ov_Register_Slot_Name("DOWN_EVENT");
 const Ov_Slot_Key DRAG_EVENT = Ov_Register_Slot_Name("DRAG_EVENT");
 const Ov_Slot_Key UP_EVENT = Ov_Register_Slot_Name("UP_EVENT");
-const Ov_Slot_Key PREV_DIALOG = Ov_Register_Slot_Name("PREV_DIALOG");
 const Ov_Slot_Key PAUSED = Ov_Register_Slot_Name("PAUSED");
 const Ov_Slot_Key PART = Ov_Register_Slot_Name("PART");

@@ -22,6 +22,5 @@ extern const Ov_Slot_Key CLICK_EVENT;      // on the mouse-events command: the e
 extern const Ov_Slot_Key DOWN_EVENT;       // ... of a press
 extern const Ov_Slot_Key DRAG_EVENT;       // ... of each drag step
 extern const Ov_Slot_Key UP_EVENT;         // ... of the release
-extern const Ov_Slot_Key PREV_DIALOG;      // on the behaviour control: the dialog a message returns to
 extern const Ov_Slot_Key PAUSED;           // on the menu bar: the running application is paused
 extern const Ov_Slot_Key PART;             // the part key of a behaviour display row's parts

@@ -303,6 +303,10 @@ void done_do(Ov_Object command)
     else
         Store(pass.command, MOUSE_STATE, Empty_List());
     Store(pass.command, Ov_VALUE, page);
+    // The apology for a question that cannot be asked returns, with OK, to the page shown
+    // before Done, not to whatever page an earlier message returned to.
+    if (page == No_Question_Dialog && pass.dialog.Is_Valid())
+        Store(pass.dialog, PREV_DIALOG, pass.command.Get(Ov_OLD_VALUE, Lenient));
     Store(pass.dialog, DIALOG_NAME, page);
     Heading("Completed Behavior Creation");
 }

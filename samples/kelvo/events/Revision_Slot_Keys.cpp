@@ -15,4 +15,5 @@ const Ov_Slot_Key OLD_NOTICED_OBJECTS = Ov_Register_Slot_Name("OLD_NOTICED_OBJEC
 const Ov_Slot_Key OLD_HIGHLIGHTED_OBJECTS = Ov_Register_Slot_Name("OLD_HIGHLIGHTED_OBJECTS");
 const Ov_Slot_Key OLD_LEAF_EXPRESSIONS = Ov_Register_Slot_Name("OLD_LEAF_EXPRESSIONS");
 const Ov_Slot_Key OLD_ACTIONS = Ov_Register_Slot_Name("OLD_ACTIONS");
+const Ov_Slot_Key PREV_DIALOG = Ov_Register_Slot_Name("PREV_DIALOG");
 const Ov_Slot_Key NEW_ACTIONS = Ov_Register_Slot_Name("NEW_ACTIONS");

@@ -20,4 +20,5 @@ extern const Ov_Slot_Key OLD_NOTICED_OBJECTS;
 extern const Ov_Slot_Key OLD_HIGHLIGHTED_OBJECTS;
 extern const Ov_Slot_Key OLD_LEAF_EXPRESSIONS;
 extern const Ov_Slot_Key OLD_ACTIONS;               // Done: the revised event's holder before
+extern const Ov_Slot_Key PREV_DIALOG;               // the dialog: the page a message returns to
 extern const Ov_Slot_Key NEW_ACTIONS;               // the dialog: the new behaviour holder
