@@ -316,6 +316,64 @@ void Ov_TW_Drawonable::Draw_Arc(const Ov_Style& line_style, const Ov_Style& fill
 
 // [SECTION] Text and images
 
+namespace {
+
+// The two passes that lay glyphs through a pattern brush, with the glyphs as a monochrome
+// source whose set bits are the text: D and (P or not S) blacks out the destination where a
+// glyph meets a cleared bit of the pattern; D or (P and not S) lays the colour into it.
+constexpr DWORD Black_Out_Under_Glyphs = 0x00A20329;
+constexpr DWORD Colour_Under_Glyphs = 0x00BA0B09;
+
+bool Is_Transparent_Stipple(const Ov_Style& style)
+{
+    const Ov_Style_Data* data = style.Get_Data();
+    return data && data->Fill_Style() == 2 && data->Stipple().Is_Valid();
+}
+
+// Text in a transparent stippled style, drawn as a stippled rectangle is: the glyphs' pixels
+// on the stipple's cleared bits take the style's colour and every other pixel keeps what was
+// there. Windows draws text in one colour only, so the glyphs go into a monochrome bitmap
+// first, which is then laid through the style's pattern brush.
+void Draw_Stippled_Text(Ov_TW_Device_Context& dc, const Ov_Style& style, HFONT font, const char* text, int length,
+                        int x, int y)
+{
+    SIZE extent{};
+    TEXTMETRICA metrics{};
+    if (!GetTextExtentPoint32A(dc.Get(), text, length, &extent) || !GetTextMetricsA(dc.Get(), &metrics))
+        return;
+    // Room on both sides for glyphs that reach past their advance (italics, overhangs).
+    int margin = metrics.tmMaxCharWidth;
+    int width = extent.cx + 2 * margin;
+    int height = std::max(int(extent.cy), int(metrics.tmHeight));
+    HBRUSH brush = style.Get_Data()->Get_Brush(dc.Get());
+    HDC glyphs = CreateCompatibleDC(dc.Get());
+    HBITMAP bits = glyphs && brush ? CreateBitmap(width, height, 1, 1, nullptr) : nullptr;
+    if (bits) {
+        HGDIOBJ old_bitmap = SelectObject(glyphs, bits);
+        HGDIOBJ old_font = SelectObject(glyphs, font);
+        PatBlt(glyphs, 0, 0, width, height, BLACKNESS);
+        SetTextColor(glyphs, RGB(255, 255, 255));
+        SetBkMode(glyphs, TRANSPARENT);
+        TextOutA(glyphs, margin, 0, text, length);
+        // Both the pattern's and the glyphs' cleared bits come in the text colour, their set
+        // bits in the background colour.
+        dc.Select(brush);
+        SetTextColor(dc.Get(), RGB(0, 0, 0));
+        SetBkColor(dc.Get(), RGB(255, 255, 255));
+        BitBlt(dc.Get(), x - margin, y, width, height, glyphs, 0, 0, Black_Out_Under_Glyphs);
+        SetTextColor(dc.Get(), style.Get_Data()->Color());
+        SetBkColor(dc.Get(), RGB(0, 0, 0));
+        BitBlt(dc.Get(), x - margin, y, width, height, glyphs, 0, 0, Colour_Under_Glyphs);
+        SelectObject(glyphs, old_font);
+        SelectObject(glyphs, old_bitmap);
+        DeleteObject(bits);
+    }
+    if (glyphs)
+        DeleteDC(glyphs);
+}
+
+}  // namespace
+
 void Ov_TW_Drawonable::Draw_Text(const Ov_Style& line_style, const char* text, int length, const Ov_Font& font,
                                  int x, int y, int draw_function, const Ov_Style& fill_style, bool invert)
 {
@@ -328,6 +386,12 @@ void Ov_TW_Drawonable::Draw_Text(const Ov_Style& line_style, const char* text, i
     if (!windows_font)
         return;
     dc.Select(windows_font);
+    // Stippled text without a background of its own (labels of inactive widgets): through
+    // the stipple. Any other text in the line style's colour, as Windows draws it.
+    if (draw_function == 0 && !invert && !fill_style.Is_Valid() && Is_Transparent_Stipple(line_style)) {
+        Draw_Stippled_Text(dc, line_style, windows_font, text, length, x, y);
+        return;
+    }
     dc.Use_Text_Colors(line_style, fill_style, draw_function, invert);
     TextOutA(dc.Get(), x, y, text, length);
 }

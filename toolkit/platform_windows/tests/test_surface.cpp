@@ -244,6 +244,50 @@ TEST_F(Surface, TextIsMeasuredAndDrawnInItsFont)
     EXPECT_EQ(Black_Pixels(), 0);
 }
 
+// Text in a transparent stippled style shows its glyphs only where the stipple fills (the
+// pixels a stippled rectangle colours), in the style's colour, and keeps what lies under the
+// rest: the labels of inactive widgets come out grey, not black.
+TEST_F(Surface, StippledTextDrawsItsGlyphsThroughTheStipple)
+{
+    Ov_Font font(2, true, false, false, 3);
+    Ov_Style red("red");
+    Ov_Style stippled_blue(0.0, 0.0, 1.0, 0, 1, 0, 0, Ov_Default_Dash_List, 2, 2, 0, Ov_Image_Array(50));
+    auto pixels = [&] {
+        std::vector<std::string> rows;
+        for (int y = 0; y < 30; ++y) {
+            std::string row;
+            for (int x = 0; x < 40; ++x) {
+                COLORREF color = 0;
+                Winapi_Display_Pixel(window, x, y, &color);
+                row += color == RGB(0, 0, 255) ? 'b' : color == RGB(255, 0, 0) ? 'r' : color == Black ? '#' : '.';
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    surface->Draw_Text(black, "MW", 2, font, 2, 2, 0, Ov_Null_Style, false);
+    std::vector<std::string> solid = pixels();
+    surface->Fill_Area(red, 0, 0, 40, 30);
+    surface->Draw_Rectangle(Ov_Null_Style, stippled_blue, 0, 0, 40, 30, 0);
+    std::vector<std::string> stipple = pixels();
+    surface->Fill_Area(red, 0, 0, 40, 30);
+    surface->Draw_Text(stippled_blue, "MW", 2, font, 2, 2, 0, Ov_Null_Style, false);
+    std::vector<std::string> expected = solid;
+    int glyph_pixels = 0, drawn = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            bool glyph = solid[y][x] == '#';
+            glyph_pixels += glyph;
+            bool shown = glyph && stipple[y][x] == 'b';
+            drawn += shown;
+            expected[y][x] = shown ? 'b' : 'r';
+        }
+    }
+    EXPECT_EQ(pixels(), expected);
+    EXPECT_GT(drawn, glyph_pixels / 4);
+    EXPECT_LT(drawn, glyph_pixels * 3 / 4);
+}
+
 TEST_F(Surface, ImagesDrawnAtSizeMinusOneTakeTheirOwnSize)
 {
     static const unsigned short rows[4] = {0, 0, 0, 0};  // every pixel a cleared bit
