@@ -47,9 +47,9 @@ extern Ov_Style Ov_Line_8;
 extern Ov_Style Ov_Dashed_Line;  // black, thickness 1, dashes 4, 4
 extern Ov_Style Ov_Dotted_Line;  // black, thickness 1, dashes 2, 2
 
-// Fills through stipples: halftones of 50, 25 and 75 percent, and a diamond of 8 x 8.
-// Fill style 2 draws the stipple's set bits only; the opaque ones (fill style 3) draw its
-// cleared bits in the background too.
+// Fills through stipples: halftones of 50, 25 and 75 percent, and a diamond of 8 x 8. As
+// Windows draws a pattern brush, the stipple's cleared bits take the style's colour and its set
+// bits the background; rectangles and text of fill style 2 leave what is under the set bits.
 extern Ov_Style Ov_Gray_Stipple;
 extern Ov_Style Ov_Opaque_Gray_Stipple;
 extern Ov_Style Ov_Light_Gray_Stipple;
