@@ -6,6 +6,9 @@
 // every pair of touching squares, generalises them and records the example. per_pair is the
 // time per pair of highlighted objects: connection tests are pairwise, so it should stay
 // about flat (growth at most quadratic in the highlighted objects).
+//
+// Then the evaluation of 100 leaf expressions of a behaviour's property changes, each a
+// number described from the slots of 5 highlighted squares (per_leaf: the time per leaf).
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +27,9 @@
 #include "descriptions/Description_Frame.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/Leaf_Expressions.h"
+#include "behaviour_data/Value_Leaf.h"
+#include "events/Event_Prototypes.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -106,5 +112,61 @@ void BM_Add_Branch_Example(benchmark::State& state)
         benchmark::Counter(pairs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Add_Branch_Example)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+void BM_Evaluate_Leaf_Expressions(benchmark::State& state)
+{
+    Start();
+    init_actions();
+    int leaf_count = static_cast<int>(state.range(0));
+    bench::Drawing_Of_Squares drawing(50);
+    Ov_Value_List slots = Ov_Value_List::New_Empty_List();
+    slots.Add(Ov_Value(VALUE_Holder.To_Wrapper()));
+    Ov_Value_List highlighted = Ov_Value_List::New_Empty_List();
+    for (int i = 0; i < 5; ++i) {
+        Ov_Object square = drawing.squares[static_cast<std::size_t>(i)];
+        square.Add(Ov_VALUE, 10 * i).Add(VALUE_SLOTS, Ov_Value(slots.To_Wrapper()));
+        highlighted.Add(Value_Of(square));
+    }
+    Ov_Value_List actions = Ov_Value_List::New_Empty_List();
+    for (int i = 0; i < leaf_count; ++i) {
+        Ov_Object action = Change_Property_Action.Create();
+        action.Set(Ov_OBJECT_MODIFIED, Value_Of(drawing.squares[static_cast<std::size_t>(i % 50)]));
+        actions.Add(Value_Of(action));
+    }
+    Ov_Object holder = Behavior_Holder.Create();
+    holder.Set(ACTIONS, Ov_Value(actions.To_Wrapper()));
+    Ov_Object event = Ov_Rectangle.Create();
+    Context_Slot_Access layer;
+    Context context(event, Ov_Value(actions.To_Wrapper()), layer);
+    Ov_Value_List no_candidates = Ov_Value_List::New_Empty_List();
+    std::ostringstream trace;
+    std::streambuf* standard_output = std::cout.rdbuf(trace.rdbuf());
+    for (auto _ : state) {
+        state.PauseTiming();
+        Ov_Value_List leaves = Ov_Value_List::New_Empty_List();
+        int i = 0;
+        for (actions.Start(); !actions.Past_Last(); actions.Next(), ++i) {
+            Ov_Object action(actions.Get());
+            Ov_Value old = action.Get(Ov_VALUE, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
+            if (Ov_Object::Holds_Type(old) && Ov_Object(old).Is_Valid())
+                Ov_Object(old).Destroy();
+            action.Set(Ov_VALUE, 7 * i + 3);
+            leaves.Add(Ov_Value(
+                Value_Leaf(context, highlighted, no_candidates, false, action, Ov_VALUE, 7 * i + 3).To_Wrapper()));
+        }
+        trace.str("");
+        state.ResumeTiming();
+        evaluate_leaf_expressions(holder, leaves);
+    }
+    std::cout.rdbuf(standard_output);
+    context = Context();
+    holder.Destroy();
+    for (actions.Start(); !actions.Past_Last(); actions.Next())
+        Ov_Object(actions.Get()).Destroy();
+    event.Destroy();
+    state.counters["per_leaf"] =
+        benchmark::Counter(leaf_count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Evaluate_Leaf_Expressions)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -61,3 +61,16 @@ void update_progress_bar(std::int32_t remaining);
 // What the least form keeps, for checks: the nesting count and the last remaining count.
 std::int32_t progress_bar_nesting();
 std::int32_t progress_bar_remaining();
+
+// The progress bar suspended for the life of the scope (while nested work would show it),
+// restored on every way out.
+class Suspended_Progress_Bar {
+public:
+    Suspended_Progress_Bar() : saved(suspend_progress_bar()) {}
+    ~Suspended_Progress_Bar() { restore_progress_bar(saved); }
+    Suspended_Progress_Bar(const Suspended_Progress_Bar&) = delete;
+    Suspended_Progress_Bar& operator=(const Suspended_Progress_Bar&) = delete;
+
+private:
+    std::int32_t saved;
+};

@@ -14,17 +14,8 @@
 
 namespace recording_examples {
 
-// The progress bar suspended while predicates are searched for, restored on every way out.
-class Suspended_Progress_Bar {
-public:
-    Suspended_Progress_Bar() : saved(suspend_progress_bar()) {}
-    ~Suspended_Progress_Bar() { restore_progress_bar(saved); }
-    Suspended_Progress_Bar(const Suspended_Progress_Bar&) = delete;
-    Suspended_Progress_Bar& operator=(const Suspended_Progress_Bar&) = delete;
-
-private:
-    std::int32_t saved;
-};
+// The progress bar suspended while predicates are searched for (Object_Type_Least_Forms.h).
+using ::Suspended_Progress_Bar;
 
 // The current node when it is of the kind, else the null object.
 Ov_Object Current_Node_Of(const Context& context, const Ov_Object& kind);

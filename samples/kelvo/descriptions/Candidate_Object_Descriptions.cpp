@@ -1,11 +1,175 @@
 #include "descriptions/Candidate_Object_Descriptions.h"
 
+#include <vector>
+
+#include "behaviour_data/Align_Leaf.h"
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Fetch_Leaf.h"
+#include "behaviour_data/Object_Leaf.h"
+#include "behaviour_data/Value_Leaf.h"
+#include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/Leaf_Expressions.h"
+#include "descriptions/Value_Descriptions.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
 
 using namespace description_reads;
 
-Ov_Value_List describe_candidate_objects(Context&, const Ov_Value_List& objects, const Ov_Value_List&,
-                                         Ov_Value_List&)
+namespace {
+
+bool Holds_Object(const Ov_Value_List& list, const Ov_Object& object)
 {
-    return List_Of(Items_In(List_Value(objects)));
+    for (const Ov_Value& item : Items_In(List_Value(list)))
+        if (Object_In(item).Is_Valid() && Object_In(item) == object)
+            return true;
+    return false;
+}
+
+// The object a predicate reads: a ghost's actual object.
+Ov_Object Actual_Object(const Ov_Object& object)
+{
+    if (!has_actual_object(object))
+        return object;
+    return Object_In(object.Get(ACTUAL_OBJECT, Lenient));
+}
+
+// The selections' count tests: the selections they count.
+Ov_Value_List Counted_Selections(const Ov_Object& selection)
+{
+    Ov_Value_List counted = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : Items_In(selection.Get(PREDICATES, Lenient))) {
+        Ov_Object predicate = Object_In(item);
+        if (Is_Instance_Of_Prototype(predicate, Number_Test_Comand))
+            counted.Add(predicate.Get(Ov_VALUE_1, Lenient));
+    }
+    return counted;
+}
+
+}  // namespace
+
+Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& objects, const Ov_Value_List& subjects,
+                                         Ov_Value_List& leaves)
+{
+    std::vector<Ov_Value> items = Items_In(List_Value(objects));
+    std::size_t count = items.size();
+    std::vector<Ov_Object> describable(count);
+    std::vector<Ov_Value> descriptions(count, Ov_No_Value);
+    std::vector<Ov_Object> related(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        describable[i] = Actual_Object(Object_In(items[i]));
+        if (Is_Instance_Of_Prototype(describable[i], Drawing_Group))
+            descriptions[i] = Object_Value(describable[i]);
+    }
+
+    // The sources the Context knows, when they give the object itself.
+    for (std::size_t i = 0; i < count; ++i) {
+        Ov_Object object = Object_In(items[i]);
+        if (descriptions[i].Has_Value() || !object.Is_Valid())
+            continue;
+        Context examining = context;
+        examining.Forbid_Object(object);
+        Ov_Value_List sources = Ov_Value_List::New_Empty_List();
+        Ov_Value_List values = Ov_Value_List::New_Empty_List();
+        examining.Find_Object_Sources(object, sources, values);
+        if (!values.Is_Valid())
+            continue;
+        Ov_Value source = choose_source_description(examining, sources, values);
+        if (Holds_Instance_Of(source, Select_Command) || Ov_Object::Holds_Type(examining.Compute(source)))
+            descriptions[i] = source;
+    }
+
+    // Objects nothing relates to are constants.
+    for (std::size_t i = 0; i < count; ++i) {
+        if (descriptions[i].Has_Value())
+            continue;
+        Ov_Object reached = find_related_object(context, Object_In(items[i]), describable[i], subjects,
+                                                List_Of(items));
+        if (reached.Is_Valid())
+            related[i] = reached;
+        else
+            descriptions[i] = Object_Value(describable[i]);
+    }
+    for (const Ov_Value& description : descriptions)
+        if (description.Has_Value())
+            context.Note_Value(description);
+
+    for (std::size_t first = 0; first < count; ++first) {
+        if (descriptions[first].Has_Value())
+            continue;
+        Ov_Object object = Object_In(items[first]);
+        Ov_Value_List fresh = Ov_Value_List::New_Empty_List();
+        Context examining = context;
+        examining.Forbid_Object(object);
+        Describe_Arguments arguments(examining, items[first], List_Of(items), subjects, true, fresh);
+        describe_object(arguments);
+        Ov_Value described = arguments.result;
+        descriptions[first] = described;
+
+        // Another object the selection's count tests yield is described by the counted
+        // selection rather than by a selection of its own.
+        Ov_Object selection = Object_In(described);
+        Ov_Value_List counted =
+            Is_Instance_Of_Prototype(selection, Select_Command) ? Counted_Selections(selection) : Ov_Value_List();
+        if (counted.Is_Valid()) {
+            for (std::size_t other = first + 1; other < count; ++other) {
+                if (descriptions[other].Has_Value() || related[other] == object)
+                    continue;
+                Context other_context = context;
+                other_context.Forbid_Object(Object_In(items[other]));
+                Ov_Value matching = other_context.First_Matching_Description(describable[other], counted);
+                if (!matching.Has_Value())
+                    continue;
+                descriptions[other] = matching;
+                context.Note_Value(matching);
+                note_value_in_leaves(fresh, matching);
+            }
+        }
+        mark_remaining_leaves(List_Of({described}), fresh);
+        leaves.Append(fresh);
+        context.Note_Value(described);
+    }
+    return List_Of(descriptions);
+}
+
+Ov_Object find_related_object(const Context& context, const Ov_Object& object, const Ov_Object& describable,
+                              const Ov_Value_List& subjects, const Ov_Value_List& all_objects)
+{
+    Ov_Value_List candidates = List_Of(Items_In(List_Value(subjects)));
+    candidates.Append(List_Of(Items_In(List_Value(all_objects))));
+
+    Ov_Object deck = deck_holding(context, object);
+    if (deck.Is_Valid()) {
+        bool shown = (Holds_Object(candidates, deck) && is_top_card_of(deck, describable)) ||
+                     (Holds_Object(candidates, ghost_or_object(deck)) && is_top_card_of(ghost_or_object(deck), describable));
+        if (shown && !context.Is_Forbidden(deck))
+            return deck;
+    }
+
+    Ov_Value_List connection_candidates = candidates;
+    Connection_Reference connection = find_connection_reference(context, object, connection_candidates);
+    if (connection.reference.object.Is_Valid())
+        return connection.reference.object;
+
+    Ov_Object group = group_holding(context, object);
+    if (group.Is_Valid() && (Holds_Object(candidates, group) || Holds_Object(candidates, ghost_or_object(group))))
+        return context.Is_Forbidden(group) ? Ov_Object() : group;
+    return Ov_Object();
+}
+
+void note_value_in_leaves(const Ov_Value_List& leaves, const Ov_Value& value)
+{
+    for (const Ov_Value& leaf : Items_In(List_Value(leaves))) {
+        if (Value_Leaf::Holds_Type(leaf))
+            Value_Leaf(leaf).Note_Value(value);
+        else if (Object_Leaf::Holds_Type(leaf))
+            Object_Leaf(leaf).Note_Value(value);
+        else if (Align_Leaf::Holds_Type(leaf))
+            Align_Leaf(leaf).Note_Value(value);
+        else if (Fetch_Leaf::Holds_Type(leaf))
+            Fetch_Leaf(leaf).Note_Value(value);
+    }
 }

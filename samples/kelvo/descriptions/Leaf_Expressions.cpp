@@ -1,21 +1,42 @@
 #include "descriptions/Leaf_Expressions.h"
 
 #include <cstdint>
+#include <deque>
+#include <iostream>
+#include <vector>
 
 #include "behaviour_data/Align_Leaf.h"
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Choosing_Predicates.h"
+#include "behaviour_data/Description_Rewriters.h"
+#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Examples.h"
 #include "behaviour_data/Fetch_Leaf.h"
+#include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Object_Leaf.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "behaviour_data/Value_Leaf.h"
+#include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/Value_Descriptions.h"
 #include "descriptions/geometry/Connect.h"
+#include "descriptions/geometry/Location_Tests.h"
+#include "descriptions/geometry/Point_List_Operations.h"
+#include "events/Event_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Type_Tags.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
 
 using namespace description_reads;
 
 namespace {
 
 constexpr int Own_Value = Lenient | Ov_GET_NO_DEPENDENCY;
+
+// [SECTION] The leaf kinds' shared fields
 
 // The action object of a value, object or fetch leaf; null for any other value.
 Ov_Object Action_Of(const Ov_Value& leaf)
@@ -41,6 +62,36 @@ void Add_User(const Ov_Value& leaf, const Ov_Object& user)
         Align_Leaf(leaf).Add_Used_Object(user);
 }
 
+// What the four kinds share, read out of a leaf.
+struct Leaf_Parts {
+    bool is_leaf = false;
+    Context context;
+    Ov_Value_List highlighted;
+    Ov_Value_List candidates;
+    bool several_allowed = false;
+    Ov_Value_List used;
+};
+
+template <typename Leaf>
+Leaf_Parts Parts_Of(const Leaf& leaf)
+{
+    return {true, leaf.Get_Context(), leaf.Get_Highlighted(), leaf.Get_Candidates(), leaf.Several_Allowed(),
+            leaf.Get_Used()};
+}
+
+Leaf_Parts Parts_Of_Leaf(const Ov_Value& leaf)
+{
+    if (Value_Leaf::Holds_Type(leaf))
+        return Parts_Of(Value_Leaf(leaf));
+    if (Object_Leaf::Holds_Type(leaf))
+        return Parts_Of(Object_Leaf(leaf));
+    if (Fetch_Leaf::Holds_Type(leaf))
+        return Parts_Of(Fetch_Leaf(leaf));
+    if (Align_Leaf::Holds_Type(leaf))
+        return Parts_Of(Align_Leaf(leaf));
+    return {};
+}
+
 std::int32_t add_user_to_action_leaves(const Ov_Value_List& leaves, const Ov_Object& action, const Ov_Object& user)
 {
     std::int32_t count = 0;
@@ -63,20 +114,176 @@ std::int32_t add_user_to_align_leaves(const Ov_Value_List& leaves, const Connect
     return count;
 }
 
-const Ov_Value_List& Used_By(const Ov_Value& leaf)
+void Set_Remaining(const Ov_Object& description, std::int32_t count)
 {
-    if (Value_Leaf::Holds_Type(leaf))
-        return Value_Leaf(leaf).Get_Used();
-    if (Object_Leaf::Holds_Type(leaf))
-        return Object_Leaf(leaf).Get_Used();
-    if (Fetch_Leaf::Holds_Type(leaf))
-        return Fetch_Leaf(leaf).Get_Used();
-    if (Align_Leaf::Holds_Type(leaf))
-        return Align_Leaf(leaf).Get_Used();
-    return Ov_Null_Value_List;
+    Ov_Object(description).Set(REMAINING_LEAFS, count).Set(SEARCHED, count > 0);
+}
+
+bool Is_Description(const Ov_Object& object)
+{
+    return object.Is_Valid() && Is_Instance_Of_Prototype(object, Description_Command);
+}
+
+// Whether the holder is that global holder (one not made yet is never matched).
+bool Is_Holder(const Key_Holder& holder, const Key_Holder& global)
+{
+    return holder.Is_Valid() && holder == global;
+}
+
+// [SECTION] Making leaves
+
+// The list with the object's shown ghost when that is another object, else empty.
+Ov_Value_List Ghosts_Of(const Ov_Object& object)
+{
+    Ov_Value_List ghosts = Ov_Value_List::New_Empty_List();
+    Ov_Object ghost = ghost_or_object(object);
+    if (ghost.Is_Valid() && ghost != object)
+        ghosts.Add(Object_Value(ghost));
+    return ghosts;
+}
+
+Ov_Inter_Location Location_Of(const Ov_Value& value)
+{
+    if (Ov_Inter_Location::Holds_Type(value))
+        return Ov_Inter_Location(value);
+    Ov_Object object = Object_In(value);
+    return object.Is_Valid() ? Ov_Inter_Location(object) : Ov_Inter_Location();
+}
+
+Ov_Value_List Stationary_Points(const Ov_Inter_Location& from, const Ov_Inter_Location& to)
+{
+    Ov_Value_List points = Ov_Value_List::New_Empty_List();
+    if (from.Is_Valid() && to.Is_Valid())
+        find_stationary_points(from, to, points);
+    return points;
+}
+
+void Add_Value_Leaf(Ov_Value_List& leaves, const Context& context, const Ov_Value_List& highlighted,
+                    const Ov_Value_List& candidates, const Ov_Object& action, Ov_Slot_Key key, const Ov_Value& value)
+{
+    leaves.Add(Ov_Value(Value_Leaf(context, highlighted, candidates, false, action, key, value).To_Wrapper()));
+}
+
+void Make_Move_Leaves(const Context& context, const Ov_Object& action, const Ov_Object& acted,
+                      const Ov_Value_List& highlighted, Ov_Value_List& leaves)
+{
+    Ov_Value new_place = action.Get(Ov_VALUE, Lenient);
+    Ov_Inter_Location new_location = Location_Of(new_place);
+    Ov_Value old_place = action.Get(Ov_OLD_VALUE, Lenient);
+    if (old_place.Is_Valid()) {
+        Context there = context;
+        there.Set_Location_Points(Stationary_Points(Location_Of(old_place), new_location));
+        there.Set_Current_Object(acted);
+        there.Forbid_Object(acted);
+        Add_Value_Leaf(leaves, there, highlighted, Ghosts_Of(acted), action, Ov_VALUE, new_place);
+        return;
+    }
+    // A new copy: its place is described from the place of the object it was copied from.
+    Ov_Value modified = action.Get(Ov_OBJECT_MODIFIED, Lenient);
+    Add_Value_Leaf(leaves, context, highlighted, Ov_Value_List::New_Empty_List(), action, Ov_OBJECT_MODIFIED,
+                   modified);
+    Ov_Value_List points = Ov_Value_List::New_Empty_List();
+    Ov_Object source;
+    bool as_line = new_location.Is_Valid() && new_location.Is_As_Line();
+    if (Ov_Value_List::Holds_Type(modified)) {
+        std::vector<Ov_Value> copies = Items_In(modified);
+        for (const Ov_Value& copy : copies) {
+            Ov_Object copied_from = Object_In(Object_In(copy).Get(SOURCE_OF_COPY, Lenient));
+            Ov_Value_List negated = Ov_Value_List::New_Empty_List();
+            negate_point_names(negated, as_line, Stationary_Points(Location_Of(Object_Value(copied_from)), new_location));
+            intersect_point_names(points, negated);
+        }
+        Ov_Value_List fixed = Ov_Value_List::New_Empty_List();
+        negate_point_names(fixed, as_line, points);
+        points = fixed;
+        if (!copies.empty())
+            source = Object_In(Object_In(copies.front()).Get(SOURCE_OF_COPY, Lenient));
+    } else {
+        source = Object_In(Object_In(modified).Get(SOURCE_OF_COPY, Lenient));
+        points = Stationary_Points(Location_Of(Object_Value(source)), new_location);
+    }
+    Context there = context;
+    there.Set_Location_Points(points);
+    there.Set_Current_Object(source);
+    if (!Ov_Value_List::Holds_Type(modified))
+        there.Forbid_Object(acted);
+    Add_Value_Leaf(leaves, there, highlighted, Ghosts_Of(source), action, Ov_VALUE, new_place);
+}
+
+// [SECTION] Expanding
+
+// The new leaf for the description's slot, made in the Context with the object forbidden.
+void Add_Expansion_Leaf(Ov_Value_List& new_leaves, const Context& context, const Ov_Object& object,
+                        const Ov_Value_List& highlighted, const Ov_Value_List& candidates, bool several_allowed,
+                        const Ov_Object& description, Ov_Slot_Key key, const Ov_Value& value)
+{
+    Context there = context;
+    there.Forbid_Object(object);
+    new_leaves.Add(Ov_Value(
+        Value_Leaf(there, highlighted, candidates, several_allowed, description, key, value).To_Wrapper()));
+}
+
+// Whether the layer holds the property's value as it was: it changed in the demonstration.
+bool Property_Known(const Context& context, const Ov_Object& object, const Key_Holder& holder)
+{
+    const Context_Slot_Access& layer = context.Slot_Access();
+    if (Is_Holder(holder, TOP_CARD_Holder))
+        return layer.Slot_Known(object, Ov_VALUE) || layer.Slot_Known(object, Ov_GRAPHICAL_PARTS);
+    if (holder.Is_Valid())
+        return layer.Slot_Known(object, holder.Get_Key());
+    return layer.Location_Known(object, Ov_Inter_Location(object).Is_As_Line());
+}
+
+// The alternative a decision without predicates always takes.
+Ov_Value Only_Alternative(const Ov_Value& description)
+{
+    Ov_Object decision = Object_In(description);
+    if (!Is_Instance_Of_Prototype(decision, Choice_Command) || List_In(decision.Get(PREDICATES, Lenient)).Is_Valid())
+        return description;
+    Ov_Value_List alternatives = List_In(decision.Get(ALL_ACTIONS, Lenient));
+    std::int32_t index = Ov_Int_Or_Zero(decision.Get(DECISION_TREE, Lenient));
+    if (index < 0 || index >= alternatives.Length())
+        return description;
+    return alternatives.Get_Nth(index);
 }
 
 }  // namespace
+
+void make_leaf_expressions(const Ov_Object& event, const Ov_Value& description, const Context_Slot_Access& layer,
+                           const Ov_Value_List& highlighted, const Ov_Value_List& actions, Ov_Value_List& leaves)
+{
+    for (const Ov_Value& item : Items_In(List_Value(actions))) {
+        Ov_Object action = Object_In(item);
+        if (!action.Is_Valid())
+            continue;
+        Context context(event, description, layer);
+        Ov_Value modified = action.Get(Ov_OBJECT_MODIFIED, Lenient);
+        Ov_Object acted = Ov_Value_List::Holds_Type(modified) ? Object_In(List_In(modified).Is_Valid()
+                                                                               ? List_In(modified).Get_First()
+                                                                               : Ov_No_Value)
+                                                              : Object_In(modified);
+        Ov_Value_List none = Ov_Value_List::New_Empty_List();
+        if (Is_Instance_Of_Prototype(action, Move_Grow_Action)) {
+            Make_Move_Leaves(context, action, acted, highlighted, leaves);
+        } else if (Is_Instance_Of_Prototype(action, Change_Property_Action) ||
+                   Is_Instance_Of_Prototype(action, Reparent_Action)) {
+            if (!action.Get(Ov_OLD_VALUE, Lenient).Has_Value())
+                Add_Value_Leaf(leaves, context, highlighted, none, action, Ov_OBJECT_MODIFIED, modified);
+            Context there = context;
+            there.Set_Current_Object(acted);
+            Add_Value_Leaf(leaves, there, highlighted, Ghosts_Of(acted), action, Ov_VALUE,
+                           action.Get(Ov_VALUE, Lenient));
+        } else if (Is_Instance_Of_Prototype(action, Create_Object_Action)) {
+            Ov_Object variable = Create_Variable.Create();
+            variable.Set(OBJECT_CREATED, true).Set(Ov_VALUE, modified).Set(MATCHING_ACTION, Object_Value(action));
+            action.Set(Ov_OBJECT_MODIFIED, Object_Value(variable));
+        } else if (Is_Instance_Of_Prototype(action, Delete_Object_Action)) {
+            Add_Value_Leaf(leaves, context, highlighted, none, action, Ov_OBJECT_MODIFIED, modified);
+        }
+    }
+}
+
+// [SECTION] Marking uses
 
 std::int32_t count_leaves_below(const Ov_Value& value, const Ov_Value_List& leaves, const Ov_Object& user)
 {
@@ -92,7 +299,7 @@ std::int32_t count_leaves_below(const Ov_Value& value, const Ov_Value_List& leav
         return count != 0 ? count : count_leaves_below(connect.Get_Guide(), leaves, user);
     }
     Ov_Object description = Object_In(value);
-    if (!description.Is_Valid() || !Is_Instance_Of_Prototype(description, Description_Command))
+    if (!Is_Description(description))
         return 0;
     std::int32_t count = 0;
     for (const Ov_Value& key : Items_In(description.Get(DESCRIPTION_SLOTS, Own_Value)))
@@ -101,11 +308,43 @@ std::int32_t count_leaves_below(const Ov_Value& value, const Ov_Value_List& leav
     return count + add_user_to_action_leaves(leaves, description, user);
 }
 
+void mark_leaf_uses(const Ov_Value& value, const Ov_Value_List& leaves)
+{
+    if (Ov_Value_List::Holds_Type(value)) {
+        for (const Ov_Value& item : Items_In(value))
+            mark_leaf_uses(item, leaves);
+        return;
+    }
+    Ov_Object object = Object_In(value);
+    if (!object.Is_Valid())
+        return;
+    if (Is_Instance_Of_Prototype(object, Choice_Command)) {
+        Ov_Value examples = object.Get(EXAMPLES, Own_Value);
+        std::vector<Ov_Value> alternatives = Items_In(object.Get(ALL_ACTIONS, Own_Value));
+        for (std::size_t i = 0; i < alternatives.size(); ++i)
+            if (Examples::Holds_Type(examples) && Examples(examples).Has_Branch(static_cast<std::int32_t>(i)))
+                mark_leaf_uses(alternatives[i], leaves);
+        Set_Remaining(object, count_leaves_below(object.Get(PREDICATES, Own_Value), leaves, object));
+        return;
+    }
+    if (!Is_Instance_Of_Prototype(object, Action_Command))
+        return;
+    add_user_to_action_leaves(leaves, object, object);
+    for (const Ov_Value& key : Items_In(object.Get(DESCRIPTION_SLOTS, Own_Value))) {
+        if (key.Get_Tag() != Ov_INT_TAG)
+            continue;
+        Ov_Value slot = object.Get(Ov_Slot_Key(key.Payload_Int()), Own_Value);
+        Ov_Object description = Object_In(slot);
+        if (Is_Description(description))
+            Set_Remaining(description, count_leaves_below(slot, leaves, description));
+    }
+}
+
 void drop_leaves_without_users(Ov_Value_List& leaves)
 {
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& leaf : Items_In(List_Value(leaves)))
-        if (Used_By(leaf).Is_Valid())
+        if (Parts_Of_Leaf(leaf).used.Is_Valid())
             kept.Add(leaf);
     leaves = kept;
 }
@@ -115,8 +354,275 @@ void mark_remaining_leaves(const Ov_Value_List& descriptions, Ov_Value_List& lea
     for (const Ov_Value& item : Items_In(List_Value(descriptions))) {
         Ov_Object description = Object_In(item);
         std::int32_t count = count_leaves_below(item, leaves, description);
-        if (description.Is_Valid() && Is_Instance_Of_Prototype(description, Description_Command))
-            description.Set(REMAINING_LEAFS, count).Set(SEARCHED, count > 0);
+        if (Is_Description(description))
+            Set_Remaining(description, count);
     }
     drop_leaves_without_users(leaves);
+    if (!leaves.Is_Valid())
+        return;
+    show_progress_bar(leaves.Length());
+    evaluate_leaves_once(leaves);
+    hide_progress_bar();
+}
+
+// [SECTION] Evaluating
+
+void evaluate_leaf_expressions(const Ov_Object& holder, Ov_Value_List& leaves)
+{
+    mark_leaf_uses(holder.Get(ACTIONS, Lenient), leaves);
+    drop_leaves_without_users(leaves);
+    {
+        Suspended_Progress_Bar suspended;
+        evaluate_leaf_passes(leaves);
+    }
+    leaves = Ov_Value_List::New_Empty_List();
+}
+
+void evaluate_leaf_passes(Ov_Value_List& leaves)
+{
+    std::deque<Ov_Value> pending;
+    for (const Ov_Value& leaf : Items_In(List_Value(leaves)))
+        pending.push_back(leaf);
+    std::vector<Ov_Value> deferred;
+    bool progress = false;
+    while (!pending.empty() || !deferred.empty()) {
+        if (pending.empty()) {
+            if (!progress) {
+                std::cout << "*** ERROR *** Leaf expressions would not evaluate" << std::endl;
+                for (const Ov_Value& leaf : deferred)
+                    std::cout << leaf << std::endl;
+                return;
+            }
+            pending.assign(deferred.begin(), deferred.end());
+            deferred.clear();
+            progress = false;
+        }
+        Ov_Value leaf = pending.front();
+        pending.pop_front();
+        if (progress_bar_at_top_level())
+            update_progress_bar(static_cast<std::int32_t>(pending.size() + deferred.size()));
+        Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
+        if (evaluate_leaf(leaf, new_leaves)) {
+            progress = true;
+            std::vector<Ov_Value> made = Items_In(List_Value(new_leaves));
+            pending.insert(pending.begin(), made.begin(), made.end());
+        } else {
+            deferred.push_back(leaf);
+        }
+    }
+}
+
+void evaluate_leaves_once(Ov_Value_List& leaves)
+{
+    std::deque<Ov_Value> pending;
+    for (const Ov_Value& leaf : Items_In(List_Value(leaves)))
+        pending.push_back(leaf);
+    Ov_Value_List failed = Ov_Value_List::New_Empty_List();
+    while (!pending.empty()) {
+        Ov_Value leaf = pending.front();
+        pending.pop_front();
+        if (progress_bar_at_top_level())
+            update_progress_bar(static_cast<std::int32_t>(pending.size()));
+        Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
+        if (evaluate_leaf(leaf, new_leaves)) {
+            std::vector<Ov_Value> made = Items_In(List_Value(new_leaves));
+            pending.insert(pending.begin(), made.begin(), made.end());
+        } else {
+            failed.Add(leaf);
+        }
+    }
+    leaves = failed;
+}
+
+bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
+{
+    Leaf_Parts parts = Parts_Of_Leaf(leaf);
+    if (!parts.is_leaf) {
+        std::cout << "** Error ** Unknown leaf in expansion" << std::endl;
+        return false;
+    }
+    Ov_Object target_object;
+    Ov_Slot_Key target_key{};
+    Connect target_connect;
+    bool to_guide = false;
+    Ov_Value value;
+    Leaf_Expansion expansion;
+    if (Value_Leaf::Holds_Type(leaf)) {
+        Value_Leaf value_leaf(leaf);
+        target_object = value_leaf.Action_Object();
+        target_key = value_leaf.Get_Key();
+        value = value_leaf.Get_Value();
+    } else if (Object_Leaf::Holds_Type(leaf)) {
+        Object_Leaf object_leaf(leaf);
+        target_object = object_leaf.Action_Object();
+        target_key = object_leaf.Get_Key();
+        Key_Holder holder = object_leaf.Get_Property();
+        expansion = expand_object_leaf(parts.context, object_leaf.Get_Object(), holder, new_leaves, parts.highlighted,
+                                       parts.candidates, parts.several_allowed);
+        if (!expansion.result.Has_Value()) {
+            if (expansion.ready)
+                return false;
+            value = Object_Value(object_leaf.Get_Object());
+            // The object is described inside the description the slot holds.
+            if (holder.Is_Valid() && !Is_Holder(holder, GRAPHICAL_PARTS_Holder) && !Is_Holder(holder, TOP_CARD_Holder)) {
+                target_object = Object_In(target_object.Get(target_key, Lenient));
+                target_key = Ov_OBJECT_MODIFIED;
+            }
+        }
+    } else if (Align_Leaf::Holds_Type(leaf)) {
+        Align_Leaf align_leaf(leaf);
+        target_connect = align_leaf.Connect();
+        to_guide = true;
+        expansion = expand_object_leaf(parts.context, align_leaf.Get_Object(), Empty_Key_Holder, new_leaves,
+                                       parts.highlighted, parts.candidates, parts.several_allowed);
+        if (!expansion.result.Has_Value()) {
+            if (expansion.ready)
+                return false;
+            value = Object_Value(align_leaf.Get_Object());
+        }
+    } else {
+        Fetch_Leaf fetch_leaf(leaf);
+        target_object = fetch_leaf.Action_Object();
+        target_key = Ov_OBJECT_MODIFIED;
+        expansion = expand_object_leaf(parts.context, fetch_leaf.Get_Source(), fetch_leaf.Get_Property(), new_leaves,
+                                       parts.highlighted, parts.candidates, parts.several_allowed);
+        if (expansion.result.Has_Value()) {
+            target_object.Set(Ov_SLOT_FOR_VALUE, Ov_Value(Empty_Key_Holder.To_Wrapper()));
+        } else {
+            if (expansion.ready)
+                return false;
+            value = Object_Value(fetch_leaf.Get_Source());
+        }
+    }
+
+    Ov_Value result = expansion.result;
+    if (!result.Has_Value()) {
+        Ov_Value_List highlighted = List_Of(Items_In(List_Value(parts.highlighted)));
+        Ov_Value_List candidates = List_Of(Items_In(List_Value(parts.candidates)));
+        Drop_Forbidden_Objects(parts.context, highlighted);
+        Drop_Forbidden_Objects(parts.context, candidates);
+        Describe_Arguments arguments(parts.context, value, highlighted, candidates, parts.several_allowed, new_leaves,
+                                     Describe_Replacing, true);
+        describe_value(arguments);
+        result = arguments.result;
+        if (Ov_Inter_Location::Holds_Type(value)) {
+            Ov_Inter_Location location(value);
+            Ov_Object alignment = Align_Command.Create();
+            alignment.Set(STATIONARY, List_Value(parts.context.Location_Points()))
+                .Set(Ov_AS_LINE, location.Is_As_Line())
+                .Set(ACTIONS, result)
+                .Set(Ov_DIRECTIONAL, location.Get_Directional());
+            result = Object_Value(alignment);
+        }
+    }
+    // Plain stores: the behaviour shares these actions and Connects, and receives them so.
+    if (to_guide)
+        target_connect.Set_Guide(result, false);
+    else if (target_object.Is_Valid())
+        target_object.Set(target_key, result);
+    for (const Ov_Value& user : Items_In(List_Value(parts.used))) {
+        Ov_Object description = Object_In(user);
+        if (!Is_Description(description))
+            continue;
+        std::int32_t left = Ov_Int_Or_Zero(description.Get(REMAINING_LEAFS, Lenient)) - 1;
+        description.Set(REMAINING_LEAFS, left);
+        if (left <= 0)
+            description.Set(SEARCHED, false);
+    }
+    return true;
+}
+
+Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& object, const Key_Holder& holder,
+                                  Ov_Value_List& new_leaves, const Ov_Value_List& highlighted,
+                                  const Ov_Value_List& candidates, bool several_allowed)
+{
+    Leaf_Expansion expansion;
+    if (!object.Is_Valid())
+        return expansion;
+    Ov_Value actual = object.Get(ACTUAL_OBJECT, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
+    if (Ov_Type_Class(actual.Get_Tag()) != Ov_ERROR_CLASS)
+        return expansion;
+    if (!Property_Known(context, object, holder))
+        return expansion;
+    expansion.ready = true;
+    const Context_Slot_Access& layer = context.Slot_Access();
+
+    if (Is_Holder(holder, TOP_CARD_Holder)) {
+        Ov_Value shown;
+        if (layer.Slot_Known(object, Ov_VALUE)) {
+            shown = expand_object_leaf(context, object, VALUE_Holder, new_leaves, highlighted, candidates,
+                                       several_allowed)
+                        .result;
+        } else {
+            Ov_Object fetch = Fetch_Command.Create();
+            fetch.Set(Ov_OBJECT_MODIFIED, Object_Value(object))
+                .Set(Ov_SLOT_FOR_VALUE, Ov_Value(VALUE_Holder.To_Wrapper()));
+            Add_Expansion_Leaf(new_leaves, context, object, highlighted, candidates, several_allowed, fetch,
+                               Ov_OBJECT_MODIFIED, Object_Value(object));
+            shown = Object_Value(fetch);
+        }
+        if (!shown.Has_Value())
+            return expansion;
+        Ov_Value parts;
+        if (layer.Slot_Known(object, Ov_GRAPHICAL_PARTS)) {
+            parts = expand_object_leaf(context, object, GRAPHICAL_PARTS_Holder, new_leaves, highlighted, candidates,
+                                       several_allowed)
+                        .result;
+        } else {
+            Ov_Object in_group = In_Group_Command.Create();
+            in_group.Set(Ov_OBJECT_MODIFIED, Object_Value(object));
+            Add_Expansion_Leaf(new_leaves, context, object, highlighted, candidates, several_allowed, in_group,
+                               Ov_OBJECT_MODIFIED, Object_Value(object));
+            parts = Object_Value(in_group);
+        }
+        if (parts.Has_Value()) {
+            Ov_Object deck = Virtual_Deck.Create();
+            deck.Set(Ov_VALUE, shown).Set(Ov_GRAPHICAL_PARTS, parts);
+            expansion.result = Object_Value(deck);
+        }
+        return expansion;
+    }
+
+    Context searching = context;
+    if (Is_Holder(holder, GRAPHICAL_PARTS_Holder)) {
+        Ov_Object shuffle;
+        if (searching.Find_Property_Uses(object, shuffle) && shuffle.Is_Valid()) {
+            Ov_Object parts = Action_Parts.Create();
+            parts.Set(Ov_OBJECT_MODIFIED, Object_Value(object)).Set(MATCHING_ACTION, Object_Value(shuffle));
+            Add_Expansion_Leaf(new_leaves, context, object, highlighted, candidates, several_allowed, parts,
+                               Ov_OBJECT_MODIFIED, Object_Value(object));
+            expansion.result = Object_Value(parts);
+        }
+        return expansion;
+    }
+
+    Ov_Value value = holder.Is_Valid() ? object.Get(holder.Get_Key(), Lenient)
+                                       : Ov_Value(Ov_Inter_Location(object).To_Wrapper());
+    Context::Description_Use use = searching.Find_Description_Uses(object, holder, value);
+    Ov_Value stands_for = use.modified;
+    Ov_Value computing = use.value;
+    if (!computing.Has_Value())
+        return expansion;
+    // A plain value in the behaviour is what the property becomes; an anticipation of it
+    // could not say what it yields.
+    if (!Holds_Instance_Of(computing, Description_Command)) {
+        expansion.result = value;
+        return expansion;
+    }
+    computing = Only_Alternative(computing);
+    if (searching.Is_Description_Forbidden(stands_for))
+        stands_for = Object_Value(object);
+    Context there = context;
+    there.Set_Current_Object(object);
+    if (there.Is_Description_Forbidden(computing)) {
+        expansion.result = value;
+        return expansion;
+    }
+    Substitute_Default_Value(computing, stands_for);
+    Ov_Object anticipation = Anticipate_Command.Create();
+    anticipation.Set(Ov_OBJECT_MODIFIED, stands_for)
+        .Set(Ov_SLOT_FOR_VALUE, Ov_Value(holder.To_Wrapper()))
+        .Set(Ov_VALUE, computing);
+    expansion.result = Object_Value(anticipation);
+    return expansion;
 }

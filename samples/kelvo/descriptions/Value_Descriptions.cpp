@@ -146,45 +146,31 @@ Ov_Object Describe_As_Top_Card(Describe_Arguments& a, const Ov_Object& object)
 
 Ov_Object Describe_As_Connected(Describe_Arguments& a, const Ov_Object& object, Ov_Value_List& candidates)
 {
-    Ov_Inter_Location location = Location_In(a.context, object);
-    Ov_Value_List moved = Ov_Value_List::New_Empty_List();
-    move_related_candidates(a.context, object, candidates, moved);
-    Reference_Object reference = find_reference_object(a.context, location, candidates);
+    Connection_Reference found = find_connection_reference(a.context, object, candidates);
+    const Reference_Object& reference = found.reference;
     if (!reference.object.Is_Valid())
         return Ov_Object();
-    Delete_Object(candidates, reference.object);
-    keep_strongest_pairs(reference.reference_points, reference.object_points);
-    const Ov_Value_List& object_points = reference.object_points;
-    Context chain_context = a.context;
-    std::int32_t count = 1;
-    Ov_Value_List next_points = Ov_Value_List::New_Empty_List();
-    if (is_line_tool_object(object) && object_points.Length() == 1 &&
-        is_compound(Listed_Point_Name(object_points.Get_First())) &&
-        !Same_Names(object_points, reference.reference_points)) {
-        next_points = reference.reference_points.Copy();
-        extend_chain(chain_context, candidates, object_points, reference, next_points, count);
-        candidates.Append(moved);
-        if (count == 1)
-            line_point_from_parts(next_points, a.context.Explained_Points());
-    }
+    Ov_Value_List next_points = found.next_points;
+    if (found.chained && found.count == 1)
+        line_point_from_parts(next_points, a.context.Explained_Points());
     if (next_points.Is_Valid()) {
         Ov_Object chain = Chain_Command.Create();
         chain.Set(GUIDE_OBJECT, Object_Value(Guide_Stand_In(reference)))
             .Set(GUIDE_POINTS, List_Value(reference.reference_points))
             .Set(NEXT_POINTS, List_Value(next_points))
-            .Set(OBJECT_POINTS, List_Value(object_points))
-            .Set(Ov_PATH_LENGTH, count);
-        Context there = Explaining_Points(chain_context, reference.object, reference.reference_points);
+            .Set(OBJECT_POINTS, List_Value(found.object_points))
+            .Set(Ov_PATH_LENGTH, found.count);
+        Context there = Explaining_Points(found.chain_context, reference.object, reference.reference_points);
         Add_Object_Leaf(a, there, chain, GUIDE_OBJECT, reference.object, Empty_Key_Holder);
         a.leaves.Add(Ov_Value(Value_Leaf(there, a.highlighted, a.ghosts, a.candidate_mode, chain, Ov_PATH_LENGTH,
-                                           count)
-                                    .To_Wrapper()));
+                                         found.count)
+                                  .To_Wrapper()));
         return chain;
     }
     Ov_Object connect = Connect_Command.Create();
     connect.Set(GUIDE_OBJECT, Object_Value(Guide_Stand_In(reference)))
         .Set(GUIDE_POINTS, List_Value(reference.reference_points))
-        .Set(OBJECT_POINTS, List_Value(object_points));
+        .Set(OBJECT_POINTS, List_Value(found.object_points));
     Add_Object_Leaf(a, Explaining_Points(a.context, reference.object, reference.reference_points), connect,
                     GUIDE_OBJECT, reference.object, Empty_Key_Holder);
     return connect;
@@ -460,6 +446,33 @@ void extend_chain(Context& context, const Ov_Value_List& candidates, const Ov_Va
             return;
         }
     }
+}
+
+Connection_Reference find_connection_reference(const Context& context, const Ov_Object& object,
+                                               Ov_Value_List& candidates)
+{
+    Connection_Reference found{Reference_Object{}, Ov_Value_List::New_Empty_List(), 1,
+                               Ov_Value_List::New_Empty_List(), context, false};
+    Ov_Inter_Location location = Location_In(context, object);
+    Ov_Value_List moved = Ov_Value_List::New_Empty_List();
+    move_related_candidates(context, object, candidates, moved);
+    found.reference = find_reference_object(context, location, candidates);
+    Reference_Object& reference = found.reference;
+    if (!reference.object.Is_Valid())
+        return found;
+    Delete_Object(candidates, reference.object);
+    keep_strongest_pairs(reference.reference_points, reference.object_points);
+    found.object_points = reference.object_points;
+    const Ov_Value_List& object_points = found.object_points;
+    if (is_line_tool_object(object) && object_points.Length() == 1 &&
+        is_compound(Listed_Point_Name(object_points.Get_First())) &&
+        !Same_Names(object_points, reference.reference_points)) {
+        found.chained = true;
+        found.next_points = reference.reference_points.Copy();
+        extend_chain(found.chain_context, candidates, object_points, reference, found.next_points, found.count);
+        candidates.Append(moved);
+    }
+    return found;
 }
 
 bool is_top_card_of(const Ov_Object& deck, const Ov_Object& object)

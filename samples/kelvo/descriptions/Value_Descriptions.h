@@ -102,6 +102,23 @@ void move_related_candidates(const Context& context, const Ov_Object& object, Ov
 void extend_chain(Context& context, const Ov_Value_List& candidates, const Ov_Value_List& object_points,
                   Reference_Object& reference, Ov_Value_List& next_points, std::int32_t& count);
 
+// What find_connection_reference found.
+struct Connection_Reference {
+    Reference_Object reference;        // the object connected to (the chain's end), or none
+    Ov_Value_List object_points;       // the described object's points, strongest pairs kept
+    std::int32_t count;                // the links of the chain followed, 1 for none
+    Ov_Value_List next_points;         // where a link meets the next, when a chain was tried
+    Context chain_context;             // the Context with the chain's links forbidden
+    bool chained;                      // whether a chain of lines was tried
+};
+
+// The highlighted object an object is connected to, as the Context shows its place: the
+// candidates related to the object are moved out of them, the reference found is taken
+// out, and for a line joined at one point to another line the chain is followed (the
+// related candidates are then put back).
+Connection_Reference find_connection_reference(const Context& context, const Ov_Object& object,
+                                               Ov_Value_List& candidates);
+
 // Whether the object is the card the deck shows: its flip book is active, and the card at
 // the deck's VALUE (an index outside the cards shows none) is the object (ghosts mapped).
 bool is_top_card_of(const Ov_Object& deck, const Ov_Object& object);

@@ -193,7 +193,12 @@ TEST_F(Drawing_Choice_Test, SelectionStepTestsTheChosenObjectItselfAsTheObjectUn
     EXPECT_EQ(Chosen(List_Of({Value_Of(left), Value_Of(right)}), List_Of({Value_Of(left)})),
               (std::vector<std::string>{"num preds original", "num leafs original", "num preds primary",
                                         "num leafs primary", "num preds final", "num leafs final"}));
-    std::vector<Ov_Object> equalities = Added(Equal_Command);
+    // The tests of the object under test itself; `right`, which touches it, is reached
+    // through a description of its own and may have tests of its own too.
+    std::vector<Ov_Object> equalities;
+    for (const Ov_Object& equality : Added(Equal_Command))
+        if (Ov_Object(equality.Get(Ov_VALUE_1)).Get(Ov_OBJECT_MODIFIED) == Value_Of(Select_Object))
+            equalities.push_back(equality);
     ASSERT_EQ(equalities.size(), 2u);
     Ov_Object prototype_test(equalities[0].Get(Ov_VALUE_1));
     EXPECT_TRUE(Is_Instance_Of_Prototype(prototype_test, Prototype_Command));

@@ -1,41 +1,199 @@
-// Leaf expressions: the count of open leaves under each description, and dropping the
-// leaves nothing uses.
+// Leaf expressions: which leaves a demonstration makes, the count of open leaves under each
+// description, dropping the leaves nothing uses, and evaluation in passes with its stores
+// into the behaviour.
 
-#include "Description_Test.h"
+#include <string>
+
+#include "Drawn_Description_Test.h"
+#include "behaviour_data/Align_Leaf.h"
+#include "behaviour_data/Object_Leaf.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "behaviour_data/Value_Leaf.h"
+#include "behaviour_data/tests/Behaviour_Test.h"
 #include "descriptions/Leaf_Expressions.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+#include "events/Event_Prototypes.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
 
 namespace {
 
 using namespace description_test;
+using behaviour_test::List_Of;
+using behaviour_test::Printed;
 
-class Leaf_Test : public Description_Test {
+class Leaf_Test : public Drawn_Description_Test {
 public:
-    Ov_Value Leaf_For(const Ov_Object& action)
+    Ov_Value Place(int left, int top, int width, int height)
+    {
+        return Ov_Value(Ov_Inter_Location(false, drawing, left, top, width, height).To_Wrapper());
+    }
+    static Ov_Value Computed_In(const Context& context, const Ov_Value& value) { return context.Compute(value); }
+    Ov_Object Named_Rectangle() { return Rectangle_In(drawing, 90, 90, 2, 2); }
+    Ov_Value Leaf_For(const Ov_Object& action, const Ov_Value& value = 5)
     {
         Ov_Value_List none = Ov_Value_List::New_Empty_List();
-        return Ov_Value(Value_Leaf(context, none, none, false, action, Ov_VALUE, 5).To_Wrapper());
+        return Ov_Value(Value_Leaf(context, none, none, false, action, Ov_VALUE, value).To_Wrapper());
     }
+    Ov_Object Action(const Ov_Object& kind, const Ov_Value& modified, const Ov_Value& value)
+    {
+        Ov_Object action = Made(kind);
+        action.Set(Ov_OBJECT_MODIFIED, modified).Set(Ov_VALUE, value);
+        return action;
+    }
+    // The standard output while the work runs.
+    template <typename Work>
+    static std::string Output_Of(Work work)
+    {
+        testing::internal::CaptureStdout();
+        work();
+        return testing::internal::GetCapturedStdout();
+    }
+
+    Ov_Value_List leaves = Ov_Value_List::New_Empty_List();
+    Ov_Value_List highlighted = Ov_Value_List::New_Empty_List();
 };
 
-TEST_F(Leaf_Test, DescriptionsCountTheLeavesBelowThemAndUnusedLeavesGo)
+// [SECTION] Making leaves
+
+TEST_F(Leaf_Test, CreationsMakeNoLeafAMoveOneAndANewCopyTwo)
+{
+    Ov_Object created = Rectangle_In(drawing, 0, 0, 5, 5);
+    Ov_Object creation = Action(Create_Object_Action, Value_Of(created), Ov_No_Value);
+    make_leaf_expressions(Ov_Object(), Ov_No_Value, layer, highlighted, List_Of({Value_Of(creation)}), leaves);
+    EXPECT_FALSE(leaves.Is_Valid());
+    Ov_Object variable(creation.Get(Ov_OBJECT_MODIFIED));
+    ASSERT_TRUE(Is_Instance_Of_Prototype(variable, Create_Variable));
+    EXPECT_EQ(variable.Get(Ov_VALUE), Value_Of(created));
+    EXPECT_EQ(variable.Get(OBJECT_CREATED), Ov_Value(true));
+    EXPECT_EQ(variable.Get(MATCHING_ACTION), Value_Of(creation));
+    variable.Destroy();
+
+    Ov_Object moved = Rectangle_In(drawing, 10, 10, 5, 5);
+    Ov_Value new_place = Place(10, 10, 5, 5);
+    Ov_Object move = Action(Move_Grow_Action, Value_Of(moved), new_place);
+    move.Set(Ov_OLD_VALUE, Place(10, 40, 5, 5));
+    make_leaf_expressions(Ov_Object(), Ov_No_Value, layer, highlighted, List_Of({Value_Of(move)}), leaves);
+    ASSERT_EQ(leaves.Length(), 1);
+    Value_Leaf moved_to(leaves.Get_First());
+    EXPECT_EQ(moved_to.Get_Key(), Ov_VALUE);
+    EXPECT_EQ(moved_to.Get_Context().Current_Object(), moved);
+    EXPECT_TRUE(moved_to.Get_Context().Is_Forbidden(moved));
+    // The left and the size stayed: the leaf knows which names the move kept.
+    EXPECT_TRUE(moved_to.Get_Context().Location_Points().Is_Valid());
+
+    leaves = Ov_Value_List::New_Empty_List();
+    Ov_Object original = Rectangle_In(drawing, 10, 10, 5, 5);
+    Ov_Object copy = original.Copy();
+    drawing.Add_Part(copy);
+    Ov_Object copying = Action(Move_Grow_Action, Value_Of(copy), Place(30, 10, 5, 5));
+    copying.Set(Ov_OLD_VALUE, Ov_No_Value);
+    make_leaf_expressions(Ov_Object(), Ov_No_Value, layer, highlighted, List_Of({Value_Of(copying)}), leaves);
+    ASSERT_EQ(leaves.Length(), 2);
+    EXPECT_EQ(Value_Leaf(leaves.Get_First()).Get_Key(), Ov_OBJECT_MODIFIED);
+    Value_Leaf placed(leaves.Get_Nth(1));
+    EXPECT_EQ(placed.Get_Key(), Ov_VALUE);
+    EXPECT_EQ(placed.Get_Context().Current_Object(), original);
+}
+
+// [SECTION] Counting and evaluating
+
+TEST_F(Leaf_Test, DescriptionsCountTheLeavesBelowThemUntilTheyAreEvaluated)
 {
     Ov_Object inner = Standing_For(1);
     Ov_Object outer = Standing_For(Value_Of(inner));
     outer.Set(DESCRIPTION_SLOTS, List_Value({int{Ov_VALUE}}));
-    Ov_Object bare = Standing_For(2);
-    Ov_Object elsewhere = Named("elsewhere");
-    Ov_Value_List leaves = List_Of({Leaf_For(inner), Leaf_For(elsewhere), Leaf_For(outer), Leaf_For(inner)});
-    Ov_Value kept_first = leaves.Get_First();
+    Ov_Object action = Action(Change_Property_Action, Value_Of(Named_Rectangle()), Value_Of(outer));
+    action.Set(DESCRIPTION_SLOTS, List_Value({int{Ov_VALUE}}));
+    Ov_Object elsewhere = Made(Description_Command);
+    leaves = List_Of({Leaf_For(inner), Leaf_For(elsewhere), Leaf_For(outer), Leaf_For(inner, 9)});
 
-    mark_remaining_leaves(List_Of({Value_Of(outer), Value_Of(bare), 4}), leaves);
+    mark_leaf_uses(List_Value({Value_Of(action)}), leaves);
     EXPECT_EQ(outer.Get(REMAINING_LEAFS), Ov_Value(3));
     EXPECT_EQ(outer.Get(SEARCHED), Ov_Value(true));
-    EXPECT_EQ(bare.Get(REMAINING_LEAFS), Ov_Value(0));
-    EXPECT_EQ(bare.Get(SEARCHED), Ov_Value(false));
+    drop_leaves_without_users(leaves);
     ASSERT_EQ(leaves.Length(), 3);
-    EXPECT_EQ(leaves.Get_First(), kept_first);
-    EXPECT_EQ(Printed(Value_Leaf(kept_first).Get_Used()), Printed(List_Of({Value_Of(outer)})));
+    EXPECT_EQ(Printed(Value_Leaf(leaves.Get_First()).Get_Used()), Printed(List_Of({Value_Of(outer)})));
+
+    evaluate_leaf_passes(leaves);
+    EXPECT_EQ(outer.Get(REMAINING_LEAFS), Ov_Value(0));
+    EXPECT_EQ(outer.Get(SEARCHED), Ov_Value(false));
+    // Each leaf's description is stored with a plain Set: the last one for inner wins.
+    EXPECT_TRUE(Is_Instance_Of_Prototype(Ov_Object(inner.Get(Ov_VALUE)), Add_Command));
+}
+
+TEST_F(Leaf_Test, TheLearnersMarkingEvaluatesOnceAndKeepsWhatDoesNotEvaluate)
+{
+    Ov_Object described = Standing_For(1);
+    Ov_Object unused = Standing_For(2);
+    Ov_Object changed = Rectangle_In(drawing, 0, 0, 5, 5);
+    layer.Set_Slot(changed, Ov_LEFT, 40);
+    Ov_Value_List none = Ov_Value_List::New_Empty_List();
+    Ov_Value waiting(Object_Leaf(context, none, none, false, described, Ov_VALUE, changed, Key_Holder()).To_Wrapper());
+    leaves = List_Of({Leaf_For(described), Leaf_For(unused), waiting});
+    std::int32_t nesting = progress_bar_nesting();
+
+    mark_remaining_leaves(List_Of({Value_Of(described)}), leaves);
+    // The place of the changed object is known to have changed, and nothing computes it yet.
+    EXPECT_EQ(Printed(leaves), Printed(List_Of({waiting})));
+    EXPECT_EQ(described.Get(REMAINING_LEAFS), Ov_Value(1));
+    EXPECT_EQ(described.Get(SEARCHED), Ov_Value(true));
+    EXPECT_EQ(progress_bar_nesting(), nesting);
+}
+
+TEST_F(Leaf_Test, ALeafWaitingForAnotherSucceedsInTheNextPassAndOneWaitingForNothingIsGivenUp)
+{
+    // The behaviour changes the label of `placeholder`; the first leaf says it is `changed`,
+    // whose label changed in the demonstration; the second describes that new label.
+    Ov_Object changed = Rectangle_In(drawing, 0, 0, 5, 5);
+    changed.Set(Ov_LABEL, Ov_Value("new"), Ov_SET_MAY_CREATE);
+    layer.Set_Slot(changed, Ov_LABEL, Ov_Value("old"));
+    Ov_Object placeholder = Rectangle_In(drawing, 50, 0, 5, 5);
+    Key_Holder label("LABEL", Ov_LABEL);
+    Ov_Object new_label = Standing_For(Ov_Value("new"));
+    Ov_Object change = Action(Change_Property_Action, Value_Of(placeholder), Value_Of(new_label));
+    change.Set(Ov_SLOT_FOR_VALUE, Ov_Value(label.To_Wrapper()));
+    Ov_Object user = Action(Change_Property_Action, Value_Of(placeholder), Value_Of(changed));
+    context = Context(Ov_Object(), List_Value({Value_Of(change)}), layer);
+    Ov_Value_List none = Ov_Value_List::New_Empty_List();
+    Ov_Value dependent(Object_Leaf(context, none, none, false, user, Ov_VALUE, changed, label).To_Wrapper());
+    Ov_Value first(Value_Leaf(context, none, none, false, change, Ov_OBJECT_MODIFIED, Value_Of(changed)).To_Wrapper());
+
+    Ov_Value_List alone = List_Of({dependent});
+    std::string output = Output_Of([&] { evaluate_leaf_passes(alone); });
+    EXPECT_EQ(output, "*** ERROR *** Leaf expressions would not evaluate\n" + Printed(dependent) + "\n");
+    EXPECT_EQ(user.Get(Ov_VALUE), Value_Of(changed));
+
+    leaves = List_Of({dependent, first});
+    output = Output_Of([&] { evaluate_leaf_passes(leaves); });
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(change.Get(Ov_OBJECT_MODIFIED), Value_Of(changed));
+    Ov_Object anticipated(user.Get(Ov_VALUE));
+    ASSERT_TRUE(Is_Instance_Of_Prototype(anticipated, Anticipate_Command)) << Printed(user.Get(Ov_VALUE));
+    EXPECT_EQ(anticipated.Get(Ov_OBJECT_MODIFIED), Value_Of(changed));
+    // What the behaviour computes for the label, its default the changed object.
+    EXPECT_TRUE(Holds_Instance_Of(anticipated.Get(Ov_VALUE), Description_Command));
+    EXPECT_EQ(Printed(Computed_In(context, anticipated.Get(Ov_VALUE))), Printed(Ov_Value("new")));
+    anticipated.Destroy();
+}
+
+TEST_F(Leaf_Test, AnAlignmentLeafsResultReachesTheBehavioursConnect)
+{
+    Ov_Object guide = Rectangle_In(drawing, 0, 0, 5, 5);
+    Connect in_behaviour(Ov_Inter_Location(false, drawing, 0, 0, 5, 5), geometry_test::Names({Point_Name::LEFT}),
+                         geometry_test::Names({Point_Name::LEFT}), false);
+    Ov_Object alignment = Made(Align_Command);
+    alignment.Set(ACTIONS, List_Value({in_behaviour.To_Value()}));
+    Ov_Object holder = Made(ROOT);
+    holder.Add(ACTIONS, Value_Of(Action(Move_Grow_Action, Value_Of(Named_Rectangle()), Value_Of(alignment))));
+    Ov_Object(holder.Get(ACTIONS)).Set(DESCRIPTION_SLOTS, List_Value({int{Ov_VALUE}}));
+    Ov_Value_List none = Ov_Value_List::New_Empty_List();
+    leaves = List_Of({Ov_Value(Align_Leaf(context, none, none, false, in_behaviour, guide).To_Wrapper())});
+
+    evaluate_leaf_expressions(holder, leaves);
+    EXPECT_FALSE(leaves.Is_Valid());
+    EXPECT_EQ(Connect(Ov_Value_List(alignment.Get(ACTIONS)).Get_First()).Get_Guide(), Value_Of(guide));
+    EXPECT_EQ(alignment.Get(REMAINING_LEAFS), Ov_Value(0));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "behaviour_data/Type_Name.h"
 #include "behaviour_data/Value_Leaf.h"
 #include "behaviour_data/tests/Behaviour_Test.h"
+#include "descriptions/Candidate_Object_Descriptions.h"
 #include "descriptions/Value_Descriptions.h"
 #include "descriptions/tests/Geometry_Description_Test.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -346,6 +347,53 @@ TEST_F(Describing_Test, WhatNoSourceCoversIsAConstantList)
     EXPECT_EQ(Ov_Object(chosen.Get_First()).Get(GUIDE_OBJECT), Value_Of(guide));
     EXPECT_EQ(Printed(chosen.Get_Nth(1)), Printed(List_Value({Value_Of(b)})));
     EXPECT_EQ(leaves.Length(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// [SECTION] Candidate objects
+
+TEST_F(Describing_Test, CandidateObjectsAreTheirSelectionsTheirConnectionsOrThemselves)
+{
+    Ov_Object selected = Rectangle(100, 100, 5, 5);
+    Ov_Object lone = Rectangle(300, 300, 5, 5);
+    Ov_Object shown_by_ghost = Rectangle(700, 300, 5, 5);
+    Ov_Object subject = Rectangle(500, 500, 5, 5);
+    Ov_Object touching = Rectangle(505, 500, 5, 5);
+    Ov_Object ghost = Ghost_Group.Create();
+    ghost.Set(ACTUAL_OBJECT, Value_Of(shown_by_ghost), Ov_SET_MAY_CREATE);
+    Ov_Object selection = Select_Command.Create("selection");
+    selection.Set(COMPUTE_METHOD, Ov_Value(&value_compute_wrapper))
+        .Set(AVAILABLE_TYPES, List_Value({Ov_Value(OBJECT)}))
+        .Set(DESCRIPTION_SLOTS, List_Value({}))
+        .Set(Ov_VALUE, Value_Of(selected), Ov_SET_MAY_CREATE);
+    Behaviour_Of({Value_Of(selection)});
+
+    Ov_Value_List objects = Ov_Value_List(
+        List_Value({Value_Of(selected), Value_Of(lone), Value_Of(ghost), Value_Of(drawing), Value_Of(touching)}));
+    Ov_Value_List descriptions =
+        describe_candidate_objects(context, objects, Ov_Value_List(List_Value({Value_Of(subject)})), leaves);
+    ASSERT_EQ(descriptions.Length(), 5);
+    EXPECT_EQ(descriptions.Get_Nth(0), Value_Of(selection));
+    EXPECT_EQ(descriptions.Get_Nth(1), Value_Of(lone));
+    EXPECT_EQ(descriptions.Get_Nth(2), Value_Of(shown_by_ghost));
+    EXPECT_EQ(descriptions.Get_Nth(3), Value_Of(drawing));
+    // Reached through the subject it touches: a selection of several among what touches it.
+    Ov_Value reached = descriptions.Get_Nth(4);
+    ASSERT_TRUE(Is(reached, Select_Command)) << Printed(reached);
+    EXPECT_TRUE(Is(Ov_Object(reached).Get(ACTIONS), Connect_Command));
+    EXPECT_EQ(Printed(Ov_Object(reached).Get(PICK_ONE)), Printed(Ov_Value(false)));
+    EXPECT_EQ(find_related_object(context, touching, touching, Ov_Value_List(List_Value({Value_Of(subject)})),
+                                  objects),
+              subject);
+    EXPECT_FALSE(find_related_object(context, lone, lone, Ov_Value_List(List_Value({Value_Of(subject)})), objects)
+                     .Is_Valid());
+    // Every description is noted in the Context.
+    EXPECT_TRUE(context.Noted_Values().Find(Value_Of(selection)));
+    selection.Destroy();
+    ghost.Destroy();
 }
 
 }  // namespace
