@@ -397,3 +397,27 @@ TEST_F(Describing_Test, CandidateObjectsAreTheirSelectionsTheirConnectionsOrThem
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Describing_Test, AConnectionYieldingNothingEndsTheCover)
+{
+    // Objects in no drawing: the guide touches a, but its connection has nowhere to search.
+    Ov_Object a = Ov_Rectangle.Create(), b = Ov_Rectangle.Create(), guide = Ov_Rectangle.Create();
+    a.Set(Ov_LEFT, 0).Set(Ov_TOP, 0).Set(Ov_WIDTH, 5).Set(Ov_HEIGHT, 5);
+    b.Set(Ov_LEFT, 50).Set(Ov_TOP, 0).Set(Ov_WIDTH, 5).Set(Ov_HEIGHT, 5);
+    guide.Set(Ov_LEFT, 5).Set(Ov_TOP, 0).Set(Ov_WIDTH, 5).Set(Ov_HEIGHT, 5);
+    Ov_Value list = List_Value({Value_Of(a), Value_Of(b)});
+    Describe_Arguments arguments = Arguments(list, {Value_Of(guide)});
+    Ov_Value found = Described_As(arguments);
+    ASSERT_TRUE(Is(found, Select_Command)) << Printed(found);
+    Ov_Value_List chosen(Ov_Object(found).Get(ACTIONS));
+    ASSERT_EQ(chosen.Length(), 2);
+    EXPECT_TRUE(Is(chosen.Get_First(), Connect_Command));
+    EXPECT_FALSE(context.Compute(chosen.Get_First()).Has_Value());
+    EXPECT_EQ(Printed(chosen.Get_Nth(1)), Printed(list));
+    for (Ov_Object* doomed : {&a, &b, &guide})
+        doomed->Destroy();
+}
+
+}  // namespace
