@@ -38,12 +38,17 @@ namespace {
 
 void Start()
 {
-    bench::Start_Toolkit();
-    init_descriptions();
-    init_connects();
-    Init_Context_Nodes();
-    Make_Global_Key_Holders();
-    Make_Drawing_Group_Prototype();
+    static const bool started = [] {
+        bench::Start_Toolkit();
+        init_descriptions();
+        init_connects();
+        Init_Context_Nodes();
+        init_actions();
+        Make_Global_Key_Holders();
+        Make_Drawing_Group_Prototype();
+        return true;
+    }();
+    (void)started;
 }
 
 Ov_Value Value_Of(const Ov_Object& object)
@@ -111,12 +116,13 @@ void BM_Add_Branch_Example(benchmark::State& state)
     state.counters["per_pair"] =
         benchmark::Counter(pairs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Add_Branch_Example)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+// 20 highlighted squares are not measured: nested selector learning makes the step grow far
+// faster than quadratic (10 squares take minutes), and it would not finish.
+BENCHMARK(BM_Add_Branch_Example)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_Evaluate_Leaf_Expressions(benchmark::State& state)
 {
     Start();
-    init_actions();
     int leaf_count = static_cast<int>(state.range(0));
     bench::Drawing_Of_Squares drawing(50);
     Ov_Value_List slots = Ov_Value_List::New_Empty_List();
@@ -130,7 +136,7 @@ void BM_Evaluate_Leaf_Expressions(benchmark::State& state)
     Ov_Value_List actions = Ov_Value_List::New_Empty_List();
     for (int i = 0; i < leaf_count; ++i) {
         Ov_Object action = Change_Property_Action.Create();
-        action.Set(Ov_OBJECT_MODIFIED, Value_Of(drawing.squares[static_cast<std::size_t>(i % 50)]));
+        action.Set(Ov_OBJECT_MODIFIED, Value_Of(drawing.squares[static_cast<std::size_t>(i) % drawing.squares.size()]));
         actions.Add(Value_Of(action));
     }
     Ov_Object holder = Behavior_Holder.Create();

@@ -49,11 +49,28 @@ Ov_Value_List Counted_Selections(const Ov_Object& selection)
     return counted;
 }
 
+// How deep candidate descriptions nest: describing a related object may learn a selection,
+// whose own predicates describe candidate objects again. Each level forbids one more object
+// only, so in a drawing of many touching objects the nesting would run through all of them,
+// branching at every level.
+int candidate_nesting = 0;
+
+class Nested_Candidates {
+public:
+    Nested_Candidates() { ++candidate_nesting; }
+    ~Nested_Candidates() { --candidate_nesting; }
+    Nested_Candidates(const Nested_Candidates&) = delete;
+    Nested_Candidates& operator=(const Nested_Candidates&) = delete;
+};
+
 }  // namespace
 
 Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& objects, const Ov_Value_List& subjects,
                                          Ov_Value_List& leaves)
 {
+    Nested_Candidates nested;
+    // Below this depth, objects something relates to are described by themselves instead.
+    bool may_learn = candidate_nesting <= Candidate_Nesting_Limit;
     std::vector<Ov_Value> items = Items_In(List_Value(objects));
     std::size_t count = items.size();
     std::vector<Ov_Object> describable(count);
@@ -86,6 +103,10 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
     for (std::size_t i = 0; i < count; ++i) {
         if (descriptions[i].Has_Value())
             continue;
+        if (!may_learn) {
+            descriptions[i] = Object_Value(describable[i]);
+            continue;
+        }
         Ov_Object reached = find_related_object(context, Object_In(items[i]), describable[i], subjects,
                                                 List_Of(items));
         if (reached.Is_Valid())

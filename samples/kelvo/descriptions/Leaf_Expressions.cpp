@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <iostream>
+#include <unordered_set>
 #include <vector>
 
 #include "behaviour_data/Align_Leaf.h"
@@ -285,45 +286,60 @@ void make_leaf_expressions(const Ov_Object& event, const Ov_Value& description, 
 
 // [SECTION] Marking uses
 
-std::int32_t count_leaves_below(const Ov_Value& value, const Ov_Value_List& leaves, const Ov_Object& user)
+namespace {
+
+// Each description below the value is entered once: a behaviour may hold a description in
+// several places, and learnt selections may refer back to themselves through their tests.
+std::int32_t Count_Below(const Ov_Value& value, const Ov_Value_List& leaves, const Ov_Object& user,
+                         std::unordered_set<const void*>& entered)
 {
     if (Ov_Value_List::Holds_Type(value)) {
         std::int32_t count = 0;
         for (const Ov_Value& item : Items_In(value))
-            count += count_leaves_below(item, leaves, user);
+            count += Count_Below(item, leaves, user, entered);
         return count;
     }
     if (Connect::Holds_Type(value)) {
         Connect connect(value);
         std::int32_t count = add_user_to_align_leaves(leaves, connect, user);
-        return count != 0 ? count : count_leaves_below(connect.Get_Guide(), leaves, user);
+        return count != 0 ? count : Count_Below(connect.Get_Guide(), leaves, user, entered);
     }
     Ov_Object description = Object_In(value);
-    if (!Is_Description(description))
+    if (!Is_Description(description) || !entered.insert(description.Get_Data()).second)
         return 0;
     std::int32_t count = 0;
     for (const Ov_Value& key : Items_In(description.Get(DESCRIPTION_SLOTS, Own_Value)))
         if (key.Get_Tag() == Ov_INT_TAG)
-            count += count_leaves_below(description.Get(Ov_Slot_Key(key.Payload_Int()), Own_Value), leaves, user);
+            count += Count_Below(description.Get(Ov_Slot_Key(key.Payload_Int()), Own_Value), leaves, user, entered);
     return count + add_user_to_action_leaves(leaves, description, user);
 }
 
-void mark_leaf_uses(const Ov_Value& value, const Ov_Value_List& leaves)
+}  // namespace
+
+std::int32_t count_leaves_below(const Ov_Value& value, const Ov_Value_List& leaves, const Ov_Object& user)
+{
+    std::unordered_set<const void*> entered;
+    return Count_Below(value, leaves, user, entered);
+}
+
+namespace {
+
+void Mark_Uses(const Ov_Value& value, const Ov_Value_List& leaves, std::unordered_set<const void*>& entered)
 {
     if (Ov_Value_List::Holds_Type(value)) {
         for (const Ov_Value& item : Items_In(value))
-            mark_leaf_uses(item, leaves);
+            Mark_Uses(item, leaves, entered);
         return;
     }
     Ov_Object object = Object_In(value);
-    if (!object.Is_Valid())
+    if (!object.Is_Valid() || !entered.insert(object.Get_Data()).second)
         return;
     if (Is_Instance_Of_Prototype(object, Choice_Command)) {
         Ov_Value examples = object.Get(EXAMPLES, Own_Value);
         std::vector<Ov_Value> alternatives = Items_In(object.Get(ALL_ACTIONS, Own_Value));
         for (std::size_t i = 0; i < alternatives.size(); ++i)
             if (Examples::Holds_Type(examples) && Examples(examples).Has_Branch(static_cast<std::int32_t>(i)))
-                mark_leaf_uses(alternatives[i], leaves);
+                Mark_Uses(alternatives[i], leaves, entered);
         Set_Remaining(object, count_leaves_below(object.Get(PREDICATES, Own_Value), leaves, object));
         return;
     }
@@ -338,6 +354,14 @@ void mark_leaf_uses(const Ov_Value& value, const Ov_Value_List& leaves)
         if (Is_Description(description))
             Set_Remaining(description, count_leaves_below(slot, leaves, description));
     }
+}
+
+}  // namespace
+
+void mark_leaf_uses(const Ov_Value& value, const Ov_Value_List& leaves)
+{
+    std::unordered_set<const void*> entered;
+    Mark_Uses(value, leaves, entered);
 }
 
 void drop_leaves_without_users(Ov_Value_List& leaves)

@@ -197,3 +197,17 @@ TEST_F(Leaf_Test, AnAlignmentLeafsResultReachesTheBehavioursConnect)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Leaf_Test, ADescriptionHoldingItselfIsCountedOnce)
+{
+    Ov_Object looping = Standing_For(1);
+    looping.Set(DESCRIPTION_SLOTS, List_Value({int{Ov_VALUE}}));
+    looping.Set(Ov_VALUE, List_Value({Value_Of(looping), Value_Of(looping)}));
+    leaves = List_Of({Leaf_For(looping)});
+    EXPECT_EQ(count_leaves_below(Value_Of(looping), leaves, looping), 1);
+    looping.Set(Ov_VALUE, 1);
+}
+
+}  // namespace
