@@ -13,7 +13,7 @@
 
 #include "Counting_Allocation.h"
 #include "Editor_Harness.h"
-#include "Headless_Toolkit.h"
+#include "Editor_Program.h"
 #include "behaviour_data/Context_Nodes.h"
 #include "descriptions/Description_Frame.h"
 #include "descriptions/Description_Prototypes.h"
@@ -28,27 +28,6 @@
 #include "widgets/Ov_Widgets_Basics.h"
 
 namespace {
-
-[[gnu::used]] Ov_Module_Init_Entry* const* const interactors_link = &Inter_Basics_Module;
-[[gnu::used]] Ov_Module_Init_Entry* const* const widgets_link = &Widgets_Basics_Module;
-[[gnu::used]] Ov_Module_Init_Entry* const* const selection_widgets_link = &Selection_Widgets_Module;
-[[gnu::used]] Ov_Module_Init_Entry* const* const editing_commands_link = &Editing_Commands_Module;
-
-// The toolkit and the program's initializers below the editor, once for the program, on a
-// clock the harness moves by hand.
-void Start_Program()
-{
-    static const bool started = [] {
-        bench::Start_Toolkit();
-        Winapi_Use_Manual_Clock(100000);
-        init_descriptions();
-        init_connects();
-        Init_Context_Nodes();
-        init_actions();
-        return true;
-    }();
-    (void)started;
-}
 
 // The rectangle the click's behaviour moves.
 Ov_Object moved;
@@ -75,7 +54,7 @@ void Fill_Drawing(ov_editor::Editor_Harness& editor, int rectangles)
 
 void BM_MouseModeClickMovingOneRectangle(benchmark::State& state)
 {
-    Start_Program();
+    bench::Start_Editor_Program();
     ov_editor::Editor_Harness editor;
     Fill_Drawing(editor, int(state.range(0)));
     moved = Ov_Rectangle.Create();
@@ -101,7 +80,7 @@ BENCHMARK(BM_MouseModeClickMovingOneRectangle)->Arg(100)->Arg(1000)->Unit(benchm
 
 void BM_UpdateAfterAPartChangeWithGhosts(benchmark::State& state)
 {
-    Start_Program();
+    bench::Start_Editor_Program();
     ov_editor::Editor_Harness editor;
     Fill_Drawing(editor, int(state.range(0)));
     // 100 ghosts of lines, half of them on a real line.
@@ -134,7 +113,7 @@ BENCHMARK(BM_UpdateAfterAPartChangeWithGhosts)->Arg(100)->Arg(1000)->Unit(benchm
 
 void BM_GriddingAPoint(benchmark::State& state)
 {
-    Start_Program();
+    bench::Start_Editor_Program();
     Ov_Object window = Ov_Window.Create();
     Ov_Object drawing = Ov_Group.Create();
     drawing.Set(Ov_LEFT, 7).Set(Ov_TOP, 3).Set(Ov_WIDTH, 150).Set(Ov_HEIGHT, 150);
@@ -158,7 +137,7 @@ BENCHMARK(BM_GriddingAPoint);
 
 void BM_CachedSystemImageLookup(benchmark::State& state)
 {
-    Start_Program();
+    bench::Start_Editor_Program();
     find_system_image("arrow.gif");
     for (auto _ : state)
         benchmark::DoNotOptimize(find_system_image("arrow.gif"));

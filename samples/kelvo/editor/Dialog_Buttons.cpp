@@ -1,6 +1,7 @@
 #include "editor/Dialog_Buttons.h"
 
 #include <array>
+#include <vector>
 
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "commands/Ov_Command_Slot_Keys.h"
@@ -85,10 +86,13 @@ Ov_Object Object_Or_Null(const Ov_Value& value)
 // The methods in the slot of each object of the list, first to last or last to first.
 void Call_Each(const Ov_Value& list_value, Ov_Slot_Key key, bool forwards)
 {
-    Ov_Value_List list(list_value);
-    std::int32_t length = list.Length();
-    for (std::int32_t step = 0; step < length; ++step)
-        Call(Ov_Object(list.Get_Nth(forwards ? step : length - 1 - step)), key);
+    std::vector<Ov_Object> objects = list_objects(Ov_Value_List(list_value));
+    if (forwards)
+        for (Ov_Object& object : objects)
+            Call(object, key);
+    else
+        for (auto object = objects.rbegin(); object != objects.rend(); ++object)
+            Call(*object, key);
 }
 
 // [SECTION] Starting a demonstration
@@ -296,9 +300,9 @@ void cancel_button_undo(Ov_Object command)
         Ov_Object owner = mouse_state_holder_owner(control);
         restore_mouse_state(command, owner);
     }
-    Ov_Value_List steps(command.Get(ACTIONS));
-    for (std::int32_t index = steps.Length() - 1; index >= 0; --index) {
-        Ov_Object step(steps.Get_Nth(index));
+    std::vector<Ov_Object> steps = list_objects(Ov_Value_List(command.Get(ACTIONS)));
+    for (auto walk = steps.rbegin(); walk != steps.rend(); ++walk) {
+        Ov_Object& step = *walk;
         if (Is_Instance_Of_Prototype(step, Behavior_Command))
             repeat_stop(step);
         else
@@ -356,8 +360,9 @@ Stopped_Actions stop_actions_on_objects(const Ov_Value_List& history, const Ov_V
     Stopped_Actions result;
     Ov_Value_List touching = actions_touching_objects(history, objects);
     Ov_Value stopped_objects = Value_Of(objects);
-    for (std::int32_t index = touching.Length() - 1; index >= 0; --index) {
-        Ov_Object action(touching.Get_Nth(index));
+    std::vector<Ov_Object> actions = list_objects(touching);
+    for (auto walk = actions.rbegin(); walk != actions.rend(); ++walk) {
+        Ov_Object& action = *walk;
         Stop_Action_Method stop = action.Get(ACTION_STOP_METHOD);
         Ov_Object replacement = stop(action, stopped_objects);
         if (replacement.Is_Valid()) {
@@ -381,6 +386,16 @@ void repeat_stop(const Ov_Object& command)
 {
     Call_Each(command.Get(STOPPED_ACTIONS), Ov_UNDO_METHOD, false);
     Call_Each(command.Get(GUESSED_ACTIONS), Ov_REDO_METHOD, true);
+}
+
+std::vector<Ov_Object> list_objects(const Ov_Value_List& list)
+{
+    std::vector<Ov_Object> objects;
+    objects.reserve(std::size_t(list.Length()));
+    Ov_Value_List walk = list;
+    for (walk.Start(); !walk.Past_Last(); walk.Next())
+        objects.push_back(Object_Or_Null(walk.Get()));
+    return objects;
 }
 
 Ov_Object mouse_state_holder_owner(const Ov_Object& control)

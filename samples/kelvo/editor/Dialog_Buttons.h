@@ -8,6 +8,8 @@
 // with plain reads, so a missing one ends the program, except the saved MOUSE_STATE of a
 // command and the methods the implementation chains call.
 
+#include <vector>
+
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Value_List.h"
@@ -29,6 +31,10 @@ Stopped_Actions stop_actions_on_objects(const Ov_Value_List& history, const Ov_V
 // a command; and the reverse.
 void take_back_stop(const Ov_Object& command);
 void repeat_stop(const Ov_Object& command);
+
+// The items of the list as objects (the null object for an item that is none), in order,
+// for walks from the last item.
+std::vector<Ov_Object> list_objects(const Ov_Value_List& list);
 
 // The object whose MOUSE_STATE names the mouse-state holder: the control's MENUBAR's
 // OPERATES_ON.

@@ -127,9 +127,9 @@ void Undo_Step(const Ov_Object& step)
     if (!step.Is_Valid())
         return;
     if (Is(step, Behavior_Command)) {
-        Ov_Value_List demonstration(step.Get(HISTORY));
-        for (std::int32_t index = demonstration.Length() - 1; index >= 0; --index)
-            undo_implementation_chain(Object_Or_Null(demonstration.Get_Nth(index)));
+        std::vector<Ov_Object> demonstration = list_objects(Ov_Value_List(step.Get(HISTORY)));
+        for (auto walk = demonstration.rbegin(); walk != demonstration.rend(); ++walk)
+            undo_implementation_chain(*walk);
         Ov_Object source = step.Get_Object(SOURCE_EVENT);
         if (source.Is_Valid())
             for (Ov_Object child = Child_Of(source); child.Is_Valid(); child = Child_Of(child))
@@ -245,10 +245,14 @@ bool Is_Deck(const Ov_Value& value)
 // orders they gave.
 void collect_shuffled_decks(const Ov_Object& step, Deck_Orders& orders)
 {
-    Ov_Value_List history(step.Get_Without_Error(HISTORY).Is_Valid() ? step.Get(HISTORY)
-                                                                     : Ov_Value(Ov_Value_List::New_Empty_List().To_Wrapper()));
-    for (std::int32_t index = history.Length() - 1; index >= 0; --index) {
-        Ov_Object action = Object_Or_Null(history.Get_Nth(index));
+    if (!step.Is_Valid())
+        return;
+    const Ov_Value& ran = step.Get_Without_Error(HISTORY);
+    if (!Ov_Value_List::Holds_Type(ran))
+        return;
+    std::vector<Ov_Object> history = list_objects(Ov_Value_List(ran));
+    for (auto walk = history.rbegin(); walk != history.rend(); ++walk) {
+        Ov_Object& action = *walk;
         if (!action.Is_Valid() || !Is(action, Shuffle_Action))
             continue;
         Ov_Value shuffled = action.Get(Ov_OBJECT_MODIFIED);

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the benchmarks of the demonstration editor share: the toolkit's modules the editor
+// needs linked in, and the toolkit and the program's initializers below the editor started
+// once for the program, on a clock the editor harness moves by hand.
+
+#include "Headless_Toolkit.h"
+#include "behaviour_data/Context_Nodes.h"
+#include "descriptions/Description_Frame.h"
+#include "descriptions/geometry/Reverse_Markers.h"
+#include "editing/Ov_Editing_Commands.h"
+#include "editing/Ov_Selection_Widgets.h"
+#include "events/Event_Prototypes.h"
+#include "interactors/Ov_Inter_Basics.h"
+#include "widgets/Ov_Widgets_Basics.h"
+
+namespace bench {
+
+[[gnu::used]] inline Ov_Module_Init_Entry* const* const interactors_link = &Inter_Basics_Module;
+[[gnu::used]] inline Ov_Module_Init_Entry* const* const widgets_link = &Widgets_Basics_Module;
+[[gnu::used]] inline Ov_Module_Init_Entry* const* const selection_widgets_link = &Selection_Widgets_Module;
+[[gnu::used]] inline Ov_Module_Init_Entry* const* const editing_commands_link = &Editing_Commands_Module;
+
+inline void Start_Editor_Program()
+{
+    static const bool started = [] {
+        Start_Toolkit();
+        Winapi_Use_Manual_Clock(100000);
+        init_descriptions();
+        init_connects();
+        Init_Context_Nodes();
+        init_actions();
+        return true;
+    }();
+    (void)started;
+}
+
+}  // namespace bench
