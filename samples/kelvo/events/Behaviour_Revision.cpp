@@ -12,6 +12,7 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Difference_Ordering.h"
 #include "descriptions/Difference_Resolution.h"
+#include "descriptions/Leaf_Expressions.h"
 #include "descriptions/Question_Choice.h"
 #include "events/Behaviour_Engine.h"
 #include "events/Behaviour_Matching.h"
@@ -201,6 +202,7 @@ int Revise(Pass& pass, Ov_Value old)
     Print_Description("New Description", old);
 
     Ov_Value_List leaves = Ov_Value_List::New_Empty_List();
+    make_leaf_expressions(pass.event, old, pass.history, pass.highlighted, pass.demonstration, leaves);
     branch_records_for_decisions(new_decisions, pass.history, pass.event, old);
     Ov_Value_List differences = similar.Copy();
     differences.Append(new_decisions);
@@ -218,6 +220,7 @@ int Revise(Pass& pass, Ov_Value old)
     Store(pass.dialog, LEAF_EXPRESSIONS, List_Value(leaves));
     if (!differences.Empty())
         return choose_next_dialog(List_Value(differences), pass.dialog, pass.command);
+    evaluate_leaf_expressions(holder, leaves);
     Install(pass.command, pass.source, holder);
     return 0;
 }
@@ -230,7 +233,12 @@ void Learn_First(Pass& pass)
     assign_matching_lists(pass.events, none, pass.demonstration, no_similar, remaining);
     merge_similar_actions(pass.demonstration);
     remaining.Append(pass.demonstration);
-    Install(pass.command, pass.source, New_Holder(pass.prototypes, List_Value(remaining)));
+    Ov_Value_List leaves = Ov_Value_List::New_Empty_List();
+    make_leaf_expressions(pass.event, List_Value(remaining), pass.history, pass.highlighted, pass.demonstration,
+                          leaves);
+    Ov_Object holder = New_Holder(pass.prototypes, List_Value(remaining));
+    evaluate_leaf_expressions(holder, leaves);
+    Install(pass.command, pass.source, holder);
 }
 
 // The event whose behaviour is revised: the one the event was copied from.

@@ -112,7 +112,8 @@ TEST_F(Revision_Pass_Test, AFirstDemonstrationInstallsTheReducedMergedSteps)
     Ov_Object step = Nth(steps, 0);
     EXPECT_TRUE(step.Is_Instance_Of(Change_Property_Action));
     EXPECT_EQ(Object_In(step.Get(Ov_OBJECT_MODIFIED)), b);
-    EXPECT_EQ(step.Get(Ov_VALUE), 7);
+    EXPECT_TRUE(Holds_Instance_Of(step.Get(Ov_VALUE), Description_Command))
+        << "the demonstrated value is described by its leaf expression";
 }
 
 TEST_F(Revision_Pass_Test, AnExactRepeatInstallsAtOnceAndLeavesTheOldAsItWas)
