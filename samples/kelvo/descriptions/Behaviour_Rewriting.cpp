@@ -1,6 +1,8 @@
 #include "descriptions/Behaviour_Rewriting.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -39,27 +41,78 @@ public:
     }
 
 private:
+    // What the walk made of a list or an entered object it finished. Behaviours share
+    // descriptions (a selection refers to earlier ones, often along several paths), so a
+    // record is rewritten once per walk and every path to it gets the same result: the walk
+    // costs the number of records rather than the number of paths, and what was shared
+    // stays shared. The original is held so its record cannot be freed and its address
+    // reused while the walk runs.
+    struct Done {
+        Ov_Value original;
+        Ov_Value result;
+        bool changed;
+    };
+
     // Whether the record is being walked already, further up; else it is from now on.
     bool Enter(const void* record)
     {
-        if (std::find(path.begin(), path.end(), record) != path.end())
+        auto on_path = std::find(path.begin(), path.end(), record);
+        if (on_path != path.end()) {
+            shallowest_cut = std::min(shallowest_cut, static_cast<std::size_t>(on_path - path.begin()));
             return false;
+        }
         path.push_back(record);
         return true;
     }
-    void Leave() { path.pop_back(); }
+
+    // Leaves the record entered last. What was made of it is remembered unless the walk
+    // below it was cut at a record further up: met from elsewhere, that record would be
+    // entered there, and the result could differ.
+    void Leave(const Ov_Value& original, const Ov_Value& result, bool changed, std::size_t outer_cut)
+    {
+        std::size_t depth = path.size() - 1;
+        if (shallowest_cut >= depth)
+            done[path.back()] = Done{original, result, changed};
+        path.pop_back();
+        shallowest_cut = std::min(shallowest_cut, outer_cut);
+    }
+
+    // Whether the record was finished before; the value then holds what was made of it.
+    bool Finished(const void* record, Ov_Value& value, bool& changed) const
+    {
+        auto found = done.find(record);
+        if (found == done.end())
+            return false;
+        if (found->second.changed)
+            value = found->second.result;
+        changed = found->second.changed;
+        return true;
+    }
+
+    // Starts the walk below a record just entered; gives back the cut depth of the walk around it.
+    std::size_t Begin_Below()
+    {
+        std::size_t outer_cut = shallowest_cut;
+        shallowest_cut = No_Cut;
+        return outer_cut;
+    }
 
     bool Rewrite_List(Ov_Value& value)
     {
-        if (!Enter(value.Payload_Wrapper()))
-            return false;
-        std::vector<Ov_Value> items = Items_In(value);
+        const void* record = value.Payload_Wrapper();
         bool changed = false;
+        if (Finished(record, value, changed))
+            return changed;
+        if (!Enter(record))
+            return false;
+        std::size_t outer_cut = Begin_Below();
+        Ov_Value original = value;
+        std::vector<Ov_Value> items = Items_In(value);
         for (Ov_Value& item : items)
             changed = Rewrite(item) || changed;
-        Leave();
         if (changed)
             value = List_Value(List_Of(items));
+        Leave(original, value, changed, outer_cut);
         return changed;
     }
 
@@ -83,11 +136,16 @@ private:
                        Is_Instance_Of_Prototype(object, Action_Command);
         if (!object.Is_Valid() || !entered)
             return false;
-        if (!Enter(object.Get_Data()))
+        const void* record = object.Get_Data();
+        bool changed = false;
+        if (Finished(record, value, changed))
+            return changed;
+        if (!Enter(record))
             return false;
+        std::size_t outer_cut = Begin_Below();
+        Ov_Value original = value;
         std::vector<Ov_Slot_Key> keys;
         std::vector<Ov_Value> parts;
-        bool changed = false;
         for (const Ov_Value& item : Items_In(object.Get(DESCRIPTION_SLOTS, Own_Value))) {
             Ov_Slot_Key key;
             if (!Ov_Listed_Slot_Key(item, key))
@@ -99,19 +157,24 @@ private:
             keys.push_back(key);
             parts.push_back(part);
         }
-        Leave();
-        if (!changed)
-            return false;
-        Ov_Object copy = object.Copy();
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            copy.Set(keys[i], parts[i], Ov_SET_MAY_CREATE);
-        rewriter.Copied(object, copy);
-        value = Object_Value(copy);
-        return true;
+        if (changed) {
+            Ov_Object copy = object.Copy();
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                copy.Set(keys[i], parts[i], Ov_SET_MAY_CREATE);
+            rewriter.Copied(object, copy);
+            value = Object_Value(copy);
+        }
+        Leave(original, value, changed, outer_cut);
+        return changed;
     }
+
+    static constexpr std::size_t No_Cut = static_cast<std::size_t>(-1);
 
     Description_Rewriter& rewriter;
     std::vector<const void*> path;
+    // The shallowest depth on the path at which the walk below the current record was cut.
+    std::size_t shallowest_cut = No_Cut;
+    std::unordered_map<const void*, Done> done;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // objects, the decisions turned into Branch records, the copy of a behaviour holder, and
 // the object-to-value map.
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -188,6 +189,35 @@ TEST_F(Rewriting_Test, ADescriptionThatHoldsItselfIsWalkedOnce)
     EXPECT_EQ(Printed(copy.Get(Ov_VALUE)), "LIST(2) [<looping>, 8]");
     // Let the description go: it holds itself.
     looping.Set(Ov_VALUE, 0);
+}
+
+// Selections refer to earlier ones along many paths. Here 30 levels each hold the one below
+// twice: 2^30 paths, 31 descriptions. Each is rewritten once, and what was shared before
+// is shared in the result.
+TEST_F(Rewriting_Test, ADescriptionSharedAlongManyPathsIsRewrittenOnceAndStaysShared)
+{
+    std::vector<Ov_Object> levels{leaf};
+    for (int level = 1; level <= 30; ++level) {
+        Ov_Object below = levels.back();
+        levels.push_back(Holding(List_Value({Value_Of(below), Value_Of(below)}), "level"));
+    }
+    Ov_Object replacement = Named("replacement");
+    rewriter.replacements = {{leaf, Value_Of(replacement)}};
+    Ov_Value value = Value_Of(levels.back());
+    ASSERT_TRUE(rewrite_description(value, rewriter));
+
+    ASSERT_EQ(rewriter.copies.size(), 30u);
+    // The leaf is offered once from each of the two places that hold it.
+    EXPECT_EQ(std::count(rewriter.offered.begin(), rewriter.offered.end(), leaf), 2);
+    Ov_Object copy(value);
+    for (int level = 30; level >= 1; --level) {
+        ASSERT_EQ(copy, rewriter.copies[level - 1].second) << level;
+        Ov_Value pair = copy.Get(Ov_VALUE);
+        EXPECT_EQ(Item(pair, 0), Item(pair, 1)) << level;
+        copy = Ov_Object(Item(pair, 0));
+    }
+    EXPECT_EQ(copy, replacement);
+    EXPECT_EQ(Ov_Object(Item(levels[1].Get(Ov_VALUE), 0)), leaf);
 }
 
 TEST_F(Rewriting_Test, ActionsTouchingObjectsAreTakenInOrderOnce)
