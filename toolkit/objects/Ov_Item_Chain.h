@@ -70,11 +70,18 @@ public:
             delete std::exchange(node, node->next);
     }
 
-    // The node at `index` counted from 0, or null outside 0 .. Count() - 1.
+    // The node at `index` counted from 0, or null outside 0 .. Count() - 1. The walk starts
+    // from the nearer end, so the last items cost as little as the first.
     Node* Nth(std::int32_t index) const
     {
         if (index < 0 || index >= count)
             return nullptr;
+        if (index > count / 2) {
+            Node* node = last;
+            for (std::int32_t steps = count - 1 - index; steps > 0; --steps)
+                node = node->previous;
+            return node;
+        }
         Node* node = first;
         while (index-- > 0)
             node = node->next;

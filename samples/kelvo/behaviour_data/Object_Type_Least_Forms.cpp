@@ -67,6 +67,22 @@ bool is_inside_or_viewed_by(const Ov_Object& start, const Ov_Object& target)
 
 namespace {
 
+Ov_Object No_Selection_Widget(const Ov_Object&)
+{
+    return Ov_Object();
+}
+
+}  // namespace
+
+Find_Selection_Widget_Procedure* find_selection_widget_procedure = No_Selection_Widget;
+
+Ov_Object find_selection_widget(const Ov_Object& object)
+{
+    return find_selection_widget_procedure(object);
+}
+
+namespace {
+
 std::int32_t progress_nesting = 0;
 std::int32_t progress_remaining = 0;
 

@@ -46,6 +46,13 @@ extern Inside_Or_Viewed_By_Procedure* is_inside_or_viewed_by_procedure;
 bool is_inside_or_viewed_by(const Ov_Object& start, const Ov_Object& target);
 bool least_is_inside_or_viewed_by(const Ov_Object& start, const Ov_Object& target);
 
+// The SELECTION_WIDGET of the object or of its nearest owner that holds a valid one; the null
+// object when none does. The object types install their procedure when they make their
+// prototypes; until then the least default answers the null object.
+using Find_Selection_Widget_Procedure = Ov_Object(const Ov_Object& object);
+extern Find_Selection_Widget_Procedure* find_selection_widget_procedure;
+Ov_Object find_selection_widget(const Ov_Object& object);
+
 // Least form of the progress bar until the object types land: the nesting count only, no
 // "Working..." window. Showing raises the count and hiding lowers it; a suspended bar has
 // the count 2, so that nested shows and hides do nothing visible, until it is restored.

@@ -1,6 +1,7 @@
 // The program's start. Until the application shell is built, the program runs the toolkit's
 // start-up and its own (descriptions, connections, context nodes, actions, the editor's
-// prototypes), one pass of the event loop and the clean-ups, and ends.
+// prototypes, the card, deck and page-flip prototypes), one pass of the event loop and the
+// clean-ups, and ends.
 
 #include <windows.h>
 
@@ -21,6 +22,7 @@
 #include "graphics/Ov_Initialize.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Inter_Basics.h"
+#include "object_types/Card_Prototypes.h"
 #include "widgets/Ov_Widgets_Basics.h"
 #include "platform_windows/Ov_Win_Main.h"
 
@@ -52,7 +54,10 @@ int Kelvo_Main(int, char**)
     init_actions();
     init_editor_parts();
     init_behavior_commands();
+    // No window has an undo handler yet, so the arrows' commands get none.
+    init_card_prototypes(Ov_Object());
     Ov_Handle_Events_Once(false);
+    cleanup_card_prototypes();
     cleanup_behavior_commands();
     cleanup_editor_parts();
     cleanup_actions();
