@@ -1,0 +1,54 @@
+#pragma once
+
+// Reading the fields of one of the program's document records. A document is outside
+// input: a field that is missing or of the wrong kind fails the record without ending the
+// program. The first failure writes one line to the error stream,
+//
+//   ** Document error in <type> record: <what>
+//
+// fails the stream and makes every later read give false; the loader then gives no value
+// (what it made is taken back by the context's undo steps, On_Failed_Load). A field whose
+// own nested record already reported its error is not reported a second time.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "objects/Ov_Load_Save_Context.h"
+#include "objects/Ov_Object.h"
+#include "objects/Ov_Value.h"
+#include "platform_windows/Ov_Style.h"
+
+class Record_Reader {
+public:
+    Record_Reader(std::istream& stream, Ov_Load_Save_Context& context, const char* type_name);
+
+    // One field of any kind.
+    bool Value(const char* field, Ov_Value& value);
+    // An int or long field.
+    bool Int(const char* field, std::int32_t& number);
+    // A bool field.
+    bool Bool(const char* field, bool& flag);
+    // A float field (an int or double is taken too).
+    bool Float(const char* field, float& number);
+    // A style field; "N" gives the null style.
+    bool Style(const char* field, Ov_Style& style);
+
+    // Fails the record with the text; always false.
+    bool Fail(const std::string& what);
+    // Whether every read so far succeeded.
+    bool Good() const { return good; }
+
+private:
+    std::istream& stream;
+    Ov_Load_Save_Context& context;
+    const char* type_name;
+    bool good = true;
+    std::uint64_t errors_before;
+};
+
+// How many document errors were reported in this run (a nested record's report counts).
+std::uint64_t document_errors_reported();
+
+// Whether the value stands for "no object" or "no style" in a document: "N", NONE or ZERO.
+bool is_null_document_value(const Ov_Value& value);
