@@ -20,6 +20,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "object_types/Card_Types.h"
 #include "object_types/Object_Visibility.h"
 #include "object_types/Value_Records.h"
 #include "object_types/base/Object_Type_Slot_Keys.h"
@@ -387,6 +388,7 @@ void init_object_prototypes()
     Register("CHECK", Check_Proto);
     Register("RADIO", Radio_Proto);
     Register("BUTTON", Button_Proto);
+    make_card_object_prototypes(context);
     add_time_records(context);
     Register("WINDOW_VIEW", Window_View_Proto);
     Register("REGION", Load_Swap("Swap window view", Window_View_Proto,
@@ -395,6 +397,7 @@ void init_object_prototypes()
 
 void cleanup_object_prototypes()
 {
+    cleanup_card_object_prototypes();
     for (Ov_Object& swap : swaps)
         if (swap.Is_Valid())
             swap.Destroy();

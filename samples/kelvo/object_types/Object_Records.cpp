@@ -14,7 +14,6 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "object_types/Object_Prototypes.h"
 #include "object_types/Record_Reader.h"
-#include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_String.h"
 #include "objects/Ov_Value_List.h"
@@ -28,15 +27,6 @@ constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
 Ov_Value Style_Value(const Ov_Style& style)
 {
     return Ov_Value(style.To_Wrapper());
-}
-
-// Makes the object made by a loader go again when the document fails.
-void Destroy_On_Failure(Ov_Load_Save_Context& context, Ov_Object made)
-{
-    context.On_Failed_Load([made]() mutable {
-        if (made.Is_Valid())
-            made.Destroy();
-    });
 }
 
 // [SECTION] Pictures
@@ -77,7 +67,7 @@ Ov_Value Load_Image(std::istream& stream, Ov_Load_Save_Context& context)
         !reader.Style("LINE_STYLE", line))
         return Ov_No_Value;
     Ov_Object image = Image_Proto.Create();
-    Destroy_On_Failure(context, image);
+    destroy_on_failed_load(context, image);
     image.Set(FILENAME, file_name, Ov_SET_MAY_CREATE)
         .Set(Ov_IMAGE, Ov_Value(Picture_Of_File(static_cast<const char*>(Ov_String(file_name))).To_Wrapper()))
         .Set(Ov_LEFT, left)
@@ -88,12 +78,6 @@ Ov_Value Load_Image(std::istream& stream, Ov_Load_Save_Context& context)
 }
 
 // [SECTION] Widgets
-
-bool Has_Constraint(const Ov_Object& object, Ov_Slot_Key key)
-{
-    Ov_Constraint_Iterator constraints(object.Get_Slot(key));
-    return constraints.Length() > 0;
-}
 
 Ov_Object Widget_Event(const Ov_Object& widget)
 {
@@ -130,7 +114,7 @@ void Save_Widget(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_O
     context.Save(stream, widget.Get(Ov_LEFT));
     context.Save(stream, widget.Get(Ov_TOP));
     for (Ov_Slot_Key key : {Ov_WIDTH, Ov_HEIGHT}) {
-        const bool own = !Has_Constraint(widget, key);
+        const bool own = !slot_has_constraint(widget, key);
         context.Save(stream, Ov_Value(own));
         if (own)
             context.Save(stream, widget.Get(key));
@@ -159,7 +143,7 @@ Ov_Value Load_Widget(std::istream& stream, Ov_Load_Save_Context& context)
         return reader.Fail("the prototype is not a widget"), Ov_No_Value;
     Ov_Object widget = Ov_Object(prototype).Create();
     context.Recursive_Load_Ahead(widget.Get_Data());
-    Destroy_On_Failure(context, widget);
+    destroy_on_failed_load(context, widget);
     Ov_Value label;
     std::int32_t left = 0, top = 0;
     if (!reader.Value("LABEL", label) || !reader.Int("LEFT", left) || !reader.Int("TOP", top))

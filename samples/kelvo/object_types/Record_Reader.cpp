@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Type_Tags.h"
 
 namespace {
@@ -95,4 +96,17 @@ bool Record_Reader::Style(const char* field, Ov_Style& style)
         return Fail(std::string(field) + " is not a style");
     style = Ov_Style(value);
     return true;
+}
+
+void destroy_on_failed_load(Ov_Load_Save_Context& context, const Ov_Object& made)
+{
+    context.On_Failed_Load([object = made]() mutable {
+        if (object.Is_Valid())
+            object.Destroy();
+    });
+}
+
+bool slot_has_constraint(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return Ov_Constraint_Iterator(object.Get_Slot(key)).Length() > 0;
 }

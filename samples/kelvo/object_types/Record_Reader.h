@@ -52,3 +52,10 @@ std::uint64_t document_errors_reported();
 
 // Whether the value stands for "no object" or "no style" in a document: "N", NONE or ZERO.
 bool is_null_document_value(const Ov_Value& value);
+
+// Whether a constraint (a formula) computes the object's slot: documents keep a place or size
+// only when it is the object's own.
+bool slot_has_constraint(const Ov_Object& object, Ov_Slot_Key key);
+
+// For a loader: the object it made goes again when the document fails.
+void destroy_on_failed_load(Ov_Load_Save_Context& context, const Ov_Object& made);

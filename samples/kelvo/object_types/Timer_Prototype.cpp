@@ -263,10 +263,7 @@ Ov_Value Load_Timer(std::istream& stream, Ov_Load_Save_Context& context)
     Record_Reader reader(stream, context, "TIMER");
     Ov_Object timer = Timer_Proto.Create();
     context.Recursive_Load_Ahead(timer.Get_Data());
-    context.On_Failed_Load([timer]() mutable {
-        if (timer.Is_Valid())
-            timer.Destroy();
-    });
+    destroy_on_failed_load(context, timer);
     std::int32_t left = 0, top = 0;
     Ov_Value duration, behaviour;
     if (!reader.Int("LEFT", left) || !reader.Int("TOP", top) || !reader.Value("DURATION", duration))

@@ -24,6 +24,9 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "object_types/Card_Prototypes.h"
+#include "object_types/Card_Slot_Keys.h"
+#include "object_types/Card_Types.h"
 #include "object_types/Object_Prototypes.h"
 #include "object_types/Timer_Prototype.h"
 #include "object_types/Timer_Slot_Keys.h"
@@ -369,6 +372,150 @@ TEST_F(Object_Prototypes_Test, DamagedRecordsFailWithOneMessageAndLeaveNothingBe
             EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << written;
         }
     }
+}
+
+// [SECTION] Cards, decks and page-flip controls
+
+class Card_Records_Test : public Object_Prototypes_Test {
+protected:
+    // A card with a rectangle on it.
+    Ov_Object Card_With_Rectangle(int left)
+    {
+        Ov_Object card = Made(Card_Proto);
+        Ov_Object rectangle = Rectangle_Proto.Create();
+        rectangle.Set(Ov_LEFT, left).Set(Ov_TOP, 30).Set(Ov_WIDTH, 10).Set(Ov_HEIGHT, 10);
+        card.Get_Object(Ov_OPERATES_ON).Add_Part(rectangle);
+        return card;
+    }
+    // A deck of three such cards showing the third, as the update leaves it.
+    Ov_Object Deck_Of_Three()
+    {
+        Ov_Object deck = Made(Deck_Proto);
+        deck.Set(Ov_LEFT, 40).Set(Ov_TOP, 50);
+        Ov_Object book = deck.Get_Object(FLIP_BOOK);
+        for (int left : {60, 40, 20})
+            book.Add_Part(Card_With_Rectangle(left));
+        deck.Set(Ov_VALUE, 2);
+        Settle(deck);
+        return deck;
+    }
+    static void Settle(const Ov_Object& deck)
+    {
+        deck.Get_Object(FLIP_BOOK).Get(Ov_ACTIVE);
+        deck.Get(VALUE_TAMER);
+    }
+    static int Cards_In(const Ov_Object& deck)
+    {
+        return Ov_Value_List(deck.Get_Object(FLIP_BOOK).Get(Ov_FLIP_BOOK_PARTS)).Length();
+    }
+    // The card's record in an older layout: without the contents, with `after_top` after
+    // TOP and `extra` at the end.
+    static std::string Older(std::string text, const char* type, const std::string& after_top, const std::string& extra)
+    {
+        const std::size_t contents = text.find("Ov_STANDARD_SAVE\nPREAL_CARD\n");
+        const std::size_t line = text.rfind("D", contents);
+        text.erase(line, contents + std::string("Ov_STANDARD_SAVE\nPREAL_CARD\n").size() - line);
+        text.insert(line, after_top);
+        text.replace(text.find("CARD3\n"), 6, std::string(type) + "\n");
+        return text + extra;
+    }
+};
+
+TEST_F(Card_Records_Test, DecksOfCardsAndTheirControlsSaveLoadAndSaveAlike)
+{
+    Ov_Object deck = Deck_Of_Three();
+    Ov_Object control = Made(Page_Flip_Proto);
+    control.Set(Ov_OPERATES_ON, deck);
+    const std::string text = Saved({Ov_Value(deck.To_Wrapper()), Ov_Value(control.To_Wrapper())});
+    EXPECT_EQ(text.find("\nDECK\nD1\nOv_INT\n40\nD2\nOv_INT\n50\nD3\nOv_BOOL\nfalse\n"), 2u)
+        << "a deck sized by its formula writes no size";
+    EXPECT_NE(text.find("PAGE_FLIP\nD"), std::string::npos);
+    EXPECT_NE(text.find("PAGE_FLIP\nD" + std::to_string(0)), 0u);
+    bool failed = true;
+    const std::vector<Ov_Value> loaded = Loaded(text, &failed);
+    ASSERT_FALSE(failed) << text;
+    ASSERT_EQ(loaded.size(), 2u);
+    Ov_Object loaded_deck(loaded[0]);
+    Settle(loaded_deck);
+    EXPECT_EQ(Cards_In(loaded_deck), 3);
+    EXPECT_EQ(int(loaded_deck.Get(Ov_VALUE)), 2);
+    EXPECT_EQ(Ov_Object(loaded[1]).Get_Object(Ov_OPERATES_ON), loaded_deck);
+    EXPECT_EQ(Saved(loaded), text);
+
+    // A deck without cards has an inactive flip book: an empty card list.
+    Ov_Object empty = Made(Deck_Proto);
+    Settle(empty);
+    EXPECT_NE(Saved({Ov_Value(empty.To_Wrapper())}).find("Ov_VALUE_LIST\n0\n"), std::string::npos);
+
+    // A control placed by its deck writes no place; one of its own place writes it.
+    EXPECT_NE(text.find("PAGE_FLIP\nD"), std::string::npos);
+    const std::string placed = Saved({Ov_Value(control.To_Wrapper())});
+    EXPECT_EQ(placed.substr(0, 30), "D0\nPAGE_FLIP\nD1\nOv_BOOL\nfalse\n");
+}
+
+TEST_F(Card_Records_Test, OlderCardLayoutsLoadAsCurrentCards)
+{
+    Ov_Object card = Card_With_Rectangle(25);
+    const std::string current = Saved({Ov_Value(card.To_Wrapper())});
+    ASSERT_NE(current.find("CARD3\n"), std::string::npos);
+    const std::string marked = "D900\nOv_VALUE_LIST\n0\n";
+    for (const std::string& older : {Older(current, "CARD1", "", ""), Older(current, "CARD", "N\n", ""),
+                                     Older(current, "CARD2", "", marked)}) {
+        SCOPED_TRACE(older);
+        bool failed = true;
+        const std::vector<Ov_Value> loaded = Loaded(older, &failed);
+        ASSERT_FALSE(failed);
+        ASSERT_EQ(loaded.size(), 1u);
+        Ov_Object contents = Ov_Object(loaded[0]).Get_Object(Ov_OPERATES_ON);
+        EXPECT_EQ(Ov_Value_List(contents.Get(Ov_GRAPHICAL_PARTS)).Length(), 2) << "the region and the rectangle";
+        EXPECT_EQ(Saved(loaded), current);
+    }
+}
+
+TEST_F(Card_Records_Test, DamagedCardAndDeckRecordsFail)
+{
+    Ov_Object card = Card_With_Rectangle(25);
+    const std::string one_card = Saved({Ov_Value(card.To_Wrapper())});
+    // A second card whose list names the rectangle of the first (R to its index).
+    const std::size_t rectangle = one_card.find("PRECTANGLE");
+    const std::string rectangle_index = one_card.substr(one_card.rfind("\nD", rectangle) + 2,
+                                                        one_card.find('\n', one_card.rfind("\nD", rectangle) + 1) -
+                                                            one_card.rfind("\nD", rectangle) - 2);
+    std::string second = "D500\nCARD3\nD501\nOv_INT\n0\nD502\nOv_INT\n0\nD503\nOv_STANDARD_SAVE\nPREAL_CARD\n"
+                         "D504\nOv_VALUE_LIST\n1\nR" + rectangle_index + "\n";
+    const std::string deck_head = "D0\nDECK\nD1\nOv_INT\n0\nD2\nOv_INT\n0\nD3\nOv_BOOL\nfalse\nD4\nOv_BOOL\ntrue\nN\n";
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a deck whose card list is a number", deck_head + "D5\nOv_INT\n3\n"},
+        {"a deck holding itself", deck_head + "D5\nOv_VALUE_LIST\n1\nR0\nD6\nOv_INT\n0\n"},
+        {"a card naming an object of an earlier card", one_card + second},
+        {"a page-flip control on a rectangle",
+         "D0\nPAGE_FLIP\nD1\nOv_BOOL\nfalse\nD2\nOv_STANDARD_SAVE\nPRECTANGLE\nD3\nOv_INT\n1\nD4\nOv_INT\n1\n"
+         "D5\nOv_INT\n1\nD6\nOv_INT\n1\nN\nN\nD7\nOv_BOOL\nfalse\n"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        testing::internal::CaptureStderr();
+        bool failed = false;
+        (void)Loaded(each.text, &failed);
+        const std::string written = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(written.rfind("** Document error in ", 0), 0u) << written;
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << written;
+    }
+
+    // One card at a far index: the index wraps at once.
+    Ov_Object deck = Made(Deck_Proto);
+    deck.Get_Object(FLIP_BOOK).Add_Part(Card_With_Rectangle(5));
+    deck.Set(Ov_VALUE, 2000000000);
+    Settle(deck);
+    std::vector<Ov_Value> loaded = Loaded(Saved({Ov_Value(deck.To_Wrapper())}));
+    ASSERT_EQ(loaded.size(), 1u);
+    Settle(Ov_Object(loaded[0]));
+    EXPECT_EQ(int(Ov_Object(loaded[0]).Get(Ov_VALUE)), 0);
 }
 
 }  // namespace
