@@ -23,6 +23,7 @@
 #include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Inter_Basics.h"
 #include "object_types/Card_Prototypes.h"
+#include "object_types/Object_Prototypes.h"
 #include "widgets/Ov_Widgets_Basics.h"
 #include "platform_windows/Ov_Win_Main.h"
 
@@ -56,7 +57,9 @@ int Kelvo_Main(int, char**)
     init_behavior_commands();
     // No window has an undo handler yet, so the arrows' commands get none.
     init_card_prototypes(Ov_Object());
+    init_object_prototypes();
     Ov_Handle_Events_Once(false);
+    cleanup_object_prototypes();
     cleanup_card_prototypes();
     cleanup_behavior_commands();
     cleanup_editor_parts();
