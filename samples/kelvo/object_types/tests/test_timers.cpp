@@ -267,4 +267,21 @@ TEST_F(Timer_Test, ADestroyedTimerLeavesTheListOfRunningTimers)
     EXPECT_EQ(Ticks(), 0);
 }
 
+TEST_F(Timer_Test, ATimerShowsOnlyWhileTheMenuBarShowsGuidesAndItsOwnerShowsIt)
+{
+    Ov_Object window = Ov_Window.Create("timer test window");
+    window.Set(MENUBAR, menubar, Ov_SET_MAY_CREATE);
+    Ov_Object shown = Timer_Proto.Create();
+    window.Add_Part(shown);
+    EXPECT_TRUE(bool(shown.Get(Ov_VISIBLE)));
+    menubar.Set(GUIDE_OBJECT, false);
+    EXPECT_FALSE(bool(shown.Get(Ov_VISIBLE)));
+    menubar.Set(GUIDE_OBJECT, true);
+    EXPECT_TRUE(bool(shown.Get(Ov_VISIBLE)));
+    window.Remove_Part(shown);
+    EXPECT_FALSE(bool(shown.Get(Ov_VISIBLE)));
+    shown.Destroy();
+    window.Destroy();
+}
+
 }  // namespace
