@@ -4,6 +4,7 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Difference_Ordering.h"
 #include "descriptions/Difference_Resolution.h"
+#include "descriptions/Leaf_Expressions.h"
 #include "descriptions/Question_Choice.h"
 #include "editor/Dialog_Buttons.h"
 #include "events/Event_Slot_Keys.h"
@@ -94,10 +95,10 @@ void Store_Revision(Answer& answer)
         object->Set(UNRESOLVED, Value_Of(answer.unresolved)).Set(LEAF_EXPRESSIONS, Value_Of(answer.leaves));
 }
 
-// The new behaviour goes onto the event. (Its leaf expressions are evaluated once that step
-// of the descriptions is built.)
+// The new behaviour's leaf expressions are evaluated and it goes onto the event.
 void Install(Answer& answer)
 {
+    evaluate_leaf_expressions(answer.holder, answer.leaves);
     Ov_Value holder(answer.holder.To_Wrapper());
     answer.source.Set(ACTIONS, holder);
     answer.command.Set(ACTIONS, holder);
