@@ -22,7 +22,7 @@ const Ov_Value& Context_Slot_Access::Get(const Ov_Object& object, Ov_Slot_Key ke
     if (flags & Ov_GET_NO_DEPENDENCY)
         return Ov_Default_Context.Get(target, key, flags);
     // The entry's own value, not a copy: two recorded reads must not alias one another.
-    const Ov_Value& recorded = table->Get_Reference({target, key});
+    const Ov_Value& recorded = Entry_For(target, key);
     if (recorded.Has_Value())
         return recorded;
     return Ov_Default_Context.Get(target, key, flags);
@@ -48,7 +48,16 @@ const Ov_Value& Context_Slot_Access::Raise_Get_Error(const Ov_Value& error, cons
 
 void Context_Slot_Access::Set_Slot(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value)
 {
-    table->Get_Reference({object, key}) = value;
+    Entry_For(object, key) = value;
+}
+
+Ov_Value& Context_Slot_Access::Entry_For(const Ov_Object& object, Ov_Slot_Key key)
+{
+    // Every read records an entry, so a learning step fills the table with thousands: the
+    // chains are kept short by growing it. Nothing walks the table in order, and entries
+    // are relinked, not moved, so values handed out stay where they are.
+    table->Grow_When_Crowded();
+    return table->Get_Reference({object, key});
 }
 
 void Context_Slot_Access::Set_Location(const Ov_Object& object, const Ov_Inter_Location& location)

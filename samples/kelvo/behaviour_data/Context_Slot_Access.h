@@ -44,11 +44,12 @@ struct Slot_Value_Key_Rules {
     }
 };
 
-// The hypothetical values by (object, slot); a missing pair reads as NONE.
+// The hypothetical values by (object, slot); a missing pair reads as NONE. It starts with
+// 53 chains and grows as entries arrive.
 class Slot_Value_Table : public Ov_Hash_Map<Slot_Value_Key, Ov_Value, Slot_Value_Key_Rules> {
 public:
-    static constexpr int Bucket_Count = 53;
-    Slot_Value_Table() : Ov_Hash_Map(Bucket_Count) {}
+    static constexpr int Initial_Bucket_Count = 53;
+    Slot_Value_Table() : Ov_Hash_Map(Initial_Bucket_Count) {}
 };
 
 class Context_Slot_Access final : public Ov_Slot_Access_Context {
@@ -102,5 +103,8 @@ public:
     const Slot_Value_Table& Table() const { return *table; }
 
 private:
+    // The table's entry for the pair, made (holding NONE) when absent.
+    Ov_Value& Entry_For(const Ov_Object& object, Ov_Slot_Key key);
+
     std::shared_ptr<Slot_Value_Table> table;
 };

@@ -286,3 +286,36 @@ TEST_F(Inside_Test, AReverseMarkerGhostIsShownThroughItsMarkedObject)
 }
 
 }  // namespace
+
+namespace {
+
+// Thousands of reads grow the table; the values recorded before it grew still answer, and a
+// value handed out by a read stays valid across the growth.
+TEST_F(Layer_Test, GrowsAsReadsArriveAndKeepsWhatItRecorded)
+{
+    Context_Slot_Access layer;
+    layer.Set_Slot(a, Ov_LEFT, 1);
+    std::vector<Ov_Object> others;
+    const Ov_Value* early = nullptr;
+    {
+        Ov_Context_Scope current(&layer);
+        early = &a.Get(Ov_LEFT);
+        for (int i = 0; i < 500; ++i) {
+            others.push_back(Rectangle(i));
+            others.back().Get(Ov_LEFT);
+            others.back().Get(Ov_TOP);
+        }
+    }
+    EXPECT_GT(layer.Table().Bucket_Count(), Slot_Value_Table::Initial_Bucket_Count);
+    EXPECT_TRUE(*early == Ov_Value(1));
+    EXPECT_TRUE(layer.Table().Get({a, Ov_LEFT}) == Ov_Value(1));
+    {
+        Ov_Context_Scope current(&layer);
+        EXPECT_EQ(int(a.Get(Ov_LEFT)), 1);
+        EXPECT_EQ(int(others[250].Get(Ov_TOP)), 260);
+    }
+    for (Ov_Object& other : others)
+        other.Destroy();
+}
+
+}  // namespace
