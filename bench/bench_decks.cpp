@@ -32,6 +32,7 @@
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "editing/Ov_Selection_Method_Types.h"
 #include "editing/Ov_Selection_Widgets.h"
+#include "editor/Behavior_Commands.h"
 #include "editor/Editor_Prototypes.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
@@ -64,6 +65,7 @@ void Start()
         Init_Context_Nodes();
         init_actions();
         init_editor_parts();
+        init_behavior_commands();
         init_card_prototypes(Ov_Object());
         return true;
     }();

@@ -29,6 +29,7 @@
 #include "descriptions/Description_Frame.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "editing/Ov_Selection_Widgets.h"
+#include "editor/Behavior_Commands.h"
 #include "editor/Editor_Prototypes.h"
 #include "events/Event_Prototypes.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -73,6 +74,7 @@ void Start()
         Init_Context_Nodes();
         init_actions();
         init_editor_parts();
+        init_behavior_commands();
         init_card_prototypes(Ov_Object());
         enter_color_dialog_styles();
         init_object_prototypes();
