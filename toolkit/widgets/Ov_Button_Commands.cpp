@@ -13,6 +13,7 @@
 #include "objects/Ov_Demon_Set.h"
 #include "objects/Ov_Slot_Data.h"
 #include "widgets/Ov_Accelerators.h"
+#include "widgets/Ov_Button_Labels.h"
 #include "widgets/Ov_Widget_Reads_internal.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -185,7 +186,9 @@ const Ov_Object_Method button_abort_method(&button_abort_method_wrapper, Button_
 void button_destroy_demon(const Ov_Object& widget)
 {
     Ov_Object attached = Ov_Widget_Object_In(widget.Get(Ov_ATTACHED_OBJECT, Ov_WIDGET_QUIET));
-    if (attached.Is_Valid())
+    // A label given to the widget survives it; a copy the widget made of a label that
+    // belongs elsewhere stays a part and is destroyed with it.
+    if (attached.Is_Valid() && !label_object_is_copy(widget, attached))
         attached.Detach_From_Owner();
     const Ov_Value& attached_command = widget.Get(Ov_ATTACHED_COMMAND, Ov_WIDGET_QUIET);
     if (attached_command.Has_Value()) {

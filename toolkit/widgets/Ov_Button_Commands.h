@@ -72,7 +72,8 @@ extern const Ov_Object_Method button_abort_method;
 
 // The destroy demon of buttons: a label object (~ATTACHED OBJECT~) and a command moved in
 // from an item (~ATTACHED COMMAND~, while still the COMMAND) are detached, so that they
-// survive the widget; a ~SUB_MENU~ is destroyed; the aggregate's destroy demon runs; the
+// survive the widget (a copy the widget made of a label that belongs elsewhere is not: it
+// is destroyed with the widget); a ~SUB_MENU~ is destroyed; the aggregate's destroy demon runs; the
 // accelerator registered for the widget is removed from its window.
 void button_destroy_demon(const Ov_Object& widget);
 

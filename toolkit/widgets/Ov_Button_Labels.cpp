@@ -73,6 +73,11 @@ Ov_Object Attach_Label_Object(Ov_Object& widget, Ov_Object label)
     }
     if (label == attached)
         return label;
+    // The copy already shown of a label that belongs elsewhere is kept: a new copy each time
+    // the label is computed again would pile up in the widget's place.
+    if (label.Is_Valid() && attached.Is_Valid() && attached.Get_Prototype() == label &&
+        !(label.Get_Owner(Ov_WIDGET_QUIET) == widget) && label.Get_Owner(Ov_WIDGET_QUIET).Is_Valid())
+        return attached;
     if (attached.Is_Valid())
         widget.Remove_Part(attached);
     Ov_Value_List parts = Ov_Value_List::New_Empty_List();
@@ -171,6 +176,15 @@ void set_command_from_item(const Ov_Object& item_widget, const Ov_Value& item)
     Remove_Command_Part(widget);
     widget.Set_Part(Ov_COMMAND, command, Ov_SET_MAY_CREATE);
     widget.Set(Ov_ATTACHED_COMMAND, command, Ov_SET_MAY_CREATE);
+}
+
+bool label_object_is_copy(const Ov_Object& widget, const Ov_Object& label_object)
+{
+    Ov_Object label = Ov_Widget_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET));
+    if (Is_Command(label))
+        label = Ov_Widget_Object_In(label.Get(Ov_LABEL, Ov_WIDGET_QUIET));
+    return label.Is_Valid() && label_object.Is_Valid() && !(label_object == label) &&
+           label_object.Get_Prototype() == label;
 }
 
 int set_parts_commands_old_owner(const Ov_Value_List& parts, const Ov_Object& owner)

@@ -24,8 +24,8 @@ extern Ov_Object Menu_Line_Command;
 // string stays a string, any other value is printed into text (at most 99 characters), a
 // command gives its LABEL (true for a separator), a graphical object becomes the widget's
 // only graphical part and ~ATTACHED OBJECT~ (an object that belongs to another owner is
-// shown as a new instance of it, the object staying where it is), replacing the label
-// object shown before. Without a COMMAND the label is the null object. A COMMAND object
+// shown as a new instance of it, the object staying where it is, and the instance shown
+// already is kept when the label is computed again), replacing the label object shown before. Without a COMMAND the label is the null object. A COMMAND object
 // that is neither a command nor a graphical object, or an ~ATTACHED OBJECT~ that left the
 // widget, ends the program.
 extern Ov_Formula Ov_Get_Real_String_Or_Obj;
@@ -50,6 +50,11 @@ extern Ov_Formula Ov_Panel_Set_Old_Owner_To_Me;
 // each run their own. The part the widget held under COMMAND is taken off it. Any other
 // value is set into COMMAND as it is.
 void set_command_from_item(const Ov_Object& widget, const Ov_Value& item);
+
+// Whether the label object is a copy the widget made to show a label that belongs elsewhere
+// (an instance of the graphical object its COMMAND, or its command's LABEL, holds now), not
+// that object itself. Only the widget refers to such a copy, so it goes with the widget.
+bool label_object_is_copy(const Ov_Object& widget, const Ov_Object& label_object);
 
 // Sets the SAVED_OLD_OWNER of the command each element of the list holds in its COMMAND to
 // the owner; the number of commands marked.

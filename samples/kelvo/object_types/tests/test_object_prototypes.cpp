@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Object_Count.h"
 #include "Scoped_Value.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Key_Holder.h"
@@ -48,6 +49,8 @@
 
 namespace {
 
+using ov_test::Count_Below;
+
 constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
 
 std::vector<std::string> Holder_Names(const Ov_Value& value)
@@ -59,15 +62,6 @@ std::vector<std::string> Holder_Names(const Ov_Value& value)
     for (list.Start(); !list.Past_Last(); list.Next())
         names.push_back(Key_Holder::Holds_Type(list.Get()) ? Key_Holder(list.Get()).Get_Name() : "?");
     return names;
-}
-
-int Count_Below(const Ov_Object& object)
-{
-    int count = 1;
-    Ov_Instance_Iterator instances(object);
-    for (instances.Start(); !instances.Past_Last(); instances.Next())
-        count += Count_Below(instances.Get());
-    return count;
 }
 
 class Object_Prototypes_Test : public ::testing::Test {
@@ -342,18 +336,15 @@ TEST_F(Object_Prototypes_Test, DamagedRecordsFailWithOneMessageAndLeaveNothingBe
     struct Case {
         const char* what;
         std::string text;
-        bool counted;  // whether the objects are counted (see below)
     };
-    // A destroyed timer leaves behind the copies of its buttons' picture labels that the
-    // toolkit's button widgets made for it, so its failures are not counted.
     const Case cases[] = {
-        {"a widget of a rectangle", widget_head + "PRECTANGLE\nD1\nOv_STRING\n1\nx\n", true},
-        {"a picture named by a number", "D0\nIMAGE\nD1\nOv_INT\n7\n", true},
+        {"a widget of a rectangle", widget_head + "PRECTANGLE\nD1\nOv_STRING\n1\nx\n"},
+        {"a picture named by a number", "D0\nIMAGE\nD1\nOv_INT\n7\n"},
         {"a timer whose interval is a string",
-         "D0\nTIMER\nD1\nOv_INT\n1\nD2\nOv_INT\n2\nD3\nOv_STRING\n3\n250\nN\n", false},
-        {"a timer cut short", "D0\nTIMER\nD1\nOv_INT\n1\n", false},
-        {"a widget cut short", widget_head + "PBUTTON\nD1\nOv_STRING\n2\nGo\nD2\nOv_INT\n1\n", true},
-        {"a prototype slot of the wrong kind", "D0\nOv_STANDARD_SAVE\nPRECTANGLE\nD1\nOv_STRING\n4\nleft\n", true},
+         "D0\nTIMER\nD1\nOv_INT\n1\nD2\nOv_INT\n2\nD3\nOv_STRING\n3\n250\nN\n"},
+        {"a timer cut short", "D0\nTIMER\nD1\nOv_INT\n1\n"},
+        {"a widget cut short", widget_head + "PBUTTON\nD1\nOv_STRING\n2\nGo\nD2\nOv_INT\n1\n"},
+        {"a prototype slot of the wrong kind", "D0\nOv_STANDARD_SAVE\nPRECTANGLE\nD1\nOv_STRING\n4\nleft\n"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -364,9 +355,7 @@ TEST_F(Object_Prototypes_Test, DamagedRecordsFailWithOneMessageAndLeaveNothingBe
         const std::string written = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(failed);
         EXPECT_TRUE(values.empty());
-        if (each.counted) {
-            EXPECT_EQ(Count_Below(ROOT), before);
-        }
+        EXPECT_EQ(Count_Below(ROOT), before);
         if (std::string(each.what) != "a prototype slot of the wrong kind") {
             EXPECT_EQ(written.rfind("** Document error in ", 0), 0u) << written;
             EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << written;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Scoped_Value.h"
+#include "Object_Count.h"
 #include "Winapi_Test_State.h"
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "behaviour_data/Editor_Least_Forms.h"
@@ -30,6 +31,8 @@
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
+
+using ov_test::Count_Below;
 
 Ov_Value Empty_List()
 {
@@ -255,6 +258,16 @@ TEST_F(Timer_Test, IntervalZeroTicksEveryTenMillisecondsAndALatePassTicksOnce)
     EXPECT_EQ(Ticks(), 3) << "five intervals missed, one tick";
     Wait(100);
     EXPECT_EQ(Ticks(), 4);
+}
+
+TEST_F(Timer_Test, ADestroyedTimerLeavesNoObjectBehind)
+{
+    const int before = Count_Below(ROOT);
+    Ov_Object other = Timer_Proto.Create("other timer");
+    drawing.Add_Part(other);
+    ASSERT_GT(Count_Below(ROOT), before);
+    other.Destroy();
+    EXPECT_EQ(Count_Below(ROOT), before);
 }
 
 TEST_F(Timer_Test, ADestroyedTimerLeavesTheListOfRunningTimers)
