@@ -113,7 +113,10 @@ Ov_Value Ov_Run_Text_Input_Dialog(const Ov_Value_List& prompt_lines, const Ov_St
 {
     Ov_Value initial(initial_text.Is_Valid() ? static_cast<const char*>(initial_text) : "");
     Ov_Object window = Prepared_Dialog(free_text_inputs, text_input_dialog, prompt_lines);
-    window.Set(Ov_VALUE, initial);
+    // The window's VALUE follows its command's; storing the text in the window itself would
+    // leave its VALUE unbound from the command whenever that use ended without an answer, and
+    // the next Return would give back the starting text.
+    window.Get_Object(Ov_COMMAND).Set(Ov_VALUE, initial);
     Shown_At(window, x, y);
     Ov_Object field = window.Get_Object(Ov_DIALOG_GROUP).Get_Object(Ov_TEXT_WIDGET);
     // The field's text reads the window's VALUE without following it: a reused window's

@@ -3,6 +3,7 @@
 // that reuse windows, the file-name questions and the about box.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Dialog_Test.h"
@@ -289,6 +290,31 @@ TEST_F(Dialogs, FileNameQuestionsGiveTheTypedNameOrTheEmptyText)
         Close(dialog);
     });
     EXPECT_STREQ(Ov_Ask_File_Name_For_Write(Ov_String("a.txt")), "");
+}
+
+// A reused text dialog answers with what is typed in it, whichever way its last use ended.
+TEST_F(Dialogs, AReusedTextDialogGivesTheTextTypedInIt)
+{
+    const std::function<void(const Ov_Object&)> ends[] = {
+        [](const Ov_Object& dialog) { Click_On(dialog, Button_Of(dialog, 1)); },
+        [](const Ov_Object& dialog) { Close(dialog); },
+        [](const Ov_Object& dialog) {
+            Type_Into(dialog, "dropped");
+            Close(dialog);
+        },
+    };
+    for (std::size_t end = 0; end < std::size(ends); ++end) {
+        SCOPED_TRACE(end);
+        When_Shown(ends[end]);
+        Ov_Run_Text_Input_Dialog(Lines({"Name?"}), Ov_String("first"), -10000, -10000, true);
+        When_Shown([](const Ov_Object& dialog) {
+            EXPECT_EQ(Shown(Entry_Of(dialog)), "second");
+            Type_Into(dialog, "typed");
+            Press_Return_In(dialog);
+        });
+        EXPECT_EQ(Ov_Run_Text_Input_Dialog(Lines({"Name?"}), Ov_String("second"), -10000, -10000, true),
+                  Ov_Value("typed"));
+    }
 }
 
 // [SECTION] Pictures
