@@ -8,10 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
 
 #include "Headless_Toolkit.h"
+#include "Typing_Loop.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Dispatch.h"
@@ -22,12 +21,6 @@
 namespace {
 
 constexpr int Keys_Typed = 1000;
-
-// Hands the character to the window's interactors at a point on the text, then updates.
-void Send(const Ov_Object& window, const Ov_Input_Char& character)
-{
-    bench::Send_At(window, character, 15, 15);
-}
 
 void BM_TypeThroughTextInteractor(benchmark::State& state)
 {
@@ -41,29 +34,7 @@ void BM_TypeThroughTextInteractor(benchmark::State& state)
     window.Add_Part(Ov_Text_Interactor.Create());
     bench::Settle();
 
-    const Ov_Input_Char press("LEFT_DOWN", true);
-    const Ov_Input_Char release("LEFT_UP", true);
-    const Ov_Input_Char stop("RETURN", true);
-    std::vector<Ov_Input_Char> keys;
-    for (int i = 0; i < Keys_Typed; ++i)
-        keys.emplace_back(i % 7 == 6 ? ' ' : 'a' + i % 26, false, false, false, Ov_STATE_NONE, 0);
-
-    for (auto _ : state) {
-        state.PauseTiming();
-        text.Set(Ov_TEXT, Ov_String(""));
-        Send(window, press);
-        Send(window, release);
-        state.ResumeTiming();
-        for (const Ov_Input_Char& key : keys)
-            Send(window, key);
-        state.PauseTiming();
-        if (std::strlen(Ov_String(text.Get(Ov_TEXT))) != Keys_Typed)
-            state.SkipWithError("the keys did not reach the text");
-        Send(window, stop);
-        state.ResumeTiming();
-    }
-    state.counters["per_key"] = benchmark::Counter(double(Keys_Typed), benchmark::Counter::kIsIterationInvariantRate |
-                                                                             benchmark::Counter::kInvert);
+    bench::Time_Typing(state, window, 15, 15, text, Keys_Typed, [&] { text.Set(Ov_TEXT, Ov_String("")); });
     window.Destroy();
     bench::Settle();
 }

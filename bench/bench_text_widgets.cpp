@@ -10,10 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "Headless_Toolkit.h"
+#include "Typing_Loop.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -33,12 +33,6 @@ namespace {
 constexpr int Keys_Typed = 1000;
 constexpr int Alerts_Answered = 100;
 
-// Hands the character to the window's interactors at a point in the field's box, then updates.
-void Send(const Ov_Object& window, const Ov_Input_Char& character)
-{
-    bench::Send_At(window, character, 200, 20);
-}
-
 void BM_TypeIntoTextInputWidget(benchmark::State& state)
 {
     bench::Start_Toolkit();
@@ -52,29 +46,7 @@ void BM_TypeIntoTextInputWidget(benchmark::State& state)
     bench::Settle();
     Ov_Object text = field.Get_Object(Ov_TEXT_WIDGET_TEXT_OBJ);
 
-    const Ov_Input_Char press("LEFT_DOWN", true);
-    const Ov_Input_Char release("LEFT_UP", true);
-    const Ov_Input_Char stop("RETURN", true);
-    std::vector<Ov_Input_Char> keys;
-    for (int i = 0; i < Keys_Typed; ++i)
-        keys.emplace_back(i % 7 == 6 ? ' ' : 'a' + i % 26, false, false, false, Ov_STATE_NONE, 0);
-
-    for (auto _ : state) {
-        state.PauseTiming();
-        field.Set(Ov_VALUE, "");
-        Send(window, press);
-        Send(window, release);
-        state.ResumeTiming();
-        for (const Ov_Input_Char& key : keys)
-            Send(window, key);
-        state.PauseTiming();
-        if (std::strlen(Ov_String(text.Get(Ov_TEXT))) != Keys_Typed)
-            state.SkipWithError("the keys did not reach the field");
-        Send(window, stop);
-        state.ResumeTiming();
-    }
-    state.counters["per_key"] = benchmark::Counter(double(Keys_Typed), benchmark::Counter::kIsIterationInvariantRate |
-                                                                             benchmark::Counter::kInvert);
+    bench::Time_Typing(state, window, 200, 20, text, Keys_Typed, [&] { field.Set(Ov_VALUE, ""); });
     window.Destroy();
     bench::Settle();
 }
