@@ -53,12 +53,7 @@ std::span<const char* const> Program_Slot_Names()
 
 const Ov_Slot_Key TEST_SLOT = Ov_Register_Slot_Name("TEST_SLOT");
 const Ov_Slot_Key COLOR = Ov_Register_Slot_Name("COLOR");
-const Ov_Slot_Key TOOLBAR = Ov_Register_Slot_Name("TOOLBAR");
 const Ov_Slot_Key HIGHLIGHT = Ov_Register_Slot_Name("HIGHLIGHT");
-const Ov_Slot_Key COLOR_DIALOG = Ov_Register_Slot_Name("COLOR_DIALOG");
-const Ov_Slot_Key GUIDE_DIALOG = Ov_Register_Slot_Name("GUIDE_DIALOG");
-const Ov_Slot_Key LINE_SLOT = Ov_Register_Slot_Name("LINE_SLOT");
-const Ov_Slot_Key FILL_SLOT = Ov_Register_Slot_Name("FILL_SLOT");
 const Ov_Slot_Key HISTORY_EVENT = Ov_Register_Slot_Name("HISTORY_EVENT");
 const Ov_Slot_Key CREATED_OBJECT = Ov_Register_Slot_Name("CREATED_OBJECT");
 const Ov_Slot_Key DELETED_OBJECT = Ov_Register_Slot_Name("DELETED_OBJECT");
@@ -75,7 +70,3 @@ const Ov_Slot_Key OLD_MOUSE_EVENT = Ov_Register_Slot_Name("OLD_MOUSE_EVENT");
 const Ov_Slot_Key MOUSE_EVENT = Ov_Register_Slot_Name("MOUSE_EVENT");
 const Ov_Slot_Key OLD_FILENAME = Ov_Register_Slot_Name("OLD_FILENAME");
 const Ov_Slot_Key OLD_MENU_STATE = Ov_Register_Slot_Name("OLD_MENU_STATE");
-const Ov_Slot_Key LINE_SRC = Ov_Register_Slot_Name("LINE_SRC");
-const Ov_Slot_Key FILL_SRC = Ov_Register_Slot_Name("FILL_SRC");
-const Ov_Slot_Key COLOR_SRC = Ov_Register_Slot_Name("COLOR_SRC");
-const Ov_Slot_Key STYLE_SRC = Ov_Register_Slot_Name("STYLE_SRC");

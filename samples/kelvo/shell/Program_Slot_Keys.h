@@ -26,15 +26,11 @@
 #include "object_types/base/Object_Type_Slot_Keys.h"
 #include "objects/Ov_Slot_Key.h"
 
-// Shell and editor wiring.
+// Shell and editor wiring. TOOLBAR, COLOR_DIALOG, GUIDE_DIALOG, LINE_SLOT, FILL_SLOT and the
+// colour dialog's LINE_SRC, FILL_SRC, COLOR_SRC and STYLE_SRC belong to the dialogs.
 extern const Ov_Slot_Key TEST_SLOT;     // registered, never read or written
 extern const Ov_Slot_Key COLOR;         // the tool panel as the colour source of the creation interactor
-extern const Ov_Slot_Key TOOLBAR;       // on the menu bar and the selection widget: the tool panel
 extern const Ov_Slot_Key HIGHLIGHT;     // registered, never read or written
-extern const Ov_Slot_Key COLOR_DIALOG;  // on the menu bar: the colour dialog
-extern const Ov_Slot_Key GUIDE_DIALOG;  // on the menu bar: the guide-colour dialog
-extern const Ov_Slot_Key LINE_SLOT;     // the line side of a colour dialog; a field of the editor-state record
-extern const Ov_Slot_Key FILL_SLOT;     // the fill side of a colour dialog; a field of the editor-state record
 
 // Behaviour dialog state.
 extern const Ov_Slot_Key HISTORY_EVENT;
@@ -58,10 +54,6 @@ extern const Ov_Slot_Key OLD_MOUSE_EVENT;  // on New and Open: the nine event be
 extern const Ov_Slot_Key MOUSE_EVENT;      // ... and after; a field of the editor-state record
 extern const Ov_Slot_Key OLD_FILENAME;     // on New and Open: the file name before
 extern const Ov_Slot_Key OLD_MENU_STATE;   // on New and Open: the editor-state record
-extern const Ov_Slot_Key LINE_SRC;         // the line side of the colour dialog
-extern const Ov_Slot_Key FILL_SRC;         // the fill side of the colour dialog
-extern const Ov_Slot_Key COLOR_SRC;        // a side's colour chooser; a field of the editor-state record
-extern const Ov_Slot_Key STYLE_SRC;        // a side's style chooser
 
 // The program's 120 names in the order the registry registers them, followed by the four
 // names its modules use without listing them (PROPERTY_MENU, TOP_CARD, TIMER_LIST,

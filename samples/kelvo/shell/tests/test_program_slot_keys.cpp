@@ -30,7 +30,7 @@ TEST(Program_Slot_Keys, RegisteringANameAgainGivesTheKeyOfItsVariable)
         const Ov_Slot_Key& key;
         const char* name;
     } cases[] = {
-        {LOAD_COMMAND, "LOAD_COMMAND"}, {OLD_MENU_STATE, "OLD_MENU_STATE"}, {COLOR_SRC, "COLOR_SRC"},
+        {LOAD_COMMAND, "LOAD_COMMAND"}, {OLD_MENU_STATE, "OLD_MENU_STATE"}, {COLOR, "COLOR"},
         {TEST_SLOT, "TEST_SLOT"},       {SELECTOR, "SELECTOR"},             {FILENAME, "FILENAME"},
         {PALETTE, "PALETTE"},           {MENUBAR, "MENUBAR"},               {CONTENTS, "CONTENTS"},
         {OLD_VIEW_LOCATION, "OLD_VIEW_LOCATION"}, {FLASH_ACTIVE, "FLASH_ACTIVE"}, {PAUSE_FLASH, "PAUSE_FLASH"},
