@@ -10,6 +10,7 @@
 //     - "drawing_holder" at (Holder_Left, Holder_Top) holding the drawing area
 //       (make_drawing_area), whose view "application window" (a Visible_Region) is at
 //       View_At, View_Width by View_Height, in the drawing area;
+//     - the creation-marker map (make_creation_marker) on the control and the menu bar;
 //     - the Window_Frame instance round the view (10 wider on each side, 30 above);
 //     - "arrow group", the mouse-state holder: WINDOW_GROUP the drawing area, MOUSE_STATE
 //       MOUSE_UP, no arrows, its ~INTERACTOR~ holding the mouse-events command (CLICK_EVENT,
@@ -17,7 +18,7 @@
 //       "Mouse_Dummy", "Mouse_Click_Run" and "Mouse_Drag_Run" (the run interactors taking
 //       presses inside the frame while it is active and no behaviour dialog is up), the run
 //       events' fake arrows instances of Arrow_Proto naming the drawing area.
-//   The menu bar (an object, not a widget) carries GRIDDING true, SNAPPING false,
+//   The menu bar (an object, not a widget) carries GRIDDING true, SNAPPING false, CREATE_MARK true,
 //   SELECTION_WIDGET, BEHAVIOR_CONTROL (whose DIALOG_NAME is 0) and OPERATES_ON the drawing
 //   area; the selection widget stands in as an object whose VALUE lists the selected objects
 //   and whose OPERATES_ON is the drawing area.
@@ -39,6 +40,7 @@
 #include "descriptions/Description_Frame.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Reverse_Markers.h"
+#include "editor/Creation_Marker.h"
 #include "editor/Drawing_Area.h"
 #include "editor/Editor_Prototypes.h"
 #include "editor/Editor_Slot_Keys.h"
@@ -123,6 +125,7 @@ public:
     Ov_Object window, drawing_window, drawing_holder, drawing_area, view, frame, arrow_group;
     Ov_Object mouse_events, dummy, click_run, drag_run;
     Ov_Object menubar, behaviour_control, selection_widget;
+    Ov_Object creation_marker;
 
     // The run events (the implementation parents of the run interactors' commands).
     Ov_Object Click_Event() const { return click_run.Get_Object(Ov_COMMAND).Get_Object(Ov_IMPLEMENTATION_PARENT); }
@@ -238,6 +241,7 @@ private:
         menubar = ROOT.Create("menu bar");
         menubar.Add(GRIDDING, true)
             .Add(SNAPPING, false)
+            .Add(CREATE_MARK, true)
             .Add(Ov_SELECTION_WIDGET, selection_widget)
             .Add(BEHAVIOR_CONTROL, behaviour_control)
             .Add(Ov_OPERATES_ON, Ov_Object());
@@ -258,6 +262,9 @@ private:
         drawing_area = make_drawing_area();
         drawing_holder.Add_Part(drawing_area);
         drawing_window.Add_Part(drawing_holder);
+        creation_marker = make_creation_marker();
+        creation_marker.Set(BEHAVIOR_CONTROL, behaviour_control).Set(MENUBAR, menubar);
+        drawing_window.Add_Part(creation_marker);
         view = Visible_Region.Create("application window");
         view.Set(Ov_LEFT, View_At.x).Set(Ov_TOP, View_At.y).Set(Ov_WIDTH, View_Width).Set(Ov_HEIGHT, View_Height);
         drawing_area.Add_Part(view);

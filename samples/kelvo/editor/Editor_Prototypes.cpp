@@ -4,9 +4,11 @@
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "commands/Ov_Command_Prototypes.h"
 #include "editor/Background_Drop.h"
+#include "editor/Creation_Marker.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Flash_Object.h"
 #include "editor/Ghost_Formulas.h"
+#include "editor/Marker_Styles.h"
 #include "editor/Mouse_Events.h"
 #include "editor/Mouse_State_Slots.h"
 #include "editor/Window_Views.h"
@@ -107,14 +109,15 @@ Ov_Object Inactive_Commands(std::initializer_list<Ov_Slot_Key> keys)
 
 void Make_Delete_Marker()
 {
-    bright_bracket_style = Ov_Style(1.0, 1.0, 0.0, 2, 1, 0, 0, Ov_Default_Dash_List, 2, 0, 0);
-    dark_bracket_style = Ov_Style(0.0, 0.0, 0.1, 2, 1, 0, 0, Ov_Default_Dash_List, 2, 2, 0,
-                                  Ov_Style::Halftone_Stippled_Black(50, 2).Get_Stipple());
+    bright_bracket_style = make_marker_yellow_line();
+    dark_bracket_style = make_marker_dark_line();
     Ov_Object dark = Bracket(dark_bracket_style);
     Ov_Object bright = Bracket(bright_bracket_style);
 
     Delete_Marker = Ov_Group.Create("Delete_Marker");
     Delete_Marker.Add(Ov_OPERATES_ON, Ov_Object())
+        .Set(Ov_LEFT, set_delete_marker_position)
+        .Set(Ov_TOP, 0)
         .Set(Ov_WIDTH, 20)
         .Set(Ov_HEIGHT, 25)
         .Add(Ov_INACTIVE_COMMANDS,

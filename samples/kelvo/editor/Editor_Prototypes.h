@@ -14,7 +14,8 @@
 //   Ghost_Group, an Ov_Fade_Group half faded (VALUE 50) that sits on the shown object and
 //     answers like it (the ghost formulas), INDENT false, PRETEND_TO_BE_LEAF true, with its
 //     own guts as part OPERATES_ON;
-//   Delete_Marker, an Ov_Group 20 by 25 of two brackets (a yellow one under a dark
+//   Delete_Marker, an Ov_Group 20 by 25 centred on the object it stands for
+//     (set_delete_marker_position), of two brackets (a yellow one under a dark
 //     stippled one) whose OPERATES_ON is the deleted object, and which no editing command
 //     cuts, clears, copies, duplicates, resizes, moves, groups or reorders;
 //   Drawing_Group, an Ov_Group with no slots of its own (the drawing area's prototype);

@@ -24,3 +24,8 @@ extern const Ov_Slot_Key DRAG_EVENT;       // ... of each drag step
 extern const Ov_Slot_Key UP_EVENT;         // ... of the release
 extern const Ov_Slot_Key PAUSED;           // on the menu bar: the running application is paused
 extern const Ov_Slot_Key PART;             // the part key of a behaviour display row's parts
+extern const Ov_Slot_Key CREATE_MARK;      // on the menu bar: creation and delete markers are shown
+extern const Ov_Slot_Key CENTER_X;         // on a creation marker: the marked object's centre in the marker's owner
+extern const Ov_Slot_Key CENTER_Y;
+extern const Ov_Slot_Key SIBLING;          // the part key of a line feedback's lower outline
+extern const Ov_Slot_Key CREATED_OBJECT;       // objects the demonstration created
