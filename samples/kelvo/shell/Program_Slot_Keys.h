@@ -34,14 +34,12 @@ extern const Ov_Slot_Key HIGHLIGHT;     // registered, never read or written
 
 // Behaviour dialog state.
 extern const Ov_Slot_Key HISTORY_EVENT;
-extern const Ov_Slot_Key CREATED_OBJECT;
 extern const Ov_Slot_Key DELETED_OBJECT;
 
 // Descriptions and learning.
 extern const Ov_Slot_Key SELECTOR;  // on a run interactor: the frame it takes its presses in
 
 // Editor state and document.
-extern const Ov_Slot_Key CREATE_MARK;        // on the menu bar: creation and deletion marks are shown
 extern const Ov_Slot_Key DEFAULT_SELECTION;  // on the menu bar: the drawing's selection widget
 extern const Ov_Slot_Key MARKER_OBJECT;
 extern const Ov_Slot_Key DEFAULT_OBJECT;     // registered, never read or written
