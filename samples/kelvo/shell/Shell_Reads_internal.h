@@ -12,6 +12,8 @@
 #include "objects/Ov_Slot_Access_Context.h"
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace shell_reads {
 
@@ -107,6 +109,13 @@ inline Ov_Value_List List_Of(const std::vector<Ov_Value>& items)
     for (const Ov_Value& item : items)
         list.Add(item);
     return list;
+}
+
+// The objects selected for the command: the VALUE of its SELECTION_WIDGET, in selection
+// order (none when either is missing or the value is no list).
+inline std::vector<Ov_Object> Selected_Objects(const Ov_Object& command, int flags = 0)
+{
+    return Objects_In(List_Slot(Object_Slot(command, Ov_SELECTION_WIDGET, flags), Ov_VALUE, flags));
 }
 
 }  // namespace shell_reads
