@@ -1,0 +1,26 @@
+#pragma once
+
+// Least form until the card and deck editor lands: the three ways the shell reaches it.
+// Each is a hook whose default does nothing; the editor installs its procedures at start-up
+// (and puts the defaults back when it stops).
+
+#include "objects/Ov_Object.h"
+
+using Card_Editor_Procedure = void(const Ov_Object& card_or_deck);
+using Hide_Card_Editors_Procedure = void();
+
+struct Card_Editor_Procedures {
+    Card_Editor_Procedure* open_card_editor;
+    Card_Editor_Procedure* open_deck_editor;
+    Hide_Card_Editors_Procedure* hide_all_card_editors;
+};
+
+// The installed procedures; the defaults do nothing.
+extern Card_Editor_Procedures card_editor_procedures;
+
+// Opens (or raises) the card editor on the card.
+void open_card_editor(const Ov_Object& card);
+// Opens (or raises) the deck editor on the deck.
+void open_deck_editor(const Ov_Object& deck);
+// Hides every open card and deck editor (New and Open do, before the drawing changes).
+void hide_all_card_editors();
