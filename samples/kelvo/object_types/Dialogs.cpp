@@ -1,0 +1,26 @@
+#include "object_types/Dialogs.h"
+
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "object_types/Color_Dialog.h"
+#include "object_types/Highlight_Dialog.h"
+#include "object_types/Screen_Centering.h"
+#include "object_types/Value_Records.h"
+#include "objects/Ov_Load_Save_Context.h"
+
+void init_dialogs(const Ov_Object& menubar, const Ov_Object& undo_handler, Ov_Object& color_dialog,
+                  Ov_Object& highlight_dialog)
+{
+    color_dialog = make_color_dialog(menubar, undo_handler);
+    center_on_screen(color_dialog);
+    highlight_dialog = make_highlight_dialog(menubar, undo_handler);
+    center_on_screen(highlight_dialog);
+    Ov_Screen.Add_Part(color_dialog);
+    Ov_Screen.Add_Part(highlight_dialog);
+    add_color_records(Ov_Default_Load_Save_Context);
+}
+
+void cleanup_dialogs()
+{
+    cleanup_highlight_dialog();
+    cleanup_color_dialog();
+}
