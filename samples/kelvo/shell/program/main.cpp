@@ -1,7 +1,7 @@
 // The program's start. Until the application shell is built, the program runs the toolkit's
 // start-up and its own (descriptions, connections, context nodes, actions, the editor's
-// prototypes, the card, deck and page-flip prototypes), one pass of the event loop and the
-// clean-ups, and ends.
+// prototypes, the shell's command prototypes, the card, deck and page-flip prototypes), one
+// pass of the event loop and the clean-ups, and ends.
 
 #include <windows.h>
 
@@ -26,6 +26,7 @@
 #include "object_types/Object_Prototypes.h"
 #include "widgets/Ov_Widgets_Basics.h"
 #include "platform_windows/Ov_Win_Main.h"
+#include "shell/Command_Prototypes.h"
 
 namespace {
 
@@ -55,12 +56,14 @@ int Kelvo_Main(int, char**)
     init_actions();
     init_editor_parts();
     init_behavior_commands();
+    init_command_prototypes();
     // No window has an undo handler yet, so the arrows' commands get none.
     init_card_prototypes(Ov_Object());
     init_object_prototypes();
     Ov_Handle_Events_Once(false);
     cleanup_object_prototypes();
     cleanup_card_prototypes();
+    cleanup_command_prototypes();
     cleanup_behavior_commands();
     cleanup_editor_parts();
     cleanup_actions();

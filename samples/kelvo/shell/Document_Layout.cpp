@@ -1,0 +1,210 @@
+#include "shell/Document_Layout.h"
+
+#include <cctype>
+#include <unordered_set>
+
+#include "behaviour_data/Editor_Least_Forms.h"
+#include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "object_types/Card_Slot_Keys.h"
+#include "object_types/Object_Prototypes.h"
+#include "objects/Ov_Load_Save_Context.h"
+#include "objects/Ov_Value_List.h"
+#include "objects/Ov_Type_Tags.h"
+#include "shell/Document_Values_internal.h"
+
+namespace {
+
+using document_values::Items_Of;
+using document_values::Value_Of;
+
+// A loaded object that the document may place: not a part of anything and not an object the
+// program registered for documents (the drawing area, a prototype), which a document names
+// only to refer to it.
+bool Is_Free_Object(const Ov_Object& object)
+{
+    if (!object.Is_Valid() || object.Get_Owner(Ov_GET_ERROR_VALUE).Is_Valid())
+        return false;
+    return Ov_Default_Load_Save_Context.Prototype_Name(object.Get_Data()) == nullptr;
+}
+
+bool Is_Object_Value(const Ov_Value& value)
+{
+    return value.Get_Tag() == Ov_OBJECT_TAG && value.Get_Payload() != 0;
+}
+
+// Whether nothing but white space is left in the stream, from where it stood before a load
+// that failed.
+bool Only_Blanks_From(std::istream& stream, std::streampos position)
+{
+    stream.clear();
+    stream.seekg(position);
+    char c;
+    while (stream.get(c))
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+// One value read: the value, or nothing when the document ended right there; a value that
+// failed with text after it fails the document (`damaged`).
+struct Read_Value {
+    Ov_Value value;
+    bool ended = false;
+    bool damaged = false;
+};
+
+Read_Value Read_Next(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    Read_Value result;
+    std::streampos position = stream.tellg();
+    result.value = context.Load(stream);
+    if (stream)
+        return result;
+    if (Only_Blanks_From(stream, position))
+        result.ended = true;
+    else
+        result.damaged = true;
+    return result;
+}
+
+bool Acceptable_Behaviour(const Ov_Value& value)
+{
+    if (value.Get_Tag() == Ov_OBJECT_TAG || value.Get_Tag() == Ov_NULL_WRAPPER_TAG)
+        return !value.Get_Payload() || (Ov_Object(value).Is_Instance_Of(Behavior_Holder) && Is_Free_Object(Ov_Object(value)));
+    return false;
+}
+
+// Value 5 as objects, or nothing when it is no list or holds anything else.
+std::optional<std::vector<Ov_Object>> Marked_Objects(const Ov_Value& value)
+{
+    if (!Ov_Value_List::Holds_Type(value))
+        return std::nullopt;
+    std::vector<Ov_Object> objects;
+    for (const Ov_Value& item : Items_Of(value)) {
+        if (!Is_Object_Value(item))
+            return std::nullopt;
+        objects.push_back(Ov_Object(item));
+    }
+    return objects;
+}
+
+// Values 1 to 5 read whole; nothing when a value the document needs is missing or damaged.
+std::optional<Document_Contents> Read_Values(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    Document_Contents contents;
+    Read_Value first = Read_Next(stream, context);
+    Ov_ID_Tag tag = first.value.Get_Tag();
+    if (first.ended || first.damaged || (tag != Ov_BOOL_TAG && tag != Ov_INT_TAG && tag != Ov_LONG_TAG))
+        return std::nullopt;
+    contents.parts_only = bool(first.value);
+    if (!contents.parts_only) {
+        Read_Value view = Read_Next(stream, context);
+        if (view.ended || view.damaged || !Is_Object_Value(view.value))
+            return std::nullopt;
+        contents.view = Ov_Object(view.value);
+    }
+    Read_Value parts = Read_Next(stream, context);
+    if (parts.ended || parts.damaged || !Ov_Value_List::Holds_Type(parts.value))
+        return std::nullopt;
+    for (const Ov_Value& item : Items_Of(parts.value)) {
+        if (!Is_Object_Value(item))
+            return std::nullopt;
+        contents.parts.push_back(Ov_Object(item));
+    }
+    for (int i = 0; i < 9; ++i) {
+        Read_Value behaviour = Read_Next(stream, context);
+        if (behaviour.damaged)
+            return std::nullopt;
+        if (behaviour.ended)
+            return contents;
+        contents.behaviours.push_back(behaviour.value);
+    }
+    Read_Value marked = Read_Next(stream, context);
+    if (marked.damaged)
+        return std::nullopt;
+    if (!marked.ended)
+        contents.marked = Marked_Objects(marked.value);
+    return contents;
+}
+
+// The checks that keep a document from placing what it may only refer to.
+bool Valid_Contents(const Document_Contents& contents)
+{
+    if (!contents.parts_only &&
+        (!contents.view.Is_Instance_Of(Window_View_Proto) || !Is_Free_Object(contents.view)))
+        return false;
+    std::unordered_set<const void*> seen;
+    seen.reserve(contents.parts.size());
+    bool view_listed = contents.parts_only;
+    for (const Ov_Object& part : contents.parts) {
+        if (!Is_Free_Object(part) || !seen.insert(part.Get_Data()).second)
+            return false;
+        if (part == contents.view)
+            view_listed = true;
+    }
+    if (!view_listed)
+        return false;
+    for (const Ov_Value& behaviour : contents.behaviours)
+        if (!Acceptable_Behaviour(behaviour))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::array<Ov_Object, 9> Mouse_Events_Of(const Ov_Object& event_holder)
+{
+    std::array<Ov_Object, 9> events;
+    const auto& keys = Mouse_Event_Keys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Ov_Value& event = event_holder.Get_Without_Error(keys[i]);
+        if (Is_Object_Value(event))
+            events[i] = Ov_Object(event);
+    }
+    return events;
+}
+
+bool Lies_Inside_A_Drawing(const Ov_Object& object)
+{
+    for (Ov_Object owner = object.Get_Owner(Ov_GET_ERROR_VALUE); owner.Is_Valid();
+         owner = owner.Get_Owner(Ov_GET_ERROR_VALUE))
+        if (owner.Is_Instance_Of(Drawing_Group))
+            return true;
+    return false;
+}
+
+void Write_Document(std::ostream& stream, const Ov_Object& drawing_area, const Ov_Object& event_holder,
+                    const Ov_Value& marked_objects)
+{
+    Ov_Load_Save_Context& context = Ov_Default_Load_Save_Context;
+    context.Forget_Items();
+    context.Save(stream, Ov_Value(false));
+    context.Save(stream, drawing_area.Get(VIEW_LOCATION));
+    Ov_Value_List parts = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& part : Items_Of(drawing_area.Get(Ov_GRAPHICAL_PARTS)))
+        if (!Ov_Object(part).Is_Instance_Of(Delete_Marker))
+            parts.Add(part, true, false);
+    context.Save(stream, Ov_Value(parts.To_Wrapper()));
+    for (const Ov_Object& event : Mouse_Events_Of(event_holder))
+        context.Save(stream, event.Is_Valid() ? event.Get(ACTIONS) : Value_Of(Ov_Object()));
+    Ov_Value_List inside = Ov_Value_List::New_Empty_List();
+    if (Ov_Value_List::Holds_Type(marked_objects))
+        for (const Ov_Value& marked : Items_Of(marked_objects))
+            if (Is_Object_Value(marked) && Lies_Inside_A_Drawing(Ov_Object(marked)))
+                inside.Add(marked, true, false);
+    context.Save(stream, Ov_Value(inside.To_Wrapper()));
+    context.Forget_Items();
+}
+
+std::optional<Document_Contents> Read_Document(std::istream& stream)
+{
+    Ov_Load_Save_Context& context = Ov_Default_Load_Save_Context;
+    context.Forget_Items();
+    std::optional<Document_Contents> contents = Read_Values(stream, context);
+    context.Forget_Items();
+    if (contents && !Valid_Contents(*contents))
+        return std::nullopt;
+    return contents;
+}

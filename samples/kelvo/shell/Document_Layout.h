@@ -1,0 +1,53 @@
+#pragma once
+
+// The document file: the application being built, written as five top-level values with the
+// default load/save context, whose item numbering is forgotten before and after each file:
+//
+//   1. a bool, false (a reader also takes an int; true, or not zero, is a parts-only file)
+//   2. the view-location object (full documents only)
+//   3. the list of the drawing's parts in part order, delete markers left out; the view
+//      appears in it as a reference to value 2
+//   4. nine values: the behaviours of the nine mouse events in key order (N for none)
+//   5. the marked card objects that lie inside a drawing
+//
+// The drawing area itself is registered under "DRAWING_AREA", so references to it are P
+// lines. Reading is outside input: a document is read whole and checked before anything of
+// the editor changes, and a document that fails gives a message instead of a result.
+
+#include <array>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "objects/Ov_Object.h"
+#include "objects/Ov_Value.h"
+
+// What a document holds, as the writer is given it and the reader gives it back.
+struct Document_Contents {
+    bool parts_only = false;
+    Ov_Object view;                        // null for a parts-only document
+    std::vector<Ov_Object> parts;          // in part order
+    std::vector<Ov_Value> behaviours;      // at most nine, in key order; fewer when the file ended
+    std::optional<std::vector<Ov_Object>> marked;  // absent when the file ended or it was no list of objects
+};
+
+// Writes the five values: the drawing area's parts (delete markers left out), its view, the
+// event holder's nine behaviours and the marked objects inside a drawing.
+void Write_Document(std::ostream& stream, const Ov_Object& drawing_area, const Ov_Object& event_holder,
+                    const Ov_Value& marked_objects);
+
+// Reads the five values and checks them. Values 1 to 3 must be there: value 1 a bool or int;
+// value 2 an instance of the window-view prototype without owner or registered name; value 3
+// a list of objects, each without owner or registered name and listed once, the view among
+// them. Each behaviour is no object or such a behaviour holder. A value that fails to load
+// while text follows fails the document; a document that simply ends after value 3 or
+// within value 4 has the events read so far. Nothing read is placed anywhere.
+std::optional<Document_Contents> Read_Document(std::istream& stream);
+
+// Whether the object's chain of owners reaches a drawing (an instance of Drawing_Group).
+bool Lies_Inside_A_Drawing(const Ov_Object& object);
+
+// The event holder's nine events in key order; a key the holder lacks gives a null object.
+std::array<Ov_Object, 9> Mouse_Events_Of(const Ov_Object& event_holder);
