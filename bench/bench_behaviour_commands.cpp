@@ -47,25 +47,16 @@ Ov_Value Empty_List()
 void nothing(Ov_Object) {}
 Ov_Object_Method::Wrapper nothing_wrapper(nothing, "bench_nothing");
 
-// The editor with the behaviour commands made and a behaviour control with the dialog's
-// slots.
+// The editor (with the behaviour commands and the behaviour control) and the least forms of
+// the shell's file command and the line.
 struct Behaviour_Editor {
     Behaviour_Editor()
     {
-        init_behavior_commands();
         make_revision_least_forms();
         control = editor.behaviour_control;
-        for (Ov_Slot_Key key : {DIALOG_TEXT, HIGHLIGHTED_OBJECTS, NOTICED_OBJECTS, CONTEXT_OBJECTS, PRIMARY_OBJECTS,
-                                SECONDARY_OBJECTS, UNRESOLVED, LEAF_EXPRESSIONS})
-            control.Add(key, Empty_List());
-        control.Add(MOUSE_STATE, false).Add(Ov_UNDO_HANDLER, Handler()).Add(PREV_DIALOG, 0);
         editor.menubar.Add(PAUSED, false);
     }
-    ~Behaviour_Editor()
-    {
-        cleanup_behavior_commands();
-        cleanup_revision_least_forms();
-    }
+    ~Behaviour_Editor() { cleanup_revision_least_forms(); }
     Ov_Object Handler() const { return editor.window.Get_Object(Ov_UNDO_HANDLER); }
 
     ov_editor::Editor_Harness editor;

@@ -3,10 +3,14 @@
 // The demonstration editor assembled from what has landed, as the program's start-up will
 // arrange it, for tests and benchmarks over the whole toolkit started on the headless window
 // system, with the program's initializers below the editor run (descriptions, connections,
-// context nodes, actions) and the editor's prototypes made (init_editor_parts):
+// context nodes, actions), the editor's prototypes made (init_editor_parts) and the behaviour
+// commands' (init_behavior_commands):
 //
 //   "main window" (an Ov_Window, its UNDO_HANDLER an Ov_Multiple_Undo_Object, MENUBAR the
-//   menu bar) holds "drawing window", a group as large as the window, which holds in order:
+//   menu bar) holds "drawing window", a group as wide as the window and Window_Height high,
+//   then "dialog row" below it, Dialog_Row_Height high, holding the behaviour control
+//   (make_behavior_control_dialog with the window's undo handler; its MENUBAR the menu bar).
+//   The drawing window holds in order:
 //     - "drawing_holder" at (Holder_Left, Holder_Top) holding the drawing area
 //       (make_drawing_area), whose view "application window" (a Visible_Region) is at
 //       View_At, View_Width by View_Height, in the drawing area;
@@ -41,6 +45,8 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "editor/Creation_Marker.h"
+#include "editor/Behavior_Commands.h"
+#include "editor/Behavior_Control_Dialog.h"
 #include "editor/Drawing_Area.h"
 #include "editor/Editor_Prototypes.h"
 #include "editor/Editor_Slot_Keys.h"
@@ -73,6 +79,8 @@ inline constexpr int Window_Left = 20, Window_Top = 40, Window_Width = 600, Wind
 inline constexpr int Holder_Left = 5, Holder_Top = 8;
 inline constexpr POINT View_At = {40, 60};
 inline constexpr int View_Width = 400, View_Height = 300;
+// The row of the behaviour dialog, below the drawing.
+inline constexpr int Dialog_Row_Height = 120;
 
 // The frame a run interactor takes its presses in (the shell's SELECTOR).
 inline const Ov_Slot_Key SELECTOR = Ov_Register_Slot_Name("SELECTOR");
@@ -99,6 +107,7 @@ public:
     Editor_Harness()
     {
         init_editor_parts();
+        init_behavior_commands();
         Make_Arrow_Prototypes();
         Build();
         Settle();
@@ -109,13 +118,15 @@ public:
             if (GetKeyState(button) < 0)
                 Winapi_Inject_Mouse_Button(button, FALSE, 0, 0);
         Settle();
-        for (Ov_Object* doomed : {&window, &menubar, &behaviour_control, &selection_widget})
+        for (Ov_Object* doomed : {&window, &menubar, &selection_widget})
             if (doomed->Is_Valid())
                 doomed->Destroy();
         Settle();
+        cleanup_behavior_control_dialog();
         Click_Arrow_Proto = saved_click;
         Down_Arrow_Proto = saved_down;
         Up_Arrow_Proto = saved_up;
+        cleanup_behavior_commands();
         cleanup_editor_parts();
         system_image_lookup = saved_lookup;
     }
@@ -124,7 +135,7 @@ public:
 
     Ov_Object window, drawing_window, drawing_holder, drawing_area, view, frame, arrow_group;
     Ov_Object mouse_events, dummy, click_run, drag_run;
-    Ov_Object menubar, behaviour_control, selection_widget;
+    Ov_Object menubar, behaviour_control, selection_widget, dialog_row;
     Ov_Object creation_marker;
 
     // The run events (the implementation parents of the run interactors' commands).
@@ -233,8 +244,8 @@ private:
 
     void Build()
     {
-        behaviour_control = ROOT.Create("behaviour control");
-        behaviour_control.Add(DIALOG_NAME, 0);
+        Ov_Object undo_handler = Ov_Multiple_Undo_Object.Create();
+        behaviour_control = make_behavior_control_dialog(undo_handler);
         selection_widget = ROOT.Create("selection widget");
         selection_widget.Add(Ov_VALUE, Ov_Value(Ov_Value_List::New_Empty_List().To_Wrapper()))
             .Add(Ov_OPERATES_ON, Ov_Object());
@@ -245,14 +256,14 @@ private:
             .Add(Ov_SELECTION_WIDGET, selection_widget)
             .Add(BEHAVIOR_CONTROL, behaviour_control)
             .Add(Ov_OPERATES_ON, Ov_Object());
-        behaviour_control.Add(MENUBAR, menubar);
+        behaviour_control.Set(MENUBAR, menubar);
 
         window = Ov_Window.Create("main window");
-        window.Set(Ov_LEFT, Window_Left).Set(Ov_TOP, Window_Top).Set(Ov_WIDTH, Window_Width).Set(Ov_HEIGHT,
-                                                                                                Window_Height);
-        window.Set(Ov_UNDO_HANDLER, Ov_Multiple_Undo_Object.Create()).Add(MENUBAR, menubar);
+        window.Set(Ov_LEFT, Window_Left).Set(Ov_TOP, Window_Top).Set(Ov_WIDTH, Window_Width).Set(
+            Ov_HEIGHT, Window_Height + Dialog_Row_Height);
+        window.Set(Ov_UNDO_HANDLER, undo_handler).Add(MENUBAR, menubar);
         drawing_window = Ov_Group.Create("drawing window");
-        drawing_window.Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH)).Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT));
+        drawing_window.Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH)).Set(Ov_HEIGHT, Window_Height);
         drawing_window.Add(BEHAVIOR_CONTROL, behaviour_control).Add(MENUBAR, menubar);
         window.Add_Part(drawing_window);
 
@@ -311,6 +322,11 @@ private:
             .Set(MOVE_ARROW, Fake_Arrow("Fake_Move_Arrow"))
             .Set(LAST_ARROW, Fake_Arrow("Fake_Last_Arrow"))
             .Set(DOWN_ARROW, Fake_Arrow("Fake_Down_Arrow"));
+
+        dialog_row = Ov_Group.Create("dialog row");
+        dialog_row.Set(Ov_TOP, Window_Height).Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH)).Set(Ov_HEIGHT, Dialog_Row_Height);
+        dialog_row.Add_Part(behaviour_control);
+        window.Add_Part(dialog_row);
 
         Ov_Screen.Add_Part(window);
     }

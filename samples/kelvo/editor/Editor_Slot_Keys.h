@@ -29,3 +29,15 @@ extern const Ov_Slot_Key CENTER_X;         // on a creation marker: the marked o
 extern const Ov_Slot_Key CENTER_Y;
 extern const Ov_Slot_Key SIBLING;          // the part key of a line feedback's lower outline
 extern const Ov_Slot_Key CREATED_OBJECT;       // objects the demonstration created
+
+// The behaviour control's own slots (its dialog state is the events' and descriptions').
+extern const Ov_Slot_Key DIALOG_LIST;          // the dialog records, four items each
+extern const Ov_Slot_Key HISTORY_EVENT;        // the event that started the current demonstration
+extern const Ov_Slot_Key MARKED_CARD_OBJECTS;  // objects marked on card faces
+extern const Ov_Slot_Key DELETED_OBJECT;       // objects the demonstration deleted
+extern const Ov_Slot_Key DELETE_MARKERS;       // the markers shown for them
+extern const Ov_Slot_Key SHUFFLED_OBJECT;      // decks the latest step shuffled
+extern const Ov_Slot_Key MARKED_DECKS;         // decks whose reshuffle control is on
+extern const Ov_Slot_Key GHOST_FINDER;         // keeps GHOST_OBJECT in step with the demonstration
+extern const Ov_Slot_Key GHOST_GENERATOR;      // the ghosts
+extern const Ov_Slot_Key GHOST_GROUPS;         // the groups that show the ghosts

@@ -16,4 +16,3 @@ const Ov_Slot_Key SUB_VISIBLE = Ov_Register_Slot_Name("SUB_VISIBLE");
 const Ov_Slot_Key VIEWER_OBJECT = Ov_Register_Slot_Name("VIEWER_OBJECT");
 const Ov_Slot_Key CONTENTS = Ov_Register_Slot_Name("CONTENTS");
 const Ov_Slot_Key VIEW_LOCATION = Ov_Register_Slot_Name("VIEW_LOCATION");
-const Ov_Slot_Key MARKED_CARD_OBJECTS = Ov_Register_Slot_Name("MARKED_CARD_OBJECTS");

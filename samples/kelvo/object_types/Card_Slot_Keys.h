@@ -3,9 +3,10 @@
 // The slot keys of cards, decks and their page-flip controls. Program slot names have no
 // fixed numbers: each is registered by name while the program's static objects are made,
 // and registering a name that exists gives its existing key, so a library that asks for the
-// same name shares the key. FLASH, DIALOG, TOOL_ITEM_VALUE and PART are the editor's
-// (editor/Editor_Slot_Keys.h), FLASH_ACTIVE the behaviour data's.
+// same name shares the key. FLASH, DIALOG, TOOL_ITEM_VALUE, PART and MARKED_CARD_OBJECTS
+// are the editor's (editor/Editor_Slot_Keys.h), FLASH_ACTIVE the behaviour data's.
 
+#include "editor/Editor_Slot_Keys.h"
 #include "objects/Ov_Slot_Key.h"
 
 extern const Ov_Slot_Key SHUFFLE;            // on a row of page-flip buttons: its shuffle button
@@ -22,4 +23,3 @@ extern const Ov_Slot_Key SUB_VISIBLE;          // on a deck: whether its guides 
 extern const Ov_Slot_Key VIEWER_OBJECT;        // true on the instances shown on a card's face
 extern const Ov_Slot_Key CONTENTS;             // on a card: the objects of its view that it shows
 extern const Ov_Slot_Key VIEW_LOCATION;        // on a card view: its visible region
-extern const Ov_Slot_Key MARKED_CARD_OBJECTS;  // on the behaviour control: objects marked on card faces

@@ -1,10 +1,9 @@
 #pragma once
 
-// What the behaviour commands' tests share: the assembled editor with the behaviour commands'
-// prototypes made (and the least forms of the shell's file command and the line), a
-// behaviour control with the dialog's slots as plain values, the Done and Cancel commands'
-// prototypes filled for the test, the menu bar's selection widget in MULTI_SELECTIONS, and
-// actions whose methods note their calls.
+// What the behaviour commands' tests share: the assembled editor with its behaviour control
+// and the dialog's commands (and the least forms of the shell's file command and the line),
+// the menu bar's selection widget in MULTI_SELECTIONS, and actions whose methods note their
+// calls.
 
 #include <gtest/gtest.h>
 
@@ -49,25 +48,8 @@ class Behaviour_Command_Test : public ::testing::Test {
 protected:
     Behaviour_Command_Test()
     {
-        init_behavior_commands();
         make_revision_least_forms();
-        done_guard.emplace(Done_Command, Behavior_Command.Create("Done_Command"));
-        Done_Command.Set(IS_DONE_COMMAND, true).Add(HISTORY, List({})).Add(SOURCE_EVENT, Ov_Object());
-        cancel_guard.emplace(Cancel_Command, Behavior_Command.Create("Cancel_Command"));
-        Cancel_Command.Set(Ov_DO_METHOD, Ov_Value(cancel_do))
-            .Set(Ov_UNDO_METHOD, Ov_Value(cancel_undo))
-            .Set(Ov_REDO_METHOD, Ov_Value(cancel_redo))
-            .Set(Ov_LAST_UNDONE_COMMAND, Ov_Object(), Ov_SET_MAY_CREATE)
-            .Add(ACTIONS, List({}));
         control = editor.behaviour_control;
-        for (Ov_Slot_Key key : {DIALOG_TEXT, HIGHLIGHTED_OBJECTS, NOTICED_OBJECTS, CONTEXT_OBJECTS, PRIMARY_OBJECTS,
-                                SECONDARY_OBJECTS, UNRESOLVED, LEAF_EXPRESSIONS})
-            control.Add(key, List({}));
-        control.Add(MOUSE_STATE, false)
-            .Add(Ov_UNDO_HANDLER, Handler())
-            .Add(SOURCE_EVENT, Ov_Object())
-            .Add(NEW_ACTIONS, Ov_Object())
-            .Add(PREV_DIALOG, 0);
         editor.menubar.Add(Ov_MULTI_SELECTIONS, List({editor.selection_widget}));
         runner = ROOT.Create("runner");
         runner.Add(Ov_WINDOW, editor.window);
@@ -78,11 +60,6 @@ protected:
         for (Ov_Object& made : made_here)
             if (made.Is_Valid())
                 made.Destroy();
-        if (Done_Command.Is_Valid())
-            Done_Command.Destroy();
-        if (Cancel_Command.Is_Valid())
-            Cancel_Command.Destroy();
-        cleanup_behavior_commands();
         cleanup_revision_least_forms();
     }
 
@@ -152,7 +129,6 @@ protected:
     int Dialog() const { return int(control.Get(DIALOG_NAME)); }
 
     ov_editor::Editor_Harness editor;
-    std::optional<ov_test::Scoped_Value<Ov_Object>> done_guard, cancel_guard;
     ov_test::Scoped_Value<std::vector<std::string>> noted_guard{noted, {}};
     Ov_Object control, runner;
     std::vector<Ov_Object> made_here;

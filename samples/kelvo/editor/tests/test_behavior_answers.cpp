@@ -25,16 +25,6 @@ const std::set<std::string> headings = {
 
 class Behavior_Answers_Test : public Behaviour_Command_Test {
 protected:
-    Behavior_Answers_Test()
-    {
-        Done_Command.Set(Ov_DO_METHOD, Ov_Value(done_do_method))
-            .Set(Ov_UNDO_METHOD, Ov_Value(modify_undo))
-            .Set(Ov_REDO_METHOD, Ov_Value(modify_redo))
-            .Add(OLD_ACTIONS, Ov_Object())
-            .Add(ACTIONS, Ov_Object())
-            .Set(Ov_OBJECT_MODIFIED, Ov_Object(), Ov_SET_MAY_CREATE);
-    }
-
     // An answer command of the kind, as the dialog makes them.
     Ov_Object Answer(const char* name, const Ov_Object_Method& method)
     {
