@@ -54,8 +54,6 @@ std::span<const char* const> Program_Slot_Names()
 const Ov_Slot_Key TEST_SLOT = Ov_Register_Slot_Name("TEST_SLOT");
 const Ov_Slot_Key COLOR = Ov_Register_Slot_Name("COLOR");
 const Ov_Slot_Key HIGHLIGHT = Ov_Register_Slot_Name("HIGHLIGHT");
-const Ov_Slot_Key HISTORY_EVENT = Ov_Register_Slot_Name("HISTORY_EVENT");
-const Ov_Slot_Key DELETED_OBJECT = Ov_Register_Slot_Name("DELETED_OBJECT");
 const Ov_Slot_Key SELECTOR = Ov_Register_Slot_Name("SELECTOR");
 const Ov_Slot_Key DEFAULT_SELECTION = Ov_Register_Slot_Name("DEFAULT_SELECTION");
 const Ov_Slot_Key MARKER_OBJECT = Ov_Register_Slot_Name("MARKER_OBJECT");

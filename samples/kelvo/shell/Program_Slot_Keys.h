@@ -32,10 +32,6 @@ extern const Ov_Slot_Key TEST_SLOT;     // registered, never read or written
 extern const Ov_Slot_Key COLOR;         // the tool panel as the colour source of the creation interactor
 extern const Ov_Slot_Key HIGHLIGHT;     // registered, never read or written
 
-// Behaviour dialog state.
-extern const Ov_Slot_Key HISTORY_EVENT;
-extern const Ov_Slot_Key DELETED_OBJECT;
-
 // Descriptions and learning.
 extern const Ov_Slot_Key SELECTOR;  // on a run interactor: the frame it takes its presses in
 
