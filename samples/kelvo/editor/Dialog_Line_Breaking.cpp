@@ -1,5 +1,7 @@
 #include "editor/Dialog_Line_Breaking.h"
 
+#include <algorithm>
+
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Measuring.h"
@@ -11,6 +13,8 @@ namespace {
 
 // A stretch this long or shorter is one line, and no line is cut shorter.
 constexpr std::size_t shortest_cut = 10;
+// The first prefix measured, in bytes; each further one is twice as long.
+constexpr std::size_t first_probe = 16;
 
 // Whether the byte opens a double-byte character in CP932.
 bool Is_Lead_Byte(unsigned char byte)
@@ -91,9 +95,22 @@ std::size_t fit_line_end(std::string_view text, std::size_t start, std::size_t e
 {
     if (end - start <= shortest_cut)
         return end;
-    if (Width_Of(text, start, end, width) <= max_width)
-        return end;
-    std::size_t low = start, high = end;
+    // The longest prefix that fits, found by doubling the prefix until it is too wide (or is
+    // the whole stretch, which then fits), then halving the last step. Widths grow with the
+    // prefix, so this finds what a bisection of the whole stretch finds, and measures only
+    // about twice the line instead of the whole rest of the text a few times over.
+    std::size_t low = start, high = end, step = first_probe;
+    for (;;) {
+        std::size_t probe = std::min(start + step, end);
+        if (Width_Of(text, start, probe, width) > max_width) {
+            high = probe - 1;
+            break;
+        }
+        if (probe == end)
+            return end;
+        low = probe;
+        step *= 2;
+    }
     while (low < high) {
         std::size_t middle = (low + high + 1) / 2;
         if (Width_Of(text, start, middle, width) > max_width)

@@ -20,8 +20,9 @@ using Text_Width = std::function<int(const char* text, int length)>;
 
 // The end of the line that starts at `start` in the stretch [start, end) of the text: end
 // when the stretch has 10 bytes or fewer or fits max_width; else just after the last blank
-// among the first p + 1 bytes, where p is the longest prefix that fits (found by bisection),
-// unless that gives 10 bytes or fewer, when the forced cut after 10 bytes.
+// among the first p + 1 bytes, where p is the longest prefix that fits, unless that gives 10
+// bytes or fewer, when the forced cut after 10 bytes. The width must not shrink as a prefix
+// grows; a line costs a few measurements of prefixes up to about twice its length.
 std::size_t fit_line_end(std::string_view text, std::size_t start, std::size_t end, int max_width,
                          const Text_Width& width);
 

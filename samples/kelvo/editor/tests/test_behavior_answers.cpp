@@ -25,17 +25,18 @@ const std::set<std::string> headings = {
 
 class Behavior_Answers_Test : public Behaviour_Command_Test {
 protected:
-    // An answer command of the kind, as the dialog makes them.
-    Ov_Object Answer(const char* name, const Ov_Object_Method& method)
+    // The dialog's answer command of that name ("learn", "replace", "wrong"), from the
+    // question's record.
+    Ov_Object Answer(const char* name)
     {
-        Ov_Object answer = Keep(Behavior_Command.Create(name));
-        answer.Set(Ov_DO_METHOD, Ov_Value(method))
-            .Set(Ov_UNDO_METHOD, Ov_Value(modify_undo))
-            .Set(Ov_REDO_METHOD, Ov_Value(modify_redo))
-            .Add(OLD_ACTIONS, Ov_Object())
-            .Add(ACTIONS, Ov_Object())
-            .Set(Ov_OBJECT_MODIFIED, Ov_Object(), Ov_SET_MAY_CREATE);
-        return answer;
+        Ov_Value_List records(control.Get(DIALOG_LIST));
+        records.Find(4);
+        Ov_Value_List buttons(records.Get_Nth(records.Nth() + 3));
+        for (buttons.Start(); !buttons.Past_Last(); buttons.Next())
+            if (Name(Ov_Object(buttons.Get())) == name)
+                return Ov_Object(buttons.Get());
+        ADD_FAILURE() << "no " << name << " button";
+        return Ov_Object();
     }
     // The user's edit of the object's VALUE from 1 to 7, recorded.
     Ov_Object Edit(Ov_Object object)
@@ -137,7 +138,7 @@ TEST_F(Behavior_Answers_Test, DoneWithoutAnEventChangesNoBehaviour)
 TEST_F(Behavior_Answers_Test, LearnWithNothingHighlightedOnlyAsksForAHighlight)
 {
     Asking(event, List({}));
-    Ov_Object learn = Run(Answer("learn", learn_do));
+    Ov_Object learn = Run(Answer("learn"));
     EXPECT_EQ(Dialog(), 8);
     EXPECT_EQ(control.Get(PREV_DIALOG), 4);
     EXPECT_STREQ(control.Get(DIALOG_TEXT).As_Text(), "Why?");
@@ -168,7 +169,7 @@ TEST_F(Behavior_Answers_Test, AnAnswerThatSettlesTheLastDifferenceInstallsTheBeh
     control.Set(UNRESOLVED, Ov_Value(tree.To_Wrapper()));
     control.Set(HIGHLIGHTED_OBJECTS, List({highlighted}));
 
-    Ov_Object wrong = Run(Answer("wrong", wrong_do));
+    Ov_Object wrong = Run(Answer("wrong"));
     EXPECT_TRUE(Holder_Of(event) == new_holder);
     EXPECT_TRUE(wrong.Get_Object(Ov_OBJECT_MODIFIED) == event);
     EXPECT_EQ(Dialog(), 0);
@@ -198,7 +199,7 @@ TEST_F(Behavior_Answers_Test, ReplaceEmptiesItsContextAndLeavesThePreviousDialog
     tree.Add(Ov_Value(first.To_Wrapper())).Add(Selecting("c"));
     control.Set(UNRESOLVED, Ov_Value(tree.To_Wrapper())).Set(PREV_DIALOG, 3);
     testing::internal::CaptureStdout();
-    Ov_Object replace = Run(Answer("replace", replace_do));
+    Ov_Object replace = Run(Answer("replace"));
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(Ov_Value_List(replace.Get(CONTEXT_OBJECTS)).Length(), 0);
     EXPECT_EQ(control.Get(PREV_DIALOG), 3);
