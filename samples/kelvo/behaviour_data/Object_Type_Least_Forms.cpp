@@ -88,16 +88,23 @@ std::int32_t progress_remaining = 0;
 
 }  // namespace
 
+const Progress_Bar_Window* progress_bar_window = nullptr;
+
 void show_progress_bar(std::int32_t total)
 {
-    ++progress_nesting;
     progress_remaining = total;
+    if (progress_nesting++ == 0 && progress_bar_window)
+        progress_bar_window->show(total);
 }
 
-void hide_progress_bar()
+std::int32_t hide_progress_bar()
 {
+    if (progress_nesting == 1 && progress_bar_window)
+        progress_bar_window->hide();
+    // A hide without its show leaves the count at 0, so that the next show still shows.
     if (progress_nesting > 0)
         --progress_nesting;
+    return progress_nesting;
 }
 
 std::int32_t suspend_progress_bar()
@@ -120,6 +127,8 @@ bool progress_bar_at_top_level()
 void update_progress_bar(std::int32_t remaining)
 {
     progress_remaining = remaining;
+    if (progress_bar_window)
+        progress_bar_window->update(remaining);
 }
 
 std::int32_t progress_bar_nesting()

@@ -3,9 +3,10 @@
 // Least form until the object types land: the deck, card, card-view and picture prototypes,
 // which the descriptions need first (a deck is located, and searched, through its flip book;
 // top cards and group membership test for decks, cards and card views; a virtual deck tells
-// pictures from other bitmaps), and the progress bar's nesting count, which the learner
-// suspends while it searches for predicates. The object types' module fills the handles with
-// its real prototypes at start-up.
+// pictures from other bitmaps). The object types' module fills the handles with its real
+// prototypes at start-up. Also the progress bar's operations with their nesting count, which
+// the learner calls and suspends while it searches for predicates, and the hook through which
+// the object types give them a window.
 
 #include <cstdint>
 
@@ -53,21 +54,34 @@ using Find_Selection_Widget_Procedure = Ov_Object(const Ov_Object& object);
 extern Find_Selection_Widget_Procedure* find_selection_widget_procedure;
 Ov_Object find_selection_widget(const Ov_Object& object);
 
-// Least form of the progress bar until the object types land: the nesting count only, no
-// "Working..." window. Showing raises the count and hiding lowers it; a suspended bar has
-// the count 2, so that nested shows and hides do nothing visible, until it is restored.
-// The bar is at top level when the count is 1.
+// The progress bar's nesting count, which the six operations below keep: showing raises the
+// count and hiding lowers it; only the outermost show and hide (count 0 before the show, 1
+// at the hide) reach the window. A suspended bar has the count 2, so that nested shows and
+// hides do nothing visible, until it is restored. The bar is at top level when the count is
+// 1. Until the object types install the window (progress_bar_window), the operations keep
+// the count only and touch no window.
 void show_progress_bar(std::int32_t total);
-void hide_progress_bar();
+// Lowers the count (never below 0) and gives the new count; the outermost hide hides the
+// window.
+std::int32_t hide_progress_bar();
 // Sets the count to 2 and gives the count it had.
 std::int32_t suspend_progress_bar();
 void restore_progress_bar(std::int32_t count);
 bool progress_bar_at_top_level();
-// Notes the remaining count the bar would show.
+// Hands the remaining count to the window, which fills its bar (never emptying it).
 void update_progress_bar(std::int32_t remaining);
-// What the least form keeps, for checks: the nesting count and the last remaining count.
+// What the operations keep, for checks: the nesting count and the last remaining count.
 std::int32_t progress_bar_nesting();
 std::int32_t progress_bar_remaining();
+
+// The window side of the progress bar, which the object types install when they build the
+// "Working..." window and take out when they destroy it; no window while null.
+struct Progress_Bar_Window {
+    void (*show)(std::int32_t total);       // the outermost show
+    void (*update)(std::int32_t remaining);  // every update
+    void (*hide)();                          // the outermost hide
+};
+extern const Progress_Bar_Window* progress_bar_window;
 
 // The progress bar suspended for the life of the scope (while nested work would show it),
 // restored on every way out.

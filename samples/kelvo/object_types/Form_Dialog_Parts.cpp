@@ -1,0 +1,89 @@
+#include "object_types/Form_Dialog_Parts_internal.h"
+
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "editor/Editor_Slot_Keys.h"
+#include "graphics/Ov_Formula_Makers.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Styles.h"
+#include "graphics/Ov_Layout.h"
+#include "graphics/Ov_Layout_Formulas.h"
+#include "objects/Formula_Constraint.h"
+#include "objects/Ov_Slot_Data.h"
+#include "platform_windows/Ov_Input_Char.h"
+#include "widgets/Ov_Button_Widgets.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+#include "widgets/Ov_Widgets_Basics.h"
+
+namespace form_dialog_parts {
+
+namespace {
+
+constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
+
+}  // namespace
+
+void Give_Size_Of_Parts(Ov_Object& object)
+{
+    object.Set(Ov_WIDTH, Ov_Width_Of_Parts.Persistent_Constraint());
+    object.Set(Ov_HEIGHT, Ov_Height_Of_Parts.Persistent_Constraint());
+}
+
+Ov_Object Group_Of_Parts_Size(const Ov_Formula& layout)
+{
+    Ov_Object group = Ov_Group.Create();
+    group.Set(Ov_WIDTH, Ov_Width_Of_Parts).Set(Ov_HEIGHT, Ov_Height_Of_Parts);
+    group.Set(Ov_LAYOUT, layout, Ov_SET_MAY_CREATE);
+    return group;
+}
+
+Ov_Object Framed(const Ov_Object& panel)
+{
+    Ov_Object frame = Ov_Group.Create();
+    Ov_Object border = Border_Rectangle.Create();
+    border.Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH)).Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT));
+    border.Set(Ov_FILL_STYLE, Ov_Motif_Gray.To_Wrapper());
+    frame.Add_Part(border);
+    frame.Add_Part(PART, panel);
+    return frame;
+}
+
+Ov_Object Dialog_Button(const char* label, const Ov_Object_Method& method, bool unrecorded)
+{
+    Ov_Object button = Button.Create();
+    button.Set(Ov_FILL_STYLE, Ov_Motif_Gray.To_Wrapper());
+    Ov_Object command = button.Get_Object(Ov_COMMAND);
+    command.Set(Ov_LABEL, label).Set(Ov_DO_METHOD, Ov_Value(method), Ov_SET_MAY_CREATE);
+    if (unrecorded)
+        command.Set(Ov_IMPLEMENTATION_PARENT, true, Ov_SET_MAY_CREATE);
+    return button;
+}
+
+void Make_Default(Ov_Object& command)
+{
+    command.Set(Ov_DEFAULT, true, Ov_SET_MAY_CREATE);
+    command.Set(Ov_ACCELERATOR, Ov_Value(Ov_Input_Char("RETURN", true)), Ov_SET_MAY_CREATE);
+}
+
+void Give_Property_Command_Slots(Ov_Object& command)
+{
+    command.Set(Ov_OBJECT_MODIFIED, Ov_Object(), Ov_SET_MAY_CREATE);
+    command.Set(Ov_OLD_VALUE, Ov_No_Value, Ov_SET_MAY_CREATE).Set(Ov_VALUE, Ov_No_Value, Ov_SET_MAY_CREATE);
+    command.Set(Ov_SLOT_FOR_VALUE, 0, Ov_SET_MAY_CREATE);
+}
+
+Ov_Object Button_Row(const Ov_Object& okay, const Ov_Object& cancel)
+{
+    Ov_Object row = Group_Of_Parts_Size(Ov_Horizontal_Layout);
+    row.Set(Ov_H_SPACING, 10);
+    row.Add_Part(okay);
+    row.Add_Part(cancel);
+    return row;
+}
+
+Ov_Object Window_Of_Button_Command(const Ov_Object& command)
+{
+    return command.Get_Owner(Quiet).Get_Owner(Quiet).Get_Owner(Quiet);
+}
+
+}  // namespace form_dialog_parts
