@@ -3,6 +3,8 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "object_types/Color_Dialog.h"
 #include "object_types/Highlight_Dialog.h"
+#include "object_types/Progress_Bar.h"
+#include "object_types/Property_Editor.h"
 #include "object_types/Screen_Centering.h"
 #include "object_types/Value_Records.h"
 #include "objects/Ov_Load_Save_Context.h"
@@ -17,10 +19,16 @@ void init_dialogs(const Ov_Object& menubar, const Ov_Object& undo_handler, Ov_Ob
     Ov_Screen.Add_Part(color_dialog);
     Ov_Screen.Add_Part(highlight_dialog);
     add_color_records(Ov_Default_Load_Save_Context);
+    make_property_editor(undo_handler);
+    make_progress_bar();
+    center_on_screen(Progress_Bar);
+    Ov_Screen.Add_Part(Progress_Bar);
 }
 
 void cleanup_dialogs()
 {
+    cleanup_progress_bar();
+    cleanup_property_editor();
     cleanup_highlight_dialog();
     cleanup_color_dialog();
 }
