@@ -18,6 +18,7 @@
 #include "editor/Behavior_Commands.h"
 #include "editor/Dialog_Buttons.h"
 #include "editor/Editor_Slot_Keys.h"
+#include "graphics/Ov_Coordinates.h"
 #include "events/Action_Method_Types.h"
 #include "events/Revision_Least_Forms.h"
 #include "events/Revision_Slot_Keys.h"
@@ -124,6 +125,37 @@ protected:
         Ov_Execute_Command(command, runner);
         editor.Settle();
         return Newest();
+    }
+    // The dialog's command of that name ("okay", "learn", ...) among the record's buttons.
+    Ov_Object Record_Button(int dialog, const char* name) const
+    {
+        Ov_Value_List records(control.Get(DIALOG_LIST));
+        records.Find(dialog);
+        Ov_Value_List buttons(records.Get_Nth(records.Nth() + 3));
+        for (buttons.Start(); !buttons.Past_Last(); buttons.Next())
+            if (Name(Ov_Object(buttons.Get())) == name)
+                return Ov_Object(buttons.Get());
+        ADD_FAILURE() << "no " << name << " button in dialog " << dialog;
+        return Ov_Object();
+    }
+    // Clicks the middle of the panel's button that shows the label.
+    void Click_Button(const std::string& label)
+    {
+        editor.Settle();
+        Ov_Object column = Ov_Value_List(control.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(1);
+        Ov_Value_List buttons(Ov_Object(Ov_Value_List(column.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(1)).Get(
+            Ov_GRAPHICAL_PARTS));
+        for (buttons.Start(); !buttons.Past_Last(); buttons.Next()) {
+            Ov_Object button(buttons.Get());
+            if (label != button.Get_Object(Ov_COMMAND).Get(Ov_LABEL).As_Text())
+                continue;
+            int x = 0, y = 0;
+            Ov_Translate_Coordinates(button.Get_Owner(), int(button.Get(Ov_LEFT)) + int(button.Get(Ov_WIDTH)) / 2,
+                                     int(button.Get(Ov_TOP)) + int(button.Get(Ov_HEIGHT)) / 2, editor.window, x, y);
+            editor.Click({x, y});
+            return;
+        }
+        ADD_FAILURE() << "no button " << label << " shown";
     }
     void Select(std::initializer_list<Ov_Object> objects) { editor.selection_widget.Set(Ov_VALUE, List(objects)); }
     int Dialog() const { return int(control.Get(DIALOG_NAME)); }

@@ -25,19 +25,6 @@ const std::set<std::string> headings = {
 
 class Behavior_Answers_Test : public Behaviour_Command_Test {
 protected:
-    // The dialog's answer command of that name ("learn", "replace", "wrong"), from the
-    // question's record.
-    Ov_Object Answer(const char* name)
-    {
-        Ov_Value_List records(control.Get(DIALOG_LIST));
-        records.Find(4);
-        Ov_Value_List buttons(records.Get_Nth(records.Nth() + 3));
-        for (buttons.Start(); !buttons.Past_Last(); buttons.Next())
-            if (Name(Ov_Object(buttons.Get())) == name)
-                return Ov_Object(buttons.Get());
-        ADD_FAILURE() << "no " << name << " button";
-        return Ov_Object();
-    }
     // The user's edit of the object's VALUE from 1 to 7, recorded.
     Ov_Object Edit(Ov_Object object)
     {
@@ -138,7 +125,7 @@ TEST_F(Behavior_Answers_Test, DoneWithoutAnEventChangesNoBehaviour)
 TEST_F(Behavior_Answers_Test, LearnWithNothingHighlightedOnlyAsksForAHighlight)
 {
     Asking(event, List({}));
-    Ov_Object learn = Run(Answer("learn"));
+    Ov_Object learn = Run(Record_Button(4, "learn"));
     EXPECT_EQ(Dialog(), 8);
     EXPECT_EQ(control.Get(PREV_DIALOG), 4);
     EXPECT_STREQ(control.Get(DIALOG_TEXT).As_Text(), "Why?");
@@ -169,7 +156,7 @@ TEST_F(Behavior_Answers_Test, AnAnswerThatSettlesTheLastDifferenceInstallsTheBeh
     control.Set(UNRESOLVED, Ov_Value(tree.To_Wrapper()));
     control.Set(HIGHLIGHTED_OBJECTS, List({highlighted}));
 
-    Ov_Object wrong = Run(Answer("wrong"));
+    Ov_Object wrong = Run(Record_Button(4, "wrong"));
     EXPECT_TRUE(Holder_Of(event) == new_holder);
     EXPECT_TRUE(wrong.Get_Object(Ov_OBJECT_MODIFIED) == event);
     EXPECT_EQ(Dialog(), 0);
@@ -199,7 +186,7 @@ TEST_F(Behavior_Answers_Test, ReplaceEmptiesItsContextAndLeavesThePreviousDialog
     tree.Add(Ov_Value(first.To_Wrapper())).Add(Selecting("c"));
     control.Set(UNRESOLVED, Ov_Value(tree.To_Wrapper())).Set(PREV_DIALOG, 3);
     testing::internal::CaptureStdout();
-    Ov_Object replace = Run(Answer("replace"));
+    Ov_Object replace = Run(Record_Button(4, "replace"));
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(Ov_Value_List(replace.Get(CONTEXT_OBJECTS)).Length(), 0);
     EXPECT_EQ(control.Get(PREV_DIALOG), 3);

@@ -12,13 +12,7 @@ using Strings = std::vector<std::string>;
 
 class Dialog_Buttons_Test : public Behaviour_Command_Test {
 protected:
-    Ov_Object Ok()
-    {
-        Ov_Object okay = Keep(Ov_Command.Create("okay"));
-        okay.Set(Ov_DO_METHOD, Ov_Value(okay_do)).Set(Ov_IMPLEMENTATION_PARENT, true).Set(Ov_OPERATES_ON, control, Ov_SET_MAY_CREATE);
-        Ov_Execute_Command(okay, runner);
-        return okay;
-    }
+    void Ok() { Ov_Execute_Command(Record_Button(7, "okay"), runner); }
 };
 
 TEST_F(Dialog_Buttons_Test, DoSomethingStartsADemonstrationAndAfterAMouseEventShowsItsArrow)
@@ -209,6 +203,26 @@ TEST_F(Dialog_Buttons_Test, RedoingACancelOverAMouseModeClickUndoesItThroughItsI
     noted.clear();
     EXPECT_TRUE(editor.Redo());
     EXPECT_EQ(noted, Strings{"undo inner"});
+    EXPECT_EQ(Dialog(), 0);
+}
+
+TEST_F(Dialog_Buttons_Test, ThePanelsButtonsStartAndCancelADemonstrationAndUndoBringsItBack)
+{
+    Ov_Object a = Object("a");
+    Event("E", {Action("move", a)});
+    Click_Button("Do Something!");
+    EXPECT_EQ(Dialog(), 1);
+    EXPECT_TRUE(Newest().Is_Instance_Of(Do_Something_Command));
+    Event("M", {});
+    noted.clear();
+    Click_Button("Cancel");
+    EXPECT_EQ(Dialog(), 0);
+    EXPECT_EQ(noted, Strings{"undo M"});
+    EXPECT_TRUE(Newest().Is_Instance_Of(Cancel_Command));
+    EXPECT_TRUE(editor.Undo());
+    EXPECT_EQ(Dialog(), 1);
+    editor.Settle();
+    Click_Button("Cancel");
     EXPECT_EQ(Dialog(), 0);
 }
 
