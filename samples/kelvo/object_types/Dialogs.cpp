@@ -2,6 +2,8 @@
 
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "object_types/Color_Dialog.h"
+#include "object_types/Event_Select.h"
+#include "object_types/Font_Editor.h"
 #include "object_types/Highlight_Dialog.h"
 #include "object_types/Progress_Bar.h"
 #include "object_types/Property_Editor.h"
@@ -20,14 +22,20 @@ void init_dialogs(const Ov_Object& menubar, const Ov_Object& undo_handler, Ov_Ob
     Ov_Screen.Add_Part(highlight_dialog);
     add_color_records(Ov_Default_Load_Save_Context);
     make_property_editor(undo_handler);
+    make_font_editor();
+    center_on_screen(Font_Editor);
+    Ov_Screen.Add_Part(Font_Editor);
     make_progress_bar();
     center_on_screen(Progress_Bar);
     Ov_Screen.Add_Part(Progress_Bar);
+    make_event_select();
 }
 
 void cleanup_dialogs()
 {
+    cleanup_event_select();
     cleanup_progress_bar();
+    cleanup_font_editor();
     cleanup_property_editor();
     cleanup_highlight_dialog();
     cleanup_color_dialog();

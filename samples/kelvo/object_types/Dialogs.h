@@ -11,9 +11,10 @@
 //   3. both added to Ov_Screen as parts, colour dialog first, both invisible;
 //   4. the COLOR record's reader and the style saver registered with the default context
 //      (add_color_records, Value_Records.h);
-//   5. the property editor's prototype (Property_Editor.h, off the screen), then the progress
-//      window (Progress_Bar.h), centred and added to Ov_Screen invisible, which the
-//      progress-bar operations show from then on.
+//   5. the property editor's prototype (Property_Editor.h, off the screen), the font editor
+//      (Font_Editor.h) and the progress window (Progress_Bar.h), each centred and added to
+//      Ov_Screen invisible (the progress-bar operations show the window from then on), and
+//      the event selection window (Event_Select.h, off the screen until it is waited for).
 // Centring: (screen size - window size) / 2 on each axis, fractions dropped, never below 0.
 void init_dialogs(const Ov_Object& menubar, const Ov_Object& undo_handler, Ov_Object& color_dialog,
                   Ov_Object& highlight_dialog);

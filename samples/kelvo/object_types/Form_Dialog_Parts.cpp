@@ -10,6 +10,7 @@
 #include "graphics/Ov_Layout_Formulas.h"
 #include "objects/Formula_Constraint.h"
 #include "objects/Ov_Slot_Data.h"
+#include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Input_Char.h"
 #include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -78,6 +79,40 @@ Ov_Object Button_Row(const Ov_Object& okay, const Ov_Object& cancel)
     row.Set(Ov_H_SPACING, 10);
     row.Add_Part(okay);
     row.Add_Part(cancel);
+    return row;
+}
+
+void Give_Waiting_Slot(Ov_Object& window)
+{
+    window.Set(Ov_WAITING_FOR_COMPLETION, 0, Ov_SET_MAY_CREATE);
+}
+
+void Note_Showing(const Ov_Object& window)
+{
+    if (window.Is_Valid())
+        (void)window.Get(Ov_WAITING_FOR_COMPLETION, Quiet);
+}
+
+Ov_Object Modal_Dialog_Window(const char* name, const char* title, const Ov_Object_Method& cancel)
+{
+    Ov_Object window = Ov_Window.Create(name);
+    window.Set(Ov_OPERATES_ON, Ov_Value(Ov_Value_List::New_Empty_List().To_Wrapper()), Ov_SET_MAY_CREATE);
+    window.Set(Ov_TITLE, title).Set(Ov_QUERY_POSITION, true);
+    window.Set(Ov_LAYOUT, Ov_Vertical_Layout, Ov_SET_MAY_CREATE).Set(Ov_BOTTOM_OFFSET, 10);
+    window.Set(Ov_FILL_STYLE, Ov_Motif_Gray.To_Wrapper()).Set(Ov_VISIBLE, false);
+    window.Set(Ov_DESTROY_WINDOW_METHOD, Ov_Value(cancel));
+    Give_Waiting_Slot(window);
+    return window;
+}
+
+Ov_Object Modal_Dialog_Buttons(const Ov_Object_Method& okay, const Ov_Object_Method& cancel)
+{
+    Ov_Object okay_button = Dialog_Button("  OK  ", okay, true);
+    Ov_Object command = okay_button.Get_Object(Ov_COMMAND);
+    Make_Default(command);
+    Give_Property_Command_Slots(command);
+    Ov_Object row = Button_Row(okay_button, Dialog_Button("Cancel", cancel, true));
+    row.Set(Ov_TOP_OFFSET, 10);
     return row;
 }
 

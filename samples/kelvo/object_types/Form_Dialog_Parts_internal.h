@@ -26,6 +26,20 @@ void Make_Default(Ov_Object& command);
 void Give_Property_Command_Slots(Ov_Object& command);
 // A row of the two buttons, 10 pixels apart.
 Ov_Object Button_Row(const Ov_Object& okay, const Ov_Object& cancel);
+// The choices of a modal dialog start afresh from the objects it is given each time it is
+// shown, even when they equal the last ones (a list set again with the same items leaves its
+// slot unchanged): the formulas that read those objects also read the window's
+// ~WAITING_FOR_COMPLETION~, which every wait sets and clears. Give_Waiting_Slot makes the
+// slot (0) when the window is built; Note_Showing reads it.
+void Give_Waiting_Slot(Ov_Object& window);
+void Note_Showing(const Ov_Object& window);
+// A modal dialog's window: OPERATES_ON an empty list, the title, QUERY_POSITION true, laid out
+// top to bottom with 10 pixels below, grey, invisible, the cancel method as its
+// ~DESTROY_WINDOW_METHOD~, and the waiting slot; the caller sizes it and adds its parts.
+Ov_Object Modal_Dialog_Window(const char* name, const char* title, const Ov_Object_Method& cancel);
+// A modal dialog's row of buttons, 10 pixels below what is above it: "  OK  " (the default,
+// with the empty property-command slots) and "Cancel", neither recorded.
+Ov_Object Modal_Dialog_Buttons(const Ov_Object_Method& okay, const Ov_Object_Method& cancel);
 // The window that owns the command of a button of a button row (command, button, row).
 Ov_Object Window_Of_Button_Command(const Ov_Object& command);
 
