@@ -14,7 +14,10 @@
 //     - "drawing_holder" at (Holder_Left, Holder_Top) holding the drawing area
 //       (make_drawing_area), whose view "application window" (a Visible_Region) is at
 //       View_At, View_Width by View_Height, in the drawing area;
-//     - the creation-marker map (make_creation_marker) on the control and the menu bar;
+//     - the creation-marker map (make_creation_marker) on the control and the menu bar,
+//       then the notice outlines (make_notice_feedback) and the highlight marks
+//       (make_highlight_feedback, marking in the arrow group and the drawing area), on the
+//       control;
 //     - the Window_Frame instance round the view (10 wider on each side, 30 above);
 //     - "arrow group", the mouse-state holder: WINDOW_GROUP the drawing area, MOUSE_STATE
 //       MOUSE_UP, no arrows, its ~INTERACTOR~ holding the mouse-events command (CLICK_EVENT,
@@ -48,10 +51,12 @@
 #include "editor/Behavior_Commands.h"
 #include "editor/Behavior_Control_Dialog.h"
 #include "editor/Drawing_Area.h"
+#include "editor/Highlight_Feedback.h"
 #include "editor/Editor_Prototypes.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Mouse_Events.h"
 #include "editor/Mouse_State.h"
+#include "editor/Notice_Feedback.h"
 #include "editor/System_Image.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
@@ -136,7 +141,7 @@ public:
     Ov_Object window, drawing_window, drawing_holder, drawing_area, view, frame, arrow_group;
     Ov_Object mouse_events, dummy, click_run, drag_run;
     Ov_Object menubar, behaviour_control, selection_widget, dialog_row;
-    Ov_Object creation_marker;
+    Ov_Object creation_marker, notice_feedback, highlight_feedback;
 
     // The run events (the implementation parents of the run interactors' commands).
     Ov_Object Click_Event() const { return click_run.Get_Object(Ov_COMMAND).Get_Object(Ov_IMPLEMENTATION_PARENT); }
@@ -184,6 +189,16 @@ public:
     {
         Press(at);
         Release(at);
+    }
+    // A right click, as the user marks objects.
+    void Right_Click(POINT at)
+    {
+        Winapi_Advance_Clock(1000);
+        Winapi_Inject_Mouse_Button_In(Handle(), VK_RBUTTON, TRUE, at.x, at.y);
+        Settle();
+        Winapi_Advance_Clock(20);
+        Winapi_Inject_Mouse_Button_In(Handle(), VK_RBUTTON, FALSE, at.x, at.y);
+        Settle();
     }
 
     // Undo as the menu does it: only when the handler offers it. True when done.
@@ -276,6 +291,12 @@ private:
         creation_marker = make_creation_marker();
         creation_marker.Set(BEHAVIOR_CONTROL, behaviour_control).Set(MENUBAR, menubar);
         drawing_window.Add_Part(creation_marker);
+        notice_feedback = make_notice_feedback();
+        notice_feedback.Set(BEHAVIOR_CONTROL, behaviour_control);
+        drawing_window.Add_Part(notice_feedback);
+        highlight_feedback = make_highlight_feedback();
+        highlight_feedback.Set(BEHAVIOR_CONTROL, behaviour_control);
+        drawing_window.Add_Part(highlight_feedback);
         view = Visible_Region.Create("application window");
         view.Set(Ov_LEFT, View_At.x).Set(Ov_TOP, View_At.y).Set(Ov_WIDTH, View_Width).Set(Ov_HEIGHT, View_Height);
         drawing_area.Add_Part(view);
@@ -303,6 +324,9 @@ private:
             .Add(MOVE_ARROW, Ov_Object());
         drawing_window.Add_Part(MOUSE_STATE, arrow_group);
         drawing_area.Add(MOUSE_STATE, arrow_group);
+        Ov_Value_List marked_in = Ov_Value_List::New_Empty_List();
+        marked_in.Add(Value_Of(arrow_group)).Add(Value_Of(drawing_area));
+        highlight_feedback.Set(Ov_OPERATES_ON, Ov_Value(marked_in.To_Wrapper()), Ov_SET_MAY_CREATE);
 
         // The event-arrow drop interactor is not built yet: an inactive interactor holds the
         // mouse-events command in its place.

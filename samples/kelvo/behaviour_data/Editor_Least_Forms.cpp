@@ -78,10 +78,23 @@ Ov_Object ghost_or_object(const Ov_Object& object)
     return object;
 }
 
-void expand_highlighted_card_list(Ov_Value_List&)
+namespace {
+
+void No_Expansion(Ov_Value_List&)
 {
 }
 
-void expand_highlighted_cards(Ov_Value_List&)
+}  // namespace
+
+Expand_Highlighted_Procedure* expand_highlighted_cards_procedure = No_Expansion;
+Expand_Highlighted_Procedure* expand_highlighted_card_list_procedure = No_Expansion;
+
+void expand_highlighted_card_list(Ov_Value_List& objects)
 {
+    expand_highlighted_card_list_procedure(objects);
+}
+
+void expand_highlighted_cards(Ov_Value_List& objects)
+{
+    expand_highlighted_cards_procedure(objects);
 }

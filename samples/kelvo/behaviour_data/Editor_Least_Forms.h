@@ -55,9 +55,13 @@ bool has_ghost_object(const Ov_Object& object);
 // set WINDOW_GROUP; otherwise the object itself.
 Ov_Object ghost_or_object(const Ov_Object& object);
 
-// The card expansion of highlighted objects (a deck's current card, a card's contents):
-// expand_highlighted_card_list unites the list with the expansion of its objects,
-// expand_highlighted_cards applies it to every object of the list in place. In this least
-// form they change nothing.
+// The card expansion of highlighted objects (a deck implies its top card, a card the
+// objects marked on it). expand_highlighted_cards adds, at the head of the list, what its
+// objects imply, and what those imply in turn; expand_highlighted_card_list removes from
+// the list the objects its own decks and cards imply. Both change the list in place. The
+// editor installs its procedures at start-up; the least defaults change nothing.
+using Expand_Highlighted_Procedure = void(Ov_Value_List& objects);
+extern Expand_Highlighted_Procedure* expand_highlighted_cards_procedure;
+extern Expand_Highlighted_Procedure* expand_highlighted_card_list_procedure;
 void expand_highlighted_card_list(Ov_Value_List& objects);
 void expand_highlighted_cards(Ov_Value_List& objects);

@@ -8,6 +8,7 @@
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Flash_Object.h"
 #include "editor/Ghost_Formulas.h"
+#include "editor/Highlight_Lists.h"
 #include "editor/Marker_Styles.h"
 #include "editor/Mouse_Events.h"
 #include "editor/Mouse_State_Slots.h"
@@ -38,6 +39,8 @@ namespace {
 // Null until init_editor_parts.
 Mouse_State_Procedures saved_mouse_state_procedures{};
 Flash_Object_Procedure* saved_flash_object_procedure = nullptr;
+Expand_Highlighted_Procedure* saved_expand_cards_procedure = nullptr;
+Expand_Highlighted_Procedure* saved_expand_card_list_procedure = nullptr;
 
 // The delete marker's two line styles, kept for the run.
 Ov_Style bright_bracket_style;
@@ -224,6 +227,10 @@ void init_editor_parts()
     make_mouse_event_prototypes();
     saved_mouse_state_procedures = mouse_state_procedures;
     saved_flash_object_procedure = flash_object_procedure;
+    saved_expand_cards_procedure = expand_highlighted_cards_procedure;
+    saved_expand_card_list_procedure = expand_highlighted_card_list_procedure;
+    expand_highlighted_cards_procedure = editor_expand_highlighted_cards;
+    expand_highlighted_card_list_procedure = editor_expand_highlighted_card_list;
     install_editor_mouse_state_procedures();
     flash_object_procedure = editor_flash_object;
 }
@@ -234,6 +241,8 @@ void cleanup_editor_parts()
         flash_object_procedure = saved_flash_object_procedure;
         mouse_state_procedures = saved_mouse_state_procedures;
         saved_flash_object_procedure = nullptr;
+        expand_highlighted_cards_procedure = saved_expand_cards_procedure;
+        expand_highlighted_card_list_procedure = saved_expand_card_list_procedure;
     }
     destroy_mouse_event_prototypes();
     Destroy(Window_Frame);

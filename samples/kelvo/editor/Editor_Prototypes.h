@@ -5,8 +5,8 @@
 // destroyed by cleanup_editor_parts. The handles that the libraries below read
 // (Drawing_Group, Ghost_Group, Delete_Marker, Arrow_Proto) are declared with their least
 // forms there; init_editor_parts fills them with the prototypes below and installs the
-// editor's procedures in the hooks those libraries call (the mouse-state helpers and
-// flash_object).
+// editor's procedures in the hooks those libraries call (the mouse-state helpers,
+// flash_object and the card expansion of highlighted objects).
 //
 // The prototypes, in the order they are made:
 //   Ghost_Guts ("Ghost Guts"), an Ov_Group that follows the shown object's position
@@ -41,7 +41,7 @@ extern Ov_Object Visible_Region;
 extern Ov_Object Window_Frame;
 
 // Makes the prototypes above, in that order, replacing whatever their handles held, and
-// installs the editor's mouse-state helpers and flash_object.
+// installs the editor's mouse-state helpers, flash_object and the card expansions.
 void init_editor_parts();
 
 // Destroys the prototype the handle holds (with its instances and parts) and empties the

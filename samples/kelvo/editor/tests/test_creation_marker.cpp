@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Editor_Parts.h"
+#include "Marks_Test.h"
 #include "Ov_Test_Support.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "editor/Creation_Marker.h"
@@ -18,15 +19,7 @@
 
 namespace {
 
-struct Box {
-    int left, top, width, height;
-    bool operator==(const Box&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& stream, const Box& box)
-{
-    return stream << "(" << box.left << ", " << box.top << ", " << box.width << ", " << box.height << ")";
-}
+using marks_test::Box;
 
 Box Box_Of(const Ov_Object& object)
 {
