@@ -224,7 +224,7 @@ void init_editor_parts()
     Make_Visible_Region();
     make_mouse_mode_toggle();
     Make_Window_Frame();
-    make_mouse_event_prototypes();
+    make_run_event_prototypes();
     saved_mouse_state_procedures = mouse_state_procedures;
     saved_flash_object_procedure = flash_object_procedure;
     saved_expand_cards_procedure = expand_highlighted_cards_procedure;
@@ -244,7 +244,7 @@ void cleanup_editor_parts()
         expand_highlighted_cards_procedure = saved_expand_cards_procedure;
         expand_highlighted_card_list_procedure = saved_expand_card_list_procedure;
     }
-    destroy_mouse_event_prototypes();
+    destroy_run_event_prototypes();
     Destroy(Window_Frame);
     Destroy(Visible_Region);
     Destroy(Background_Drop_Target);

@@ -22,6 +22,12 @@ extern const Ov_Slot_Key CLICK_EVENT;      // on the mouse-events command: the e
 extern const Ov_Slot_Key DOWN_EVENT;       // ... of a press
 extern const Ov_Slot_Key DRAG_EVENT;       // ... of each drag step
 extern const Ov_Slot_Key UP_EVENT;         // ... of the release
+extern const Ov_Slot_Key DBLCLICK_EVENT;   // ... of a double click
+extern const Ov_Slot_Key DBLDOWN_EVENT;    // ... of a double press
+extern const Ov_Slot_Key DBLDRAG_EVENT;    // ... of each drag step after a double press
+extern const Ov_Slot_Key DBLUP_EVENT;      // ... of the release after a double press
+extern const Ov_Slot_Key MOVE_EVENT;       // ... of a move with no button down
+extern const Ov_Slot_Key DOUBLE_MOUSE;     // on an event arrow: it stands for a double-click gesture
 extern const Ov_Slot_Key PAUSED;           // on the menu bar: the running application is paused
 extern const Ov_Slot_Key PART;             // the part key of a behaviour display row's parts
 extern const Ov_Slot_Key CREATE_MARK;      // on the menu bar: creation and delete markers are shown

@@ -356,7 +356,7 @@ void make_mouse_mode_toggle()
         .Set(Ov_REDO_METHOD, Ov_Value(mouse_switch_redo));
 }
 
-void make_mouse_event_prototypes()
+void make_run_event_prototypes()
 {
     Arrow_Proto = Ov_Bitmap.Create("Arrow_Proto");
     Arrow_Proto.Add(TOOL_ITEM_VALUE, arrow_tool_item)
@@ -386,7 +386,7 @@ void make_mouse_event_prototypes()
         .Set(Ov_INTERIM_DO_METHOD, Ov_Value(drag_event_interim_do), Ov_SET_MAY_CREATE);
 }
 
-void destroy_mouse_event_prototypes()
+void destroy_run_event_prototypes()
 {
     // The events are parts of the interactors' commands and go with them.
     Destroy(Drag_Run_Interactor);

@@ -88,6 +88,6 @@ extern const Mouse_State_Method mouse_drag_method;
 // Makes the mode pictures, the toggle with its command (step 9 of init_editor_parts).
 void make_mouse_mode_toggle();
 // Makes Arrow_Proto and the prototypes above from Dummy_Interactor on (step 14).
-void make_mouse_event_prototypes();
+void make_run_event_prototypes();
 // Destroys what the two above made and empties the handles.
-void destroy_mouse_event_prototypes();
+void destroy_run_event_prototypes();

@@ -44,11 +44,8 @@
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "widgets/Ov_Widgets_Basics.h"
 
-Ov_Object Empty_Sign;
 Ov_Object Flip_Arrows_Panel;
 Ov_Object Page_Flip_Buttons;
-Ov_Object Page_Flip;
-Ov_Object Shuffle_Sign;
 Ov_Style Purple_Line_Style;
 
 namespace {

@@ -37,14 +37,12 @@
 // init_behavior_commands). It installs the
 // object types' find_selection_widget in its hook; the cleanup puts back what was there.
 
+#include "object_types/base/Object_Kinds.h"
 #include "objects/Ov_Object.h"
 #include "platform_windows/Ov_Style.h"
 
-extern Ov_Object Empty_Sign;
 extern Ov_Object Flip_Arrows_Panel;
 extern Ov_Object Page_Flip_Buttons;
-extern Ov_Object Page_Flip;
-extern Ov_Object Shuffle_Sign;
 
 // The program's purple wide line (Ov_Line_4 in Ov_Purple's colour), the drop indicator's.
 // The null style until init_card_prototypes.

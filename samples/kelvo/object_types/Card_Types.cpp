@@ -25,7 +25,6 @@
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "objects/Ov_Value_List.h"
 
-Ov_Object Card_Proto;
 Ov_Object Page_Flip_Proto;
 Ov_Object Card_View_Location;
 

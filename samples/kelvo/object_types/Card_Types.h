@@ -22,10 +22,10 @@
 // object or one of its owners.
 
 #include "objects/Ov_Load_Save_Context.h"
+#include "object_types/base/Object_Kinds.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Save_Object_Method.h"
 
-extern Ov_Object Card_Proto;
 extern Ov_Object Page_Flip_Proto;
 // The VIEW_LOCATION of Real_Card_Proto, known to documents as "CARD_VIEW1".
 extern Ov_Object Card_View_Location;

@@ -33,23 +33,19 @@
 
 #include <array>
 
+#include "object_types/base/Object_Kinds.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Save_Object_Method.h"
 #include "objects/Ov_Slot_Key.h"
 
 // Image_Proto and Line_Proto are declared with their least forms (behaviour_data and
-// events); init_object_prototypes fills them with the prototypes made here.
+// events), the string and number boxes, check boxes, radio buttons, buttons and window views
+// in Object_Kinds.h; init_object_prototypes fills them with the prototypes made here.
 extern Ov_Object Arrow_Line_Proto;
 extern Ov_Object Rectangle_Proto;
 extern Ov_Object Text_Proto;
 extern Ov_Object Arc_Proto;
-extern Ov_Object String_Proto;
-extern Ov_Object Number_Proto;
-extern Ov_Object Check_Proto;
-extern Ov_Object Radio_Proto;
-extern Ov_Object Button_Proto;
-extern Ov_Object Window_View_Proto;
 // The shell's resize prototype; it fills the handle.
 extern Ov_Object Resize_Proto;
 

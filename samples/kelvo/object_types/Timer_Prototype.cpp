@@ -36,7 +36,6 @@
 #include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
-Ov_Object Timer_Proto;
 Ov_Object Edit_Time_Prop;
 
 namespace {

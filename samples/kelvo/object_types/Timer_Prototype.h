@@ -20,10 +20,10 @@
 // behaviour of the Tick event (an object, or N). "TIMER_TYPE" names the prototype.
 
 #include "objects/Ov_Load_Save_Context.h"
+#include "object_types/base/Object_Kinds.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Save_Object_Method.h"
 
-extern Ov_Object Timer_Proto;
 // The property entry of time slots: LABEL "property:", SLOT_FOR_VALUE 0, text_to_time and
 // time_to_text.
 extern Ov_Object Edit_Time_Prop;
