@@ -11,6 +11,7 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "editing/Ov_Drop_Targets.h"
 #include "editor/Drawing_Area.h"
+#include "editor/Duplicate_Behaviors.h"
 #include "editor/Editor_Prototypes.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Editor_State_Formulas.h"
@@ -34,6 +35,7 @@
 #include "object_types/Deck_Drops.h"
 #include "object_types/Deck_Formulas.h"
 #include "object_types/Deck_Shuffle.h"
+#include "object_types/Page_Flip_Events.h"
 #include "object_types/Page_Flip_Formulas.h"
 #include "object_types/base/Widget_Value_Formulas.h"
 #include "objects/Formula_Constraint.h"
@@ -54,6 +56,14 @@ namespace {
 // put back by the cleanup.
 Ov_Object least_deck, least_card, least_card_view;
 Find_Selection_Widget_Procedure* least_find_selection_widget = nullptr;
+Page_Flip_Events_Procedure* least_page_flip_events = nullptr;
+
+// The events of a stand-alone page-flip control's shuffle button and flip arrows, as the
+// duplication of behaviours takes them.
+Page_Flip_Event_Pair page_flip_events_of(const Ov_Object& control)
+{
+    return {page_flip_shuffle_event(control), page_flip_select_event(control)};
+}
 
 Ov_Value Empty_List()
 {
@@ -486,6 +496,8 @@ void init_card_prototypes(const Ov_Object& undo_handler)
     least_card_view = Card_View;
     least_find_selection_widget = find_selection_widget_procedure;
     find_selection_widget_procedure = selection_widget_of;
+    least_page_flip_events = page_flip_events_procedure;
+    page_flip_events_procedure = page_flip_events_of;
     Make_Card_View();
     Make_Card();
     Make_Empty_Sign();
@@ -509,5 +521,7 @@ void cleanup_card_prototypes()
     Card_View = std::exchange(least_card_view, Ov_Object());
     if (least_find_selection_widget)
         find_selection_widget_procedure = std::exchange(least_find_selection_widget, nullptr);
+    if (least_page_flip_events)
+        page_flip_events_procedure = std::exchange(least_page_flip_events, nullptr);
     Purple_Line_Style = Ov_Style();
 }
