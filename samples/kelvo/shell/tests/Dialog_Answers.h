@@ -32,6 +32,8 @@ public:
         timer = ROOT.Create("shell test dialog answers");
         timer.Add(Ov_DO_METHOD, Ov_Value(Ov_Timer_Method(&give_wrapper, Give)));
         Ov_Register_Timer(Ov_Time(0), timer, Ov_DO_METHOD, false);
+        // Timers fire once due strictly before the time of a pass.
+        Winapi_Advance_Clock(1);
     }
     ~Dialog_Answers()
     {
