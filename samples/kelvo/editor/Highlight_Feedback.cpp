@@ -9,7 +9,7 @@
 #include "graphics/Ov_Choice_How_Set.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
-#include "graphics/Ov_Layout_Formulas.h"
+#include "graphics/Ov_Formula_Makers.h"
 #include "graphics/Ov_Point_In.h"
 #include "interactors/Ov_Choice_Interactor.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
@@ -108,7 +108,9 @@ Ov_Object make_highlight_feedback()
                                         {Ov_Style(1.0, 1.0, 0.0, 4), Ov_Style(0.0, 1.0, 0.0, 2), true});
 
     Ov_Object map = Ov_Map.Create("highlight feedback");
-    map.Set(Ov_ITEMS, pick_out_highlight_items).Set(Ov_ITEM_PROTOTYPE, item);
+    map.Set(Ov_ITEMS, pick_out_highlight_items).Set(Ov_ITEM_PROTOTYPE, item)
+        .Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH))
+        .Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT));
 
     Ov_Object interactor = Ov_One_Shot_Interactor.Create("highlight");
     interactor.Set(Ov_START_WHEN, Ov_Value(Ov_Input_Char("ANY_RIGHT_DOWN", true)))
@@ -123,8 +125,8 @@ Ov_Object make_highlight_feedback()
     Ov_Object selection = Ov_Group.Create("Highlight Selection");
     selection.Add(BEHAVIOR_CONTROL, Ov_Object())
         .Add(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In_Leaf))
-        .Set(Ov_WIDTH, Ov_Width_Of_Parts)
-        .Set(Ov_HEIGHT, Ov_Height_Of_Parts);
+        .Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH))
+        .Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT));
     selection.Add_Part(Ov_INTERACTOR, interactor).Add_Part(map);
     return selection;
 }

@@ -9,13 +9,15 @@
 // make_highlight_feedback gives the group "Highlight Selection": BEHAVIOR_CONTROL (an empty
 // object until the shell fills it; the shell also sets OPERATES_ON to the objects a right
 // click marks in, [mouse-state holder, drawing area]), START_WHERE_TEST Ov_Inter_In_Leaf
-// (the innermost object under the mouse), as large as its parts, which are
+// (the innermost object under the mouse), as large as its owner (the window), which are
 //   ~INTERACTOR~, the one-shot interactor "highlight" started by any right press
 //     (operates_start_where_or_none, active while control_not_waiting), whose command runs
 //     highlight_do and is kept out of the undo history;
 //   the map "highlight feedback" of "Highlight Feedback" items (Feedback_Item.h: a yellow
 //     outline 4 thick under a green one 2 thick, one pixel inside it) over
-//     pick_out_highlight_items.
+//     pick_out_highlight_items, as large as the group.
+// The group and the map take their owner's size rather than their parts': sized by their
+// parts, every outline added or removed would measure all the others again.
 
 #include "interactors/Ov_Interactor_Method_Types.h"
 #include "objects/Ov_Formula.h"

@@ -9,7 +9,7 @@
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
-#include "graphics/Ov_Layout_Formulas.h"
+#include "graphics/Ov_Formula_Makers.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -102,8 +102,8 @@ Ov_Object make_notice_feedback()
     Ov_Object selection = Ov_Group.Create("Notice Selection");
     selection.Add(BEHAVIOR_CONTROL, Ov_Object())
         .Add(HIGHLIGHTED_OBJECTS, Value_Of(Ov_Value_List::New_Empty_List()))
-        .Set(Ov_WIDTH, Ov_Width_Of_Parts)
-        .Set(Ov_HEIGHT, Ov_Height_Of_Parts);
+        .Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH))
+        .Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT));
     for (const Notice_Map& kind : maps) {
         Ov_Object outline = item.Create();
         outline.Set(Ov_FILL_STYLE, kind.outer.To_Wrapper())
@@ -111,7 +111,9 @@ Ov_Object make_notice_feedback()
             .Set(Ov_TEXT_OFFSET, kind.text_offset)
             .Set(Ov_ITEM_OFFSET, kind.item_offset);
         Ov_Object map = Ov_Map.Create(kind.name);
-        map.Set(Ov_ITEMS, *kind.items).Set(Ov_ITEM_PROTOTYPE, outline);
+        map.Set(Ov_ITEMS, *kind.items).Set(Ov_ITEM_PROTOTYPE, outline)
+            .Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH))
+            .Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT));
         selection.Add_Part(map);
     }
     return selection;

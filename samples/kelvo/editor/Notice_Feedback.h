@@ -4,8 +4,10 @@
 // outlines the objects it talks about, each kind in its own pair of colours and offset so
 // that several outlines on one object stay apart. make_notice_feedback gives the group
 // "Notice Selection" (BEHAVIOR_CONTROL an empty object until the shell fills it,
-// HIGHLIGHTED_OBJECTS an empty list, as large as its parts) of six maps of "Notice
-// Feedback" items (Feedback_Item.h), drawn in this order, the event outline on top:
+// HIGHLIGHTED_OBJECTS an empty list, as large as its owner, the window) of six maps as large
+// as the group (not sized by their parts, so that outlines come and go without measuring
+// the others again) of "Notice Feedback" items (Feedback_Item.h), drawn in this order, the
+// event outline on top:
 //
 //   map                        items                                  outer, inner   offsets
 //   "card highlight feedback"  the control's MARKED_CARD_OBJECTS      yellow, red
