@@ -8,6 +8,7 @@
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Behaviour_Rewriting.h"
 #include "editor/Behavior_Display.h"
+#include "editor/Duplicate_Behaviors.h"
 #include "events/Event_Slot_Keys.h"
 #include "interactors/Ov_Modal_Wait.h"
 #include "object_types/Card_Prototypes.h"
@@ -229,11 +230,27 @@ void Print_Behavior_Do(Ov_Object command)
     }
 }
 
+// [SECTION] Copies
+
+void Duplicate_Behavior_Do(Ov_Object command)
+{
+    const Ov_Value& copies = command.Get(Ov_OBJECT_MODIFIED, Quiet);
+    Ov_Value_List list = List_In(copies);
+    if (!list.Has_Data()) {
+        // One copy on its own.
+        list = Ov_Value_List::New_Empty_List();
+        if (Object_In(copies).Is_Valid())
+            list.Add(copies);
+    }
+    duplicate_behaviors(list);
+}
+
 Ov_Object_Method::Wrapper simplify_behavior_do_wrapper(Simplify_Behavior_Do, "simplify_behavior_do");
 Ov_Object_Method::Wrapper delete_behavior_do_wrapper(Delete_Behavior_Do, "delete_behavior_do");
 Ov_Object_Method::Wrapper modify_behavior_undo_wrapper(Modify_Behavior_Undo, "modify_behavior_undo");
 Ov_Object_Method::Wrapper modify_behavior_redo_wrapper(Modify_Behavior_Redo, "modify_behavior_redo");
 Ov_Object_Method::Wrapper print_behavior_do_wrapper(Print_Behavior_Do, "print_behavior_do");
+Ov_Object_Method::Wrapper duplicate_behavior_do_wrapper(Duplicate_Behavior_Do, "duplicate_behavior_do");
 
 }  // namespace
 
@@ -242,3 +259,4 @@ const Ov_Object_Method delete_behavior_do(&delete_behavior_do_wrapper, Delete_Be
 const Ov_Object_Method modify_behavior_undo(&modify_behavior_undo_wrapper, Modify_Behavior_Undo);
 const Ov_Object_Method modify_behavior_redo(&modify_behavior_redo_wrapper, Modify_Behavior_Redo);
 const Ov_Object_Method print_behavior_do(&print_behavior_do_wrapper, Print_Behavior_Do);
+const Ov_Object_Method duplicate_behavior_do(&duplicate_behavior_do_wrapper, Duplicate_Behavior_Do);

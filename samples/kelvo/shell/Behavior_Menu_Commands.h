@@ -37,3 +37,8 @@ extern const Ov_Object_Method modify_behavior_redo;
 // "print_behavior_do": a behaviour display for each behaviour of each selected object, in
 // selection and event order.
 extern const Ov_Object_Method print_behavior_do;
+
+// "duplicate_behavior_do", above Copy, Paste and Duplicate: the copies those made (the list in
+// the command's OBJECT_MODIFIED: the clipboard's contents after a copy, the new objects after
+// a paste or duplicate) take the behaviours of their originals, re-pointed at the copies.
+extern const Ov_Object_Method duplicate_behavior_do;

@@ -17,6 +17,7 @@
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Value_List.h"
 #include "shell/Document_Files.h"
+#include "shell/Edit_Menu_Prototypes.h"
 #include "shell/Program_Slot_Keys.h"
 
 Ov_Object New_Command;
@@ -84,6 +85,7 @@ void Make_Resize_Proto()
 void init_command_prototypes()
 {
     Make_Global_Key_Holders();
+    make_property_command_prototypes();
     if (!Contents_Command.Is_Valid()) {
         Contents_Command = Ov_Command.Create("Contents_Command");
         made_contents = true;
@@ -97,11 +99,13 @@ void init_command_prototypes()
         .Set(Ov_ACTIVE, need_to_save)
         .Set(Ov_DO_METHOD, Ov_Value(save_to_file));
     Make_Cut();
+    make_copy_command_prototypes();
     Make_Resize_Proto();
 }
 
 void cleanup_command_prototypes()
 {
+    cleanup_edit_menu_prototypes();
     for (Ov_Object* handle : {&New_Command, &Open_File_Command, &Save_File_Command, &Cut_Command, &Resize_Proto}) {
         if (handle->Is_Valid())
             handle->Destroy();

@@ -16,6 +16,7 @@
 //   Open_File_Command ("open")  Contents_Command       "Open...": open_file, the same undo and redo
 //   Save_File_Command ("save")  Ov_Command             "Save": save_to_file, never recorded, ACTIVE need_to_save
 //   Cut_Command ("cut")         Cut_Objects_Command    recorded as a Delete_Object_Event
+//   the Edit menu's Edit Properties, Change Font, Copy, Paste and Duplicate (Edit_Menu_Prototypes.h)
 //
 // New and Open carry MENUBAR, MOUSE_STATE (an empty list), OLD_VIEW_LOCATION,
 // OLD_MOUSE_EVENT, MOUSE_EVENT, VIEW_LOCATION, OLD_MENU_STATE (null objects), OLD_FILENAME
