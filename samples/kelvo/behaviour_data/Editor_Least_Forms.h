@@ -44,6 +44,9 @@ using Flash_Object_Procedure = void(const Ov_Object& object);
 extern Flash_Object_Procedure* flash_object_procedure;
 void flash_object(const Ov_Object& object);
 
+// The ghost look-ups below only read slots, so they are the editor's own procedures, not
+// least forms: the ghosts the editor makes (editor/Demonstration_Ghosts.h) answer them.
+//
 // Whether the object is a ghost standing for a real object: its ACTUAL_OBJECT, read under
 // the default slot-access context without error or dependency, is set.
 bool has_actual_object(const Ov_Object& object);

@@ -8,6 +8,7 @@
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Behavior_Answers.h"
+#include "editor/Demonstration_Ghosts.h"
 #include "editor/Dialog_Buttons.h"
 #include "editor/Dialog_Line_Breaking.h"
 #include "editor/Dialog_Record_Formulas.h"
@@ -302,6 +303,7 @@ Ov_Object make_behavior_control_dialog(const Ov_Object& undo_handler)
         .Set(Ov_H_SPACING, 10);
     control.Add_Part(text_area);
     control.Add_Part(button_column);
+    install_ghost_formulas(control);
     return control;
 }
 

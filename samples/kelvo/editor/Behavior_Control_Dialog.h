@@ -14,8 +14,8 @@
 // MARKED_DECKS, DELETED_OBJECT, DELETE_MARKERS, DIALOG_LIST (the dialog records). The slots
 // that keep ghosts and markers in step with the demonstration (ACTIONS, CREATED_OBJECT,
 // GHOST_FINDER, GHOST_GENERATOR, GHOST_GROUPS, SHUFFLED_OBJECT, MARKED_DECKS,
-// DELETED_OBJECT, DELETE_MARKERS) hold plain values here: 0 for GHOST_FINDER, else empty
-// lists.
+// DELETED_OBJECT, DELETE_MARKERS) are added as plain values, then given their formulas
+// (install_ghost_formulas, Demonstration_Ghosts.h).
 //
 // Its parts, laid out in a row (margins 5, gap 10), as large as its owner:
 //   "Behavior Dialog", a Scrolling_Group without a horizontal bar filling the rest of the

@@ -12,6 +12,7 @@
 #include "editor/Marker_Styles.h"
 #include "editor/Mouse_Events.h"
 #include "editor/Mouse_State_Slots.h"
+#include "editor/Object_Place_Values.h"
 #include "editor/Window_Views.h"
 #include "events/Event_Slot_Keys.h"
 #include "events/Mouse_State_Hooks.h"
@@ -41,6 +42,7 @@ Mouse_State_Procedures saved_mouse_state_procedures{};
 Flash_Object_Procedure* saved_flash_object_procedure = nullptr;
 Expand_Highlighted_Procedure* saved_expand_cards_procedure = nullptr;
 Expand_Highlighted_Procedure* saved_expand_card_list_procedure = nullptr;
+Object_Place_Procedures saved_object_place_procedures{};
 
 // The delete marker's two line styles, kept for the run.
 Ov_Style bright_bracket_style;
@@ -231,8 +233,10 @@ void init_editor_parts()
     saved_expand_card_list_procedure = expand_highlighted_card_list_procedure;
     expand_highlighted_cards_procedure = editor_expand_highlighted_cards;
     expand_highlighted_card_list_procedure = editor_expand_highlighted_card_list;
+    saved_object_place_procedures = object_place_procedures;
     install_editor_mouse_state_procedures();
     flash_object_procedure = editor_flash_object;
+    object_place_procedures = editor_object_place_procedures;
 }
 
 void cleanup_editor_parts()
@@ -240,6 +244,7 @@ void cleanup_editor_parts()
     if (saved_flash_object_procedure) {
         flash_object_procedure = saved_flash_object_procedure;
         mouse_state_procedures = saved_mouse_state_procedures;
+        object_place_procedures = saved_object_place_procedures;
         saved_flash_object_procedure = nullptr;
         expand_highlighted_cards_procedure = saved_expand_cards_procedure;
         expand_highlighted_card_list_procedure = saved_expand_card_list_procedure;

@@ -6,7 +6,8 @@
 // (Drawing_Group, Ghost_Group, Delete_Marker, Arrow_Proto) are declared with their least
 // forms there; init_editor_parts fills them with the prototypes below and installs the
 // editor's procedures in the hooks those libraries call (the mouse-state helpers,
-// flash_object and the card expansion of highlighted objects).
+// flash_object, the card expansion of highlighted objects and the object places of
+// Object_Place_Values.h).
 //
 // The prototypes, in the order they are made:
 //   Ghost_Guts ("Ghost Guts"), an Ov_Group that follows the shown object's position
@@ -41,7 +42,8 @@ extern Ov_Object Visible_Region;
 extern Ov_Object Window_Frame;
 
 // Makes the prototypes above, in that order, replacing whatever their handles held, and
-// installs the editor's mouse-state helpers, flash_object and the card expansions.
+// installs the editor's mouse-state helpers, flash_object, the card expansions and the object
+// place procedures.
 void init_editor_parts();
 
 // Destroys the prototype the handle holds (with its instances and parts) and empties the

@@ -2,12 +2,13 @@
 
 // Where a deleted object stood among its owner's parts, so that undo can put it back. The
 // demonstration editor lives above this library and knows ghosts and deletion markers, so
-// it installs its own procedures at start-up.
+// it installs its own procedures at start-up (editor/Object_Place_Values.h: a place names
+// the real object behind a ghost or delete marker and finds its stand-in made anew).
 //
-// Least form until the demonstration editor lands: a place is the part that followed the
-// object in its owner's GRAPHICAL_PARTS, or ZERO for an invalid owner, an object that is not
-// among the owner's parts or the last part; an object resolves to itself (with no second
-// object), anything else to two null objects.
+// The least defaults, until then: a place is the part that followed the object in its
+// owner's GRAPHICAL_PARTS, or ZERO for an invalid owner, an object that is not among the
+// owner's parts or the last part; an object resolves to itself (with no second object),
+// anything else to two null objects.
 
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"

@@ -56,7 +56,6 @@ const Ov_Slot_Key COLOR = Ov_Register_Slot_Name("COLOR");
 const Ov_Slot_Key HIGHLIGHT = Ov_Register_Slot_Name("HIGHLIGHT");
 const Ov_Slot_Key SELECTOR = Ov_Register_Slot_Name("SELECTOR");
 const Ov_Slot_Key DEFAULT_SELECTION = Ov_Register_Slot_Name("DEFAULT_SELECTION");
-const Ov_Slot_Key MARKER_OBJECT = Ov_Register_Slot_Name("MARKER_OBJECT");
 const Ov_Slot_Key DEFAULT_OBJECT = Ov_Register_Slot_Name("DEFAULT_OBJECT");
 const Ov_Slot_Key HOLDER_GROUP = Ov_Register_Slot_Name("HOLDER_GROUP");
 const Ov_Slot_Key OLD_VIEW_LOCATION = Ov_Register_Slot_Name("OLD_VIEW_LOCATION");

@@ -37,7 +37,6 @@ extern const Ov_Slot_Key SELECTOR;  // on a run interactor: the frame it takes i
 
 // Editor state and document.
 extern const Ov_Slot_Key DEFAULT_SELECTION;  // on the menu bar: the drawing's selection widget
-extern const Ov_Slot_Key MARKER_OBJECT;
 extern const Ov_Slot_Key DEFAULT_OBJECT;     // registered, never read or written
 extern const Ov_Slot_Key HOLDER_GROUP;       // registered, never read or written
 extern const Ov_Slot_Key OLD_VIEW_LOCATION;  // on New and Open: the view location before

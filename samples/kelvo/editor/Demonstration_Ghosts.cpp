@@ -1,0 +1,320 @@
+#include "editor/Demonstration_Ghosts.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Editor_Least_Forms.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Reads_internal.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "editor/Editor_Slot_Keys.h"
+#include "editor/Ghost_Copies.h"
+#include "events/Behaviour_Engine.h"
+#include "events/Demonstration_History.h"
+#include "events/Event_Prototypes.h"
+#include "events/Event_Slot_Keys.h"
+#include "events/Revision_Least_Forms.h"
+#include "graphics/Ov_Eager_Slots.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Slot_Access_Context.h"
+#include "objects/Ov_Type_Tags.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+using namespace description_reads;
+
+namespace {
+
+constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_ZERO | Ov_GET_NO_DEPENDENCY;
+
+bool Is(const Ov_Object& object, const Ov_Object& prototype)
+{
+    return object.Is_Valid() && prototype.Is_Valid() && object.Is_Instance_Of(prototype);
+}
+
+Ov_Value Empty_List()
+{
+    return List_Value(Ov_Value_List::New_Empty_List());
+}
+
+// The objects of a step's slot: each object of a list, or the one object.
+void Add_Objects(const Ov_Value& value, Ov_Value_List& objects)
+{
+    if (Ov_Object::Holds_Type(value)) {
+        objects.Add(value);
+        return;
+    }
+    for (const Ov_Value& item : Items_In(value))
+        if (Ov_Object::Holds_Type(item))
+            objects.Add(item);
+}
+
+// What a control remembers between evaluations of its ACTIONS: whether the demonstration in
+// progress has been seen once, and the event copies its last demonstration list made (they
+// are destroyed when the list is made again).
+struct Demonstration_State {
+    Ov_Object control;
+    bool seen = false;
+    std::vector<Ov_Object> copies;
+};
+
+std::vector<Demonstration_State>& States()
+{
+    static std::vector<Demonstration_State> states;
+    return states;
+}
+
+void Drop_Copies(Demonstration_State& state)
+{
+    for (Ov_Object& copy : state.copies)
+        if (copy.Is_Valid())
+            copy.Destroy();
+    state.copies.clear();
+}
+
+Demonstration_State& State_Of(const Ov_Object& control)
+{
+    std::vector<Demonstration_State>& states = States();
+    std::erase_if(states, [](Demonstration_State& state) {
+        if (state.control.Is_Valid())
+            return false;
+        Drop_Copies(state);
+        return true;
+    });
+    for (Demonstration_State& state : states)
+        if (state.control == control)
+            return state;
+    states.push_back({control, false, {}});
+    return states.back();
+}
+
+// The actions the formulas show: the control's ACTIONS while a dialog is up, else the
+// latest step's.
+Ov_Value_List Recorded_Actions(const Ov_Object& control)
+{
+    if (int(control.Get(DIALOG_NAME)) != 0)
+        return List_In(control.Get(ACTIONS));
+    return latest_steps_with_actions(Object_In(control.Get(Ov_UNDO_HANDLER, Lenient)));
+}
+
+// The slot's value from the formula's last evaluation (the empty list at first).
+Ov_Value_List Old_List(const Ov_Object& control, Ov_Slot_Key key)
+{
+    return List_In(control.Get(key, Quiet));
+}
+
+Ov_Value Cull_Actions_From_History(Ov_Object& control)
+{
+    control.Set(HISTORY_EVENT, Ov_Object(), Ov_SET_MAY_CREATE);
+    Demonstration_State& state = State_Of(control);
+    if (int(control.Get(DIALOG_NAME)) == 0) {
+        state.seen = false;
+        Drop_Copies(state);
+        return Empty_List();
+    }
+    // Each new command of the history makes the demonstration again, the first one after
+    // the start included.
+    Ov_Object handler = Object_In(control.Get(Ov_UNDO_HANDLER, Lenient));
+    Ov_Value_List history = handler.Is_Valid() ? List_In(handler.Get(Ov_COMMAND, Lenient)) : Ov_Value_List();
+    if (!state.seen) {
+        state.seen = true;
+        return Empty_List();
+    }
+    Ov_Object event;
+    Ov_Value_List demonstration = Ov_Value_List::New_Empty_List();
+    if (history.Has_Data()) {
+        Ov_Context_Scope stored_values(&Ov_Default_Context);
+        collect_demonstration(history, event, demonstration);
+    }
+    Drop_Copies(state);
+    for (const Ov_Value& item : Items_In(List_Value(demonstration)))
+        if (Is(Object_In(item), Event_Command))
+            state.copies.push_back(Object_In(item));
+    if (event.Is_Valid()) {
+        control.Set(HISTORY_EVENT, event);
+        demonstration.Add(Object_Value(event), false);
+    }
+    return List_Value(demonstration);
+}
+
+Ov_Value Find_Created_Objects(Ov_Object& control)
+{
+    Ov_Value_List created = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : Items_In(List_Value(Recorded_Actions(control)))) {
+        Ov_Object step = Object_In(item);
+        if (Is(step, Create_Object_Event) || Is(step, Create_Object_Action))
+            Add_Objects(step.Get(Ov_OBJECT_MODIFIED, Lenient), created);
+    }
+    return List_Value(created);
+}
+
+Ov_Value Find_Deleted_Objects(Ov_Object& control)
+{
+    Ov_Value_List deleted = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : Items_In(List_Value(Recorded_Actions(control)))) {
+        Ov_Object step = Object_In(item);
+        if (!Is(step, Delete_Object_Event) && !Is(step, Delete_Object_Action))
+            continue;
+        Ov_Value_List objects = Ov_Value_List::New_Empty_List();
+        Add_Objects(step.Get(Ov_OBJECT_MODIFIED, Lenient), objects);
+        const Ov_Value& saved = step.Get(Ov_SAVED_OLD_OBJECT_OWNER, Lenient);
+        std::vector<Ov_Value> owners = Items_In(saved);
+        std::vector<Ov_Value> each = Items_In(List_Value(objects));
+        for (std::size_t i = 0; i < each.size(); ++i) {
+            Ov_Object object = Object_In(each[i]);
+            if (!object.Is_Valid())
+                continue;
+            Ov_Value owner = Ov_Value_List::Holds_Type(saved) ? (i < owners.size() ? owners[i] : Ov_Value())
+                                                              : saved;
+            object.Set(Ov_SAVED_OLD_OBJECT_OWNER, Object_Value(Object_In(owner)), Ov_SET_MAY_CREATE);
+            deleted.Add(each[i]);
+        }
+    }
+    return List_Value(deleted);
+}
+
+Ov_Value Generate_Delete_Markers(Ov_Object& control)
+{
+    Ov_Value_List markers = Old_List(control, DELETE_MARKERS);
+    Ov_Object menubar = Object_In(control.Get(MENUBAR, Lenient));
+    bool marking = menubar.Is_Valid() && menubar.Get(CREATE_MARK, Lenient).Is_Valid();
+    Ov_Value_List deleted = marking ? List_In(control.Get(DELETED_OBJECT)) : Ov_Value_List::New_Empty_List();
+    std::unordered_set<const void*> wanted;
+    for (const Ov_Value& item : Items_In(List_Value(deleted)))
+        wanted.insert(Object_In(item).Get_Data());
+
+    Ov_Value_List kept = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : Items_In(List_Value(markers))) {
+        Ov_Object marker = Object_In(item);
+        if (!marker.Is_Valid())
+            continue;
+        Ov_Object object = Object_In(marker.Get(Ov_OPERATES_ON, Quiet));
+        bool still = object.Is_Valid() && wanted.contains(object.Get_Data()) &&
+                     Object_In(object.Get(Ov_SAVED_OLD_OBJECT_OWNER, Quiet)).Is_Valid();
+        if (still) {
+            kept.Add(item);
+            continue;
+        }
+        if (object.Is_Valid())
+            object.Set(MARKER_OBJECT, Ov_Object(), Ov_SET_MAY_CREATE);
+        marker.Destroy();
+    }
+    for (const Ov_Value& item : Items_In(List_Value(deleted))) {
+        Ov_Object object = Object_In(item);
+        Ov_Object old_owner = Object_In(object.Get(Ov_SAVED_OLD_OBJECT_OWNER, Lenient));
+        if (!old_owner.Is_Valid() || Object_In(object.Get(MARKER_OBJECT, Quiet)).Is_Valid())
+            continue;
+        Ov_Object marker = Delete_Marker.Create();
+        marker.Set(Ov_OPERATES_ON, object, Ov_SET_MAY_CREATE);
+        object.Set(MARKER_OBJECT, marker, Ov_SET_MAY_CREATE);
+        old_owner.Add_Part(marker);
+        kept.Add(Object_Value(marker));
+    }
+    return List_Value(kept);
+}
+
+Ov_Value Find_Shuffled_Objects(Ov_Object& control)
+{
+    Ov_Value_List shuffled = Ov_Value_List::New_Empty_List();
+    if (int(control.Get(DIALOG_NAME)) != 0)
+        return List_Value(shuffled);
+    Ov_Object step = latest_event(Object_In(control.Get(Ov_UNDO_HANDLER, Lenient)));
+    if (!Is(step, Done_Command) && !Is(step, Event_Command) && !Is(step, Reshuffle_Command))
+        return List_Value(shuffled);
+    for (const Ov_Value& item : Items_In(step.Get(HISTORY, Lenient))) {
+        Ov_Object action = Object_In(item);
+        if (Is(action, Shuffle_Event) || Is(action, Shuffle_Action))
+            Add_Objects(action.Get(Ov_OBJECT_MODIFIED, Lenient), shuffled);
+    }
+    return List_Value(shuffled);
+}
+
+Ov_Value Mark_Shuffled_Decks(Ov_Object& control)
+{
+    Ov_Value shuffled = control.Get(SHUFFLED_OBJECT);
+    std::unordered_set<const void*> marked;
+    for (const Ov_Value& item : Items_In(shuffled)) {
+        Ov_Object deck = Object_In(item);
+        if (!deck.Is_Valid())
+            continue;
+        deck.Set(RESHUFFLE_ACTIVE, true, Ov_SET_MAY_CREATE);
+        marked.insert(deck.Get_Data());
+    }
+    for (const Ov_Value& item : Items_In(List_Value(Old_List(control, MARKED_DECKS)))) {
+        Ov_Object deck = Object_In(item);
+        if (deck.Is_Valid() && !marked.contains(deck.Get_Data()))
+            deck.Set(RESHUFFLE_ACTIVE, false, Ov_SET_MAY_CREATE);
+    }
+    return shuffled;
+}
+
+int Find_Ghost_Objects(Ov_Object& control)
+{
+    Ov_Value_List touched = objects_touched_by(Recorded_Actions(control));
+    Ov_Value_List current = Old_List(control, GHOST_OBJECT);
+    // The same objects in the same order keep their ghosts; any other list replaces them.
+    if (!(current == touched))
+        control.Set(GHOST_OBJECT, List_Value(touched), Ov_SET_MAY_CREATE);
+    return 0;
+}
+
+Ov_Value Generate_Ghosts(Ov_Object& control)
+{
+    Ov_Value_List objects = List_In(control.Get(GHOST_OBJECT));
+    Ov_Value_List old = Old_List(control, GHOST_GENERATOR);
+    Ov_Context_Scope stored_values(&Ov_Default_Context);
+    return List_Value(generate_ghost_list(objects, Recorded_Actions(control), old));
+}
+
+Ov_Value Generate_Ghost_Groups(Ov_Object& control)
+{
+    Ov_Value_List ghosts = List_In(control.Get(GHOST_GENERATOR));
+    Ov_Value_List old = Old_List(control, GHOST_GROUPS);
+    Ov_Context_Scope stored_values(&Ov_Default_Context);
+    return List_Value(generate_ghost_group_list(ghosts, Recorded_Actions(control), old));
+}
+
+}  // namespace
+
+Ov_Formula cull_actions_from_history(Cull_Actions_From_History, "cull_actions_from_history");
+Ov_Formula find_created_objects(Find_Created_Objects, "find_created_objects");
+Ov_Formula find_deleted_objects(Find_Deleted_Objects, "find_deleted_objects");
+Ov_Formula generate_delete_markers(Generate_Delete_Markers, "generate_delete_markers");
+Ov_Formula find_shuffled_objects(Find_Shuffled_Objects, "find_shuffled_objects");
+Ov_Formula mark_shuffled_decks(Mark_Shuffled_Decks, "mark_shuffled_decks");
+Ov_Formula find_ghost_objects(Find_Ghost_Objects, "find_ghost_objects");
+Ov_Formula generate_ghosts(Generate_Ghosts, "generate_ghosts");
+Ov_Formula generate_ghost_groups(Generate_Ghost_Groups, "generate_ghost_groups");
+
+void install_ghost_formulas(Ov_Object& control)
+{
+    for (Ov_Slot_Key key : {GHOST_OBJECT, GHOST_GENERATOR})
+        if (control.Get_Without_Error(key).Get_Tag() == Ov_MISSING_SLOT_ERROR_TAG)
+            control.Add(key, Empty_List());
+    if (control.Get_Without_Error(HISTORY_EVENT).Get_Tag() == Ov_MISSING_SLOT_ERROR_TAG)
+        control.Add(HISTORY_EVENT, Ov_Object());
+    const std::pair<Ov_Slot_Key, const Ov_Formula*> formulas[] = {
+        {ACTIONS, &cull_actions_from_history},     {CREATED_OBJECT, &find_created_objects},
+        {DELETED_OBJECT, &find_deleted_objects},   {DELETE_MARKERS, &generate_delete_markers},
+        {SHUFFLED_OBJECT, &find_shuffled_objects}, {MARKED_DECKS, &mark_shuffled_decks},
+        {GHOST_FINDER, &find_ghost_objects},       {GHOST_GENERATOR, &generate_ghosts},
+        {GHOST_GROUPS, &generate_ghost_groups}};
+    // They run when the update reads them, not as soon as anything is read after an input
+    // changed: in the middle of a command they would see its steps half done.
+    for (const auto& [key, formula] : formulas)
+        control.Set(key, *formula, Ov_SET_MAY_CREATE).Set_Demon_Bits(key, 0);
+    for (const auto& [key, formula] : formulas)
+        Ov_Register_Eager_Slot(control, key);
+}
+
+Ov_Value_List latest_steps_with_actions(const Ov_Object& undo_handler)
+{
+    std::unordered_set<const void*> seen;
+    for (Ov_Object step = latest_event(undo_handler); step.Is_Valid() && seen.insert(step.Get_Data()).second;
+         step = latest_event_before(undo_handler, step)) {
+        Ov_Value_List history = List_In(step.Get(HISTORY, Lenient));
+        if (history.Length() > 0)
+            return history;
+    }
+    return Ov_Value_List::New_Empty_List();
+}
