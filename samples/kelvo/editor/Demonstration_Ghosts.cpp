@@ -15,6 +15,7 @@
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "events/Revision_Least_Forms.h"
+#include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Eager_Slots.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Slot_Access_Context.h"
@@ -49,12 +50,12 @@ void Add_Objects(const Ov_Value& value, Ov_Value_List& objects)
             objects.Add(item);
 }
 
-// What a control remembers between evaluations of its ACTIONS: whether the demonstration in
-// progress has been seen once, and the event copies its last demonstration list made (they
-// are destroyed when the list is made again).
+// What a control remembers between evaluations of its ACTIONS: the newest command of the
+// history when it last saw no dialog up, and the event copies its last demonstration list
+// made (they are destroyed when the list is made again).
 struct Demonstration_State {
     Ov_Object control;
-    bool seen = false;
+    Ov_Value idle_newest;
     std::vector<Ov_Object> copies;
 };
 
@@ -84,7 +85,7 @@ Demonstration_State& State_Of(const Ov_Object& control)
     for (Demonstration_State& state : states)
         if (state.control == control)
             return state;
-    states.push_back({control, false, {}});
+    states.push_back({control, Ov_Value(), {}});
     return states.back();
 }
 
@@ -103,26 +104,32 @@ Ov_Value_List Old_List(const Ov_Object& control, Ov_Slot_Key key)
     return List_In(control.Get(key, Quiet));
 }
 
+bool Is_Start_Command(const Ov_Object& command)
+{
+    return Is(command, Behavior_Command) && command.Get(IS_START_COMMAND, Quiet) == true;
+}
+
 Ov_Value Cull_Actions_From_History(Ov_Object& control)
 {
     control.Set(HISTORY_EVENT, Ov_Object(), Ov_SET_MAY_CREATE);
     Demonstration_State& state = State_Of(control);
-    if (int(control.Get(DIALOG_NAME)) == 0) {
-        state.seen = false;
+    bool idle = int(control.Get(DIALOG_NAME)) == 0;
+    // Each new command of the history makes the demonstration again.
+    Ov_Object handler = Object_In(control.Get(Ov_UNDO_HANDLER, Lenient));
+    Ov_Value_List history = handler.Is_Valid() ? List_In(handler.Get(Ov_COMMAND, Lenient)) : Ov_Value_List();
+    Ov_Value newest = history.Length() > 0 ? history.Get_First() : Ov_Value();
+    if (idle) {
+        state.idle_newest = newest;
         Drop_Copies(state);
         return Empty_List();
     }
-    // Each new command of the history makes the demonstration again, the first one after
-    // the start included.
-    Ov_Object handler = Object_In(control.Get(Ov_UNDO_HANDLER, Lenient));
-    Ov_Value_List history = handler.Is_Valid() ? List_In(handler.Get(Ov_COMMAND, Lenient)) : Ov_Value_List();
-    if (!state.seen) {
-        state.seen = true;
+    // The start command itself shows nothing, nor does the moment before it enters the
+    // history: the demonstration shows once a step follows the start.
+    if (!history.Has_Data() || newest == state.idle_newest || Is_Start_Command(Object_In(newest)))
         return Empty_List();
-    }
     Ov_Object event;
     Ov_Value_List demonstration = Ov_Value_List::New_Empty_List();
-    if (history.Has_Data()) {
+    {
         Ov_Context_Scope stored_values(&Ov_Default_Context);
         collect_demonstration(history, event, demonstration);
     }

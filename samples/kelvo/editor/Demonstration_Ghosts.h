@@ -13,9 +13,9 @@
 // of them change other objects while they are evaluated. They are eager slots (nothing that
 // draws reads them), read at each update in this order, each feeding the next:
 //   ACTIONS          cull_actions_from_history: the demonstration so far, the event it is
-//                    about first (also set in HISTORY_EVENT); empty at dialog 0 and at the
-//                    first evaluation after a demonstration starts (so the press of the start
-//                    button shows nothing); it follows the undo handler's COMMAND list.
+//                    about first (also set in HISTORY_EVENT); it follows the undo handler's
+//                    COMMAND list. Empty at dialog 0, and after a start button until a step
+//                    follows it (the press of the start button itself shows nothing).
 //   CREATED_OBJECT   find_created_objects: the objects the recorded creations made.
 //   DELETED_OBJECT   find_deleted_objects: the objects the recorded deletions removed, each
 //                    given its SAVED_OLD_OBJECT_OWNER.
