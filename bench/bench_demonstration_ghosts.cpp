@@ -34,11 +34,6 @@ Ov_Value Value_Of(const Ov_Object& object)
     return Ov_Value(object.To_Wrapper());
 }
 
-Ov_Value Empty_List()
-{
-    return Ov_Value(Ov_Value_List::New_Empty_List().To_Wrapper());
-}
-
 // The objects of the drawing copied (commands, events and actions left out).
 int drawing_copies = 0;
 void Count_Drawing_Copies(const Ov_Object& object, const Ov_Object&, int code)
@@ -82,14 +77,8 @@ Ov_Object_Method::Wrapper move_redo_wrapper(move_redo, "bench_ghost_move_redo");
 struct Ghost_Editor {
     Ghost_Editor()
     {
-        init_behavior_commands();
         make_revision_least_forms();
         control = editor.behaviour_control;
-        for (Ov_Slot_Key key : {DIALOG_TEXT, HIGHLIGHTED_OBJECTS, NOTICED_OBJECTS, CONTEXT_OBJECTS, PRIMARY_OBJECTS,
-                                SECONDARY_OBJECTS, UNRESOLVED, LEAF_EXPRESSIONS})
-            control.Add(key, Empty_List());
-        control.Add(MOUSE_STATE, false).Add(Ov_UNDO_HANDLER, Handler()).Add(PREV_DIALOG, 0);
-        install_ghost_formulas(control);
         runner = ROOT.Create("runner");
         runner.Add(Ov_WINDOW, editor.window);
         moved = Ov_Value_List::New_Empty_List();
@@ -110,7 +99,6 @@ struct Ghost_Editor {
     ~Ghost_Editor()
     {
         runner.Destroy();
-        cleanup_behavior_commands();
         cleanup_revision_least_forms();
     }
     Ov_Object Handler() const { return editor.window.Get_Object(Ov_UNDO_HANDLER); }

@@ -224,7 +224,8 @@ Ov_Value_List generate_ghost_list(const Ov_Value_List& objects, const Ov_Value_L
     Ov_Value_List ghosts = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& item : Items_In(List_Value(objects))) {
         Ov_Object object = Object_In(item);
-        if (!object.Is_Valid())
+        // Only what is drawn has a ghost to show.
+        if (!Is(object, Ov_Graphical_Object))
             continue;
         Ov_Object ghost = Object_Slot(object, GHOST_OBJECT);
         if (!ghost.Is_Valid() || !(Object_Slot(ghost, ACTUAL_OBJECT) == object))

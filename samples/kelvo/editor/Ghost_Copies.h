@@ -34,7 +34,8 @@ void unlink_ghost_tree(const Ov_Object& ghost);
 // names the object); otherwise a new one is copied. A ghost not among `old_ghosts` is taken
 // back through the actions (restore_ghost_through_actions) and then trimmed: at the first
 // level whose real owner differs from its GHOST_OWNER, that level is detached from the copy
-// and the copy above it destroyed. Objects that are no valid objects are passed over.
+// and the copy above it destroyed. Objects that are not valid graphical objects are passed
+// over.
 Ov_Value_List generate_ghost_list(const Ov_Value_List& objects, const Ov_Value_List& actions,
                                   const Ov_Value_List& old_ghosts);
 

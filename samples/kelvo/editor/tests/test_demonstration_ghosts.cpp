@@ -196,7 +196,6 @@ TEST_F(Ghost_Test, OnlyTheLatestStepsShufflesTurnReshuffleControlsOnAndNoneDurin
 
 TEST_F(Ghost_Test, AfterDoneTheFinishedStepsGhostsStayUntilTheNextStep)
 {
-    Done_Revises_The_Behaviour();
     Ov_Object a = Rectangle("a", 10, 20), b = Rectangle("b", 100, 20);
     Ov_Object click = editor.Click_Event();
     Ov_Push_History_Entry(Handler(), click, false);
