@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <iostream>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -93,22 +94,43 @@ Leaf_Parts Parts_Of_Leaf(const Ov_Value& leaf)
     return {};
 }
 
-std::int32_t add_user_to_action_leaves(const Ov_Value_List& leaves, const Ov_Object& action, const Ov_Object& user)
-{
-    std::int32_t count = 0;
-    for (const Ov_Value& leaf : Items_In(List_Value(leaves)))
-        if (Action_Of(leaf).Is_Valid() && Action_Of(leaf) == action) {
-            Add_User(leaf, user);
-            ++count;
+// The leaves by what they belong to, made once for a walk: a walk enters every description
+// of a behaviour, and scanning every leaf at each one made marking quadratic.
+struct Leaf_Index {
+    std::unordered_map<const void*, std::vector<Ov_Value>> by_action;  // each in the leaves' order
+    std::vector<Ov_Value> aligns;                                      // the alignment leaves, in order
+
+    explicit Leaf_Index(const Ov_Value_List& leaves)
+    {
+        for (const Ov_Value& leaf : Items_In(List_Value(leaves))) {
+            if (Align_Leaf::Holds_Type(leaf)) {
+                aligns.push_back(leaf);
+                continue;
+            }
+            Ov_Object action = Action_Of(leaf);
+            if (action.Is_Valid())
+                by_action[action.Get_Data()].push_back(leaf);
         }
-    return count;
+    }
+};
+
+// The leaves whose action object is the action note `user` among their users; their number.
+std::int32_t add_user_to_action_leaves(const Leaf_Index& index, const Ov_Object& action, const Ov_Object& user)
+{
+    auto found = action.Is_Valid() ? index.by_action.find(action.Get_Data()) : index.by_action.end();
+    if (found == index.by_action.end())
+        return 0;
+    for (const Ov_Value& leaf : found->second)
+        Add_User(leaf, user);
+    return static_cast<std::int32_t>(found->second.size());
 }
 
-std::int32_t add_user_to_align_leaves(const Ov_Value_List& leaves, const Connect& connect, const Ov_Object& user)
+// The alignment leaves of the connection note `user` among their users; their number.
+std::int32_t add_user_to_align_leaves(const Leaf_Index& index, const Connect& connect, const Ov_Object& user)
 {
     std::int32_t count = 0;
-    for (const Ov_Value& leaf : Items_In(List_Value(leaves)))
-        if (Align_Leaf::Holds_Type(leaf) && Align_Leaf(leaf).Connect() == connect) {
+    for (const Ov_Value& leaf : index.aligns)
+        if (Align_Leaf(leaf).Connect() == connect) {
             Add_User(leaf, user);
             ++count;
         }
@@ -290,7 +312,7 @@ namespace {
 
 // Each description below the value is entered once: a behaviour may hold a description in
 // several places, and learnt selections may refer back to themselves through their tests.
-std::int32_t Count_Below(const Ov_Value& value, const Ov_Value_List& leaves, const Ov_Object& user,
+std::int32_t Count_Below(const Ov_Value& value, const Leaf_Index& leaves, const Ov_Object& user,
                          std::unordered_set<const void*>& entered)
 {
     if (Ov_Value_List::Holds_Type(value)) {
@@ -314,17 +336,22 @@ std::int32_t Count_Below(const Ov_Value& value, const Ov_Value_List& leaves, con
     return count + add_user_to_action_leaves(leaves, description, user);
 }
 
-}  // namespace
-
-std::int32_t count_leaves_below(const Ov_Value& value, const Ov_Value_List& leaves, const Ov_Object& user)
+std::int32_t Count_Leaves_Below(const Ov_Value& value, const Leaf_Index& leaves, const Ov_Object& user)
 {
     std::unordered_set<const void*> entered;
     return Count_Below(value, leaves, user, entered);
 }
 
+}  // namespace
+
+std::int32_t count_leaves_below(const Ov_Value& value, const Ov_Value_List& leaves, const Ov_Object& user)
+{
+    return Count_Leaves_Below(value, Leaf_Index(leaves), user);
+}
+
 namespace {
 
-void Mark_Uses(const Ov_Value& value, const Ov_Value_List& leaves, std::unordered_set<const void*>& entered)
+void Mark_Uses(const Ov_Value& value, const Leaf_Index& leaves, std::unordered_set<const void*>& entered)
 {
     if (Ov_Value_List::Holds_Type(value)) {
         for (const Ov_Value& item : Items_In(value))
@@ -340,7 +367,7 @@ void Mark_Uses(const Ov_Value& value, const Ov_Value_List& leaves, std::unordere
         for (std::size_t i = 0; i < alternatives.size(); ++i)
             if (Examples::Holds_Type(examples) && Examples(examples).Has_Branch(static_cast<std::int32_t>(i)))
                 Mark_Uses(alternatives[i], leaves, entered);
-        Set_Remaining(object, count_leaves_below(object.Get(PREDICATES, Own_Value), leaves, object));
+        Set_Remaining(object, Count_Leaves_Below(object.Get(PREDICATES, Own_Value), leaves, object));
         return;
     }
     if (!Is_Instance_Of_Prototype(object, Action_Command))
@@ -352,7 +379,7 @@ void Mark_Uses(const Ov_Value& value, const Ov_Value_List& leaves, std::unordere
         Ov_Value slot = object.Get(Ov_Slot_Key(key.Payload_Int()), Own_Value);
         Ov_Object description = Object_In(slot);
         if (Is_Description(description))
-            Set_Remaining(description, count_leaves_below(slot, leaves, description));
+            Set_Remaining(description, Count_Leaves_Below(slot, leaves, description));
     }
 }
 
@@ -361,7 +388,7 @@ void Mark_Uses(const Ov_Value& value, const Ov_Value_List& leaves, std::unordere
 void mark_leaf_uses(const Ov_Value& value, const Ov_Value_List& leaves)
 {
     std::unordered_set<const void*> entered;
-    Mark_Uses(value, leaves, entered);
+    Mark_Uses(value, Leaf_Index(leaves), entered);
 }
 
 void drop_leaves_without_users(Ov_Value_List& leaves)
@@ -375,9 +402,10 @@ void drop_leaves_without_users(Ov_Value_List& leaves)
 
 void mark_remaining_leaves(const Ov_Value_List& descriptions, Ov_Value_List& leaves)
 {
+    Leaf_Index index(leaves);
     for (const Ov_Value& item : Items_In(List_Value(descriptions))) {
         Ov_Object description = Object_In(item);
-        std::int32_t count = count_leaves_below(item, leaves, description);
+        std::int32_t count = Count_Leaves_Below(item, index, description);
         if (Is_Description(description))
             Set_Remaining(description, count);
     }
