@@ -53,10 +53,14 @@ void Context_Slot_Access::Set_Slot(const Ov_Object& object, Ov_Slot_Key key, con
 
 Ov_Value& Context_Slot_Access::Entry_For(const Ov_Object& object, Ov_Slot_Key key)
 {
-    // Every read records an entry, so a learning step fills the table with thousands: the
-    // chains are kept short by growing it. Nothing walks the table in order, and entries
+    // Every read records an entry, so a learning step fills the table with thousands and
+    // reads the same few (the highlighted objects' places) millions of times; new entries
+    // go to the head of their chain, in front of the old ones that are read most. The
+    // table is grown fourfold while it holds more than half an entry a chain, so that a
+    // read seldom steps past another entry. Nothing walks the table in order, and entries
     // are relinked, not moved, so values handed out stay where they are.
-    table->Grow_When_Crowded();
+    if (table->Count() > table->Bucket_Count() / 2)
+        table->Resize(4 * table->Bucket_Count() + 1);
     return table->Get_Reference({object, key});
 }
 
