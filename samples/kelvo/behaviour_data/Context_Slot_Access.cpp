@@ -1,13 +1,62 @@
 #include "behaviour_data/Context_Slot_Access.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Slot_Data.h"
 
-Context_Slot_Access::Context_Slot_Access() : table(std::make_shared<Slot_Value_Table>()) {}
+namespace {
+
+// The table with a small direct-mapped memory of the entries read last. A learning step
+// reads the same few hundred entries (the drawing's places) millions of times among
+// thousands read once; a hit answers from one line instead of walking a chain of scattered
+// entries. Entries are never removed while the table lives and growing only relinks them,
+// so a remembered entry stays the table's entry for its pair: a hit gives exactly what a
+// walk would. A miss walks the table (making the entry, as every read does) and keeps it.
+class Remembering_Table final : public Slot_Value_Table {
+public:
+    Ov_Value& Entry_For(const Ov_Object& object, Ov_Slot_Key key)
+    {
+        const void* record = object.Get_Data();
+        Line& line = lines[Line_Of(record, key)];
+        if (line.value && line.record == record && line.key == key)
+            return *line.value;
+        // Every read records an entry, and new entries go to the head of their chain in
+        // front of the old ones that are read most: the table grows fourfold while it holds
+        // more than half an entry a chain, so that a walk seldom steps past another entry.
+        if (Count() > Bucket_Count() / 2)
+            Resize(4 * Bucket_Count() + 1);
+        Ov_Value& value = Get_Reference({object, key});
+        line = {record, key, &value};
+        return value;
+    }
+
+private:
+    struct Line {
+        const void* record = nullptr;
+        Ov_Slot_Key key = 0;
+        Ov_Value* value = nullptr;  // null while the line holds nothing
+    };
+    static constexpr int Line_Bits = 10;
+
+    static std::size_t Line_Of(const void* record, Ov_Slot_Key key)
+    {
+        std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(record) >> 4) * 0x9E3779B97F4A7C15ull +
+                              std::uint64_t(key) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<std::size_t>(mixed >> (64 - Line_Bits));
+    }
+
+    std::array<Line, std::size_t(1) << Line_Bits> lines{};
+};
+
+}  // namespace
+
+// Every table is made here, so every layer's table is a Remembering_Table.
+Context_Slot_Access::Context_Slot_Access() : table(std::make_shared<Remembering_Table>()) {}
 
 // [SECTION] The slot-access context
 
@@ -53,15 +102,7 @@ void Context_Slot_Access::Set_Slot(const Ov_Object& object, Ov_Slot_Key key, con
 
 Ov_Value& Context_Slot_Access::Entry_For(const Ov_Object& object, Ov_Slot_Key key)
 {
-    // Every read records an entry, so a learning step fills the table with thousands and
-    // reads the same few (the highlighted objects' places) millions of times; new entries
-    // go to the head of their chain, in front of the old ones that are read most. The
-    // table is grown fourfold while it holds more than half an entry a chain, so that a
-    // read seldom steps past another entry. Nothing walks the table in order, and entries
-    // are relinked, not moved, so values handed out stay where they are.
-    if (table->Count() > table->Bucket_Count() / 2)
-        table->Resize(4 * table->Bucket_Count() + 1);
-    return table->Get_Reference({object, key});
+    return static_cast<Remembering_Table&>(*table).Entry_For(object, key);
 }
 
 void Context_Slot_Access::Set_Location(const Ov_Object& object, const Ov_Inter_Location& location)

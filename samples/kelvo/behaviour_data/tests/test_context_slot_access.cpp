@@ -318,4 +318,43 @@ TEST_F(Layer_Test, GrowsAsReadsArriveAndKeepsWhatItRecorded)
         other.Destroy();
 }
 
+// Many pairs read, recorded over and read again, in an order that makes remembered entries
+// give way to others and the table grow in between: every read answers the pair's own
+// recorded value (or the object's when none is), through this layer and a copy of it, and
+// reading again makes no entry.
+TEST_F(Layer_Test, ReadsAnswerEachPairsOwnEntryAcrossManyPairsAndGrowth)
+{
+    Context_Slot_Access layer;
+    std::vector<Ov_Object> objects;
+    for (int i = 0; i < 1500; ++i)
+        objects.push_back(Rectangle(i));
+    {
+        Ov_Context_Scope current(&layer);
+        for (Ov_Object& object : objects)
+            object.Get(Ov_LEFT);
+    }
+    for (std::size_t i = 0; i < objects.size(); i += 2)
+        layer.Set_Slot(objects[i], Ov_LEFT, -int(i));
+    for (std::size_t i = 0; i < objects.size(); i += 3)
+        layer.Set_Slot(objects[i], Ov_TOP, 5000 + int(i));
+    int entries = layer.Table().Count();
+    Context_Slot_Access copy(layer);
+    for (Context_Slot_Access* reader : {&layer, &copy}) {
+        Ov_Context_Scope current(reader);
+        for (std::size_t i = objects.size(); i-- > 0;) {
+            int at = int(i);
+            EXPECT_EQ(int(objects[i].Get(Ov_LEFT)), i % 2 == 0 ? -at : at) << i;
+            EXPECT_EQ(int(objects[i].Get(Ov_TOP)), i % 3 == 0 ? 5000 + at : at + 10) << i;
+        }
+    }
+    {
+        Ov_Context_Scope current(&layer);
+        for (Ov_Object& object : objects)
+            object.Get(Ov_TOP);
+    }
+    EXPECT_EQ(layer.Table().Count(), entries + int(objects.size()) - int((objects.size() + 2) / 3));
+    for (Ov_Object& object : objects)
+        object.Destroy();
+}
+
 }  // namespace
