@@ -2,11 +2,11 @@
 // The ghosts of a demonstration in the assembled editor (test_support/Editor_Harness.h),
 // headless, over a drawing of 1,000 rectangles, with the behaviour control's ghost formulas
 // read at each update:
-//   - a demonstration step that moves 100 of them (a recorded move through the undo
-//     history) and the update after it, which makes the 100 ghosts: linear in the touched
-//     objects ("drawing_copies" counts the objects of the drawing copied, 100);
-//   - a second step moving the same 100 again and its update: the ghosts stay, so no object
-//     of the drawing is copied ("drawing_copies" 0).
+//   - a demonstration step that moves 50, 100 or 200 of them (a recorded move through the
+//     undo history) and the update after it, which makes their ghosts: linear in the touched
+//     objects ("drawing_copies" counts the objects of the drawing copied, one per ghost);
+//   - a second step moving the same objects again and its update: the ghosts stay, so no
+//     object of the drawing is copied ("drawing_copies" 0).
 
 #include <benchmark/benchmark.h>
 
@@ -75,10 +75,13 @@ Ov_Object_Method::Wrapper move_undo_wrapper(move_undo, "bench_ghost_move_undo");
 Ov_Object_Method::Wrapper move_redo_wrapper(move_redo, "bench_ghost_move_redo");
 
 struct Ghost_Editor {
-    Ghost_Editor()
+    explicit Ghost_Editor(int moving)
     {
         make_revision_least_forms();
         control = editor.behaviour_control;
+        Ov_Value_List selections = Ov_Value_List::New_Empty_List();
+        selections.Add(Value_Of(editor.selection_widget));
+        editor.menubar.Add(Ov_MULTI_SELECTIONS, Ov_Value(selections.To_Wrapper()));
         runner = ROOT.Create("runner");
         runner.Add(Ov_WINDOW, editor.window);
         moved = Ov_Value_List::New_Empty_List();
@@ -86,7 +89,7 @@ struct Ghost_Editor {
             Ov_Object rectangle = Ov_Rectangle.Create();
             rectangle.Set(Ov_LEFT, (i % 40) * 10).Set(Ov_TOP, (i / 40) * 10).Set(Ov_WIDTH, 8).Set(Ov_HEIGHT, 8);
             editor.drawing_area.Add_Part(rectangle);
-            if (i % 10 == 0)
+            if (i % (1000 / moving) == 0 && moved.Length() < moving)
                 moved.Add(Value_Of(rectangle));
         }
         Ov_Object trigger = Event_Command.Create();
@@ -131,7 +134,7 @@ struct Ghost_Editor {
 void BM_FirstStepGhostsTheMovedObjects(benchmark::State& state)
 {
     bench::Start_Editor_Program();
-    Ghost_Editor setup;
+    Ghost_Editor setup(int(state.range(0)));
     Ov_Object_Hook_Procedure* saved = Ov_Object_Hook;
     Ov_Object_Hook = Count_Drawing_Copies;
     drawing_copies = 0;
@@ -146,12 +149,12 @@ void BM_FirstStepGhostsTheMovedObjects(benchmark::State& state)
     Ov_Object_Hook = saved;
     state.counters["drawing_copies"] = double(drawing_copies) / steps;
 }
-BENCHMARK(BM_FirstStepGhostsTheMovedObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstStepGhostsTheMovedObjects)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_SecondStepKeepsTheGhosts(benchmark::State& state)
 {
     bench::Start_Editor_Program();
-    Ghost_Editor setup;
+    Ghost_Editor setup(int(state.range(0)));
     setup.Step();
     Ov_Object_Hook_Procedure* saved = Ov_Object_Hook;
     Ov_Object_Hook = Count_Drawing_Copies;
@@ -167,6 +170,6 @@ void BM_SecondStepKeepsTheGhosts(benchmark::State& state)
     Ov_Object_Hook = saved;
     state.counters["drawing_copies"] = double(drawing_copies) / steps;
 }
-BENCHMARK(BM_SecondStepKeepsTheGhosts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondStepKeepsTheGhosts)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,8 +30,11 @@ Ov_Object make_drawing_area()
         .Add(WINDOW_GROUP, true)
         .Add(TOOL_ITEM_VALUE, box_tool_item);
     area.Add_Part(Ov_DROP_TARGET, Background_Drop_Target.Create());
-    // Nothing that draws reads the bookkeeping: each update reads it.
-    for (Ov_Slot_Key key : {SATELLITE_FINDER, SATELLITE_GENERATOR, GHOST_INDENTER})
+    // Nothing that draws reads the bookkeeping: each update reads it, once (not again
+    // after every change that the moves of a command make before the update).
+    for (Ov_Slot_Key key : {SATELLITE_FINDER, SATELLITE_GENERATOR, GHOST_INDENTER}) {
+        area.Set_Demon_Bits(key, 0);
         Ov_Register_Eager_Slot(area, key);
+    }
     return area;
 }
