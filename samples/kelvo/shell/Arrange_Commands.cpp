@@ -8,7 +8,7 @@
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
-#include "events/Object_Places.h"
+#include "editor/Object_Place_Values.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Redraw.h"
 #include "interactors/Ov_Inter_Location.h"
@@ -130,18 +130,17 @@ bool Non_Delete_Selected(Ov_Object& command)
 // and delete markers stand in for it.
 Ov_Value Places_Of(const Objects& order)
 {
-    // FIXME: the list forms of the place lookups are still to come below; until then an
-    // object is its own place.
-    return Value_Of(List_Of(order));
+    Ov_Value_List places = List_Of(order);
+    store_object_places(places);
+    return Value_Of(places);
 }
 
 // The objects that the places stand for now (null objects for places whose object is gone).
 Objects Objects_At(const Ov_Value_List& places)
 {
-    Objects resolved;
-    for (const Ov_Value& place : Items_In(places))
-        resolved.push_back(resolve_object_place(place).next);
-    return resolved;
+    Ov_Value_List resolved = places.Has_Data() ? places.Copy() : Ov_Value_List::New_Empty_List();
+    resolve_object_places(resolved);
+    return Objects_In(resolved);
 }
 
 void Install_Order(Ov_Object owner, const Objects& order)

@@ -5,6 +5,7 @@
 
 #include "Shell_Test.h"
 #include "behaviour_data/Editor_Least_Forms.h"
+#include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "interactors/Ov_Inter_Location.h"
@@ -109,6 +110,31 @@ TEST_F(Arrange_Test, UndoKeepsPartsItDoesNotKnowAndFillsTheGapsOfPartsThatLeft)
     Undo();
     EXPECT_EQ(Order(), "ARDSN");
     EXPECT_EQ(remade.Get_Owner(), owner);
+}
+
+TEST_F(Arrange_Test, UndoFindsTheDeleteMarkerMadeAgainWhereTheOldOneStood)
+{
+    Ov_Object deleted = Keep(Ov_Rectangle.Create("deleted"));
+    auto Marker = [&](const char* name) {
+        Ov_Object marker = Delete_Marker.Create(name);
+        marker.Set(Ov_OPERATES_ON, deleted, Ov_SET_MAY_CREATE);
+        deleted.Set(MARKER_OBJECT, marker, Ov_SET_MAY_CREATE);
+        owner.Add_Part(marker);
+        return marker;
+    };
+    Square("A", 0);
+    Ov_Object old_marker = Marker("M");
+    Ov_Object s = Square("S", 20);
+    Select({s});
+    Run(Shift(lower_selected_do));
+    ASSERT_EQ(Order(), "SAM");
+
+    // The markers are made again, after another new part.
+    old_marker.Destroy();
+    Square("N", 40);
+    Marker("W");
+    Undo();
+    EXPECT_EQ(Order(), "AWSN");
 }
 
 TEST_F(Arrange_Test, DeleteMarkersAloneCannotBeRaisedOrLowered)
