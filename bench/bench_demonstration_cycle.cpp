@@ -4,12 +4,15 @@
 // among 99 and 999 rectangles (a drawing of 100 and of 1,000 objects):
 //   - from the press on "Done" after a demonstrated move of the ball to the end of the
 //     redraw that shows the behaviour learnt (1,000 objects should take about 12 times 100
-//     at most);
+//     at most), and the same for the "Done" and the "Learn" after the ball was stopped where
+//     it must not move;
 //   - a drag of one selected rectangle across the drawing with 50 ghosts among the 1,000
 //     objects: the time and allocations of each mouse move (which should be none), with the
 //     program's drop-target test and with the toolkit's, and that test alone.
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "Counting_Allocation.h"
 #include "Editor_Program.h"
@@ -45,33 +48,25 @@ Ov_Object Ball_With_Click(Editor_Tools_Harness& editor)
     return ball;
 }
 
+// A new editor each time; only the press on "Done" and its redraw are timed.
 void BM_DoneAfterAMoveOfTheBall(benchmark::State& state)
 {
     bench::Start_Editor_Program();
-    Editor_Tools_Harness editor;
-    editor.menubar.Set(GUIDE_OBJECT, true, Ov_SET_MAY_CREATE);
-    Fill_Drawing(editor, int(state.range(0)) - 1);
-    Ov_Object ball = Ball_With_Click(editor);
-    Ov_Object click_event = editor.Drop_Command().Get_Object(CLICK_EVENT);
-    int learnt = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        click_event.Set(ACTIONS, Ov_Object());
+        Editor_Tools_Harness editor;
+        Fill_Drawing(editor, int(state.range(0)) - 1);
+        Ball_With_Click(editor);
         editor.Click_Button("Do Something!");
-        editor.Click(editor.In_Window({140, 140}));
-        editor.Drag({140, 140}, {200, 140});
-        state.ResumeTiming();
+        editor.Click(editor.In_Window({130, 130}));
+        editor.Drag({130, 130}, {190, 130});
+        auto start = std::chrono::steady_clock::now();
         editor.Click_Button("Done");
-        state.PauseTiming();
-        learnt += click_event.Get_Object(ACTIONS).Is_Valid() ? 1 : 0;
-        ball.Set(Ov_LEFT, 120);
-        editor.Settle();
-        state.ResumeTiming();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!editor.Drop_Command().Get_Object(CLICK_EVENT).Get_Object(ACTIONS).Is_Valid())
+            state.SkipWithError("Done did not learn a behaviour");
     }
-    if (learnt != int(state.iterations()))
-        state.SkipWithError("Done did not learn a behaviour each time");
 }
-BENCHMARK(BM_DoneAfterAMoveOfTheBall)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DoneAfterAMoveOfTheBall)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // With range 0 the program's drop-target test (in_drop_target) runs at each move; with 1
 // the toolkit's own (Ov_In_Target), for comparison.
@@ -91,6 +86,49 @@ Ov_Object Drawing_With_Ghosts(Editor_Tools_Harness& editor)
     editor.Settle();
     return moved;
 }
+
+// Step d of the cycle: the ball, after a first behaviour that moves it 60 to the right, is
+// stopped at (300, 120) where a click must not move it; timed are the press on "Done" and the
+// press on "Learn" that answers the question (each to the end of the redraw), reported
+// apart as done_ms and learn_ms. A new editor each time; the rest is not timed.
+void BM_StopDoneAndLearn(benchmark::State& state)
+{
+    bench::Start_Editor_Program();
+    double done_total = 0, learn_total = 0;
+    for (auto _ : state) {
+        Editor_Tools_Harness editor;
+        Fill_Drawing(editor, int(state.range(0)) - 1);
+        Ov_Object ball = Ball_With_Click(editor);
+        editor.Click_Button("Do Something!");
+        editor.Click(editor.In_Window({130, 130}));
+        editor.Drag({130, 130}, {190, 130});
+        editor.Click_Button("Done");
+        editor.Click(editor.In_Window({190, 130}));
+        editor.Drag({190, 130}, {310, 130});
+        editor.Click_Mode(true);
+        editor.Click(editor.In_Window({310, 130}));
+        editor.Click_Button("Stop That!");
+        editor.Click(editor.Centre_Of(ball));
+        editor.Click_Button("Stop");
+        auto start = std::chrono::steady_clock::now();
+        editor.Click_Button("Done");
+        auto done = std::chrono::steady_clock::now();
+        editor.Right_Click(editor.Centre_Of(ball));
+        auto learn_start = std::chrono::steady_clock::now();
+        editor.Click_Button("Learn");
+        auto learnt = std::chrono::steady_clock::now();
+        const double done_s = std::chrono::duration<double>(done - start).count();
+        const double learn_s = std::chrono::duration<double>(learnt - learn_start).count();
+        done_total += done_s;
+        learn_total += learn_s;
+        state.SetIterationTime(done_s + learn_s);
+        if (editor.Dialog() != 0)
+            state.SkipWithError("Learn did not end the dialog");
+    }
+    state.counters["done_ms"] = 1000 * done_total / double(state.iterations());
+    state.counters["learn_ms"] = 1000 * learn_total / double(state.iterations());
+}
+BENCHMARK(BM_StopDoneAndLearn)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_SelectionDragWithGhosts(benchmark::State& state)
 {
