@@ -18,6 +18,7 @@
 #include "Scoped_Value.h"
 #include "Shell_Test.h"
 #include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/Description_Prototypes.h"
 #include "editor/Drawing_Area.h"
 #include "editor/Editor_Prototypes.h"
@@ -39,6 +40,7 @@ using namespace shell_test;
 inline std::vector<std::string> alerts;
 inline std::vector<Ov_Value> answers;
 inline std::vector<std::string> titles;
+inline std::vector<std::string> defaults;
 
 inline void Collect_Alert(const char* text)
 {
@@ -46,9 +48,10 @@ inline void Collect_Alert(const char* text)
 }
 
 // The next queued answer; the close box's (no value) when none is left.
-inline Ov_Value Queued_Answer(const char* title, const Ov_String&)
+inline Ov_Value Queued_Answer(const char* title, const Ov_String& default_name)
 {
     titles.emplace_back(title);
+    defaults.emplace_back(default_name.Is_Valid() ? static_cast<const char*>(default_name) : "");
     if (answers.empty())
         return Ov_Value();
     Ov_Value answer = answers.front();
@@ -250,6 +253,7 @@ protected:
     ov_test::Scoped_Value<std::vector<std::string>> alerts_guard{alerts, {}};
     ov_test::Scoped_Value<std::vector<Ov_Value>> answers_guard{answers, {}};
     ov_test::Scoped_Value<std::vector<std::string>> titles_guard{titles, {}};
+    ov_test::Scoped_Value<std::vector<std::string>> defaults_guard{defaults, {}};
     std::filesystem::path folder;
     Ov_Object control, area, events, arrows, frame, color_dialog, guide_dialog;
     mutable Ov_Object save_instance;

@@ -1,5 +1,7 @@
 #include "Document_Test.h"
 
+#include "Ov_Test_Support.h"
+
 #include "objects/Ov_Slot_Name_Registry.h"
 
 namespace document_test {
@@ -392,6 +394,29 @@ TEST_F(Document_Files, OpenResetsTheEditorStateAndItsUndoPutsItBack)
     EXPECT_EQ(Chosen(Guide_Colors(), color_src), 5);
     Redo();
     expect_reset();
+}
+
+TEST_F(Document_Files, LoadImageAddsTheSelectedPictureOrSaysItCouldNot)
+{
+    Ov_Object load = Keep(Ov_Command.Create());
+    load.Set(Ov_OPERATES_ON, selection, Ov_SET_MAY_CREATE).Set(Ov_DO_METHOD, Ov_Value(load_image_do));
+    std::size_t before = Parts().size();
+    Answer(Path("no picture here"));
+    Run(load);
+    EXPECT_EQ(alerts, std::vector<std::string>{"Image could not be opened."});
+    EXPECT_EQ(Parts().size(), before);
+
+    std::string picture = (ov_test::Source_Dir() / "lib" / "images" / "aboutorvane.gif").string();
+    Answer(picture);
+    Run(load);
+    EXPECT_EQ(titles, std::vector<std::string>(2, "Load Image"));
+    // The name that did not load is the next default.
+    EXPECT_EQ(defaults.back(), Path("no picture here"));
+    ASSERT_EQ(Parts().size(), before + 1);
+    Ov_Object loaded = Parts().back();
+    EXPECT_TRUE(loaded.Is_Instance_Of(Image_Proto));
+    EXPECT_EQ(std::string(static_cast<const char*>(Ov_String(loaded.Get(FILENAME)))), picture);
+    EXPECT_EQ(Objects_Of(selection.Get(Ov_VALUE)), std::vector<Ov_Object>{loaded});
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+#include "Document_Test.h"
+
+#include "behaviour_data/Global_Key_Holders.h"
+#include "editing/Ov_Editing_Commands.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+
+namespace document_test {
+namespace {
+
+class Command_Prototypes : public Document_Test {
+protected:
+    Command_Prototypes()
+    {
+        for (Ov_Object* part : {&a, &b, &c}) {
+            *part = Rectangle_Proto.Create();
+            area.Add_Part(*part);
+        }
+        b.Set(Ov_LEFT, 5);
+        c.Set(Ov_LEFT, 200);
+    }
+    // A menu's instance of the prototype, working on the test's selection and menu bar.
+    Ov_Object Menu_Instance(const Ov_Object& prototype)
+    {
+        Ov_Object command = Keep(prototype.Create());
+        command.Set(Ov_SELECTION_WIDGET, selection, Ov_SET_MAY_CREATE).Set(MENUBAR, menubar, Ov_SET_MAY_CREATE);
+        return command;
+    }
+    Ov_Object Newest() const { return Objects_Of(history.Get(Ov_COMMAND))[0]; }
+
+    Ov_Object a, b, c;
+};
+
+TEST_F(Command_Prototypes, KeyHoldersNameTheirOwnSlots)
+{
+    EXPECT_EQ(ANGLE1_Holder.Get_Key(), Ov_ANGLE1);
+    EXPECT_EQ(ANGLE2_Holder.Get_Key(), Ov_ANGLE2);
+    EXPECT_STREQ(ANGLE2_Holder.Get_Name(), "ANGLE2");
+    EXPECT_EQ(FILENAME_Holder.Get_Key(), FILENAME);
+    EXPECT_EQ(TOP_CARD_Holder.Get_Key(), TOP_CARD);
+}
+
+TEST_F(Command_Prototypes, GriddingFlipsTheSettingWithItsLabelAndIsUndone)
+{
+    Ov_Object gridding = Menu_Instance(Gridding);
+    gridding.Set(Ov_OPERATES_ON, menubar);
+    EXPECT_EQ(gridding.Get(Ov_LABEL), Ov_Value("Gridding Off"));
+    Run(gridding);
+    EXPECT_EQ(Entries(), 1);
+    EXPECT_EQ(gridding.Get(Ov_OLD_VALUE), Ov_Value(true));
+    EXPECT_EQ(gridding.Get(Ov_VALUE), Ov_Value(false));
+    EXPECT_FALSE(bool(menubar.Get(GRIDDING)));
+    EXPECT_EQ(gridding.Get(Ov_LABEL), Ov_Value("Gridding On"));
+    Undo();
+    EXPECT_TRUE(bool(menubar.Get(GRIDDING)));
+    EXPECT_EQ(gridding.Get(Ov_LABEL), Ov_Value("Gridding Off"));
+}
+
+TEST_F(Command_Prototypes, StopAllTimersAddsOneEntry)
+{
+    Run(Menu_Instance(Stop_Command));
+    EXPECT_EQ(Entries(), 1);
+}
+
+TEST_F(Command_Prototypes, GroupIsRecordedAsACreationMovingTheGroupedObjects)
+{
+    Select({a, b});
+    Run(Menu_Instance(Group_Command));
+    ASSERT_EQ(Entries(), 1);
+    Ov_Object entry = Newest();
+    EXPECT_TRUE(entry.Is_Instance_Of(Create_Object_Event));
+    Ov_Object group = entry.Get_Object(Ov_OBJECT_MODIFIED);
+    EXPECT_TRUE(group.Is_Instance_Of(Resize_Proto));
+    EXPECT_EQ(group.Get_Owner(), area);
+    EXPECT_EQ(Objects_Of(entry.Get(MOVED_PARTS)), (std::vector<Ov_Object>{a, b}));
+    EXPECT_EQ(a.Get_Owner(), group);
+
+    Select({group});
+    Run(Menu_Instance(Ungroup_Command));
+    ASSERT_EQ(Entries(), 2);
+    EXPECT_TRUE(Newest().Is_Instance_Of(Delete_Object_Event));
+    // The parts each ungrouped group released, group by group.
+    Ov_Value_List released(Newest().Get(MOVED_PARTS));
+    ASSERT_EQ(released.Length(), 1);
+    EXPECT_EQ(Objects_Of(released.Get_First()), (std::vector<Ov_Object>{a, b}));
+    EXPECT_EQ(a.Get_Owner(), area);
+}
+
+TEST_F(Command_Prototypes, RestackingsAreRecordedAsZOrderEventsWithTheOrdersAround)
+{
+    Ov_Object view = View();
+    Select({a});
+    Run(Menu_Instance(To_Top_Command));
+    ASSERT_EQ(Entries(), 1);
+    Ov_Object entry = Newest();
+    EXPECT_TRUE(entry.Is_Instance_Of(Move_Z_Order_Event));
+    EXPECT_EQ(Objects_Of(entry.Get(Ov_OLD_VALUE)), (std::vector<Ov_Object>{view, a, b, c}));
+    EXPECT_EQ(Objects_Of(entry.Get(Ov_VALUE)), (std::vector<Ov_Object>{view, b, c, a}));
+    EXPECT_EQ(entry.Get_Object(Ov_OPERATES_ON), area);
+
+    // a overlaps b, the part just below it now that c lies apart: one step down passes b only.
+    Select({a});
+    Run(Menu_Instance(Lower_Selected_Command));
+    ASSERT_EQ(Entries(), 2);
+    EXPECT_TRUE(Newest().Is_Instance_Of(Move_Z_Order_Event));
+    EXPECT_EQ(Parts(), (std::vector<Ov_Object>{view, a, b, c}));
+    Undo();
+    EXPECT_EQ(Parts(), (std::vector<Ov_Object>{view, b, c, a}));
+    EXPECT_EQ(Menu_Instance(Raise_Selected_Command).Get(Ov_LABEL), Ov_Value("Raise Selected"));
+}
+
+TEST_F(Command_Prototypes, ADocumentKeepsAGroupAsAnInstanceOfTheResizePrototype)
+{
+    Select({a, b});
+    Run(Menu_Instance(Group_Command));
+    Answer(Path("grouped"));
+    Run(Save_As());
+    EXPECT_NE(Read_File(Path("grouped")).find("PRESIZE_RECT"), std::string::npos);
+    Answer(Path("grouped"));
+    Run(File_Command(Open_File_Command));
+    ASSERT_TRUE(alerts.empty());
+    EXPECT_TRUE(Parts()[1].Is_Instance_Of(Resize_Proto));
+}
+
+}  // namespace
+}  // namespace document_test
