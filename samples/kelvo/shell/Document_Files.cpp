@@ -117,11 +117,14 @@ void Abort(Ov_Object command)
     command.Set(Ov_COMMAND_IS_ABORTING, true, Ov_SET_MAY_CREATE);
 }
 
-// Takes every part off the drawing area, leaving them to whoever holds them.
+// Takes every part off the drawing area, leaving them to whoever holds them. The last goes
+// first: the parts above a removed one are renumbered, so from the top down each removal
+// renumbers nothing.
 void Detach_Parts(Ov_Object& drawing_area)
 {
-    for (const Ov_Value& part : Items_Of(drawing_area.Get(Ov_GRAPHICAL_PARTS)))
-        drawing_area.Remove_Part(Ov_Object(part));
+    std::vector<Ov_Value> parts = Items_Of(drawing_area.Get(Ov_GRAPHICAL_PARTS));
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+        drawing_area.Remove_Part(Ov_Object(*part));
 }
 
 void Add_Parts(Ov_Object& drawing_area, const std::vector<Ov_Value>& parts)
