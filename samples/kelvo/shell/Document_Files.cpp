@@ -35,7 +35,7 @@
 #include "platform_windows/Ov_Image_Array.h"
 #include "shell/Card_Editor_Hooks.h"
 #include "shell/Document_Layout.h"
-#include "shell/Document_Values_internal.h"
+#include "shell/Shell_Reads_internal.h"
 #include "shell/Program_Slot_Keys.h"
 #include "widgets/Ov_Dialog_Widgets.h"
 #include "widgets/Ov_Standard_Dialogs.h"
@@ -45,8 +45,10 @@ namespace {
 
 // [SECTION] Shared objects and small helpers
 
-using document_values::Items_Of;
-using document_values::Value_Of;
+using shell_reads::Items_In;
+using shell_reads::List_In;
+using shell_reads::Object_Slot;
+using shell_reads::Value_Of;
 
 // The colour dialogs' and the tool panel's names (their own libraries define variables for
 // them; registering a name again gives the same key).
@@ -63,15 +65,6 @@ const Ov_Slot_Key style_src_key = Ov_Register_Slot_Name("STYLE_SRC");
 Ov_Value Empty_List()
 {
     return Value_Of(Ov_Value_List::New_Empty_List());
-}
-
-// A slot read that gives the null object for a missing slot or a value that is no object.
-Ov_Object Object_In(const Ov_Object& object, Ov_Slot_Key key)
-{
-    if (!object.Is_Valid())
-        return Ov_Object();
-    const Ov_Value& value = object.Get_Without_Error(key);
-    return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
 }
 
 void Store(Ov_Object object, Ov_Slot_Key key, const Ov_Value& value)
@@ -122,7 +115,7 @@ void Abort(Ov_Object command)
 // renumbers nothing.
 void Detach_Parts(Ov_Object& drawing_area)
 {
-    std::vector<Ov_Value> parts = Items_Of(drawing_area.Get(Ov_GRAPHICAL_PARTS));
+    std::vector<Ov_Value> parts = Items_In(List_In(drawing_area.Get(Ov_GRAPHICAL_PARTS)));
     for (auto part = parts.rbegin(); part != parts.rend(); ++part)
         drawing_area.Remove_Part(Ov_Object(*part));
 }
@@ -166,7 +159,7 @@ bool Mouse_State_Recorded(const Ov_Object& command)
 
 bool Editor_State_Recorded(const Ov_Object& command)
 {
-    return Object_In(command, OLD_MENU_STATE).Is_Valid();
+    return Object_Slot(command, OLD_MENU_STATE).Is_Valid();
 }
 
 // [SECTION] Dialogs
@@ -203,7 +196,7 @@ struct Chooser {
             return -1;
         const Ov_Value& chosen = holder.Get_Without_Error(Ov_VALUE);
         int position = 0;
-        for (const Ov_Value& item : Items_Of(items)) {
+        for (const Ov_Value& item : Items_In(List_In(items))) {
             if (item == chosen)
                 return position;
             ++position;
@@ -234,13 +227,13 @@ Chooser Group_Chooser(const Ov_Object& group, Ov_Slot_Key holder_key)
 {
     if (!group.Is_Valid())
         return {};
-    return {group.Get_Without_Error(Ov_GRAPHICAL_PARTS), Object_In(group, holder_key)};
+    return {group.Get_Without_Error(Ov_GRAPHICAL_PARTS), Object_Slot(group, holder_key)};
 }
 
 Ov_Object Path(Ov_Object object, std::initializer_list<Ov_Slot_Key> keys)
 {
     for (Ov_Slot_Key key : keys)
-        object = Object_In(object, key);
+        object = Object_Slot(object, key);
     return object;
 }
 
@@ -403,7 +396,7 @@ void Open_File(Ov_Object command)
         Ov_Value_List all = old_parts.Copy();
         all.Append(read_parts, false);
         Store(command, Ov_VALUE, Value_Of(all));
-        view = Object_In(area, VIEW_LOCATION);
+        view = Object_Slot(area, VIEW_LOCATION);
         Store(command, VIEW_LOCATION, Value_Of(view));
         Store(command, OLD_FILENAME, Name_Value(old_name));
         Store(command, FILENAME, Name_Value(old_name));
@@ -446,9 +439,9 @@ void Replace_Contents(const Ov_Object& command, const Shell_State& state, Ov_Slo
     Store(state.menubar, FILENAME, command.Get(file_name));
     Ov_Object area = state.drawing_area;
     Detach_Parts(area);
-    Add_Parts(area, Items_Of(command.Get(parts)));
+    Add_Parts(area, Items_In(List_In(command.Get(parts))));
     area.Set(VIEW_LOCATION, command.Get(view));
-    Give_Behaviours(state.event_holder, Items_Of(command.Get(behaviours)));
+    Give_Behaviours(state.event_holder, Items_In(List_In(command.Get(behaviours))));
 }
 
 void Replace_Contents_Undo(Ov_Object command)
@@ -537,7 +530,7 @@ bool Need_To_Save(Ov_Object& command)
     if (int(menubar.Get_Object(BEHAVIOR_CONTROL).Get(DIALOG_NAME)) != 0)
         return false;
     Ov_Object handler = menubar.Get_Object(Ov_UNDO_HANDLER);
-    Ov_Object marker = Object_In(handler, LOAD_COMMAND);
+    Ov_Object marker = Object_Slot(handler, LOAD_COMMAND);
     const Ov_Value& history = handler.Get_Without_Error(Ov_COMMAND);
     bool empty = !Ov_Value_List::Holds_Type(history) || Ov_Value_List(history).Length() == 0;
     if (!marker.Is_Valid() || empty)
@@ -692,7 +685,7 @@ void reset_editor_state(const Ov_Object& menubar)
     const bool defaults[] = {false, true, false, true, true};
     for (int i = 0; i < 5; ++i)
         Store(menubar, Editor_Flags()[i], Ov_Value(defaults[i]));
-    Ov_Object selection = Object_In(menubar, DEFAULT_SELECTION);
+    Ov_Object selection = Object_Slot(menubar, DEFAULT_SELECTION);
     if (selection.Is_Valid())
         selection.Set(Ov_VALUE, Empty_List());
     Editor_Choosers c = Choosers_Of(menubar);
@@ -708,7 +701,7 @@ void reset_editor_state(const Ov_Object& menubar)
 
 void restore_editor_state(const Ov_Object& command, const Ov_Object& menubar)
 {
-    Ov_Object record = Object_In(command, OLD_MENU_STATE);
+    Ov_Object record = Object_Slot(command, OLD_MENU_STATE);
     if (!record.Is_Valid())
         return;
     for (int i = 0; i < 5; ++i)

@@ -12,12 +12,14 @@
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Value_List.h"
 #include "objects/Ov_Type_Tags.h"
-#include "shell/Document_Values_internal.h"
+#include "shell/Shell_Reads_internal.h"
 
 namespace {
 
-using document_values::Items_Of;
-using document_values::Value_Of;
+using shell_reads::Items_In;
+using shell_reads::List_In;
+using shell_reads::Object_Slot;
+using shell_reads::Value_Of;
 
 // A loaded object that the document may place: not a part of anything and not an object the
 // program registered for documents (the drawing area, a prototype), which a document names
@@ -82,7 +84,7 @@ std::optional<std::vector<Ov_Object>> Marked_Objects(const Ov_Value& value)
     if (!Ov_Value_List::Holds_Type(value))
         return std::nullopt;
     std::vector<Ov_Object> objects;
-    for (const Ov_Value& item : Items_Of(value)) {
+    for (const Ov_Value& item : Items_In(List_In(value))) {
         if (!Is_Object_Value(item))
             return std::nullopt;
         objects.push_back(Ov_Object(item));
@@ -108,7 +110,7 @@ std::optional<Document_Contents> Read_Values(std::istream& stream, Ov_Load_Save_
     Read_Value parts = Read_Next(stream, context);
     if (parts.ended || parts.damaged || !Ov_Value_List::Holds_Type(parts.value))
         return std::nullopt;
-    for (const Ov_Value& item : Items_Of(parts.value)) {
+    for (const Ov_Value& item : Items_In(List_In(parts.value))) {
         if (!Is_Object_Value(item))
             return std::nullopt;
         contents.parts.push_back(Ov_Object(item));
@@ -183,7 +185,7 @@ void Write_Document(std::ostream& stream, const Ov_Object& drawing_area, const O
     context.Save(stream, Ov_Value(false));
     context.Save(stream, drawing_area.Get(VIEW_LOCATION));
     Ov_Value_List parts = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& part : Items_Of(drawing_area.Get(Ov_GRAPHICAL_PARTS)))
+    for (const Ov_Value& part : Items_In(List_In(drawing_area.Get(Ov_GRAPHICAL_PARTS))))
         if (!Ov_Object(part).Is_Instance_Of(Delete_Marker))
             parts.Add(part, true, false);
     context.Save(stream, Ov_Value(parts.To_Wrapper()));
@@ -191,7 +193,7 @@ void Write_Document(std::ostream& stream, const Ov_Object& drawing_area, const O
         context.Save(stream, event.Is_Valid() ? event.Get(ACTIONS) : Value_Of(Ov_Object()));
     Ov_Value_List inside = Ov_Value_List::New_Empty_List();
     if (Ov_Value_List::Holds_Type(marked_objects))
-        for (const Ov_Value& marked : Items_Of(marked_objects))
+        for (const Ov_Value& marked : Items_In(List_In(marked_objects)))
             if (Is_Object_Value(marked) && Lies_Inside_A_Drawing(Ov_Object(marked)))
                 inside.Add(marked, true, false);
     context.Save(stream, Ov_Value(inside.To_Wrapper()));
