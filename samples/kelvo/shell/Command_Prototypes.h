@@ -61,10 +61,11 @@ extern Ov_Object Raise_Selected_Command;
 extern Ov_Object Group_Command;
 extern Ov_Object Ungroup_Command;
 
-// Makes the fifteen key holders (when not made yet) and the prototypes above: Contents_Command,
-// New, Open, Save, Cut, Toggle, Stop, Resize_Proto (registered), Gridding, Snapping, To Top, To
-// Bottom, Lower, Raise, Group and Ungroup. The event prototypes, the editing commands' module and the object
-// prototypes must have been made.
+// Makes the fifteen key holders (when not made yet) and the prototypes above: the Edit menu's
+// property commands, Contents_Command, New, Open, Save, Cut, Copy, Paste, Duplicate, Toggle,
+// Stop, Resize_Proto (registered), Gridding, Snapping, To Top, To Bottom, Lower, Raise, Group
+// and Ungroup. The event prototypes, the editing commands' module and the object prototypes
+// must have been made.
 void init_command_prototypes();
 // Destroys the prototypes and empties their handles.
 void cleanup_command_prototypes();
