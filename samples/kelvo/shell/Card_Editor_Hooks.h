@@ -1,6 +1,6 @@
 #pragma once
 
-// Least form until the card and deck editor lands: the three ways the shell reaches it.
+// Least form until the card and deck editor lands: the ways the shell reaches it.
 // Each is a hook whose default does nothing; the editor installs its procedures at start-up
 // (and puts the defaults back when it stops).
 
@@ -24,3 +24,17 @@ void open_card_editor(const Ov_Object& card);
 void open_deck_editor(const Ov_Object& deck);
 // Hides every open card and deck editor (New and Open do, before the drawing changes).
 void hide_all_card_editors();
+
+// The start-up builds the card editor with the editor's undo handler, menu bar, behaviour
+// control and the colour and guide dialogs; the shut-down takes it down. Both hooks do
+// nothing until the card editor installs its procedures.
+using Init_Card_Editor_Procedure = void(const Ov_Object& undo_handler, const Ov_Object& menubar,
+                                        const Ov_Object& behavior_control, const Ov_Object& color_dialog,
+                                        const Ov_Object& guide_dialog);
+using Cleanup_Card_Editor_Procedure = void();
+extern Init_Card_Editor_Procedure* init_card_editor_procedure;
+extern Cleanup_Card_Editor_Procedure* cleanup_card_editor_procedure;
+
+void init_card_editor(const Ov_Object& undo_handler, const Ov_Object& menubar, const Ov_Object& behavior_control,
+                      const Ov_Object& color_dialog, const Ov_Object& guide_dialog);
+void cleanup_card_editor();
