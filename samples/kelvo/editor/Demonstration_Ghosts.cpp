@@ -109,6 +109,21 @@ bool Is_Start_Command(const Ov_Object& command)
     return Is(command, Behavior_Command) && command.Get(IS_START_COMMAND, Quiet) == true;
 }
 
+// The event copies that the Done commands of the history hold in their HISTORY.
+std::unordered_set<const void*> Copies_Kept_By_Done_Commands(const Ov_Value_List& history)
+{
+    std::unordered_set<const void*> kept;
+    for (const Ov_Value& item : Items_In(List_Value(history))) {
+        Ov_Object command = Object_In(item);
+        if (!Is(command, Done_Command))
+            continue;
+        for (const Ov_Value& step : Items_In(command.Get(HISTORY, Quiet)))
+            if (Is(Object_In(step), Event_Command))
+                kept.insert(Object_In(step).Get_Data());
+    }
+    return kept;
+}
+
 Ov_Value Cull_Actions_From_History(Ov_Object& control)
 {
     control.Set(HISTORY_EVENT, Ov_Object(), Ov_SET_MAY_CREATE);
@@ -134,9 +149,14 @@ Ov_Value Cull_Actions_From_History(Ov_Object& control)
         collect_demonstration(history, event, demonstration);
     }
     Drop_Copies(state);
-    for (const Ov_Value& item : Items_In(List_Value(demonstration)))
-        if (Is(Object_In(item), Event_Command))
-            state.copies.push_back(Object_In(item));
+    // A demonstration that follows a Done takes that Done's recorded steps in, with the event
+    // copies the Done keeps: only the copies made here are this list's to destroy.
+    const std::unordered_set<const void*> kept = Copies_Kept_By_Done_Commands(history);
+    for (const Ov_Value& item : Items_In(List_Value(demonstration))) {
+        Ov_Object step = Object_In(item);
+        if (Is(step, Event_Command) && !kept.contains(step.Get_Data()))
+            state.copies.push_back(step);
+    }
     if (event.Is_Valid()) {
         control.Set(HISTORY_EVENT, event);
         demonstration.Add(Object_Value(event), false);
