@@ -117,7 +117,7 @@ void BM_Add_Branch_Example(benchmark::State& state)
         benchmark::Counter(pairs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 // 20 highlighted squares are not measured: nested selector learning makes the step grow far
-// faster than quadratic (10 squares take tens of seconds), and it would not finish.
+// faster than quadratic (10 squares take about a second, 20 did not finish in five minutes).
 BENCHMARK(BM_Add_Branch_Example)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_Evaluate_Leaf_Expressions(benchmark::State& state)

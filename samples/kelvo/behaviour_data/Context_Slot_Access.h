@@ -9,9 +9,10 @@
 //
 // Layers made from one another share one table (it goes with the last of them), so every
 // Context of one revision sees the same records. Entries are never removed while the table
-// lives and the table never resizes, so a reference to an entry's value stays good as long
-// as the table does. Every read without flag 4 leaves an entry, without a value when
-// nothing was recorded. A ghost is read as the real object it stands for.
+// lives, and when the table grows it only relinks them, each keeping its place in memory,
+// so a reference to an entry's value stays good as long as the table does. Every read
+// without flag 4 leaves an entry, without a value when nothing was recorded. A ghost is
+// read as the real object it stands for.
 //
 // A read through the layer never reports a failure: a missing slot answers ZERO, or the
 // error value with flag 1.
