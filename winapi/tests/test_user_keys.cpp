@@ -228,6 +228,53 @@ TEST_F(UserKeys, KeyStatesFollowTheRetrievedMessagesAndTheAsyncStateTheInput)
     EXPECT_EQ(keys[VK_CAPITAL], 0);
 }
 
+TEST_F(UserKeys, AKeyReleasedAfterItsWindowWentIsUpInTheThreadsKeyState)
+{
+    // Control-Q closes a window while both keys are down; the releases then reach no window.
+    struct Case {
+        const char* what;
+        bool resolved_before_the_window_goes;
+    };
+    const Case cases[] = {
+        {"released once the window is gone", false},
+        {"released while it was there, its messages not yet retrieved", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND window = Top_Level();
+        SetFocus(window);
+        Winapi_Inject_Key(VK_CONTROL, TRUE);
+        Winapi_Inject_Key('Q', TRUE);
+        Winapi_Inject_Mouse_Button(VK_LBUTTON, TRUE, 150, 150);
+        Dispatch_All();
+        ASSERT_LT(GetKeyState(VK_CONTROL), 0);
+        ASSERT_LT(GetKeyState(VK_LBUTTON), 0);
+        if (c.resolved_before_the_window_goes) {
+            Winapi_Inject_Key('Q', FALSE);
+            Winapi_Inject_Key(VK_CONTROL, FALSE);
+            Winapi_Inject_Mouse_Button(VK_LBUTTON, FALSE, 150, 150);
+            MSG message;
+            EXPECT_FALSE(PeekMessageA(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE));
+        }
+        DestroyWindow(window);
+        if (!c.resolved_before_the_window_goes) {
+            Winapi_Inject_Key('Q', FALSE);
+            Winapi_Inject_Key(VK_CONTROL, FALSE);
+            Winapi_Inject_Mouse_Button(VK_LBUTTON, FALSE, 150, 150);
+        }
+        Dispatch_All();
+        for (BYTE key : {BYTE(VK_CONTROL), BYTE(VK_LCONTROL), BYTE('Q'), BYTE(VK_LBUTTON)}) {
+            EXPECT_GE(GetKeyState(key), 0) << int(key);
+            EXPECT_EQ(GetAsyncKeyState(key), 0) << int(key);
+        }
+    }
+    // A press no window takes changes nothing.
+    Winapi_Inject_Key(VK_SHIFT, TRUE);
+    Dispatch_All();
+    EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+    EXPECT_LT(GetAsyncKeyState(VK_SHIFT), 0);
+}
+
 TEST_F(UserKeys, KeysGoToTheFocusAndFocusChangesAreAnnounced)
 {
     HWND top = Top_Level();

@@ -317,6 +317,18 @@ void Note_Input_Removed(const MSG& message, const Input_Event& event)
     Send(*window, WM_SETCURSOR, WPARAM(window), MAKELPARAM(hit, message.message));
 }
 
+void Note_Input_Dropped(const Input_Event& event)
+{
+    if (event.down || (event.kind != Input_Event::Kind::Key && event.kind != Input_Event::Kind::Mouse_Button))
+        return;
+    Input_State& state = State();
+    std::lock_guard lock(state.mutex);
+    if (event.kind == Input_Event::Kind::Key)
+        Set_Key(state.sync_keys, event.virtual_key, false, true);
+    else
+        Set_Key(state.sync_keys, BYTE(event.button), false, false);
+}
+
 // [SECTION] State
 
 namespace {

@@ -30,6 +30,11 @@ bool Resolve_Input(const Input_Event& event, MSG& message);
 // After the thread removed an input message: the synchronous key state follows it, and a
 // mouse message not captured asks its window for the cursor (WM_SETCURSOR).
 void Note_Input_Removed(const MSG& message, const Input_Event& event);
+// An input event the thread drops: no window of it takes the event, or its window went
+// before the message was retrieved. The keyboard is the system's, not a window's, so a key
+// or button released still ends up up in the thread's key state; a press reaches no window
+// and changes nothing.
+void Note_Input_Dropped(const Input_Event& event);
 
 // [SECTION] State
 

@@ -168,6 +168,7 @@ std::optional<MSG> Thread_Queue::Take(HWND window, UINT first, UINT last, bool r
     for (auto at = entries_.begin(); at != entries_.end();) {
         if (at->input && !at->resolved) {
             if (!Resolve_Input(*at->input, at->message)) {
+                Note_Input_Dropped(*at->input);
                 at = entries_.erase(at);
                 continue;
             }
@@ -208,7 +209,10 @@ void Thread_Queue::Drop_Window(const HWND__* window)
 {
     std::lock_guard lock(mutex);
     std::erase_if(entries_, [window](const Queue_Entry& entry) {
-        return entry.resolved && entry.message.hwnd == window;
+        const bool dropped = entry.resolved && entry.message.hwnd == window;
+        if (dropped && entry.input)
+            Note_Input_Dropped(*entry.input);
+        return dropped;
     });
 }
 
