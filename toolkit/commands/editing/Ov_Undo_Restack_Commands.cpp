@@ -142,15 +142,18 @@ const Ov_Selective_Repeat_New_Method to_bottom_objects_sel_repeat_new(&to_bottom
 
 Ov_Object Ov_Undo_Handler_For_Command(const Ov_Object& command)
 {
+    // Every read is a dependency: the Undo and Redo items' activity formulas find the handler
+    // here, and a menu made before its window is shown finds none at first. Without the
+    // dependencies they would stay inactive once the window and its handler came.
     Ov_Object window;
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
     if (widget.Is_Valid())
-        window = Ov_Sel_Object_Slot(widget, Ov_WINDOW, Ov_SEL_QUIET);
+        window = Ov_Sel_Object_Slot(widget, Ov_WINDOW, Ov_SEL_LENIENT);
     if (!window.Is_Valid()) {
-        Ov_Object runner = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OWNER, Ov_SEL_QUIET);
-        window = Ov_Sel_Object_Slot(runner, Ov_WINDOW, Ov_SEL_QUIET);
+        Ov_Object runner = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OWNER, Ov_SEL_LENIENT);
+        window = Ov_Sel_Object_Slot(runner, Ov_WINDOW, Ov_SEL_LENIENT);
     }
-    return Ov_Sel_Object_Slot(window, Ov_UNDO_HANDLER, Ov_SEL_QUIET);
+    return Ov_Sel_Object_Slot(window, Ov_UNDO_HANDLER, Ov_SEL_LENIENT);
 }
 
 void Ov_Restack_Objects(const Ov_Object& command, bool to_top, const Ov_Value& new_value)

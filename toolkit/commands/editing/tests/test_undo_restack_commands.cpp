@@ -66,6 +66,22 @@ TEST_F(Undo_Restack_Commands, TheUndoCommandUndoesTheHeadEntryAndIsNeverRecorded
     EXPECT_EQ(History().size(), 1u);
 }
 
+TEST_F(Undo_Restack_Commands, AnUndoItemMadeBeforeItsWindowBecomesActiveOnceItFindsTheHandler)
+{
+    // As a menu bar built before it is put in its window: nothing leads to a handler yet.
+    Ov_Object menu = ROOT.Create("menu");
+    Ov_Object undo = Undo_Command.Create();
+    undo.Set(Ov_SAVED_OLD_OWNER, menu, Ov_SET_MAY_CREATE);
+    EXPECT_EQ(undo.Get(Ov_ACTIVE), false);
+    Select({p2});
+    Run(Command_Of(Delete_Objects_Command));
+    EXPECT_EQ(undo.Get(Ov_ACTIVE), false);
+    menu.Set(Ov_WINDOW, window, Ov_SET_MAY_CREATE);
+    EXPECT_EQ(undo.Get(Ov_ACTIVE), true);
+    undo.Destroy();
+    menu.Destroy();
+}
+
 TEST_F(Undo_Restack_Commands, UndoWithNothingToUndoBeepsAndAborts)
 {
     int beeps = Winapi_Beep_Count();
