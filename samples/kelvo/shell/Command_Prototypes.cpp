@@ -78,10 +78,7 @@ void Chain(Ov_Object& command, const Ov_Object& parent)
 void Make_Cut()
 {
     Cut_Command = Cut_Objects_Command.Create("cut");
-    Ov_Object event = Delete_Object_Event.Create();
-    event.Set(Ov_OBJECT_MODIFIED, Ov_From_Owner(Ov_OBJECT_MODIFIED), Ov_SET_MAY_CREATE)
-        .Set(Ov_SAVED_OLD_OBJECT_OWNER, Ov_From_Owner(Ov_SAVED_OLD_OBJECT_OWNER), Ov_SET_MAY_CREATE);
-    Chain(Cut_Command, event);
+    chain_deletion_event(Cut_Command);
 }
 
 Ov_Object& With_Methods(Ov_Object& command, const Ov_Object_Method& do_method, const Ov_Object_Method& undo_method,
@@ -200,6 +197,14 @@ void Make_Resize_Proto()
 }
 
 }  // namespace
+
+void chain_deletion_event(Ov_Object& command)
+{
+    Ov_Object event = Delete_Object_Event.Create();
+    event.Set(Ov_OBJECT_MODIFIED, Ov_From_Owner(Ov_OBJECT_MODIFIED), Ov_SET_MAY_CREATE)
+        .Set(Ov_SAVED_OLD_OBJECT_OWNER, Ov_From_Owner(Ov_SAVED_OLD_OBJECT_OWNER), Ov_SET_MAY_CREATE);
+    Chain(command, event);
+}
 
 void init_command_prototypes()
 {

@@ -69,3 +69,8 @@ extern Ov_Object Ungroup_Command;
 void init_command_prototypes();
 // Destroys the prototypes and empties their handles.
 void cleanup_command_prototypes();
+
+// Puts a Delete_Object_Event on top of the deleting command, as its part, reading the
+// command's OBJECT_MODIFIED and SAVED_OLD_OBJECT_OWNER: the deletion is then recorded as a
+// demonstrable event.
+void chain_deletion_event(Ov_Object& command);
