@@ -24,6 +24,7 @@
 #include "shell/Help_Commands.h"
 #include "shell/Program_Slot_Keys.h"
 #include "shell/Property_Commands.h"
+#include "shell/Run_Mode.h"
 #include "shell/Shell_Commands.h"
 #include "shell/Shell_Reads_internal.h"
 #include "widgets/Ov_Button_Labels.h"
@@ -183,10 +184,8 @@ Ov_Object Help_Menu(const Menu_Parts& parts)
 
 Ov_Object View_Menu(const Menu_Parts& parts, const Toggles& toggles)
 {
-    // Its DO method, which hides the editor and shows the application alone, comes with run
-    // mode.
     Ov_Object hider = Plain("Window_Hider", "Hide Windows");
-    Unrecorded(On_Menubar(hider, parts));
+    Doing(Unrecorded(On_Menubar(hider, parts)), hide_main_window);
     return Menu("View Menu", "View", Entries({toggles.guide_hiding, hider, toggles.create_mark_hiding}));
 }
 
