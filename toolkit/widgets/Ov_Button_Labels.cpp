@@ -61,6 +61,16 @@ Label Label_Of(const Ov_Object& widget, const Ov_Value& command_value)
     return {command_value, object};
 }
 
+// Whether the label object shown is an instance the widget made of a label that belongs
+// to another owner. Only the widget refers to such a copy, so it goes when another label
+// takes its place; a label object the widget was given is only taken off.
+bool Is_Copy_Made_By(const Ov_Object& widget, const Ov_Object& shown)
+{
+    Ov_Object original = shown.Get_Prototype();
+    Ov_Object owner = original.Get_Owner(Ov_WIDGET_QUIET);
+    return owner.Is_Valid() && !(owner == widget);
+}
+
 // Shows the label object in the widget as its only graphical part, in place of the one
 // shown before; gives the object shown (an instance of one that belongs elsewhere).
 Ov_Object Attach_Label_Object(Ov_Object& widget, Ov_Object label)
@@ -76,10 +86,14 @@ Ov_Object Attach_Label_Object(Ov_Object& widget, Ov_Object label)
     // The copy already shown of a label that belongs elsewhere is kept: a new copy each time
     // the label is computed again would pile up in the widget's place.
     if (label.Is_Valid() && attached.Is_Valid() && attached.Get_Prototype() == label &&
-        !(label.Get_Owner(Ov_WIDGET_QUIET) == widget) && label.Get_Owner(Ov_WIDGET_QUIET).Is_Valid())
+        Is_Copy_Made_By(widget, attached))
         return attached;
-    if (attached.Is_Valid())
+    Ov_Object dropped_copy;
+    if (attached.Is_Valid()) {
         widget.Remove_Part(attached);
+        if (Is_Copy_Made_By(widget, attached))
+            dropped_copy = attached;
+    }
     Ov_Value_List parts = Ov_Value_List::New_Empty_List();
     if (label.Is_Valid()) {
         Ov_Object owner = label.Get_Owner(Ov_WIDGET_QUIET);
@@ -92,6 +106,9 @@ Ov_Object Attach_Label_Object(Ov_Object& widget, Ov_Object label)
     }
     widget.Set(Ov_ATTACHED_OBJECT, label, Ov_SET_MAY_CREATE).Set_Inherit_Rule(Ov_ATTACHED_OBJECT, 0);
     widget.Set(Ov_GRAPHICAL_PARTS, parts.To_Wrapper(), Ov_SET_MAY_CREATE).Set_Inherit_Rule(Ov_GRAPHICAL_PARTS, 0);
+    // Destroyed only once no slot of the widget lists it any more.
+    if (dropped_copy.Is_Valid())
+        dropped_copy.Destroy();
     return label;
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "Object_Count.h"
 #include "Scoped_Value.h"
 #include "Widget_Test.h"
 #include "commands/Ov_Command_Prototypes.h"
@@ -128,6 +129,48 @@ TEST_F(Button_Labels, ANewLabelTakesTheOldOnesPlace)
     EXPECT_TRUE(button.Get(Ov_REAL_STRING_OR_OBJ) == "Words");
     EXPECT_TRUE(Parts().empty());
     EXPECT_FALSE(Ov_Object(button.Get(Ov_ATTACHED_OBJECT)).Is_Valid());
+}
+
+TEST_F(Button_Labels, TheCopyOfALabelFromElsewhereGoesWhenTheLabelChanges)
+{
+    Ov_Object group = Kept(Ov_Group.Create("elsewhere"));
+    Ov_Object first = Rectangle("first_picture");
+    Ov_Object second = Rectangle("second_picture");
+    group.Add_Part(first);
+    group.Add_Part(second);
+    Ov_Object given = Rectangle("given_label");
+    Ov_Object command = Labelled_Command("Pictured");
+    button.Set(Ov_COMMAND, command);
+    const int before = ov_test::Count_Below(ROOT);
+    struct Step {
+        const char* what;
+        Ov_Value label;
+    };
+    const Step steps[] = {
+        {"a picture from elsewhere", Ov_Value(first.To_Wrapper())},
+        {"another one", Ov_Value(second.To_Wrapper())},
+        {"words", Ov_Value("Words")},
+        {"the first again", Ov_Value(first.To_Wrapper())},
+        {"an object of its own", Ov_Value(given.To_Wrapper())},
+    };
+    Ov_Object copy;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        command.Set(Ov_LABEL, step.label);
+        const Ov_Value& shown = button.Get(Ov_REAL_STRING_OR_OBJ);
+        EXPECT_FALSE(copy.Is_Valid());
+        copy = Ov_Object::Holds_Type(shown) ? Ov_Object(shown) : Ov_Object();
+        if (copy == given)
+            copy = Ov_Object();
+        EXPECT_EQ(ov_test::Count_Below(ROOT), before + (copy.Is_Valid() ? 1 : 0));
+    }
+    // The object the widget was given is only taken off.
+    command.Set(Ov_LABEL, "Words");
+    button.Get(Ov_REAL_STRING_OR_OBJ);
+    EXPECT_TRUE(given.Is_Valid());
+    EXPECT_FALSE(given.Get_Owner().Is_Valid());
+    EXPECT_TRUE(first.Is_Valid() && second.Is_Valid());
+    EXPECT_EQ(ov_test::Count_Below(ROOT), before);
 }
 
 TEST_F(Button_Labels, ASeparatorCommandIsLabelledTrue)
