@@ -40,31 +40,6 @@ bool Holds_List_Data(const Ov_Object& owner, const Ov_Value_List& list)
            held.Payload_Wrapper() == static_cast<Ov_Wrapper*>(list.Get_Data());
 }
 
-// Makes the part the list's current item; false when the list does not hold it. A part's
-// ~RANK~ is its index in the list, so the item there is looked at first, reached from the
-// nearer end: taking many parts out of a group one by one, top first or bottom first, then
-// costs no walk over the others. A rank that does not lead to the part (set by hand, or
-// stale) falls back to the search from the start.
-bool Find_Part(Ov_Value_List& list, const Ov_Object& part)
-{
-    int rank = Ov_Quiet_Int(part, Ov_RANK);
-    int length = list.Length();
-    if (rank >= 0 && rank < length) {
-        if (rank < length / 2) {
-            list.Start();
-            for (int i = 0; i < rank; ++i)
-                list.Next();
-        } else {
-            list.End();
-            for (int i = length - 1; i > rank; --i)
-                list.Prev();
-        }
-        if (list.Get().Get_Tag() == Ov_OBJECT_TAG && list.Get().Payload_Wrapper() == part.Get_Data())
-            return true;
-    }
-    return list.Find(part.To_Wrapper());
-}
-
 void Rebuild_Parts(const Ov_Object& object, bool by_source_of_copy)
 {
     Ov_Object owner = object;
@@ -98,12 +73,32 @@ void Rebuild_Parts(const Ov_Object& object, bool by_source_of_copy)
 
 }  // namespace
 
+bool Ov_Find_Part(Ov_Value_List& list, const Ov_Object& part)
+{
+    int rank = Ov_Quiet_Int(part, Ov_RANK);
+    int length = list.Length();
+    if (rank >= 0 && rank < length) {
+        if (rank < length / 2) {
+            list.Start();
+            for (int i = 0; i < rank; ++i)
+                list.Next();
+        } else {
+            list.End();
+            for (int i = length - 1; i > rank; --i)
+                list.Prev();
+        }
+        if (list.Get().Get_Tag() == Ov_OBJECT_TAG && list.Get().Payload_Wrapper() == part.Get_Data())
+            return true;
+    }
+    return list.Find(part.To_Wrapper());
+}
+
 void Ov_Parts_Demon(const Ov_Object& owner, const Ov_Object& removed_part, const Ov_Object& added_part)
 {
     Ov_Object changed_owner = owner;
     if (removed_part.Is_Valid() && removed_part.Is_Instance_Of(Ov_Graphical_Object)) {
         Ov_Value_List list = Own_Parts_List(owner);
-        if (Find_Part(list, removed_part)) {
+        if (Ov_Find_Part(list, removed_part)) {
             int rank = Ov_Quiet_Int(removed_part, Ov_RANK);
             list.Delete(false);
             // The item before the deleted one is current (none when it was the first).
@@ -179,7 +174,7 @@ void Ov_To_Top(const Ov_Object& object)
         return;
     if (object.Is_Instance_Of(Ov_Graphical_Object)) {
         Ov_Value_List list = Own_Parts_List(owner);
-        if (Ov_Quiet_Int(object, Ov_RANK) + 1 == list.Length() || !Find_Part(list, object))
+        if (Ov_Quiet_Int(object, Ov_RANK) + 1 == list.Length() || !Ov_Find_Part(list, object))
             return;
         int rank = list.Nth();
         list.Delete(false);
@@ -204,7 +199,7 @@ void Ov_To_Bottom(const Ov_Object& object)
         return;
     if (object.Is_Instance_Of(Ov_Graphical_Object)) {
         Ov_Value_List list = Own_Parts_List(owner);
-        if (Ov_Quiet_Int(object, Ov_RANK) == 0 || !Find_Part(list, object))
+        if (Ov_Quiet_Int(object, Ov_RANK) == 0 || !Ov_Find_Part(list, object))
             return;
         list.Delete(false);
         list.Add(object.To_Wrapper(), false, false);

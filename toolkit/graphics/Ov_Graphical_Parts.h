@@ -6,9 +6,18 @@
 
 #include "objects/Ov_Object.h"
 
+class Ov_Value_List;
+
 // Owner-side part demon of windows and groups: a removed graphical part leaves the list
 // (the parts above it move down one rank), an added one goes on top; either is redrawn.
 void Ov_Parts_Demon(const Ov_Object& owner, const Ov_Object& removed_part, const Ov_Object& added_part);
+
+// Makes the part the list's current item; false when the list does not hold it. A part's
+// ~RANK~ is its index in the list, so the item there is looked at first, reached from the
+// nearer end: taking many parts out of a group one by one, top first or bottom first, then
+// costs no walk over the others. A rank that does not lead to the part (set by hand, or
+// stale) falls back to the search from the start. Reads the rank without a dependency.
+bool Ov_Find_Part(Ov_Value_List& list, const Ov_Object& part);
 
 // After instancing or copying, the object's GRAPHICAL_PARTS still lists the parts of the
 // prototype (or of the object copied): these give it the list of its own parts in the same

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -186,6 +187,55 @@ TEST_F(Object_Prototypes_Test, EachPrototypeHasItsKindGuideFlagAndValueSlots)
                                                       "MOVE_EVENT"}));
     EXPECT_EQ(Mouse_Event_Keys()[0], CLICK_EVENT);
     EXPECT_EQ(Mouse_Event_Keys()[6], UP_EVENT);
+}
+
+// Each step reads every VISIBLE first, so a formula that missed a change would answer its
+// old value.
+TEST_F(Object_Prototypes_Test, ADrawnObjectShowsWhileItsVisibleOwnerListsIt)
+{
+    Ov_Object group = Made(Ov_Group);
+    group.Set(Ov_VISIBLE, true);
+    Ov_Object other_group = Made(Ov_Group);
+    other_group.Set(Ov_VISIBLE, true);
+    Ov_Object book = Made(Ov_Flip_Book_Group);
+    book.Set(Ov_VISIBLE, true);
+    Ov_Object shape = Made(Rectangle_Proto);
+    book.Add_Part(Made(Rectangle_Proto));
+    book.Add_Part(Made(Rectangle_Proto));
+    book.Set(Ov_VALUE, 0);
+    Ov_Value_List pages(book.Get(Ov_FLIP_BOOK_PARTS));
+    Ov_Object first_page(pages.Get_Nth(0));
+    Ov_Object second_page(pages.Get_Nth(1));
+    auto visible = [&] {
+        return std::vector<bool>{bool(shape.Get(Ov_VISIBLE)), bool(first_page.Get(Ov_VISIBLE)),
+                                 bool(second_page.Get(Ov_VISIBLE))};
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<bool> shown;  // the shape, the book's first page, its second page
+    };
+    const Step steps[] = {
+        {"nothing yet", [] {}, {false, true, false}},
+        {"the shape put into a group", [&] { group.Add_Part(shape); }, {true, true, false}},
+        {"its owner hidden", [&] { group.Set(Ov_VISIBLE, false); }, {false, true, false}},
+        {"shown again", [&] { group.Set(Ov_VISIBLE, true); }, {true, true, false}},
+        {"taken out", [&] { shape.Detach_From_Owner(); }, {false, true, false}},
+        {"put into another group", [&] { other_group.Add_Part(shape); }, {true, true, false}},
+        {"moved back on top of the first", [&] {
+             shape.Detach_From_Owner();
+             group.Add_Part(shape);
+         }, {true, true, false}},
+        {"the book turned to its second page", [&] { book.Set(Ov_VALUE, 1); }, {true, false, true}},
+        {"and back", [&] { book.Set(Ov_VALUE, 0); }, {true, true, false}},
+        {"the shown page taken out", [&] { first_page.Detach_From_Owner(); }, {true, false, true}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        visible();
+        step.change();
+        EXPECT_EQ(visible(), step.shown);
+    }
 }
 
 TEST_F(Object_Prototypes_Test, WidgetsRunTheirEventsAndEntriesCheckTheirText)
