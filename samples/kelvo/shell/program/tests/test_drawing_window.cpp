@@ -1,0 +1,90 @@
+// The drawing window of the main window: what the run interactors take, and the objects that
+// follow the application's window.
+
+#include "Program_Test.h"
+#include "editor/Editor_Slot_Keys.h"
+#include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Object_Iterators.h"
+#include "shell/Main_Window.h"
+#include "shell/Program_Slot_Keys.h"
+
+using namespace program_test;
+
+namespace {
+
+using Drawing_Window = Program_Test;
+
+struct Box {
+    int left, top, width, height;
+    bool operator==(const Box&) const = default;
+};
+
+Box Box_Of(const Ov_Object& object)
+{
+    return {int(object.Get(Ov_LEFT)), int(object.Get(Ov_TOP)), int(object.Get(Ov_WIDTH)), int(object.Get(Ov_HEIGHT))};
+}
+
+Ov_Object Part_Named(const Ov_Object& owner, const char* name)
+{
+    Ov_Part_Iterator parts(owner);
+    for (parts.Start(); !parts.Past_Last(); parts.Next())
+        if (parts.Get().Get_Name() && std::string(parts.Get().Get_Name()) == name)
+            return parts.Get();
+    return Ov_Object();
+}
+
+TEST_F(Drawing_Window, TheBackgroundArrowsAndFrameFollowTheView)
+{
+    editor.view.Set(Ov_LEFT, 120).Set(Ov_TOP, 80);
+    Settle();
+    const int width = editor.view.Get(Ov_WIDTH), height = editor.view.Get(Ov_HEIGHT);
+    EXPECT_EQ(Box_Of(Part_Named(editor.drawing_window, "Background")), (Box{120, 80, width, height}));
+    EXPECT_EQ(Box_Of(editor.arrow_group), (Box{120, 80, width, height}));
+    EXPECT_EQ(Box_Of(editor.frame), (Box{110, 50, width + 20, height + 40}));
+}
+
+// The run interactors' start test: inside the arrow group and the visible part of the
+// drawing window, both edges included.
+TEST_F(Drawing_Window, PressesCountInsideUpToTheVisibleEdgesIncluded)
+{
+    // The application's window larger than the drawing window shows.
+    editor.view.Set(Ov_LEFT, 0).Set(Ov_TOP, 0).Set(Ov_WIDTH, 1000).Set(Ov_HEIGHT, 1000);
+    Settle();
+    const Ov_Object& scroller = editor.drawing_window;
+    const int left = int(scroller.Get(Ov_CLIP_LEFT)) + int(scroller.Get(Ov_LEFT));
+    const int top = int(scroller.Get(Ov_CLIP_TOP)) + int(scroller.Get(Ov_TOP));
+    const int right = left + int(scroller.Get(Ov_CLIP_WIDTH));
+    const int bottom = top + int(scroller.Get(Ov_CLIP_HEIGHT));
+    struct Case {
+        int x, y;
+        bool inside;
+    };
+    const Case cases[] = {
+        {left + 5, top + 5, true},  {right, top + 5, true},  {left + 5, bottom, true}, {right, bottom, true},
+        {right + 1, top + 5, false}, {left + 5, bottom + 1, false},
+    };
+    Ov_Object click_run = Part_Named(editor.arrow_group, "Mouse_Click_Run");
+    for (const Case& c : cases) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(Ov_Translate_Coordinates(scroller.Get_Owner(), c.x, c.y, editor.main_window, x, y));
+        Ov_Object found = inside_scroll_and_frame(click_run, editor.arrow_group, editor.main_window, x, y);
+        EXPECT_EQ(found.Is_Valid(), c.inside) << c.x << ", " << c.y;
+    }
+}
+
+// In mouse mode the run interactors take presses in the frame, but not while a behaviour
+// dialog waits for an answer.
+TEST_F(Drawing_Window, NothingRunsWhileADialogIsShown)
+{
+    Ov_Object toggle = editor.frame.Get_Object(PALETTE).Get_Object(PALETTE);
+    Click(Item(toggle, 1));
+    ASSERT_TRUE(editor.frame.Get(Ov_ACTIVE).Is_Valid());
+    for (const char* name : {"Mouse_Click_Run", "Mouse_Drag_Run", "Mouse_Dummy"})
+        EXPECT_TRUE(Part_Named(editor.arrow_group, name).Get(Ov_ACTIVE).Is_Valid()) << name;
+    editor.behavior_control.Set(DIALOG_NAME, 1);
+    for (const char* name : {"Mouse_Click_Run", "Mouse_Drag_Run", "Mouse_Dummy"})
+        EXPECT_FALSE(Part_Named(editor.arrow_group, name).Get(Ov_ACTIVE).Is_Valid()) << name;
+    editor.behavior_control.Set(DIALOG_NAME, 0);
+}
+
+}  // namespace
