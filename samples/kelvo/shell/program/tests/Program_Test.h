@@ -48,6 +48,28 @@ private:
     int old_width, old_height;
 };
 
+inline HWND Handle(const Ov_Object& window)
+{
+    Ov_Drawonable* surface = window.Is_Valid() ? Ov_Window_Surface_Of(window) : nullptr;
+    return surface ? static_cast<Ov_TW_Drawonable*>(surface)->Window_Handle() : nullptr;
+}
+
+// Where the user points: a point in a window's client area.
+struct Spot {
+    HWND window;
+    POINT at;
+};
+// The middle of the object in its window.
+inline Spot Middle_Of(const Ov_Object& object)
+{
+    Ov_Object window = object.Get_Object(Ov_WINDOW);
+    int x = 0, y = 0;
+    EXPECT_TRUE(Ov_Translate_Coordinates(object.Get_Owner(),
+                                         int(object.Get(Ov_LEFT)) + int(object.Get(Ov_WIDTH)) / 2,
+                                         int(object.Get(Ov_TOP)) + int(object.Get(Ov_HEIGHT)) / 2, window, x, y));
+    return {Handle(window), {x, y}};
+}
+
 class Program_Test : public ::testing::Test {
 protected:
     ~Program_Test() override
@@ -77,27 +99,6 @@ protected:
 
     static void Settle() { ov_scene::Interaction_Scene::Settle(); }
 
-    static HWND Handle(const Ov_Object& window)
-    {
-        Ov_Drawonable* surface = window.Is_Valid() ? Ov_Window_Surface_Of(window) : nullptr;
-        return surface ? static_cast<Ov_TW_Drawonable*>(surface)->Window_Handle() : nullptr;
-    }
-
-    // Where the user points: a point in a window's client area.
-    struct Spot {
-        HWND window;
-        POINT at;
-    };
-    // The middle of the object in its window.
-    static Spot Middle_Of(const Ov_Object& object)
-    {
-        Ov_Object window = object.Get_Object(Ov_WINDOW);
-        int x = 0, y = 0;
-        EXPECT_TRUE(Ov_Translate_Coordinates(object.Get_Owner(),
-                                             int(object.Get(Ov_LEFT)) + int(object.Get(Ov_WIDTH)) / 2,
-                                             int(object.Get(Ov_TOP)) + int(object.Get(Ov_HEIGHT)) / 2, window, x, y));
-        return {Handle(window), {x, y}};
-    }
     // The point of the drawing area in its window.
     Spot In_Drawing(POINT point) const
     {
