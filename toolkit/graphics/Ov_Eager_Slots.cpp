@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "objects/Ov_Slot_Access_Context.h"
+#include "objects/Ov_Spare_Vector.h"
 
 namespace {
 
@@ -39,9 +40,11 @@ void Ov_Read_Eager_Slots()
 {
     std::vector<Eager_Slot>& slots = Eager_Slots();
     std::erase_if(slots, [](const Eager_Slot& slot) { return !slot.object.Is_Valid(); });
-    // A read may register or unregister slots: walk a copy.
-    std::vector<Eager_Slot> reading = slots;
-    for (const Eager_Slot& slot : reading)
+    // A read may register or unregister slots: walk a copy (in memory kept between passes,
+    // as this runs before every redraw).
+    Ov_Spare_Vector<Eager_Slot> reading;
+    reading->assign(slots.begin(), slots.end());
+    for (const Eager_Slot& slot : *reading)
         if (slot.object.Is_Valid())
             slot.object.Get(slot.key, Ov_GET_ERROR_VALUE);
 }

@@ -54,7 +54,7 @@ void Ov_Run_Main_Loop()
 
 bool Ov_Handle_Events_Once(bool wait)
 {
-    Ov_Fire_Timers();
+    Ov_Fire_Due_Timers();
     Ov_Update_Windows();
     if (wait) {
         Ov_Time deadline = Ov_Time::Current() + Ov_EVENTS_ONCE_WAIT_MS;

@@ -150,9 +150,14 @@ int Ov_Get_Timer_State()
 
 Ov_Time Ov_Fire_Timers()
 {
+    return Ov_Time(Ov_Fire_Due_Timers());
+}
+
+std::uint32_t Ov_Fire_Due_Timers()
+{
     Ov_Timer_Service& service = Service();
     if (service.state == Ov_TIMERS_PAUSED || service.entries.empty())
-        return Ov_Time(0);
+        return 0;
     // One reading for the whole call: a timer that fell behind catches up to it, and every
     // firing of the call reports its elapsed time against it.
     const std::uint32_t now = Read_Clock(service);
@@ -182,7 +187,7 @@ Ov_Time Ov_Fire_Timers()
         Ov_Set_Timer_State(Ov_TIMERS_PAUSED);
     // The earliest remaining entry; a timer of interval 0 that fired in this call lies in
     // the past, so the wait that follows does not sleep.
-    return Ov_Time(service.entries.empty() ? 0u : service.entries.front().next_fire);
+    return service.entries.empty() ? 0u : service.entries.front().next_fire;
 }
 
 Ov_Time Ov_Timer_Clock()

@@ -52,6 +52,9 @@ int Ov_Get_Timer_State();
 // wait. 0 milliseconds (no deadline) when paused or when no timer is registered. A repeating
 // timer that fell several intervals behind fires once per missed interval in this call.
 Ov_Time Ov_Fire_Timers();
+// The same, giving the deadline as its count of milliseconds: a time is data on the heap,
+// and a pass that does not wait (an event handled at every mouse move) has no use for it.
+std::uint32_t Ov_Fire_Due_Timers();
 
 // The timer clock now: the millisecond clock, or while paused the reading taken last.
 Ov_Time Ov_Timer_Clock();

@@ -13,6 +13,7 @@
 #include "interactors/Ov_Interactor_Reads_internal.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_Object_Errors.h"
+#include "objects/Ov_Spare_Vector.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Drawonable.h"
 
@@ -51,16 +52,22 @@ bool Is_True(const Ov_Value& value)
 
 // The objects of a list value (the null object for members that are none), held apart from
 // the list: the hit tests below call out into point-in methods, which may change the list.
-std::vector<Ov_Object> Members(const Ov_Value& list_value)
-{
-    std::vector<Ov_Object> members;
-    if (!Ov_Value_List::Holds_Type(list_value))
-        return members;
-    Ov_Value_List list(list_value);
-    for (std::int32_t n = 0; n < list.Length(); ++n)
-        members.push_back(Ov_Inter_Object_In(list.Get_Nth(n)));
-    return members;
-}
+// A drag asks at every mouse move, so the vector's memory is kept between moves.
+class Members {
+public:
+    explicit Members(const Ov_Value& list_value)
+    {
+        if (!Ov_Value_List::Holds_Type(list_value))
+            return;
+        Ov_Value_List list(list_value);
+        for (std::int32_t n = 0; n < list.Length(); ++n)
+            objects->push_back(Ov_Inter_Object_In(list.Get_Nth(n)));
+    }
+    const std::vector<Ov_Object>& operator*() { return *objects; }
+
+private:
+    Ov_Spare_Vector<Ov_Object> objects;
+};
 
 bool Is_Screen_Owned(const Ov_Object& object)
 {
@@ -101,9 +108,9 @@ int Index_Under_Mouse(const std::vector<Ov_Object>& candidates, const std::vecto
 
 Ov_Object Owner_Under_Mouse(const Ov_Value& list_value, const Ov_Object& interactor)
 {
-    std::vector<Ov_Object> candidates = Members(list_value);
-    int taken = Index_Under_Mouse(candidates, candidates, Mouse(interactor));
-    return taken < 0 ? Ov_Object() : candidates[taken];
+    Members candidates(list_value);
+    int taken = Index_Under_Mouse(*candidates, *candidates, Mouse(interactor));
+    return taken < 0 ? Ov_Object() : (*candidates)[taken];
 }
 
 void Reparent(Ov_Object object, Ov_Object new_owner)
@@ -182,15 +189,16 @@ Ov_Object Ov_Move_Feedback_To_New_Owner(const Ov_Object& feedback, const Ov_Obje
     if (!Is_List(multi))
         return Ov_Object();
     Mouse mouse(interactor);
-    std::vector<Ov_Object> candidates = Members(feedback_owners);
-    int taken = Index_Under_Mouse(candidates, Members(multi), mouse);
+    Members candidates(feedback_owners);
+    Members nesting(multi);
+    int taken = Index_Under_Mouse(*candidates, *nesting, mouse);
     if (taken < 0) {
         if (Ov_Inter_Trace_Object_On(interactor))
             std::cout << "Inter " << interactor << " moved object over window " << mouse.window
                       << " but ignored because not in MULTI_* list" << std::endl;
         return Ov_Object();
     }
-    Ov_Object new_owner = candidates[taken];
+    Ov_Object new_owner = (*candidates)[taken];
     Ov_Object owner = feedback.Get_Owner(Ov_INTER_QUIET);
     if (Tracing_Slot_Settings())
         std::cout << "Inter " << interactor << " moving feedback object " << feedback << " to new owner " << new_owner
@@ -233,7 +241,8 @@ bool Ov_Mouse_Over_Multi_Owners_Windows(const Ov_Object& interactor)
     Ov_Object under = Ov_Window_Under_Mouse(Ov_Inter_Object_Slot(interactor, Ov_WINDOW));
     if (!under.Is_Valid())
         return false;
-    for (const Ov_Object& entry : Members(multi))
+    Members entries(multi);
+    for (const Ov_Object& entry : *entries)
         if (entry.Is_Valid() && Ov_Inter_Object_Slot(entry, Ov_WINDOW) == under)
             return true;
     return false;

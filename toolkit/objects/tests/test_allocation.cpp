@@ -2,11 +2,13 @@
 // they must not allocate. This file replaces the global allocation functions of the test
 // program with counting ones.
 
+#include <memory>
 #include <vector>
 
 #include "Counting_Allocation.h"
 #include "Object_Test.h"
 #include "objects/Ov_Formula.h"
+#include "objects/Ov_Spare_Vector.h"
 
 using ov_test::allocations;
 
@@ -81,6 +83,39 @@ TEST_F(Allocation, ReEvaluatingFormulasAllocatesNothing)
     EXPECT_EQ(first, 19 + 1 + 20);
     EXPECT_EQ(last, 19 + 1 + 20 + 50);
     EXPECT_EQ(chain[10].Get(SUM), 9 + 50 + 10 + 50);
+}
+
+TEST(Spare_Vector, KeepsItsMemoryLetsGoOfItsItemsAndNestedHoldersGetTheirOwn)
+{
+    auto item = std::make_shared<int>(7);
+    auto fill = [&](std::vector<std::shared_ptr<int>>& items) {
+        for (int i = 0; i < 50; ++i)
+            items.push_back(item);
+    };
+    {
+        Ov_Spare_Vector<std::shared_ptr<int>> outer;
+        fill(*outer);
+        {
+            Ov_Spare_Vector<std::shared_ptr<int>> nested;
+            EXPECT_TRUE(nested->empty());
+            fill(*nested);
+        }
+        EXPECT_EQ(outer->size(), 50u);
+    }
+    EXPECT_EQ(item.use_count(), 1);
+    // Both vectors are spares now, each with room for 50: using them again, one inside the
+    // other, asks the heap for nothing.
+    std::uint64_t before = allocations;
+    for (int round = 0; round < 3; ++round) {
+        Ov_Spare_Vector<std::shared_ptr<int>> outer;
+        EXPECT_TRUE(outer->empty());
+        fill(*outer);
+        Ov_Spare_Vector<std::shared_ptr<int>> nested;
+        EXPECT_NE(nested->data(), outer->data());
+        fill(*nested);
+    }
+    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(item.use_count(), 1);
 }
 
 }  // namespace
