@@ -2,12 +2,16 @@
 // draw a ball with the palette's circle, drop a click arrow on it, demonstrate a move with
 // "Do Something!" and "Done", run the learnt behaviour by clicking the ball in mouse mode,
 // then stop it where it must not move and answer the question until a decision is learnt.
-// Points are the drawing area's.
+// Points are the drawing area's. The same script runs on a display under a virtual X server
+// (ctest's kelvo_demonstration_cycle_under_xvfb), where the window must show the reviewed
+// picture right after the demonstrated move.
 
 #include <string>
 #include <vector>
 
 #include "Editor_Tools_Harness.h"
+#include "Ov_Test_Support.h"
+#include "Window_Picture.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
@@ -36,6 +40,13 @@ protected:
     {
         EXPECT_EQ(int(object.Get(Ov_LEFT)), expected.x);
         EXPECT_EQ(int(object.Get(Ov_TOP)), expected.y);
+    }
+
+    // What the main window shows, the whole of its client area.
+    ov_test::Picture Shown() const
+    {
+        return ov_test::Window_Picture(editor.Handle(), int(editor.window.Get(Ov_WIDTH)),
+                                       int(editor.window.Get(Ov_HEIGHT)));
     }
 
     // The middle of the object, in the window.
@@ -127,6 +138,9 @@ TEST_F(Demonstration_Cycle_Test, DrawDropAnArrowDemonstrateAndRun)
     editor.Click(editor.In_Window({130, 130}));
     editor.Drag({130, 130}, {190, 130});
     Expect_At(ball, {180, 120});
+    if (Winapi_Display_Present())
+        EXPECT_REFERENCE_PICTURE(Shown(), ov_test::Source_Dir() / "samples" / "kelvo" / "editor" / "tests" / "data" /
+                                              "demonstrated_move.bmp");
     testing::internal::CaptureStdout();
     ASSERT_TRUE(editor.Click_Button("Done"));
     const std::string printed = testing::internal::GetCapturedStdout();
