@@ -33,3 +33,4 @@ const Ov_Slot_Key CONTEXT = Ov_Register_Slot_Name("CONTEXT");
 const Ov_Slot_Key CHECK_MATCH = Ov_Register_Slot_Name("CHECK_MATCH");
 const Ov_Slot_Key NUM_BRANCHES = Ov_Register_Slot_Name("NUM_BRANCHES");
 const Ov_Slot_Key DIALOG_METHOD = Ov_Register_Slot_Name("DIALOG_METHOD");
+const Ov_Slot_Key START_SITUATION = Ov_Register_Slot_Name("START_SITUATION");

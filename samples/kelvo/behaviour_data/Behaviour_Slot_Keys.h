@@ -44,3 +44,7 @@ extern const Ov_Slot_Key CONTEXT;          // the Context a node was made in
 extern const Ov_Slot_Key CHECK_MATCH;      // on an assemble node
 extern const Ov_Slot_Key NUM_BRANCHES;     // on a replicate node: alternatives when it copied its decision
 extern const Ov_Slot_Key DIALOG_METHOD;    // a description's Sub_Dialog_Method
+// On a behaviour holder made by a first demonstration, and on a decision made from such a
+// plain behaviour: a Context holding the objects' values as they were when that behaviour
+// was demonstrated (kept in memory only, never saved).
+extern const Ov_Slot_Key START_SITUATION;

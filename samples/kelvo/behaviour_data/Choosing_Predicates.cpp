@@ -10,6 +10,7 @@
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Examples.h"
 #include "behaviour_data/Fetch_Leaf.h"
+#include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/List_Set_Operations.h"
 #include "behaviour_data/Object_Leaf.h"
@@ -27,6 +28,7 @@
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Number_Op.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -252,44 +254,69 @@ void Add_Own_Property_Tests(const Context& context, const Ov_Value_List& objects
         }
 }
 
-void Add_Property_Tests(const Context& context, const Ov_Value_List& objects, const Ov_Value_List& descriptions,
-                        std::int32_t branch, bool primary, Ov_Value_List& added, Ov_Value_List& leaves)
+// The test that the slot of the object holds the value. The slot is fetched from the object
+// itself when the revision recorded its old value (with a leaf to describe the object),
+// else from the object's description (pruned of tests of that slot); a leaf describes the
+// value with the objects examined so far forbidden.
+void Add_Slot_Test(const Context& context, const Ov_Object& object, const Ov_Value& description_value,
+                   const Key_Holder& holder, const Ov_Value& value, const Ov_Value_List& examined,
+                   std::int32_t branch, bool primary, Ov_Value_List& added, Ov_Value_List& leaves)
+{
+    Ov_Value_List none = Ov_Value_List::New_Empty_List();
+    Ov_Object describable = Describable_Object(object);
+    Ov_Slot_Key key = holder.Get_Key();
+    Ov_Object test = Fetch_Test(Ov_No_Value, holder, value);
+    Ov_Object fetch = Object_In(test.Get(Ov_VALUE_1, Lenient));
+    if (context.Slot_Access().Slot_Known(describable, key)) {
+        fetch.Set(Ov_OBJECT_MODIFIED, Object_Value(describable));
+        Context explaining = context;
+        explaining.Forbid_Object(object);
+        explaining.Set_Explained_Slot(key);
+        leaves.Add(
+            Ov_Value(Object_Leaf(explaining, none, none, false, test, Ov_VALUE_1, describable, holder).To_Wrapper()));
+    } else {
+        Ov_Object description = Object_In(description_value);
+        fetch.Set(Ov_OBJECT_MODIFIED, description.Is_Valid() && Is_Instance_Of_Prototype(description, Description_Command)
+                                          ? Object_Value(Prune_Selection_Description(context, description, key))
+                                          : description_value);
+    }
+    Context forbidding = context;
+    forbidding.Forbid_Objects(examined);
+    leaves.Add(Ov_Value(Value_Leaf(forbidding, none, none, false, test, Ov_VALUE_2, value).To_Wrapper()));
+    test.Set(BRANCH, branch).Set(PRIMARY, primary);
+    added.Add(Object_Value(test));
+}
+
+// Calls `visit` (object, its description, the objects examined so far with it) for each
+// valid object of the list, in order, with the description of the parallel list.
+template <typename Visit>
+void For_Each_Described(const Ov_Value_List& objects, const Ov_Value_List& descriptions, Visit visit)
 {
     std::vector<Ov_Value> items = Items_In(List_Value(objects));
     std::vector<Ov_Value> described = Items_In(List_Value(descriptions));
     Ov_Value_List examined = Ov_Value_List::New_Empty_List();
-    Ov_Value_List none = Ov_Value_List::New_Empty_List();
     for (std::size_t i = 0; i < items.size() && i < described.size(); ++i) {
         Ov_Object object = Object_In(items[i]);
         if (!object.Is_Valid())
             continue;
         examined.Add(items[i]);
-        Ov_Object describable = Describable_Object(object);
-        for (const Key_Holder& holder : Describable_Slots(describable)) {
-            Ov_Slot_Key key = holder.Get_Key();
-            Ov_Value value = Slot_Value(context, object, describable, key);
-            Ov_Object test = Fetch_Test(Ov_No_Value, holder, value);
-            Ov_Object fetch = Object_In(test.Get(Ov_VALUE_1, Lenient));
-            if (context.Slot_Access().Slot_Known(describable, key)) {
-                fetch.Set(Ov_OBJECT_MODIFIED, Object_Value(describable));
-                Context explaining = context;
-                explaining.Forbid_Object(object);
-                explaining.Set_Explained_Slot(key);
-                leaves.Add(Ov_Value(
-                    Object_Leaf(explaining, none, none, false, test, Ov_VALUE_1, describable, holder).To_Wrapper()));
-            } else {
-                Ov_Object description = Object_In(described[i]);
-                fetch.Set(Ov_OBJECT_MODIFIED, description.Is_Valid() && Is_Instance_Of_Prototype(description, Description_Command)
-                                                  ? Object_Value(Prune_Selection_Description(context, description, key))
-                                                  : described[i]);
-            }
-            Context forbidding = context;
-            forbidding.Forbid_Objects(examined);
-            leaves.Add(Ov_Value(Value_Leaf(forbidding, none, none, false, test, Ov_VALUE_2, value).To_Wrapper()));
-            test.Set(BRANCH, branch).Set(PRIMARY, primary);
-            added.Add(Object_Value(test));
-        }
+        visit(object, described[i], examined);
     }
+}
+
+void Add_Property_Tests(const Context& context, const Ov_Value_List& objects, const Ov_Value_List& descriptions,
+                        std::int32_t branch, bool primary, Ov_Value_List& added, Ov_Value_List& leaves)
+{
+    For_Each_Described(objects, descriptions,
+                       [&](const Ov_Object& object, const Ov_Value& description, const Ov_Value_List& examined) {
+                           Ov_Object describable = Describable_Object(object);
+                           for (const Key_Holder& holder : Describable_Slots(describable))
+                               Add_Slot_Test(context, object, description, holder,
+                                             Slot_Value(context, object, describable, holder.Get_Key()), examined,
+                                             branch, primary, added, leaves);
+                       });
+    std::vector<Ov_Value> items = Items_In(List_Value(objects));
+    std::vector<Ov_Value> described = Items_In(List_Value(descriptions));
     for (std::size_t i = 0; i < items.size() && i < described.size(); ++i) {
         Ov_Object object = Object_In(items[i]);
         Ov_Object description = Object_In(described[i]);
@@ -320,6 +347,39 @@ Ov_Inter_Location Location_Of(const Context& context, const Ov_Object& object)
     else
         location = Get_Translated_Location(object);
     return location;
+}
+
+// The holders of the object's own place: its first point for a line, else its left and top
+// side; none for an object without those slots, or before the shared holders are made.
+std::vector<Key_Holder> Place_Slots(const Ov_Object& describable)
+{
+    if (!LEFT_Holder.Is_Valid() || !describable.Is_Valid())
+        return {};
+    bool as_line = (Ov_Line.Is_Valid() && describable.Is_Instance_Of(Ov_Line)) ||
+                   describable.Get_Without_Error(Ov_AS_LINE, Ov_GET_NO_DEPENDENCY).Is_Valid();
+    std::vector<Key_Holder> holders = as_line ? std::vector{X1_Holder, Y1_Holder} : std::vector{LEFT_Holder, TOP_Holder};
+    for (const Key_Holder& holder : holders)
+        if (!describable.Get_Without_Error(holder.Get_Key(), Ov_GET_NO_DEPENDENCY).Has_Value())
+            return {};
+    return holders;
+}
+
+// Tests of where each object lies, for a lone object that nothing else tells apart: the
+// same tests as of a listed property, with the place the revision sees (the one before the
+// demonstration when it moved the object).
+void Add_Place_Tests(const Context& context, const Ov_Value_List& objects, const Ov_Value_List& descriptions,
+                     std::int32_t branch, bool primary, Ov_Value_List& added, Ov_Value_List& leaves)
+{
+    For_Each_Described(objects, descriptions,
+                       [&](const Ov_Object& object, const Ov_Value& description, const Ov_Value_List& examined) {
+                           Ov_Object describable = Describable_Object(object);
+                           for (const Key_Holder& holder : Place_Slots(describable)) {
+                               Ov_Value value = context.Slot_Access().Get(describable, holder.Get_Key(), Lenient);
+                               if (value.Has_Value())
+                                   Add_Slot_Test(context, object, description, holder, value, examined, branch,
+                                                 primary, added, leaves);
+                           }
+                       });
 }
 
 // An object leaf for the slot of the test, made while the points are the explained ones.
@@ -536,6 +596,9 @@ bool Choose_Predicates(const Context& context, Ov_Value_List& predicates, std::i
     Ov_Value_List excluded = exclusions;
     List_Add_Missing(connected, excluded);
     Add_Connection_Tests(working, branch, connected, exclusions, added, leaves);
+    // Last, so that of tests that tell the situations apart equally well the others win.
+    if (!excluding)
+        Add_Place_Tests(others_only, examined, descriptions, branch, true, added, leaves);
     Write_Counts("primary", added, leaves);
 
     if (!excluding) {

@@ -74,6 +74,11 @@ const Ov_Value& Context_Slot_Access::Get(const Ov_Object& object, Ov_Slot_Key ke
     const Ov_Value& recorded = Entry_For(target, key);
     if (recorded.Has_Value())
         return recorded;
+    if (later) {
+        const Ov_Value& known_later = static_cast<Remembering_Table&>(*later).Entry_For(target, key);
+        if (known_later.Has_Value())
+            return known_later;
+    }
     return Ov_Default_Context.Get(target, key, flags);
 }
 
@@ -156,4 +161,27 @@ bool Context_Slot_Access::Is_Inside(const Ov_Object& group, const Ov_Object& obj
             return true;
         step = Ov_Object(Get(step, Ov_OWNER, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
     }
+}
+
+// [SECTION] The situation a behaviour was first demonstrated in
+
+void Context_Slot_Access::Keep_Start_Situation(const Context_Slot_Access& first)
+{
+    start = first.table;
+}
+
+Context_Slot_Access Context_Slot_Access::Start_Situation() const
+{
+    Context_Slot_Access situation;
+    if (start)
+        situation.table = start;
+    return situation;
+}
+
+Context_Slot_Access Context_Slot_Access::Seen_Before(const Context_Slot_Access& earlier) const
+{
+    Context_Slot_Access situation(earlier);
+    situation.start = nullptr;
+    situation.later = table;
+    return situation;
 }

@@ -103,9 +103,26 @@ public:
     // The table, for checks.
     const Slot_Value_Table& Table() const { return *table; }
 
+    // [SECTION] The situation a behaviour was first demonstrated in
+    // A decision made from a behaviour demonstrated once starts with an example of that
+    // demonstration; its predicates are judged in the situation of that demonstration too.
+
+    // Keeps the other layer's table as the first demonstration's situation of the behaviour
+    // this layer revises. Only this layer and the layers copied from it afterwards keep it.
+    void Keep_Start_Situation(const Context_Slot_Access& first);
+    bool Has_Start_Situation() const { return start != nullptr; }
+    // A layer over the kept table; a layer over a new, empty table when none is kept.
+    Context_Slot_Access Start_Situation() const;
+    // A layer over the earlier layer's table that reads this layer's recorded values where
+    // the earlier one recorded nothing, and the objects where neither did: the situation of
+    // the earlier demonstration, as far as this revision knows it.
+    Context_Slot_Access Seen_Before(const Context_Slot_Access& earlier) const;
+
 private:
     // The table's entry for the pair, made (holding NONE) when absent.
     Ov_Value& Entry_For(const Ov_Object& object, Ov_Slot_Key key);
 
     std::shared_ptr<Slot_Value_Table> table;
+    std::shared_ptr<Slot_Value_Table> start;  // the first demonstration's table, or null
+    std::shared_ptr<Slot_Value_Table> later;  // read where `table` has no value, or null
 };

@@ -19,6 +19,10 @@ Key_Holder CREATE_RANK_Holder;
 Key_Holder TOP_CARD_Holder;
 Key_Holder GRAPHICAL_PARTS_Holder;
 Key_Holder PROTOTYPE_Holder;
+Key_Holder LEFT_Holder;
+Key_Holder TOP_Holder;
+Key_Holder X1_Holder;
+Key_Holder Y1_Holder;
 Key_Holder Empty_Key_Holder;
 
 void Make_Global_Key_Holders()
@@ -40,5 +44,15 @@ void Make_Global_Key_Holders()
     TOP_CARD_Holder = Key_Holder("TOP_CARD", TOP_CARD);
     GRAPHICAL_PARTS_Holder = Key_Holder("GRAPHICAL_PARTS", Ov_GRAPHICAL_PARTS);
     PROTOTYPE_Holder = Key_Holder("PROTOTYPE", PROTOTYPE);
+    LEFT_Holder = Key_Holder("LEFT", Ov_LEFT);
+    TOP_Holder = Key_Holder("TOP", Ov_TOP);
+    X1_Holder = Key_Holder("X1", Ov_X1);
+    Y1_Holder = Key_Holder("Y1", Ov_Y1);
     Empty_Key_Holder = Key_Holder();
+}
+
+bool Is_Place_Holder(const Key_Holder& holder)
+{
+    return holder.Is_Valid() &&
+           (holder == LEFT_Holder || holder == TOP_Holder || holder == X1_Holder || holder == Y1_Holder);
 }

@@ -154,6 +154,55 @@ std::int64_t Distance_Squared(const Ov_Inter_Location& from, const Ov_Inter_Loca
 
 }  // namespace
 
+namespace {
+
+// The situation in which the plain behaviour a decision was made from had been demonstrated:
+// the Context the decision keeps, or, while the revision of a behaviour demonstrated once
+// runs, that demonstration's, which the decision keeps from now on. Empty when unknown (a
+// loaded document keeps none).
+Context Start_Situation_Of(const Context& context, const Ov_Object& decision)
+{
+    Ov_Value kept = decision.Get(START_SITUATION, Lenient);
+    if (Context::Holds_Type(kept))
+        return Context(kept);
+    const Context_Slot_Access& layer = context.Slot_Access();
+    if (!layer.Has_Start_Situation())
+        return Context();
+    Context start(context.Event(), context.Root_Value(), layer.Start_Situation());
+    Ov_Object(decision).Set(START_SITUATION, Ov_Value(start.To_Wrapper()), Ov_SET_MAY_CREATE);
+    return start;
+}
+
+// A new decision starts with one example of its old alternative that records no predicate
+// values, so by itself it cannot tell a predicate that held in both situations from one
+// that tells them apart. When the decision knows the situation of that alternative, the
+// start example (the first, while it has fewer values than there are predicates) gets the
+// predicates' values there, unless it would then contradict an example of another branch,
+// the new observation (branch, values) included.
+void Give_Start_Example_Values(const Context& context, const Ov_Object& decision, Examples& examples,
+                               const Ov_Value_List& predicates, std::int32_t branch, const Ov_Value_List& values)
+{
+    Ov_Value_List recorded = examples.Get_Examples();
+    if (recorded.Length() == 0)
+        return;
+    Example first(recorded.Get_First());
+    if (first.Get_Values().Length() >= predicates.Length())
+        return;
+    Context start = Start_Situation_Of(context, decision);
+    if (!start.Is_Valid())
+        return;
+    Context situated(context.Event(), context.Root_Value(), context.Slot_Access().Seen_Before(start.Slot_Access()));
+    situated.Set_Current_Object(context.Current_Object());
+    situated.Set_Target_Object(context.Target_Object());
+    Ov_Value_List then = Compute_Predicate_Values(situated, predicates);
+    std::int32_t started = first.Get_Branch();
+    if (!first.Agrees(then) || !examples.Consistent(started, then) || (started != branch && then == values))
+        return;
+    examples.Update(started, then);
+}
+
+}  // namespace
+
 std::int32_t Add_Branch_Example(const Context& context, const Ov_Object& decision, std::int32_t branch,
                                 const Ov_Value_List& candidates, Ov_Value_List& leaves)
 {
@@ -170,7 +219,9 @@ std::int32_t Add_Branch_Example(const Context& context, const Ov_Object& decisio
         return 10;
     Take_Predicates(context, decision, node, working, count, new_leaves, leaves, nullptr);
     Examples examples = Own_Examples(decision);
-    Record(examples, branch, Compute_Predicate_Values(context, working));
+    Ov_Value_List values = Compute_Predicate_Values(context, working);
+    Give_Start_Example_Values(context, decision, examples, working, branch, values);
+    Record(examples, branch, values);
     Ov_Object(decision).Note_Changed(EXAMPLES);
     Ov_Object(decision).Set(LAST_BRANCH, branch);
     return 0;

@@ -48,6 +48,15 @@ Ov_Value fetch_property_value(const Ov_Object& object, const Key_Holder& holder)
         if (rank.Has_Value())
             return rank;
     }
+    // Where an object lies is no listed property, but the learner tests it. A ghost shows
+    // where its object was before the last step: the place is the object's own (which a
+    // revision's layer reads as it was before the demonstration).
+    if (Is_Place_Holder(holder)) {
+        Ov_Object placed = has_actual_object(object) ? Object_In(object.Get(ACTUAL_OBJECT, Lenient)) : object;
+        Ov_Value place = placed.Is_Valid() ? placed.Get_Without_Error(holder.Get_Key()) : Ov_No_Value;
+        if (place.Has_Value())
+            return place;
+    }
     return Ov_No_Value;
 }
 

@@ -25,7 +25,8 @@ Ov_Object fix_reverse(const Ov_Object& object);
 
 // The property the holder names, when the object's VALUE_SLOTS list that holder (the slot
 // read normally: a missing one is the toolkit's slot error); else its CREATE_RANK for the
-// shared CREATE_RANK holder when it has one; else no value.
+// shared CREATE_RANK holder, or its place slot for a shared place holder (LEFT, TOP, X1,
+// Y1; of a ghost's real object), when it has one; else no value.
 Ov_Value fetch_property_value(const Ov_Object& object, const Key_Holder& holder);
 
 // Whether the object, or some item of the list, is forbidden in the Context once mapped to the

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Slot_Access.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Behaviour_Printers.h"
@@ -238,6 +240,10 @@ void Learn_First(Pass& pass)
                           leaves);
     Ov_Object holder = New_Holder(pass.prototypes, List_Value(remaining));
     evaluate_leaf_expressions(holder, leaves);
+    // The objects as they were when this behaviour was demonstrated, for a decision that a
+    // later demonstration makes from it (kept with the holder through undo and redo).
+    Context situation(pass.event, holder.Get(ACTIONS, Lenient), pass.history);
+    holder.Set(START_SITUATION, Ov_Value(situation.To_Wrapper()), Ov_SET_MAY_CREATE);
     Install(pass.command, pass.source, holder);
 }
 
@@ -258,6 +264,9 @@ int Revise_Event(Pass& pass)
     if (holder.Is_Valid()) {
         pass.prototypes = Fresh(holder.Get(Ov_ITEM_PROTOTYPE, Lenient));
         old = holder.Get(ACTIONS, Lenient);
+        Ov_Value situation = holder.Get(START_SITUATION, Lenient);
+        if (Context::Holds_Type(situation))
+            pass.history.Keep_Start_Situation(Context(situation).Slot_Access());
     }
     Print_Description("Original Description", old);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "behaviour_data/Context.h"
+#include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/Ov_Command_Slot_Keys.h"
@@ -49,6 +50,9 @@ const char* property_word(const Context& context, const Ov_Object& described, Ov
         *key = named;
     if (named == Ov_FILL_STYLE || named == Ov_LINE_STYLE)
         return " color";
+    // The learner's tests of where an object lies fetch through the shared place holders.
+    if (Is_Place_Holder(Key_Holder::Holds_Type(slot) ? Key_Holder(slot) : Key_Holder()))
+        return named == Ov_TOP || named == Ov_Y1 ? " vertical position" : " horizontal position";
     if (named != Ov_VALUE)
         return " *NDY*";
     Ov_Value acted_on = context.Compute(described.Get_Without_Error(Ov_OBJECT_MODIFIED));

@@ -14,7 +14,8 @@ class Ov_Object;
 // acted on (its OBJECT_MODIFIED computed in the context, the first item of a list): a check
 // box " checkmark", a radio button " radio dot", a number field " numeric value", a text
 // field " string value", a deck " deck position", another object " *NDY*", none " value";
-// " *NDY*" for any other slot. The slot is also given back through `key` when asked for.
+// through the shared place holders " horizontal position" (LEFT, X1) and " vertical
+// position" (TOP, Y1); " *NDY*" for any other slot. The slot is also given back through `key` when asked for.
 const char* property_word(const Context& context, const Ov_Object& described, Ov_Slot_Key* key = nullptr);
 
 // The words of a value in a question, as text pieces: a list by its distinct items joined

@@ -61,7 +61,7 @@ extern Ov_Object Raise_Selected_Command;
 extern Ov_Object Group_Command;
 extern Ov_Object Ungroup_Command;
 
-// Makes the fifteen key holders (when not made yet) and the prototypes above: the Edit menu's
+// Makes the shared key holders (when not made yet) and the prototypes above: the Edit menu's
 // property commands, Contents_Command, New, Open, Save, Cut, Copy, Paste, Duplicate, Toggle,
 // Stop, Resize_Proto (registered), Gridding, Snapping, To Top, To Bottom, Lower, Raise, Group
 // and Ungroup. The event prototypes, the editing commands' module and the object prototypes

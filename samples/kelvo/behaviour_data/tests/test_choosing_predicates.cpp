@@ -8,6 +8,7 @@
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Choosing_Predicates.h"
 #include "behaviour_data/Examples.h"
+#include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/Object_Leaf.h"
 #include "descriptions/Number_Op.h"
@@ -15,6 +16,7 @@
 #include "descriptions/tests/Description_Test.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Prototypes.h"
+#include "Scoped_Value.h"
 
 namespace {
 
@@ -184,6 +186,48 @@ TEST_F(Drawing_Choice_Test, ObjectsInsideOneAnotherAreNotConnected)
     Chosen(List_Of({Value_Of(group), Value_Of(inner)}), Ov_Value_List::New_Empty_List());
     EXPECT_TRUE(Added(Connect_Test_Comand).empty());
     EXPECT_EQ(leaves.Length(), 0);
+}
+
+TEST_F(Drawing_Choice_Test, BranchStepTestsWhereEachObjectLies)
+{
+    ov_test::Scoped_Value<Key_Holder> left_holder{LEFT_Holder, Key_Holder("LEFT", Ov_LEFT)};
+    ov_test::Scoped_Value<Key_Holder> top_holder{TOP_Holder, Key_Holder("TOP", Ov_TOP)};
+    ov_test::Scoped_Value<Key_Holder> x1_holder{X1_Holder, Key_Holder("X1", Ov_X1)};
+    ov_test::Scoped_Value<Key_Holder> y1_holder{Y1_Holder, Key_Holder("Y1", Ov_Y1)};
+    Ov_Object box = Rectangle_In(drawing, 30, 40, 10, 10);
+    Ov_Object moved = Rectangle_In(drawing, 60, 40, 10, 10);
+    context.Slot_Access().Set_Slot(moved, Ov_LEFT, 5);  // where the demonstration moved it from
+    Ov_Object line = Line_In(drawing, 100, 2, 150, 60);
+    struct Case {
+        Ov_Object object;
+        bool selection_step;
+        std::string tests;  // holder=value, "itself" when fetched from the object itself
+    };
+    // A lone object is described by itself; the moved one is seen where it was.
+    const std::vector<Case> cases = {
+        {box, false, "LEFT=30 itself TOP=40 itself "},
+        {moved, false, "LEFT=5 itself TOP=40 itself "},
+        {line, false, "X1=100 itself Y1=2 itself "},
+        {box, true, ""},
+        {Named("lone"), false, ""},
+    };
+    for (const Case& row : cases) {
+        predicates = Ov_Value_List::New_Empty_List();
+        Ov_Value_List objects = List_Of({Value_Of(row.object)});
+        Chosen(objects, row.selection_step ? objects : Ov_Value_List::New_Empty_List());
+        std::string tests;
+        for (const Ov_Object& test : Added(Equal_Command)) {
+            Ov_Object fetch(test.Get(Ov_VALUE_1));
+            const Ov_Value& holder = fetch.Get(Ov_SLOT_FOR_VALUE, Ov_GET_ERROR_VALUE);
+            if (!Key_Holder::Holds_Type(holder) || !Is_Place_Holder(Key_Holder(holder)))
+                continue;
+            EXPECT_EQ(test.Get(BRANCH), Ov_Value(1));
+            EXPECT_EQ(test.Get(PRIMARY), Ov_Value(true));
+            tests += std::string(Key_Holder(holder).Get_Name()) + "=" + std::to_string(int(test.Get(Ov_VALUE_2))) +
+                     (fetch.Get(Ov_OBJECT_MODIFIED) == Value_Of(row.object) ? " itself " : " ");
+        }
+        EXPECT_EQ(tests, row.tests) << Printed(Value_Of(row.object));
+    }
 }
 
 TEST_F(Drawing_Choice_Test, SelectionStepTestsTheChosenObjectItselfAsTheObjectUnderTest)

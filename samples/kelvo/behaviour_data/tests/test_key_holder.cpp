@@ -74,10 +74,11 @@ TEST_F(Key_Holder_Test, TwoHoldersOfOneKeyAreUnequalAndLookUpsFindTheFirst)
 
 TEST_F(Key_Holder_Test, SharedHoldersAreMadeOnceInOrder)
 {
-    std::array<Key_Holder*, 16> shared = {&TEXT_Holder,  &FILENAME_Holder,    &LINE_STYLE_Holder,      &FILL_STYLE_Holder,
+    std::array<Key_Holder*, 20> shared = {&TEXT_Holder,  &FILENAME_Holder,    &LINE_STYLE_Holder,      &FILL_STYLE_Holder,
                                           &ANGLE1_Holder, &ANGLE2_Holder,      &FONT_Holder,            &VALUE_Holder,
                                           &LABEL_Holder,  &ACTIVE_Holder,      &TITLE_Holder,           &CREATE_RANK_Holder,
-                                          &TOP_CARD_Holder, &GRAPHICAL_PARTS_Holder, &PROTOTYPE_Holder, &Empty_Key_Holder};
+                                          &TOP_CARD_Holder, &GRAPHICAL_PARTS_Holder, &PROTOTYPE_Holder, &LEFT_Holder,
+                                          &TOP_Holder,    &X1_Holder,          &Y1_Holder,              &Empty_Key_Holder};
     std::vector<std::unique_ptr<ov_test::Scoped_Value<Key_Holder>>> kept;
     for (Key_Holder* holder : shared)
         kept.push_back(std::make_unique<ov_test::Scoped_Value<Key_Holder>>(*holder, Key_Holder()));
@@ -91,7 +92,10 @@ TEST_F(Key_Holder_Test, SharedHoldersAreMadeOnceInOrder)
         names += std::string(Key_Holder(list.Get()).Get_Name()) + " ";
     EXPECT_EQ(names,
               "TEXT FILENAME LINE_STYLE FILL_STYLE ANGLE1 ANGLE2 FONT VALUE LABEL ACTIVE TITLE CREATE_RANK TOP_CARD "
-              "GRAPHICAL_PARTS PROTOTYPE ");
+              "GRAPHICAL_PARTS PROTOTYPE LEFT TOP X1 Y1 ");
+    EXPECT_TRUE(Is_Place_Holder(Y1_Holder));
+    EXPECT_FALSE(Is_Place_Holder(Key_Holder("LEFT", Ov_LEFT)));  // only the shared ones
+    EXPECT_FALSE(Is_Place_Holder(Empty_Key_Holder));
     EXPECT_EQ(VALUE_Holder.Get_Key(), Ov_VALUE);
     EXPECT_EQ(TOP_CARD_Holder.Get_Key(), Ov_Get_Slot_Key("TOP_CARD"));
     EXPECT_EQ(find_key_holder(Ov_GRAPHICAL_PARTS), GRAPHICAL_PARTS_Holder);

@@ -8,11 +8,15 @@
 #include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Example.h"
 #include "behaviour_data/Examples.h"
+#include "behaviour_data/Global_Key_Holders.h"
+#include "behaviour_data/Key_Holder.h"
+#include "behaviour_data/Node.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "behaviour_data/Recording_Examples.h"
 #include "descriptions/geometry/tests/Drawing_Test.h"
 #include "descriptions/tests/Description_Test.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "Scoped_Value.h"
 
 namespace {
 
@@ -72,6 +76,59 @@ TEST_F(Recording_Test, BranchExampleStartsTheExamplesAndRecords)
     EXPECT_EQ(recorded.Get_Branch(), 1);
     EXPECT_EQ(recorded.Get_Values().Length(), predicates.Length());
     EXPECT_EQ(decision.Get(LAST_BRANCH), Ov_Value(1));
+}
+
+// A lone object marked where the behaviour must not run: what tells this situation from the
+// one the behaviour was demonstrated in is only where the object lies. The start example
+// gets the values of the situation the layer keeps, so a test that held in both (the
+// object's listed VALUE) has no gain and the test of its place is the one the tree asks.
+TEST_F(Recording_Test, BranchExampleJudgesTheStartExampleInTheFirstSituation)
+{
+    ov_test::Scoped_Value<Key_Holder> left{LEFT_Holder, Key_Holder("LEFT", Ov_LEFT)};
+    ov_test::Scoped_Value<Key_Holder> top{TOP_Holder, Key_Holder("TOP", Ov_TOP)};
+    Key_Holder number("VALUE", Ov_VALUE);
+    struct Case {
+        bool kept;       // the layer keeps the first situation
+        int first_left;  // where the object was then
+        bool values;     // the start example gets values
+    };
+    for (Case row : {Case{true, 120, true}, Case{false, 120, false}, Case{true, 300, false}}) {
+        SCOPED_TRACE(testing::Message() << "kept " << row.kept << ", then at " << row.first_left);
+        Ov_Object ball = Rectangle_In(drawing, 300, 120, 40, 40);
+        ball.Add(Ov_VALUE, 3).Add(VALUE_SLOTS, List_Value({Ov_Value(number.To_Wrapper())}));
+        Context_Slot_Access first;
+        first.Set_Slot(ball, Ov_LEFT, row.first_left);
+        Context_Slot_Access revision;
+        if (row.kept)
+            revision.Keep_Start_Situation(first);
+        Context revising(event, Ov_No_Value, revision);
+        Ov_Object decision = Decision();
+        ASSERT_EQ(Quietly([&] { return Add_Branch_Example(revising, decision, 1, List_Of({Value_Of(ball)}), leaves); }),
+                  0);
+        Ov_Value_List predicates(decision.Get(PREDICATES));
+        Keep(predicates);
+        Examples examples(decision.Get(EXAMPLES));
+        ASSERT_EQ(examples.Get_Examples().Length(), 2);
+        Example started(examples.Get_Examples().Get_First());
+        EXPECT_EQ(started.Get_Branch(), 0);
+        EXPECT_EQ(Context::Holds_Type(decision.Get(START_SITUATION, Ov_GET_ERROR_VALUE)), row.kept);
+        if (!row.values) {
+            EXPECT_EQ(started.Get_Values().Length(), 0);
+            continue;
+        }
+        Ov_Value_List then = started.Get_Values();
+        ASSERT_EQ(then.Length(), predicates.Length());
+        Node tree(examples.Make_Tree());
+        ASSERT_TRUE(tree.Is_Valid());
+        // Every test but the one of the left side held then as it does now.
+        for (int i = 0; i < predicates.Length(); ++i) {
+            Ov_Object fetch(Ov_Object(predicates.Get_Nth(i)).Get(Ov_VALUE_1));
+            bool of_left = Is_Instance_Of_Prototype(fetch, Fetch_Command) &&
+                           fetch.Get(Ov_SLOT_FOR_VALUE) == Ov_Value(LEFT_Holder.To_Wrapper());
+            EXPECT_EQ(then.Get_Nth(i), Ov_Value(!of_left)) << i;
+            EXPECT_EQ(tree.Get_Predicate() == i, of_left) << i;
+        }
+    }
 }
 
 TEST_F(Recording_Test, BranchExampleWithoutPredicatesChangesNothingUnlessTheNodeHasPending)

@@ -99,6 +99,22 @@ TEST_F(Value_Description_Test, AFetchReadsOnlyListedPropertiesAndTheCreationRank
     EXPECT_EQ(Computed(Fetch(Ov_Value(3), fill)).Get_Tag(), Ov_NO_VALUE_TAG);
 }
 
+TEST_F(Value_Description_Test, AFetchOfAPlaceReadsWhereTheObjectBehindAGhostLies)
+{
+    ov_test::Scoped_Value<Key_Holder> left_guard{LEFT_Holder, Key_Holder("LEFT", Ov_LEFT)};
+    Ov_Object ball = Object_With("ball", 1, {fill});
+    ball.Add(Ov_LEFT, 120);
+    // Where the ball was before the last step.
+    Ov_Object ghost = Object_With("ghost", 1, {fill});
+    ghost.Add(Ov_LEFT, 300).Add(ACTUAL_OBJECT, Value_Of(ball));
+
+    EXPECT_EQ(Computed(Fetch(Value_Of(ball), LEFT_Holder)), 120);
+    EXPECT_EQ(Computed(Fetch(Value_Of(ghost), LEFT_Holder)), 120);
+    // Only the shared holder of the place is answered, the slots not being listed.
+    EXPECT_EQ(Computed(Fetch(Value_Of(ball), Key_Holder("LEFT", Ov_LEFT))).Get_Tag(), Ov_NO_VALUE_TAG);
+    EXPECT_EQ(Computed(Fetch(Value_Of(Named("bare")), LEFT_Holder)).Get_Tag(), Ov_NO_VALUE_TAG);
+}
+
 TEST_F(Value_Description_Test, AFetchOverAListGivesOneValuePerObjectAndSeesThroughReverseMarkers)
 {
     Ov_Object a = Object_With("a", 1, {fill});

@@ -5,6 +5,7 @@
 
 #include "Event_Test.h"
 #include "Scoped_Value.h"
+#include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/Ov_Command_Slot_Keys.h"
@@ -95,6 +96,16 @@ TEST_F(Words_Test, TheWordOfAValueFollowsTheObjectActedOn)
         Ov_Slot_Key told{};
         EXPECT_STREQ(property_word(context, action, &told), one.word) << Printed(one.acted_on);
         EXPECT_EQ(told, one.key);
+    }
+
+    // The learner's tests of where an object lies fetch through the shared place holders.
+    ov_test::Scoped_Value<Ov_Value_List> holders{Key_Holder_List(), Ov_Value_List::New_Empty_List()};
+    ov_test::Scoped_Value<Key_Holder> left{LEFT_Holder, Key_Holder("LEFT", Ov_LEFT)};
+    ov_test::Scoped_Value<Key_Holder> top{TOP_Holder, Key_Holder("TOP", Ov_TOP)};
+    for (auto [holder, word] : {std::pair{&LEFT_Holder, " horizontal position"}, {&TOP_Holder, " vertical position"}}) {
+        Ov_Object fetch = Made(Fetch_Command);
+        fetch.Set(Ov_SLOT_FOR_VALUE, Ov_Value(holder->To_Wrapper()));
+        EXPECT_STREQ(property_word(context, fetch), word);
     }
 }
 
