@@ -1,7 +1,8 @@
 // The demonstrate-and-learn cycle through the window system, driven by injected input only:
 // draw a ball with the palette's circle, drop a click arrow on it, demonstrate a move with
 // "Do Something!" and "Done", run the learnt behaviour by clicking the ball in mouse mode,
-// then stop it where it must not move and answer the question until a decision is learnt.
+// then stop it where it must not move and answer the question until a decision is learnt:
+// from then on a click leaves the ball where it was stopped and still moves it elsewhere.
 // Points are the drawing area's. The same script runs on a display under a virtual X server
 // (ctest's kelvo_demonstration_cycle_under_xvfb), where the window must show the reviewed
 // picture right after the demonstrated move.
@@ -171,8 +172,10 @@ TEST_F(Demonstration_Cycle_Test, DrawDropAnArrowDemonstrateAndRun)
     Expect_At(ball, {300, 120});
     ASSERT_TRUE(editor.Click_Button("Done"));
     for (int round = 0; round < 5 && editor.Dialog() == 4; ++round) {
+        // Clear of the click arrow, which lies over the ball's middle.
         if (!Marked(ball))
-            editor.Right_Click(Centre(ball));
+            editor.Right_Click(editor.In_Window({335, 140}));
+        ASSERT_TRUE(Marked(ball));
         ASSERT_TRUE(editor.Click_Button("Learn"));
     }
     ASSERT_EQ(editor.Dialog(), 0) << "dialog " << editor.Dialog() << ": "
@@ -194,6 +197,10 @@ TEST_F(Demonstration_Cycle_Test, DrawDropAnArrowDemonstrateAndRun)
     EXPECT_THAT(texts, testing::Contains("DECISION_TREE"));
     EXPECT_THAT(texts, testing::Contains(testing::HasSubstr("Node")));
 
+    // Where it was stopped a click leaves it; back at the start a click still moves it.
+    editor.Click_Mode(true);
+    editor.Click(editor.In_Window({310, 130}));
+    Expect_At(ball, {300, 120});
     editor.Click_Mode(false);
     editor.Click(editor.In_Window({310, 130}));
     editor.Drag({310, 130}, {130, 130});
