@@ -6,8 +6,17 @@
 #include <iostream>
 #include <string>
 
+#include "object_types/card_editor/Card_Editor_Module.h"
 #include "platform_windows/Ov_Win_Main.h"
 #include "shell/Editor_Start_Up.h"
+
+namespace {
+
+// The card editor sits above the shell, which reaches it through hooks that its module
+// installs; linking the module gives the program its card editor.
+[[gnu::used]] Ov_Module_Init_Entry* const* const card_editor_link = &Card_Editor_Module;
+
+}  // namespace
 
 int main(int argument_count, char** arguments)
 {

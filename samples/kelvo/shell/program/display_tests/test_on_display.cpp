@@ -21,6 +21,7 @@
 #include "graphics/Ov_Main_Loop.h"
 #include "graphics/Ov_Window_Surface.h"
 #include "object_types/Object_Prototypes.h"
+#include "object_types/card_editor/Card_Editor_Module.h"
 #include "objects/Ov_Time.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Event_Wait.h"
@@ -33,6 +34,9 @@
 namespace {
 
 const std::filesystem::path Pictures = KELVO_DISPLAY_PICTURES;
+
+// The program has its card editor.
+[[gnu::used]] Ov_Module_Init_Entry* const* const card_editor_link = &Card_Editor_Module;
 
 bool On_A_Display()
 {
