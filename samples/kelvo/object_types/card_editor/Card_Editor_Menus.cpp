@@ -7,6 +7,7 @@
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "editing/Ov_Editing_Commands.h"
 #include "graphics/Ov_Formula_Makers.h"
+#include "object_types/card_editor/Card_Editor_Commands.h"
 #include "object_types/card_editor/Card_Editor_Formulas.h"
 #include "shell/Command_Prototypes.h"
 #include "shell/Edit_Menu_Prototypes.h"
@@ -70,14 +71,21 @@ Ov_Object Card_Menu()
     return Menu("Card Creator Menu", "Card", Entries({new_card, delete_card, Separator(), close}));
 }
 
-// FIXME: the marked-objects and shuffle entries join here once their commands exist.
-Ov_Object Edit_Menu()
+Ov_Object Kept(const Ov_Object& entry)
+{
+    made_objects.push_back(entry);
+    return entry;
+}
+
+Ov_Object Edit_Menu(const Card_Editor_Menu_Parts& parts)
 {
     return Menu("Card Edit Menu", "Edit",
                 Entries({Entry(Undo_Command, "undo"), Entry(Redo_Command, "redo"), Separator(),
                          Selecting(Cut_Command, "cut"), Selecting(Copy_Command, "copy"),
                          Selecting(Paste_Command, "paste"), Selecting(Duplicate_Command, "duplicate"), Separator(),
-                         Separator(), Selecting(Edit_Prop_Command), Selecting(Edit_Font_Command)}));
+                         Kept(make_highlight_item_command(parts.behavior_control)),
+                         Kept(make_shuffle_deck_command()), Separator(), Selecting(Edit_Prop_Command),
+                         Selecting(Edit_Font_Command)}));
 }
 
 Ov_Object Arrange_Menu(const Card_Editor_Menu_Parts& parts)
@@ -97,7 +105,7 @@ Ov_Object Arrange_Menu(const Card_Editor_Menu_Parts& parts)
 Ov_Value make_card_editor_menus(const Card_Editor_Menu_Parts& parts)
 {
     Ov_Object card = Card_Menu();
-    Ov_Object edit = Edit_Menu();
+    Ov_Object edit = Edit_Menu(parts);
     Ov_Object arrange = Arrange_Menu(parts);
     return Entries({card, edit, arrange});
 }

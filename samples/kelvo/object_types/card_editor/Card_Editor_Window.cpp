@@ -20,6 +20,7 @@
 #include "object_types/Card_Slot_Keys.h"
 #include "object_types/Dialog_Slot_Keys.h"
 #include "object_types/Object_Visibility.h"
+#include "object_types/card_editor/Card_Editor_Deck_View.h"
 #include "object_types/card_editor/Card_Editor_Formulas.h"
 #include "object_types/card_editor/Card_Editor_Menus.h"
 #include "object_types/card_editor/Card_Editor_Pools.h"
@@ -44,15 +45,6 @@ struct Editor_Parts {
     Ov_Object color_dialog;
     Ov_Object guide_dialog;
 };
-
-Ov_Object Gray_Border()
-{
-    Ov_Object border = Border_Rectangle.Create();
-    border.Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH))
-        .Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT))
-        .Set(Ov_FILL_STYLE, Ov_Motif_Gray.To_Wrapper());
-    return border;
-}
 
 Ov_Object& Selection_From_Owner(Ov_Object& object)
 {
@@ -163,7 +155,7 @@ Ov_Object Tool_Panel_Area(const Editor_Parts& parts)
         .Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH))
         .Set(Ov_HEIGHT, Ov_From_Part(PART, Ov_HEIGHT));
     Selection_From_Owner(area);
-    area.Add_Part(Gray_Border()).Add_Part(PART, holder);
+    area.Add_Part(make_gray_border()).Add_Part(PART, holder);
     return area;
 }
 
@@ -216,14 +208,6 @@ Ov_Object Work_Row(const Editor_Parts& parts)
     return row;
 }
 
-// FIXME: stands in for the deck area until the deck view exists: hidden, no height.
-Ov_Object Deck_Area(const Editor_Parts&)
-{
-    Ov_Object area = Ov_Group.Create();
-    area.Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH)).Set(Ov_HEIGHT, 0).Set(Ov_VISIBLE, false);
-    return area;
-}
-
 Ov_Object Menu_Bar_Of_Editor(const Editor_Parts& parts)
 {
     Ov_Object bar = Menu_Bar.Create("menu bar");
@@ -247,7 +231,7 @@ Ov_Object Layout(const Editor_Parts& parts)
     layout.Add_Part(Menu_Bar_Of_Editor(parts))
         .Add_Part(PART2, Tool_Panel_Area(parts))
         .Add_Part(PART, Work_Row(parts))
-        .Add_Part(Deck_Area(parts));
+        .Add_Part(make_card_editor_deck_area(parts.behavior_control));
     return layout;
 }
 
