@@ -63,6 +63,16 @@ protected:
     {
         return Contains(editor.menubar.Get(Ov_MULTI_SELECTIONS), Widget(window));
     }
+    // The user chooses the entry of the editor's menu as from the main menu bar: press on the
+    // menu, drag to the entry, release there.
+    void Choose_In(const Ov_Object& window, int bar_rank, int rank)
+    {
+        Ov_Object bar_item = Item(Editor_Menu_Bar(window), bar_rank);
+        Press_At(program_test::Middle_Of(bar_item));
+        Ov_Object entry = Item(Ov_Pop_Up_Menu_Of(bar_item.Get_Object(Ov_SUB_MENU)), rank);
+        Move_To(program_test::Middle_Of(entry));
+        Release_At(program_test::Middle_Of(entry));
+    }
     Ov_Object Only_Open_Editor() const
     {
         EXPECT_EQ(open_card_editors().size(), 1u);
