@@ -1,5 +1,8 @@
 #include "objects/Formula_Constraint.h"
 
+#include <array>
+#include <unordered_map>
+
 #include "objects/Explicit_Set.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Fixed_Size_Pool.h"
@@ -120,29 +123,106 @@ void Formula_Constraint::Slot_Event(int event, Ov_Slot)
         slot->Forward_Slot_Event(event);
 }
 
+namespace {
+
+// A walk longer than this to the node of a slot that went away makes an index of the
+// formula's nodes by slot.
+constexpr int Long_Walk = 64;
+
+// The nodes of a formula by the slot they name, for the few formulas whose read slots went
+// away after a long walk. The slots a formula read often go away one after another: the
+// parts of a group it measures destroyed in turn, last read first. Walking the formula's
+// list from its head to each of them would take n * n steps for n slots; with the index
+// each is found at once. An index is dropped as soon as its formula changes its list. A
+// few at once, since one slot read by several formulas tells them in turn.
+struct Node_Index {
+    const Formula_Constraint* formula = nullptr;
+    std::unordered_multimap<const Ov_Slot_Data*, Ov_Dependency_Node*> nodes;
+};
+
+// Made on first use and kept for the whole run: formulas are removed until the very end.
+std::array<Node_Index, 4>& Node_Indexes()
+{
+    static auto* indexes = new std::array<Node_Index, 4>;
+    return *indexes;
+}
+
+Node_Index* Node_Index_Of(const Formula_Constraint* formula)
+{
+    for (Node_Index& index : Node_Indexes())
+        if (index.formula == formula)
+            return &index;
+    return nullptr;
+}
+
+void Drop_Node_Index(const Formula_Constraint* formula)
+{
+    if (Node_Index* index = Node_Index_Of(formula)) {
+        index->formula = nullptr;
+        index->nodes.clear();
+    }
+}
+
+void Make_Node_Index(const Formula_Constraint* formula)
+{
+    static std::size_t next = 0;
+    Node_Index& index = Node_Indexes()[next];
+    next = (next + 1) % Node_Indexes().size();
+    index.formula = formula;
+    index.nodes.clear();
+    for (Ov_Dependency_Node* node = formula->First_Dependency(); node; node = node->next)
+        if (node->slot)
+            index.nodes.emplace(node->slot, node);
+}
+
+// Whether the node names the slot through an entry the slot has just unlinked (it frees
+// the entry only after telling the formula). An entry still on the slot's list has one
+// before it (link_a) or heads it, so the list, which a slot read by thousands of formulas
+// makes long, is not walked.
+bool Names_Removed_Entry(const Ov_Dependency_Node* node, const Ov_Slot_Data* slot)
+{
+    if (node->slot != slot)
+        return false;
+    const Ov_Constraint_Entry* entry = node->entry;
+    return !entry || !(entry->link_a || slot->dependencies == entry);
+}
+
+}  // namespace
+
 void Formula_Constraint::Dependency_Removed(Ov_Slot read)
 {
     if (clearing)
         return;
-    // The slot has already let go of the entry: the node whose entry is no longer among
-    // the slot's dependents is the one removed. (A slot read at two places has two.)
+    // The node whose entry the slot let go of is cleared. (A slot read at two places has
+    // two nodes, one of them removed.)
     Ov_Slot_Data* record = read.Get_Data();
-    for (Ov_Dependency_Node* node = dependencies; node; node = node->next) {
-        if (node->slot != record)
-            continue;
-        bool still_there = false;
-        for (Ov_Constraint_Entry* entry = record->dependencies; entry && !still_there; entry = entry->link_b)
-            still_there = entry == node->entry;
-        if (!still_there) {
-            node->slot = nullptr;
-            node->entry = nullptr;
-            return;
+    Ov_Dependency_Node* found = nullptr;
+    int walked = 0;
+    if (Node_Index* index = Node_Index_Of(this)) {
+        auto [first, last] = index->nodes.equal_range(record);
+        for (auto named = first; named != last; ++named) {
+            if (Names_Removed_Entry(named->second, record)) {
+                found = named->second;
+                index->nodes.erase(named);
+                break;
+            }
         }
+    } else {
+        for (Ov_Dependency_Node* node = dependencies; node && !found; node = node->next, ++walked)
+            if (Names_Removed_Entry(node, record))
+                found = node;
     }
+    if (!found)
+        return;
+    found->slot = nullptr;
+    found->entry = nullptr;
+    if (walked > Long_Walk)
+        Make_Node_Index(this);
 }
 
 Ov_Dependency_Node* Formula_Constraint::Append_Dependency(Ov_Dependency_Node* after, Ov_Slot_Data* read)
 {
+    Drop_Node_Index(this);
     Ov_Dependency_Node* node = Ov_Pool_Of<Ov_Dependency_Node>().New<Ov_Dependency_Node>();
     node->slot = read;
     (after ? after->next : dependencies) = node;
@@ -152,6 +232,7 @@ Ov_Dependency_Node* Formula_Constraint::Append_Dependency(Ov_Dependency_Node* af
 
 void Formula_Constraint::Repoint_Dependency(Ov_Dependency_Node* node, Ov_Slot_Data* read)
 {
+    Drop_Node_Index(this);
     clearing = true;
     if (node->slot && node->entry)
         node->slot->Remove_Dependency(node->entry);
@@ -169,6 +250,7 @@ void Formula_Constraint::Cut_Dependencies(Ov_Dependency_Node* last_kept, Ov_Depe
 
 void Formula_Constraint::Drop_Dependencies(Ov_Dependency_Node* first)
 {
+    Drop_Node_Index(this);
     clearing = true;
     for (Ov_Dependency_Node* node = first; node;) {
         Ov_Dependency_Node* next = node->next;

@@ -383,8 +383,10 @@ void Ov_Slot_Data::Remove_Dependency(Ov_Constraint_Entry* entry)
         return;
     Unlink_Dependency(entry);
     Ov_Constraint* dependent = entry->item;
-    Entry_Pool().Delete(entry);
+    // The dependent is told while the entry, off the list, is not yet back in its pool: one
+    // that reads the slot at several places finds the entry that went by its being unlinked.
     dependent->Dependency_Removed(Ov_Slot(this));
+    Entry_Pool().Delete(entry);
 }
 
 void Ov_Slot_Data::Remove_All_Dependencies()

@@ -2,6 +2,7 @@
 // explicit sets against persistent formulas, instancing and copying, the formula kinds
 // and data.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_String.h"
+#include "objects/Ov_Value_List.h"
 
 namespace {
 
@@ -490,6 +492,117 @@ TEST_F(Formulas, AReadSlotThatGoesAwayIsSkippedByTheIterator)
     EXPECT_EQ(Dependencies(object, RESULT), (std::vector<Ov_Slot_Key>{B, SOURCE}));
     object.Set(B, 2);
     EXPECT_EQ(object.Get_Slot_Type(RESULT), Ov_INVALID_FORMULA_ERROR_TAG) << "the destroyed source reads as null";
+}
+
+// Reads the source's A, B and A again, with SOURCE before each: two nodes on A. A missing
+// slot counts 0.
+Ov_Formula source_a_b_a([](Ov_Object& self) {
+    ++evaluations;
+    auto read = [&self](Ov_Slot_Key key) {
+        const Ov_Value& value = self.Get_Object(SOURCE).Get(key, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
+        return value.Get_Tag() == Ov_ZERO_TAG ? 0 : static_cast<int>(value);
+    };
+    int sum = read(A);
+    sum += read(B);
+    return sum + read(A);
+}, "source_a_b_a");
+
+TEST_F(Formulas, ASlotThatManyFormulasReadAtTwoPlacesLosesTheRightNodeOfEach)
+{
+    Ov_Object source = ROOT.Create("Widely_Read");
+    source.Add(A, 1).Add(B, 10);
+    std::vector<Ov_Object> readers;
+    for (int i = 0; i < 200; ++i) {
+        Ov_Object reader = ROOT.Create("Reader");
+        reader.Add(SOURCE, source).Add(RESULT, source_a_b_a);
+        EXPECT_EQ(reader.Get(RESULT), 12);
+        readers.push_back(reader);
+    }
+    const std::vector<Ov_Slot_Key> all_reads{SOURCE, A, SOURCE, B, SOURCE, A};
+    EXPECT_EQ(Dependencies(readers[0], RESULT), all_reads);
+    EXPECT_EQ(Dependents(source, A), 400);
+
+    // Taking one entry off the slot from outside clears that node alone: the first read of
+    // A stays and still makes the formula follow A.
+    Ov_Constraint_Iterator constraints(readers[7].Get_Slot(RESULT));
+    constraints.Start();
+    Ov_Dependency_Node* last_a = Formula_Constraint::Data_Of(constraints.Get())->First_Dependency();
+    for (int i = 0; i < 5; ++i)
+        last_a = last_a->next;
+    source.Get_Slot(A).Remove_Dependency(last_a->entry);
+    EXPECT_EQ(Dependencies(readers[7], RESULT), (std::vector<Ov_Slot_Key>{SOURCE, A, SOURCE, B, SOURCE}));
+    EXPECT_EQ(Dependencies(readers[8], RESULT), all_reads);
+    source.Set(A, 2);
+    evaluations = 0;
+    for (const Ov_Object& reader : readers)
+        EXPECT_EQ(reader.Get(RESULT), 14);
+    EXPECT_EQ(evaluations, 200);
+
+    // The slot going away clears both nodes of every formula; B still reaches them all.
+    source.Remove_Slot(A);
+    EXPECT_EQ(Dependencies(readers[0], RESULT), (std::vector<Ov_Slot_Key>{SOURCE, SOURCE, B, SOURCE}));
+    EXPECT_EQ(Dependencies(readers[7], RESULT), (std::vector<Ov_Slot_Key>{SOURCE, SOURCE, B, SOURCE}));
+    source.Set(B, 20);
+    evaluations = 0;
+    for (const Ov_Object& reader : readers)
+        EXPECT_EQ(reader.Get(RESULT), 20);
+    EXPECT_EQ(evaluations, 200);
+}
+
+// The sum of A over the objects listed in SOURCE; a missing A counts 0.
+Ov_Formula sum_of_sources_a([](Ov_Object& self) {
+    ++evaluations;
+    int sum = 0;
+    Ov_Value_List sources = self.Get(SOURCE);
+    for (sources.Start(); !sources.Past_Last(); sources.Next()) {
+        const Ov_Value& a = Ov_Object(sources.Get()).Get(A, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
+        sum += a.Get_Tag() == Ov_ZERO_TAG ? 0 : static_cast<int>(a);
+    }
+    return sum;
+}, "sum_of_sources_a");
+
+TEST_F(Formulas, AFormulaReadingManySlotsLosesEachAsItGoesInEitherOrder)
+{
+    std::vector<Ov_Object> sources;
+    Ov_Value_List list = Ov_Value_List::New_Empty_List();
+    for (int i = 0; i < 150; ++i) {
+        sources.push_back(ROOT.Create("Summed_Source"));
+        sources.back().Add(A, 1);
+        list.Add(sources.back().To_Wrapper());
+    }
+    Ov_Object reader = ROOT.Create("Summing");
+    reader.Add(SOURCE, list.To_Wrapper()).Add(RESULT, sum_of_sources_a);
+    EXPECT_EQ(reader.Get(RESULT), 150);
+    // The objects whose A the formula still reads, in read order.
+    auto owners_read = [&reader] {
+        Ov_Constraint_Iterator constraints(reader.Get_Slot(RESULT));
+        constraints.Start();
+        Ov_Depends_Iterator reads(Formula_Constraint::Data_Of(constraints.Get()));
+        std::vector<Ov_Object> owners;
+        for (reads.Next(); !reads.Past_Last(); reads.Next())
+            if (reads.Get().Get_Key() == A)
+                owners.push_back(reads.Get().Get_Owner());
+        return owners;
+    };
+    auto sources_from = [&sources](std::size_t first, std::size_t last) {
+        return std::vector<Ov_Object>(sources.begin() + std::ptrdiff_t(first), sources.begin() + std::ptrdiff_t(last));
+    };
+    // Last read first.
+    for (std::size_t i = 150; i-- > 100;)
+        sources[i].Remove_Slot(A);
+    EXPECT_EQ(owners_read(), sources_from(0, 100));
+    sources[5].Set(A, 3);
+    EXPECT_EQ(reader.Get(RESULT), 102);
+    // Read again, the missing slots included (a slot added there later is followed); now
+    // first read first.
+    EXPECT_EQ(owners_read(), sources_from(0, 150));
+    for (std::size_t i = 0; i < 50; ++i)
+        sources[i].Remove_Slot(A);
+    EXPECT_EQ(owners_read(), sources_from(50, 150));
+    sources[60].Set(A, 5);
+    EXPECT_EQ(reader.Get(RESULT), 54);
+    sources[120].Add(A, 7);
+    EXPECT_EQ(reader.Get(RESULT), 61);
 }
 
 // [SECTION] Kinds, data and names
