@@ -1,6 +1,7 @@
 #include "graphics/Ov_Aggregate.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Reads_internal.h"
@@ -11,6 +12,7 @@
 #include "graphics/Ov_Redraw.h"
 #include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Demon_Set.h"
+#include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Drawonable.h"
 
@@ -39,6 +41,24 @@ void Ov_Clip_Rect_To_Owner(int l, int t, int w, int h, int owner_left, int owner
     out_h = Ov_Clamped_Coordinate(owner_top + std::min(std::int64_t{t} + h, std::int64_t{owner_height}) - y);
 }
 
+namespace {
+
+// The group's size along one side for cutting a part's area to it, or no limit while that
+// size waits to be recomputed. A group sized by its parts has its size invalidated by every
+// part added or removed, and a removed part reports its area at once: measuring all the
+// other parts again for each report would make removing n parts take n * n reads. The area
+// sent up uncut is only larger, and the drawing cuts parts to the group's box anyway; when
+// the size changes, the group reports its own old and new box.
+int Clipping_Size(const Ov_Object& group, Ov_Slot_Key key)
+{
+    const Ov_Slot_Data* slot = group.Get_Data() ? group.Get_Data()->Find_Slot(key) : nullptr;
+    if (slot && slot->Needs_Validation())
+        return INT32_MAX;
+    return Ov_Quiet_Int(group, key);
+}
+
+}  // namespace
+
 void aggregate_invalid(Ov_Object group, Ov_Object, int left, int top, int width, int height)
 {
     Ov_Object owner = Ov_Quiet_Owner(group);
@@ -46,7 +66,7 @@ void aggregate_invalid(Ov_Object group, Ov_Object, int left, int top, int width,
         return;
     int x, y, w, h;
     Ov_Clip_Rect_To_Owner(left, top, width, height, Ov_Quiet_Int(group, Ov_LEFT), Ov_Quiet_Int(group, Ov_TOP),
-                          Ov_Quiet_Int(group, Ov_WIDTH), Ov_Quiet_Int(group, Ov_HEIGHT), x, y, w, h);
+                          Clipping_Size(group, Ov_WIDTH), Clipping_Size(group, Ov_HEIGHT), x, y, w, h);
     if (w > 0 && h > 0)
         Ov_Invalidate_Part(owner, group, x, y, w, h);
 }

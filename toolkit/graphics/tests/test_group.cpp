@@ -2,9 +2,14 @@
 // passing changed areas up clipped to the group, instances and copies with their own parts,
 // flip books, fade groups and resize-parts groups.
 
+#include <algorithm>
+
 #include "Group_Test.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Point_In.h"
+#include "graphics/Ov_Redraw.h"
+#include "objects/Ov_Demon_Queue.h"
+#include "objects/Ov_Formula.h"
 #include "objects/Ov_Value_List.h"
 
 using namespace graphics_test;
@@ -118,6 +123,44 @@ TEST_F(Group_Drawing_Test, NestedGroupsReportThroughEachOther)
     Update();
     EXPECT_THAT(Lines_Starting("win Clip"), ElementsAre("win Clip 35,35,11,10"));
     EXPECT_THAT(Lines_Starting("win Rect"), ElementsAre("win Rect 36,35,10,10"));
+}
+
+int part_measures = 0;
+
+// The far right edge of the group's parts, counting its evaluations.
+Ov_Formula counted_width_of_parts([](Ov_Object& self) {
+    ++part_measures;
+    int extent = 0;
+    for (const Ov_Object& part : Objects_In(self.Get(Ov_GRAPHICAL_PARTS)))
+        extent = std::max(extent, int(part.Get(Ov_LEFT)) + int(part.Get(Ov_WIDTH)));
+    return extent;
+}, "counted_width_of_parts");
+
+TEST_F(Group_Drawing_Test, PartsDestroyedWhileDemonsWaitAreRedrawnWithoutMeasuringTheGroupForEach)
+{
+    Ov_Object group = Group_In(window, 30, 20, 0, 50);
+    group.Set(Ov_WIDTH, counted_width_of_parts);
+    Box_In(group, 0, 5, 10, 10);
+    std::vector<Ov_Object> doomed;
+    for (int i = 1; i <= 20; ++i)
+        doomed.push_back(Box_In(group, 10 * i, 5, 10, 10));
+    Update();
+    ASSERT_EQ(int(group.Get(Ov_WIDTH)), 210);
+    surface_log.clear();
+    part_measures = 0;
+    {
+        // As when a map drops its parts while its formula runs: each part reports its area
+        // as it goes, while the group's size waits to be recomputed.
+        Ov_Prevent_Invoke_Guard demons_wait(Ov_Graphics_Demon_Queue());
+        for (Ov_Object& part : doomed)
+            part.Destroy();
+    }
+    Update();
+    EXPECT_LE(part_measures, 2);
+    // Where the parts were, within the group's old box, is redrawn; the part left is drawn.
+    EXPECT_THAT(Lines_Starting("win Clip"), ElementsAre("win Clip 30,20,210,50"));
+    EXPECT_THAT(Lines_Starting("win Rect"), ElementsAre("win Rect 30,25,10,10"));
+    EXPECT_EQ(int(group.Get(Ov_WIDTH)), 10);
 }
 
 TEST_F(Group_Drawing_Test, HitTestsFindThePartsOfGroupsUnlessTheyPretendToBeLeaves)
