@@ -1,5 +1,6 @@
 #include "graphics/Ov_Graphical_Parts.h"
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -142,6 +143,62 @@ void Renumber_From_Current(Ov_Value_List& list, int rank)
         Ov_Object_In(list.Get()).Set(Ov_RANK, rank++);
 }
 
+// Moves the list's current item that many items on (back when negative).
+void Step(Ov_Value_List& list, int steps)
+{
+    for (; steps > 0; --steps)
+        list.Next();
+    for (; steps < 0; ++steps)
+        list.Prev();
+}
+
+// Whether the list's current item is the part.
+bool Current_Is(const Ov_Value_List& list, const Ov_Object& part)
+{
+    const Ov_Value& item = list.Get();
+    return item.Get_Tag() == Ov_OBJECT_TAG && item.Payload_Wrapper() == part.Get_Data();
+}
+
+// Puts the object right above (or below) the reference when both ranks lead to them, as
+// they do unless set by hand: the list is walked once to the object, and from there only
+// over the parts from the object's old place to its new one, which are the only ones to
+// change rank and the only ones renumbered. Moving a part next to its neighbour in a long
+// list then sets two ranks rather than them all. False, changing nothing, otherwise.
+bool Move_By_Ranks(Ov_Value_List& list, const Ov_Object& object, const Ov_Object& reference, bool above)
+{
+    int length = list.Length();
+    int from = Ov_Quiet_Int(object, Ov_RANK);
+    int reference_rank = Ov_Quiet_Int(reference, Ov_RANK);
+    if (from < 0 || from >= length || reference_rank < 0 || reference_rank >= length)
+        return false;
+    list.Move_Nth(from);
+    if (!Current_Is(list, object))
+        return false;
+    Step(list, reference_rank - from);
+    if (!Current_Is(list, reference))
+        return false;
+    Step(list, from - reference_rank);
+    list.Delete(false);
+    // The item before the object is current now (none when the object was first).
+    if (reference_rank > from)
+        --reference_rank;
+    if (from == 0) {
+        list.Start();
+        Step(list, reference_rank);
+    } else {
+        Step(list, reference_rank - (from - 1));
+    }
+    list.Insert(object.To_Wrapper(), above, false);
+    // The reference, still current, is right below or above the object's new place.
+    int to = above ? reference_rank + 1 : reference_rank;
+    int current = above ? to - 1 : to + 1;
+    int first = std::min(from, to), last = std::max(from, to);
+    Step(list, first - current);
+    for (int rank = first; rank <= last; ++rank, list.Next())
+        Ov_Object_In(list.Get()).Set(Ov_RANK, rank);
+    return true;
+}
+
 // After a restack: the owner's list is announced as changed and the part redrawn in place.
 void Note_Restacked(const Ov_Object& owner, const Ov_Object& part)
 {
@@ -241,14 +298,16 @@ void Ov_Move_Object(const Ov_Object& object, const Ov_Object& reference, bool ab
             Ov_Fatal_Error();
         }
         Ov_Value_List list = Own_Parts_List(owner);
-        // Both must be listed; a part that is not stays where it is.
-        if (!list.Find(reference.To_Wrapper()) || !list.Find(object.To_Wrapper()))
-            return;
-        list.Delete(false);
-        list.Find(reference.To_Wrapper());
-        list.Insert(object.To_Wrapper(), above, false);
-        list.Start();
-        Renumber_From_Current(list, 0);
+        if (!Move_By_Ranks(list, object, reference, above)) {
+            // Both must be listed; a part that is not stays where it is.
+            if (!list.Find(reference.To_Wrapper()) || !list.Find(object.To_Wrapper()))
+                return;
+            list.Delete(false);
+            list.Find(reference.To_Wrapper());
+            list.Insert(object.To_Wrapper(), above, false);
+            list.Start();
+            Renumber_From_Current(list, 0);
+        }
         Note_Restacked(owner, object);
     } else if (object.Is_Instance_Of(Ov_Window)) {
         if (!reference.Is_Instance_Of(Ov_Window)) {

@@ -2,6 +2,9 @@
 // what gets queued and redrawn; windows raised and lowered on their surfaces; the misuse
 // that ends the program.
 
+#include <algorithm>
+#include <random>
+
 #include "Graphics_Test.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "objects/Ov_Value_List.h"
@@ -69,6 +72,44 @@ TEST_F(Stacking_Test, MoveObjectPutsThePartNextToTheReference)
     for (const Case& c : cases) {
         Ov_Move_Object(*c.moved, *c.reference, c.above);
         EXPECT_EQ(Order(), c.order);
+    }
+}
+
+TEST_F(Stacking_Test, MovesAcrossManyPartsLeaveEveryRankItsIndexEvenAfterARankSetByHand)
+{
+    std::vector<Ov_Object> more;
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+        more.push_back(Box_In(window, 40, 40));
+        more.back().Set_Name(name);
+    }
+    Ov_Object &a = more[0], &b = more[1], &d = more[3], &e = more[4];
+    Ov_Move_Object(x, d, true);
+    EXPECT_THAT(Order(), ElementsAre("Y0", "Z1", "A2", "B3", "C4", "D5", "X6", "E7"));
+    Ov_Move_Object(e, y, false);
+    EXPECT_THAT(Order(), ElementsAre("E0", "Y1", "Z2", "A3", "B4", "C5", "D6", "X7"));
+    Ov_Move_Object(a, d, false);
+    EXPECT_THAT(Order(), ElementsAre("E0", "Y1", "Z2", "B3", "C4", "A5", "D6", "X7"));
+    // A rank that does not lead to the part: the part is searched for, and every rank set.
+    b.Set(Ov_RANK, 6);
+    Ov_Move_Object(b, e, false);
+    EXPECT_THAT(Order(), ElementsAre("B0", "E1", "Y2", "Z3", "C4", "A5", "D6", "X7"));
+
+    // Any part next to any other, against a plain list of the names.
+    std::vector<Ov_Object> parts{b, e, y, z, more[2], a, d, x};
+    std::mt19937 random(7);
+    for (int move = 0; move < 200; ++move) {
+        std::size_t moved = random() % parts.size(), reference = random() % (parts.size() - 1);
+        reference += reference >= moved;
+        bool above = random() % 2;
+        Ov_Object object = parts[moved], target = parts[reference];
+        Ov_Move_Object(object, target, above);
+        parts.erase(parts.begin() + std::ptrdiff_t(moved));
+        auto at = std::find(parts.begin(), parts.end(), target);
+        parts.insert(above ? at + 1 : at, object);
+        std::vector<std::string> expected;
+        for (std::size_t rank = 0; rank < parts.size(); ++rank)
+            expected.push_back(std::string(parts[rank].Get_Name()) + std::to_string(rank));
+        ASSERT_EQ(Order(), expected) << "move " << move;
     }
 }
 
