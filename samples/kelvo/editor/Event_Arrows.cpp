@@ -223,49 +223,43 @@ void drop_do(Ov_Object command, Ov_Object, const Ov_Inter_Location& location)
     command.Set(Ov_IMPLEMENTATION_PARENT, event);
 }
 
-// Brings the holder from the arrows it shows to the saved ones. Comparing the move arrow of
-// one side with the last arrow of the other keeps on the screen an arrow that changed role
-// in a drag (the last arrow that became the move arrow of the next step).
-void undo_drop(Ov_Object command)
+// Brings the holder from the arrows it shows to the ones saved in the command's slot: the
+// old ones when undoing, the new ones when redoing. Each side's move arrow stands against
+// the other's last arrow. The pair compared before it is replaced keeps on the screen an
+// arrow that changed role in a drag (the last arrow that became the move arrow of the next
+// step): when undoing, the move arrow shown against the saved last one; when redoing, the
+// last arrow shown against the saved move one. The other pair is always replaced.
+void Show_Saved_Arrows(Ov_Object command, Ov_Slot_Key saved, bool undoing)
 {
     Ov_Object holder = command.Get_Object(Ov_OPERATES_ON);
     Mouse_State state;
-    Arrows before;
-    Read_State_List(command.Get(Ov_OLD_VALUE), state, before);
+    Arrows target;
+    Read_State_List(command.Get(saved), state, target);
     const Arrows now = Arrows_Of(holder);
-    if (now.down != before.down) {
+    if (now.down != target.down) {
         Take_Out(now.down);
-        Put_In(holder, before.down);
+        Put_In(holder, target.down);
     }
-    if (now.move != before.last) {
-        Take_Out(now.move);
-        Put_In(holder, before.last);
+    const Ov_Object& compared_out = undoing ? now.move : now.last;
+    const Ov_Object& compared_in = undoing ? target.last : target.move;
+    if (compared_out != compared_in) {
+        Take_Out(compared_out);
+        Put_In(holder, compared_in);
     }
-    Take_Out(now.last);
-    Put_In(holder, before.move);
+    Take_Out(undoing ? now.last : now.move);
+    Put_In(holder, undoing ? target.move : target.last);
     holder.Set(MOUSE_STATE, Ov_Value(state));
-    Set_Arrows(holder, before);
+    Set_Arrows(holder, target);
+}
+
+void undo_drop(Ov_Object command)
+{
+    Show_Saved_Arrows(command, Ov_OLD_VALUE, true);
 }
 
 void redo_drop(Ov_Object command)
 {
-    Ov_Object holder = command.Get_Object(Ov_OPERATES_ON);
-    Mouse_State state;
-    Arrows after;
-    Read_State_List(command.Get(Ov_VALUE), state, after);
-    const Arrows now = Arrows_Of(holder);
-    if (now.down != after.down) {
-        Take_Out(now.down);
-        Put_In(holder, after.down);
-    }
-    if (after.move != now.last) {
-        Take_Out(now.last);
-        Put_In(holder, after.move);
-    }
-    Take_Out(now.move);
-    Put_In(holder, after.last);
-    holder.Set(MOUSE_STATE, Ov_Value(state));
-    Set_Arrows(holder, after);
+    Show_Saved_Arrows(command, Ov_VALUE, false);
 }
 
 bool Arrow_Is_Selected(Ov_Object& self)
