@@ -4,9 +4,11 @@
 //   - BM_ShowingAQuestion: the question set on the control and the update after it (the
 //     lines broken, one text object per line made or refilled, the layout and the redraw);
 //   - BM_BreakingAQuestion: the breaking alone, measured in the default font on the screen.
-// Both report the measurements the breaking asks for ("measures") and the lines: every line
-// measures the rest of its stretch once and bisects it, so the measurements grow as
-// lines x log(bytes), O(n log n) in the bytes.
+// Both report the measurements the breaking asks for ("measures") and the lines: a line
+// measures prefixes of the rest of the text, doubling from 16 bytes until one is too wide,
+// then halves the last step, so it makes a few measurements (about 8) of prefixes up to
+// about twice its own length: the measurements, and the bytes measured, grow linearly with
+// the text.
 
 #include <benchmark/benchmark.h>
 
