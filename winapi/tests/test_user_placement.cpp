@@ -34,6 +34,26 @@ TEST_F(UserPlacement, ShowingSendsShowWindowActivatesAndInvalidates)
     EXPECT_EQ(GetFocus(), nullptr);
 }
 
+// The topmost other window that can take it becomes active: not a hidden or minimized one.
+TEST_F(UserPlacement, HidingTheActiveWindowActivatesTheTopmostOtherOne)
+{
+    HWND below = Top_Level();
+    HWND minimized = Top_Level();
+    ShowWindow(minimized, SW_MINIMIZE);
+    Top_Level(100, 100, 200, 150, WS_OVERLAPPEDWINDOW);  // never shown
+    HWND active = Top_Level();
+    ASSERT_EQ(GetActiveWindow(), active);
+    Log().clear();
+    ShowWindow(active, SW_HIDE);
+    EXPECT_EQ(GetActiveWindow(), below);
+    EXPECT_EQ(GetFocus(), below);
+    EXPECT_THAT(Messages_Of(below), ElementsAre(WM_ACTIVATE, WM_SETFOCUS));
+
+    // Hiding a window that is not active changes nothing.
+    ShowWindow(minimized, SW_HIDE);
+    EXPECT_EQ(GetActiveWindow(), below);
+}
+
 TEST_F(UserPlacement, ShowingWithoutActivationLeavesTheActiveWindow)
 {
     HWND first = Top_Level();

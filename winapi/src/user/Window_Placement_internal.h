@@ -12,6 +12,9 @@ namespace user {
 // active window (WA_INACTIVE, after which the focus leaves it) and to the new one
 // (WA_ACTIVE: its default processing takes the focus). Returns the window active before.
 HWND Activate(HWND__& top);
+// The top-level window that becomes active when the leaving one stops being active: the
+// topmost other one that is visible and not minimized; null when none is.
+HWND__* Next_To_Activate(const HWND__& leaving);
 // What DefWindowProcA answers WM_GETMINMAXINFO with for the window.
 MINMAXINFO Default_Min_Max(const HWND__& window);
 // Hides a window without WM_SHOWWINDOW (destruction, SWP_HIDEWINDOW).

@@ -91,6 +91,16 @@ void Place_In_Stack(HWND__& window, HWND insert_after)
 
 }  // namespace
 
+HWND__* Next_To_Activate(const HWND__& leaving)
+{
+    for (HWND__* top : Desktop().children) {
+        const bool can = (top->style & WS_VISIBLE) && !top->Is_Minimized();
+        if (top != &leaving && can && !top->destroying && !top->destroyed)
+            return top;
+    }
+    return nullptr;
+}
+
 HWND Activate(HWND__& top)
 {
     HWND before = Active_Window();
@@ -164,20 +174,25 @@ BOOL ShowWindow(HWND handle, int command)
     user::Window_Guard guard(*window);
     const BOOL was_visible = (window->style & WS_VISIBLE) != 0;
     switch (command) {
-    case SW_HIDE:
+    case SW_HIDE: {
         if (!was_visible)
             return FALSE;
         user::Send(*window, WM_SHOWWINDOW, FALSE, 0);
         if (window->destroyed)
             return TRUE;
         user::Hide(*window);
-        if (user::Active_Window() == window) {
+        const bool was_active = user::Active_Window() == window;
+        if (was_active) {
             user::Exchange_Active(nullptr);
             user::Send(*window, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, window->Is_Minimized()), 0);
         }
         if (!window->destroyed)
             user::Leave_Focus_If_Within(*window);
+        // Hiding the active window activates another: the topmost one that can be.
+        if (HWND__* next = was_active ? user::Next_To_Activate(*window) : nullptr)
+            user::Activate(*next);
         return TRUE;
+    }
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
     case SW_SHOWMINNOACTIVE:
