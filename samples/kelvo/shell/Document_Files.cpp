@@ -39,6 +39,7 @@
 #include "shell/Program_Slot_Keys.h"
 #include "widgets/Ov_Dialog_Widgets.h"
 #include "widgets/Ov_Standard_Dialogs.h"
+#include "widgets/Ov_Widget_Run_Methods.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -609,6 +610,10 @@ Ov_Value run_load_save_dialog(const char* title, const Ov_String& default_name)
     dialog.Set(Ov_TITLE, Ov_Value(title)).Set(Ov_ICON_TITLE, Ov_Value(title), Ov_SET_MAY_CREATE);
     auto [left, top] = center_on_screen(int(dialog.Get(Ov_WIDTH)), int(dialog.Get(Ov_HEIGHT)));
     dialog.Set(Ov_LEFT, left).Set(Ov_TOP, top);
+    // The field edits from the start, its text all selected: the name typed replaces it and
+    // Return answers with it. An idle field would drop the keys, and Return would answer
+    // with the default name, so that Save As wrote over the old file.
+    Ov_Widget_Run_Start_Method(field, initial);
     return Ov_Run_Dialog_Window(dialog, true);
 }
 

@@ -47,7 +47,8 @@ extern Document_Write_Filter document_write_filter;
 // The standard alert: one line, modal, its corner at the middle of the screen.
 void show_document_alert(const char* text);
 // The standard prompt: the dialog "load_save_dialog" (made on first use, a text-input
-// dialog 200 by 89 on the screen, reused), its field showing the default name, centred.
+// dialog 200 by 89 on the screen, reused), its field showing the default name all selected
+// and editing, centred.
 Ov_Value run_load_save_dialog(const char* title, const Ov_String& default_name);
 // The dialog of run_load_save_dialog, null before its first use.
 Ov_Object load_save_dialog();

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <winapi_testing.h>
 
+#include "Dialog_Answers.h"
 #include "Document_Test.h"
 #include "Winapi_Test_State.h"
 #include "graphics/Ov_Main_Loop.h"
@@ -100,6 +101,21 @@ TEST_F(Document_Prompts, TheFileNamePromptIsCentredShowsTheDefaultAndGivesTheNam
     }
     EXPECT_EQ(shown.back().field, "");
     EXPECT_EQ(load_save_dialog(), dialog);
+    destroy_load_save_dialog();
+}
+
+// The name typed into the question replaces the default, and Return answers with it; so again
+// when the reused dialog asks the next question.
+TEST(File_Name_Question, TakesTheNameTypedAndReturn)
+{
+    ov_test::Scoped_Manual_Clock clock{100000};
+    for (const char* title : {"Open File", "Save File As"}) {
+        SCOPED_TRACE(title);
+        shell_test::Dialog_Answers answers({shell_test::Dialog_Answers::Typed("typed.kelvo")});
+        Ov_String name = ask_file_name(title, Ov_String("old.kelvo"));
+        EXPECT_EQ(answers.Unexpected(), 0);
+        EXPECT_EQ(std::string(name.Is_Valid() ? static_cast<const char*>(name) : ""), "typed.kelvo");
+    }
     destroy_load_save_dialog();
 }
 

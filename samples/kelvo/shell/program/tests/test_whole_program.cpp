@@ -1,5 +1,6 @@
-// The whole program driven as a user drives it: the menus (their file questions answered once
-// they show), the tools, the mouse in the drawing and the keyboard's Undo, Redo and Quit.
+// The whole program driven as a user drives it: the menus (the file names typed into their
+// questions, then Return), the tools, the mouse in the drawing and the keyboard's Undo, Redo
+// and Quit.
 
 #include <unistd.h>
 
@@ -35,10 +36,10 @@ protected:
 
     // File menu entries.
     enum { New = 0, Open = 1, Save_As = 2, Save = 3 };
-    // The entry, with the file question it asks answered by the name once it shows.
+    // The entry, with the name typed into the file question it asks, then Return.
     void File(int entry, const std::string& name)
     {
-        shell_test::Dialog_Answers answers({[name](const Ov_Object&) { return Ov_Value(name.c_str()); }});
+        shell_test::Dialog_Answers answers({shell_test::Dialog_Answers::Typed(name)});
         Choose(0, entry);
         EXPECT_EQ(answers.Answered(), 1);
         EXPECT_EQ(answers.Unexpected(), 0);
