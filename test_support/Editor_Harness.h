@@ -37,6 +37,7 @@
 #include <windows.h>
 #include <winapi_testing.h>
 
+#include "Editor_Controls.h"
 #include "Interaction_Scene.h"
 #include "Winapi_Test_State.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -191,34 +192,16 @@ public:
         Release(at);
     }
     // A right click, as the user marks objects.
-    void Right_Click(POINT at)
-    {
-        Winapi_Advance_Clock(1000);
-        Winapi_Inject_Mouse_Button_In(Handle(), VK_RBUTTON, TRUE, at.x, at.y);
-        Settle();
-        Winapi_Advance_Clock(20);
-        Winapi_Inject_Mouse_Button_In(Handle(), VK_RBUTTON, FALSE, at.x, at.y);
-        Settle();
-    }
+    void Right_Click(POINT at) { Right_Click_In(Handle(), at); }
 
     // Undo as the menu does it: only when the handler offers it. True when done.
-    bool Undo() { return Perform(Ov_UNDO_ALLOWED, Ov_PERFORM_UNDO); }
-    bool Redo() { return Perform(Ov_REDO_ALLOWED, Ov_PERFORM_REDO); }
+    bool Undo() { return Perform_In_History(window, Ov_UNDO_ALLOWED, Ov_PERFORM_UNDO); }
+    bool Redo() { return Perform_In_History(window, Ov_REDO_ALLOWED, Ov_PERFORM_REDO); }
 
     // Delivers what the window system has queued, with an update after each event.
     static void Settle() { ov_scene::Interaction_Scene::Settle(); }
 
 private:
-    bool Perform(Ov_Slot_Key allowed, Ov_Slot_Key perform)
-    {
-        Ov_Object handler = window.Get_Object(Ov_UNDO_HANDLER);
-        if (!handler.Get(allowed, Ov_GET_ERROR_VALUE | Ov_GET_ZERO).Is_Valid())
-            return false;
-        Ov_Object_Method method = handler.Get(perform);
-        method(handler);
-        Settle();
-        return true;
-    }
 
     static Ov_Value Value_Of(const Ov_Object& object) { return Ov_Value(object.To_Wrapper()); }
 

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "Editor_Controls.h"
 #include "Editor_Harness.h"
 #include "editor/Drawing_Selection.h"
 #include "editor/Event_Arrows.h"
@@ -114,41 +115,22 @@ public:
     // Clicks the palette item of that name (tool or event arrow).
     void Choose(const char* name)
     {
-        for (const Ov_Object& palette : {tool_palette, arrow_palette}) {
-            Ov_Value_List buttons(palette.Get(Ov_GRAPHICAL_PARTS));
-            Ov_Value_List faces(palette.Get(Ov_ITEMS));
-            for (int index = 0; index < faces.Length(); ++index) {
-                Ov_Object face(faces.Get_Nth(index));
-                if (std::string(face.Get_Name() ? face.Get_Name() : "") != name)
-                    continue;
-                Click(Centre_Of(Ov_Object(buttons.Get_Nth(index))));
-                return;
-            }
-        }
+        if (Ov_Object button = Palette_Button({tool_palette, arrow_palette}, name); button.Is_Valid())
+            Click(Centre_Of(button));
     }
 
     // Clicks the behaviour control's button that shows the label; false when none does.
     bool Click_Button(const std::string& label)
     {
         Settle();
-        Ov_Object column = Ov_Value_List(behaviour_control.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(1);
-        Ov_Value_List buttons(
-            Ov_Object(Ov_Value_List(column.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(1)).Get(Ov_GRAPHICAL_PARTS));
-        for (buttons.Start(); !buttons.Past_Last(); buttons.Next()) {
-            Ov_Object button(buttons.Get());
-            if (label != button.Get_Object(Ov_COMMAND).Get(Ov_LABEL).As_Text())
-                continue;
+        Ov_Object button = Control_Button(behaviour_control, label);
+        if (button.Is_Valid())
             Click(Centre_Of(button));
-            return true;
-        }
-        return false;
+        return button.Is_Valid();
     }
 
     // Clicks "Select" (false) or "Mouse" (true) on the frame's mode toggle.
-    void Click_Mode(bool mouse)
-    {
-        Click(Centre_Of(Ov_Object(Ov_Value_List(Toggle().Get(Ov_GRAPHICAL_PARTS)).Get_Nth(mouse ? 1 : 0))));
-    }
+    void Click_Mode(bool mouse) { Click(Centre_Of(Mode_Button(Toggle(), mouse))); }
 
     int Dialog() const { return int(behaviour_control.Get(DIALOG_NAME)); }
 

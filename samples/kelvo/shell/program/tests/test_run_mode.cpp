@@ -83,7 +83,7 @@ TEST_F(Run_Mode, ShowsTheDrawingAloneAtTheViewAndTheControlPanel)
 TEST_F(Run_Mode, ClosingTheFrameReturnsToTheEditorAndLeavesThePanel)
 {
     Enter_Run_Mode();
-    Winapi_User_Close(Handle(Run_Frame_Window));
+    Winapi_User_Close(Window_Handle(Run_Frame_Window));
     Settle();
     EXPECT_TRUE(Shown(editor.main_window));
     EXPECT_FALSE(Shown(Run_Frame_Window));
@@ -93,7 +93,7 @@ TEST_F(Run_Mode, ClosingTheFrameReturnsToTheEditorAndLeavesThePanel)
     Ov_Object re_enable = Button_Of(Floating_Switches, "Re-Enable Editor");
     ASSERT_TRUE(re_enable.Is_Valid());
     // The main window came back over the panel: the user brings the panel up first.
-    BringWindowToTop(Handle(Floating_Switches));
+    BringWindowToTop(Window_Handle(Floating_Switches));
     Settle();
     Click(re_enable);
     EXPECT_FALSE(Shown(Floating_Switches));
@@ -135,11 +135,11 @@ TEST_F(Run_Mode, ClosingThePanelHidesItAndTheNextRunShowsIt)
 {
     Enter_Run_Mode();
     Ov_Object panel = Floating_Switches;
-    Winapi_User_Close(Handle(Floating_Switches));
+    Winapi_User_Close(Window_Handle(Floating_Switches));
     Settle();
     ASSERT_TRUE(panel.Is_Valid());
     EXPECT_FALSE(Shown(panel));
-    Winapi_User_Close(Handle(Run_Frame_Window));
+    Winapi_User_Close(Window_Handle(Run_Frame_Window));
     Settle();
     Enter_Run_Mode();
     EXPECT_EQ(Floating_Switches, panel);

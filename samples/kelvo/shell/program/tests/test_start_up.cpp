@@ -35,7 +35,7 @@ TEST_F(Start_Up, ShowsTheMainWindowAtFourFifthsOfTheScreenUntitled)
     EXPECT_EQ(int(editor.main_window.Get(Ov_HEIGHT)), 614);
     EXPECT_EQ(Dialog_Row_Height(editor), 150);
     EXPECT_TRUE(editor.main_window.Get(Ov_VISIBLE).Is_Valid());
-    EXPECT_NE(Handle(editor.main_window), nullptr);
+    EXPECT_NE(Window_Handle(editor.main_window), nullptr);
     EXPECT_EQ(Title(), "Kelvo Main Window [UNTITLED]");
     EXPECT_EQ(Priority(editor.selection_widget, Ov_BACKGROUND_INTERACTOR), -150);
     for (Ov_Slot_Key bar : {Ov_V_SCROLLER, Ov_H_SCROLLER}) {
@@ -48,7 +48,7 @@ TEST_F(Start_Up, ShowsTheMainWindowAtFourFifthsOfTheScreenUntitled)
 
 class Small_Screen_Start_Up : public Program_Test {
 protected:
-    void SetUp() override { Start(640, 480); }
+    Small_Screen_Start_Up() : Program_Test(640, 480) {}
 };
 
 TEST_F(Small_Screen_Start_Up, AsksTwentyLessAndAShorterDialogRow)
@@ -96,7 +96,7 @@ TEST_F(Start_Up, FileQuitEndsTheLoop)
 
 TEST_F(Start_Up, TheCloseBoxEndsTheLoop)
 {
-    Winapi_User_Close(Handle(editor.main_window));
+    Winapi_User_Close(Window_Handle(editor.main_window));
     run_kelvo_editor();
     EXPECT_FALSE(Ov_Main_Loop_Running);
 }

@@ -1,17 +1,20 @@
-// The demonstrate-and-learn cycle through the window system, driven by injected input only:
-// draw a ball with the palette's circle, drop a click arrow on it, demonstrate a move with
-// "Do Something!" and "Done", run the learnt behaviour by clicking the ball in mouse mode,
+// The demonstrate-and-learn cycle in the whole program as it starts, driven by injected input
+// only: draw a ball with the palette's circle, drop a click arrow on it, demonstrate a move
+// with "Do Something!" and "Done", run the learnt behaviour by clicking the ball in mouse mode,
 // then stop it where it must not move and answer the question until a decision is learnt:
 // from then on a click leaves the ball where it was stopped and still moves it elsewhere.
 // Points are the drawing area's. The same script runs on a display under a virtual X server
-// (ctest's kelvo_demonstration_cycle_under_xvfb), where the window must show the reviewed
+// (ctest's kelvo_demonstration_cycle_under_xvfb), where the main window must show the reviewed
 // picture right after the demonstrated move.
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "Editor_Tools_Harness.h"
-#include "Ov_Test_Support.h"
+#include "Editor_Program_Harness.h"
 #include "Window_Picture.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
@@ -26,7 +29,7 @@
 
 namespace {
 
-using ov_editor::Editor_Tools_Harness;
+using ov_editor::Editor_Program_Harness;
 
 class Demonstration_Cycle_Test : public ::testing::Test {
 protected:
@@ -106,7 +109,7 @@ protected:
         texts.push_back(value.As_Text());
     }
 
-    Editor_Tools_Harness editor;
+    Editor_Program_Harness editor;
 };
 
 TEST_F(Demonstration_Cycle_Test, DrawDropAnArrowDemonstrateAndRun)
@@ -140,8 +143,7 @@ TEST_F(Demonstration_Cycle_Test, DrawDropAnArrowDemonstrateAndRun)
     editor.Drag({130, 130}, {190, 130});
     Expect_At(ball, {180, 120});
     if (Winapi_Display_Present())
-        EXPECT_REFERENCE_PICTURE(Shown(), ov_test::Source_Dir() / "samples" / "kelvo" / "editor" / "tests" / "data" /
-                                              "demonstrated_move.bmp");
+        EXPECT_REFERENCE_PICTURE(Shown(), std::filesystem::path(KELVO_PROGRAM_TEST_DATA) / "demonstrated_move.bmp");
     testing::internal::CaptureStdout();
     ASSERT_TRUE(editor.Click_Button("Done"));
     const std::string printed = testing::internal::GetCapturedStdout();
