@@ -37,6 +37,8 @@ inline bool Contains(const Ov_Value& list, const Ov_Object& object)
 
 class Card_Editor_Test : public program_test::Program_Test {
 protected:
+    using program_test::Program_Test::Program_Test;
+
     // A card in the drawing, as the Card tool makes it, with a view of its own.
     Ov_Object New_Card(const char* name)
     {

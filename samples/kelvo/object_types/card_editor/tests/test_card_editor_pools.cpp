@@ -117,7 +117,7 @@ TEST_F(Card_Editor_Pools, ClosingFromTheFrameHidesTheWindowForTheNextCard)
 
 class Small_Screen_Card_Editor : public Card_Editor_Test {
 protected:
-    void SetUp() override { Start(500, 400); }
+    Small_Screen_Card_Editor() : Card_Editor_Test(500, 400) {}
 };
 
 // A window larger than the screen keeps its title bar on the screen.

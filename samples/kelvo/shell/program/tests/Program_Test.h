@@ -26,6 +26,10 @@
 namespace program_test {
 
 using ov_test::Window_Handle;
+inline HWND Handle(const Ov_Object& window)
+{
+    return Window_Handle(window);
+}
 
 using ov_editor::Spot;
 
@@ -57,19 +61,22 @@ protected:
         return {Window_Handle(window), {x, y}};
     }
 
-    // The mouse as the user drives it.
+    // The mouse as the user drives it; `settle` false leaves the release queued.
+    static void Press_At(Spot spot) { Harness::Press_At(spot); }
+    static void Move_To(Spot spot) { Harness::Move_To(spot); }
+    static void Release_At(Spot spot, bool settle = true) { Harness::Release_At(spot, settle); }
     static void Click(const Ov_Object& object)
     {
         const Spot spot = Middle_Of(object);
-        Harness::Press_At(spot);
-        Harness::Release_At(spot);
+        Press_At(spot);
+        Release_At(spot);
     }
     static void Drag(Spot from, Spot to)
     {
-        Harness::Press_At(from);
-        Harness::Move_To({from.window, {(from.at.x + to.at.x) / 2, (from.at.y + to.at.y) / 2}});
-        Harness::Move_To(to);
-        Harness::Release_At(to);
+        Press_At(from);
+        Move_To({from.window, {(from.at.x + to.at.x) / 2, (from.at.y + to.at.y) / 2}});
+        Move_To(to);
+        Release_At(to);
     }
     // Control and the key, as the user types it.
     static void Control_Key(BYTE key, bool settle = true)
@@ -97,9 +104,9 @@ protected:
     // queued.
     void Choose(int bar_rank, int rank, bool settle = true)
     {
-        Harness::Press_At(Middle_Of(Bar_Item(bar_rank)));
-        Harness::Move_To(Middle_Of(Menu_Item(bar_rank, rank)));
-        Harness::Release_At(Middle_Of(Menu_Item(bar_rank, rank)), settle);
+        Press_At(Middle_Of(Bar_Item(bar_rank)));
+        Move_To(Middle_Of(Menu_Item(bar_rank, rank)));
+        Release_At(Middle_Of(Menu_Item(bar_rank, rank)), settle);
     }
 
     std::string Title() const { return editor.main_window.Get(Ov_TITLE).As_Text(); }
