@@ -1,8 +1,8 @@
 #pragma once
 
-// Least form until the card and deck editor lands: the ways the shell reaches it.
-// Each is a hook whose default does nothing; the editor installs its procedures at start-up
-// (and puts the defaults back when it stops).
+// The ways the shell reaches the card and deck editor, a library above it
+// (object_types/card_editor). Each is a hook whose default does nothing; the editor's module
+// installs its procedures when the toolkit starts and puts the defaults back when it stops.
 
 #include "objects/Ov_Object.h"
 
