@@ -208,9 +208,11 @@ public:
     {
         Settle();
         Ov_Object button = Control_Button(behaviour_control, label);
-        if (button.Is_Valid())
+        // The page the click shows may destroy the button.
+        const bool shown = button.Is_Valid();
+        if (shown)
             Click(Centre_Of(button));
-        return button.Is_Valid();
+        return shown;
     }
     // Clicks "Select" (false) or "Mouse" (true) on the frame's mode toggle.
     void Click_Mode(bool mouse) const { Click(Centre_Of(Mode_Button(Toggle(), mouse))); }

@@ -336,7 +336,13 @@ Guide_Alternatives Other_Guides(const Alignment_Change& change, const Context& i
         records.Add(List_Value(explained));
         Ov_Value_List held = Expanded(object_names);
         Ov_Value_List own = own_names;
-        if (!List_Same_Set(held, own) || (reversed && !connect.Get_Ignore_Directional())) {
+        // A place as guide pairs each of its names with the same name of the object. A new
+        // guide meets the object at points of its own (beside it, say), which the pairs must
+        // name even when they hold the object as fully as before: with the place's pairs the
+        // object would be put on top of the new guide.
+        bool pairs_differ = location_guide && !(guide_names == connect.Get_Guide_Points() &&
+                                                object_names == connect.Get_Object_Points());
+        if (!List_Same_Set(held, own) || pairs_differ || (reversed && !connect.Get_Ignore_Directional())) {
             auto at = [&](std::int32_t part) { return Alignment_Change::With_Connect_Node(assembled, connect, part); };
             records.Add(Record_Value(Replace(at(1), Names_Value(connect.Get_Guide_Points()), Names_Value(guide_names))));
             records.Add(

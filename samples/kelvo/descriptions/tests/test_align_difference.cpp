@@ -1,12 +1,14 @@
 // The difference method of alignments: other guides for a Connect whose pairs no longer
 // hold, revised point lists, and the demonstrated place itself as the last alternative.
 
+#include <algorithm>
 #include <vector>
 
 #include "Geometry_Description_Test.h"
 #include "behaviour_data/Change.h"
 #include "behaviour_data/Replace.h"
 #include "descriptions/geometry/Point_List_Operations.h"
+#include "descriptions/geometry/Point_Name_List.h"
 
 namespace {
 
@@ -85,6 +87,31 @@ TEST_F(Align_Difference_Test, AnotherGuideThatNowHoldsTheObjectIsOfferedFirst)
     EXPECT_FALSE(change.Is_Direct());
     EXPECT_TRUE(change.Get_Context().Is_Forbidden(g2));
     EXPECT_TRUE(change.Get_Context().Explained_Points_Equal(Names({RIGHT, BOTTOM})));
+}
+
+TEST_F(Align_Difference_Test, APlaceGivenUpForANeighbourTakesThePointsWhereTheNeighbourHoldsTheObject)
+{
+    // The square was put at a place of its own; now it sits right of g2, where it stood
+    // before. g2 holds it as fully as the place did, but at other points: the pairs must be
+    // replaced too, or the square would go on top of g2.
+    Ov_Object g2 = Rectangle_In(group, 20, 20, 20, 20);
+    layer.Set_Location(square, Rect(20, 20, 20, 20));
+    square.Set(Ov_LEFT, 40).Set(Ov_TOP, 20);
+    const std::initializer_list<Point_Name> whole = {NOT_LEFT, NOT_WIDTH, NOT_TOP, NOT_HEIGHT};
+    Ov_Object align = Align({Connect_To(Value_Of(Ov_Inter_Location(false, drawing, 100, 20, 20, 20)), whole, whole)});
+    Ov_Value_List records = Differences(align, Value_Of(square));
+    std::vector<Ov_Value> flat = Flattened(records);
+    auto change = std::find_if(flat.begin(), flat.end(), [&](const Ov_Value& record) {
+        return Change::Holds_Type(record) && Change(record).Get_New_Value() == Value_Of(g2);
+    });
+    ASSERT_NE(change, flat.end());
+    ASSERT_TRUE(std::next(change, 2) < flat.end());
+    ASSERT_TRUE(Replace::Holds_Type(*std::next(change, 1)));
+    ASSERT_TRUE(Replace::Holds_Type(*std::next(change, 2)));
+    Ov_Value_List guide_points(Replace(*std::next(change, 1)).Get_New_Value());
+    Ov_Value_List object_points(Replace(*std::next(change, 2)).Get_New_Value());
+    EXPECT_TRUE(Has_Name(guide_points, RIGHT)) << Value_Of(guide_points).As_Text();
+    EXPECT_TRUE(Has_Name(object_points, LEFT)) << Value_Of(object_points).As_Text();
 }
 
 TEST_F(Align_Difference_Test, AConnectToADeletedGuideWithoutCandidatesOffersNoGuide)
