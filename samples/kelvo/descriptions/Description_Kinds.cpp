@@ -34,7 +34,6 @@
 #include "descriptions/Test_Methods.h"
 #include "descriptions/Usage_Formulas.h"
 #include "descriptions/Variable_Methods.h"
-#include "graphics/Ov_Formula_Makers.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -303,7 +302,7 @@ void Make_Holder_And_Anticipate(Registrar& names)
 
     Ov_Object anticipate = Kind(Anticipate_Command, "Anticipate_Command", Description_Command, "Anticipate");
     anticipate.Add(Ov_OBJECT_MODIFIED, No_Object()).Add(Ov_SLOT_FOR_VALUE, No_Holder()).Add(Ov_VALUE, Ov_No_Value);
-    anticipate.Set(AVAILABLE_TYPES, Ov_From_Part(Ov_VALUE, AVAILABLE_TYPES));
+    anticipate.Set(AVAILABLE_TYPES, anticipate_gather_types_formula);
     Slot_Lists(anticipate, Keys({Ov_OBJECT_MODIFIED, Ov_SLOT_FOR_VALUE, Ov_VALUE}),
                Keys({Ov_OBJECT_MODIFIED, Ov_VALUE}), Keys({Ov_OBJECT_MODIFIED, Ov_SLOT_FOR_VALUE, Ov_VALUE}));
     Set_Methods(anticipate, {&compute_holder_method, &no_difference_method, nullptr, &forbidden_anticipate_method,

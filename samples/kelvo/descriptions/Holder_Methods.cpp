@@ -6,6 +6,7 @@
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
+#include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Fetch_And_Sum_Methods.h"
 #include "descriptions/Value_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -91,6 +92,17 @@ bool anticipate_match(Ov_Object& self, Ov_Object& candidate, Context& context)
     return context.Compute(self.Get(Ov_VALUE, Lenient)) == context.Compute(candidate.Get(Ov_VALUE, Lenient));
 }
 
+// The types the held description can produce; none for a plain value (an anticipation of
+// a constant) or a description without the list.
+Ov_Value anticipate_gather_types(Ov_Object& self)
+{
+    Ov_Object held = Description_In(self.Get(Ov_VALUE, Lenient));
+    if (!held.Is_Valid())
+        return List_Value(Ov_Value_List::New_Empty_List());
+    const Ov_Value& types = held.Get(AVAILABLE_TYPES, Lenient);
+    return Ov_Value_List::Holds_Type(types) ? types : List_Value(Ov_Value_List::New_Empty_List());
+}
+
 // [SECTION] Temporary objects and prototypes
 
 bool forbidden_object_temp(Ov_Object& self, Context& context)
@@ -133,6 +145,8 @@ bool prototype_match(Ov_Object& self, Ov_Object& candidate, Context& context)
 }
 
 }  // namespace
+
+const Ov_Formula anticipate_gather_types_formula(anticipate_gather_types, "anticipate_gather_types");
 
 KELVO_DESCRIPTION_METHOD(Compute_Method, compute_holder);
 KELVO_DESCRIPTION_METHOD(Difference_Method, holder_difference);

@@ -10,6 +10,7 @@
 // the objects OBJECT_MODIFIED yields, substitutes mapped to their objects.
 
 #include "behaviour_data/Behaviour_Method_Types.h"
+#include "objects/Ov_Formula.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 
@@ -35,6 +36,9 @@ extern const Matching_Method holder_match_method;
 extern const Forbidden_Test_Method forbidden_anticipate_method;
 // An anticipation of the same property, objects and value.
 extern const Matching_Method anticipate_match_method;
+// The formula of an anticipation's AVAILABLE_TYPES: those of the description it holds in
+// VALUE, read leniently; an empty list for a plain value.
+extern const Ov_Formula anticipate_gather_types_formula;
 // Whether the held object is forbidden.
 extern const Forbidden_Test_Method forbidden_object_temp_method;
 // The prototypes of the objects OBJECT_MODIFIED yields.

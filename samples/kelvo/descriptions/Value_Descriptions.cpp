@@ -24,6 +24,7 @@
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Point_List_Operations.h"
 #include "descriptions/geometry/Point_Name.h"
+#include "descriptions/geometry/Translated_Location.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Slot_Name_Registry.h"
@@ -380,8 +381,8 @@ Reference_Object find_reference_object(const Context& context, const Ov_Inter_Lo
         if (!candidate.Is_Valid() || context.Is_Forbidden(candidate))
             continue;
         Ov_Inter_Location at = has_actual_object(candidate) ? Location_In(context, candidate)
-                                                            : Ov_Inter_Location(candidate);
-        // A destroyed object has no place.
+                                                            : Get_Location_If_Placed(candidate);
+        // A destroyed object, or one without the numbers of a place, has none.
         if (!at.Is_Valid() || at.Get_Ref_Obj() != location.Get_Ref_Obj())
             continue;
         Ov_Value_List candidate_points = Ov_Value_List::New_Empty_List();

@@ -230,6 +230,25 @@ TEST_F(Drawing_Choice_Test, BranchStepTestsWhereEachObjectLies)
     }
 }
 
+// A damaged document, or an object of the drawing that is not a shape: objects without a
+// place are never references of one another, and nothing ends the program.
+TEST_F(Drawing_Choice_Test, ObjectsWithoutPlacesAreChosenAmongWithoutEndingTheProgram)
+{
+    Ov_Object first = Named("first");
+    Ov_Object second = Named("second");
+    drawing.Add_Part(first);
+    drawing.Add_Part(second);
+    // Two without places, and one beside a shape, each as a branch step and a selection step.
+    for (const Ov_Object& other : {second, left}) {
+        const Ov_Value_List both = List_Of({Value_Of(first), Value_Of(other)});
+        for (const Ov_Value_List& exclusions : {Ov_Value_List::New_Empty_List(), List_Of({Value_Of(first)})}) {
+            predicates = Ov_Value_List::New_Empty_List();
+            Chosen(both, exclusions);
+            EXPECT_TRUE(Added(Connect_Test_Comand).empty());
+        }
+    }
+}
+
 TEST_F(Drawing_Choice_Test, SelectionStepTestsTheChosenObjectItselfAsTheObjectUnderTest)
 {
     Key_Holder number("VALUE", Ov_VALUE);

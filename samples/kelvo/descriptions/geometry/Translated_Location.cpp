@@ -1,11 +1,14 @@
 #include "descriptions/geometry/Translated_Location.h"
 
+#include <array>
 #include <iostream>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/geometry/Geometry_Reads_internal.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Load_Save_Context.h"
 
 using geometry_reads::Is_Instance;
@@ -30,6 +33,19 @@ Ov_Object Located_Object(const Ov_Object& object, bool& reverse)
     if (Is_Instance(located, Deck_Proto))
         located = Object_In_Slot(located, FLIP_BOOK);
     return located;
+}
+
+// Whether the object holds the four numbers of its place (read through the current
+// context): a line its ends, any other object its sides.
+bool Has_Place(const Ov_Object& object)
+{
+    bool as_line = (Ov_Line.Is_Valid() && object.Is_Instance_Of(Ov_Line)) ||
+                   object.Get_Without_Error(Ov_AS_LINE).Is_Valid();
+    const auto keys = as_line ? std::array{Ov_X1, Ov_Y1, Ov_X2, Ov_Y2} : std::array{Ov_LEFT, Ov_TOP, Ov_WIDTH, Ov_HEIGHT};
+    for (Ov_Slot_Key key : keys)
+        if (!object.Get_Without_Error(key).Has_Value())
+            return false;
+    return true;
 }
 
 // The owner, or its first owner, that is a Drawing_Group; the null object when none is.
@@ -66,7 +82,7 @@ Ov_Inter_Location Located(const Ov_Object& object)
 {
     bool reverse = false;
     Ov_Object located = Located_Object(object, reverse);
-    if (!located.Is_Valid())
+    if (!located.Is_Valid() || !Has_Place(located))
         return Ov_Inter_Location();
     Ov_Inter_Location location(located);
     Translate_To_Drawing_Group(located, location);
@@ -101,11 +117,22 @@ void Get_Translated_Location_In_Context(Ov_Inter_Location& result, Ov_Slot_Acces
     }
     {
         Ov_Context_Scope current(&layer);
+        if (!Has_Place(located)) {
+            result = Ov_Inter_Location();
+            return;
+        }
         result = Ov_Inter_Location(located);
         Translate_To_Drawing_Group(located, result);
     }
     if (reverse)
         result.Reverse(true);
+}
+
+Ov_Inter_Location Get_Location_If_Placed(const Ov_Object& object)
+{
+    if (!object.Is_Valid() || !Has_Place(object))
+        return Ov_Inter_Location();
+    return Ov_Inter_Location(object);
 }
 
 Ov_Object drawing_group_of(Ov_Slot_Access_Context& layer, const Ov_Object& object)

@@ -7,7 +7,8 @@
 // window group's coordinates.
 //
 // The empty location is "no location": the comparisons of Location_Tests.h find nothing
-// for it.
+// for it. An object without the numbers of a place (a damaged document, an object of the
+// drawing that is not a shape) has no location.
 
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Object.h"
@@ -23,6 +24,10 @@ Ov_Inter_Location Get_Translated_Location(const Ov_Object& object);
 // destroyed or null object gives the empty location without a message.
 void Get_Translated_Location_In_Context(Ov_Inter_Location& result, Ov_Slot_Access_Context& layer,
                                         const Ov_Object& object);
+
+// The object's location relative to its owner, as the toolkit builds it; the empty location
+// for a destroyed object or one without the numbers of a place.
+Ov_Inter_Location Get_Location_If_Placed(const Ov_Object& object);
 
 // The drawing group that shows the object as it was (a reverse marker's line's group): for
 // a ghost the owners read through the layer, each mapped to the ghost shown for it, up to a

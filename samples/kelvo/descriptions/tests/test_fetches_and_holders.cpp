@@ -339,6 +339,16 @@ TEST_F(Anticipation_Test, AnticipationsMatchOnTheSameHolderObjectsAndValue)
     EXPECT_EQ(Computed(anticipation), 5);
 }
 
+TEST_F(Anticipation_Test, AnAnticipationOffersTheTypesOfWhatItHoldsAndNoneForAPlainValue)
+{
+    Ov_Object anticipation = Anticipation(Value_Of(Named("a")), fill, 5);
+    EXPECT_EQ(Printed(anticipation.Get(AVAILABLE_TYPES)), "LIST(0) []");
+    anticipation.Set(Ov_VALUE, 7);
+    EXPECT_EQ(Printed(anticipation.Get(AVAILABLE_TYPES)), "LIST(0) []");
+    anticipation.Set(Ov_VALUE, Value_Of(Fetch(Value_Of(Named("b")), fill)));
+    EXPECT_EQ(Printed(anticipation.Get(AVAILABLE_TYPES)), "LIST(1) [VALUE]");
+}
+
 TEST_F(Anticipation_Test, AnAnticipationIsForbiddenForTheSlotItExplainsAndForForbiddenObjects)
 {
     Ov_Object a = Named("a");
