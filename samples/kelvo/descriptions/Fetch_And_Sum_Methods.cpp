@@ -40,20 +40,26 @@ Ov_Object fix_reverse(const Ov_Object& object)
 
 Ov_Value fetch_property_value(const Ov_Object& object, const Key_Holder& holder)
 {
-    Ov_Value listed = object.Get_Without_Error(VALUE_SLOTS);
+    // A ghost shows its object as it was before the last step, which the editor keeps shown
+    // after the step: the property is the object's own, which a revision's layer reads as it
+    // was before the demonstration and a behaviour that runs reads as it is.
+    Ov_Object read = object;
+    if (has_actual_object(object)) {
+        read = Object_In(object.Get(ACTUAL_OBJECT, Lenient));
+        if (!read.Is_Valid())
+            return Ov_No_Value;
+    }
+    Ov_Value listed = read.Get_Without_Error(VALUE_SLOTS);
     if (listed.Is_Valid() && Listed_Holder(List_In(listed), holder))
-        return object.Get(holder.Get_Key());
+        return read.Get(holder.Get_Key());
     if (holder == CREATE_RANK_Holder) {
-        Ov_Value rank = object.Get_Without_Error(CREATE_RANK);
+        Ov_Value rank = read.Get_Without_Error(CREATE_RANK);
         if (rank.Has_Value())
             return rank;
     }
-    // Where an object lies is no listed property, but the learner tests it. A ghost shows
-    // where its object was before the last step: the place is the object's own (which a
-    // revision's layer reads as it was before the demonstration).
+    // Where an object lies is no listed property, but the learner tests it.
     if (Is_Place_Holder(holder)) {
-        Ov_Object placed = has_actual_object(object) ? Object_In(object.Get(ACTUAL_OBJECT, Lenient)) : object;
-        Ov_Value place = placed.Is_Valid() ? placed.Get_Without_Error(holder.Get_Key()) : Ov_No_Value;
+        Ov_Value place = read.Get_Without_Error(holder.Get_Key());
         if (place.Has_Value())
             return place;
     }
