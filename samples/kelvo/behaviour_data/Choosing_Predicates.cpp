@@ -577,7 +577,8 @@ void Rebind_Leaves(Ov_Value_List& leaves, Object_Value_Map& map)
 }
 
 bool Choose_Predicates(const Context& context, Ov_Value_List& predicates, std::int32_t branch,
-                       const Ov_Value_List& objects, Ov_Value_List& leaves, const Ov_Value_List& exclusions)
+                       const Ov_Value_List& objects, Ov_Value_List& leaves, const Ov_Value_List& exclusions,
+                       Ov_Value_List* places)
 {
     Context working = context;
     bool excluding = exclusions.Is_Valid();
@@ -596,9 +597,9 @@ bool Choose_Predicates(const Context& context, Ov_Value_List& predicates, std::i
     Ov_Value_List excluded = exclusions;
     List_Add_Missing(connected, excluded);
     Add_Connection_Tests(working, branch, connected, exclusions, added, leaves);
-    // Last, so that of tests that tell the situations apart equally well the others win.
-    if (!excluding)
-        Add_Place_Tests(others_only, examined, descriptions, branch, true, added, leaves);
+    Ov_Value_List placed = Ov_Value_List::New_Empty_List();
+    if (!excluding && places)
+        Add_Place_Tests(others_only, examined, descriptions, branch, true, placed, leaves);
     Write_Counts("primary", added, leaves);
 
     if (!excluding) {
@@ -614,6 +615,10 @@ bool Choose_Predicates(const Context& context, Ov_Value_List& predicates, std::i
     Drop_Covered(working, target, added, predicates);
     Write_Counts("final", added, leaves);
     predicates.Append(added);
+    if (places) {
+        Drop_Covered(working, target, placed, predicates);
+        places->Append(placed);
+    }
     Rebind_Leaves(leaves, map);
     return added.Is_Valid();
 }

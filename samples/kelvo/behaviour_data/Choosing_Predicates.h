@@ -21,8 +21,13 @@ class Object_Value_Map;
 // about the selected objects are made about the object under test. Appends the new ones
 // to `predicates` and their leaves to `leaves`; true when any was added. Writes the
 // "num preds" and "num leafs" lines of each stage.
+//
+// Given `places`, a branch step also makes tests of where each object lies, for a lone
+// object that the tests above cannot tell apart, and appends them there (the caller takes
+// them only when it needs them), uncounted in the trace lines.
 bool Choose_Predicates(const Context& context, Ov_Value_List& predicates, std::int32_t branch,
-                       const Ov_Value_List& objects, Ov_Value_List& leaves, const Ov_Value_List& exclusions);
+                       const Ov_Value_List& objects, Ov_Value_List& leaves, const Ov_Value_List& exclusions,
+                       Ov_Value_List* places = nullptr);
 
 // The same for a selector that is to pick the subjects among more objects: tests of the
 // subjects' own prototypes and properties and, when there were any, counts of the other

@@ -10,6 +10,7 @@
 #include "behaviour_data/Example.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/List_Set_Operations.h"
+#include "behaviour_data/Node.h"
 #include "behaviour_data/Object_Leaf.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "behaviour_data/Recording_Examples_internal.h"
@@ -156,30 +157,14 @@ std::int64_t Distance_Squared(const Ov_Inter_Location& from, const Ov_Inter_Loca
 
 namespace {
 
-// The situation in which the plain behaviour a decision was made from had been demonstrated:
-// the Context the decision keeps, or, while the revision of a behaviour demonstrated once
-// runs, that demonstration's, which the decision keeps from now on. Empty when unknown (a
-// loaded document keeps none).
-Context Start_Situation_Of(const Context& context, const Ov_Object& decision)
-{
-    Ov_Value kept = decision.Get(START_SITUATION, Lenient);
-    if (Context::Holds_Type(kept))
-        return Context(kept);
-    const Context_Slot_Access& layer = context.Slot_Access();
-    if (!layer.Has_Start_Situation())
-        return Context();
-    Context start(context.Event(), context.Root_Value(), layer.Start_Situation());
-    Ov_Object(decision).Set(START_SITUATION, Ov_Value(start.To_Wrapper()), Ov_SET_MAY_CREATE);
-    return start;
-}
-
 // A new decision starts with one example of its old alternative that records no predicate
 // values, so by itself it cannot tell a predicate that held in both situations from one
-// that tells them apart. When the decision knows the situation of that alternative, the
-// start example (the first, while it has fewer values than there are predicates) gets the
-// predicates' values there, unless it would then contradict an example of another branch,
-// the new observation (branch, values) included.
-void Give_Start_Example_Values(const Context& context, const Ov_Object& decision, Examples& examples,
+// that tells them apart. When the revision knows the situation the behaviour was first
+// demonstrated in (the behaviour keeps it), the start example (the first, while it has
+// fewer values than there are predicates) gets the predicates' values there, unless it
+// would then contradict an example of another branch, the new observation (branch, values)
+// included.
+void Give_Start_Example_Values(const Context& context, Examples& examples,
                                const Ov_Value_List& predicates, std::int32_t branch, const Ov_Value_List& values)
 {
     Ov_Value_List recorded = examples.Get_Examples();
@@ -188,10 +173,10 @@ void Give_Start_Example_Values(const Context& context, const Ov_Object& decision
     Example first(recorded.Get_First());
     if (first.Get_Values().Length() >= predicates.Length())
         return;
-    Context start = Start_Situation_Of(context, decision);
-    if (!start.Is_Valid())
+    const Context_Slot_Access& layer = context.Slot_Access();
+    if (!layer.Has_Start_Situation())
         return;
-    Context situated(context.Event(), context.Root_Value(), context.Slot_Access().Seen_Before(start.Slot_Access()));
+    Context situated(context.Event(), context.Root_Value(), layer.Seen_Before(layer.Start_Situation()));
     situated.Set_Current_Object(context.Current_Object());
     situated.Set_Target_Object(context.Target_Object());
     Ov_Value_List then = Compute_Predicate_Values(situated, predicates);
@@ -199,6 +184,46 @@ void Give_Start_Example_Values(const Context& context, const Ov_Object& decision
     if (!first.Agrees(then) || !examples.Consistent(started, then) || (started != branch && then == values))
         return;
     examples.Update(started, then);
+}
+
+// The branch the tree learnt from the examples gives for the values.
+std::int32_t Branch_For(const Ov_Value& tree, const Ov_Value_List& values)
+{
+    return Node::Holds_Type(tree) ? Node(tree).Classify(values) : std::int32_t(int(tree));
+}
+
+// Whether the predicates tell the observation of the branch, made in the Context, from what
+// the decision has recorded: with the observation recorded as the step records it (the
+// start example judged in the first situation when the behaviour keeps one, which it must
+// then take), the learnt tree gives the branch for it and its own branch for every example
+// with all its values.
+bool Tells_Apart(const Context& context, const Ov_Object& decision, const Ov_Value_List& predicates,
+                 std::int32_t branch)
+{
+    const Ov_Value& held = decision.Get(EXAMPLES, Lenient);
+    Examples trial = Examples::Holds_Type(held) && Examples(held).Is_Valid()
+                         ? Examples(Examples(held).Get_Examples().Copy())
+                         : Examples(0);
+    Ov_Value_List values = Compute_Predicate_Values(context, predicates);
+    Give_Start_Example_Values(context, trial, predicates, branch, values);
+    // The start example takes no values from the first situation when they would contradict
+    // an example, the new observation's included.
+    if (context.Slot_Access().Has_Start_Situation() && trial.Get_Examples().Length() > 0 &&
+        Example(trial.Get_Examples().Get_First()).Get_Values().Length() < predicates.Length())
+        return false;
+    if (!trial.Consistent(branch, values))
+        return false;
+    Record(trial, branch, values);
+    Ov_Value tree = trial.Make_Tree();
+    if (Branch_For(tree, values) != branch)
+        return false;
+    for (const Ov_Value& item : Items_In(List_Value(trial.Get_Examples()))) {
+        Example example(item);
+        if (example.Get_Values().Length() == predicates.Length() &&
+            Branch_For(tree, example.Get_Values()) != example.Get_Branch())
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -210,17 +235,30 @@ std::int32_t Add_Branch_Example(const Context& context, const Ov_Object& decisio
     Ov_Value_List working = Predicates_Of(decision);
     std::int32_t count = working.Length();
     Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
+    Ov_Value_List places = Ov_Value_List::New_Empty_List();
     bool found = false;
     {
         Suspended_Progress_Bar suspended;
-        found = Choose_Predicates(context, working, branch, candidates, new_leaves, Ov_Value_List::New_Empty_List());
+        found = Choose_Predicates(context, working, branch, candidates, new_leaves, Ov_Value_List::New_Empty_List(),
+                                  &places);
+    }
+    // Where a lone object lies is tested only when nothing else tells this situation from
+    // the recorded ones: a test of one place holds at no other, so the behaviour learnt would
+    // act only there.
+    if (places.Is_Valid()) {
+        Ov_Value_List all = working.Copy();
+        all.Append(New_Preds_Of(node));
+        if (!Tells_Apart(context, decision, all, branch)) {
+            working.Append(places);
+            found = true;
+        }
     }
     if (!found && !New_Preds_Of(node).Is_Valid())
         return 10;
     Take_Predicates(context, decision, node, working, count, new_leaves, leaves, nullptr);
     Examples examples = Own_Examples(decision);
     Ov_Value_List values = Compute_Predicate_Values(context, working);
-    Give_Start_Example_Values(context, decision, examples, working, branch, values);
+    Give_Start_Example_Values(context, examples, working, branch, values);
     Record(examples, branch, values);
     Ov_Object(decision).Note_Changed(EXAMPLES);
     Ov_Object(decision).Set(LAST_BRANCH, branch);

@@ -1,5 +1,6 @@
 #include "descriptions/Description_Frame.h"
 
+#include <ostream>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -38,6 +39,29 @@ void Register_Saved_Forms(Ov_Load_Save_Context& context)
     context.Add_Saver(Number_Op::Type_Tag(), save_number_op_method);
 }
 
+// The swap object under whose name a behaviour is saved with the situation it was first
+// demonstrated in; loading makes a Behavior_Holder with that situation.
+Ov_Object situated_behavior;
+
+// A behaviour that keeps its first situation is saved under the swap's name with the
+// situation as a third value; any other by the standard saver, so that a document whose
+// behaviours keep none is written as before.
+void save_behavior_holder(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& holder)
+{
+    const Ov_Value& situation = holder.Get(START_SITUATION, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
+    if (!situated_behavior.Is_Valid() || !Ov_Value_List::Holds_Type(situation) ||
+        !Ov_Value_List(situation).Has_Data() || Ov_Value_List(situation).Empty()) {
+        Ov_Standard_Save_Object(stream, context, holder);
+        return;
+    }
+    context.Save_Type_Name(stream, "Ov_STANDARD_SAVE");
+    context.Save(stream, Ov_Value(situated_behavior.To_Wrapper()));
+    for (Ov_Slot_Key key : {ACTIONS, ITEM_PROTOTYPE, START_SITUATION})
+        context.Save(stream, Ov_Value(holder.Get(key)));
+}
+Ov_Save_Object_Method::Wrapper save_behavior_holder_wrapper(save_behavior_holder, "save_behavior_holder");
+const Ov_Save_Object_Method save_behavior_holder_method(&save_behavior_holder_wrapper, save_behavior_holder);
+
 void Make_Behavior_Holder(Ov_Load_Save_Context& context)
 {
     Ov_Value_List saved = Ov_Value_List::New_Empty_List();
@@ -45,9 +69,16 @@ void Make_Behavior_Holder(Ov_Load_Save_Context& context)
     Behavior_Holder = ROOT.Create("Behavior_Holder");
     Behavior_Holder.Add(ACTIONS, No_List())
         .Add(ITEM_PROTOTYPE, No_List())
-        .Add(SAVE_OBJECT_METHOD, Ov_Value(Ov_Standard_Save_Object))
+        .Add(SAVE_OBJECT_METHOD, Ov_Value(save_behavior_holder_method))
         .Add(SLOTS_TO_SAVE, List_Value(saved));
     context.Add_Prototype("BEHAVIOR", Behavior_Holder.To_Wrapper());
+
+    Ov_Value_List situated = saved.Copy();
+    situated.Add(int{START_SITUATION});
+    situated_behavior = Ov_Load_Object_Swap.Create("situated behavior swap");
+    situated_behavior.Set(ITEM_PROTOTYPE, Behavior_Holder).Set(SLOTS_TO_SAVE, List_Value(situated));
+    swap_objects.push_back(situated_behavior);
+    context.Add_Prototype("SITUATED_BEHAVIOR", situated_behavior.To_Wrapper());
 }
 
 void Make_Description_Command()
@@ -92,6 +123,7 @@ void cleanup_descriptions()
         if (swap.Is_Valid())
             swap.Destroy();
     swap_objects.clear();
+    situated_behavior = Ov_Object();
     Ov_Close_Parts_Slots_For_Documents(Virtual_Deck);
     // The kinds are instances of Description_Command and go with it.
     for (Ov_Object* prototype : {&Description_Command, &Behavior_Holder})

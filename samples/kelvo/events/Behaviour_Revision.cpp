@@ -5,6 +5,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Slot_Access.h"
+#include "behaviour_data/Start_Situation.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Behaviour_Printers.h"
 #include "descriptions/Behaviour_Rewriting.h"
@@ -115,12 +116,39 @@ Ov_Value_List Keep_Dialog_State(Ov_Object& command, Ov_Object& dialog)
     return highlighted;
 }
 
-Ov_Object New_Holder(const Ov_Value_List& prototypes, const Ov_Value& description)
+// A holder of the description; it keeps the situation the behaviour was first demonstrated
+// in, when there is one.
+Ov_Object New_Holder(const Ov_Value_List& prototypes, const Ov_Value& description, const Ov_Value& situation)
 {
     Ov_Object holder = Behavior_Holder.Create();
     holder.Set(Ov_ITEM_PROTOTYPE, List_Value(prototypes.Copy()), Ov_SET_MAY_CREATE)
         .Set(ACTIONS, description, Ov_SET_MAY_CREATE);
+    if (Ov_Value_List::Holds_Type(situation) && !Ov_Value_List(situation).Empty())
+        holder.Set(START_SITUATION, situation, Ov_SET_MAY_CREATE);
     return holder;
+}
+
+// The objects the demonstration's steps act on, each once, in the order of the steps.
+Ov_Value_List Demonstrated_Objects(const Ov_Value_List& demonstration)
+{
+    Ov_Value_List objects = Ov_Value_List::New_Empty_List();
+    auto add = [&](const Ov_Value& item) {
+        if (Object_In(item).Is_Valid() && !Holds(objects, item))
+            objects.Add(item);
+    };
+    for (const Ov_Value& step : Items_In(List_Value(demonstration))) {
+        Ov_Object action = Object_In(step);
+        if (!action.Is_Valid())
+            continue;
+        Ov_Value modified = action.Get(Ov_OBJECT_MODIFIED, Lenient);
+        if (Ov_Value_List::Holds_Type(modified)) {
+            for (const Ov_Value& item : Items_In(modified))
+                add(item);
+        } else {
+            add(modified);
+        }
+    }
+    return objects;
 }
 
 void Install(Ov_Object& command, Ov_Object& source, const Ov_Object& holder)
@@ -139,6 +167,8 @@ struct Pass {
     Ov_Value_List events;
     Ov_Object source;
     Ov_Value_List prototypes;
+    // The situation the revised behaviour was first demonstrated in (its entries), or none.
+    Ov_Value first_situation;
     Context_Slot_Access history;
     Object_Map map{53};
 };
@@ -217,7 +247,7 @@ int Revise(Pass& pass, Ov_Value old)
     Store(pass.command, UNRESOLVED, List_Value(differences));
     Store(pass.dialog, UNRESOLVED, List_Value(differences));
     Store(pass.dialog, SOURCE_EVENT, Object_Value(pass.source));
-    Ov_Object holder = New_Holder(pass.prototypes, old);
+    Ov_Object holder = New_Holder(pass.prototypes, old, pass.first_situation);
     Store(pass.dialog, NEW_ACTIONS, Object_Value(holder));
     Store(pass.dialog, LEAF_EXPRESSIONS, List_Value(leaves));
     if (!differences.Empty())
@@ -238,12 +268,17 @@ void Learn_First(Pass& pass)
     Ov_Value_List leaves = Ov_Value_List::New_Empty_List();
     make_leaf_expressions(pass.event, List_Value(remaining), pass.history, pass.highlighted, pass.demonstration,
                           leaves);
-    Ov_Object holder = New_Holder(pass.prototypes, List_Value(remaining));
+    Ov_Object holder = New_Holder(pass.prototypes, List_Value(remaining), Ov_No_Value);
     evaluate_leaf_expressions(holder, leaves);
     // The objects as they were when this behaviour was demonstrated, for a decision that a
-    // later demonstration makes from it (kept with the holder through undo and redo).
-    Context situation(pass.event, holder.Get(ACTIONS, Lenient), pass.history);
-    holder.Set(START_SITUATION, Ov_Value(situation.To_Wrapper()), Ov_SET_MAY_CREATE);
+    // later demonstration makes from it; the holder keeps them through undo, redo and the
+    // document's saving. Noted once the leaves are evaluated, which ask the layer what the
+    // demonstration changed.
+    Ov_Value_List touched = Demonstrated_Objects(pass.demonstration);
+    Note_Demonstrated_Objects(pass.history, touched);
+    Ov_Value_List situation = Situation_Entries(pass.history, touched);
+    if (!situation.Empty())
+        holder.Set(START_SITUATION, List_Value(situation), Ov_SET_MAY_CREATE);
     Install(pass.command, pass.source, holder);
 }
 
@@ -264,9 +299,9 @@ int Revise_Event(Pass& pass)
     if (holder.Is_Valid()) {
         pass.prototypes = Fresh(holder.Get(Ov_ITEM_PROTOTYPE, Lenient));
         old = holder.Get(ACTIONS, Lenient);
-        Ov_Value situation = holder.Get(START_SITUATION, Lenient);
-        if (Context::Holds_Type(situation))
-            pass.history.Keep_Start_Situation(Context(situation).Slot_Access());
+        pass.first_situation = holder.Get(START_SITUATION, Lenient);
+        if (Ov_Value_List::Holds_Type(pass.first_situation) && !Ov_Value_List(pass.first_situation).Empty())
+            pass.history.Keep_Start_Situation(Situation_Layer(pass.first_situation));
     }
     Print_Description("Original Description", old);
 

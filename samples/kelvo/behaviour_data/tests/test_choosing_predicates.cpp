@@ -139,7 +139,7 @@ public:
     std::vector<std::string> Chosen(const Ov_Value_List& objects, const Ov_Value_List& exclusions)
     {
         testing::internal::CaptureStdout();
-        Choose_Predicates(context, predicates, 1, objects, leaves, exclusions);
+        Choose_Predicates(context, predicates, 1, objects, leaves, exclusions, &places);
         std::istringstream lines(testing::internal::GetCapturedStdout());
         std::vector<std::string> names;
         for (std::string line; std::getline(lines, line);)
@@ -161,6 +161,7 @@ public:
     Ov_Object left = Rectangle_In(drawing, 0, 0, 10, 10);
     Ov_Object right = Rectangle_In(drawing, 10, 0, 10, 10);
     Ov_Value_List predicates = Ov_Value_List::New_Empty_List();
+    Ov_Value_List places = Ov_Value_List::New_Empty_List();
     Ov_Value_List leaves = Ov_Value_List::New_Empty_List();
 };
 
@@ -213,8 +214,15 @@ TEST_F(Drawing_Choice_Test, BranchStepTestsWhereEachObjectLies)
     };
     for (const Case& row : cases) {
         predicates = Ov_Value_List::New_Empty_List();
+        places = Ov_Value_List::New_Empty_List();
         Ov_Value_List objects = List_Of({Value_Of(row.object)});
         Chosen(objects, row.selection_step ? objects : Ov_Value_List::New_Empty_List());
+        // Kept apart for the caller, which takes them only when nothing else tells apart.
+        for (const Ov_Object& test : Added(Equal_Command)) {
+            const Ov_Value& holder = Ov_Object(test.Get(Ov_VALUE_1)).Get(Ov_SLOT_FOR_VALUE, Ov_GET_ERROR_VALUE);
+            EXPECT_FALSE(Key_Holder::Holds_Type(holder) && Is_Place_Holder(Key_Holder(holder)));
+        }
+        predicates = places;
         std::string tests;
         for (const Ov_Object& test : Added(Equal_Command)) {
             Ov_Object fetch(test.Get(Ov_VALUE_1));

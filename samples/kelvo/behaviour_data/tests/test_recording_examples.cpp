@@ -111,7 +111,6 @@ TEST_F(Recording_Test, BranchExampleJudgesTheStartExampleInTheFirstSituation)
         ASSERT_EQ(examples.Get_Examples().Length(), 2);
         Example started(examples.Get_Examples().Get_First());
         EXPECT_EQ(started.Get_Branch(), 0);
-        EXPECT_EQ(Context::Holds_Type(decision.Get(START_SITUATION, Ov_GET_ERROR_VALUE)), row.kept);
         if (!row.values) {
             EXPECT_EQ(started.Get_Values().Length(), 0);
             continue;
@@ -129,6 +128,40 @@ TEST_F(Recording_Test, BranchExampleJudgesTheStartExampleInTheFirstSituation)
             EXPECT_EQ(tree.Get_Predicate() == i, of_left) << i;
         }
     }
+}
+
+// The same object with a listed property that was otherwise then: the test of the property
+// tells the situations apart, so its place is not tested, and the behaviour learnt holds
+// wherever the object is.
+TEST_F(Recording_Test, BranchExampleTestsAPlaceOnlyWhenNothingElseTellsTheSituationsApart)
+{
+    ov_test::Scoped_Value<Key_Holder> left{LEFT_Holder, Key_Holder("LEFT", Ov_LEFT)};
+    ov_test::Scoped_Value<Key_Holder> top{TOP_Holder, Key_Holder("TOP", Ov_TOP)};
+    Key_Holder number("VALUE", Ov_VALUE);
+    Ov_Object ball = Rectangle_In(drawing, 300, 120, 40, 40);
+    ball.Add(Ov_VALUE, 3).Add(VALUE_SLOTS, List_Value({Ov_Value(number.To_Wrapper())}));
+    Context_Slot_Access first;
+    first.Set_Slot(ball, Ov_LEFT, 120);
+    first.Set_Slot(ball, Ov_VALUE, 2);
+    Context_Slot_Access revision;
+    revision.Keep_Start_Situation(first);
+    Context revising(event, Ov_No_Value, revision);
+    Ov_Object decision = Decision();
+    ASSERT_EQ(Quietly([&] { return Add_Branch_Example(revising, decision, 1, List_Of({Value_Of(ball)}), leaves); }), 0);
+    Ov_Value_List predicates(decision.Get(PREDICATES));
+    Keep(predicates);
+    for (predicates.Start(); !predicates.Past_Last(); predicates.Next()) {
+        Ov_Object fetch(Ov_Object(predicates.Get()).Get(Ov_VALUE_1));
+        const Ov_Value& holder = fetch.Get(Ov_SLOT_FOR_VALUE, Ov_GET_ERROR_VALUE);
+        EXPECT_FALSE(Key_Holder::Holds_Type(holder) && Is_Place_Holder(Key_Holder(holder)));
+    }
+    Examples examples(decision.Get(EXAMPLES));
+    Example started(examples.Get_Examples().Get_First());
+    EXPECT_EQ(started.Get_Values().Length(), predicates.Length());
+    Node tree(examples.Make_Tree());
+    ASSERT_TRUE(tree.Is_Valid());
+    Ov_Object tested(Ov_Object(predicates.Get_Nth(tree.Get_Predicate())).Get(Ov_VALUE_1));
+    EXPECT_EQ(tested.Get(Ov_SLOT_FOR_VALUE), Ov_Value(number.To_Wrapper()));
 }
 
 TEST_F(Recording_Test, BranchExampleWithoutPredicatesChangesNothingUnlessTheNodeHasPending)

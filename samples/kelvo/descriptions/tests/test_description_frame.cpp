@@ -280,6 +280,33 @@ TEST_F(Frame_Test, TheBehaviourHolderIsSavedAndLoadedAsBEHAVIOR)
     EXPECT_EQ(Slot_Text(loaded, Ov_ITEM_PROTOTYPE), "LIST(1) [3]");
 }
 
+// A behaviour that keeps the situation it was first demonstrated in is saved under a name of
+// its own with that situation; one that keeps none (or an empty one) exactly as BEHAVIOR.
+TEST_F(Frame_Test, ABehaviourKeepingItsFirstSituationIsSavedWithItAndLoadedBack)
+{
+    Ov_Object plain = Made(Behavior_Holder);
+    plain.Set(ACTIONS, List_Value({1})).Set(Ov_ITEM_PROTOTYPE, List_Value({}));
+    const std::string as_before = Saved(Value_Of(plain));
+    plain.Set(START_SITUATION, List_Value({}), Ov_SET_MAY_CREATE);
+    EXPECT_EQ(Saved(Value_Of(plain)), as_before);
+
+    Ov_Object situated = Made(Behavior_Holder);
+    situated.Set(ACTIONS, List_Value({1})).Set(Ov_ITEM_PROTOTYPE, List_Value({}));
+    situated.Set(START_SITUATION, List_Value({List_Value({Ov_Value(), "LEFT", 120})}), Ov_SET_MAY_CREATE);
+    std::string text = Saved(Value_Of(situated));
+    const std::string opening = "D0\nOv_STANDARD_SAVE\nPSITUATED_BEHAVIOR\n";
+    EXPECT_EQ(text.substr(0, opening.size()), opening);
+
+    bool failed = true;
+    Ov_Object loaded(Loaded(text, failed));
+    EXPECT_FALSE(failed);
+    ASSERT_TRUE(loaded.Is_Valid());
+    EXPECT_EQ(loaded.Get_Prototype(), Behavior_Holder);
+    EXPECT_EQ(Slot_Text(loaded, ACTIONS), "LIST(1) [1]");
+    EXPECT_EQ(Slot_Text(loaded, START_SITUATION), Slot_Text(situated, START_SITUATION));
+    EXPECT_EQ(Saved(Value_Of(loaded)), text);
+}
+
 TEST_F(Frame_Test, StartingTwiceChangesNothingAndStartingAfterTheCleanUpMakesNewPrototypes)
 {
     Ov_Object choice = Choice_Command;

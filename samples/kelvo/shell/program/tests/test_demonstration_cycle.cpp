@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Behaviour_Steps.h"
 #include "Editor_Program_Harness.h"
 #include "Window_Picture.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -55,14 +56,7 @@ protected:
 
     // The middle of the object, in the window.
     POINT Centre(const Ov_Object& object) const { return editor.Centre_Of(object); }
-    bool Marked(const Ov_Object& object) const
-    {
-        Ov_Value_List marked(editor.behaviour_control.Get(HIGHLIGHTED_OBJECTS));
-        for (marked.Start(); !marked.Past_Last(); marked.Next())
-            if (marked.Get() == Ov_Value(object.To_Wrapper()))
-                return true;
-        return false;
-    }
+    bool Marked(const Ov_Object& object) const { return steps.Marked(object); }
     // The first instance of the prototype in the value, lists and slots of descriptions
     // (DESCRIPTION_SLOTS) looked into.
     static Ov_Object Find_Instance(const Ov_Value& value, const Ov_Object& prototype, int depth = 0)
@@ -110,6 +104,7 @@ protected:
     }
 
     Editor_Program_Harness editor;
+    program_test::Behaviour_Steps steps{editor};
 };
 
 TEST_F(Demonstration_Cycle_Test, DrawDropAnArrowDemonstrateAndRun)

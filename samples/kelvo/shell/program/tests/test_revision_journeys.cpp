@@ -8,11 +8,13 @@
 
 #include <string>
 
+#include "Behaviour_Steps.h"
 #include "Editor_Program_Harness.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Question_Choice.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Styles.h"
 #include "objects/Ov_Value_List.h"
 
 namespace {
@@ -33,6 +35,7 @@ protected:
     {
         editor.Choose("Circle");
         editor.Drag({120, 220}, {160, 260});
+        ball = Newest_Drawn();
         editor.Choose("Rect");
         editor.Drag({100, 120}, {100 + box_width, 160});
         box = Newest_Drawn();
@@ -40,19 +43,11 @@ protected:
         editor.Click(editor.In_Window(ball_centre));
     }
     // In select mode: the box dragged by its left part to that left side.
-    void Put_Box_At(int left)
-    {
-        editor.Click_Mode(false);
-        const int from = Box_Left();
-        editor.Click(editor.In_Window({from + 15, 135}));
-        editor.Drag({from + 15, 135}, {left + 15, 135});
-        ASSERT_EQ(Box_Left(), left);
-    }
+    void Put_Box_At(int left) { ASSERT_TRUE(steps.Put_At(box, left, {15, 15})); }
     // Where a click on the ball in mouse mode leaves the box.
     int Box_After_Click()
     {
-        editor.Click_Mode(true);
-        editor.Click(editor.In_Window(ball_centre));
+        steps.Click_On(ball, {20, 20});
         return Box_Left();
     }
     // The behaviour shown: the box moved by dx, Done.
@@ -79,8 +74,9 @@ protected:
     }
 
     Editor_Program_Harness editor;
+    program_test::Behaviour_Steps steps{editor};
     const POINT ball_centre{140, 240};
-    Ov_Object box;
+    Ov_Object ball, box;
 };
 
 // A user's box is often as wide as the step it is moved by: the box then lands right beside
@@ -154,6 +150,69 @@ TEST_F(Revision_Journey, LearnWithNothingHighlightedSaysSoAndOkAsksAgain)
     EXPECT_EQ(editor.Dialog(), 8);
     ASSERT_TRUE(editor.Click_Button("OK"));
     EXPECT_EQ(editor.Dialog(), Question_Dialog);
+}
+
+// Two demonstrations at different places: a white ball moved on a click at one place, and,
+// made red, stopped at another. What tells the two apart is the colour, which the learnt
+// behaviour tests, not the place it was stopped at: a red ball stays wherever it is, a
+// white one moves from the place the red one stayed at.
+class Place_And_Colour : public ::testing::Test {
+protected:
+    Ov_Object Newest_Drawn() const
+    {
+        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
+        return Ov_Object(parts.Get_Nth(parts.Length() - 1));
+    }
+    int Left() const { return int(ball.Get(Ov_LEFT)); }
+    void Put_At(int left) { ASSERT_TRUE(steps.Put_At(ball, left, {10, 10})); }
+    // A click near the ball's top left, so that the click arrow it leaves is clear of the
+    // ball's right side, where the ball is marked.
+    int Left_After_Click()
+    {
+        steps.Click_On(ball, {10, 10});
+        return Left();
+    }
+    // As the colour dialog gives the selected object a colour.
+    void Colour(const Ov_Style& style) { ball.Set(Ov_FILL_STYLE, Ov_Value(style.To_Wrapper())); }
+    Editor_Program_Harness editor;
+    program_test::Behaviour_Steps steps{editor};
+    Ov_Object ball;
+};
+
+TEST_F(Place_And_Colour, WhatTellsTwoDemonstrationsApartIsTestedWhereverTheBallIs)
+{
+    editor.Choose("Circle");
+    editor.Drag({120, 120}, {160, 160});
+    ball = Newest_Drawn();
+    editor.Choose("Click");
+    editor.Click(editor.In_Window({140, 140}));
+    ASSERT_TRUE(editor.Click_Button("Do Something!"));
+    editor.Click(editor.In_Window({130, 130}));
+    editor.Drag({130, 130}, {190, 130});
+    ASSERT_TRUE(editor.Click_Button("Done"));
+    ASSERT_EQ(editor.Dialog(), 0);
+
+    Colour(Ov_Red);
+    Put_At(300);
+    ASSERT_NE(Left_After_Click(), 300);
+    ASSERT_TRUE(editor.Click_Button("Stop That!"));
+    editor.Click(editor.Centre_Of(ball));
+    ASSERT_TRUE(editor.Click_Button("Stop"));
+    ASSERT_EQ(Left(), 300);
+    ASSERT_TRUE(editor.Click_Button("Done"));
+    for (int round = 0; round < 5 && editor.Dialog() == Question_Dialog; ++round) {
+        if (!steps.Marked(ball))
+            editor.Right_Click(editor.In_Window({335, 140}));
+        ASSERT_TRUE(steps.Marked(ball));
+        ASSERT_TRUE(editor.Click_Button("Learn"));
+    }
+    ASSERT_EQ(editor.Dialog(), 0) << editor.behaviour_control.Get(DIALOG_TEXT).As_Text();
+
+    Put_At(40);
+    EXPECT_EQ(Left_After_Click(), 40) << "a red ball at a third place";
+    Colour(Ov_White);
+    Put_At(300);
+    EXPECT_EQ(Left_After_Click(), 180) << "a white ball where the red one was stopped";
 }
 
 }  // namespace

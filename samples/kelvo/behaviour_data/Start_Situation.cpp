@@ -1,0 +1,152 @@
+#include "behaviour_data/Start_Situation.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Key_Holder.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Load_Save_Context.h"
+#include "objects/Ov_Slot_Name_Registry.h"
+#include "objects/Ov_String.h"
+
+namespace {
+
+constexpr int Lenient = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
+
+std::vector<Ov_Value> Items_Of(const Ov_Value& list)
+{
+    std::vector<Ov_Value> items;
+    if (!Ov_Value_List::Holds_Type(list))
+        return items;
+    Ov_Value_List walk(list);
+    if (!walk.Has_Data())
+        return items;
+    for (walk.Start(); !walk.Past_Last(); walk.Next())
+        items.push_back(walk.Get());
+    return items;
+}
+
+Ov_Object Object_Of(const Ov_Value& value)
+{
+    return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
+}
+
+// Whether the object is a drawing or its owners lead to one, so that a document holds it.
+bool In_A_Drawing(const Ov_Object& object)
+{
+    Ov_Object step = object;
+    for (int count = 0; step.Is_Valid() && count < Ov_MAX_DOCUMENT_NESTING; ++count) {
+        if (step.Is_Instance_Of(Drawing_Group))
+            return true;
+        step = step.Get_Owner(Lenient);
+    }
+    return false;
+}
+
+// Whether a document can keep the value in an entry: every object in it (a list's items
+// too) is null or lies in a drawing.
+bool Keepable(const Ov_Value& value, int depth = 0)
+{
+    if (!value.Has_Value())
+        return false;
+    if (Ov_Object::Holds_Type(value)) {
+        Ov_Object object(value);
+        return !object.Is_Valid() || In_A_Drawing(object);
+    }
+    if (Ov_Value_List::Holds_Type(value)) {
+        if (depth > 4)
+            return false;
+        for (const Ov_Value& item : Items_Of(value))
+            if (!Keepable(item, depth + 1))
+                return false;
+    }
+    return true;
+}
+
+// The slots of the object a learnt test may read: its listed properties, then its place.
+std::vector<Ov_Slot_Key> Readable_Slots(const Ov_Object& object)
+{
+    std::vector<Ov_Slot_Key> keys;
+    for (const Ov_Value& item : Items_Of(object.Get_Without_Error(VALUE_SLOTS)))
+        if (Key_Holder::Holds_Type(item))
+            keys.push_back(Key_Holder(item).Get_Key());
+    bool as_line = (Ov_Line.Is_Valid() && object.Is_Instance_Of(Ov_Line)) ||
+                   object.Get_Without_Error(Ov_AS_LINE).Is_Valid();
+    for (Ov_Slot_Key key : as_line ? std::array{Ov_X1, Ov_Y1, Ov_X2, Ov_Y2}
+                                   : std::array{Ov_LEFT, Ov_TOP, Ov_WIDTH, Ov_HEIGHT})
+        keys.push_back(key);
+    return keys;
+}
+
+}  // namespace
+
+void Note_Demonstrated_Objects(Context_Slot_Access& layer, const Ov_Value_List& objects)
+{
+    for (const Ov_Value& item : Items_Of(Ov_Value(objects.To_Wrapper()))) {
+        Ov_Object object = Object_Of(item);
+        // A ghost is no object of the drawing; one the demonstration made was not there.
+        if (!object.Is_Valid() || has_actual_object(object) || layer.Slot_Known(object, Ov_OWNER))
+            continue;
+        for (Ov_Slot_Key key : Readable_Slots(object)) {
+            if (layer.Slot_Known(object, key))
+                continue;
+            Ov_Value value = object.Get_Without_Error(key);
+            if (value.Has_Value())
+                layer.Set_Slot(object, key, value);
+        }
+    }
+}
+
+Ov_Value_List Situation_Entries(const Context_Slot_Access& layer, const Ov_Value_List& objects)
+{
+    struct Entry {
+        std::size_t rank;  // the object's place in `objects`, or past them
+        Ov_Slot_Key key;
+        Ov_Value object, value;
+    };
+    std::vector<Ov_Value> order = Items_Of(Ov_Value(objects.To_Wrapper()));
+    std::vector<Entry> entries;
+    const Slot_Value_Table& table = layer.Table();
+    Ov_Hash_Map_Iterator<Slot_Value_Key, Ov_Value, Slot_Value_Key_Rules> walk(table);
+    walk.Start();
+    for (int i = 0; i < table.Count(); ++i) {
+        const Ov_Value value = walk.Next();
+        const Slot_Value_Key key = walk.Key();
+        if (!key.object.Is_Valid() || !Ov_Get_Slot_Name(key.key) || !In_A_Drawing(key.object) || !Keepable(value))
+            continue;
+        Ov_Value object(key.object.To_Wrapper());
+        std::size_t rank = std::find(order.begin(), order.end(), object) - order.begin();
+        entries.push_back({rank, key.key, object, value});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.key < b.key;
+    });
+    Ov_Value_List kept = Ov_Value_List::New_Empty_List();
+    for (const Entry& entry : entries) {
+        Ov_Value_List triple = Ov_Value_List::New_Empty_List();
+        triple.Add(entry.object).Add(Ov_Value(Ov_Get_Slot_Name(entry.key))).Add(entry.value);
+        kept.Add(Ov_Value(triple.To_Wrapper()));
+    }
+    return kept;
+}
+
+Context_Slot_Access Situation_Layer(const Ov_Value& entries)
+{
+    Context_Slot_Access layer;
+    for (const Ov_Value& item : Items_Of(entries)) {
+        std::vector<Ov_Value> triple = Items_Of(item);
+        if (triple.size() != 3 || !Ov_String::Holds_Type(triple[1]))
+            continue;
+        Ov_Object object = Object_Of(triple[0]);
+        Ov_Slot_Key key = Ov_Get_Slot_Key(triple[1].As_Text());
+        if (object.Is_Valid() && key != 0 && triple[2].Has_Value())
+            layer.Set_Slot(object, key, triple[2]);
+    }
+    return layer;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// The situation a behaviour was first demonstrated in. A decision made from the behaviour
+// later starts with one example of the behaviour as it was; judged in that situation, a
+// predicate that held then as it holds now tells nothing apart. The revision's layer of the
+// first demonstration goes with its Done, so the behaviour keeps the situation itself, in a
+// form a document can hold: a list of entries, each a list of an object, the name of one of
+// its slots and the value the slot had then.
+
+#include "behaviour_data/Context_Slot_Access.h"
+#include "objects/Ov_Value.h"
+#include "objects/Ov_Value_List.h"
+
+// Records, for each object that lay in the drawing before the demonstration, the slots a
+// learnt test may read (its listed properties and its place) as the layer sees them, where
+// the layer has nothing recorded yet: what the demonstration left as it was.
+void Note_Demonstrated_Objects(Context_Slot_Access& layer, const Ov_Value_List& objects);
+
+// The layer's recorded values as entries, the objects' entries in the order of `objects`
+// and each object's by slot key, then any others. Only entries a document keeps: the
+// object, and every object in the value, is null or lies in a drawing, and the slot has a
+// registered name.
+Ov_Value_List Situation_Entries(const Context_Slot_Access& layer, const Ov_Value_List& objects);
+
+// A layer over a new table holding the entries; an item that is not such an entry, or names
+// no registered slot, is passed over (a damaged document).
+Context_Slot_Access Situation_Layer(const Ov_Value& entries);

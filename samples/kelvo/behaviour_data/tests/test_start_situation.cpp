@@ -1,0 +1,78 @@
+// The situation a behaviour was first demonstrated in, as the behaviour keeps it: what the
+// demonstration left as it was noted beside what it changed, the entries a document can
+// hold, and a layer made again from them.
+
+#include <string>
+
+#include "behaviour_data/Key_Holder.h"
+#include "behaviour_data/Start_Situation.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/geometry/tests/Drawing_Test.h"
+#include "descriptions/tests/Description_Test.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+
+namespace {
+
+using namespace description_test;
+
+class Start_Situation_Test : public Description_Test_Of<geometry_test::Drawing_Test> {
+protected:
+    Start_Situation_Test()
+    {
+        ball.Add(Ov_VALUE, 3).Add(VALUE_SLOTS, List_Value({Ov_Value(number.To_Wrapper())}));
+    }
+    static std::string Read(Context_Slot_Access& layer, const Ov_Object& object, Ov_Slot_Key key)
+    {
+        return Printed(layer.Get(object, key, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
+    }
+
+    Key_Holder number{"VALUE", Ov_VALUE};
+    Ov_Object ball = Rectangle_In(drawing, 120, 120, 40, 40);
+    Ov_Object wall = Rectangle_In(drawing, 300, 100, 20, 80);
+};
+
+TEST_F(Start_Situation_Test, WhatTheDemonstrationLeftIsNotedBesideWhatItChanged)
+{
+    Context_Slot_Access layer;
+    layer.Set_Slot(ball, Ov_LEFT, 60);  // the demonstration moved it from there
+    Ov_Object made = Rectangle_In(drawing, 0, 0, 5, 5);
+    layer.Set_Slot(made, Ov_OWNER, Ov_Value(Ov_Object().To_Wrapper()));  // and made this one
+    Note_Demonstrated_Objects(layer, List_Of({Value_Of(ball), Value_Of(made)}));
+    EXPECT_EQ(Read(layer, ball, Ov_LEFT), "60");
+    ball.Set(Ov_VALUE, 4).Set(Ov_TOP, 10);
+    EXPECT_EQ(Read(layer, ball, Ov_VALUE), "3");
+    EXPECT_EQ(Read(layer, ball, Ov_TOP), "120");
+    EXPECT_FALSE(layer.Table().Get({made, Ov_LEFT}).Has_Value());
+}
+
+TEST_F(Start_Situation_Test, EntriesKeepWhatADocumentHoldsAndMakeTheSameLayerAgain)
+{
+    Context_Slot_Access layer;
+    layer.Set_Slot(wall, Ov_LEFT, 250);
+    layer.Set_Slot(ball, Ov_TOP, 100);
+    layer.Set_Slot(ball, Ov_LEFT, 60);
+    layer.Set_Slot(ball, Ov_OWNER, Value_Of(drawing));
+    Ov_Object outside = Named("outside");
+    layer.Set_Slot(outside, Ov_LEFT, 1);              // no object of a drawing
+    layer.Set_Slot(wall, Ov_OWNER, Value_Of(outside));  // a value no document holds
+    layer.Get(wall, Ov_TOP, 0);                         // a read leaves an entry without a value
+
+    Ov_Value_List entries = Situation_Entries(layer, List_Of({Value_Of(ball), Value_Of(wall)}));
+    const std::string ball_name = Printed(Value_Of(ball)), wall_name = Printed(Value_Of(wall));
+    EXPECT_EQ(Printed(Ov_Value(entries.To_Wrapper())), "LIST(4) [LIST(3) [" + ball_name + ", OWNER, " +
+                                                Printed(Value_Of(drawing)) + "], LIST(3) [" + ball_name +
+                                                ", LEFT, 60], LIST(3) [" + ball_name + ", TOP, 100], LIST(3) [" +
+                                                wall_name + ", LEFT, 250]]");
+
+    Context_Slot_Access again = Situation_Layer(Ov_Value(entries.To_Wrapper()));
+    EXPECT_EQ(Read(again, ball, Ov_LEFT), "60");
+    EXPECT_EQ(Read(again, wall, Ov_LEFT), "250");
+    EXPECT_EQ(Read(again, wall, Ov_TOP), "100");  // the wall's own
+
+    // A damaged document: items that are no entries, or name no slot, are passed over.
+    entries.Add(7).Add(List_Value({Value_Of(ball), "NO SUCH SLOT", 1})).Add(List_Value({Value_Of(ball), "TOP"}));
+    Context_Slot_Access damaged = Situation_Layer(Ov_Value(entries.To_Wrapper()));
+    EXPECT_EQ(Read(damaged, ball, Ov_TOP), "100");
+}
+
+}  // namespace
