@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "Headless_Toolkit.h"
+#include "Size_Ratios.h"
 #include "graphics/Ov_Graphics_Method_Types.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -116,3 +117,5 @@ void Press_And_Release_Of_One_Button(benchmark::State& state)
 BENCHMARK(Press_And_Release_Of_One_Button)->Arg(4)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_SIZE_RATIOS()

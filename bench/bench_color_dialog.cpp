@@ -15,6 +15,7 @@
 
 #include "Counting_Allocation.h"
 #include "Editor_Program.h"
+#include "Size_Ratios.h"
 #include "commands/Ov_Command_Execution.h"
 #include "commands/Ov_Command_Method_Types.h"
 #include "commands/Ov_Command_Prototypes.h"
@@ -112,7 +113,10 @@ void BM_Apply(benchmark::State& state)
     selection.Set(Ov_VALUE, List_Value(Ov_Value_List::New_Empty_List()));
     for (Ov_Object& rectangle : rectangles)
         rectangle.Destroy();
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Apply)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_SIZE_RATIOS()

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "Headless_Toolkit.h"
+#include "Size_Ratios.h"
 #include "behaviour_data/Context_Nodes.h"
 #include "commands/Ov_Command_Chain.h"
 #include "commands/Ov_Command_Execution.h"
@@ -244,6 +245,7 @@ void Save(benchmark::State& state)
         write_document(Ov_String(file_name.c_str()), save);
     save.Destroy();
     std::filesystem::remove(file_name);
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Save)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -263,6 +265,7 @@ void Open(benchmark::State& state)
     }
     open.Destroy();
     std::filesystem::remove(file_name);
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Open)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -284,6 +287,7 @@ void Undo_Open(benchmark::State& state)
     }
     open.Destroy();
     std::filesystem::remove(file_name);
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Undo_Open)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -304,7 +308,10 @@ void Load(benchmark::State& state)
         context.Forget_Items();
     }
     std::filesystem::remove(file_name);
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Load)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_SIZE_RATIOS()

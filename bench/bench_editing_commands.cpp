@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Headless_Toolkit.h"
+#include "Size_Ratios.h"
 #include "commands/Ov_Command_Execution.h"
 #include "commands/Ov_Command_Prototypes.h"
 #include "commands/Ov_Command_Slot_Keys.h"
@@ -158,3 +159,5 @@ BENCHMARK(Undo_Group)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMi
 BENCHMARK(Duplicate_All_Selected)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_SIZE_RATIOS()

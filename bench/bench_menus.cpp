@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Headless_Toolkit.h"
+#include "Size_Ratios.h"
 #include "commands/Ov_Command_Prototypes.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Coordinates.h"
@@ -224,3 +225,5 @@ void Drag_Select_In_Scrolling_Menu(benchmark::State& state)
 BENCHMARK(Drag_Select_In_Scrolling_Menu)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_SIZE_RATIOS()

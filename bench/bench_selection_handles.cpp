@@ -22,6 +22,7 @@
 
 #include "Counting_Allocation.h"
 #include "Headless_Toolkit.h"
+#include "Size_Ratios.h"
 #include "editing/Ov_Selection_Widgets.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -153,3 +154,5 @@ void Press_Replaces_By_One(benchmark::State& state)
 BENCHMARK(Press_Replaces_By_One)->Arg(1000)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_SIZE_RATIOS()

@@ -18,6 +18,7 @@
 
 #include "Counting_Allocation.h"
 #include "Headless_Toolkit.h"
+#include "Size_Ratios.h"
 #include "commands/Ov_Command_Prototypes.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "editing/Ov_Drop_Targets.h"
@@ -165,6 +166,7 @@ void Drag_Move_Event(benchmark::State& state)
     state.counters["allocations_per_event"] =
         benchmark::Counter(double(allocations - before), benchmark::Counter::kAvgIterations);
     scene.Release(405, 325);
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Drag_Move_Event)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -219,3 +221,5 @@ void Right_Arrow_Steps(benchmark::State& state)
 BENCHMARK(Right_Arrow_Steps)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_SIZE_RATIOS()

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Headless_Toolkit.h"
+#include "Size_Ratios.h"
 #include "commands/Ov_Command_Execution.h"
 #include "commands/Ov_Command_Prototypes.h"
 #include "commands/Ov_Command_Slot_Keys.h"
@@ -87,6 +88,7 @@ void Registration(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * count);
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Registration)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -107,6 +109,7 @@ void Undo(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * count);
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Undo)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -124,6 +127,7 @@ void Registration_Into_History(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 1000);
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Registration_Into_History)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -139,6 +143,7 @@ void Undo_Into_History(benchmark::State& state)
             setting.Perform(Ov_PERFORM_UNDO);
     }
     state.SetItemsProcessed(state.iterations() * 1000);
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Undo_Into_History)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -160,3 +165,5 @@ void Selective_Undo(benchmark::State& state)
 BENCHMARK(Selective_Undo)->Arg(0)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_SIZE_RATIOS()
