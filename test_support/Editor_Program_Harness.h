@@ -31,6 +31,7 @@
 #include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "object_types/Object_Prototypes.h"
+#include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Value_List.h"
 #include "shell/Editor_Start_Up.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -108,14 +109,14 @@ public:
     Ov_Object& drop_arrows = editor.drop_arrows;
 
     // The arrow group's part of that name ("Mouse_Click_Run", "Mouse_Drag_Run", "Mouse_Dummy").
+    // The run interactors are parts of the group but draw nothing, so they are among its
+    // parts and never among its graphical parts.
     Ov_Object Run_Interactor(const char* name) const
     {
-        Ov_Value_List parts(arrow_group.Get(Ov_GRAPHICAL_PARTS));
-        for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-            Ov_Object part(parts.Get());
-            if (part.Get_Name() && std::string(part.Get_Name()) == name)
-                return part;
-        }
+        Ov_Part_Iterator parts(arrow_group);
+        for (parts.Start(); !parts.Past_Last(); parts.Next())
+            if (parts.Get().Get_Name() && std::string(parts.Get().Get_Name()) == name)
+                return parts.Get();
         return Ov_Object();
     }
     // The run events (the implementation parents of the run interactors' commands).

@@ -72,6 +72,19 @@ TEST_F(Drawing_Window, PressesCountInsideUpToTheVisibleEdgesIncluded)
     }
 }
 
+// The harness's run events are those of the arrow group's run interactors, with the fake
+// arrows the drawing window gave them: journeys read them after a click or a drag has run.
+TEST_F(Drawing_Window, TheHarnessFindsTheRunEventsOfTheArrowGroup)
+{
+    Ov_Object click = program.Click_Event(), drag = program.Drag_Event();
+    ASSERT_TRUE(click.Is_Valid());
+    ASSERT_TRUE(drag.Is_Valid());
+    EXPECT_FALSE(click == drag);
+    EXPECT_EQ(std::string(click.Get_Object(LAST_ARROW).Get_Name()), "Fake_Last_Arrow");
+    EXPECT_EQ(std::string(drag.Get_Object(DOWN_ARROW).Get_Name()), "Fake_Down_Arrow");
+    EXPECT_EQ(std::string(drag.Get_Object(MOVE_ARROW).Get_Name()), "Fake_Move_Arrow");
+}
+
 // In mouse mode the run interactors take presses in the frame, but not while a behaviour
 // dialog waits for an answer.
 TEST_F(Drawing_Window, NothingRunsWhileADialogIsShown)
