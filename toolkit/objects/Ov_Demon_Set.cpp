@@ -1,5 +1,7 @@
 #include "objects/Ov_Demon_Set.h"
 
+#include "objects/Ov_Demon_Queue_internal.h"
+
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Slot.h"
 #include "objects/Ov_Slot_Data.h"
@@ -112,8 +114,12 @@ void Ov_Demon_Set::Set_Part_Demon(int kind, Ov_Part_Demon procedure)
         data->part_side_demon = procedure;
 }
 
+bool Ov_Slot_Demon_Masks_Seen = false;
+
 void Ov_Demon_Set::Set_Slot_Demon(std::uint16_t bit, Ov_Slot_Demon procedure, int flags)
 {
+    if (bit & (bit - 1))
+        Ov_Slot_Demon_Masks_Seen = true;
     Remove_Bit(data->change_list, bit);
     Remove_Bit(data->invalidate_list, bit);
     Ov_Slot_Demon_Entry entry{procedure, static_cast<std::uint16_t>(flags & Ov_DEMON_ONCE_PER_OBJECT), bit};

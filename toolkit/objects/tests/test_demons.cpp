@@ -7,6 +7,7 @@
 
 #include "Object_Test.h"
 #include "objects/Ov_Demon_Queue.h"
+#include "objects/Ov_Demon_Queue_internal.h"
 #include "objects/Ov_Demon_Set.h"
 #include "objects/Ov_Slot_Data.h"
 
@@ -175,6 +176,66 @@ TEST_F(Demons, ADemonThatDestroysItsObjectAndQueuesAnotherOnTheEmptiedQueueLoses
     first.Get_Queue().Invoke();
     EXPECT_EQ(ran, (std::vector<std::string>{"destroyer", "change Survivor B"}));
     EXPECT_TRUE(second.Get_Queue().Empty());
+}
+
+// A long queue drops the entries of what goes away without looking for them: the run skips
+// them, a slot made again at the same address keeps its own entry, and moving an object's
+// entries to another queue passes the dropped ones over.
+TEST_F(Demons, ALongQueueLosesTheEntriesOfWhatGoesAwayAndKeepsTheOrderOfTheRest)
+{
+    static Ov_Object* victim = nullptr;
+    Ov_Demon_Set demons = proto.Get_Demons();
+    demons.Set_Slot_Demon(8, [](Ov_Slot slot) {
+        ran.push_back("destroyer " + Name_Of_Owner(slot));
+        victim->Destroy();
+    }, Ov_DEMON_ON_CHANGE);
+    Ov_Demon_Queue queue;
+    Ov_Demon_Queue other;
+    std::vector<Ov_Object> objects;
+    for (int i = 0; i < 40; ++i) {
+        objects.push_back(proto.Create(("W" + std::to_string(i)).c_str()));
+        objects.back().Set_Queue(queue);
+    }
+    victim = &objects[30];
+    objects[1].Set_Default_Demon_Bits(8);
+    Ov_Object again;
+    {
+        // Reads would run the queue: it waits until everything is in place.
+        Ov_Prevent_Invoke_Guard waiting(queue);
+        for (Ov_Object& object : objects)
+            object.Add(A, 1);
+        ASSERT_GE(queue.Get_Data()->waiting, 40u);
+        objects[3].Destroy();
+        objects[7].Remove_Slot(A);
+        Ov_Slot_Data* gone = objects[10].Get_Slot(A).Get_Data();
+        objects[10].Destroy();
+        again = proto.Create("Again");
+        again.Set_Queue(queue).Add(A, 1);
+        EXPECT_EQ(again.Get_Slot(A).Get_Data(), gone) << "the slot's address was not taken again: a weaker test";
+        objects[20].Set_Queue(other);
+        objects[21].Destroy();
+        EXPECT_GT(Ov_Stale_Demon_Entries(queue.Get_Data()), 0u);
+    }
+    queue.Invoke();
+    other.Invoke();
+
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i) {
+        if (i == 1)
+            expected.push_back("destroyer W1");
+        else if (i != 3 && i != 7 && i != 10 && i != 20 && i != 21 && i != 30)
+            expected.push_back("change W" + std::to_string(i) + " A");
+    }
+    expected.push_back("change Again A");
+    expected.push_back("change W20 A");
+    EXPECT_EQ(ran, expected);
+    EXPECT_TRUE(queue.Empty());
+    EXPECT_EQ(Ov_Stale_Demon_Entries(queue.Get_Data()), 0u);
+    EXPECT_TRUE(queue.Get_Data()->entries.empty());
+    for (Ov_Object& object : objects)
+        if (object.Is_Valid())
+            object.Destroy();
+    again.Destroy();
 }
 
 TEST_F(Demons, ShutdownStopsTheQueueAndResetEmptiesIt)
