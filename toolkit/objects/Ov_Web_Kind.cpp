@@ -10,7 +10,7 @@ Ov_Constraint* Ov_Web_Kind::To_Constraint() const
 
 void Ov_Web_Setup::Add_Input(Ov_Object object, Ov_Slot_Key key) const
 {
-    object.Get_Slot(key).Add_Dependency(web);
+    web->Add_Input(object.Get_Slot(key).Get_Data());
 }
 
 void Ov_Web_Setup::Add_Output(Ov_Object object, Ov_Slot_Key key) const

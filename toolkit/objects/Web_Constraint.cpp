@@ -167,7 +167,7 @@ public:
             slot = port->slot;
         } else {
             slot = record->Get_Slot(key);
-            slot->Add_Dependency(web);
+            web->Add_Input(slot);
         }
         if (slot->Needs_Validation() && !slot->Validate())
             return Ov_Missing_Slot_Error_Value;
@@ -437,7 +437,9 @@ Ov_Constraint* Web_Constraint::Dependency_Added(Ov_Slot slot)
 void Web_Constraint::Removed(Ov_Slot slot)
 {
     Ov_Web_Busy busy_scope(this);
-    if (Ov_Web_Output_Port* port = Output_Of(slot.Get_Data())) {
+    Ov_Web_Output_Port* port =
+        output_leaving && output_leaving->slot == slot.Get_Data() ? output_leaving : Output_Of(slot.Get_Data());
+    if (port) {
         if (port->input)
             port->input->output = nullptr;
         port->input = nullptr;
@@ -452,23 +454,42 @@ void Web_Constraint::Leave_All_Slots()
 {
     leaving = true;
     // Each removal tells this web (Dependency_Removed, Removed), which only marks the port
-    // while the web is busy: the walks go on over the lists as they were.
+    // while the web is busy: the walks go on over the lists as they were. The port being
+    // taken off is named, so that the web told does not look for it among all its ports.
     for (Ov_Web_Input_Port* port = inputs; port; port = port->next) {
-        if (Ov_Slot_Data* slot = port->slot)
-            if (Ov_Constraint_Entry* entry = Dependency_Entry_Of(slot, this))
-                slot->Remove_Dependency(entry);
+        Ov_Slot_Data* slot = port->slot;
+        if (!slot)
+            continue;
+        Ov_Constraint_Entry* entry = port->dependency ? port->dependency : Dependency_Entry_Of(slot, this);
+        if (entry) {
+            input_leaving = port;
+            slot->Remove_Dependency(entry);
+        }
     }
     for (Ov_Web_Output_Port* port = outputs; port; port = port->next) {
-        if (Ov_Slot_Data* slot = port->slot)
-            if (Ov_Constraint_Entry* entry = slot->Constraint_Entry_Of(this))
+        if (Ov_Slot_Data* slot = port->slot) {
+            if (Ov_Constraint_Entry* entry = slot->Constraint_Entry_Of(this)) {
+                output_leaving = port;
                 slot->Remove_Constraint(entry);
+            }
+        }
     }
+    input_leaving = nullptr;
+    output_leaving = nullptr;
     leaving = false;
+}
+
+void Web_Constraint::Add_Input(Ov_Slot_Data* slot)
+{
+    if (Ov_Constraint_Entry* entry = slot->Add_Dependency(this))
+        if (Ov_Web_Input_Port* port = Input_Of(slot); port && port->slot == slot)
+            port->dependency = entry;
 }
 
 void Web_Constraint::Dependency_Removed(Ov_Slot slot)
 {
-    Ov_Web_Input_Port* port = Input_Of(slot.Get_Data());
+    Ov_Web_Input_Port* port =
+        input_leaving && input_leaving->slot == slot.Get_Data() ? input_leaving : Input_Of(slot.Get_Data());
     if (!port)
         return;
     Ov_Web_Busy busy_scope(this);

@@ -24,6 +24,7 @@
 
 class Ov_Object_Data;
 class Ov_Slot_Data;
+struct Ov_Constraint_Entry;
 struct Ov_Web_Input_Port;
 
 // An output slot of a web. `slot` is null once the port was taken off.
@@ -41,6 +42,7 @@ struct Ov_Web_Input_Port {
     Ov_Web_Input_Port* queue_next = nullptr;      // newer
     Ov_Web_Input_Port* queue_previous = nullptr;  // older
     Ov_Web_Output_Port* output = nullptr;         // the output port of the same slot, if any
+    Ov_Constraint_Entry* dependency = nullptr;    // the web's entry among the slot's dependents, once known
     bool pending = false;                         // invalidated since the last validation
     bool queued = false;
     Ov_Value old_value;                           // the slot's value before the queued change
@@ -81,6 +83,9 @@ public:
 
     // [SECTION] Its own
 
+    // Makes the web a dependent of the slot (an input), keeping its entry on the slot so
+    // that leaving the slot finds it without walking the slot's other dependents.
+    void Add_Input(Ov_Slot_Data* slot);
     // The port of the object's slot of the key, or null.
     Ov_Web_Input_Port* Find_Input(const Ov_Object_Data* object, Ov_Slot_Key key) const;
     Ov_Web_Output_Port* Find_Output(const Ov_Object_Data* object, Ov_Slot_Key key) const;
@@ -129,6 +134,9 @@ private:
     bool valid = false;
     bool validating = false;
     bool leaving = false;          // taking itself off all its slots
+    // The port Leave_All_Slots is taking off, which the slot tells back at once.
+    Ov_Web_Input_Port* input_leaving = nullptr;
+    Ov_Web_Output_Port* output_leaving = nullptr;
     bool lost_port = false;        // a port was taken off since the web was last not busy
     std::uint16_t busy = 0;        // operations running that call out
 };

@@ -270,6 +270,27 @@ TEST_F(Webs, TakingTheWebOffItsCarrierTakesItOffEverySlot)
     EXPECT_EQ(object.Get(SUM), 3);
 }
 
+TEST_F(Webs, AWebTakenDownLeavesTheOtherDependentsOfItsInputs)
+{
+    Ov_Object object = ROOT.Create("Shared_Inputs");
+    Test_Constraint older, newer;
+    object.Add(X, 1).Add(Y, 2);
+    object.Get_Slot(X).Add_Dependency(&older);
+    object.Add(SUM_WEB, sum_web.To_Constraint());
+    object.Get(SUM_WEB);
+    object.Get_Slot(X).Add_Dependency(&newer);
+    ASSERT_EQ(Dependents(object, X), 3);
+    Ov_Slot carrier = object.Get_Slot(SUM_WEB);
+    carrier.Remove_Constraint(carrier.Get_Data()->Constraint_Entry_Of(Web_On(object, SUM_WEB)));
+    Ov_Dependency_Iterator dependents(object.Get_Slot(X));
+    std::vector<Ov_Constraint*> left;
+    for (dependents.Start(); !dependents.Past_Last(); dependents.Next())
+        left.push_back(dependents.Get());
+    EXPECT_EQ(left, (std::vector<Ov_Constraint*>{&newer, &older}));
+    EXPECT_EQ(Dependents(object, Y), 0);
+    object.Destroy();
+}
+
 TEST_F(Webs, AnOutputTakenOffTheWebWhileItInvalidatesItsOutputsIsPassedOver)
 {
     Ov_Object object = Summing("Shrinking");
