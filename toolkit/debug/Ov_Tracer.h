@@ -51,6 +51,13 @@ public:
     bool Same_As(const Ov_Tracer& other) const;
     // Whether the event of the probe is one this tracer watches.
     bool Matches(const Ov_Trace_Probe& probe) const;
+    // Whether a slot event of the record's slot under the key could be one this tracer
+    // watches, judged without the value: false only when Matches would be false.
+    bool Could_Watch_Slot_Event(const Ov_Object_Data* owner, Ov_Slot_Key event_key) const
+    {
+        return !object_kind && !method_kind && (!object.Get_Data() || object.Get_Data() == owner) &&
+               (key == 0 || key == event_key);
+    }
 
     const Ov_Object& Object() const { return object; }
     Ov_Slot_Key Key() const { return key; }

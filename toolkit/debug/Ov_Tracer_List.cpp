@@ -9,6 +9,7 @@
 #include "debug/Ov_Why_Not.h"
 #include "debug/Ov_Why_Not_Commands.h"
 #include "objects/Ov_Object_Hooks.h"
+#include "objects/Ov_Slot_Data.h"
 
 namespace {
 
@@ -223,7 +224,13 @@ void Ov_Clear_Tracers()
 
 void trace_slot_hook(Ov_Slot slot, int reason)
 {
-    if (!tracers.empty()) {
+    // A check waiting for one slot sees every set of the program: most match no tracer, and
+    // are told apart from the record before a probe (handles of the object and the value)
+    // is made.
+    const Ov_Slot_Data* record = slot.Get_Data();
+    if (!tracers.empty() && std::any_of(tracers.begin(), tracers.end(), [record](const Ov_Tracer* tracer) {
+            return tracer->Could_Watch_Slot_Event(record->owner, record->key);
+        })) {
         Ov_Trace_Probe probe{slot.Get_Owner(), slot.Get_Key(), slot.Get()};
         Walk_Matching(probe,
                       [&](Ov_Tracer& tracer) { tracer.Slot_Event(probe.value, reason, probe.object, probe.key); });
