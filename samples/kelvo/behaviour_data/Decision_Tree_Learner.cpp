@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iostream>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "behaviour_data/Example.h"
@@ -37,6 +38,19 @@ namespace {
 
 // [SECTION] The examples as rows
 
+// The arrays of the rows, kept with their room from tree to tree: at 10,000 examples of 20
+// predicates they outgrow what the allocator hands out from its heap, and the fresh pages
+// each tree then took cost four times the reading of the examples.
+struct Row_Arrays {
+    std::vector<std::int32_t> branches;
+    std::vector<std::int32_t> starts;  // one more than the rows: the end of the last
+    std::vector<char> truths;
+};
+
+// The arrays of the last rows, to be taken by the next (a learner within a learner would
+// find none and make its own).
+Row_Arrays spare_row_arrays;
+
 // The examples read once into flat rows: each example's branch and truth values, in the
 // order of the list, so that the counting passes walk arrays instead of value lists.
 class Example_Rows {
@@ -44,8 +58,12 @@ public:
     // Reads the examples whose branch the learner takes; writes one "** Error **" line when
     // some are left out. The lists are walked through their data, without handles: taking
     // and dropping references would write to every example the walk passes.
-    explicit Example_Rows(const Ov_Value_List& examples)
+    explicit Example_Rows(const Ov_Value_List& examples) : arrays(std::move(spare_row_arrays))
     {
+        spare_row_arrays = Row_Arrays{};
+        arrays.branches.clear();
+        arrays.starts.clear();
+        arrays.truths.clear();
         std::int32_t strays = 0;
         branches.reserve(static_cast<std::size_t>(examples.Length()));
         starts.reserve(static_cast<std::size_t>(examples.Length()) + 1);
@@ -69,6 +87,9 @@ public:
             std::cout << "** Error ** " << strays << " example(s) with a branch outside 0 to " << Largest_Learnt_Branch
                       << " left out of the decision tree" << std::endl;
     }
+    ~Example_Rows() { spare_row_arrays = std::move(arrays); }
+    Example_Rows(const Example_Rows&) = delete;
+    Example_Rows& operator=(const Example_Rows&) = delete;
 
     std::int32_t Count() const { return static_cast<std::int32_t>(branches.size()); }
     std::int32_t Longest() const { return longest; }
@@ -91,9 +112,10 @@ private:
         return list.Get_Data() ? list.Get_Data()->Items().First() : nullptr;
     }
 
-    std::vector<std::int32_t> branches;
-    std::vector<std::int32_t> starts;  // one more than the rows: the end of the last
-    std::vector<char> truths;
+    Row_Arrays arrays;
+    std::vector<std::int32_t>& branches = arrays.branches;
+    std::vector<std::int32_t>& starts = arrays.starts;
+    std::vector<char>& truths = arrays.truths;
     std::int32_t longest = 0;
 };
 
