@@ -7,8 +7,7 @@
 // history (undo, redo, selective undo and repeat of any entry). The same seed always gives
 // the same steps.
 //
-// A run goes in a child process, so that a run that ends the program, or that the sanitizers
-// stop, is reported as a failure like any other; after each step the child checks that no
+// A run goes in a child process (Child_Run.h); after each step the child checks that no
 // feedback is shown for an interactor that is not running, and at the end, once every button
 // and key is let go and a click has landed on nothing, that every interactor waits. A failing
 // run is shortened: the steps after the one that failed are dropped, and then every piece
@@ -22,10 +21,6 @@
 //   [SECTION] Checks
 //   [SECTION] Runs in a child process
 
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -37,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "Child_Run.h"
 #include "Interaction_Scene.h"
 
 namespace ov_scene {
@@ -426,95 +422,19 @@ inline std::string Run_Steps(const std::vector<Step>& steps, volatile std::size_
 
 // [SECTION] Runs in a child process
 
-struct Run_Outcome {
-    bool passed = true;
-    int status = 0;             // the child's wait status
-    std::size_t failed_at = 0;  // the step under way when it failed (the count of steps: at the end)
-    std::string output;         // what the child wrote, its last lines
-};
-
-inline bool operator==(const Run_Outcome& a, const Run_Outcome& b)
-{
-    return a.passed == b.passed && a.status == b.status;
-}
-
-inline std::string Tail_Of(FILE* file, std::size_t lines)
-{
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    std::size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, read);
-    std::size_t at = text.size();
-    for (std::size_t seen = 0; at > 0 && seen <= lines;)
-        if (text[--at] == '\n')
-            ++seen;
-    return at == 0 ? text : text.substr(at + 1);
-}
+using ov_test::Run_Outcome;
 
 // Runs the steps in a child process; what it writes is kept, not shown.
 inline Run_Outcome Run_In_Child(const std::vector<Step>& steps)
 {
-    Run_Outcome outcome;
-    auto* progress = static_cast<std::size_t*>(
-        mmap(nullptr, sizeof(std::size_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    FILE* output = std::tmpfile();
-    if (progress == MAP_FAILED || !output) {
-        outcome.passed = false;
-        outcome.output = "** No child run: no shared page or temporary file\n";
-        return outcome;
-    }
-    *progress = 0;
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0) {
-        dup2(fileno(output), STDOUT_FILENO);
-        dup2(fileno(output), STDERR_FILENO);
-        close(STDIN_FILENO);  // a fatal error's "press return" reads the end of the file
-        std::string fault = Run_Steps(steps, progress);
-        if (!fault.empty())
-            std::cerr << "** Check failed: " << fault;
-        std::cout.flush();
-        std::cerr.flush();
-        std::_Exit(fault.empty() ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child)
-        status = -1;
-    outcome.status = status;
-    outcome.passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    outcome.failed_at = *progress;
-    if (!outcome.passed)
-        outcome.output = Tail_Of(output, 12);
-    std::fclose(output);
-    munmap(progress, sizeof(std::size_t));
-    return outcome;
+    return ov_test::Run_Child([&](volatile std::size_t* progress) { return Run_Steps(steps, progress); }, 12);
 }
 
-// A shorter list of steps that fails as the run did: the steps after the failing one
-// dropped, then pieces of every size whose removal keeps the failure, while time is left.
+// A shorter list of steps that fails as the run did.
 inline std::vector<Step> Shortened(std::vector<Step> steps, const Run_Outcome& failure,
                                    std::chrono::seconds budget = std::chrono::seconds(120))
 {
-    auto deadline = std::chrono::steady_clock::now() + budget;
-    if (failure.failed_at < steps.size())
-        steps.resize(failure.failed_at + 1);
-    for (std::size_t piece = steps.size() / 2; piece >= 1; piece /= 2) {
-        for (std::size_t at = 0; at < steps.size() && steps.size() > 1;) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return steps;
-            std::vector<Step> fewer(steps.begin(), steps.begin() + std::ptrdiff_t(at));
-            fewer.insert(fewer.end(), steps.begin() + std::ptrdiff_t(std::min(at + piece, steps.size())), steps.end());
-            if (Run_In_Child(fewer) == failure)
-                steps = std::move(fewer);
-            else
-                at += piece;
-        }
-    }
-    return steps;
+    return ov_test::Shortened_Steps(std::move(steps), failure, Run_In_Child, budget);
 }
 
 // The report of a failing seed: how the run ended, and the shortened steps.

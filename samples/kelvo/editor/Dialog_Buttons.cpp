@@ -363,6 +363,11 @@ Stopped_Actions stop_actions_on_objects(const Ov_Value_List& history, const Ov_V
     std::vector<Ov_Object> actions = list_objects(touching);
     for (auto walk = actions.rbegin(); walk != actions.rend(); ++walk) {
         Ov_Object& action = *walk;
+        // The latest "event" may be a Done, whose history is the demonstration: the user's own
+        // events stand in it beside the actions. An event is nothing a behaviour did, so there
+        // is nothing in it to stop.
+        if (!Is_Instance_Of_Prototype(action, Action_Command))
+            continue;
         Stop_Action_Method stop = action.Get(ACTION_STOP_METHOD);
         Ov_Object replacement = stop(action, stopped_objects);
         if (replacement.Is_Valid()) {

@@ -26,6 +26,7 @@ struct Stopped_Actions {
 };
 // Walks the actions of the history that touch the objects from the last to the first: an
 // action whose stop method gives a replacement has the replacement done, else it is undone.
+// Entries that are not actions (the events a demonstration holds) are passed over.
 Stopped_Actions stop_actions_on_objects(const Ov_Value_List& history, const Ov_Value_List& objects);
 // The stopped actions redone (first to last) and the guessed ones undone (last to first) of
 // a command; and the reverse.

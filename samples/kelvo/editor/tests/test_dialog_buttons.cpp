@@ -87,6 +87,20 @@ TEST_F(Dialog_Buttons_Test, StopThatUndoesWhatTheEventDidToTheSelectionNewestFir
     EXPECT_EQ(noted, (Strings{"undo resize", "undo move"}));
 }
 
+// A demonstration, as a Done holds it, has the user's own events beside the actions.
+TEST_F(Dialog_Buttons_Test, StopThatPassesOverTheEventsOfADemonstration)
+{
+    Ov_Object a = Object("a");
+    Ov_Object made = Keep(Event_Command.Create("made"));
+    made.Set(Ov_OBJECT_MODIFIED, Value_Of(a));
+    Event("E", {made, Action("move", a)});
+    Select({a});
+    Ov_Object command = Run(Stop_That_Command);
+    EXPECT_EQ(Dialog(), 2);
+    EXPECT_EQ(noted, Strings{"undo move"});
+    EXPECT_EQ(Names(command.Get(STOPPED_ACTIONS)), Strings{"move"});
+}
+
 TEST_F(Dialog_Buttons_Test, AStoppedActionWithAReplacementRunsItAndUndoTakesItBack)
 {
     Ov_Object a = Object("a");

@@ -1,0 +1,105 @@
+// A random user tries the whole program (Random_Program_User.h): each seed's steps run in a
+// child process on the program started anew, in a folder of the test's own; a seed that ends
+// the program, or that a sanitizer stops, fails with the way to the fault shortened.
+//
+// A campaign runs seeds one after the other for a given time:
+//   KELVO_RANDOM_USER_SECONDS=600 [KELVO_RANDOM_USER_SEED=1000] [KELVO_RANDOM_USER_STEPS=3000]
+//   kelvo_program_tests --gtest_filter=Random_User_Campaign.*
+// (scripts/random-user does so); KELVO_RANDOM_USER_SHOW=<seed> writes out the steps of a seed.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "Random_Program_User.h"
+
+namespace {
+
+using namespace ov_program_user;
+
+class Random_User_Folder {
+public:
+    Random_User_Folder()
+        : folder(std::filesystem::temp_directory_path() / ("kelvo-random-user-" + std::to_string(::getpid()))),
+          before(std::filesystem::current_path())
+    {
+        std::filesystem::create_directories(folder);
+    }
+    ~Random_User_Folder()
+    {
+        std::filesystem::current_path(before);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    Random_User_Folder(const Random_User_Folder&) = delete;
+    Random_User_Folder& operator=(const Random_User_Folder&) = delete;
+
+    const std::filesystem::path folder, before;
+};
+
+struct Seed_Run {
+    std::uint32_t seed;
+    std::size_t steps;
+};
+
+class Random_User : public ::testing::TestWithParam<Seed_Run> {};
+
+TEST_P(Random_User, TakesEveryStepWithoutEndingTheProgram)
+{
+    Random_User_Folder place;
+    const Seed_Run run = GetParam();
+    const std::vector<Step> steps = Steps_Of(run.seed, run.steps);
+    const Run_Outcome outcome = Run_In_Child(steps, run.seed, place.folder);
+    if (!outcome.passed)
+        ADD_FAILURE() << Failure_Report(run.seed, steps, outcome, place.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Random_User, ::testing::Values(Seed_Run{1, 2000}, Seed_Run{3, 2000}));
+
+std::uint32_t Number_From(const char* name, std::uint32_t otherwise)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? std::uint32_t(std::strtoul(text, nullptr, 10)) : otherwise;
+}
+
+// Seeds one after the other while the time lasts; each failing seed is reported, shortened.
+TEST(Random_User_Campaign, RunsSeedsForTheGivenTime)
+{
+    const std::uint32_t seconds = Number_From("KELVO_RANDOM_USER_SECONDS", 0);
+    if (seconds == 0)
+        GTEST_SKIP() << "KELVO_RANDOM_USER_SECONDS is not set";
+    const std::uint32_t first = Number_From("KELVO_RANDOM_USER_SEED", 1000);
+    const std::size_t count = Number_From("KELVO_RANDOM_USER_STEPS", 3000);
+    Random_User_Folder place;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    std::size_t seeds = 0, failed = 0;
+    for (std::uint32_t seed = first; std::chrono::steady_clock::now() < end; ++seed, ++seeds) {
+        const std::vector<Step> steps = Steps_Of(seed, count);
+        const Run_Outcome outcome = Run_In_Child(steps, seed, place.folder);
+        std::cout << "seed " << seed << ": " << (outcome.passed ? "passed" : "FAILED") << std::endl;
+        if (!outcome.passed) {
+            ++failed;
+            ADD_FAILURE() << Failure_Report(seed, steps, outcome, place.folder, std::chrono::seconds(300));
+        }
+    }
+    std::cout << seeds << " seeds of " << count << " steps, " << failed << " failed" << std::endl;
+}
+
+// The steps of one seed as the user takes them, written out, in this process:
+//   KELVO_RANDOM_USER_SHOW=<seed> [KELVO_RANDOM_USER_STEPS=3000]
+TEST(Random_User_Campaign, ShowsTheStepsOfASeed)
+{
+    const char* shown = std::getenv("KELVO_RANDOM_USER_SHOW");
+    if (!shown || !*shown)
+        GTEST_SKIP() << "KELVO_RANDOM_USER_SHOW is not set";
+    const std::uint32_t seed = Number_From("KELVO_RANDOM_USER_SHOW", 0);
+    Random_User_Folder place;
+    Run_Steps(Steps_Of(seed, Number_From("KELVO_RANDOM_USER_STEPS", 3000)), seed, place.folder);
+}
+
+}  // namespace

@@ -1,0 +1,689 @@
+#pragma once
+
+// A random user of the whole program (Editor_Program_Harness), as a new user tries it: from
+// a seed, each step is a handful of random numbers that the user reads against what the
+// windows show at that moment, so that a step always means something possible (a click on
+// one of the things the window holds, an entry of a menu, a button of the behaviour dialog, a
+// drag in the drawing, a key, typed text, run mode's application and its control panel). A
+// dialog that a step opens is answered by the steps that follow, from a timer that fires in
+// every pass of the dialog's wait: the dialog is cancelled, given typed text (file names stay
+// inside the working folder), keys or a click on one of its things.
+//
+// Because a step is read against the windows, any list of steps is a run: the shortening of
+// Child_Run.h can drop steps freely. Every step writes what it did as a line to the log, so
+// that a failing run shows its way to the fault; a fatal error first writes the seed and the
+// step under way. Header only, without the test framework.
+//
+// Index of sections:
+//   [SECTION] Steps
+//   [SECTION] What the windows show
+//   [SECTION] The user
+//   [SECTION] Dialogs
+//   [SECTION] Runs
+
+#include <windows.h>
+#include <winapi_testing.h>
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Child_Run.h"
+#include "Editor_Program_Harness.h"
+#include "Window_Handle.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "graphics/Ov_Coordinates.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
+#include "graphics/Ov_Timer_Method.h"
+#include "graphics/Ov_Timers.h"
+#include "interactors/Ov_Modal_Wait.h"
+#include "object_types/Card_Slot_Keys.h"
+#include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_String.h"
+#include "objects/Ov_Value_List.h"
+#include "platform_windows/Ov_Event_Wait.h"
+#include "shell/Run_Mode.h"
+#include "widgets/Ov_Pop_Up_Menus.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+namespace ov_program_user {
+
+using ov_editor::Editor_Program_Harness;
+using ov_editor::Spot;
+
+// [SECTION] Steps
+
+// A step: numbers that the user reads against the windows (which kind of action, which
+// thing, where).
+struct Step {
+    std::uint16_t roll = 0, pick = 0, x = 0, y = 0;
+};
+
+// The steps of a seed; the same seed always gives the same steps.
+inline std::vector<Step> Steps_Of(std::uint32_t seed, std::size_t count)
+{
+    std::uint32_t state = seed * 2654435761u + 7;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return std::uint16_t(state >> 16);
+    };
+    std::vector<Step> steps(count);
+    for (Step& step : steps)
+        step = Step{next(), next(), next(), next()};
+    return steps;
+}
+
+// A key the user presses, with the control and shift keys held or not.
+struct Key_Press {
+    BYTE key;
+    bool control, shift;
+    const char* name;
+};
+// Quit (Control-q) is left out: it ends the program, as asked.
+inline constexpr Key_Press Keys[] = {
+    {VK_DELETE, false, false, "Delete"},         {VK_BACK, false, false, "Backspace"},
+    {VK_RETURN, false, false, "Return"},         {VK_ESCAPE, false, false, "Escape"},
+    {VK_TAB, false, false, "Tab"},               {'Z', true, false, "Control-z"},
+    {'Z', true, true, "Control-Shift-z"},        {VK_DELETE, true, false, "Control-Delete"},
+    {'X', true, false, "Control-x"},             {'C', true, false, "Control-c"},
+    {'V', true, false, "Control-v"},             {'D', true, false, "Control-d"},
+    {'A', true, false, "Control-a"},             {'G', true, false, "Control-g"},
+    {'H', true, false, "Control-h"},             {'F', true, false, "Control-f"},
+    {'B', true, false, "Control-b"},
+    {VK_LEFT, false, false, "Left"},             {VK_RIGHT, false, false, "Right"},
+};
+// What the user types: words, numbers, a double-byte word, and file names inside the working
+// folder (one in a folder that does not exist).
+inline constexpr const char* Texts[] = {
+    "game.kvo", "second.kvo", "missing/game.kvo", "Ball", "42", "-7", "red", "\xe3\x81\x82\xe3\x81\x84", "", " ",
+};
+
+// Menu entries the user never chooses: Quit ends the program as asked. Saving a drawing that
+// a demonstration has marked is not yet sound, and is left out until it is.
+inline bool Left_Out(const std::string& label)
+{
+    return label == "Quit" || label == "Save" || label == "Save As...";
+}
+
+// [SECTION] What the windows show
+
+inline const Ov_Value& Lenient(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return object.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
+}
+
+inline bool Shown(const Ov_Object& window)
+{
+    return window.Is_Valid() && Lenient(window, Ov_VISIBLE).Is_Valid();
+}
+
+// The object's label, or its command's; "" when it shows none.
+inline std::string Label_Of(const Ov_Object& object)
+{
+    const Ov_Value& command = Lenient(object, Ov_COMMAND);
+    for (const Ov_Value& label :
+         {Lenient(object, Ov_LABEL), Ov_Object::Holds_Type(command) ? Lenient(Ov_Object(command), Ov_LABEL) : Ov_Value()})
+        if (Ov_String::Holds_Type(label) && *label.As_Text())
+            return label.As_Text();
+    return "";
+}
+
+// A name to log for the object: its label, its name or its prototype's.
+inline std::string Named(const Ov_Object& object)
+{
+    if (!object.Is_Valid())
+        return "nothing";
+    if (std::string label = Label_Of(object); !label.empty())
+        return "\"" + label + "\"";
+    if (const Ov_Value& title = Lenient(object, Ov_TITLE); Ov_String::Holds_Type(title) && *title.As_Text())
+        return "\"" + std::string(title.As_Text()) + "\"";
+    if (object.Get_Name())
+        return object.Get_Name();
+    Ov_Object prototype = object.Get_Prototype();
+    return std::string("a ") + (prototype.Is_Valid() && prototype.Get_Name() ? prototype.Get_Name() : "thing");
+}
+
+inline std::vector<Ov_Object> Parts_Of(const Ov_Object& group)
+{
+    std::vector<Ov_Object> parts;
+    const Ov_Value& value = Lenient(group, Ov_GRAPHICAL_PARTS);
+    if (!Ov_Value_List::Holds_Type(value))
+        return parts;
+    Ov_Value_List list(value);
+    for (list.Start(); !list.Past_Last(); list.Next()) {
+        Ov_Object part;
+        part = list.Get();
+        if (part.Is_Valid())
+            parts.push_back(part);
+    }
+    return parts;
+}
+
+// The palette's buttons, each with the name of its item (a tool or an event arrow).
+inline std::vector<std::pair<Ov_Object, std::string>> Palette_Items(const Ov_Object& palette)
+{
+    std::vector<std::pair<Ov_Object, std::string>> items;
+    std::vector<Ov_Object> buttons = Parts_Of(palette);
+    Ov_Value_List faces(Lenient(palette, Ov_ITEMS));
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        Ov_Object face;
+        if (Ov_Value_List::Holds_Type(Lenient(palette, Ov_ITEMS)) && int(index) < faces.Length())
+            face = faces.Get_Nth(int(index));
+        items.emplace_back(buttons[index], face.Is_Valid() && face.Get_Name() ? face.Get_Name() : Named(buttons[index]));
+    }
+    return items;
+}
+
+// The visible things inside the group, at any depth, but none inside `skipped`.
+inline void Collect_Things(const Ov_Object& group, const Ov_Object& skipped, std::vector<Ov_Object>& things,
+                           int depth = 0)
+{
+    for (const Ov_Object& part : Parts_Of(group)) {
+        if (part == skipped || !Lenient(part, Ov_VISIBLE).Is_Valid() || things.size() >= 1000)
+            continue;
+        things.push_back(part);
+        if (depth < 10)
+            Collect_Things(part, skipped, things, depth + 1);
+    }
+}
+
+// Where the user points at the object: a point of it (`x`, `y` per mille of its size, its
+// middle for 500, 500) in its window; no window when it has none on the screen.
+inline Spot Point_Of(const Ov_Object& object, int x = 500, int y = 500)
+{
+    Ov_Object window = object.Get_Object(Ov_WINDOW);
+    int at_x = 0, at_y = 0;
+    const int width = int(Lenient(object, Ov_WIDTH)), height = int(Lenient(object, Ov_HEIGHT));
+    if (!window.Is_Valid() || !Shown(window) ||
+        !Ov_Translate_Coordinates(object.Get_Owner(), int(Lenient(object, Ov_LEFT)) + width * x / 1000,
+                                  int(Lenient(object, Ov_TOP)) + height * y / 1000, window, at_x, at_y))
+        return {nullptr, {0, 0}};
+    return {ov_test::Window_Handle(window), {at_x, at_y}};
+}
+
+// The windows on the screen that are shown.
+inline std::vector<Ov_Object> Shown_Windows()
+{
+    std::vector<Ov_Object> windows;
+    for (const Ov_Object& window : Parts_Of(Ov_Screen))
+        if (Shown(window) && ov_test::Window_Handle(window))
+            windows.push_back(window);
+    return windows;
+}
+
+// [SECTION] The user
+
+class Random_Program_User {
+public:
+    Random_Program_User(Editor_Program_Harness& program, const std::vector<Step>& steps, std::ostream& log,
+                        std::uint32_t seed)
+        : program(program), editor(program.editor), steps(steps), log(log), seed(seed)
+    {
+        current = this;
+        saved_hook = Ov_Error_Hook;
+        Ov_Error_Hook = &Report_Fatal_Error;
+        timer = ROOT.Create("random user's dialog answers");
+        timer.Add(Ov_DO_METHOD, Ov_Value(Ov_Timer_Method(&answer_wrapper, Answer_Dialogs)));
+        Ov_Register_Timer(Ov_Time(0), timer, Ov_DO_METHOD, false);
+        Winapi_Advance_Clock(1);
+    }
+    ~Random_Program_User()
+    {
+        Ov_Stop_Timer(timer, Ov_DO_METHOD);
+        timer.Destroy();
+        Ov_Error_Hook = saved_hook;
+        current = nullptr;
+    }
+    Random_Program_User(const Random_Program_User&) = delete;
+    Random_Program_User& operator=(const Random_Program_User&) = delete;
+
+    // Takes every step in turn (a dialog takes the steps that follow the one that opened it);
+    // `progress`, when given, holds the index of the step under way.
+    void Run(volatile std::size_t* progress = nullptr)
+    {
+        this->progress = progress;
+        while (cursor < steps.size())
+            Take(Next_Step());
+    }
+
+    std::size_t Steps_Taken() const { return cursor; }
+
+    // A step that takes longer ends the process (SIGALRM) with a message; 0 for no limit.
+    unsigned step_seconds = 0;
+
+private:
+    const Step& Next_Step()
+    {
+        // A step that never ends is a fault too (a wait that nothing finishes, work that
+        // grows without end): the watchdog of the run ends it.
+        if (step_seconds > 0)
+            alarm(step_seconds);
+        if (progress)
+            *progress = cursor;
+        at_step = cursor;
+        return steps[cursor++];
+    }
+    void Say(const std::string& what) { log << "step " << at_step << ": " << what << "\n"; }
+
+    bool In_Run_Mode() const { return Shown(Run_Frame_Window) && !Shown(editor.main_window); }
+
+    void Take(const Step& step)
+    {
+        if (In_Run_Mode())
+            Take_In_Run_Mode(step);
+        else if (Shown(editor.main_window))
+            Take_In_Editor(step);
+        else
+            Click_Other_Window(step);
+    }
+
+    void Take_In_Editor(const Step& step)
+    {
+        const int roll = step.roll % 100;
+        if (roll < 22)
+            Click_Thing_Of(editor.main_window, editor.menubar, step, "");
+        else if (roll < 32)
+            Drag_In_Drawing(step);
+        else if (roll < 38)
+            Draw(step);
+        else if (roll < 50)
+            Choose_Menu_Entry(step);
+        else if (roll < 58)
+            Click_Control_Button(step);
+        else if (roll < 61)
+            Click_Mode(step.pick % 2 == 1);
+        else if (roll < 65)
+            Click_Drawn(step, Click::Right);
+        else if (roll < 68)
+            Click_Drawn(step, Click::Double);
+        else if (roll < 79)
+            Press_Key(step);
+        else if (roll < 82)
+            Type_Text(step);
+        else if (roll < 87)
+            Click_Other_Window(step);
+        else if (roll < 93)
+            Drop_Arrow(step);
+        else if (roll < 97)
+            Click_Thing_Of(editor.tool_panel, Ov_Object(), step, "tool panel: ");
+        else
+            Click_Drawn(step, Click::Left);
+    }
+
+    void Click_Mode(bool mouse)
+    {
+        Say(mouse ? "mode toggle: Mouse" : "mode toggle: Select");
+        program.Click_Mode(mouse);
+    }
+
+    void Take_In_Run_Mode(const Step& step)
+    {
+        const int roll = step.roll % 100;
+        if (roll < 50) {
+            Click_Thing_Of(editor.drawing_area, editor.drawing_area.Get_Object(VIEW_LOCATION), step, "run mode: ");
+        } else if (roll < 65) {
+            Drag_From(editor.drawing_area, step, "run mode: ");
+        } else if (roll < 80) {
+            Click_Thing_Of(Floating_Switches, Ov_Object(), step, "control panel: ");
+        } else if (roll < 85) {
+            Say("run window closed");
+            Winapi_User_Close(ov_test::Window_Handle(Run_Frame_Window));
+            Editor_Program_Harness::Settle();
+        } else {
+            Press_Key(step);
+        }
+    }
+
+    // A click on one of the visible things inside the group (none inside `skipped`).
+    void Click_Thing_Of(const Ov_Object& group, const Ov_Object& skipped, const Step& step, const std::string& where)
+    {
+        std::vector<Ov_Object> things;
+        if (Shown(group.Get_Object(Ov_WINDOW)) || Shown(group))
+            Collect_Things(group, skipped, things);
+        if (things.empty())
+            return Say(where + "nothing to click");
+        const Ov_Object& thing = things[step.pick % things.size()];
+        Spot spot = Point_Of(thing, 200 + step.x % 600, 200 + step.y % 600);
+        if (!spot.window)
+            return Say(where + "click on " + Named(thing) + " out of sight");
+        Say(where + "click on " + Named(thing) + At(spot));
+        Editor_Program_Harness::Press_At(spot);
+        Editor_Program_Harness::Release_At(spot);
+    }
+
+    static std::string At(const Spot& spot)
+    {
+        return " at (" + std::to_string(spot.at.x) + "," + std::to_string(spot.at.y) + ")";
+    }
+
+    std::vector<Ov_Object> Drawn() const
+    {
+        std::vector<Ov_Object> drawn;
+        const Ov_Object view = editor.drawing_area.Get_Object(VIEW_LOCATION);
+        for (const Ov_Object& part : Parts_Of(editor.drawing_area))
+            if (part != view)
+                drawn.push_back(part);
+        return drawn;
+    }
+
+    // A point of the drawing that the main window shows, in the drawing's coordinates.
+    POINT Drawing_Point(int x, int y) const
+    {
+        const int width = std::max(int(Lenient(editor.drawing_window, Ov_WIDTH)) - 20, 20);
+        const int height = std::max(int(Lenient(editor.drawing_window, Ov_HEIGHT)) - 20, 20);
+        int at_x = 0, at_y = 0;
+        Ov_Translate_Coordinates(editor.drawing_window, 10 + x % width, 10 + y % height, editor.drawing_area, at_x,
+                                 at_y);
+        return {at_x, at_y};
+    }
+
+    // A drag in the drawing: from a drawn thing's middle or corner (where a selected thing
+    // has its handle), or from an empty place, by up to 80 pixels.
+    void Drag_In_Drawing(const Step& step) { Drag_From(editor.drawing_area, step, ""); }
+
+    void Drag_From(const Ov_Object& drawing, const Step& step, const std::string& where)
+    {
+        std::vector<Ov_Object> things;
+        Collect_Things(drawing, drawing.Get_Object(VIEW_LOCATION), things);
+        Spot from{nullptr, {0, 0}};
+        std::string what = "an empty place";
+        if (!things.empty() && step.pick % 4 != 0) {
+            const Ov_Object& thing = things[step.pick / 4 % things.size()];
+            const bool corner = step.pick % 4 == 3;
+            from = Point_Of(thing, corner ? 1000 : 500, corner ? 1000 : 500);
+            what = std::string(corner ? "the corner of " : "") + Named(thing);
+        } else if (drawing == editor.drawing_area && Shown(editor.main_window)) {
+            from = {program.Handle(), program.In_Window(Drawing_Point(step.x, step.y))};
+        }
+        if (!from.window)
+            return Say(where + "drag from " + what + " out of sight");
+        const Spot to{from.window, {from.at.x + int(step.x % 161) - 80, from.at.y + int(step.y % 161) - 80}};
+        Say(where + "drag from " + what + At(from) + " to" + At(to));
+        Editor_Program_Harness::Press_At(from);
+        Editor_Program_Harness::Move_To({from.window, {(from.at.x + to.at.x) / 2, (from.at.y + to.at.y) / 2}});
+        Editor_Program_Harness::Move_To(to);
+        Editor_Program_Harness::Release_At(to);
+    }
+
+    // A click on an item of the palette; false when it has none.
+    bool Choose_Palette_Item(const Ov_Object& palette, int pick, const std::string& what)
+    {
+        const auto items = Palette_Items(palette);
+        if (items.empty()) {
+            Say("no " + what + "to choose");
+            return false;
+        }
+        const auto& [button, name] = items[std::size_t(pick) % items.size()];
+        Say(what + name);
+        Editor_Program_Harness::Press_At(Point_Of(button));
+        Editor_Program_Harness::Release_At(Point_Of(button));
+        return true;
+    }
+
+    // A tool of the tool palette chosen, and a drag in an empty place of the drawing.
+    void Draw(const Step& step)
+    {
+        if (!Choose_Palette_Item(editor.tool_palette, step.pick, "tool "))
+            return;
+        const POINT from = Drawing_Point(step.x, step.y);
+        const POINT to{from.x + 5 + step.x % 90, from.y + 5 + step.y % 70};
+        Say("draw from (" + std::to_string(from.x) + "," + std::to_string(from.y) + ") to (" +
+            std::to_string(to.x) + "," + std::to_string(to.y) + ")");
+        program.Drag(from, to);
+    }
+
+    // An entry of a menu of the menu bar, chosen as the user does (press on the menu, drag
+    // to the entry, release there) when it is active.
+    void Choose_Menu_Entry(const Step& step)
+    {
+        std::vector<Ov_Object> menus = Parts_Of(editor.menubar);
+        if (menus.empty())
+            return Say("no menus");
+        const Ov_Object& menu = menus[step.pick % menus.size()];
+        const Ov_Object window = menu.Get_Object(Ov_SUB_MENU);
+        std::vector<Ov_Object> entries = Parts_Of(Ov_Pop_Up_Menu_Of(window));
+        if (entries.empty())
+            return Say("menu " + Named(menu) + " has no entries");
+        const Ov_Object& entry = entries[step.x % entries.size()];
+        if (!Lenient(entry, Ov_ACTIVE).Is_Valid() || Left_Out(Label_Of(entry)))
+            return Say("menu " + Named(menu) + ": " + Named(entry) + " not offered");
+        Say("menu " + Named(menu) + ": " + Named(entry));
+        Editor_Program_Harness::Press_At(Point_Of(menu));
+        Editor_Program_Harness::Move_To(Point_Of(entry));
+        Editor_Program_Harness::Release_At(Point_Of(entry));
+    }
+
+    // A button of the behaviour dialog, as it shows them now.
+    void Click_Control_Button(const Step& step)
+    {
+        Ov_Object column = Ov_Value_List(editor.behavior_control.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(1);
+        std::vector<Ov_Object> buttons = Parts_Of(Ov_Value_List(column.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(1));
+        std::vector<Ov_Object> shown;
+        for (const Ov_Object& button : buttons)
+            if (Lenient(button, Ov_VISIBLE).Is_Valid())
+                shown.push_back(button);
+        if (shown.empty())
+            return Say("behaviour dialog: no buttons");
+        const Ov_Object& button = shown[step.pick % shown.size()];
+        Say("behaviour dialog: " + Named(button));
+        program.Click(Point_Of(button).at);
+    }
+
+    enum class Click { Left, Right, Double };
+    void Click_Drawn(const Step& step, Click kind)
+    {
+        std::vector<Ov_Object> drawn = Drawn();
+        if (drawn.empty())
+            return Say("nothing drawn to click");
+        const Ov_Object& thing = drawn[step.pick % drawn.size()];
+        const Spot spot = Point_Of(thing, 200 + step.x % 600, 200 + step.y % 600);
+        if (!spot.window)
+            return Say("click on " + Named(thing) + " out of sight");
+        const char* how = kind == Click::Right ? "right click" : kind == Click::Double ? "double click" : "click";
+        Say(std::string(how) + " on " + Named(thing) + At(spot));
+        if (kind == Click::Right)
+            return ov_editor::Right_Click_In(spot.window, spot.at);
+        Editor_Program_Harness::Press_At(spot);
+        Editor_Program_Harness::Release_At(spot);
+        if (kind == Click::Double) {
+            // Within the double click's time.
+            Winapi_Inject_Mouse_Button_In(spot.window, VK_LBUTTON, TRUE, spot.at.x, spot.at.y);
+            Editor_Program_Harness::Settle();
+            Editor_Program_Harness::Release_At(spot);
+        }
+    }
+
+    // An event arrow of the arrow palette dropped on a drawn thing (or in an empty place).
+    void Drop_Arrow(const Step& step)
+    {
+        if (!Choose_Palette_Item(editor.mouse_event_palette, step.pick, "arrow "))
+            return;
+        Click_Drawn(Step{step.roll, std::uint16_t(step.pick / 16), step.x, step.y}, Click::Left);
+    }
+
+    void Press_Key(const Step& step)
+    {
+        const Key_Press& press = Keys[step.pick % std::size(Keys)];
+        Say(std::string("key ") + press.name);
+        if (press.control)
+            Winapi_Inject_Key(VK_CONTROL, TRUE);
+        if (press.shift)
+            Winapi_Inject_Key(VK_SHIFT, TRUE);
+        Winapi_Inject_Key(press.key, TRUE);
+        Winapi_Inject_Key(press.key, FALSE);
+        if (press.shift)
+            Winapi_Inject_Key(VK_SHIFT, FALSE);
+        if (press.control)
+            Winapi_Inject_Key(VK_CONTROL, FALSE);
+        Editor_Program_Harness::Settle();
+    }
+
+    void Type_Text(const Step& step)
+    {
+        const char* text = Texts[step.pick % std::size(Texts)];
+        Say(std::string("type \"") + text + "\"");
+        Winapi_Inject_Text(text);
+        Editor_Program_Harness::Settle();
+    }
+
+    // A click on a thing of a shown window other than the main one (the control panel, an
+    // editor of properties, the card editor), or its close box.
+    void Click_Other_Window(const Step& step)
+    {
+        std::vector<Ov_Object> others;
+        for (const Ov_Object& window : Shown_Windows())
+            if (window != editor.main_window)
+                others.push_back(window);
+        if (others.empty())
+            return Click_Thing_Of(editor.main_window, editor.menubar, step, "");
+        const Ov_Object& window = others[step.pick % others.size()];
+        if (step.x % 8 == 0) {
+            Say("close box of " + Named(window));
+            Winapi_User_Close(ov_test::Window_Handle(window));
+            return Editor_Program_Harness::Settle();
+        }
+        Click_Thing_Of(window, Ov_Object(), Step{step.roll, std::uint16_t(step.pick / 8), step.x, step.y},
+                       Named(window) + ": ");
+    }
+
+    // [SECTION] Dialogs
+
+    // In every pass of the event loop: a modal dialog in front takes the next step. A dialog
+    // that a step taken here opens is answered by a pass inside that step, so the dialogs
+    // answered here are kept, and a pass inside a step leaves them alone.
+    static void Answer_Dialogs(Ov_Object, Ov_Time&)
+    {
+        Random_Program_User* user = current;
+        Ov_Object dialog = Ov_Front_Modal_Window();
+        if (!user || !dialog.Is_Valid())
+            return;
+        for (const Ov_Object& answering : user->answering)
+            if (answering == dialog)
+                return;
+        user->answering.push_back(dialog);
+        user->Answer(dialog);
+        user->answering.pop_back();
+        // Wakes the wait, which sleeps until a message comes.
+        PostThreadMessageA(Ov_Main_Thread_Id(), WM_USER, 0, 0);
+    }
+
+    void Answer(const Ov_Object& dialog)
+    {
+        if (dialog != last_dialog)
+            last_dialog = dialog, steps_in_dialog = 0;
+        // A user gives up on a dialog that does not go away.
+        if (cursor >= steps.size() || ++steps_in_dialog > 12) {
+            if (cursor < steps.size())
+                Say("dialog " + Named(dialog) + " given up");
+            return Ov_Finish_Pop_Up_Waiting(dialog, Ov_No_Value);
+        }
+        const Step& step = Next_Step();
+        const int roll = step.roll % 100;
+        if (roll < 25) {
+            Say("dialog " + Named(dialog) + " cancelled");
+            Ov_Finish_Pop_Up_Waiting(dialog, Ov_No_Value);
+        } else if (roll < 55) {
+            const char* text = Texts[step.pick % std::size(Texts)];
+            Say("dialog " + Named(dialog) + ": type \"" + text + "\" and Return");
+            Winapi_Inject_Text(text);
+            Winapi_Inject_Key(VK_RETURN, TRUE);
+            Winapi_Inject_Key(VK_RETURN, FALSE);
+            Editor_Program_Harness::Settle();
+        } else if (roll < 85) {
+            Click_Thing_Of(dialog, Ov_Object(), step, "dialog " + Named(dialog) + ": ");
+        } else {
+            Press_Key(step);
+        }
+    }
+
+    // [SECTION] Runs
+
+    static void Report_Fatal_Error()
+    {
+        if (current)
+            std::cerr << "** Random user: seed " << current->seed << ", step " << current->at_step << "\n";
+        std::cerr.flush();
+    }
+
+    static inline Ov_Timer_Method::Wrapper answer_wrapper{Answer_Dialogs, "random_user_answer_dialogs"};
+    static inline Random_Program_User* current = nullptr;
+
+    Editor_Program_Harness& program;
+    Kelvo_Editor& editor;
+    const std::vector<Step>& steps;
+    std::ostream& log;
+    std::uint32_t seed;
+    std::size_t cursor = 0, at_step = 0;
+    volatile std::size_t* progress = nullptr;
+    Ov_Error_Hook_Procedure* saved_hook = nullptr;
+    Ov_Object timer;
+    std::vector<Ov_Object> answering;
+    Ov_Object last_dialog;
+    int steps_in_dialog = 0;
+};
+
+// The longest a step may take in a child run: far longer than any step takes under the
+// sanitizers on a loaded machine.
+inline constexpr unsigned Step_Seconds = 60;
+
+// Runs the steps on the whole program started anew, in a folder of its own inside `folder`,
+// which becomes the working folder; "" when all went well.
+inline std::string Run_Steps(const std::vector<Step>& steps, std::uint32_t seed, const std::filesystem::path& folder,
+                             volatile std::size_t* progress = nullptr)
+{
+    std::error_code ignored;
+    const std::filesystem::path own = folder / ("run-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(own, ignored);
+    std::filesystem::current_path(own, ignored);
+    Editor_Program_Harness program;
+    Random_Program_User user(program, steps, std::cout, seed);
+    if (progress) {
+        user.step_seconds = Step_Seconds;
+        std::signal(SIGALRM, [](int) {
+            static constexpr char message[] = "** Random user: a step took too long\n";
+            [[maybe_unused]] auto written = ::write(STDERR_FILENO, message, sizeof message - 1);
+            std::_Exit(4);
+        });
+    }
+    user.Run(progress);
+    alarm(0);
+    if (progress)
+        *progress = steps.size();
+    return "";
+}
+
+using ov_test::Run_Outcome;
+
+inline Run_Outcome Run_In_Child(const std::vector<Step>& steps, std::uint32_t seed, const std::filesystem::path& folder)
+{
+    return ov_test::Run_Child([&](volatile std::size_t* progress) { return Run_Steps(steps, seed, folder, progress); },
+                              40);
+}
+
+// The report of a failing seed: how the run ended, and the shortened run's steps as the user
+// took them.
+inline std::string Failure_Report(std::uint32_t seed, const std::vector<Step>& steps, const Run_Outcome& failure,
+                                  const std::filesystem::path& folder,
+                                  std::chrono::seconds budget = std::chrono::seconds(120))
+{
+    auto run = [&](const std::vector<Step>& some) { return Run_In_Child(some, seed, folder); };
+    std::vector<Step> shortened = ov_test::Shortened_Steps(steps, failure, run, budget);
+    Run_Outcome again = run(shortened);
+    std::ostringstream report;
+    report << "seed " << seed << " failed at step " << failure.failed_at << " of " << steps.size() << " (status "
+           << failure.status << "):\n"
+           << failure.output << "shortened to " << shortened.size() << " steps, which end so:\n"
+           << again.output;
+    return report.str();
+}
+
+}  // namespace ov_program_user
