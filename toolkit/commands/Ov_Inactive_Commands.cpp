@@ -64,8 +64,11 @@ Ov_Slot_Key Ov_Inactive_Slot_Of_Command(const Ov_Object& command)
 
 bool Ov_Command_Active_On_Object(const Ov_Object& object, Ov_Slot_Key key)
 {
-    Ov_Object inactive = Ov_Command_Quiet_Object(object, Ov_INACTIVE_COMMANDS);
-    return !inactive.Is_Valid() || !Ov_Command_Quiet(inactive, key).Is_Valid();
+    // Read with dependencies: a command's ACTIVE formula (a menu entry's greying) must follow
+    // the flags when a part is given an INACTIVE_COMMANDS object or one of its flags changes.
+    constexpr int lenient = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
+    Ov_Object inactive = Ov_Command_Object_In(object.Get(Ov_INACTIVE_COMMANDS, lenient));
+    return !inactive.Is_Valid() || !inactive.Get(key, lenient).Is_Valid();
 }
 
 bool Ov_Command_Active_On_List(Ov_Value_List list, Ov_Slot_Key key)

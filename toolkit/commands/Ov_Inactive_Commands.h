@@ -4,7 +4,9 @@
 // Any object may carry, in INACTIVE_COMMANDS, an object whose flag slots (MOVE_INACTIVE,
 // CUT_INACTIVE, ...) switch single commands off for it; a command names its flag in
 // SLOT_FOR_THIS_COMMAND_INACTIVE and honours the flags while its CHECK_INACTIVE_COMMANDS is
-// true. Every slot here is read without errors and without formula dependencies.
+// true. Every slot here is read without errors, and without formula dependencies except the
+// flags themselves (INACTIVE_COMMANDS and the flag slot), which a command's ACTIVE formula
+// follows.
 
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Slot_Key.h"

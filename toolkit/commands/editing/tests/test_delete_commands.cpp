@@ -118,4 +118,23 @@ TEST_F(Delete_Commands, SelectiveUndoAddsThePartsOnTopAndIsNotOfferedTwice)
     EXPECT_TRUE(handler_selective_undo_allowed(entry));
 }
 
+TEST_F(Delete_Commands, ClearAllGreysWhenAPartIsGivenOrSetsTheFlag)
+{
+    // The command a menu holds keeps its ACTIVE formula cached between the reads.
+    Ov_Object clear_all = Command_Of(Delete_All_Objects_Command);
+    EXPECT_TRUE(clear_all.Get(Ov_ACTIVE).Is_Valid());
+    Ov_Object flags = ROOT.Create();
+    flags.Add(Ov_CLEAR_INACTIVE, true);
+    p3.Set(Ov_INACTIVE_COMMANDS, flags, Ov_SET_MAY_CREATE);
+    EXPECT_FALSE(clear_all.Get(Ov_ACTIVE).Is_Valid());
+    flags.Set(Ov_CLEAR_INACTIVE, false);
+    EXPECT_TRUE(clear_all.Get(Ov_ACTIVE).Is_Valid());
+    flags.Set(Ov_CLEAR_INACTIVE, true);
+    EXPECT_FALSE(clear_all.Get(Ov_ACTIVE).Is_Valid());
+    p3.Set(Ov_INACTIVE_COMMANDS, Ov_Object());
+    EXPECT_TRUE(clear_all.Get(Ov_ACTIVE).Is_Valid());
+    clear_all.Destroy();
+    flags.Destroy();
+}
+
 }  // namespace
