@@ -1,5 +1,6 @@
 #include "shell/Main_Window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "commands/Ov_Command_Slot_Keys.h"
@@ -340,13 +341,18 @@ Ov_Object make_main_window(const Main_Window_Pieces& pieces)
         .Set(Ov_LAYOUT, Ov_Vertical_Layout);
     column.Add_Part(pieces.menubar).Add_Part(Tools_Row(pieces.tool_panel)).Add_Part(middle);
 
+    // The size the screen asks for, but never below the window's minimum (a small screen
+    // asks for less).
+    constexpr int min_width = 650, min_height = 600;
     Ov_Object window = Ov_Window.Create("main window");
     window.Set(Ov_TITLE, main_window_title)
         .Set(Ov_QUERY_POSITION, true)
-        .Set(Ov_WIDTH, pieces.size.width)
-        .Set(Ov_HEIGHT, pieces.size.height)
-        .Set(Ov_MIN_WIDTH, 650)
-        .Set(Ov_MIN_HEIGHT, 600)
+        .Set(Ov_WIDTH, std::max(pieces.size.width, min_width))
+        .Set(Ov_HEIGHT, std::max(pieces.size.height, min_height))
+        .Set(Ov_MIN_WIDTH, min_width)
+        .Set(Ov_MIN_HEIGHT, min_height)
+        .Set(Ov_USE_MIN_WIDTH, true)
+        .Set(Ov_USE_MIN_HEIGHT, true)
         .Set(Ov_FILL_STYLE, Ov_Motif_Gray.To_Wrapper())
         .Set(Ov_UNDO_HANDLER, pieces.undo_handler)
         .Set(MENUBAR, pieces.menubar, Ov_SET_MAY_CREATE)

@@ -137,6 +137,10 @@ void Make_Control_Panel(const Ov_Object& menubar)
         .Set(Ov_MAX_WIDTH, Ov_Same_As(Ov_WIDTH))
         .Set(Ov_MIN_HEIGHT, Ov_Same_As(Ov_HEIGHT))
         .Set(Ov_MAX_HEIGHT, Ov_Same_As(Ov_HEIGHT))
+        .Set(Ov_USE_MIN_WIDTH, true)
+        .Set(Ov_USE_MAX_WIDTH, true)
+        .Set(Ov_USE_MIN_HEIGHT, true)
+        .Set(Ov_USE_MAX_HEIGHT, true)
         // Closing the panel only hides it, so the next run can show it again.
         .Set(Ov_DESTROY_WINDOW_METHOD, Ov_Value(Ov_Window_Hide_Method));
 

@@ -80,6 +80,25 @@ TEST_F(Run_Mode, ShowsTheDrawingAloneAtTheViewAndTheControlPanel)
     EXPECT_STREQ(Floating_Switches.Get(Ov_TITLE).As_Text(), "Control Panel");
 }
 
+TEST_F(Run_Mode, TheMainWindowStopsAtItsMinimumAndThePanelKeepsItsSize)
+{
+    Winapi_User_Resize(Window_Handle(editor.main_window), 300, 200);
+    Settle();
+    EXPECT_EQ(int(editor.main_window.Get(Ov_WIDTH)), 650);
+    EXPECT_EQ(int(editor.main_window.Get(Ov_HEIGHT)), 600);
+
+    Enter_Run_Mode();
+    ASSERT_TRUE(Shown(Floating_Switches));
+    const int width = int(Floating_Switches.Get(Ov_WIDTH));
+    const int height = int(Floating_Switches.Get(Ov_HEIGHT));
+    for (const int grow : {200, -40}) {
+        Winapi_User_Resize(Window_Handle(Floating_Switches), width + grow, height + grow);
+        Settle();
+        EXPECT_EQ(int(Floating_Switches.Get(Ov_WIDTH)), width) << grow;
+        EXPECT_EQ(int(Floating_Switches.Get(Ov_HEIGHT)), height) << grow;
+    }
+}
+
 TEST_F(Run_Mode, ClosingTheFrameReturnsToTheEditorAndLeavesThePanel)
 {
     Enter_Run_Mode();

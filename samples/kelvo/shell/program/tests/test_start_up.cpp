@@ -51,10 +51,11 @@ protected:
     Small_Screen_Start_Up() : Program_Test(640, 480) {}
 };
 
-TEST_F(Small_Screen_Start_Up, AsksTwentyLessAndAShorterDialogRow)
+// The screen asks for 620 by 460; the window's minimum applies.
+TEST_F(Small_Screen_Start_Up, OpensAtItsMinimumWithAShorterDialogRow)
 {
-    EXPECT_EQ(int(editor.main_window.Get(Ov_WIDTH)), 620);
-    EXPECT_EQ(int(editor.main_window.Get(Ov_HEIGHT)), 460);
+    EXPECT_EQ(int(editor.main_window.Get(Ov_WIDTH)), 650);
+    EXPECT_EQ(int(editor.main_window.Get(Ov_HEIGHT)), 600);
     EXPECT_EQ(Dialog_Row_Height(editor), 100);
 }
 
