@@ -224,8 +224,12 @@ Ov_Wrapper* Value_Style(Ov_Object& text)
     Ov_Object field = Owner_Of(text);
     if (!field.Is_Valid())
         return Ov_Black.To_Wrapper();
+    // The look and the fill are followed, so a field given a dark fill or another look after
+    // it was made shows its text in the colour they give. The colours record itself is read
+    // without a dependency, as the look is by the drawing: it is only derived from the fill.
+    field.Get(Ov_FILL_STYLE, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
     bool light = true;
-    if (Ov_Widget_Look(field.Get(Ov_WIDGET_LOOK, Ov_GET_NO_DEPENDENCY)) == Ov_MOTIF_LOOK) {
+    if (Ov_Widget_Look(field.Get(Ov_WIDGET_LOOK)) == Ov_MOTIF_LOOK) {
         const Ov_Value& record = field.Get(Ov_STYLE_RECORD, Ov_WIDGET_QUIET);
         if (Computed_Colors_Record::Holds_Type(record))
             light = Computed_Colors_Record(record)->light;

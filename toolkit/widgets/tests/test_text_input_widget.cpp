@@ -6,6 +6,7 @@
 
 #include "Text_Field_Test.h"
 #include "graphics/Ov_Graphics_Method_Types.h"
+#include "graphics/Ov_Graphics_Styles.h"
 #include "platform_windows/Ov_Font.h"
 #include "widgets/Ov_Widget_Run_Methods.h"
 
@@ -78,6 +79,21 @@ TEST_F(Text_Input_Widget_Test, FieldWithoutWindowKeepsItsLeastSizes)
     Ov_Object loose = Kept(Text_Of(field).Create());
     EXPECT_EQ(int(loose.Get(Ov_WIDTH)), 100);
     EXPECT_EQ(int(loose.Get(Ov_TOP)), 0);
+}
+
+TEST_F(Text_Input_Widget_Test, TheTextFollowsALookAndFillSetAfterTheFieldWasMade)
+{
+    Ov_Object field = Field(Text_Input_Widget, "Name:");
+    field.Set(Ov_WIDGET_LOOK, Ov_Value(Ov_MOTIF_LOOK));
+    EXPECT_EQ(Text_Of(field).Get(Ov_LINE_STYLE), Ov_Value(Ov_Black.To_Wrapper()));
+    field.Set(Ov_FILL_STYLE, Ov_Black.To_Wrapper());
+    Settle();
+    EXPECT_EQ(Text_Of(field).Get(Ov_LINE_STYLE), Ov_Value(Ov_White.To_Wrapper())) << "a dark Motif fill";
+    field.Set(Ov_WIDGET_LOOK, Ov_Value(Ov_WINDOWS_LOOK));
+    EXPECT_EQ(Text_Of(field).Get(Ov_LINE_STYLE), Ov_Value(Ov_Black.To_Wrapper())) << "the Windows box is white";
+    field.Set(Ov_WIDGET_LOOK, Ov_Value(Ov_MOTIF_LOOK));
+    Command_Of(field).Set(Ov_ACTIVE, false);
+    EXPECT_EQ(Text_Of(field).Get(Ov_LINE_STYLE), Ov_Value(Ov_Inactive_Stipple_White.To_Wrapper()));
 }
 
 TEST_F(Text_Input_Widget_Test, PressOnTheLabelLeavesTheFieldIdleAndRightOfTheBoxEditsAllOfIt)
