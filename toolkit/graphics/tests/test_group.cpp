@@ -413,6 +413,31 @@ TEST_F(Resize_Test, FirstResizeRecordsTheSizeThenPartsScaleWithTheGroup)
     EXPECT_EQ(int(group.Get(Ov_OLD_HEIGHT)), 50);
 }
 
+TEST_F(Resize_Test, ResizingBackGivesThePartsExactlyTheBoxesTheyHad)
+{
+    Resized(100, 50);
+    Resized(133, 75);
+    const std::vector<int> grown = {13, 15, 26, 30};
+    EXPECT_EQ(Box(), grown);
+    Resized(100, 50);  // scaling back alone would truncate to {9, 10, 19, 20}
+    EXPECT_EQ(Box(), std::vector<int>({10, 10, 20, 20}));
+    Resized(133, 75);
+    EXPECT_EQ(Box(), grown);
+    Resized(100, 50);
+    EXPECT_EQ(Box(), std::vector<int>({10, 10, 20, 20}));
+
+    // The same a side at a time, as an undo sets the width and then the height.
+    for (const std::vector<int>& size : {std::vector<int>{133, 50}, {133, 75}, {100, 75}, {100, 50}})
+        Resized(size[0], size[1]);
+    EXPECT_EQ(Box(), std::vector<int>({10, 10, 20, 20}));
+
+    // A part changed in between is scaled back as it stands.
+    Resized(133, 75);
+    part.Set(Ov_LEFT, 26);
+    Resized(100, 50);
+    EXPECT_EQ(Box(), std::vector<int>({19, 10, 19, 20}));
+}
+
 TEST_F(Resize_Test, GroupShrunkToNothingKeepsASizeToScaleFrom)
 {
     Resized(100, 50);
