@@ -180,6 +180,9 @@ Ov_Object Choice_Box(Ov_Slot_Key key, Ov_Slot_Key slot, Ov_Object map, const Ov_
     box.Set(slot, Ov_From_Part(key, slot), Ov_SET_MAY_CREATE);
     Ov_Object chooser = Ov_Choice_Interactor.Create();
     chooser.Set(Ov_HOW_SET, Ov_CHOICE_SET, Ov_SET_MAY_CREATE);
+    // A choice only prepares what Apply will do: it changes nothing in the drawing, so it
+    // stays out of the undo history.
+    chooser.Get_Object(Ov_COMMAND).Set(Ov_IMPLEMENTATION_PARENT, true);
     map.Set(slot, Ov_From_Part(key, slot), Ov_SET_MAY_CREATE);
     map.Add_Part(key, chooser);
     const Ov_Value_List items(map.Get(Ov_GRAPHICAL_PARTS));

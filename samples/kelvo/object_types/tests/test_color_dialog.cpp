@@ -159,8 +159,10 @@ TEST_F(Color_Dialog_Test, ClicksInTheShownWindowChooseAndTheSampleShowsTheChoice
         Winapi_Inject_Mouse_Button_In(handle, VK_LBUTTON, FALSE, at.x, at.y);
         ov_test::Settle_Windows();
     };
+    const int before_choosing = History_Length();
     click(red);
     EXPECT_EQ(Style_In(color, FILL_SLOT), palette_style(6));
+    EXPECT_EQ(History_Length(), before_choosing) << "a choice is no change of the drawing";
     Ov_Object frame = Nth_Part(fill_column.Get_Object(COLOR_SRC), 1);
     EXPECT_EQ(int(frame.Get(Ov_LEFT)), int(red.Get(Ov_LEFT))) << "the feedback frames the chosen square";
     EXPECT_EQ(int(frame.Get(Ov_TOP)), int(red.Get(Ov_TOP)));
