@@ -257,7 +257,12 @@ bool Ov_Inter_Location::Reverse(bool make_unique)
         std::swap(n[0], n[2]);
         std::swap(n[1], n[3]);
     } else {
-        n = {n[0] + n[2], n[1] + n[3], -n[2], -n[3]};
+        // In two's complement arithmetic, which wraps at the ends of the range instead of
+        // overflowing: a location reversed twice is the location it was, even at the
+        // extremes.
+        auto wrapped = [](std::int64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); };
+        n = {wrapped(std::int64_t(n[0]) + n[2]), wrapped(std::int64_t(n[1]) + n[3]), wrapped(-std::int64_t(n[2])),
+             wrapped(-std::int64_t(n[3]))};
     }
     d.reversed = !d.reversed;
     return d.reversed;

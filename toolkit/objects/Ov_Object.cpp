@@ -120,6 +120,9 @@ Ov_Object Ov_Object::Create(const char* name) const
 {
     if (!data)
         Ov_Object_Error("** Create called on a NULL object.", *this);
+    // An instance of a destroyed prototype would inherit nothing, its slots all gone.
+    if (data->Is_Destroyed())
+        Ov_Object_Error("** Create called on a destroyed object.", *this);
     Ov_Object made(Ov_Object_Data::Create(data, name));
     Finish_Making(*this, made, Ov_CREATE_DEMON, true, Ov_HOOK_CREATED);
     return made;

@@ -194,6 +194,12 @@ Ov_Value Refuse_Closed_Slot(std::istream& stream, const Ov_Object& prototype, Ov
 // value, or null when the value passes or no check guards the slot.
 const char* Type_Check_Message(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value)
 {
+    // A slot that holds an enumeration is read as one, and an enumeration made from another
+    // kind of value (an empty one too) ends the program: only its own values and ZERO fit.
+    const Ov_Value& held = object.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_ZERO | Ov_GET_NO_DEPENDENCY);
+    if (Ov_Type_Class(held.Get_Tag()) == Ov_ENUM_CLASS && value.Get_Tag() != held.Get_Tag() &&
+        value.Get_Tag() != Ov_ZERO_TAG)
+        return "an enumeration slot holds only values of its enumeration";
     Ov_Object_Data* record = object.Get_Data();
     const Ov_Slot_Data* slot = record->Find_Slot(key);
     if (!slot || !slot->type_check || !record->demon_set)

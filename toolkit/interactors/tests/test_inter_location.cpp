@@ -338,6 +338,14 @@ TEST_F(Location_Test, ReversingARectangleMovesItsCornerAndLeavesItWithoutArea)
     EXPECT_TRUE(location.Is_Zero_Size());
     EXPECT_FALSE(location.Reverse());
     EXPECT_EQ(Points_Of(location), (Numbers{10, 20, 30, 40}));
+
+    // At the ends of the range the numbers wrap rather than overflow, and come back whole.
+    constexpr int most = 2147483647, least = -2147483647 - 1;
+    Ov_Inter_Location extreme = Rectangle(most, least, 1, least);
+    extreme.Reverse();
+    EXPECT_EQ(Points_Of(extreme), (Numbers{least, 0, -1, least}));
+    extreme.Reverse();
+    EXPECT_EQ(Points_Of(extreme), (Numbers{most, least, 1, least}));
 }
 
 TEST_F(Location_Test, ReversingALineExchangesItsEnds)

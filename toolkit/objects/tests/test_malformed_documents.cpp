@@ -36,6 +36,9 @@ protected:
             .Add(Y1, 0)
             .Set_Read_Only(Y1, true);
         Registered_Prototype("UNNAMED_KEYS", Ov_Standard_Save_Object, {Ov_Value(65000)});
+        // A slot holding an enumeration, which is read as one.
+        Registered_Prototype("ENUM_KEYS", Ov_Standard_Save_Object, {Ov_Value(int{Y1})})
+            .Add(Y1, Ov_Value(2, Ov_Get_Unique_ID_Tag("Test_Document_Enum", Ov_ENUM_CLASS)));
         // An object of the open work: a part of another, registered nowhere.
         open_owner = line.Create();
         open_part = line.Create();
@@ -132,6 +135,9 @@ TEST_F(Malformed_Documents, EachLoadsAsACleanFailure)
         {"D0\nOv_STANDARD_SAVE\nPMETHOD_KEYS\nD1\nOv_INT\n1\n", "a prototype listing a slot holding a method"},
         {"D0\nOv_STANDARD_SAVE\nPREAD_ONLY_KEYS\nD1\nOv_INT\n1\n", "a prototype listing a read-only slot"},
         {"D0\nOv_STANDARD_SAVE\nPUNNAMED_KEYS\nD1\nOv_INT\n1\n", "a prototype listing a key without a name"},
+        {"D0\nOv_STANDARD_SAVE\nPENUM_KEYS\nD1\nOv_NONE\n\n", "no value for an enumeration"},
+        {"D0\nOv_STANDARD_SAVE\nPENUM_KEYS\nN\n", "a null item for an enumeration"},
+        {"D0\nOv_STANDARD_SAVE\nPENUM_KEYS\nD1\nOv_INT\n1\n", "an int for an enumeration"},
         {std::string("D0\nOv_INT") + '\0' + "x\n5\n", "a type name holding a zero byte"},
         {std::string("D0\nOv_STANDARD_SAVE\nPLINE") + '\0' + "x\nD1\nOv_INT\n1\nD2\nOv_INT\n2\n",
          "a P name holding a zero byte"},

@@ -501,6 +501,14 @@ TEST_F(Objects, CallsOnTheNullObjectStopWithTheirOwnMessages)
     EXPECT_OV_FATAL(none.Set_Demon_Bits(A, 1), ov_test::Fatal_Text("Set_Demon_Bits called on a NULL object."));
     EXPECT_OV_FATAL(none.Validate(), ov_test::Fatal_Text("** Validate called on a NULL object"));
     EXPECT_TRUE(none.Get_Invoke_Demons());
+
+    // A handle kept to a prototype destroyed through another.
+    Ov_Object prototype = ROOT.Create("gone");
+    Ov_Object kept = prototype;
+    prototype.Destroy();
+    ASSERT_FALSE(kept.Is_Valid());
+    ASSERT_NE(kept.Get_Data(), nullptr);
+    EXPECT_OV_FATAL(kept.Create(), ov_test::Fatal_Text("** Create called on a destroyed object."));
 }
 
 TEST_F(Objects, SlotPropertySettersNeedTheObjectsOwnSlot)
