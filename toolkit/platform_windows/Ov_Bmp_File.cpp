@@ -80,6 +80,10 @@ int Ov_Bmp_File::Read_Stream(std::istream& stream, std::int64_t max_pixels)
     std::size_t declared = declared_size > 14 ? declared_size - 14 : 0;
     std::size_t left = Bytes_Left(stream);
     std::size_t present = left == SIZE_MAX ? required + Trailing_Limit : header.size() + left;
+    // A file cut short reads with zero rows, but only by so much: a header claiming a picture
+    // far larger than the file would otherwise have its rows allocated before a pixel is read.
+    if (left != SIZE_MAX && !layout->Is_Run_Length() && required > present + Gap_Limit)
+        return 0;
     std::size_t block_size = std::max(required, std::min(declared, present));
     Ov_Dib_Block block(block_size);
     if (!block)

@@ -152,6 +152,12 @@ TEST(BmpFile, HeadersThatDescribeNoDrawablePictureAreRefused)
          }},
         {"rows inside the header", [](Bmp_Builder& b) { b.rows_at = 30; }},
         {"rows far past the table", [](Bmp_Builder& b) { b.rows_at = 0x7FFFFFFF; }},
+        {"rows far beyond what the file holds (256 MiB claimed in a few bytes)", [](Bmp_Builder& b) {
+             b.header.biWidth = 8192;
+             b.header.biHeight = 8192;
+             b.header.biBitCount = 32;
+             b.header.biClrUsed = 0;
+         }},
         {"a header cut short", [](Bmp_Builder& b) {
              b.table.clear();
              b.rows.clear();

@@ -107,11 +107,9 @@ TEST(ImageDrawing, DrawingThroughInversionsMatchesTheMaskedBlit)
 TEST(ImageDrawing, APictureWhoseBitmapCannotBeMadeDrawsNothingAndSaysSoOnce)
 {
     // 65536 x 2048 two-colour pixels: within the readers' budget, and 16 MiB as a
-    // monochrome DIB, but 512 MiB as the colour bitmap its DIB is decoded through. The file
-    // holds no rows: they read as zeros.
+    // monochrome DIB, but 512 MiB as the colour bitmap its DIB is decoded through.
     image_test::Bmp_Builder builder(65536, 2048, 1);
     builder.table = {{0, 0, 255, 0}, {255, 255, 255, 0}};
-    builder.rows.clear();
     Ov_Bmp_File bmp;
     ASSERT_EQ(Read_From_Bytes(bmp, builder.File()), 1);
     Canvas canvas(4, 4, image_test::Green);
