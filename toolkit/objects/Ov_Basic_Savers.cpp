@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "objects/Ov_Document_Text.h"
+#include "objects/Ov_List_Loops.h"
 #include "objects/Ov_Point_List.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_String.h"
@@ -265,9 +266,39 @@ void Discard_List(Ov_Value_List& list)
     }
 }
 
+// The lists being loaded, outermost first: an item naming one of them closes a loop.
+std::vector<const Ov_Wrapper*>& Lists_Loading()
+{
+    static std::vector<const Ov_Wrapper*> lists;
+    return lists;
+}
+
+class Loading_List {
+public:
+    explicit Loading_List(const Ov_Wrapper* list) { Lists_Loading().push_back(list); }
+    ~Loading_List() { Lists_Loading().pop_back(); }
+    Loading_List(const Loading_List&) = delete;
+    Loading_List& operator=(const Loading_List&) = delete;
+};
+
+// An item that is a list still being loaded holds the list it is added to, directly or
+// through the lists between them: such a loop is watched, so that it is freed once the
+// document lets go of it.
+void Watch_If_Loop(const Ov_Value& item)
+{
+    if (item.Get_Tag() != Ov_VALUE_LIST_TAG || !item.Payload_Wrapper())
+        return;
+    for (const Ov_Wrapper* loading : Lists_Loading())
+        if (loading == item.Payload_Wrapper()) {
+            Ov_Watch_List_Loop(item);
+            return;
+        }
+}
+
 Ov_Value load_list(std::istream& stream, Ov_Load_Save_Context& context)
 {
     Ov_Value_List list = Ov_Value_List::New_Empty_List();
+    Loading_List loading(list.Get_Data());
     context.Recursive_Load_Ahead(list.Get_Data());
     // A list may hold itself, or an object that holds it: should the document fail later,
     // the list is emptied so that such a loop frees.
@@ -282,6 +313,7 @@ Ov_Value load_list(std::istream& stream, Ov_Load_Save_Context& context)
             Discard_List(list);
             return Ov_No_Value;
         }
+        Watch_If_Loop(item);
         // In place: an R line inside the list refers to this very data.
         list.Add(std::move(item), true, false);
     }

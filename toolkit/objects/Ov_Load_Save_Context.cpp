@@ -4,6 +4,7 @@
 
 #include "objects/Ov_Document_Text.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_List_Loops.h"
 
 // Every table starts with the same number of buckets. Only the tables that grow with a
 // document (the numbering) grow their bucket arrays; their order is never seen, and a
@@ -172,6 +173,9 @@ void Ov_Load_Save_Context::Forget_Items()
     tables.current_index = 0;
     tables.items_by_index->Clear();
     tables.indexes_by_item->Clear();
+    // The document's items are let go: lists that held themselves and nothing else holds
+    // any more are freed now.
+    Ov_Release_List_Loops();
 }
 
 // [SECTION] Writing
@@ -247,6 +251,36 @@ void Ov_Load_Save_Context::On_Failed_Load(std::function<void()> undo)
         data->undo_steps.push_back(std::move(undo));
 }
 
+void Ov_Load_Save_Context::Keep_Undo_Steps()
+{
+    if (!data)
+        return;
+    data->kept_steps.clear();
+    data->keeping_steps = true;
+}
+
+void Ov_Load_Save_Context::Undo_Kept_Steps()
+{
+    if (!data)
+        return;
+    // Taken out first: a step may call out, and the data may be replaced meanwhile.
+    Ov_Wrapper_Holder held = Ov_Wrapper_Holder::Share(data);
+    std::vector<std::function<void()>> steps;
+    std::swap(steps, data->kept_steps);
+    data->keeping_steps = false;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        (*step)();
+}
+
+void Ov_Load_Save_Context::Drop_Kept_Steps()
+{
+    if (!data)
+        return;
+    data->keeping_steps = false;
+    std::vector<std::function<void()>> steps;
+    std::swap(steps, data->kept_steps);
+}
+
 Ov_Value Ov_Load_Save_Context::Load(std::istream& stream)
 {
     if (!data)
@@ -274,6 +308,9 @@ Ov_Value Ov_Load_Save_Context::Load(std::istream& stream)
         for (std::int32_t index : indexes)
             tables->items_by_index->Remove(index);
     }
+    else if (tables->keeping_steps)
+        for (auto& step : undo_steps)
+            tables->kept_steps.push_back(std::move(step));
     // The lists go back emptied, so that the next item's reuse their memory.
     undo_steps.clear();
     indexes.clear();

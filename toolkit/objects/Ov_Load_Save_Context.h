@@ -204,6 +204,10 @@ public:
     // and the indexes under which it stored items.
     std::vector<std::function<void()>> undo_steps;
     std::vector<std::int32_t> indexes_loaded;
+    // While a caller reads several items as one document (Keep_Undo_Steps), the steps of the
+    // Loads that succeeded, in the order they were left.
+    bool keeping_steps = false;
+    std::vector<std::function<void()>> kept_steps;
 };
 
 class Ov_Load_Save_Context : public Ov_Handle<Ov_Load_Save_Context, Ov_Load_Save_Context_Data> {
@@ -251,6 +255,14 @@ public:
     // the outermost Load fails, and are dropped when it succeeds; outside a Load nothing is
     // kept.
     void On_Failed_Load(std::function<void()> undo);
+    // For callers that read several items as one document: from now on the undo steps of
+    // the Loads that succeed are kept too, so that a document refused after some of its
+    // items loaded (a later item fails, or what was read is not what the document must
+    // hold) leaves nothing behind. Undo_Kept_Steps runs them, newest first; Drop_Kept_Steps
+    // accepts what was loaded. Either ends the keeping. Nothing for an empty handle.
+    void Keep_Undo_Steps();
+    void Undo_Kept_Steps();
+    void Drop_Kept_Steps();
 
 private:
     Ov_Load_Save_Context_Data& Data_To_Register();

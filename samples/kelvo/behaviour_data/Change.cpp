@@ -1,6 +1,7 @@
 #include "behaviour_data/Change.h"
 
 #include <ostream>
+#include <unordered_set>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Nodes.h"
@@ -22,7 +23,9 @@ void Change_Data::Print(std::ostream& stream) const
     stream << "{ change " << old_value << " to " << new_value << " | ";
     const char* separator = "";
     if (context.Is_Valid()) {
-        for (Ov_Object node = context.Current_Node(); node.Is_Valid();) {
+        // A chain that comes back to a node (a damaged document) is printed once round.
+        std::unordered_set<const void*> printed;
+        for (Ov_Object node = context.Current_Node(); node.Is_Valid() && printed.insert(node.Get_Data()).second;) {
             if (Is_Instance_Of_Prototype(node, Object_Context) || Is_Instance_Of_Prototype(node, Action_Context)) {
                 stream << separator << Node_Slot(node, Ov_OPERATES_ON);
                 separator = ", ";

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Least_Forms.h"
@@ -153,9 +154,12 @@ bool Context_Slot_Access::Is_Inside(const Ov_Object& group, const Ov_Object& obj
 {
     Ov_Object shown_group = ghost_or_object(group);
     Ov_Object step = object;
+    // The owners are the ones recorded here, which a damaged document may have made into a
+    // loop: an owner met again ends the walk as one that reaches no drawing.
+    std::unordered_set<const void*> met;
     while (true) {
         step = ghost_or_object(step);
-        if (!step.Is_Valid() || step.Is_Instance_Of(Drawing_Group))
+        if (!step.Is_Valid() || step.Is_Instance_Of(Drawing_Group) || !met.insert(step.Get_Data()).second)
             return false;
         if (step == shown_group)
             return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -149,4 +150,30 @@ Context_Slot_Access Situation_Layer(const Ov_Value& entries)
             layer.Set_Slot(object, key, triple[2]);
     }
     return layer;
+}
+
+bool Situation_Owners_Loop(const Ov_Value& entries)
+{
+    std::unordered_map<const void*, Ov_Object> owner_of;
+    for (const Ov_Value& item : Items_Of(entries)) {
+        std::vector<Ov_Value> triple = Items_Of(item);
+        if (triple.size() != 3 || !Ov_String::Holds_Type(triple[1]) ||
+            Ov_Get_Slot_Key(triple[1].As_Text()) != Ov_OWNER)
+            continue;
+        Ov_Object object = Object_Of(triple[0]);
+        Ov_Object owner = Object_Of(triple[2]);
+        if (object.Is_Valid() && owner.Is_Valid())
+            owner_of[object.Get_Data()] = owner;
+    }
+    for (const auto& [start, first_owner] : owner_of) {
+        // Each walk takes at most as many steps as there are entries; more means a loop.
+        Ov_Object step = first_owner;
+        for (std::size_t steps = 0; step.Is_Valid(); ++steps) {
+            if (step.Get_Data() == start || steps > owner_of.size())
+                return true;
+            auto next = owner_of.find(step.Get_Data());
+            step = next == owner_of.end() ? Ov_Object() : next->second;
+        }
+    }
+    return false;
 }

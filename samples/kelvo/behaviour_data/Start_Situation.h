@@ -25,3 +25,8 @@ Ov_Value_List Situation_Entries(const Context_Slot_Access& layer, const Ov_Value
 // A layer over a new table holding the entries; an item that is not such an entry, or names
 // no registered slot, is passed over (a damaged document).
 Context_Slot_Access Situation_Layer(const Ov_Value& entries);
+
+// Whether the entries' owners go round: an object recorded as lying, through the owners the
+// entries record (OWNER), inside itself. No demonstration records such a situation; a
+// document holding one is damaged, and walks up those owners would never end.
+bool Situation_Owners_Loop(const Ov_Value& entries);

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <unordered_set>
 
+#include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Start_Situation.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -73,9 +75,13 @@ Read_Value Read_Next(std::istream& stream, Ov_Load_Save_Context& context)
 
 bool Acceptable_Behaviour(const Ov_Value& value)
 {
-    if (value.Get_Tag() == Ov_OBJECT_TAG || value.Get_Tag() == Ov_NULL_WRAPPER_TAG)
-        return !value.Get_Payload() || (Ov_Object(value).Is_Instance_Of(Behavior_Holder) && Is_Free_Object(Ov_Object(value)));
-    return false;
+    if (value.Get_Tag() != Ov_OBJECT_TAG && value.Get_Tag() != Ov_NULL_WRAPPER_TAG)
+        return false;
+    if (!value.Get_Payload())
+        return true;
+    Ov_Object holder(value);
+    return holder.Is_Instance_Of(Behavior_Holder) && Is_Free_Object(holder) &&
+           !Situation_Owners_Loop(holder.Get_Without_Error(START_SITUATION));
 }
 
 // Value 5 as objects, or nothing when it is no list or holds anything else.
@@ -204,9 +210,15 @@ std::optional<Document_Contents> Read_Document(std::istream& stream)
 {
     Ov_Load_Save_Context& context = Ov_Default_Load_Save_Context;
     context.Forget_Items();
+    // A document is refused whole: what its items made before it was refused goes again.
+    context.Keep_Undo_Steps();
     std::optional<Document_Contents> contents = Read_Values(stream, context);
-    context.Forget_Items();
     if (contents && !Valid_Contents(*contents))
-        return std::nullopt;
+        contents.reset();
+    if (contents)
+        context.Drop_Kept_Steps();
+    else
+        context.Undo_Kept_Steps();
+    context.Forget_Items();
     return contents;
 }

@@ -141,6 +141,29 @@ TEST_F(Savers, LongListsKeepTheirWholeCount)
     EXPECT_EQ(back.Get_Nth(69999), 69999);
 }
 
+TEST_F(Savers, ListsHoldingThemselvesAreFreedOnceNothingElseHoldsThem)
+{
+    const struct {
+        const char* why;
+        std::string text;
+    } cases[] = {
+        {"a list holding itself", "D0\nOv_VALUE_LIST\n2\nR0\nD1\nOv_STRING\n4\nmark\n"},
+        {"two lists holding each other",
+         "D0\nOv_VALUE_LIST\n2\nD1\nOv_VALUE_LIST\n1\nR0\nD2\nOv_STRING\n4\nmark\n"},
+    };
+    for (const auto& c : cases) {
+        Ov_Value loaded = Loaded(c.text);
+        ASSERT_EQ(loaded.Get_Tag(), Ov_VALUE_LIST_TAG) << c.why;
+        // The string in the loop shows by its count whether the loop still holds it.
+        Ov_Value mark = Ov_Value_List(loaded).Get_Nth(1);
+        context.Forget_Items();
+        EXPECT_EQ(mark.Payload_Wrapper()->Reference_Count(), 2) << c.why << ": held while the value is";
+        loaded.Reset();
+        context.Forget_Items();
+        EXPECT_EQ(mark.Payload_Wrapper()->Reference_Count(), 1) << c.why << ": the loop was freed";
+    }
+}
+
 // A saver of a box that, as a save method of the program might, empties the list being
 // saved in place while the list's saver walks it.
 Ov_Value_List* list_being_saved = nullptr;

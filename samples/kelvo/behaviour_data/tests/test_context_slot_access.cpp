@@ -240,6 +240,11 @@ TEST_F(Inside_Test, WalksOwnersThroughTheLayerUpToTheDrawing)
     layer.Set_Slot(o, Ov_OWNER, Ov_Value(h.To_Wrapper()));  // before the demonstration o lay in h
     EXPECT_TRUE(layer.Is_Inside(h, o));
     EXPECT_FALSE(layer.Is_Inside(g, o));
+
+    // Recorded owners that come back round (a damaged document) end the walk.
+    layer.Set_Slot(h, Ov_OWNER, Ov_Value(o.To_Wrapper()));
+    EXPECT_FALSE(layer.Is_Inside(g, o));
+    EXPECT_TRUE(layer.Is_Inside(h, o));
 }
 
 TEST_F(Inside_Test, MapsObjectsToTheirShownGhosts)

@@ -75,4 +75,16 @@ TEST_F(Start_Situation_Test, EntriesKeepWhatADocumentHoldsAndMakeTheSameLayerAga
     EXPECT_EQ(Read(damaged, ball, Ov_TOP), "100");
 }
 
+TEST_F(Start_Situation_Test, OwnersThatGoRoundAreFound)
+{
+    auto owned_by = [](const Ov_Object& object, const Ov_Object& owner) {
+        return List_Value({Value_Of(object), "OWNER", Value_Of(owner)});
+    };
+    Ov_Object group = Named("group");
+    EXPECT_FALSE(Situation_Owners_Loop(List_Value({owned_by(ball, group), owned_by(group, drawing)})));
+    EXPECT_FALSE(Situation_Owners_Loop(Ov_Value(7)));
+    EXPECT_TRUE(Situation_Owners_Loop(List_Value({owned_by(ball, ball)})));
+    EXPECT_TRUE(Situation_Owners_Loop(List_Value({owned_by(ball, group), owned_by(group, wall), owned_by(wall, group)})));
+}
+
 }  // namespace

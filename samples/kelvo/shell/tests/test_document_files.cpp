@@ -1,4 +1,5 @@
 #include "Document_Test.h"
+#include "Object_Count.h"
 
 #include "Ov_Test_Support.h"
 
@@ -247,9 +248,12 @@ TEST_F(Refused_Documents, ChangeNothingAndSayWhy)
             Write_File(name.c_str(), c.text);
         alerts.clear();
         Answer(Path(name.c_str()));
-        Run(File_Command(Open_File_Command));
+        Ov_Object open = File_Command(Open_File_Command);
+        const int objects = ov_test::Count_Below(ROOT);
+        Run(open);
         EXPECT_EQ(alerts, std::vector<std::string>{c.alert}) << c.what;
         Expect_Unchanged(before, c.what);
+        EXPECT_EQ(ov_test::Count_Below(ROOT), objects) << c.what << ": what the document made is gone again";
     }
 }
 
