@@ -368,6 +368,10 @@ void make_run_event_prototypes()
     Dummy_Interactor = Ov_One_Shot_Interactor.Create("Dummy_Interactor");
     Dummy_Interactor.Set(Ov_START_WHEN, Ov_Value(Ov_Input_Char("Ov_ANY_LEFT_DOWN", true)))
         .Set(Ov_PRIORITY, dummy_priority);
+    // The dummy only keeps a press in the frame from the selection below it: its command is
+    // no step of the history. A demonstrated gesture is the run event's one step, and the
+    // newest event is the one Do Something! and Stop That! look at.
+    Dummy_Interactor.Get_Object(Ov_COMMAND).Set(Ov_IMPLEMENTATION_PARENT, true);
 
     Mouse_Event = Event_Command.Create("Mouse_Event");
     Mouse_Event.Add(MOUSE_STATE_METHOD, Ov_Zero_Constant);
@@ -379,7 +383,13 @@ void make_run_event_prototypes()
 
     mouse_drag_run = Run_Event("mouse_drag_run", mouse_drag_method, true);
     Drag_Run_Interactor = Run_Interactor(Ov_New_Points_Interactor, Ov_Value(), mouse_drag_run);
-    Drag_Run_Interactor.Set(Ov_START_WHEN, choose_down_or_drag);
+    // Walked before the click interactor: when it starts at the press (a Down, Drag or Up
+    // behaviour and no Click one) it takes the press, so the click interactor defers no start
+    // on it. A click deferred on that press would start at a release in place and take the
+    // release, which the drag interactor then never sees: its step, with what the Down
+    // behaviour did, would never be recorded, and only an empty click would. When it waits for
+    // a drag, it defers its own start and the click interactor still sees the press.
+    Drag_Run_Interactor.Set(Ov_START_WHEN, choose_down_or_drag).Set(Ov_PRIORITY, run_priority + 1);
     Drag_Run_Interactor.Get_Object(Ov_COMMAND)
         .Set(Ov_DO_METHOD, Ov_Value(drag_event_do))
         .Set(Ov_START_DO_METHOD, Ov_Value(drag_event_start_do), Ov_SET_MAY_CREATE)

@@ -1,8 +1,17 @@
 // The drawing window of the main window: what the run interactors take, and the objects that
 // follow the application's window.
 
+#include <string>
+#include <vector>
+
 #include "Program_Test.h"
+#include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
+#include "events/Event_Prototypes.h"
+#include "events/Event_Slot_Keys.h"
+#include "objects/Ov_Object_Method.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "shell/Main_Window.h"
@@ -98,6 +107,91 @@ TEST_F(Drawing_Window, NothingRunsWhileADialogIsShown)
     for (const char* name : {"Mouse_Click_Run", "Mouse_Drag_Run", "Mouse_Dummy"})
         EXPECT_FALSE(Part_Named(editor.arrow_group, name).Get(Ov_ACTIVE).Is_Valid()) << name;
     editor.behavior_control.Set(DIALOG_NAME, 0);
+}
+
+// What the behaviours of the mouse events did, undid and redid, by the actions' names.
+std::vector<std::string> noted;
+
+void Note(const char* what, const Ov_Object& action)
+{
+    Ov_Value source = action.Get_Without_Error(SOURCE_OF_COPY);
+    Ov_Object original = Ov_Object::Holds_Type(source) && Ov_Object(source).Is_Valid() ? Ov_Object(source) : action;
+    noted.push_back(std::string(what) + " " + (original.Get_Name() ? original.Get_Name() : ""));
+}
+void note_do(Ov_Object action)
+{
+    Note("do", action);
+}
+void note_undo(Ov_Object action)
+{
+    Note("undo", action);
+}
+Ov_Object_Method::Wrapper note_do_wrapper(note_do, "gesture_test_note_do");
+Ov_Object_Method::Wrapper note_undo_wrapper(note_undo, "gesture_test_note_undo");
+
+class Mouse_Gestures : public Program_Test {
+protected:
+    ~Mouse_Gestures() override
+    {
+        for (Ov_Object& object : made)
+            if (object.Is_Valid())
+                object.Destroy();
+        noted.clear();
+    }
+    // Gives the mouse event of the key a behaviour of one action that notes its runs.
+    void Behaviour_For(Ov_Slot_Key event_key, const char* name)
+    {
+        Ov_Object action = Keep(Action_Command.Create(name));
+        action.Set(Ov_DO_METHOD, Ov_Value(&note_do_wrapper)).Set(Ov_UNDO_METHOD, Ov_Value(&note_undo_wrapper));
+        Ov_Object holder = Keep(Behavior_Holder.Create());
+        holder.Set(ACTIONS, action);
+        editor.arrow_group.Get_Object(Ov_INTERACTOR).Get_Object(Ov_COMMAND).Get_Object(event_key).Set(ACTIONS, holder);
+    }
+    Ov_Object Keep(Ov_Object object)
+    {
+        made.push_back(object);
+        return object;
+    }
+    int Entries() const { return Ov_Value_List(editor.undo_handler.Get(Ov_COMMAND)).Length(); }
+    Spot In_View(int x, int y) const
+    {
+        return In_Drawing({int(editor.view.Get(Ov_LEFT)) + x, int(editor.view.Get(Ov_TOP)) + y});
+    }
+
+    std::vector<Ov_Object> made;
+};
+
+// In mouse mode a gesture is one step of the history, whatever ran: one Undo takes back what
+// its behaviour did.
+TEST_F(Mouse_Gestures, EachIsOneUndoableStep)
+{
+    Click(Item(editor.frame.Get_Object(PALETTE).Get_Object(PALETTE), 1));
+    ASSERT_TRUE(editor.frame.Get(Ov_ACTIVE).Is_Valid());
+    const struct {
+        const char* gesture;
+        Ov_Slot_Key event;
+        const char* behaviour;
+        bool moves;
+    } cases[] = {
+        {"a press and release in place with a Down behaviour", DOWN_EVENT, "down", false},
+        {"a press, a move and a release with a Down behaviour", DOWN_EVENT, "down", true},
+        {"a click with a Click behaviour", CLICK_EVENT, "click", false},
+    };
+    for (const auto& c : cases) {
+        Behaviour_For(c.event, c.behaviour);
+        noted.clear();
+        const int entries = Entries();
+        Press_At(In_View(60, 70));
+        if (c.moves)
+            Move_To(In_View(90, 100));
+        Release_At(In_View(c.moves ? 90 : 60, c.moves ? 100 : 70));
+        EXPECT_EQ(noted, std::vector<std::string>{std::string("do ") + c.behaviour}) << c.gesture;
+        EXPECT_EQ(Entries(), entries + 1) << c.gesture;
+        noted.clear();
+        EXPECT_TRUE(program.Undo()) << c.gesture;
+        EXPECT_EQ(noted, std::vector<std::string>{std::string("undo ") + c.behaviour}) << c.gesture;
+        EXPECT_TRUE(program.Redo()) << c.gesture;
+    }
 }
 
 }  // namespace
