@@ -60,8 +60,11 @@ bool Is_Project_Root(const std::filesystem::path& folder)
            std::filesystem::is_directory(folder / "toolkit" / "platform_windows", error);
 }
 
-// The project's root above the executable (the build folders lie inside it), else the
-// executable's folder. Found once: the executable does not move while it runs.
+// Where the toolkit's files are, found once (the executable does not move while it runs):
+// the project's root above the executable (the build folders lie inside it); else the
+// folder an install put beside it (<prefix>/bin/program and <prefix>/share/orvane); else the
+// source folder the build recorded, when it is still there, so that a program built or
+// copied outside the source folder finds its files too; else the executable's folder.
 const std::string& Installed_Toolkit_Directory()
 {
     static const std::string directory = [] {
@@ -73,6 +76,16 @@ const std::string& Installed_Toolkit_Directory()
             if (folder == folder.root_path())
                 break;
         }
+        std::error_code error;
+        if (!executable.empty()) {
+            const std::filesystem::path installed = executable.parent_path().parent_path() / "share" / "orvane";
+            if (std::filesystem::is_directory(installed, error))
+                return installed.string();
+        }
+#ifdef ORVANE_SOURCE_DIR
+        if (Is_Project_Root(ORVANE_SOURCE_DIR))
+            return std::string(ORVANE_SOURCE_DIR);
+#endif
         return executable.empty() ? std::string(".") : executable.parent_path().string();
     }();
     return directory;

@@ -43,7 +43,9 @@ std::string Ov_Join_Command_Line(int argument_count, const char* const* argument
 
 // The toolkit's directory: $ORVANE_DIR when set and not empty; else the project's own root
 // (the nearest folder above the executable that holds the project's CMakeLists.txt and its
-// toolkit folder); else the executable's own folder. Never empty.
+// toolkit folder); else the files an install put at <prefix>/share/orvane beside
+// <prefix>/bin; else the source folder the build recorded, while it is there; else the
+// executable's own folder. Never empty.
 std::string Ov_Get_Toolkit_Directory();
 
 // The toolkit's directory, "/" and `relative_path`.
