@@ -16,28 +16,61 @@ endif()
 # compiles them unoptimized, while the library code they test keeps its optimization).
 set(ORVANE_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options added for the test programs' own sources")
 
-# orvane_test_program(<target> [ENVIRONMENT <VAR=value>...])
+# Registers every test of a test program for a process of its own as well (each test is then
+# a ctest test named after it, as a developer may want for `ctest -R <test name>`); ./test
+# leaves it off, as a process per test costs more than the tests themselves.
+option(ORVANE_TEST_EACH_ALONE "Also run every test in a process of its own" OFF)
+
+# Of each test program, one test in every this many runs alone in the sample run.
+set(ORVANE_ALONE_SAMPLE_EVERY 10 CACHE STRING "One test in this many of each program runs alone in <program>_alone_sample")
+
+# orvane_test_program(<target> [ENVIRONMENT <VAR=value>...] [ALONE <gtest filter>])
 #
 # What every test program shares: the helpers of test_support/ with gtest, gmock and
 # gtest_main; gtest and gmock parsed once per program into a precompiled header; and its
 # ctest tests, run with the environment given:
-#   - each test in a process of its own, so that no test sees what another left behind;
-#   - <target>_in_one_process: all of them in one process, in a shuffled order, twice, as a
-#     developer runs the program by hand; a test that leaves behind a hook, a setting or a
-#     registration that another test trips over fails here. The seed is fixed so that a
-#     failure repeats; other orders: <target> --gtest_shuffle --gtest_random_seed=N.
+#   - <target>_in_one_process: all its tests in one process, in a shuffled order, twice: a
+#     test that leaves behind a hook, a setting or a registration that another test trips
+#     over fails here, at the latest in the second round, which runs after all of the first.
+#     The seed is fixed so that a failure repeats; other orders: <target> --gtest_shuffle
+#     --gtest_random_seed=N.
+#   - <target>_alone_sample: a sample of its tests (one in ORVANE_ALONE_SAMPLE_EVERY, the
+#     same ones each time), each in a process of its own: a test passes without what
+#     another test left behind;
+#   - the tests the ALONE filter names (those that change what a process cannot give back,
+#     such as the names the toolkit's start registers) each in a process of their own, and
+#     not in the one-process run; with ORVANE_TEST_EACH_ALONE, every test so.
 function(orvane_test_program target)
-  cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "ALONE" "ENVIRONMENT" ${ARGN})
   target_link_libraries(${target} PRIVATE orvane_test_support)
   target_precompile_headers(${target} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
   target_compile_options(${target} PRIVATE ${ORVANE_TEST_COMPILE_OPTIONS})
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  if(ORVANE_TEST_EACH_ALONE OR ARG_ALONE)
+    set(alone_filter "")
+    if(ARG_ALONE AND NOT ORVANE_TEST_EACH_ALONE)
+      set(alone_filter TEST_FILTER "${ARG_ALONE}")
+    endif()
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      ${alone_filter}
+      PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+  set(together "")
+  if(ARG_ALONE)
+    set(together "--gtest_filter=-${ARG_ALONE}")
+  endif()
+  # Without the times of an earlier run, ctest starts the programs with more sources first,
+  # so that the longest run is not the last to start.
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources source_count)
   add_test(NAME ${target}_in_one_process
-    COMMAND ${target} --gtest_shuffle --gtest_random_seed=1 --gtest_repeat=2 --gtest_brief=1)
-  set_tests_properties(${target}_in_one_process PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+    COMMAND ${target} --gtest_shuffle --gtest_random_seed=1 --gtest_repeat=2 --gtest_brief=1 ${together})
+  add_test(NAME ${target}_alone_sample
+    COMMAND sh "${PROJECT_SOURCE_DIR}/test_support/run_sample_alone.sh" $<TARGET_FILE:${target}>
+            "${ORVANE_ALONE_SAMPLE_EVERY}" "${ARG_ALONE}")
+  set_tests_properties(${target}_in_one_process ${target}_alone_sample PROPERTIES
+    ENVIRONMENT "${ARG_ENVIRONMENT}" COST ${source_count} TIMEOUT 1800)
 endfunction()
 
 # orvane_library(<name> [INCLUDE_ROOT <dir>] [DEPENDS <libraries>...] [TEST_DEPENDS <libraries>...]
