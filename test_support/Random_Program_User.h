@@ -272,7 +272,20 @@ private:
         at_step = cursor;
         return steps[cursor++];
     }
-    void Say(const std::string& what) { log << "step " << at_step << ": " << what << "\n"; }
+    // Flushed at once: a run that a watchdog or a sanitizer ends shows every step it took.
+    void Say(const std::string& what) { log << "step " << at_step << ": " << what << std::endl; }
+
+    // Steps that copy what is selected (Duplicate, Paste) double a drawing each time
+    // everything is selected; past this many things the user takes them no more, so that a
+    // run stays a size a person works with.
+    static constexpr std::size_t Most_Things = 400;
+    bool Drawing_Is_Full() const
+    {
+        std::vector<Ov_Object> things;
+        Collect_Things(editor.drawing_area, Ov_Object(), things);
+        return things.size() > Most_Things;
+    }
+    static bool Copies(const std::string& label) { return label == "Duplicate" || label == "Paste"; }
 
     bool In_Run_Mode() const { return Shown(Run_Frame_Window) && !Shown(editor.main_window); }
 
@@ -454,7 +467,8 @@ private:
         if (entries.empty())
             return Say("menu " + Named(menu) + " has no entries");
         const Ov_Object& entry = entries[step.x % entries.size()];
-        if (!Lenient(entry, Ov_ACTIVE).Is_Valid() || Left_Out(Label_Of(entry)))
+        if (!Lenient(entry, Ov_ACTIVE).Is_Valid() || Left_Out(Label_Of(entry)) ||
+            (Copies(Label_Of(entry)) && Drawing_Is_Full()))
             return Say("menu " + Named(menu) + ": " + Named(entry) + " not offered");
         Say("menu " + Named(menu) + ": " + Named(entry));
         Editor_Program_Harness::Press_At(Point_Of(menu));
@@ -513,6 +527,8 @@ private:
     void Press_Key(const Step& step)
     {
         const Key_Press& press = Keys[step.pick % std::size(Keys)];
+        if (press.control && (press.key == 'D' || press.key == 'V') && Drawing_Is_Full())
+            return Say(std::string("key ") + press.name + " left out: the drawing is full");
         Say(std::string("key ") + press.name);
         if (press.control)
             Winapi_Inject_Key(VK_CONTROL, TRUE);

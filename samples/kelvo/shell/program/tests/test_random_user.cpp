@@ -84,6 +84,7 @@ TEST(Random_User_Campaign, RunsSeedsForTheGivenTime)
         std::cout << "seed " << seed << ": " << (outcome.passed ? "passed" : "FAILED") << std::endl;
         if (!outcome.passed) {
             ++failed;
+            std::cout << outcome.output << std::endl;
             ADD_FAILURE() << Failure_Report(seed, steps, outcome, place.folder, std::chrono::seconds(300));
         }
     }
