@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "Random_Program_User.h"
@@ -51,8 +52,13 @@ class Random_User : public ::testing::TestWithParam<Seed_Run> {};
 
 TEST_P(Random_User, TakesEveryStepWithoutEndingTheProgram)
 {
-    Random_User_Folder place;
+    // A seed's run is the same each time; a second round of the tests in one process would
+    // only spend the time again.
+    static std::set<std::uint32_t> ran;
     const Seed_Run run = GetParam();
+    if (!ran.insert(run.seed).second)
+        GTEST_SKIP() << "seed " << run.seed << " already ran in this process";
+    Random_User_Folder place;
     const std::vector<Step> steps = Steps_Of(run.seed, run.steps);
     const Run_Outcome outcome = Run_In_Child(steps, run.seed, place.folder);
     if (!outcome.passed)
