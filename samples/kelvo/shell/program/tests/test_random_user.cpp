@@ -4,6 +4,7 @@
 //
 // A campaign runs seeds one after the other for a given time:
 //   KELVO_RANDOM_USER_SECONDS=600 [KELVO_RANDOM_USER_SEED=1000] [KELVO_RANDOM_USER_STEPS=3000]
+//   [KELVO_RANDOM_USER_SHORTEN_SECONDS=300]
 //   kelvo_program_tests --gtest_filter=Random_User_Campaign.*
 // (scripts/random-user does so); KELVO_RANDOM_USER_SHOW=<seed> writes out the steps of a seed.
 
@@ -91,7 +92,8 @@ TEST(Random_User_Campaign, RunsSeedsForTheGivenTime)
         if (!outcome.passed) {
             ++failed;
             std::cout << outcome.output << std::endl;
-            ADD_FAILURE() << Failure_Report(seed, steps, outcome, place.folder, std::chrono::seconds(300));
+            const auto budget = std::chrono::seconds(Number_From("KELVO_RANDOM_USER_SHORTEN_SECONDS", 300));
+            ADD_FAILURE() << Failure_Report(seed, steps, outcome, place.folder, budget);
         }
     }
     std::cout << seeds << " seeds of " << count << " steps, " << failed << " failed" << std::endl;
