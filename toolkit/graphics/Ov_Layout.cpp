@@ -5,10 +5,15 @@
 #include <vector>
 
 #include "graphics/Ov_Alignment.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Laid_Out_Line_internal.h"
+#include "objects/Formula_Constraint.h"
 #include "objects/Ov_Object.h"
+#include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Object_Errors.h"
+#include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_Value_List.h"
 
 // Both layouts are one procedure over two axes: the main axis, along which parts follow
@@ -167,6 +172,49 @@ int vertical_layout(Ov_Object& group)
 
 Ov_Formula Ov_Horizontal_Layout(horizontal_layout, "Ov_Horizontal_Layout");
 Ov_Formula Ov_Vertical_Layout(vertical_layout, "Ov_Vertical_Layout");
+
+namespace {
+
+bool Is_Integer(const Ov_Value& value)
+{
+    return value.Get_Tag() == Ov_INT_TAG || value.Get_Tag() == Ov_LONG_TAG;
+}
+
+// The main axis's settings that keep the parts of one line apart: no negative gap, and
+// cells of the parts' own sizes (0 or false) or of the largest part's (1 or a flag); a cell
+// of a given size may be smaller than a part, which then overlaps its neighbours.
+bool Keeps_Parts_Apart(const Ov_Object& group, const Layout_Axis& main)
+{
+    if (Ov_Quiet_Int(group, main.spacing) < 0)
+        return false;
+    const Ov_Value& fixed = Ov_Quiet_Value(group, main.fixed);
+    return !Is_Integer(fixed) || fixed.Payload_Int() == 0 || fixed.Payload_Int() == 1;
+}
+
+constexpr Ov_Line_Axis Row{Ov_LEFT, Ov_WIDTH};
+constexpr Ov_Line_Axis Column{Ov_TOP, Ov_HEIGHT};
+
+}  // namespace
+
+const Ov_Line_Axis* Ov_Laid_Out_Line(const Ov_Object& group)
+{
+    if (!group.Is_Valid() || !group.Is_Instance_Of(Ov_Map))
+        return nullptr;
+    const Ov_Slot_Data* layout = group.Get_Data()->Find_Slot(Ov_LAYOUT);
+    if (!layout || layout->Needs_Validation() || !layout->constraints || layout->constraints->link_b ||
+        !Formula_Constraint::Holds_Type(layout->constraints->item))
+        return nullptr;
+    const char* name = Formula_Constraint::Data_Of(layout->constraints->item)->Get_Name();
+    bool vertical = name == Ov_Vertical_Layout.Get_Name();
+    if (!vertical && name != Ov_Horizontal_Layout.Get_Name())
+        return nullptr;
+    // The settings are read without dependency: a formula that asks for a hit depends on
+    // what the search reads of the parts, as it would on the walk's reads.
+    if (Is_Integer(Ov_Quiet_Value(group, Ov_MAX_RANK)) || Is_Integer(Ov_Quiet_Value(group, Ov_MAX_SIZE)) ||
+        !Keeps_Parts_Apart(group, vertical ? Y_Axis : X_Axis))
+        return nullptr;
+    return vertical ? &Column : &Row;
+}
 
 void Ov_Add_Layout_Slots(Ov_Object& prototype)
 {

@@ -6,7 +6,9 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Laid_Out_Line_internal.h"
 #include "objects/Ov_Object_Iterators.h"
+#include "objects/Ov_Spare_Vector.h"
 #include "objects/Ov_Value_List.h"
 
 Ov_Point_In_Method::Wrapper generic_point_in_obj_wrapper(generic_point_in_obj, "generic_point_in_obj");
@@ -67,6 +69,59 @@ template <typename Method>
 Method Method_In(const Ov_Object& object, Ov_Slot_Key key)
 {
     return Method(object.Get(key, Ov_LENIENT_READ));
+}
+
+// [SECTION] Items laid out in one line
+//
+// Along the line of a map laid out in one line, the visible items' spans follow each other
+// without overlapping, so only the item whose span holds the point can be hit: it is found
+// by halving the list instead of by asking every item. The items are the map's item
+// prototype's instances, hit inside their box (generic_point_in_obj); a map whose items may
+// be hit otherwise is searched from the top down as any group is.
+
+bool Hit_In_Its_Box(const Ov_Object& object)
+{
+    Ov_Point_In_Method point_in = Method_In<Ov_Point_In_Method>(object, Ov_POINT_IN_OBJ_METHOD);
+    return point_in.Get_Wrapper() == generic_point_in_obj_method.Get_Wrapper();
+}
+
+const Ov_Line_Axis* Line_Of_Items_Hit_In_Their_Box(const Ov_Object& group)
+{
+    const Ov_Line_Axis* axis = Ov_Laid_Out_Line(group);
+    if (!axis)
+        return nullptr;
+    Ov_Object prototype = Ov_Quiet_Object(group, Ov_ITEM_PROTOTYPE);
+    return prototype.Is_Valid() && Hit_In_Its_Box(prototype) ? axis : nullptr;
+}
+
+enum class Line_Search { Found, Missed, Cannot_Tell };
+
+// The item whose span along the axis holds `along` (in the map's system): the last one
+// that starts at or before it. Cannot tell when an item probed is not a visible object
+// hit in its box (an invisible item keeps whatever place it had).
+Line_Search Find_In_Line(const Ov_Value_List& parts, const Ov_Line_Axis& axis, int along, Ov_Object& found)
+{
+    Ov_Spare_Vector<const Ov_Value*> items;
+    Ov_Value_List walk = parts;
+    for (walk.Start(); !walk.Past_Last(); walk.Next())
+        items->push_back(&walk.Get());
+    int low = 0, high = int(items->size());  // the answer lies in [low - 1, high)
+    while (low < high) {
+        int middle = low + (high - low) / 2;
+        Ov_Object item = Ov_Object_In(*(*items)[std::size_t(middle)]);
+        if (!item.Is_Valid() || !Ov_Lenient_Bool(item, Ov_VISIBLE) || !Hit_In_Its_Box(item))
+            return Line_Search::Cannot_Tell;
+        if (Ov_Lenient_Int(item, axis.position) <= along)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low == 0)
+        return Line_Search::Missed;
+    found = Ov_Object_In(*(*items)[std::size_t(low - 1)]);
+    if (!Ov_Lenient_Bool(found, Ov_VISIBLE) || !Hit_In_Its_Box(found))
+        return Line_Search::Cannot_Tell;
+    return Line_Search::Found;
 }
 
 }  // namespace
@@ -149,6 +204,19 @@ Ov_Object ov_group_point_in_part(Ov_Object group, int x, int y, Ov_Object refere
     if (!Ov_Point_In_Obj(group, x, y, group).Is_Valid())
         return Ov_Object();
     Ov_Value_List parts = Graphical_Parts_Of(group);
+    if (const Ov_Line_Axis* axis = Line_Of_Items_Hit_In_Their_Box(group)) {
+        Ov_Object item;
+        switch (Find_In_Line(parts, *axis, axis->position == Ov_TOP ? y : x, item)) {
+        case Line_Search::Found:
+            if ((want_groups || !Ov_Is_Group_With_Parts(item)) && Ov_Point_In_Obj(item, x, y, group).Is_Valid())
+                return item;
+            return Self_Unless_Unwanted(group, want_self, want_groups);
+        case Line_Search::Missed:
+            return Self_Unless_Unwanted(group, want_self, want_groups);
+        case Line_Search::Cannot_Tell:
+            break;
+        }
+    }
     for (parts.End(); !parts.Past_First(); parts.Prev()) {
         Ov_Object part = Ov_Object_In(parts.Get());
         if ((want_groups || !Ov_Is_Group_With_Parts(part)) && Ov_Point_In_Obj(part, x, y, group).Is_Valid())

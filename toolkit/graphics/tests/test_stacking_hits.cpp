@@ -150,4 +150,37 @@ TEST_F(Hit_Test, APointInMethodThatRemovesItsPartDoesNotDisturbTheSearch)
     EXPECT_EQ(parts.Length(), 2);
 }
 
+// The search from the topmost part down, as every group makes it: what a map whose items
+// are found by their place along its line must answer as well.
+Ov_Object Topmost_Part_Hit(const Ov_Object& group, int x, int y)
+{
+    Ov_Value_List parts = group.Get(Ov_GRAPHICAL_PARTS);
+    for (parts.End(); !parts.Past_First(); parts.Prev())
+        if (Ov_Object part = Ov_Object_In(parts.Get()); Ov_Point_In_Obj(part, x, y, group).Is_Valid())
+            return part;
+    return Ov_Object();
+}
+
+TEST_F(Hit_Test, AnItemOfAMapLaidOutInALineIsTheOneTheSearchFromTheTopFinds)
+{
+    Ov_Object item = test_box.Create("Item");
+    for (const Line_Setting& setting : line_settings) {
+        SCOPED_TRACE(setting.name);
+        Ov_Object map = Laid_Out_Map(window, 5, 5, item, setting);
+        int width = map.Get(Ov_WIDTH), height = map.Get(Ov_HEIGHT);
+        int found = 0;
+        for (int y = -2; y < height + 2; ++y)
+            for (int x = -2; x < width + 2; x += 2) {
+                Ov_Object expected = Topmost_Part_Hit(map, x, y);
+                found += expected.Is_Valid();
+                ASSERT_EQ(Ov_Point_In_Part(map, x, y, map, false, true), expected) << "at " << x << ", " << y;
+                bool in_map = x >= 0 && x < width && y >= 0 && y < height;
+                ASSERT_EQ(Ov_Point_In_Part(map, x, y, map, true, true),
+                          expected.Is_Valid() ? expected : in_map ? map : Ov_Object());
+            }
+        EXPECT_GT(found, 0);
+        map.Destroy();
+    }
+}
+
 }  // namespace
