@@ -241,8 +241,9 @@ TEST_F(Mouse_Events_Test, ADragKeepsItsArrowsAndIsUndoneAsOneStepLastFirst)
     EXPECT_TRUE(Arrow_At(event.Get_Object(DOWN_ARROW)) == in_drawing(10, 20));
     EXPECT_TRUE(Arrow_At(event.Get_Object(LAST_ARROW)) == in_drawing(70, 80));
     EXPECT_TRUE(Arrow_At(event.Get_Object(MOVE_ARROW)) == in_drawing(50, 60)) << "the next-to-last point";
-    // The release makes a last drag step on its way.
-    const std::vector<std::string> done = {"do down", "do drag", "do drag", "do drag", "do up"};
+    // Every move is a drag step, the first too (no click waits on the press to take it), and
+    // the release makes a last one on its way.
+    const std::vector<std::string> done = {"do down", "do drag", "do drag", "do drag", "do drag", "do up"};
     EXPECT_EQ(noted, done);
 
     noted.clear();
