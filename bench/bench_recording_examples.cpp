@@ -1,17 +1,19 @@
 // bench-links: kelvo_behaviour
-// One learning step on a branch difference: Add_Branch_Example with 5, 10 and 20 highlighted
-// squares of a drawing of 50 objects, each square listing three describable slots (fill,
-// line style and a number) with values that differ from square to square. The step invents
-// the prototype, property and count tests of every square and the connection tests of
-// every pair of touching squares, generalises them and records the example. per_pair is the
-// time per pair of highlighted objects: connection tests are pairwise, so it should stay
-// about flat (growth at most quadratic in the highlighted objects).
+// One learning step on a branch difference: Add_Branch_Example with 5, 10, 20 and 40
+// highlighted squares of a drawing of 100 and of 1,000 objects, each square listing three
+// describable slots (fill, line style and a number) with values that differ from square to
+// square. The step invents the prototype, property and count tests of every square and the
+// connection tests of every pair of touching squares, generalises them and records the
+// example. per_pair is the time per pair of highlighted objects: connection tests are
+// pairwise, so it should stay about flat (growth at most quadratic in the highlighted
+// objects); the 1,000-object drawing should cost at most ten times the 100-object one.
 //
 // Then the evaluation of 100 leaf expressions of a behaviour's property changes, each a
 // number described from the slots of 5 highlighted squares (per_leaf: the time per leaf).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -79,7 +81,7 @@ void BM_Add_Branch_Example(benchmark::State& state)
 {
     Start();
     int highlighted_count = static_cast<int>(state.range(0));
-    bench::Drawing_Of_Squares drawing(50);
+    bench::Drawing_Of_Squares drawing(static_cast<int>(state.range(1)));
     Ov_Value_List slots = Ov_Value_List::New_Empty_List();
     for (const Key_Holder* holder : {&FILL_STYLE_Holder, &LINE_STYLE_Holder, &VALUE_Holder})
         slots.Add(Ov_Value(holder->To_Wrapper()));
@@ -116,9 +118,22 @@ void BM_Add_Branch_Example(benchmark::State& state)
     state.counters["per_pair"] =
         benchmark::Counter(pairs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-// 20 highlighted squares are not measured: nested selector learning makes the step grow far
-// faster than quadratic (10 squares take about a second, 20 did not finish in five minutes).
-BENCHMARK(BM_Add_Branch_Example)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
+// Each object is described once per step, yet a step still grows about with the cube of the
+// highlighted objects and linearly with the drawing: the selections learnt for touching
+// objects count one another, and every count searches the whole drawing for what touches a
+// guide. In one run on a loaded machine: 5, 10, 20 and 40 of 100 objects 0.12 s, 1.1 s,
+// 11 s and 130 s; 5, 10 and 20 of 1,000 objects 1.3 s, 9.9 s and 116 s. The sizes that take
+// minutes (40 of 100, 20 and 40 of 1,000) run only when ORVANE_LONG_BENCHMARKS is set.
+const bool long_benchmarks = std::getenv("ORVANE_LONG_BENCHMARKS") != nullptr;
+BENCHMARK(BM_Add_Branch_Example)
+    ->Apply([](benchmark::internal::Benchmark* benchmark) {
+        for (int objects : {100, 1000})
+            for (int highlighted : {5, 10, 20, 40})
+                if (long_benchmarks || (highlighted * objects < 20 * 1000 && highlighted < 40))
+                    benchmark->Args({highlighted, objects});
+    })
+    ->ArgNames({"highlighted", "objects"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Evaluate_Leaf_Expressions(benchmark::State& state)
 {

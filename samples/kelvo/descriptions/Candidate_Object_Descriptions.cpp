@@ -1,5 +1,8 @@
 #include "descriptions/Candidate_Object_Descriptions.h"
 
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "behaviour_data/Align_Leaf.h"
@@ -49,18 +52,58 @@ Ov_Value_List Counted_Selections(const Ov_Object& selection)
     return counted;
 }
 
-// How deep candidate descriptions nest: describing a related object may learn a selection,
-// whose own predicates describe candidate objects again. Each level forbids one more object
-// only, so in a drawing of many touching objects the nesting would run through all of them,
-// branching at every level.
-int candidate_nesting = 0;
-
-class Nested_Candidates {
+// The descriptions of candidate objects made in one learning step, by object. Describing an
+// object may learn a selection whose own predicates describe the other candidates again,
+// each level with one more object forbidden: described once per path to it, an object of a
+// row of touching objects would be described a number of times that grows with the
+// factorial of the row's length. Each object is described once per step instead, by the
+// first path that reaches it; an object reached again while its own description is being
+// made is described by itself, which also ends the recursion.
+class Step_Descriptions {
 public:
-    Nested_Candidates() { ++candidate_nesting; }
-    ~Nested_Candidates() { --candidate_nesting; }
-    Nested_Candidates(const Nested_Candidates&) = delete;
-    Nested_Candidates& operator=(const Nested_Candidates&) = delete;
+    // The description made for the object in this step, Ov_No_Value when none was.
+    Ov_Value Made_For(const Ov_Object& object) const
+    {
+        auto found = made.find(object.Get_Data());
+        return found == made.end() ? Ov_No_Value : found->second;
+    }
+    bool Is_Being_Described(const Ov_Object& object) const { return underway.contains(object.Get_Data()); }
+    void Start(const Ov_Object& object) { underway.insert(object.Get_Data()); }
+    void Finish(const Ov_Object& object, const Ov_Value& description)
+    {
+        underway.erase(object.Get_Data());
+        made.emplace(object.Get_Data(), description);
+    }
+
+private:
+    std::unordered_map<const void*, Ov_Value> made;
+    std::unordered_set<const void*> underway;
+};
+
+// The step's descriptions while the outermost describe_candidate_objects runs.
+Step_Descriptions* step_descriptions = nullptr;
+
+// Installs the step's descriptions for the outermost call, and takes them down on every way
+// out; nested calls share them.
+class Step_Scope {
+public:
+    Step_Scope()
+    {
+        if (!step_descriptions) {
+            owned = std::make_unique<Step_Descriptions>();
+            step_descriptions = owned.get();
+        }
+    }
+    ~Step_Scope()
+    {
+        if (owned)
+            step_descriptions = nullptr;
+    }
+    Step_Scope(const Step_Scope&) = delete;
+    Step_Scope& operator=(const Step_Scope&) = delete;
+
+private:
+    std::unique_ptr<Step_Descriptions> owned;
 };
 
 }  // namespace
@@ -68,9 +111,8 @@ public:
 Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& objects, const Ov_Value_List& subjects,
                                          Ov_Value_List& leaves)
 {
-    Nested_Candidates nested;
-    // Below this depth, objects something relates to are described by themselves instead.
-    bool may_learn = candidate_nesting <= Candidate_Nesting_Limit;
+    Step_Scope step;
+    Step_Descriptions& made = *step_descriptions;
     std::vector<Ov_Value> items = Items_In(List_Value(objects));
     std::size_t count = items.size();
     std::vector<Ov_Object> describable(count);
@@ -80,6 +122,8 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
         describable[i] = Actual_Object(Object_In(items[i]));
         if (Is_Instance_Of_Prototype(describable[i], Drawing_Group))
             descriptions[i] = Object_Value(describable[i]);
+        else
+            descriptions[i] = made.Made_For(Object_In(items[i]));
     }
 
     // The sources the Context knows, when they give the object itself.
@@ -103,7 +147,7 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
     for (std::size_t i = 0; i < count; ++i) {
         if (descriptions[i].Has_Value())
             continue;
-        if (!may_learn) {
+        if (made.Is_Being_Described(Object_In(items[i]))) {
             descriptions[i] = Object_Value(describable[i]);
             continue;
         }
@@ -126,8 +170,10 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
         Context examining = context;
         examining.Forbid_Object(object);
         Describe_Arguments arguments(examining, items[first], List_Of(items), subjects, true, fresh);
+        made.Start(object);
         describe_object(arguments);
         Ov_Value described = arguments.result;
+        made.Finish(object, described);
         descriptions[first] = described;
 
         // Another object the selection's count tests yield is described by the counted

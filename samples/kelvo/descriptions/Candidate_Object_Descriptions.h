@@ -9,18 +9,15 @@
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"
 
-// How many describe_candidate_objects may run inside one another and still learn
-// descriptions of related objects; deeper, every object is described by itself.
-inline constexpr int Candidate_Nesting_Limit = 1;
-
 // For each object of the list, in order, the description through which a predicate refers
 // to it: a selection or an object the Context's sources give, else what describe_object
 // finds (in candidate mode, the subjects as its ghosts) for objects something relates to,
 // else the object itself (a ghost's actual object). A selection with count tests found for
 // one object is reused for the others it yields. The descriptions are noted in the
-// Context; the leaves made on the way are appended to `leaves`. Nested deeper than
-// Candidate_Nesting_Limit (describing an object learns a selection, whose predicates
-// describe candidate objects again), objects are described by themselves.
+// Context; the leaves made on the way are appended to `leaves`. Describing an object may
+// learn a selection whose predicates describe candidate objects again: within the outermost
+// call each object is described once, by the first call that reaches it, and reused by the
+// others; one reached again while it is being described is described by itself.
 Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& objects, const Ov_Value_List& subjects,
                                          Ov_Value_List& leaves);
 

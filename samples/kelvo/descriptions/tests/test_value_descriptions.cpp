@@ -400,6 +400,38 @@ TEST_F(Describing_Test, CandidateObjectsAreTheirSelectionsTheirConnectionsOrThem
 
 namespace {
 
+// A row of touching objects: each is reached through its neighbour, whose own description
+// is learnt inside the selection that picks the first, and so on down the row; the first
+// selection counts the selections of the objects beyond its neighbour. With each object
+// described once per step the row is described in time that grows gently with its length.
+TEST_F(Describing_Test, ARowOfTouchingObjectsIsDescribedThroughItsNeighboursBeyondOneLevel)
+{
+    constexpr int count = 7;
+    std::vector<Ov_Value> row;
+    for (int i = 0; i < count; ++i)
+        row.push_back(Value_Of(Rectangle(100 + 10 * i, 100, 10, 10)));
+    Ov_Value_List objects = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& item : row)
+        objects.Add(item);
+    testing::internal::CaptureStdout();
+    Ov_Value_List descriptions =
+        describe_candidate_objects(context, objects, Ov_Value_List::New_Empty_List(), leaves);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(descriptions.Length(), count);
+    std::vector<Ov_Value> described = Items_Of(Ov_Value(descriptions.To_Wrapper()));
+    for (const Ov_Value& description : described)
+        ASSERT_TRUE(Is(description, Select_Command)) << Printed(description);
+    // The first selection counts what others are described by, beyond the first level.
+    int counted = 0;
+    for (const Ov_Value& predicate : Items_Of(Ov_Object(described[0]).Get(PREDICATES))) {
+        if (!Is(predicate, Number_Test_Comand))
+            continue;
+        ++counted;
+        EXPECT_TRUE(Is(Ov_Object(predicate).Get(Ov_VALUE_1), Select_Command)) << Printed(predicate);
+    }
+    EXPECT_GT(counted, 0) << Printed(described[0]);
+}
+
 TEST_F(Describing_Test, AConnectionYieldingNothingEndsTheCover)
 {
     // Objects in no drawing: the guide touches a, but its connection has nowhere to search.
