@@ -14,6 +14,9 @@
 //   demonstration back, reducing it, matching it against the history that ran and the other
 //   actions, scoring, tidying and switching paths, building the new description); each
 //   should take the same time for every n (within 10%).
+// - Copy_Decision/n: the decision copied (as a revision copies a decision it changes) and the
+//   copy's tree read; the copy shares the examples and the tree grown from them, so every n
+//   should take about the same time.
 // - Reduce_Drag/100 and /1000: reducing a demonstration holding a drag of that many moves of
 //   one object; linear in the moves.
 // - Match_Many/10 and /100: matching that many old property changes against as many
@@ -313,6 +316,22 @@ void Merge(benchmark::State& state)
     }
 }
 BENCHMARK(Merge)->ArgsProduct({example_counts})->Unit(benchmark::kMicrosecond);
+
+void Copy_Decision(benchmark::State& state)
+{
+    Start();
+    Scene scene(static_cast<int>(state.range(0)));
+    Ov_Object decision(Ov_Value_List(scene.description).Get_First());
+    benchmark::DoNotOptimize(decision.Get(DECISION_TREE));
+    for (auto _ : state) {
+        Ov_Object copy = decision.Copy();
+        benchmark::DoNotOptimize(copy.Get(DECISION_TREE));
+        state.PauseTiming();
+        copy.Destroy();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Copy_Decision)->ArgsProduct({example_counts})->Unit(benchmark::kMicrosecond);
 
 void Reduce_Drag(benchmark::State& state)
 {

@@ -335,5 +335,10 @@ Ov_Value Examples::Make_Tree() const
 {
     if (!data)
         return Ov_Value(0);
-    return Learn_Decision_Tree(data->examples);
+    Examples_Data& own = *data;
+    if (own.grown_from.Get_Data() && own.grown_from.Get_Data() == own.examples.Get_Data())
+        return own.grown_tree;
+    own.grown_tree = Learn_Decision_Tree(own.examples);
+    own.grown_from = own.examples;
+    return own.grown_tree;
 }

@@ -38,6 +38,13 @@ public:
     Example superseded;           // after Update extended an example: that example as it was
     Example extended;             // after Update extended an example: its extended form
     bool duplicate = false;       // Update met an example of the same observation
+
+    // The tree Make_Tree grew last, with a handle on the list data it grew it from: copies of
+    // a decision share their examples, and the tree of each copy is asked for again. The
+    // handle keeps the data shared, so a change of the examples copies them first and the
+    // list is no longer the one the tree was grown from.
+    Ov_Value_List grown_from;
+    Ov_Value grown_tree;
 };
 
 class Examples : public Ov_Handle<Examples, Examples_Data> {
@@ -91,6 +98,7 @@ public:
     bool Drop_Unused_Branches(Ov_Value_List& alternatives);
 
     // The decision tree of the examples, grown by ID3 (Decision_Tree_Learner.h): an int
-    // (a leaf) or a Node. 0 for an empty handle.
+    // (a leaf) or a Node. 0 for an empty handle. Grown once for the same list of examples:
+    // holders of the same data, copies of it included, share the tree.
     Ov_Value Make_Tree() const;
 };

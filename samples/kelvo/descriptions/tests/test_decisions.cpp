@@ -10,6 +10,8 @@
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Branch.h"
 #include "behaviour_data/Context_Nodes.h"
+#include "behaviour_data/Examples.h"
+#include "behaviour_data/Node.h"
 #include "behaviour_data/Type_Name.h"
 #include "descriptions/Description_Evaluation.h"
 
@@ -131,6 +133,32 @@ TEST_F(Decision_Test, OnlyThePredicatesTheTreeTestsAreComputed)
     Learn(decision, {{0, {false, true, false}}, {1, {false, false, false}}});
     EXPECT_EQ(Printed(decision.Get(DECISION_TREE)), "{ decision: test(1) left=1 right=0 }");
     EXPECT_EQ(Slot_Text(decision, ACTIVE_PREDS), "LIST(2) [0, 1]");
+}
+
+TEST_F(Decision_Test, ACopyKeepsTheLearntTreeUntilItsOwnExamplesChange)
+{
+    Ov_Object decision = Decision({Value_Of(Noted("a0", 10)), Value_Of(Noted("a1", 11))},
+                                  {Value_Of(Noted("p0", true)), Value_Of(Noted("p1", true))});
+    Learn(decision, {{0, {true, false}}, {1, {true, true}}});
+    Ov_Value learnt = decision.Get(DECISION_TREE);
+    ASSERT_TRUE(Node::Holds_Type(learnt));
+
+    Ov_Object copy = decision.Copy();
+    Ov_Value copied = copy.Get(DECISION_TREE);
+    ASSERT_TRUE(Node::Holds_Type(copied));
+    EXPECT_EQ(Node(copied).Get_Data(), Node(learnt).Get_Data()) << "the copy grew its tree again";
+    EXPECT_EQ(Slot_Text(copy, ACTIVE_PREDS), "LIST(2) [0, 1]");
+
+    // An example recorded in the copy, as a learning step records it, grows the copy's tree
+    // again and leaves the original's.
+    copy.Unshared_Copy(EXAMPLES);
+    Examples own(copy.Get(EXAMPLES));
+    if (!own.Update(1, Truths({false, false})))
+        own.Add(1, Truths({false, false}));
+    copy.Note_Changed(EXAMPLES);
+    EXPECT_NE(Printed(copy.Get(DECISION_TREE)), Printed(learnt));
+    EXPECT_EQ(Printed(decision.Get(DECISION_TREE)), Printed(learnt));
+    copy.Destroy();
 }
 
 TEST_F(Decision_Test, ABranchThatIsNoAlternativeGivesNoValue)
