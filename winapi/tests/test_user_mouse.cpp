@@ -1,6 +1,7 @@
 // Mouse input: clicks and double clicks, capture, modifiers, cursors over windows.
 
 #include "User_Test_Window.h"
+#include "user/Mouse_Activate_internal.h"
 
 #include <gmock/gmock.h>
 
@@ -32,6 +33,31 @@ protected:
         return Messages_Of(window, {WM_SETCURSOR, WM_MOUSEMOVE});
     }
 };
+
+// A press gives the keyboard to the top-level window it lands in, as on a display without a
+// window manager; a window that answers WM_MOUSEACTIVATE with MA_NOACTIVATE keeps it where it
+// was.
+TEST_F(UserMouse, APressActivatesTheWindowItLandsIn)
+{
+    HWND first = Top_Level(0, 0, 200, 200);
+    HWND second = Top_Level(300, 0, 200, 200);
+    ASSERT_EQ(GetActiveWindow(), second);
+    Click(first, 10, 10);
+    Dispatch_All();
+    EXPECT_EQ(GetActiveWindow(), first);
+    EXPECT_EQ(GetFocus(), first);
+    EXPECT_THAT(Buttons(first),
+                ElementsAre(WM_MOUSEACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_LBUTTONDOWN, WM_LBUTTONUP));
+
+    Current_Handler() = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_MOUSEACTIVATE)
+            return MA_NOACTIVATE;
+        return std::nullopt;
+    };
+    Click(second, 10, 10);
+    Dispatch_All();
+    EXPECT_EQ(GetActiveWindow(), first);
+}
 
 TEST_F(UserMouse, TheSecondPressIsADoubleClickAndTheThirdAPlainPressAgain)
 {
@@ -170,7 +196,8 @@ TEST_F(UserMouse, ACapturedDragReportsEverythingToTheCapturingWindowEvenOutsideI
     Winapi_Inject_Mouse_Move(50, 60);
     Winapi_Inject_Mouse_Button(VK_LBUTTON, FALSE, 450, 150);  // over the second window
     Dispatch_All();
-    EXPECT_THAT(Messages_Of(second), ::testing::IsEmpty());
+    // The press activated the first window, which the second is told; no mouse message.
+    EXPECT_THAT(Messages_Of(second, {WM_SETCURSOR, WM_ACTIVATE, WM_KILLFOCUS}), ::testing::IsEmpty());
     const std::vector<Seen> moves = Seen_Of(WM_MOUSEMOVE);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].window, first);

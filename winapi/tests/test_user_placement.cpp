@@ -54,6 +54,33 @@ TEST_F(UserPlacement, HidingTheActiveWindowActivatesTheTopmostOtherOne)
     EXPECT_EQ(GetActiveWindow(), below);
 }
 
+// A dialog closed, hidden or destroyed, gives the keyboard back to the window it was opened
+// over even when another lies above that one; with no owner to take it, the topmost other
+// window of the thread does.
+TEST_F(UserPlacement, ClosingTheActiveDialogActivatesItsOwnerElseTheTopmostWindow)
+{
+    HWND main = Top_Level();
+    HWND other = Top_Level();
+    auto dialog_over = [](HWND owner) {
+        HWND dialog = CreateWindowExA(0, Class_Name, "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, owner, nullptr,
+                                      nullptr, nullptr);
+        Dispatch_All();
+        EXPECT_EQ(GetActiveWindow(), dialog);
+        return dialog;
+    };
+    HWND outer = dialog_over(main);
+    HWND inner = dialog_over(outer);
+    ShowWindow(inner, SW_HIDE);
+    EXPECT_EQ(GetActiveWindow(), outer);
+    EXPECT_EQ(GetFocus(), outer);
+    DestroyWindow(outer);
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(GetFocus(), main);
+    DestroyWindow(main);
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(GetFocus(), other);
+}
+
 TEST_F(UserPlacement, ShowingWithoutActivationLeavesTheActiveWindow)
 {
     HWND first = Top_Level();

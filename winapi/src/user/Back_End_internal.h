@@ -42,6 +42,9 @@ public:
     // minimized, position, size and title.
     virtual void Sync_Window(HWND__&) {}
     virtual void Raise_Window(HWND__&) {}
+    // The window became the active one: raised, and given the display's keyboard, which a
+    // display without a window manager never gives by itself.
+    virtual void Activate_Window(HWND__& top) { Raise_Window(top); }
     virtual void Forget_Window(HWND__&) {}
     virtual void Capture_Changed(bool) {}
     virtual void Show_Cursor(HCURSOR) {}

@@ -3,8 +3,10 @@
 #include "user/Input_internal.h"
 
 #include "user/Back_End_internal.h"
+#include "user/Mouse_Activate_internal.h"
 #include "user/Scan_Code_internal.h"
 #include "user/Window_Class_internal.h"
+#include "user/Window_Placement_internal.h"
 #include "user/Window_internal.h"
 
 #include <algorithm>
@@ -295,6 +297,25 @@ bool Resolve_Input(const Input_Event& event, MSG& message)
     return Resolve_Keyboard(state, event, message);
 }
 
+namespace {
+
+// A press gives the keyboard to the window it lands in: its top-level window becomes active
+// unless the window answers WM_MOUSEACTIVATE with one of the "no" answers or the top-level
+// window never takes activation (WS_EX_NOACTIVATE, or disabled).
+void Activate_On_Press(HWND__& window, int hit, UINT press)
+{
+    Window_Guard guard(window);
+    HWND__& top = Top_Level_Of(window);
+    if (Active_Window() == &top || top.destroyed || (top.ex_style & WS_EX_NOACTIVATE) || (top.style & WS_DISABLED))
+        return;
+    const LRESULT answer = Send(window, WM_MOUSEACTIVATE, WPARAM(&top), MAKELPARAM(hit, press));
+    if ((answer == MA_NOACTIVATE || answer == MA_NOACTIVATEANDEAT) || window.destroyed || top.destroyed)
+        return;
+    Activate(top);
+}
+
+}  // namespace
+
 void Note_Input_Removed(const MSG& message, const Input_Event& event)
 {
     HWND capture;
@@ -314,6 +335,10 @@ void Note_Input_Removed(const MSG& message, const Input_Event& event)
         return;
     const bool client = message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST;
     const int hit = client ? HTCLIENT : int(message.wParam);
+    if (event.kind == Input_Event::Kind::Mouse_Button && event.down)
+        Activate_On_Press(*window, hit, message.message);
+    if (!Find_Window(message.hwnd))
+        return;
     Send(*window, WM_SETCURSOR, WPARAM(window), MAKELPARAM(hit, message.message));
 }
 

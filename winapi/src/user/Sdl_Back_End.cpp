@@ -183,6 +183,19 @@ void Sdl_Back_End::Raise_Window(HWND__& top)
         SDL_RaiseWindow(native->window);
 }
 
+void Sdl_Back_End::Activate_Window(HWND__& top)
+{
+    Native_Window* native = Native_Of(top);
+    if (!On_Gui_Thread() || !native || !native->shown)
+        return;
+    SDL_RaiseWindow(native->window);
+    // A window that has the keyboard already gets no focus event to wait for.
+    if (SDL_GetKeyboardFocus() == native->window)
+        keyboard_asked_for_ = 0;
+    else if (SDL_SetWindowInputFocus(native->window) == 0)
+        keyboard_asked_for_ = native->id;
+}
+
 void Sdl_Back_End::Forget_Window(HWND__& top)
 {
     Native_Window* native = Native_Of(top);

@@ -37,6 +37,7 @@ public:
 
     void Sync_Window(HWND__& top) override;
     void Raise_Window(HWND__& top) override;
+    void Activate_Window(HWND__& top) override;
     void Forget_Window(HWND__& top) override;
     void Capture_Changed(bool captured) override;
     void Show_Cursor(HCURSOR cursor) override;
@@ -80,6 +81,10 @@ private:
     // looks at its queue after taking it.
     std::atomic<bool> wake_pending_{false};
     std::unordered_map<std::uint32_t, HWND__*> windows_;  // native window id -> top-level window
+    // The native window last given the keyboard, until the display says it has it: a focus
+    // event of another window that arrives meanwhile is older than the activation, and is
+    // not taken as the user's choice.
+    std::uint32_t keyboard_asked_for_ = 0;
 };
 
 }  // namespace user

@@ -1,6 +1,7 @@
 // What Windows does with the messages a window procedure leaves to it.
 
 #include "user/Back_End_internal.h"
+#include "user/Mouse_Activate_internal.h"
 #include "user/Window_Class_internal.h"
 #include "user/Window_Placement_internal.h"
 #include "user/Window_internal.h"
@@ -115,6 +116,12 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wparam, LPARAM lparam)
         if (LOWORD(wparam) != WA_INACTIVE && !window->Is_Minimized())
             SetFocus(handle);
         return 0;
+    case WM_MOUSEACTIVATE:
+        if ((window->style & WS_CHILD) && window->parent && !window->parent->Is_Desktop()) {
+            if (LRESULT answer = user::Send(*window->parent, WM_MOUSEACTIVATE, wparam, lparam))
+                return answer;
+        }
+        return MA_ACTIVATE;
     case WM_GETMINMAXINFO:
         return 0;  // the record arrives filled with the defaults
     case WM_NCHITTEST: {

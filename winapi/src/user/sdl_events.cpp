@@ -201,7 +201,10 @@ void Sdl_Back_End::Handle_Window_Event(const SDL_Event& event)
         Send(*top, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (!top->destroyed && Active_Window() != top)
+        if (keyboard_asked_for_ && keyboard_asked_for_ != event.window.windowID)
+            break;  // an earlier window's: the program has activated another since
+        keyboard_asked_for_ = 0;
+        if (!top->destroyed && (top->style & WS_VISIBLE) && Active_Window() != top)
             Activate(*top);
         break;
     default:

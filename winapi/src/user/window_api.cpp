@@ -216,12 +216,17 @@ BOOL DestroyWindow(HWND handle)
         DestroyWindow(owned);
     if (window->style & WS_VISIBLE)
         user::Hide(*window);
+    const bool was_active = user::Active_Window() == window;
     Leave_Input(*window);
     Send_Destroy_Down(*window);
     HWND__* parent = window->parent;
     Send_Nc_Destroy_Up(*window);
     if (parent && !parent->Is_Desktop() && !parent->destroyed)
         user::Refresh_Contexts(*parent);
+    // The active window gone, the next of the thread takes the keyboard, as after hiding it.
+    if (was_active && !user::Active_Window())
+        if (HWND__* next = user::Next_To_Activate(*window))
+            user::Activate(*next);
     return TRUE;
 }
 

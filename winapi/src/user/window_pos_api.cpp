@@ -2,6 +2,7 @@
 
 #include "user/Back_End_internal.h"
 #include "user/Input_internal.h"
+#include "user/Mouse_Activate_internal.h"
 #include "user/Paint_internal.h"
 #include "user/Window_Class_internal.h"
 #include "user/Window_Placement_internal.h"
@@ -93,11 +94,18 @@ void Place_In_Stack(HWND__& window, HWND insert_after)
 
 HWND__* Next_To_Activate(const HWND__& leaving)
 {
-    for (HWND__* top : Desktop().children) {
-        const bool can = (top->style & WS_VISIBLE) && !top->Is_Minimized();
-        if (top != &leaving && can && !top->destroying && !top->destroyed)
+    auto can = [&](const HWND__* top) {
+        return top && top != &leaving && top->Is_Top_Level() && (top->style & WS_VISIBLE) && !top->Is_Minimized() &&
+               !(top->style & WS_DISABLED) && !(top->ex_style & WS_EX_NOACTIVATE) && !top->destroying &&
+               !top->destroyed && top->thread_id == leaving.thread_id;
+    };
+    // Its owner first, as a dialog gives the keyboard back to the window it was opened over;
+    // else the topmost window of the thread that can take it.
+    if (can(leaving.owner))
+        return leaving.owner;
+    for (HWND__* top : Desktop().children)
+        if (can(top))
             return top;
-    }
     return nullptr;
 }
 
@@ -109,7 +117,7 @@ HWND Activate(HWND__& top)
     Window_Guard guard(top);
     Exchange_Active(&top);
     Restack(top, nullptr);
-    Current_Back_End().Raise_Window(top);
+    Current_Back_End().Activate_Window(top);
     if (HWND__* old = Find_Window(before)) {
         Send(*old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, old->Is_Minimized()), LPARAM(&top));
         if (!old->destroyed)
