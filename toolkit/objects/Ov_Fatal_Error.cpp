@@ -40,6 +40,7 @@ void Ov_Fatal_Error(const char* message)
 }
 
 bool Ov_Running_After_Fatal_Error = false;
+Ov_Emergency_Save_Procedure* Ov_Emergency_Save_Hook = nullptr;
 
 void Ov_Fatal_Error()
 {
@@ -48,6 +49,13 @@ void Ov_Fatal_Error()
     std::cerr.flush();
     if (Ov_Error_Hook)
         Ov_Error_Hook();
+    // Set for good: the process ends, and a save that fails in turn must not start again.
+    static bool saving = false;
+    if (Ov_Emergency_Save_Hook && !saving) {
+        saving = true;
+        Ov_Emergency_Save_Hook();
+        std::cerr.flush();
+    }
     std::cerr << "**  Program aborted." << std::endl;
     std::cerr << "(press return to exit)" << std::endl;
     std::getchar();

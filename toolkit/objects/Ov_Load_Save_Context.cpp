@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "objects/Ov_Checked_Save.h"
 #include "objects/Ov_Document_Text.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_List_Loops.h"
@@ -191,6 +192,9 @@ void Ov_Load_Save_Context::Save(std::ostream& stream, const Ov_Value& value)
 {
     if (!data)
         Ov_Fatal_Error("Save called on a NULL load/save context");
+    // A checked save that failed writes nothing more: its text is thrown away.
+    if (Ov_Checked_Save_Failed())
+        return;
     // The value is held for the whole save: a caller may pass a slot's value, which the
     // demons that saving runs could otherwise replace under us.
     const Ov_Value held = value;
@@ -227,7 +231,8 @@ void Ov_Load_Save_Context::Save(std::ostream& stream, const Ov_Value& value)
         std::cerr << "** Don't have a method for saving values of type ";
         Ov_Print_Type_Name(std::cerr, tag);
         std::cerr << std::endl;
-        Ov_Fatal_Error();
+        Ov_Cannot_Save();
+        return;
     }
     saver(stream, *this, held);
 }

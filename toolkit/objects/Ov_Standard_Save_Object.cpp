@@ -4,10 +4,12 @@
 #include <sstream>
 #include <vector>
 
+#include "objects/Ov_Checked_Save.h"
 #include "objects/Ov_Document_Text.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Object_Errors.h"
 #include "objects/Ov_Object_Method.h"
+#include "objects/Ov_Parts_To_Save.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Value_List.h"
 
@@ -54,13 +56,28 @@ void Destroy_Half_Made(Ov_Object& object)
 
 // [SECTION] Saving
 
+void Write_No_Save_Method(const Ov_Object& object)
+{
+    std::cerr << "** Orvane_Error: " << "Object " << object
+              << " does not have a save method in its Ov_SAVE_OBJECT_METHOD slot" << std::endl;
+}
+
 void save_object(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Value& value)
 {
     Ov_Object object = value;
+    if (Ov_Saving_Checked()) {
+        // A missing slot or a value of another type would end the program in the read or
+        // the conversion: in a checked save it only ends the save.
+        const Ov_Value& held = object.Get(SAVE_OBJECT_METHOD, Ov_GET_ERROR_VALUE);
+        if (!Ov_Save_Object_Method::Holds_Type(held) || !Ov_Save_Object_Method(held).Is_Valid()) {
+            Write_No_Save_Method(object);
+            Ov_Cannot_Save();
+            return;
+        }
+    }
     Ov_Save_Object_Method method = object.Get(SAVE_OBJECT_METHOD);
     if (!method.Is_Valid()) {
-        std::cerr << "** Orvane_Error: " << "Object " << object
-                  << " does not have a save method in its Ov_SAVE_OBJECT_METHOD slot" << std::endl;
+        Write_No_Save_Method(object);
         Ov_Object_Abort(object, SAVE_OBJECT_METHOD);
     }
     method(stream, context, object);
@@ -75,7 +92,8 @@ void Save_Prototype_And_Slots(std::ostream& stream, Ov_Load_Save_Context& contex
     if (!context.Prototype_Name(prototype.Get_Data())) {
         std::cerr << "** Orvane_Error: " << "Neither object " << object << " or its prototype " << prototype
                   << " have been registered for save for Ov_Standard_Save_Object" << std::endl;
-        Ov_Fatal_Error();
+        Ov_Cannot_Save();
+        return;
     }
     std::vector<Ov_Value> keys = Items_Of(prototype.Get(SLOTS_TO_SAVE));
     context.Save_Type_Name(stream, type_name);
@@ -85,6 +103,13 @@ void Save_Prototype_And_Slots(std::ostream& stream, Ov_Load_Save_Context& contex
         // An item that is no key is the program's misuse: the conversion reports it.
         if (!Ov_Listed_Slot_Key(item, key))
             key = static_cast<std::uint16_t>(static_cast<int>(item));
+        if (Ov_Saving_Checked() && !object.Get(key, Ov_GET_ERROR_VALUE).Not_Error()) {
+            std::cerr << "** Orvane_Error: " << "Object " << object << " has no slot ";
+            Ov_Print_Key(std::cerr, key);
+            std::cerr << " that its prototype " << prototype << " lists for saving" << std::endl;
+            Ov_Cannot_Save();
+            return;
+        }
         context.Save(stream, Ov_Value(object.Get(key)));
     }
 }
@@ -97,7 +122,7 @@ void standard_save_object(std::ostream& stream, Ov_Load_Save_Context& context, c
 void standard_save_group(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& object)
 {
     Save_Prototype_And_Slots(stream, context, object, "Ov_STANDARD_SAVE_GROUP");
-    std::vector<Ov_Value> parts = Items_Of(object.Get(GRAPHICAL_PARTS));
+    std::vector<Ov_Value> parts = Items_Of(Ov_Value(Ov_Parts_To_Save(object.Get(GRAPHICAL_PARTS)).To_Wrapper()));
     stream << parts.size() << '\n';
     for (const Ov_Value& part : parts)
         context.Save(stream, part);

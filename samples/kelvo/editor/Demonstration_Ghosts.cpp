@@ -89,10 +89,12 @@ Demonstration_State& State_Of(const Ov_Object& control)
     return states.back();
 }
 
-// The actions the formulas show: the control's ACTIONS while a dialog is up, else the
-// latest step's.
+// The actions the formulas show: none while the feedback is hidden, the control's ACTIONS
+// while a dialog is up, else the latest step's.
 Ov_Value_List Recorded_Actions(const Ov_Object& control)
 {
+    if (control.Get(FEEDBACK_HIDDEN, Lenient).Is_Valid())
+        return Ov_Value_List::New_Empty_List();
     if (int(control.Get(DIALOG_NAME)) != 0)
         return List_In(control.Get(ACTIONS));
     return latest_steps_with_actions(Object_In(control.Get(Ov_UNDO_HANDLER, Lenient)));
@@ -320,6 +322,8 @@ void install_ghost_formulas(Ov_Object& control)
             control.Add(key, Empty_List());
     if (control.Get_Without_Error(HISTORY_EVENT).Get_Tag() == Ov_MISSING_SLOT_ERROR_TAG)
         control.Add(HISTORY_EVENT, Ov_Object());
+    if (control.Get_Without_Error(FEEDBACK_HIDDEN).Get_Tag() == Ov_MISSING_SLOT_ERROR_TAG)
+        control.Add(FEEDBACK_HIDDEN, false);
     const std::pair<Ov_Slot_Key, const Ov_Formula*> formulas[] = {
         {ACTIONS, &cull_actions_from_history},     {CREATED_OBJECT, &find_created_objects},
         {DELETED_OBJECT, &find_deleted_objects},   {DELETE_MARKERS, &generate_delete_markers},
@@ -332,6 +336,11 @@ void install_ghost_formulas(Ov_Object& control)
         control.Set(key, *formula, Ov_SET_MAY_CREATE).Set_Demon_Bits(key, 0);
     for (const auto& [key, formula] : formulas)
         Ov_Register_Eager_Slot(control, key);
+}
+
+bool is_demonstration_feedback(const Ov_Object& part)
+{
+    return Is(part, Ghost_Group) || Is(part, Delete_Marker) || Is(part, Arrow_Proto) || has_actual_object(part);
 }
 
 Ov_Value_List latest_steps_with_actions(const Ov_Object& undo_handler)

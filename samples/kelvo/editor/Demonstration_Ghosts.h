@@ -7,7 +7,9 @@
 //
 // The recorded actions are the control's ACTIONS while a dialog is up (DIALOG_NAME not 0);
 // at dialog 0 they are the HISTORY of the newest step of the undo history that has one, so
-// the ghosts and markers of a finished step stay until the next step.
+// the ghosts and markers of a finished step stay until the next step. While the control's
+// FEEDBACK_HIDDEN is true (run mode shows the application alone) there are none, so every
+// ghost and marker goes, and they come back when it is false again.
 //
 // Nine formulas of the behaviour control compute it, each registered under its name; most
 // of them change other objects while they are evaluated. They are eager slots (nothing that
@@ -54,9 +56,14 @@ extern Ov_Formula generate_ghosts;
 extern Ov_Formula generate_ghost_groups;
 
 // Puts the nine formulas on the control (creating missing slots; GHOST_GENERATOR's old value
-// starts as the empty list), adds GHOST_OBJECT (the empty list) and HISTORY_EVENT (null) when
-// they are missing, and registers the nine slots as eager slots in the order above.
+// starts as the empty list), adds GHOST_OBJECT (the empty list), HISTORY_EVENT (null) and
+// FEEDBACK_HIDDEN (false) when they are missing, and registers the nine slots as eager slots in the order above.
 void install_ghost_formulas(Ov_Object& control);
+
+// Whether a part of the drawing is feedback of a demonstration, which documents leave out: a
+// ghost group, a delete marker, an event arrow, or a ghost shown directly among parts (a
+// card's ghost in its deck). init_editor_parts installs it as Ov_Part_Left_Out_Of_Documents.
+bool is_demonstration_feedback(const Ov_Object& part);
 
 // The HISTORY of the newest step of the handler's history (a Done, an event or a Reshuffle,
 // from latest_event back through latest_event_before) whose HISTORY is not empty; the empty

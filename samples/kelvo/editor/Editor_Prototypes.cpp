@@ -5,6 +5,7 @@
 #include "commands/Ov_Command_Prototypes.h"
 #include "editor/Background_Drop.h"
 #include "editor/Creation_Marker.h"
+#include "editor/Demonstration_Ghosts.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Flash_Object.h"
 #include "editor/Ghost_Formulas.h"
@@ -22,6 +23,7 @@
 #include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Layout_Formulas.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Parts_To_Save.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Style.h"
@@ -40,6 +42,7 @@ namespace {
 // Null until init_editor_parts.
 Mouse_State_Procedures saved_mouse_state_procedures{};
 Flash_Object_Procedure* saved_flash_object_procedure = nullptr;
+Ov_Part_Left_Out_Procedure* saved_part_left_out_procedure = nullptr;
 Expand_Highlighted_Procedure* saved_expand_cards_procedure = nullptr;
 Expand_Highlighted_Procedure* saved_expand_card_list_procedure = nullptr;
 Object_Place_Procedures saved_object_place_procedures{};
@@ -237,6 +240,8 @@ void init_editor_parts()
     install_editor_mouse_state_procedures();
     flash_object_procedure = editor_flash_object;
     object_place_procedures = editor_object_place_procedures;
+    saved_part_left_out_procedure = Ov_Part_Left_Out_Of_Documents;
+    Ov_Part_Left_Out_Of_Documents = is_demonstration_feedback;
 }
 
 void cleanup_editor_parts()
@@ -248,6 +253,7 @@ void cleanup_editor_parts()
         saved_flash_object_procedure = nullptr;
         expand_highlighted_cards_procedure = saved_expand_cards_procedure;
         expand_highlighted_card_list_procedure = saved_expand_card_list_procedure;
+        Ov_Part_Left_Out_Of_Documents = saved_part_left_out_procedure;
     }
     destroy_run_event_prototypes();
     Destroy(Window_Frame);

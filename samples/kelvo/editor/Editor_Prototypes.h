@@ -6,8 +6,9 @@
 // (Drawing_Group, Ghost_Group, Delete_Marker, Arrow_Proto) are declared with their least
 // forms there; init_editor_parts fills them with the prototypes below and installs the
 // editor's procedures in the hooks those libraries call (the mouse-state helpers,
-// flash_object, the card expansion of highlighted objects and the object places of
-// Object_Place_Values.h).
+// flash_object, the card expansion of highlighted objects, the object places of
+// Object_Place_Values.h, and the toolkit's test of the parts documents leave out, which
+// leaves out the demonstration's ghosts and markers).
 //
 // The prototypes, in the order they are made:
 //   Ghost_Guts ("Ghost Guts"), an Ov_Group that follows the shown object's position

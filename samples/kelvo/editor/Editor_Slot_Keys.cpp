@@ -42,5 +42,6 @@ const Ov_Slot_Key MARKED_DECKS = Ov_Register_Slot_Name("MARKED_DECKS");
 const Ov_Slot_Key GHOST_FINDER = Ov_Register_Slot_Name("GHOST_FINDER");
 const Ov_Slot_Key GHOST_GENERATOR = Ov_Register_Slot_Name("GHOST_GENERATOR");
 const Ov_Slot_Key GHOST_GROUPS = Ov_Register_Slot_Name("GHOST_GROUPS");
+const Ov_Slot_Key FEEDBACK_HIDDEN = Ov_Register_Slot_Name("FEEDBACK_HIDDEN");
 const Ov_Slot_Key MARKER_OBJECT = Ov_Register_Slot_Name("MARKER_OBJECT");
 const Ov_Slot_Key RESHUFFLE_ACTIVE = Ov_Register_Slot_Name("RESHUFFLE_ACTIVE");

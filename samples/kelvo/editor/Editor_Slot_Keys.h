@@ -47,5 +47,6 @@ extern const Ov_Slot_Key MARKED_DECKS;         // decks whose reshuffle control 
 extern const Ov_Slot_Key GHOST_FINDER;         // keeps GHOST_OBJECT in step with the demonstration
 extern const Ov_Slot_Key GHOST_GENERATOR;      // the ghosts
 extern const Ov_Slot_Key GHOST_GROUPS;         // the groups that show the ghosts
+extern const Ov_Slot_Key FEEDBACK_HIDDEN;      // no ghosts or markers are shown (run mode)
 extern const Ov_Slot_Key MARKER_OBJECT;    // on a deleted object: the delete marker that stands for it
 extern const Ov_Slot_Key RESHUFFLE_ACTIVE;  // on a deck: its Reshuffle control is on (the latest step shuffled it)

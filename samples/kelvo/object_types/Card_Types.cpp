@@ -21,6 +21,7 @@
 #include "object_types/Card_Slot_Keys.h"
 #include "object_types/Object_Visibility.h"
 #include "object_types/Record_Reader.h"
+#include "objects/Ov_Parts_To_Save.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "objects/Ov_Value_List.h"
@@ -101,6 +102,13 @@ void Destroy_If_Valid(Ov_Object object)
 
 // [SECTION] Cards
 
+// The parts a card's contents or a deck's book keep in a document: a ghost the editor shows
+// among them is left out.
+Ov_Value Parts_To_Save(const Ov_Value& parts)
+{
+    return Ov_Value(Ov_Parts_To_Save(parts).To_Wrapper());
+}
+
 void Save_Card(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& card)
 {
     Ov_Object contents = Object_Slot(card, Ov_OPERATES_ON);
@@ -108,7 +116,7 @@ void Save_Card(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Obj
     context.Save(stream, card.Get(Ov_LEFT));
     context.Save(stream, card.Get(Ov_TOP));
     context.Save(stream, Ov_Value(contents.To_Wrapper()));
-    context.Save(stream, contents.Is_Valid() ? contents.Get(Ov_GRAPHICAL_PARTS) : Empty_List());
+    context.Save(stream, contents.Is_Valid() ? Parts_To_Save(contents.Get(Ov_GRAPHICAL_PARTS)) : Empty_List());
     context.Save(stream, Ov_Value(Object_Slot(contents, VIEW_LOCATION).To_Wrapper()));
 }
 
@@ -230,7 +238,7 @@ void Save_Deck(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Obj
     context.Save(stream, deck.Get(Ov_ACTIVE_2, Quiet));
     context.Save(stream, deck.Get(SATELLITE_OBJECT, Quiet));
     Ov_Object book = Object_Slot(deck, FLIP_BOOK);
-    context.Save(stream, card_reads::Bool_Slot(book, Ov_ACTIVE) ? book.Get(Ov_FLIP_BOOK_PARTS) : Empty_List());
+    context.Save(stream, card_reads::Bool_Slot(book, Ov_ACTIVE) ? Parts_To_Save(book.Get(Ov_FLIP_BOOK_PARTS)) : Empty_List());
     context.Save(stream, deck.Get(Ov_VALUE));
 }
 

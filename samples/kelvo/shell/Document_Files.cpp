@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <vector>
 
@@ -30,6 +32,10 @@
 #include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Measuring.h"
 #include "object_types/Object_Prototypes.h"
+#include "objects/Ov_After_Fatal_Error.h"
+#include "objects/Ov_Checked_Save.h"
+#include "objects/Ov_Slot_Access_Context.h"
+#include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Image_Array.h"
@@ -316,6 +322,61 @@ std::string Make_Temporary_Beside(const std::string& target)
     fchmod(descriptor, mode);
     close(descriptor);
     return pattern;
+}
+
+// The name a document written after a fatal error gets: its own with this appended.
+constexpr const char* After_Error_Suffix = ".after-error";
+
+// The document's text, or nothing when a value in it cannot be written (its reason is on
+// the error stream).
+std::optional<std::string> Document_Text(const Shell_State& state)
+{
+    std::ostringstream text;
+    Ov_Checked_Save checked;
+    const Ov_Value marked = state.behaviour_control.Is_Valid()
+                                ? state.behaviour_control.Get_Without_Error(MARKED_CARD_OBJECTS)
+                                : Value_Of(Ov_Value_List::New_Empty_List());
+    Write_Document(text, state.drawing_area, state.event_holder, marked);
+    if (!checked.Succeeded())
+        return std::nullopt;
+    return text.str();
+}
+
+// Writes the text whole to a temporary file in the target's folder and renames it over the
+// target: the target is either the old file or the new one, and no temporary is left.
+bool Write_Whole_File(const std::string& target, const std::string& text)
+{
+    std::string temporary = Make_Temporary_Beside(target);
+    if (temporary.empty())
+        return false;
+    bool written = false;
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (file) {
+        document_write_filter(file, text);
+        file.flush();
+        written = bool(file);
+        file.close();
+        written = written && !file.fail();
+    }
+    written = written && std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!written)
+        std::remove(temporary.c_str());
+    return written;
+}
+
+// The editor whose document a fatal error saves, and the hook that was there before.
+Ov_Object emergency_menubar;
+Ov_Emergency_Save_Procedure* replaced_emergency_save = nullptr;
+
+void Save_At_Fatal_Error()
+{
+    if (!emergency_menubar.Is_Valid())
+        return;
+    const std::string path = save_document_after_error(emergency_menubar);
+    if (path.empty())
+        std::cerr << "** The document could not be saved" << std::endl;
+    else
+        std::cerr << "** The document was saved in " << path << std::endl;
 }
 
 // [SECTION] New and Open, their undo and redo
@@ -637,27 +698,20 @@ bool write_document(const Ov_String& file_name, const Ov_Object& command)
 {
     Shell_State state = State_Of(command);
     std::string target = static_cast<const char*>(file_name);
-    std::string temporary = Make_Temporary_Beside(target);
-    bool written = false;
-    if (!temporary.empty()) {
-        std::ostringstream text;
-        Write_Document(text, state.drawing_area, state.event_holder,
-                       state.behaviour_control.Get_Without_Error(MARKED_CARD_OBJECTS));
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (file) {
-            document_write_filter(file, text.str());
-            file.flush();
-            written = bool(file);
-            file.close();
-            written = written && !file.fail();
-        }
-        written = written && std::rename(temporary.c_str(), target.c_str()) == 0;
-        if (!written)
-            std::remove(temporary.c_str());
-    }
-    if (!written) {
+    // After a fatal error the user chose to go on from, the objects may be inconsistent:
+    // what they hold goes beside the file, never over it.
+    const bool after_error = Ov_Running_After_Fatal_Error;
+    if (after_error)
+        target += After_Error_Suffix;
+    std::optional<std::string> text = Document_Text(state);
+    if (!text || !Write_Whole_File(target, *text)) {
         document_dialogs.alert("File could not be saved.");
         return false;
+    }
+    if (after_error) {
+        // The file itself is as old as before: Save stays offered.
+        document_dialogs.alert(("The document was saved in " + target).c_str());
+        return true;
     }
     const Ov_Value& history = state.undo_handler.Get_Without_Error(Ov_COMMAND);
     Ov_Value newest = Value_Of(Ov_Object());
@@ -665,6 +719,42 @@ bool write_document(const Ov_String& file_name, const Ov_Object& command)
         newest = Ov_Value_List(history).Get_First();
     Store(state.undo_handler, LOAD_COMMAND, newest);
     return true;
+}
+
+std::string save_document_after_error(const Ov_Object& menubar)
+{
+    // An error inside a formula leaves the formula's context current: the reads of the save
+    // would become its dependencies.
+    Ov_Context_Scope default_context(&Ov_Default_Context);
+    const Ov_String name = File_Name_Of(menubar);
+    const bool named = name.Is_Valid() && *static_cast<const char*>(name);
+    const std::string target = (named ? std::string(static_cast<const char*>(name)) : "Untitled") + After_Error_Suffix;
+    Shell_State state;
+    state.menubar = menubar;
+    state.drawing_area = Object_Slot(Object_Slot(menubar, DEFAULT_SELECTION), Ov_OPERATES_ON);
+    state.behaviour_control = Object_Slot(menubar, BEHAVIOR_CONTROL);
+    state.event_holder =
+        Object_Slot(Object_Slot(Object_Slot(state.drawing_area, MOUSE_STATE), Ov_INTERACTOR), Ov_COMMAND);
+    if (!state.drawing_area.Is_Valid())
+        return "";
+    std::optional<std::string> text = Document_Text(state);
+    return text && Write_Whole_File(target, *text) ? target : "";
+}
+
+void install_emergency_save(const Ov_Object& menubar)
+{
+    if (Ov_Emergency_Save_Hook != Save_At_Fatal_Error)
+        replaced_emergency_save = Ov_Emergency_Save_Hook;
+    emergency_menubar = menubar;
+    Ov_Emergency_Save_Hook = Save_At_Fatal_Error;
+}
+
+void remove_emergency_save()
+{
+    if (Ov_Emergency_Save_Hook == Save_At_Fatal_Error)
+        Ov_Emergency_Save_Hook = replaced_emergency_save;
+    replaced_emergency_save = nullptr;
+    emergency_menubar = Ov_Object();
 }
 
 void save_editor_state(const Ov_Object& command, const Ov_Object& menubar)

@@ -59,10 +59,24 @@ std::pair<int, int> center_on_screen(int width, int height);
 // close box, an empty field).
 Ov_String ask_file_name(const char* title, const Ov_String& default_name);
 // Writes the document whole to a temporary file in the file's folder and renames it over the
-// file; then LOAD_COMMAND marks the newest history entry (null for an empty history). On any
-// failure "File could not be saved." is shown, the temporary removed, the file and
-// LOAD_COMMAND as they were; false then.
+// file; then LOAD_COMMAND marks the newest history entry (null for an empty history). The
+// feedback of a demonstration is left out (Ov_Parts_To_Save). On any failure (the folder
+// cannot be written, a value in the document cannot be, its reason on the error stream)
+// "File could not be saved." is shown, no temporary is left, the file and LOAD_COMMAND are
+// as they were; false then. After a fatal error the user went on from, the document goes to
+// the name with ".after-error" appended, an alert says where, and LOAD_COMMAND stays.
 bool write_document(const Ov_String& file_name, const Ov_Object& command);
+// The save at a fatal error: writes the menu bar's document, without any dialog, to its
+// file's name with ".after-error" appended ("Untitled.after-error" in the working folder for
+// a document without a name), never over the file. The path written, or "" when it could not
+// be written.
+std::string save_document_after_error(const Ov_Object& menubar);
+// Makes a fatal error save the editor's document first (Ov_Emergency_Save_Hook): the document
+// of the menu bar goes through save_document_after_error, and "** The document was saved in "
+// and the path, or a line saying it could not be saved, go to the error stream.
+// remove_emergency_save puts back the hook that was there.
+void install_emergency_save(const Ov_Object& menubar);
+void remove_emergency_save();
 
 // The editor-state record: the menu bar's PAUSED, GRIDDING, SNAPPING, GUIDE_OBJECT and
 // CREATE_MARK; MOUSE_EVENT, the mode switch's chosen position; COLOR_SRC, the tool panel's;

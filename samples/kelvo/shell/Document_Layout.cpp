@@ -12,6 +12,7 @@
 #include "object_types/Card_Slot_Keys.h"
 #include "object_types/Object_Prototypes.h"
 #include "objects/Ov_Load_Save_Context.h"
+#include "objects/Ov_Parts_To_Save.h"
 #include "objects/Ov_Value_List.h"
 #include "objects/Ov_Type_Tags.h"
 #include "shell/Shell_Reads_internal.h"
@@ -191,7 +192,7 @@ void Write_Document(std::ostream& stream, const Ov_Object& drawing_area, const O
     context.Save(stream, Ov_Value(false));
     context.Save(stream, drawing_area.Get(VIEW_LOCATION));
     Ov_Value_List parts = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& part : Items_In(List_In(drawing_area.Get(Ov_GRAPHICAL_PARTS))))
+    for (const Ov_Value& part : Items_In(Ov_Parts_To_Save(drawing_area.Get(Ov_GRAPHICAL_PARTS))))
         if (!Ov_Object(part).Is_Instance_Of(Delete_Marker))
             parts.Add(part, true, false);
     context.Save(stream, Ov_Value(parts.To_Wrapper()));

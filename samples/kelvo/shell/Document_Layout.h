@@ -33,8 +33,9 @@ struct Document_Contents {
     std::optional<std::vector<Ov_Object>> marked;  // absent when the file ended or it was no list of objects
 };
 
-// Writes the five values: the drawing area's parts (delete markers left out), its view, the
-// event holder's nine behaviours and the marked objects inside a drawing.
+// Writes the five values: the drawing area's parts (delete markers and what else the
+// program leaves out of documents, Ov_Parts_To_Save, left out), its view, the event
+// holder's nine behaviours and the marked objects inside a drawing.
 void Write_Document(std::ostream& stream, const Ov_Object& drawing_area, const Ov_Object& event_holder,
                     const Ov_Value& marked_objects);
 

@@ -38,6 +38,7 @@
 #include "platform_windows/Ov_Event_Wait.h"
 #include "shell/Card_Editor_Hooks.h"
 #include "shell/Command_Prototypes.h"
+#include "shell/Document_Files.h"
 #include "shell/Main_Menu_Bar.h"
 #include "shell/Main_Window.h"
 #include "shell/Palettes.h"
@@ -228,6 +229,7 @@ Kelvo_Editor start_kelvo_editor(Kelvo_Start_Up_Times* times)
     Make_Tools(editor);
     Make_Demonstrating(editor);
     Make_Windows(editor);
+    install_emergency_save(editor.menubar);
     if (times) {
         times->initializers = initialized - start;
         times->build = Clock::now() - initialized;
@@ -242,6 +244,7 @@ void run_kelvo_editor()
 
 void stop_kelvo_editor(Kelvo_Editor& editor)
 {
+    remove_emergency_save();
     cleanup_run_mode();
     // The window takes its parts with it: the drawing and everything shown in the editor.
     Destroy(editor.main_window);

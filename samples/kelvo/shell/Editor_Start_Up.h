@@ -51,7 +51,9 @@ struct Kelvo_Start_Up_Times {
 };
 
 // Builds the editor on the started toolkit and shows its main window, sized after
-// Ov_Screen's WIDTH and HEIGHT; the next update draws it. Notes the times when asked.
+// Ov_Screen's WIDTH and HEIGHT; the next update draws it. A fatal error from then on saves
+// the editor's document beside its file first (install_emergency_save). Notes the times when
+// asked.
 Kelvo_Editor start_kelvo_editor(Kelvo_Start_Up_Times* times = nullptr);
 
 // Runs the main loop until Quit, Control-q or the main window's close box ends it.

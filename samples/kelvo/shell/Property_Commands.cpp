@@ -122,6 +122,8 @@ void open_property_editor(const Ov_Object& object)
     editor.Set(Ov_OPERATES_ON, object, Ov_SET_MAY_CREATE);
     Ov_Screen.Add_Part(editor);
     center_on_screen(editor);
+    // Over every other window, with the keyboard, as a reused one is.
+    Ov_To_Top(editor);
     property_editors.Add(Value_Of(editor));
 }
 

@@ -3,6 +3,7 @@
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "editor/Editor_Prototypes.h"
+#include "editor/Editor_Slot_Keys.h"
 #include "editor/Mouse_Events.h"
 #include "graphics/Ov_Alignment.h"
 #include "graphics/Ov_Formula_Makers.h"
@@ -46,9 +47,19 @@ void Show(Ov_Object window, bool visible)
         window.Set(Ov_VISIBLE, visible);
 }
 
+// Run mode shows the application alone: the ghosts and markers of the last step go while it
+// lasts, and come back with the editor.
+void Hide_Feedback(const Ov_Object& menubar, bool hidden)
+{
+    Ov_Object control = Object_Slot(menubar, BEHAVIOR_CONTROL);
+    if (control.Is_Valid())
+        control.Set(FEEDBACK_HIDDEN, hidden, Ov_SET_MAY_CREATE);
+}
+
 // Puts the drawing back into the editor's holder and shows the main window.
 void Back_To_Editor(const Ov_Object& menubar, Ov_Object drawing)
 {
+    Hide_Feedback(menubar, false);
     if (drawing.Is_Valid())
         drawing.Detach_From_Owner();
     Show(Main_Window_Of(menubar), true);
@@ -184,6 +195,7 @@ void Hide_Main_Window(Ov_Object command)
     if (selection.Is_Valid())
         selection.Set(Ov_VALUE, Value_Of(Ov_Value_List::New_Empty_List()));
     Show(Main_Window_Of(menubar), false);
+    Hide_Feedback(menubar, true);
 
     Ov_Object drawing = Object_Slot(Drawing_Holder_Of(menubar), VIEWER_OBJECT);
     if (!drawing.Is_Valid())

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "editing/Ov_Editing_Method_Types.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_After_Fatal_Error.h"
+#include "objects/Ov_Checked_Save.h"
 #include "objects/Ov_Object_Errors.h"
 #include "widgets/Ov_Standard_Dialogs.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -158,18 +160,30 @@ void Ov_Save_File(const Ov_Object& command, const Ov_String& name)
     bool after_error = Ov_Running_After_Fatal_Error;
     if (after_error)
         target += ".after-error";
+    // The document is written whole into memory first: a value that cannot be written ends
+    // the save before anything of the file, or a temporary beside it, exists.
+    Ov_Value_List items = items_to_save(command);
+    if (!items.Has_Data())
+        items = Ov_Value_List::New_Empty_List();
+    std::ostringstream text;
+    Ov_Default_Load_Save_Context.Forget_Items();
+    Ov_Checked_Save checked;
+    Ov_Default_Load_Save_Context.Save(text, Ov_Value(items.To_Wrapper()));
+    const bool complete = checked.Succeeded();
+    Ov_Default_Load_Save_Context.Forget_Items();
+    if (!complete) {
+        Alert("File could not be saved:", Ov_String(target.c_str()));
+        return;
+    }
     std::string temporary = Make_Temporary_Beside(target);
     if (temporary.empty()) {
         Alert("File could not be opened for writing:", Ov_String(target.c_str()));
         return;
     }
-    Ov_Value_List items = items_to_save(command);
-    if (!items.Has_Data())
-        items = Ov_Value_List::New_Empty_List();
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     if (file) {
-        Ov_Default_Load_Save_Context.Forget_Items();
-        Ov_Default_Load_Save_Context.Save(file, Ov_Value(items.To_Wrapper()));
+        const std::string written = text.str();
+        file.write(written.data(), std::streamsize(written.size()));
         file.close();
     }
     if (file.fail() || std::rename(temporary.c_str(), target.c_str()) != 0) {

@@ -38,7 +38,9 @@ Ov_String Ov_Strip_Quotes(const Ov_String& name);
 // without its method ends the program.
 void Ov_Open_File(const Ov_Object& command, const Ov_String& name);
 // Writes the items the command's method gives into the file and remembers its name; a file
-// that cannot be written shows an alert and leaves the old file as it was. A command
+// that cannot be written, or items holding a value that cannot be written (its reason on
+// the error stream), show an alert and leave the old file as it was, with no temporary
+// file beside it. A command
 // without its method ends the program, the file untouched. After a fatal error the program
 // went on from (Ov_Running_After_Fatal_Error) the items go to the name with ".after-error"
 // appended instead, and an alert says so.

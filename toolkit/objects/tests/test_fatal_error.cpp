@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "Ov_Test_Support.h"
+#include "objects/Ov_After_Fatal_Error.h"
 #include "objects/Ov_Fatal_Error.h"
 
 namespace {
@@ -33,6 +34,27 @@ TEST(FatalError, HookRunsAfterTheMessageAndBeforeTheClosingLines)
             Ov_Fatal_Error("x");
         },
         "** Orvane Error: x\nhook ran\n**  Program aborted.\n(press return to exit)\n");
+}
+
+void Save_Failing_In_Turn()
+{
+    std::cerr << "saving" << std::endl;
+    Ov_Fatal_Error("in the save");
+}
+
+// The emergency save comes after the error hook, just before the closing lines; an error
+// inside it ends the program without a second save.
+TEST(FatalError, EmergencySaveRunsOnceBeforeTheClosingLines)
+{
+    EXPECT_EQ(Ov_Emergency_Save_Hook, nullptr);
+    EXPECT_OV_FATAL(
+        {
+            Ov_Error_Hook = Hook_Writing_A_Line;
+            Ov_Emergency_Save_Hook = Save_Failing_In_Turn;
+            Ov_Fatal_Error("x");
+        },
+        "** Orvane Error: x\nhook ran\nsaving\n** Orvane Error: in the save\nhook ran\n"
+        "**  Program aborted.\n(press return to exit)\n");
 }
 
 TEST(FatalError, DefaultHookIsTheDebuggerBreakWhichIsQuietWithoutADebugger)

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "Document_Test.h"
+#include "Scoped_Value.h"
 #include "Test_Box.h"
+#include "objects/Ov_Checked_Save.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Object_Method.h"
+#include "objects/Ov_Parts_To_Save.h"
 #include "objects/Ov_Point_List.h"
 #include "objects/Ov_String.h"
 
@@ -345,6 +348,64 @@ TEST_F(Object_Savers, SavingAnObjectTheContextCannotNameEndsTheProgram)
     EXPECT_OV_FATAL(Saved(Ov_Value(silent.To_Wrapper())),
                     ov_test::Fatal_Text_After("** Orvane_Error: Object <SILENT> does not have a save method in its "
                                               "Ov_SAVE_OBJECT_METHOD slot\n"));
+}
+
+// In a checked save an object that cannot be written ends the save, not the program: its
+// reason on the error stream, nothing written after it, and the next checked save starts
+// clean.
+TEST_F(Object_Savers, InACheckedSaveAnObjectThatCannotBeWrittenEndsOnlyTheSave)
+{
+    Ov_Object unregistered = ROOT.Create("UNREGISTERED");
+    unregistered.Add(SAVE_OBJECT_METHOD, Ov_Value(Ov_Standard_Save_Object));
+    unregistered.Add(SLOTS_TO_SAVE, List_Of({}));
+    Ov_Object silent = ROOT.Create("SILENT");
+    silent.Add(SAVE_OBJECT_METHOD, Ov_Value(Ov_Save_Object_Method()));
+    Ov_Object gappy = Registered_Prototype("GAPPY", Ov_Standard_Save_Object, {Ov_Value(int{X1}), Ov_Value(int{Y1})});
+    gappy.Add(X1, 0);
+    struct Case {
+        Ov_Object object;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {unregistered.Create("MADE"), "Neither object <MADE> or its prototype <UNREGISTERED>"},
+        {silent, "<SILENT> does not have a save method"},
+        {ROOT.Create("BARE"), "<BARE> does not have a save method"},
+        {gappy.Create("GAP"), "<GAP> has no slot"},
+    };
+    for (const Case& c : cases) {
+        Ov_Object good = line.Create();
+        good.Set(X1, 77).Set(Y1, 78);
+        std::ostringstream out;
+        context.Forget_Items();
+        Ov_Checked_Save checked;
+        testing::internal::CaptureStderr();
+        context.Save(out, List_Of({Ov_Value(c.object.To_Wrapper()), Ov_Value(good.To_Wrapper())}));
+        const std::string reason = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(checked.Succeeded()) << c.reason;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+        EXPECT_EQ(out.str().find("77"), std::string::npos) << "nothing after it is written";
+        good.Destroy();
+    }
+    Ov_Checked_Save again;
+    std::ostringstream out;
+    context.Save(out, Ov_Value(1));
+    EXPECT_TRUE(again.Succeeded());
+    EXPECT_FALSE(Ov_Saving_Checked());
+}
+
+// A group leaves out the parts the program shows for a while and never keeps.
+TEST_F(Object_Savers, GroupLeavesOutThePartsTheProgramLeavesOutOfDocuments)
+{
+    Ov_Object kept = line.Create();
+    kept.Set(X1, 1).Set(Y1, 2);
+    Ov_Object feedback = line.Create();
+    feedback.Set(X1, 9).Set(Y1, 9);
+    Ov_Object made = Group_Of({feedback, kept});
+    ov_test::Scoped_Value<Ov_Part_Left_Out_Procedure*> hook(Ov_Part_Left_Out_Of_Documents,
+                                                            [](const Ov_Object& part) { return part.Get(X1) == 9; });
+    EXPECT_EQ(Saved(Ov_Value(made.To_Wrapper())),
+              "D0\nOv_STANDARD_SAVE_GROUP\nPGROUP\nD1\nOv_INT\n5\n1\n"
+              "D2\nOv_STANDARD_SAVE\nPLINE\nD3\nOv_INT\n1\nD4\nOv_INT\n2\n");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "objects/Ov_After_Fatal_Error.h"
+#include <gmock/gmock.h>
+
 #include "Editing_Test.h"
 #include "Scoped_Value.h"
 #include "editing/Ov_Editing_Commands.h"
@@ -216,6 +218,28 @@ TEST_F(File_Commands, ASaveThatCannotBeWrittenAlertsAndRemembersNothing)
     Run(File_Command(Save_As_Command));
     EXPECT_EQ(script.alert, "File could not be opened for writing:|" + path + "|");
     EXPECT_EQ(Remembered(), "");
+}
+
+// An item that cannot be written (an object without a save method) ends the save, not the
+// program: the alert, the reason on the error stream, the old file as it was and nothing
+// beside it.
+TEST_F(File_Commands, ASaveOfAnItemThatCannotBeWrittenAlertsAndKeepsTheOldFile)
+{
+    std::string path = Path("doc.kv");
+    script.answer = path;
+    Run(File_Command(Save_As_Command));
+    const std::string good = Contents(path);
+
+    Ov_Object unsaveable = ROOT.Create("unsaveable");
+    saved_items.Add(Ov_Value(unsaveable.To_Wrapper()));
+    testing::internal::CaptureStderr();
+    Run(File_Command(Save_Command));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("<unsaveable> does not have a save method"));
+    EXPECT_EQ(script.alert, "File could not be saved:|" + path + "|");
+    EXPECT_EQ(Contents(path), good);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    saved_items = Ov_Value_List::New_Empty_List();
+    unsaveable.Destroy();
 }
 
 TEST_F(File_Commands, AfterAFatalErrorASaveGoesBesideTheFileAndNeverOverIt)

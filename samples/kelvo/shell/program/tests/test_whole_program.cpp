@@ -1,15 +1,31 @@
 // The whole program driven as a user drives it: the menus (the file names typed into their
 // questions, then Return), the tools, the mouse in the drawing and the keyboard's Undo, Redo
-// and Quit.
+// and Quit; saving at any moment of a demonstration, saves that cannot be done, and the save
+// a fatal error makes before the program ends.
 
+#include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Ov_Test_Support.h"
 #include "Program_Test.h"
+#include "Scoped_Value.h"
+#include "editor/Editor_Slot_Keys.h"
+#include "events/Event_Slot_Keys.h"
+#include "object_types/Object_Prototypes.h"
+#include "objects/Ov_Fatal_Error.h"
+#include "shell/Command_Prototypes.h"
+#include "shell/Document_Files.h"
+#include "shell/Document_Layout.h"
 #include "shell/Program_Slot_Keys.h"
+#include "shell/Run_Mode.h"
 #include "shell/tests/Dialog_Answers.h"
 
 using namespace program_test;
@@ -73,6 +89,88 @@ protected:
     }
     bool Save_Offered() const { return Menu_Item(0, Save).Get(Ov_ACTIVE).Is_Valid(); }
 
+    // The drawing's first part made from the prototype.
+    Ov_Object Part_Of_Kind(const Ov_Object& prototype) const
+    {
+        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
+        for (parts.Start(); !parts.Past_Last(); parts.Next())
+            if (Ov_Object(parts.Get()).Is_Instance_Of(prototype))
+                return Ov_Object(parts.Get());
+        return Ov_Object();
+    }
+    // The names of the files in the test's folder.
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::string Text_Of(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // How many parts the document in the folder holds, read and let go; -1 when it is none.
+    int Parts_In_Document(const std::string& name) const
+    {
+        std::ifstream file(folder / name, std::ios::binary);
+        std::optional<Document_Contents> contents = Read_Document(file);
+        if (!contents)
+            return -1;
+        for (Ov_Object& part : contents->parts)
+            part.Destroy();
+        return int(contents->parts.size());
+    }
+    Ov_Object Click_Behaviour() const { return program.Drop_Command().Get_Object(CLICK_EVENT).Get_Object(ACTIONS); }
+
+    // Inside the application's window: a rectangle at (120, 120) 60 by 40 and a ball at (250,
+    // 120) 40 across with the Click arrow dropped on it; then the demonstration of the click: Do
+    // Something! and the rectangle dragged 60 pixels down, Done when `done`.
+    void Demonstrate_A_Click_Moving_The_Rectangle(bool done = true)
+    {
+        program.Choose("Rect");
+        program.Drag({120, 120}, {180, 160});
+        program.Choose("Circle");
+        program.Drag({250, 120}, {290, 160});
+        program.Choose("Click");
+        program.Click(program.In_Window({270, 140}));
+        ASSERT_TRUE(program.Click_Button("Do Something!"));
+        program.Click(program.In_Window({150, 140}));
+        program.Drag({150, 140}, {150, 200});
+        ASSERT_EQ(int(Part_Of_Kind(Rectangle_Proto).Get(Ov_TOP)), 180);
+        if (done) {
+            ASSERT_TRUE(program.Click_Button("Done"));
+        }
+    }
+    // View > Hide Windows; a click on the ball in the run window; closing the run window.
+    void Click_The_Ball_In_Run_Mode()
+    {
+        Choose(View_Menu, Hide_Windows);
+        ASSERT_TRUE(Run_Frame_Window.Is_Valid() && Run_Frame_Window.Get(Ov_VISIBLE).Is_Valid());
+        Click(Part_Of_Kind(Arc_Proto));
+        Winapi_User_Close(Handle(Run_Frame_Window));
+        Settle();
+    }
+    enum { View_Menu = 4, Hide_Windows = 1 };
+    // In the window, the pixels of the rectangle's first place (120, 120, 60 by 40, with a
+    // margin) whose colour differs from an empty place of the view's.
+    int Pixels_Unlike_The_Background_Where_The_Rectangle_Was(const Ov_Object& window) const
+    {
+        int x = 0, y = 0, empty_x = 0, empty_y = 0;
+        EXPECT_TRUE(Ov_Translate_Coordinates(editor.drawing_area, 118, 118, window, x, y));
+        EXPECT_TRUE(Ov_Translate_Coordinates(editor.drawing_area, 330, 300, window, empty_x, empty_y));
+        COLORREF background = 0, pixel = 0;
+        EXPECT_TRUE(Winapi_Display_Pixel(Handle(window), empty_x, empty_y, &background));
+        int unlike = 0;
+        for (int dy = 0; dy < 44; ++dy)
+            for (int dx = 0; dx < 64; ++dx)
+                if (Winapi_Display_Pixel(Handle(window), x + dx, y + dy, &pixel) && pixel != background)
+                    ++unlike;
+        return unlike;
+    }
+
     std::filesystem::path folder, before;
 };
 
@@ -114,6 +212,125 @@ TEST_F(Whole_Program, OpenDrawMoveUndoRedoSaveNewOpenAndQuit)
     Control_Key('Q', false);
     run_kelvo_editor();
     EXPECT_FALSE(Ov_Main_Loop_Running);
+}
+
+// The first game a person saves: right after the demonstration, with its ghost still shown,
+// the file holds the two shapes and the click behaviour and nothing of the demonstration's
+// feedback; run mode shows the application alone, and the game opens and runs again.
+TEST_F(Whole_Program, AGameSavedRightAfterADemonstrationOpensAndRunsAgain)
+{
+    Demonstrate_A_Click_Moving_The_Rectangle();
+    ASSERT_TRUE(Click_Behaviour().Is_Valid());
+    ASSERT_GT(Ov_Value_List(editor.behavior_control.Get(GHOST_GROUPS)).Length(), 0) << "the ghost is shown";
+    const std::vector<Placed> shown = Drawing();
+    File(Save_As, "game.kvo");
+    EXPECT_EQ(Files(), std::vector<std::string>{"game.kvo"});
+    EXPECT_EQ(Drawing(), shown) << "the ghost is still shown after the save";
+    std::vector<Placed> saved;
+    std::copy_if(shown.begin(), shown.end(), std::back_inserter(saved),
+                 [](const Placed& placed) { return placed.kind != "Ghost_Group"; });
+    ASSERT_EQ(saved.size(), 2u);
+
+    // The editor shows the ghost where the rectangle was; the run window shows only the view's
+    // background there.
+    EXPECT_GT(Pixels_Unlike_The_Background_Where_The_Rectangle_Was(editor.main_window), 0);
+    Choose(View_Menu, Hide_Windows);
+    // The headless display keeps no picture of a window before it is painted whole.
+    InvalidateRect(Handle(Run_Frame_Window), nullptr, TRUE);
+    Settle();
+    EXPECT_EQ(Pixels_Unlike_The_Background_Where_The_Rectangle_Was(Run_Frame_Window), 0);
+    Winapi_User_Close(Handle(Run_Frame_Window));
+    Settle();
+
+    Choose(0, New);
+    ASSERT_TRUE(Drawing().empty());
+    File(Open, "game.kvo");
+    EXPECT_EQ(Drawing(), saved);
+    ASSERT_TRUE(Click_Behaviour().Is_Valid());
+    Click_The_Ball_In_Run_Mode();
+    EXPECT_EQ(int(Part_Of_Kind(Rectangle_Proto).Get(Ov_TOP)), 180);
+}
+
+// A save in the middle of a demonstration writes the drawing as it stands and leaves the
+// demonstration going on: Done still learns the click.
+TEST_F(Whole_Program, SavingDuringADemonstrationLeavesItGoingOn)
+{
+    Demonstrate_A_Click_Moving_The_Rectangle(false);
+    const int ghosts = Ov_Value_List(editor.behavior_control.Get(GHOST_GROUPS)).Length();
+    ASSERT_GT(ghosts, 0);
+    Ov_Object save = Save_File_Command.Create();
+    save.Set(MENUBAR, editor.menubar, Ov_SET_MAY_CREATE);
+    ASSERT_TRUE(write_document(Ov_String("during.kvo"), save));
+    save.Destroy();
+    Settle();
+    EXPECT_EQ(program.Dialog(), 1);
+    EXPECT_EQ(Ov_Value_List(editor.behavior_control.Get(GHOST_GROUPS)).Length(), ghosts);
+
+    EXPECT_EQ(Parts_In_Document("during.kvo"), 3) << "the view and the two shapes";
+
+    ASSERT_TRUE(program.Click_Button("Done"));
+    EXPECT_EQ(program.Dialog(), 0);
+    EXPECT_TRUE(Click_Behaviour().Is_Valid());
+}
+
+// Saves that cannot be done: the alert, the reason on the error stream, the old file as it
+// was, no temporary file, and the drawing and the program going on.
+TEST_F(Whole_Program, ASaveThatCannotBeDoneSaysSoAndKeepsTheOldFile)
+{
+    std::vector<std::string> alerts;
+    static std::vector<std::string>* collected;
+    collected = &alerts;
+    ov_test::Scoped_Value<void (*)(const char*)> alert(document_dialogs.alert,
+                                                       [](const char* text) { collected->push_back(text); });
+    program.Choose("Rect");
+    program.Drag({60, 60}, {120, 100});
+    File(Save_As, "game.kvo");
+    const std::string old_text = Text_Of(folder / "game.kvo");
+    ASSERT_TRUE(alerts.empty());
+
+    // A folder that cannot be written.
+    File(Save_As, "no-such-folder/game.kvo");
+    EXPECT_THAT(alerts, testing::ElementsAre("File could not be saved."));
+    EXPECT_EQ(Title(), "Kelvo Main Window [game.kvo]");
+
+    // A drawing holding an object without a saver.
+    Ov_Object unsaveable = Ov_Rectangle.Create();
+    editor.drawing_area.Add_Part(unsaveable);
+    const std::vector<Placed> drawn = Drawing();
+    testing::internal::CaptureStderr();
+    File(Save_As, "game.kvo");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("does not have a save method"));
+    EXPECT_THAT(alerts, testing::ElementsAre("File could not be saved.", "File could not be saved."));
+    EXPECT_EQ(Text_Of(folder / "game.kvo"), old_text);
+    EXPECT_EQ(Files(), std::vector<std::string>{"game.kvo"});
+    EXPECT_EQ(Drawing(), drawn);
+
+    unsaveable.Destroy();
+    Settle();
+    File(Save_As, "game.kvo");
+    EXPECT_EQ(alerts.size(), 2u);
+}
+
+// A fatal error while editing writes the document beside its file first (Untitled in the
+// working folder before it has a name), says where, and leaves the file itself alone.
+TEST_F(Whole_Program, AFatalErrorSavesTheDocumentBesideItsFileFirst)
+{
+    program.Choose("Rect");
+    program.Drag({60, 60}, {120, 100});
+    EXPECT_OV_FATAL_THAT(Ov_Fatal_Error("raised on purpose"),
+                         testing::EndsWith("** Orvane Error: raised on purpose\n"
+                                           "** The document was saved in Untitled.after-error\n"
+                                           "**  Program aborted.\n(press return to exit)\n"));
+    File(Save_As, "doc.kvo");
+    const std::string saved = Text_Of(folder / "doc.kvo");
+    program.Choose("Rect");
+    program.Drag({160, 60}, {220, 100});
+    EXPECT_OV_FATAL_THAT(Ov_Fatal_Error("raised on purpose"),
+                         testing::EndsWith("** The document was saved in doc.kvo.after-error\n"
+                                           "**  Program aborted.\n(press return to exit)\n"));
+    EXPECT_EQ(Text_Of(folder / "doc.kvo"), saved);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"Untitled.after-error", "doc.kvo", "doc.kvo.after-error"}));
+    EXPECT_EQ(Parts_In_Document("doc.kvo.after-error"), 3) << "the view and the two rectangles";
 }
 
 }  // namespace
