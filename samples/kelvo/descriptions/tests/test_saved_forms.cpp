@@ -107,14 +107,20 @@ TEST_F(Saved_Form_Test, EveryRegisteredNameLoadsIntoItsKind)
     EXPECT_EQ(names.size(), 39u);
     for (const auto& [name, kind] : names) {
         SCOPED_TRACE(name);
-        // The registered item says how many slots the name's layout has: each is given as 0.
+        // The registered item says how many slots the name's layout has: each is given as 0,
+        // but for an operator, as a slot holding an enumeration takes only its own values.
         bool failed = true;
         Ov_Object registered(Loaded("P" + std::string(name) + "\n", failed));
         ASSERT_FALSE(failed);
         Ov_Value_List slots(registered.Get(SLOTS_TO_SAVE));
         std::string document = Header(name);
-        for (int i = 0; i < slots.Length(); ++i)
-            document += Int_Item(i + 1, 0);
+        for (int i = 0; i < slots.Length(); ++i) {
+            Ov_Slot_Key key = Ov_Slot_Key(slots.Get_Nth(i).Payload_Int());
+            if (Number_Op::Holds_Type(kind->Get(key, Ov_GET_ZERO | Ov_GET_NO_DEPENDENCY)))
+                document += "D" + std::to_string(i + 1) + "\nNUMBER_OP\n1\n";
+            else
+                document += Int_Item(i + 1, 0);
+        }
         std::string out;
         Ov_Object loaded = Loaded_Object(document, &out);
         ASSERT_TRUE(loaded.Is_Valid());
