@@ -24,10 +24,53 @@ option(ORVANE_TEST_EACH_ALONE "Also run every test in a process of its own" OFF)
 # Of each test program, one test in every this many runs alone in the sample run.
 set(ORVANE_ALONE_SAMPLE_EVERY 10 CACHE STRING "One test in this many of each program runs alone in <program>_alone_sample")
 
+# A test source costs several seconds before its first test, most of them reading the
+# precompiled header and compiling again what gtest instantiates for every source: the
+# sources of each test program are compiled together in ORVANE_TEST_UNITY_GROUPS groups
+# (0: each alone). A source's group follows from its file name alone, so that a new source
+# changes no other source's group. Sources of one group share their anonymous namespaces:
+# a helper there needs a name that no other test source of its program uses. The sources
+# named below are compiled alone, as their helpers share names with another source's.
+set(ORVANE_TEST_UNITY_GROUPS 8 CACHE STRING "Groups in which each test program's sources are compiled (0: each alone)")
+set(ORVANE_TEST_SOURCES_COMPILED_ALONE
+    test_connection_tests.cpp test_decisions.cpp test_description_frame.cpp
+    test_description_kinds.cpp test_difference_ordering.cpp test_difference_passes.cpp
+    test_difference_resolution.cpp
+    test_english_rendering.cpp test_enum_type.cpp test_fetches_and_holders.cpp
+    test_image_array.cpp test_image_file.cpp test_leaf_expressions.cpp test_method_type.cpp
+    test_new_points_command.cpp test_option_button.cpp test_panel_pictures.cpp
+    test_saved_forms.cpp test_scrolling_menu.cpp test_time.cpp test_value_descriptions.cpp
+    test_variables.cpp)
+
+# The editor's tests fail in their one-process run when grouped (a test then meets a slot
+# value of another type: an order of initialization that grouping changes, not found yet), so
+# their program is compiled a source at a time.
+set(ORVANE_TEST_PROGRAMS_NOT_GROUPED kelvo_editor_tests)
+
+function(orvane_group_test_sources target)
+  if(NOT ORVANE_TEST_UNITY_GROUPS GREATER 1 OR target IN_LIST ORVANE_TEST_PROGRAMS_NOT_GROUPED)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # The warning of a base class from an anonymous namespace (a fixture) is meant for headers:
+  # in a group, every source is included as a header would be.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    get_filename_component(name "${source}" NAME)
+    if(NOT name IN_LIST ORVANE_TEST_SOURCES_COMPILED_ALONE)
+      string(MD5 hash "${name}")
+      string(SUBSTRING "${hash}" 0 4 hash)
+      math(EXPR group "0x${hash} % ${ORVANE_TEST_UNITY_GROUPS}")
+      set_source_files_properties("${source}" PROPERTIES UNITY_GROUP ${group})
+    endif()
+  endforeach()
+endfunction()
+
 # orvane_test_program(<target> [ENVIRONMENT <VAR=value>...] [ALONE <gtest filter>])
 #
 # What every test program shares: the helpers of test_support/ with gtest, gmock and
-# gtest_main; gtest and gmock parsed once per program into a precompiled header; and its
+# gtest_main; gtest and gmock from the precompiled header they all share; and its
 # ctest tests, run with the environment given:
 #   - <target>_in_one_process: all its tests in one process, in a shuffled order, twice: a
 #     test that leaves behind a hook, a setting or a registration that another test trips
@@ -43,7 +86,9 @@ set(ORVANE_ALONE_SAMPLE_EVERY 10 CACHE STRING "One test in this many of each pro
 function(orvane_test_program target)
   cmake_parse_arguments(ARG "" "ALONE" "ENVIRONMENT" ${ARGN})
   target_link_libraries(${target} PRIVATE orvane_test_support)
-  target_precompile_headers(${target} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+  target_precompile_headers(${target} REUSE_FROM orvane_test_precompiled)
+  target_compile_definitions(${target} PRIVATE _REENTRANT)
+  orvane_group_test_sources(${target})
   target_compile_options(${target} PRIVATE ${ORVANE_TEST_COMPILE_OPTIONS})
   if(ORVANE_TEST_EACH_ALONE OR ARG_ALONE)
     set(alone_filter "")

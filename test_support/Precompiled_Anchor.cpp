@@ -1,0 +1,2 @@
+// The one source of orvane_test_precompiled, the target that owns the test programs'
+// precompiled header.
