@@ -6,6 +6,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Laid_Out_Line_internal.h"
 #include "graphics/Ov_Layout.h"
 #include "graphics/Ov_Point_In.h"
 #include "graphics/Ov_Prev_State.h"
@@ -13,6 +14,7 @@
 #include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Demon_Set.h"
 #include "objects/Ov_Slot_Data.h"
+#include "objects/Ov_Spare_Vector.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Drawonable.h"
 
@@ -79,6 +81,79 @@ void Mask_Part(const Ov_Object& part, Ov_Drawonable* surface, int x_offset, int 
     mask(part, surface, x_offset, y_offset);
 }
 
+// Draws the part (or its mask) when its remembered area meets the surface's clip.
+void Draw_Part_In_Clip(const Ov_Object& part, Ov_Drawonable* surface, int x_offset, int y_offset, bool masks,
+                       Ov_Drawonable* mask_surface)
+{
+    Ov_Prev_State* state = Ov_Prev_State::Of(part);
+    if (!state || !state->Intersects_Clip(surface, x_offset, y_offset))
+        return;
+    if (masks)
+        Mask_Part(part, surface, x_offset, y_offset);
+    else
+        Ov_Draw_Object(part, surface, x_offset, y_offset);
+    if (mask_surface)
+        Mask_Part(part, mask_surface, x_offset, y_offset);
+}
+
+// The remembered span of a part along a line, moved by the offset: false for a part not
+// drawn (no record, or invisible), whose place may be anywhere.
+bool Span_Along(const Ov_Value& item, const Ov_Line_Axis& axis, int offset, std::int64_t& start, std::int64_t& end)
+{
+    Ov_Prev_State* state = Ov_Prev_State::Of(Ov_Object_In(item));
+    if (!state || !state->Is_Visible())
+        return false;
+    int left = 0, top = 0, width = 0, height = 0;
+    state->Get_Area(left, top, width, height);
+    bool vertical = axis.position == Ov_TOP;
+    start = Ov_Coordinate_Sum(vertical ? top : left, offset);
+    end = start + (vertical ? height : width);
+    return true;
+}
+
+// The parts of a map laid out in one line follow each other along it without overlapping,
+// and their remembered areas with them: only those from the first whose span ends after
+// the clip's start to the last that starts before the clip's end may meet the clip. They
+// are found by halving the list instead of by asking the surface about every part, and
+// drawn in the list's order. False, with nothing drawn, when the clip is not known or a
+// part probed is not drawn.
+bool Draw_Parts_Along_Clip(const Ov_Object& group, const Ov_Value_List& parts, Ov_Drawonable* surface, int x_offset,
+                           int y_offset, bool masks, Ov_Drawonable* mask_surface)
+{
+    const Ov_Line_Axis* axis = Ov_Laid_Out_Line(group);
+    int clip_left = 0, clip_top = 0, clip_width = 0, clip_height = 0;
+    if (!axis || !surface->Get_Clip_Bounds(clip_left, clip_top, clip_width, clip_height))
+        return false;
+    bool vertical = axis->position == Ov_TOP;
+    int offset = vertical ? y_offset : x_offset;
+    std::int64_t clip_start = vertical ? clip_top : clip_left;
+    int clip_size = vertical ? clip_height : clip_width;
+    std::int64_t clip_end = clip_size >= INT32_MAX ? INT64_MAX : clip_start + clip_size;
+
+    Ov_Spare_Vector<const Ov_Value*> items;
+    Ov_Value_List walk = parts;
+    for (walk.Start(); !walk.Past_Last(); walk.Next())
+        items->push_back(&walk.Get());
+    std::size_t low = 0, high = items->size();
+    while (low < high) {
+        std::size_t middle = low + (high - low) / 2;
+        std::int64_t start = 0, end = 0;
+        if (!Span_Along(*(*items)[middle], *axis, offset, start, end))
+            return false;
+        if (end <= clip_start)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    for (std::size_t i = low; i < items->size(); ++i) {
+        std::int64_t start = 0, end = 0;
+        if (Span_Along(*(*items)[i], *axis, offset, start, end) && start >= clip_end)
+            break;
+        Draw_Part_In_Clip(Ov_Object_In(*(*items)[i]), surface, x_offset, y_offset, masks, mask_surface);
+    }
+    return true;
+}
+
 }  // namespace
 
 void Ov_Draw_Visible_Parts(const Ov_Object& group, Ov_Drawonable* surface, int x_offset, int y_offset, bool masks,
@@ -87,18 +162,10 @@ void Ov_Draw_Visible_Parts(const Ov_Object& group, Ov_Drawonable* surface, int x
     // The walk holds its own handle on the list: a part that restacks parts while it draws
     // changes the group's list (which is copied first, being shared), not the one walked.
     Ov_Value_List parts = Ov_Quiet_List(group, Ov_GRAPHICAL_PARTS);
-    for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-        Ov_Object part = Ov_Object_In(parts.Get());
-        Ov_Prev_State* state = Ov_Prev_State::Of(part);
-        if (!state || !state->Intersects_Clip(surface, x_offset, y_offset))
-            continue;
-        if (masks)
-            Mask_Part(part, surface, x_offset, y_offset);
-        else
-            Ov_Draw_Object(part, surface, x_offset, y_offset);
-        if (mask_surface)
-            Mask_Part(part, mask_surface, x_offset, y_offset);
-    }
+    if (Draw_Parts_Along_Clip(group, parts, surface, x_offset, y_offset, masks, mask_surface))
+        return;
+    for (parts.Start(); !parts.Past_Last(); parts.Next())
+        Draw_Part_In_Clip(Ov_Object_In(parts.Get()), surface, x_offset, y_offset, masks, mask_surface);
 }
 
 namespace {

@@ -131,6 +131,9 @@ public:
     virtual bool In_Clip_Rect(int left, int top, int width, int height, bool& totally_inside) = 0;
     // Whether the point lies in the clip.
     virtual bool In_Clip_Point(int x, int y) = 0;
+    // The rectangle outside which In_Clip_Rect answers false, when the surface can tell and
+    // a clip is set; false otherwise (no area is then ruled out before asking).
+    virtual bool Get_Clip_Bounds(int& /*left*/, int& /*top*/, int& /*width*/, int& /*height*/) { return false; }
 
     // [SECTION] Drawing
     // An elliptic arc of the box from the start angle over the sweep (degrees,

@@ -93,6 +93,7 @@ public:
     bool In_Clip_Region(const Ov_Region& region, bool& totally_inside) override;
     bool In_Clip_Rect(int left, int top, int width, int height, bool& totally_inside) override;
     bool In_Clip_Point(int x, int y) override;
+    bool Get_Clip_Bounds(int& left, int& top, int& width, int& height) override;
     void Draw_Arc(const Ov_Style& line_style, const Ov_Style& fill_style, int left, int top, int width, int height,
                   int start_angle, int sweep_angle, int draw_function, int fill_kind) override;
     void Draw_Image(int x, int y, int width, int height, const Ov_Image_Array& image, int source_x, int source_y,

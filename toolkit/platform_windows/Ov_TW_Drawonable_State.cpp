@@ -199,6 +199,14 @@ bool Ov_TW_Drawonable::In_Clip_Point(int x, int y)
     return !clip_region || clip_region->In(x, y);
 }
 
+bool Ov_TW_Drawonable::Get_Clip_Bounds(int& left, int& top, int& width, int& height)
+{
+    if (!clip_region)
+        return false;
+    clip_region->Get_Rect(left, top, width, height);
+    return true;
+}
+
 // [SECTION] Clipboard
 
 void Ov_TW_Drawonable::Put_Clipboard_Text(const char* text)

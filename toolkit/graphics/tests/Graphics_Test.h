@@ -279,6 +279,14 @@ public:
         return l < clip_left + clip_width && clip_left < l + w && t < clip_top + clip_height && clip_top < t + h;
     }
     bool In_Clip_Point(int, int) override { return true; }
+    bool Get_Clip_Bounds(int& l, int& t, int& w, int& h) override
+    {
+        l = clip_left;
+        t = clip_top;
+        w = clip_width;
+        h = clip_height;
+        return has_clip;
+    }
     void Draw_Arc(const Ov_Style&, const Ov_Style&, int l, int t, int w, int h, int start, int sweep, int mode,
                   int kind) override
     {

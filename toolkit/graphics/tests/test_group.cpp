@@ -68,6 +68,37 @@ TEST_F(Group_Drawing_Test, PartsOutsideTheRedrawnAreaAreSkipped)
     EXPECT_THAT(Lines_Starting("win Rect"), ElementsAre("win Rect 30,22,10,10"));
 }
 
+TEST_F(Group_Drawing_Test, AMapLaidOutInALineRedrawsThePartsMeetingTheAreaInOrder)
+{
+    // Areas of the window: across a few parts, inside one, a thin line, all.
+    const int areas[][4] = {{0, 40, 300, 25}, {22, 31, 3, 2}, {0, 57, 300, 1}, {60, 0, 10, 200}, {0, 0, 300, 200}};
+    Ov_Object item = test_box.Create("Item");
+    for (const Line_Setting& setting : line_settings) {
+        SCOPED_TRACE(setting.name);
+        Ov_Object map = Laid_Out_Map(window, 20, 10, item, setting);
+        std::vector<Ov_Object> parts = Objects_In(map.Get(Ov_GRAPHICAL_PARTS));
+        for (const auto& area : areas) {
+            SCOPED_TRACE(testing::Message() << "area at " << area[1]);
+            // The visible parts whose box meets the area, in the list's order.
+            std::vector<std::string> expected;
+            for (const Ov_Object& part : parts) {
+                int l = 20 + int(part.Get(Ov_LEFT)), t = 10 + int(part.Get(Ov_TOP));
+                int w = part.Get(Ov_WIDTH), h = part.Get(Ov_HEIGHT);
+                if (part.Get(Ov_VISIBLE).Is_Valid() && l < area[0] + area[2] && area[0] < l + w &&
+                    t < area[1] + area[3] && area[1] < t + h)
+                    expected.push_back("win Rect " + std::to_string(l) + "," + std::to_string(t) + "," +
+                                       std::to_string(w) + "," + std::to_string(h));
+            }
+            surface_log.clear();
+            window_invalid(window, Ov_Object(), area[0], area[1], area[2], area[3]);
+            Update();
+            EXPECT_EQ(Lines_Starting("win Rect"), expected);
+        }
+        map.Destroy();
+        Update();
+    }
+}
+
 TEST_F(Group_Drawing_Test, EmptyGroupDrawsNothingEvenWithParts)
 {
     Ov_Object group = Group_In(window, 30, 20, 0, 50);
