@@ -115,6 +115,25 @@ TEST_F(Value_Description_Test, AFetchOfAPlaceReadsWhereTheObjectBehindAGhostLies
     EXPECT_EQ(Computed(Fetch(Value_Of(Named("bare")), LEFT_Holder)).Get_Tag(), Ov_NO_VALUE_TAG);
 }
 
+// A ghost stays shown after its step with the object's colour before it: a behaviour run
+// later must judge the object by its colour now, whatever the ghost itself lists.
+TEST_F(Value_Description_Test, AFetchOfAPropertyFromAGhostReadsTheObjectBehindIt)
+{
+    Ov_Object ball = Object_With("ball", 1, {fill});
+    Ov_Object ghost = Object_With("ghost", 2, {fill, line});
+    ghost.Add(Ov_LINE_STYLE, 5).Add(ACTUAL_OBJECT, Value_Of(ball));
+    Ov_Object orphan = Object_With("orphan", 3, {fill});
+    Ov_Object gone = Named("gone");
+    orphan.Add(ACTUAL_OBJECT, Value_Of(gone));
+    gone.Destroy();
+
+    EXPECT_EQ(Computed(Fetch(Value_Of(ghost), fill)), 1);
+    // What the object does not list is not read from the ghost either.
+    EXPECT_EQ(Computed(Fetch(Value_Of(ghost), line)).Get_Tag(), Ov_NO_VALUE_TAG);
+    // A ghost whose object is gone gives nothing rather than its own old colour.
+    EXPECT_EQ(Computed(Fetch(Value_Of(orphan), fill)).Get_Tag(), Ov_NO_VALUE_TAG);
+}
+
 TEST_F(Value_Description_Test, AFetchOverAListGivesOneValuePerObjectAndSeesThroughReverseMarkers)
 {
     Ov_Object a = Object_With("a", 1, {fill});
