@@ -10,6 +10,9 @@
 #include <windows.h>
 #include <winapi_testing.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "Editor_Program_Harness.h"
@@ -20,6 +23,7 @@
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Event_Wait.h"
 #include "shell/Editor_Start_Up.h"
+#include "shell/tests/Dialog_Answers.h"
 #include "widgets/Ov_Pop_Up_Menus.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -111,9 +115,53 @@ protected:
 
     std::string Title() const { return editor.main_window.Get(Ov_TITLE).As_Text(); }
 
+    // The drawing's first part made from the prototype.
+    Ov_Object Part_Of_Kind(const Ov_Object& prototype) const
+    {
+        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
+        for (parts.Start(); !parts.Past_Last(); parts.Next())
+            if (Ov_Object(parts.Get()).Is_Instance_Of(prototype))
+                return Ov_Object(parts.Get());
+        return Ov_Object();
+    }
+
     Harness program;
     // What the start-up made; a test may stop it and start another in its place.
     Kelvo_Editor& editor = program.editor;
+};
+
+// A program test that works in a folder of its own under the temporary folder, the working
+// folder while it runs (removed with what it holds at the end), and gives the File menu's
+// entries the names of its files.
+class Program_Test_In_Folder : public Program_Test {
+protected:
+    // `prefix` names the folder, with the process's id after it.
+    explicit Program_Test_In_Folder(const std::string& prefix)
+        : folder(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))),
+          before(std::filesystem::current_path())
+    {
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+    }
+    ~Program_Test_In_Folder() override
+    {
+        std::filesystem::current_path(before);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // File menu entries.
+    enum { New = 0, Open = 1, Save_As = 2, Save = 3 };
+    // The entry, with the name typed into the file question it asks, then Return.
+    void File(int entry, const std::string& name)
+    {
+        shell_test::Dialog_Answers answers({shell_test::Dialog_Answers::Typed(name)});
+        Choose(0, entry);
+        EXPECT_EQ(answers.Answered(), 1);
+        EXPECT_EQ(answers.Unexpected(), 0);
+    }
+
+    std::filesystem::path folder, before;
 };
 
 }  // namespace program_test

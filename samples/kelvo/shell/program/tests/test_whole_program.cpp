@@ -34,32 +34,9 @@ namespace {
 
 const std::filesystem::path Data = KELVO_PROGRAM_TEST_DATA;
 
-class Whole_Program : public Program_Test {
+class Whole_Program : public Program_Test_In_Folder {
 protected:
-    Whole_Program()
-        : folder(std::filesystem::temp_directory_path() / ("kelvo-program-" + std::to_string(::getpid()))),
-          before(std::filesystem::current_path())
-    {
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
-    }
-    ~Whole_Program() override
-    {
-        std::filesystem::current_path(before);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    // File menu entries.
-    enum { New = 0, Open = 1, Save_As = 2, Save = 3 };
-    // The entry, with the name typed into the file question it asks, then Return.
-    void File(int entry, const std::string& name)
-    {
-        shell_test::Dialog_Answers answers({shell_test::Dialog_Answers::Typed(name)});
-        Choose(0, entry);
-        EXPECT_EQ(answers.Answered(), 1);
-        EXPECT_EQ(answers.Unexpected(), 0);
-    }
+    Whole_Program() : Program_Test_In_Folder("kelvo-program-") {}
 
     // The drawing's objects other than the application's window, in part order, with their places.
     struct Placed {
@@ -89,15 +66,6 @@ protected:
     }
     bool Save_Offered() const { return Menu_Item(0, Save).Get(Ov_ACTIVE).Is_Valid(); }
 
-    // The drawing's first part made from the prototype.
-    Ov_Object Part_Of_Kind(const Ov_Object& prototype) const
-    {
-        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
-        for (parts.Start(); !parts.Past_Last(); parts.Next())
-            if (Ov_Object(parts.Get()).Is_Instance_Of(prototype))
-                return Ov_Object(parts.Get());
-        return Ov_Object();
-    }
     // The names of the files in the test's folder.
     std::vector<std::string> Files() const
     {
@@ -170,8 +138,6 @@ protected:
                     ++unlike;
         return unlike;
     }
-
-    std::filesystem::path folder, before;
 };
 
 TEST_F(Whole_Program, OpenDrawMoveUndoRedoSaveNewOpenAndQuit)
