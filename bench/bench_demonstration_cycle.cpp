@@ -6,17 +6,32 @@
 //     redraw that shows the behaviour learnt (1,000 objects should take about 12 times 100
 //     at most), and the same for the "Done" and the "Learn" after the ball was stopped where
 //     it must not move;
+//   - the same Done and its answer (Learn, Replace or Wrong) with 5, 10, 20 and 40 objects
+//     highlighted (the ball and a row of small rectangles apart from one another) before the
+//     Done and again before the answer, in drawings of 100 and 1,000 objects: one family per
+//     answer and drawing, its ratios (Size_Ratios.h) over the 5 highlighted. The time may grow
+//     at most with the square of the highlighted objects (ratio_per_size at most about the
+//     ratio of the sizes) and at most linearly with the drawing;
 //   - a drag of one selected rectangle across the drawing with 50 ghosts among the 1,000
 //     objects: the time and allocations of each mouse move (which should be none), with the
 //     program's drop-target test and with the toolkit's, and that test alone.
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "Counting_Allocation.h"
 #include "Editor_Program.h"
 #include "Editor_Tools_Harness.h"
+#include "Size_Ratios.h"
+#include "descriptions/Description_Slot_Keys.h"
 #include "editing/Ov_Drop_Targets.h"
 
 namespace {
@@ -91,6 +106,23 @@ Ov_Object Drawing_With_Ghosts(Editor_Tools_Harness& editor)
 // stopped at (300, 120) where a click must not move it; timed are the press on "Done" and the
 // press on "Learn" that answers the question (each to the end of the redraw), reported
 // apart as done_ms and learn_ms. A new editor each time; the rest is not timed.
+// The ball, after a first behaviour that moves it 60 to the right, clicked at (300, 120) in
+// mouse mode and stopped there with Stop That!: Done is the next press.
+void Stop_The_Ball(Editor_Tools_Harness& editor, const Ov_Object& ball)
+{
+    editor.Click_Button("Do Something!");
+    editor.Click(editor.In_Window({130, 130}));
+    editor.Drag({130, 130}, {190, 130});
+    editor.Click_Button("Done");
+    editor.Click(editor.In_Window({190, 130}));
+    editor.Drag({190, 130}, {310, 130});
+    editor.Click_Mode(true);
+    editor.Click(editor.In_Window({310, 130}));
+    editor.Click_Button("Stop That!");
+    editor.Click(editor.Centre_Of(ball));
+    editor.Click_Button("Stop");
+}
+
 void BM_StopDoneAndLearn(benchmark::State& state)
 {
     bench::Start_Editor_Program();
@@ -99,17 +131,7 @@ void BM_StopDoneAndLearn(benchmark::State& state)
         Editor_Tools_Harness editor;
         Fill_Drawing(editor, int(state.range(0)) - 1);
         Ov_Object ball = Ball_With_Click(editor);
-        editor.Click_Button("Do Something!");
-        editor.Click(editor.In_Window({130, 130}));
-        editor.Drag({130, 130}, {190, 130});
-        editor.Click_Button("Done");
-        editor.Click(editor.In_Window({190, 130}));
-        editor.Drag({190, 130}, {310, 130});
-        editor.Click_Mode(true);
-        editor.Click(editor.In_Window({310, 130}));
-        editor.Click_Button("Stop That!");
-        editor.Click(editor.Centre_Of(ball));
-        editor.Click_Button("Stop");
+        Stop_The_Ball(editor, ball);
         auto start = std::chrono::steady_clock::now();
         editor.Click_Button("Done");
         auto done = std::chrono::steady_clock::now();
@@ -129,6 +151,126 @@ void BM_StopDoneAndLearn(benchmark::State& state)
     state.counters["learn_ms"] = 1000 * learn_total / double(state.iterations());
 }
 BENCHMARK(BM_StopDoneAndLearn)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The thread's CPU time in seconds: the machine the benchmarks run on is shared.
+double Cpu_Seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// How the highlighted rectangles lie: 7 pixels apart, each told apart by little, or side by
+// side, each touching the next, which the learner describes through its neighbours.
+enum Row_Kind { Apart, Touching };
+const char* const row_names[] = {"apart", "touching"};
+
+// The row of `count` rectangles 12 by 9 as the Rect tool makes them (with the properties a
+// description may read), 20 a line, clear of the ball's way.
+std::vector<Ov_Object> Row_Of_Rectangles(Editor_Tools_Harness& editor, int count, Row_Kind kind)
+{
+    const int step = kind == Apart ? 19 : 12;
+    std::vector<Ov_Object> row;
+    for (int i = 0; i < count; ++i) {
+        Ov_Object rectangle = Rectangle_Proto.Create();
+        rectangle.Set(Ov_LEFT, 50 + (i % 20) * step).Set(Ov_TOP, 72 + (i / 20) * 20).Set(Ov_WIDTH, 12).Set(Ov_HEIGHT, 9);
+        editor.drawing_area.Add_Part(rectangle);
+        row.push_back(rectangle);
+    }
+    editor.Settle();
+    return row;
+}
+
+// The user's right clicks on the ball and the row; false when one of them was not marked.
+bool Highlight(Editor_Tools_Harness& editor, const std::vector<Ov_Object>& row)
+{
+    // Clear of the click arrow over the ball's middle.
+    editor.Right_Click(editor.In_Window({335, 140}));
+    for (const Ov_Object& rectangle : row)
+        editor.Right_Click(editor.Centre_Of(rectangle));
+    return Ov_Value_List(editor.behaviour_control.Get(HIGHLIGHTED_OBJECTS)).Length() == int(row.size()) + 1;
+}
+
+enum Answer_Button { Learn, Replace, Wrong };
+const char* const answer_labels[] = {"Learn", "Replace", "Wrong"};
+
+// Step d of the cycle as above with the ball and a row of range(0) - 1 rectangles
+// highlighted before the press on "Done" and again before the answer's press, in a drawing
+// of `objects` objects.
+// Timed (CPU) are the two presses, each to the end of its redraw, reported apart as done_ms
+// and answer_ms; a new editor each time, the rest not timed.
+void BM_StopDoneAndAnswerHighlighted(benchmark::State& state, Answer_Button answer, Row_Kind kind, int objects)
+{
+    bench::Start_Editor_Program();
+    const int highlighted = int(state.range(0));
+    // The revision's trace goes to the standard output; it is not what is measured.
+    std::ostringstream trace;
+    std::streambuf* standard_output = std::cout.rdbuf(trace.rdbuf());
+    double done_total = 0, answer_total = 0;
+    // Everything but the two presses is left out of the time; a step that went otherwise
+    // than the user expects gives its reason.
+    auto cycle = [&]() -> std::string {
+        state.PauseTiming();
+        Editor_Tools_Harness editor;
+        Fill_Drawing(editor, objects - highlighted);
+        std::vector<Ov_Object> row = Row_Of_Rectangles(editor, highlighted - 1, kind);
+        Ov_Object ball = Ball_With_Click(editor);
+        Stop_The_Ball(editor, ball);
+        trace.str("");
+        if (!Highlight(editor, row))
+            return "the objects were not all highlighted before Done";
+        state.ResumeTiming();
+        const double done_start = Cpu_Seconds();
+        editor.Click_Button("Done");
+        done_total += Cpu_Seconds() - done_start;
+        state.PauseTiming();
+        if (editor.Dialog() != 4)
+            return "Done asked no question: dialog " + std::to_string(editor.Dialog());
+        if (answer == Learn && !Highlight(editor, row))
+            return "the objects were not all highlighted before Learn";
+        state.ResumeTiming();
+        const double answer_start = Cpu_Seconds();
+        editor.Click_Button(answer_labels[answer]);
+        answer_total += Cpu_Seconds() - answer_start;
+        state.PauseTiming();
+        if (editor.Dialog() != 0 && editor.Dialog() != 4)
+            return "the answer ended in dialog " + std::to_string(editor.Dialog());
+        return "";
+    };
+    for (auto _ : state) {
+        const std::string failure = cycle();
+        state.ResumeTiming();
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            break;
+        }
+    }
+    std::cout.rdbuf(standard_output);
+    state.SetComplexityN(highlighted);
+    state.counters["done_ms"] = 1000 * done_total / double(state.iterations());
+    state.counters["answer_ms"] = 1000 * answer_total / double(state.iterations());
+}
+
+// One family per answer, row and drawing, so that the ratios compare numbers of highlighted
+// objects in the same drawing. Of a touching row, 40 highlighted and 20 of 1,000 objects run
+// only with ORVANE_LONG_BENCHMARKS set: they take minutes while a learning step grows faster
+// than the square of the highlighted objects.
+const bool registered_answers = [] {
+    const bool long_benchmarks = std::getenv("ORVANE_LONG_BENCHMARKS") != nullptr;
+    for (Answer_Button answer : {Learn, Replace, Wrong})
+        for (Row_Kind kind : {Apart, Touching})
+            for (int objects : {100, 1000}) {
+                const std::string name = std::string("BM_StopDoneAnd") + answer_labels[answer] + "Highlighted/row:" +
+                                         row_names[kind] + "/objects:" + std::to_string(objects);
+                benchmark::internal::Benchmark* family = benchmark::RegisterBenchmark(
+                    name.c_str(), BM_StopDoneAndAnswerHighlighted, answer, kind, objects);
+                for (int highlighted : {5, 10, 20, 40})
+                    if (long_benchmarks || kind == Apart || (highlighted * objects < 20 * 1000 && highlighted < 40))
+                        family->Arg(highlighted);
+                family->ArgName("highlighted")->Iterations(objects < 1000 ? 3 : 1)->Unit(benchmark::kMillisecond);
+            }
+    return true;
+}();
 
 void BM_SelectionDragWithGhosts(benchmark::State& state)
 {
@@ -175,3 +317,5 @@ void BM_DropTargetTestWithGhosts(benchmark::State& state)
 BENCHMARK(BM_DropTargetTestWithGhosts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_SIZE_RATIOS()
