@@ -12,6 +12,9 @@
 
 namespace {
 
+// The numbers of table marks; 0 is no table.
+std::uint64_t last_mark = 0;
+
 // The table with a small direct-mapped memory of the entries read last. A learning step
 // reads the same few hundred entries (the drawing's places) millions of times among
 // thousands read once; a hit answers from one line instead of walking a chain of scattered
@@ -52,7 +55,15 @@ private:
     }
 
     std::array<Line, std::size_t(1) << Line_Bits> lines{};
+
+public:
+    std::uint64_t mark = ++last_mark;  // renewed with every value recorded
 };
+
+Remembering_Table& Remembering(Slot_Value_Table& table)
+{
+    return static_cast<Remembering_Table&>(table);
+}
 
 }  // namespace
 
@@ -76,7 +87,7 @@ const Ov_Value& Context_Slot_Access::Get(const Ov_Object& object, Ov_Slot_Key ke
     if (recorded.Has_Value())
         return recorded;
     if (later) {
-        const Ov_Value& known_later = static_cast<Remembering_Table&>(*later).Entry_For(target, key);
+        const Ov_Value& known_later = Remembering(*later).Entry_For(target, key);
         if (known_later.Has_Value())
             return known_later;
     }
@@ -104,11 +115,12 @@ const Ov_Value& Context_Slot_Access::Raise_Get_Error(const Ov_Value& error, cons
 void Context_Slot_Access::Set_Slot(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value)
 {
     Entry_For(object, key) = value;
+    Remembering(*table).mark = ++last_mark;
 }
 
 Ov_Value& Context_Slot_Access::Entry_For(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return static_cast<Remembering_Table&>(*table).Entry_For(object, key);
+    return Remembering(*table).Entry_For(object, key);
 }
 
 void Context_Slot_Access::Set_Location(const Ov_Object& object, const Ov_Inter_Location& location)
@@ -131,6 +143,11 @@ void Context_Slot_Access::Note_Flip_Book_Parts(const Ov_Object& object)
 }
 
 // [SECTION] Questions
+
+Context_Slot_Access::Reading_Mark Context_Slot_Access::Mark() const
+{
+    return {Remembering(*table).mark, later ? Remembering(*later).mark : 0};
+}
 
 bool Context_Slot_Access::Slot_Known(const Ov_Object& object, Ov_Slot_Key key) const
 {

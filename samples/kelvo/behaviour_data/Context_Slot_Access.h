@@ -103,6 +103,16 @@ public:
     // The table, for checks.
     const Slot_Value_Table& Table() const { return *table; }
 
+    // A mark of what reads through the layer give: layers with the same mark read every slot
+    // alike while the objects stay as they are. Each table gets a number of its own when it
+    // is made and a new one with every value recorded in it, so a mark is never given again.
+    struct Reading_Mark {
+        std::uint64_t table = 0;
+        std::uint64_t later = 0;  // 0 without a later table
+        bool operator==(const Reading_Mark&) const = default;
+    };
+    Reading_Mark Mark() const;
+
     // [SECTION] The situation a behaviour was first demonstrated in
     // A decision made from a behaviour demonstrated once starts with an example of that
     // demonstration; its predicates are judged in the situation of that demonstration too.

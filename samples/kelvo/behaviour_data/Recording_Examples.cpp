@@ -21,6 +21,7 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Leaf_Expressions.h"
 #include "descriptions/geometry/Location_Tests.h"
+#include "descriptions/geometry/Candidate_Searches.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -231,6 +232,7 @@ bool Tells_Apart(const Context& context, const Ov_Object& decision, const Ov_Val
 std::int32_t Add_Branch_Example(const Context& context, const Ov_Object& decision, std::int32_t branch,
                                 const Ov_Value_List& candidates, Ov_Value_List& leaves)
 {
+    Remembered_Connection_Searches searches;  // the drawing stands still while the learner works
     Ov_Object node = Current_Node_Of(context, Branch_Context);
     Ov_Value_List working = Predicates_Of(decision);
     std::int32_t count = working.Length();

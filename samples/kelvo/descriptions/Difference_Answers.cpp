@@ -24,6 +24,7 @@
 #include "descriptions/Difference_Resolution.h"
 #include "descriptions/Difference_Tree_internal.h"
 #include "descriptions/Value_Descriptions.h"
+#include "descriptions/geometry/Candidate_Searches.h"
 
 using namespace description_reads;
 using namespace difference_passes;
@@ -110,6 +111,7 @@ std::int32_t Learn_Change(Ov_Value_List& highlighted, const Change& change, Ov_V
 
 std::int32_t learn_difference(Ov_Value_List highlighted, const Ov_Value& record, Ov_Value_List& leaves)
 {
+    Remembered_Connection_Searches searches;  // the drawing stands still while the learner works
     if (Branch::Holds_Type(record))
         return Learn_Branch(highlighted, Branch(record), leaves);
     if (Select::Holds_Type(record))
@@ -332,6 +334,7 @@ std::int32_t Learn_First_Difference(const Ov_Value_List& highlighted, Ov_Value& 
 std::int32_t resolve_changes_by_learning(const Ov_Value_List& highlighted, Ov_Value_List& tree,
                                          Ov_Value_List& leaves)
 {
+    Remembered_Connection_Searches searches;  // the drawing stands still while the learner works
     Ov_Value value = Tree_Value(tree);
     bool settled = false;
     // Without a first record there is no bar to try the first group at.
@@ -427,6 +430,7 @@ bool Replace_First(const Ov_Value_List& highlighted, Ov_Value& tree, Ov_Value_Li
 
 void replace_first_change(const Ov_Value_List& highlighted, Ov_Value_List& tree, Ov_Value_List& leaves)
 {
+    Remembered_Connection_Searches searches;  // the drawing stands still while the learner works
     Ov_Value value = Tree_Value(tree);
     Replace_First(highlighted, value, leaves);
     if (highlighted.Is_Valid())
@@ -473,6 +477,7 @@ void Remove_First_Alternative(Ov_Value& tree)
 
 void drop_first_alternative(const Ov_Value_List& highlighted, Ov_Value_List& tree, Ov_Value_List& leaves)
 {
+    Remembered_Connection_Searches searches;  // the drawing stands still while the learner works
     Ov_Value value = Tree_Value(tree);
     Remove_First_Alternative(value);
     order_difference_tree(value);

@@ -16,6 +16,7 @@
 #include "descriptions/Difference_Tree_internal.h"
 #include "descriptions/Value_Descriptions.h"
 #include "descriptions/Value_Reads_internal.h"
+#include "descriptions/geometry/Candidate_Searches.h"
 
 using namespace description_reads;
 using namespace difference_tree;
@@ -65,6 +66,7 @@ Described_Change Describe_Change(const Change& change, Ov_Value_List& highlighte
 
 bool try_resolve_difference(Ov_Value_List highlighted, const Ov_Value& record, Ov_Value_List& leaves)
 {
+    Remembered_Connection_Searches searches;  // the drawing stands still while the learner works
     if (Branch::Holds_Type(record)) {
         Branch branch(record);
         Context context = branch.Get_Context();
@@ -225,6 +227,7 @@ using namespace difference_passes;
 
 void resolve_automatic_changes(const Ov_Value_List& highlighted, Ov_Value_List& tree, Ov_Value_List& leaves)
 {
+    Remembered_Connection_Searches searches;  // the drawing stands still while the learner works
     Ov_Value value = Tree_Value(tree);
     Resolve_Generally(highlighted, value, leaves);
     Prune_Fully(value);

@@ -7,6 +7,7 @@
 #include "behaviour_data/Context.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/geometry/Candidate_Searches.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -101,6 +102,7 @@ void Records_For_Value(Context context, const Ov_Object& action, const Object_Ma
 void change_records_for_similar(const Ov_Object& event, const Ov_Value& new_description,
                                 const Context_Slot_Access& layer, const Object_Map& map, Ov_Value_List& similar)
 {
+    Remembered_Connection_Searches searches;  // the drawing stands still while the learner works
     Ov_Value_List result = Ov_Value_List::New_Empty_List();
     Ov_Value_List walk = similar;
     for (walk.Start(); !walk.Past_Last(); walk.Next()) {

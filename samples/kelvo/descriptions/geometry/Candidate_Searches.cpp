@@ -1,14 +1,22 @@
 #include "descriptions/geometry/Candidate_Searches.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/geometry/Geometry_Reads_internal.h"
+#include "descriptions/geometry/Location_Points.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Point_List_Operations.h"
+#include "descriptions/geometry/Point_Name_List.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "descriptions/geometry/Shape_Overlap.h"
 #include "descriptions/geometry/Translated_Location.h"
@@ -109,7 +117,78 @@ Ov_Value List_Value(const Ov_Value_List& list)
     return Ov_Value(list.To_Wrapper());
 }
 
+// [SECTION] Remembered connection searches
+
+// What a connection search depends on besides the drawing: the group, the guide's shape
+// (all the test reads of it), the names, the reversal allowed and what reads give.
+struct Connection_Search_Key {
+    const void* group;
+    bool as_line;
+    std::array<std::int32_t, 4> numbers;
+    std::vector<Point_Name> object_names, guide_names;
+    bool allow_reverse;
+    Context_Slot_Access::Reading_Mark reading;
+
+    auto Tied() const
+    {
+        return std::tie(group, as_line, numbers, object_names, guide_names, allow_reverse, reading.table,
+                        reading.later);
+    }
+    bool operator<(const Connection_Search_Key& other) const { return Tied() < other.Tied(); }
+};
+
+using Connection_Search_Memory = std::map<Connection_Search_Key, Ov_Value_List>;
+
+// The memory while a Remembered_Connection_Searches lives, else null.
+Connection_Search_Memory* connection_searches = nullptr;
+
+// The key of a search read through the current context; false when that context is neither
+// the default one nor a layer, whose reads cannot be told apart.
+bool Search_Key(const Ov_Inter_Location& guide_location, const Ov_Value_List& object_names,
+                const Ov_Value_List& guide_names, bool allow_reverse, Connection_Search_Key& key)
+{
+    Context_Slot_Access::Reading_Mark reading;
+    if (Ov_Current_Context != &Ov_Default_Context) {
+        auto* layer = dynamic_cast<Context_Slot_Access*>(Ov_Current_Context);
+        if (!layer)
+            return false;
+        reading = layer->Mark();
+    }
+    Location_Shape shape = Location_Shape::Of(guide_location);
+    key = {guide_location.Get_Ref_Obj().Get_Data(), shape.as_line, shape.n, Names_In(object_names),
+           Names_In(guide_names), allow_reverse, reading};
+    return true;
+}
+
+// Whether every object the remembered search found is still there.
+bool All_Still_There(const Ov_Value_List& found)
+{
+    Ov_Value_List walk = found;
+    for (walk.Start(); !walk.Past_Last(); walk.Next())
+        if (Ov_Object::Holds_Type(walk.Get()) && !Ov_Object(walk.Get()).Is_Valid())
+            return false;
+    return true;
+}
+
+Ov_Value_List Search_Connected_Objects(const Ov_Object& group, const Ov_Inter_Location& guide_location,
+                                       const Ov_Value_List& object_names, const Ov_Value_List& guide_names,
+                                       bool allow_reverse);
+
 }  // namespace
+
+Remembered_Connection_Searches::Remembered_Connection_Searches() : outermost(connection_searches == nullptr)
+{
+    if (outermost)
+        connection_searches = new Connection_Search_Memory();
+}
+
+Remembered_Connection_Searches::~Remembered_Connection_Searches()
+{
+    if (!outermost)
+        return;
+    delete connection_searches;
+    connection_searches = nullptr;
+}
 
 Ov_Value_List parts_of_group(Ov_Slot_Access_Context* layer, const Ov_Object& group)
 {
@@ -177,6 +256,24 @@ Ov_Value_List find_connected_objects(const Ov_Inter_Location& guide_location, co
     Ov_Object group = guide_location.Get_Ref_Obj();
     if (!group.Is_Valid())
         return found;
+    Connection_Search_Key key;
+    if (!connection_searches || !Search_Key(guide_location, object_names, guide_names, allow_reverse, key))
+        return Search_Connected_Objects(group, guide_location, object_names, guide_names, allow_reverse);
+    auto remembered = connection_searches->find(key);
+    if (remembered != connection_searches->end() && All_Still_There(remembered->second))
+        return remembered->second.Copy();
+    found = Search_Connected_Objects(group, guide_location, object_names, guide_names, allow_reverse);
+    (*connection_searches)[key] = found.Copy();
+    return found;
+}
+
+namespace {
+
+Ov_Value_List Search_Connected_Objects(const Ov_Object& group, const Ov_Inter_Location& guide_location,
+                                       const Ov_Value_List& object_names, const Ov_Value_List& guide_names,
+                                       bool allow_reverse)
+{
+    Ov_Value_List found = Ov_Value_List::New_Empty_List();
     Walk_Parts(nullptr, group, Order::FIRST_TO_LAST, [&](const Ov_Object& part) {
         if (has_actual_object(part) || Is_Instance(part, Delete_Marker))
             return Ov_Object();
@@ -189,6 +286,8 @@ Ov_Value_List find_connected_objects(const Ov_Inter_Location& guide_location, co
     });
     return found;
 }
+
+}  // namespace
 
 void order_candidates_by_overlap(Ov_Slot_Access_Context& layer, Ov_Value_List& objects)
 {

@@ -49,6 +49,24 @@ void find_connected_candidates(Ov_Slot_Access_Context& layer, const Ov_Object& g
 Ov_Value_List find_connected_objects(const Ov_Inter_Location& guide_location, const Ov_Value_List& object_names,
                                      const Ov_Value_List& guide_names, bool allow_reverse);
 
+// While one lives, find_connected_objects remembers what it found and answers the same search
+// again from memory: the same guide shape in the same group, the same names, read through
+// the default context or a layer with the same mark (Context_Slot_Access::Mark). A learning
+// step computes the same few selections over and over, and each search walks the whole
+// drawing. Only for a stretch in which no object of a drawing changes; a search found
+// again whose objects were destroyed since is made anew. Nested ones share the outermost's
+// memory, which goes with it.
+class Remembered_Connection_Searches {
+public:
+    Remembered_Connection_Searches();
+    ~Remembered_Connection_Searches();
+    Remembered_Connection_Searches(const Remembered_Connection_Searches&) = delete;
+    Remembered_Connection_Searches& operator=(const Remembered_Connection_Searches&) = delete;
+
+private:
+    bool outermost;
+};
+
 // Rebuilds the list taking the objects in order: each goes right after the item nearest the
 // end of the list built so far whose location (as it was, through the layer) overlaps its
 // own, or first when none does.

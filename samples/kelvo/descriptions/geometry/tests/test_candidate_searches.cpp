@@ -64,6 +64,30 @@ TEST_F(Search_Test, ConnectedObjectsAreFoundFirstToLastWithTheirInsides)
         << "a location in no object's coordinates has no group to search";
 }
 
+TEST_F(Search_Test, ARememberedSearchIsMadeAgainWhenALayerRecordsAValueOrAFoundObjectIsGone)
+{
+    Ov_Object guide = Named("guide", drawing, 0, 0);
+    Ov_Object touching = Named("touching", drawing, 20, 0);
+    Named("far", drawing, 100, 100);
+    Ov_Inter_Location at = Get_Translated_Location(guide);
+    auto search = [&] { return Objects(find_connected_objects(at, Names({OVERLAPS}), Names({OVERLAPS}), false)); };
+    Remembered_Connection_Searches remembered;
+    Context_Slot_Access layer;
+    {
+        Ov_Context_Scope through_layer(&layer);
+        EXPECT_EQ(search(), "guide touching");
+        layer.Set_Slot(touching, Ov_LEFT, 100);
+        EXPECT_EQ(search(), "guide") << "the layer now says touching was far";
+    }
+    EXPECT_EQ(search(), "guide touching") << "the objects themselves are read apart from the layer";
+    {
+        Remembered_Connection_Searches nested;
+        touching.Destroy();
+        EXPECT_EQ(search(), "guide") << "a destroyed object is not given again";
+    }
+    EXPECT_EQ(search(), "guide");
+}
+
 TEST_F(Search_Test, ALineMatchedOnlyBackwardsIsFoundAsItsReverseMarker)
 {
     Ov_Object guide = Named("guide", drawing, 0, 0);
