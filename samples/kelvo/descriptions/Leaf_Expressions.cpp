@@ -26,6 +26,7 @@
 #include "descriptions/geometry/Connect.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Point_List_Operations.h"
+#include "descriptions/geometry/Candidate_Searches.h"
 #include "events/Event_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
@@ -310,36 +311,58 @@ void make_leaf_expressions(const Ov_Object& event, const Ov_Value& description, 
 
 namespace {
 
-// Each description below the value is entered once: a behaviour may hold a description in
-// several places, and learnt selections may refer back to themselves through their tests.
-std::int32_t Count_Below(const Ov_Value& value, const Leaf_Index& leaves, const Ov_Object& user,
-                         std::unordered_set<const void*>& entered)
-{
-    if (Ov_Value_List::Holds_Type(value)) {
+// One count of the leaves below a value for a user. Each description below the value is
+// entered once: a behaviour may hold a description in several places, and learnt selections
+// may refer back to themselves through their tests. Once every leaf's action has been met and
+// no alignment leaf waits (those count at every connection met), nothing further can count,
+// so the walk ends there: the tests of a selection learnt in a step lead into every other
+// selection of the step, and walking all of them for each description made marking grow
+// with the cube of the objects highlighted.
+class Leaf_Count {
+public:
+    Leaf_Count(const Leaf_Index& leaves, const Ov_Object& user)
+        : leaves(leaves), user(user), actions_left(leaves.by_action.size())
+    {
+    }
+
+    std::int32_t Below(const Ov_Value& value)
+    {
+        if (actions_left == 0 && leaves.aligns.empty())
+            return 0;
+        if (Ov_Value_List::Holds_Type(value)) {
+            std::int32_t count = 0;
+            for (const Ov_Value& item : Items_In(value))
+                count += Below(item);
+            return count;
+        }
+        if (Connect::Holds_Type(value)) {
+            Connect connect(value);
+            std::int32_t count = add_user_to_align_leaves(leaves, connect, user);
+            return count != 0 ? count : Below(connect.Get_Guide());
+        }
+        Ov_Object description = Object_In(value);
+        if (!Is_Description(description) || !entered.insert(description.Get_Data()).second)
+            return 0;
         std::int32_t count = 0;
-        for (const Ov_Value& item : Items_In(value))
-            count += Count_Below(item, leaves, user, entered);
-        return count;
+        for (const Ov_Value& key : Items_In(description.Get(DESCRIPTION_SLOTS, Own_Value)))
+            if (key.Get_Tag() == Ov_INT_TAG)
+                count += Below(description.Get(Ov_Slot_Key(key.Payload_Int()), Own_Value));
+        std::int32_t own = add_user_to_action_leaves(leaves, description, user);
+        if (own != 0)
+            --actions_left;
+        return count + own;
     }
-    if (Connect::Holds_Type(value)) {
-        Connect connect(value);
-        std::int32_t count = add_user_to_align_leaves(leaves, connect, user);
-        return count != 0 ? count : Count_Below(connect.Get_Guide(), leaves, user, entered);
-    }
-    Ov_Object description = Object_In(value);
-    if (!Is_Description(description) || !entered.insert(description.Get_Data()).second)
-        return 0;
-    std::int32_t count = 0;
-    for (const Ov_Value& key : Items_In(description.Get(DESCRIPTION_SLOTS, Own_Value)))
-        if (key.Get_Tag() == Ov_INT_TAG)
-            count += Count_Below(description.Get(Ov_Slot_Key(key.Payload_Int()), Own_Value), leaves, user, entered);
-    return count + add_user_to_action_leaves(leaves, description, user);
-}
+
+private:
+    const Leaf_Index& leaves;
+    const Ov_Object& user;
+    std::unordered_set<const void*> entered;
+    std::size_t actions_left;  // the leaves' actions not met yet
+};
 
 std::int32_t Count_Leaves_Below(const Ov_Value& value, const Leaf_Index& leaves, const Ov_Object& user)
 {
-    std::unordered_set<const void*> entered;
-    return Count_Below(value, leaves, user, entered);
+    return Leaf_Count(leaves, user).Below(value);
 }
 
 }  // namespace
@@ -421,6 +444,7 @@ void mark_remaining_leaves(const Ov_Value_List& descriptions, Ov_Value_List& lea
 
 void evaluate_leaf_expressions(const Ov_Object& holder, Ov_Value_List& leaves)
 {
+    Remembered_Connection_Searches searches;  // the drawing stands still while the learner works
     mark_leaf_uses(holder.Get(ACTIONS, Lenient), leaves);
     drop_leaves_without_users(leaves);
     {
