@@ -137,7 +137,19 @@ struct Connection_Search_Key {
     bool operator<(const Connection_Search_Key& other) const { return Tied() < other.Tied(); }
 };
 
-using Connection_Search_Memory = std::map<Connection_Search_Key, Ov_Value_List>;
+// A part a connection search looks at, with its location as the search reads it.
+struct Placed_Part {
+    Ov_Object part;
+    Ov_Inter_Location location;
+};
+
+// The memory of one stretch: the searches made, and, by group and reading, the parts a search
+// looks at, in the order it looks at them (the places of a drawing of a thousand parts are
+// read once, not once for every different search).
+struct Connection_Search_Memory {
+    std::map<Connection_Search_Key, Ov_Value_List> searches;
+    std::map<std::tuple<const void*, std::uint64_t, std::uint64_t>, std::vector<Placed_Part>> drawings;
+};
 
 // The memory while a Remembered_Connection_Searches lives, else null.
 Connection_Search_Memory* connection_searches = nullptr;
@@ -170,9 +182,28 @@ bool All_Still_There(const Ov_Value_List& found)
     return true;
 }
 
-Ov_Value_List Search_Connected_Objects(const Ov_Object& group, const Ov_Inter_Location& guide_location,
-                                       const Ov_Value_List& object_names, const Ov_Value_List& guide_names,
-                                       bool allow_reverse);
+// The parts a connection search of the group looks at, as it looks at them: ghosts and
+// deletion markers are passed over with what they hold.
+template <typename Look>
+void Walk_Searched_Parts(const Ov_Object& group, Look look)
+{
+    Walk_Parts(nullptr, group, Order::FIRST_TO_LAST, [&](const Ov_Object& part) {
+        if (has_actual_object(part) || Is_Instance(part, Delete_Marker))
+            return Ov_Object();
+        look(part, Get_Translated_Location(part));
+        return part;
+    });
+}
+
+const std::vector<Placed_Part>& Placed_Parts(const Ov_Object& group, const Connection_Search_Key& key)
+{
+    auto [entry, made] = connection_searches->drawings.try_emplace({key.group, key.reading.table, key.reading.later});
+    if (made)
+        Walk_Searched_Parts(group, [&](const Ov_Object& part, const Ov_Inter_Location& location) {
+            entry->second.push_back({part, location});
+        });
+    return entry->second;
+}
 
 }  // namespace
 
@@ -256,38 +287,26 @@ Ov_Value_List find_connected_objects(const Ov_Inter_Location& guide_location, co
     Ov_Object group = guide_location.Get_Ref_Obj();
     if (!group.Is_Valid())
         return found;
-    Connection_Search_Key key;
-    if (!connection_searches || !Search_Key(guide_location, object_names, guide_names, allow_reverse, key))
-        return Search_Connected_Objects(group, guide_location, object_names, guide_names, allow_reverse);
-    auto remembered = connection_searches->find(key);
-    if (remembered != connection_searches->end() && All_Still_There(remembered->second))
-        return remembered->second.Copy();
-    found = Search_Connected_Objects(group, guide_location, object_names, guide_names, allow_reverse);
-    (*connection_searches)[key] = found.Copy();
-    return found;
-}
-
-namespace {
-
-Ov_Value_List Search_Connected_Objects(const Ov_Object& group, const Ov_Inter_Location& guide_location,
-                                       const Ov_Value_List& object_names, const Ov_Value_List& guide_names,
-                                       bool allow_reverse)
-{
-    Ov_Value_List found = Ov_Value_List::New_Empty_List();
-    Walk_Parts(nullptr, group, Order::FIRST_TO_LAST, [&](const Ov_Object& part) {
-        if (has_actual_object(part) || Is_Instance(part, Delete_Marker))
-            return Ov_Object();
-        Ov_Inter_Location location = Get_Translated_Location(part);
+    auto look = [&](const Ov_Object& part, const Ov_Inter_Location& location) {
         bool reversed = false;
         if (points_connected_either_way(guide_location, guide_names, location, object_names, false, allow_reverse,
                                         reversed))
             found.Add(Ov_Value((reversed ? reverse_marker_of(part) : part).To_Wrapper()));
-        return part;
-    });
+    };
+    Connection_Search_Key key;
+    if (!connection_searches || !Search_Key(guide_location, object_names, guide_names, allow_reverse, key)) {
+        Walk_Searched_Parts(group, look);
+        return found;
+    }
+    auto remembered = connection_searches->searches.find(key);
+    if (remembered != connection_searches->searches.end() && All_Still_There(remembered->second))
+        return remembered->second.Copy();
+    for (const Placed_Part& placed : Placed_Parts(group, key))
+        if (placed.part.Is_Valid())
+            look(placed.part, placed.location);
+    connection_searches->searches[key] = found.Copy();
     return found;
 }
-
-}  // namespace
 
 void order_candidates_by_overlap(Ov_Slot_Access_Context& layer, Ov_Value_List& objects)
 {
