@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <iostream>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -320,8 +321,11 @@ namespace {
 // with the cube of the objects highlighted.
 class Leaf_Count {
 public:
-    Leaf_Count(const Leaf_Index& leaves, const Ov_Object& user)
-        : leaves(leaves), user(user), actions_left(leaves.by_action.size())
+    // `leading`, when given, holds every description below which a leaf can be met; the
+    // others are passed over.
+    Leaf_Count(const Leaf_Index& leaves, const Ov_Object& user,
+               const std::unordered_set<const void*>* leading = nullptr)
+        : leaves(leaves), user(user), leading(leading), actions_left(leaves.by_action.size())
     {
     }
 
@@ -341,7 +345,8 @@ public:
             return count != 0 ? count : Below(connect.Get_Guide());
         }
         Ov_Object description = Object_In(value);
-        if (!Is_Description(description) || !entered.insert(description.Get_Data()).second)
+        if (!Is_Description(description) || (leading && !leading->contains(description.Get_Data())) ||
+            !entered.insert(description.Get_Data()).second)
             return 0;
         std::int32_t count = 0;
         for (const Ov_Value& key : Items_In(description.Get(DESCRIPTION_SLOTS, Own_Value)))
@@ -356,6 +361,7 @@ public:
 private:
     const Leaf_Index& leaves;
     const Ov_Object& user;
+    const std::unordered_set<const void*>* leading;
     std::unordered_set<const void*> entered;
     std::size_t actions_left;  // the leaves' actions not met yet
 };
@@ -364,6 +370,68 @@ std::int32_t Count_Leaves_Below(const Ov_Value& value, const Leaf_Index& leaves,
 {
     return Leaf_Count(leaves, user).Below(value);
 }
+
+// The descriptions below the values (through lists, connections' guides and the slots the
+// descriptions list) from which a leaf's action can be reached. For many counts over the
+// same descriptions: each count then leaves the rest alone instead of walking every
+// selection of the step. Only for leaves without alignment leaves, which count at
+// connections rather than at descriptions.
+class Leading_Descriptions {
+public:
+    Leading_Descriptions(const std::vector<Ov_Value>& values, const Leaf_Index& leaves)
+    {
+        for (const Ov_Value& value : values)
+            Collect(value, nullptr);
+        std::vector<const void*> reached;
+        for (const auto& [record, node] : nodes)
+            if (leaves.by_action.contains(record))
+                reached.push_back(record);
+        while (!reached.empty()) {
+            const void* record = reached.back();
+            reached.pop_back();
+            if (!leading.insert(record).second)
+                continue;
+            for (const void* above : nodes[record].above)
+                reached.push_back(above);
+        }
+    }
+
+    const std::unordered_set<const void*>& Set() const { return leading; }
+
+private:
+    struct Node {
+        std::vector<const void*> above;  // the descriptions whose slots hold this one
+    };
+
+    // Walks the value as a count does, noting each description met below `above`.
+    void Collect(const Ov_Value& value, const void* above)
+    {
+        if (Ov_Value_List::Holds_Type(value)) {
+            for (const Ov_Value& item : Items_In(value))
+                Collect(item, above);
+            return;
+        }
+        if (Connect::Holds_Type(value)) {
+            Collect(Connect(value).Get_Guide(), above);
+            return;
+        }
+        Ov_Object description = Object_In(value);
+        if (!Is_Description(description))
+            return;
+        const void* record = description.Get_Data();
+        auto [node, first] = nodes.try_emplace(record);
+        if (above)
+            node->second.above.push_back(above);
+        if (!first)
+            return;
+        for (const Ov_Value& key : Items_In(description.Get(DESCRIPTION_SLOTS, Own_Value)))
+            if (key.Get_Tag() == Ov_INT_TAG)
+                Collect(description.Get(Ov_Slot_Key(key.Payload_Int()), Own_Value), record);
+    }
+
+    std::unordered_map<const void*, Node> nodes;
+    std::unordered_set<const void*> leading;
+};
 
 }  // namespace
 
@@ -426,9 +494,13 @@ void drop_leaves_without_users(Ov_Value_List& leaves)
 void mark_remaining_leaves(const Ov_Value_List& descriptions, Ov_Value_List& leaves)
 {
     Leaf_Index index(leaves);
-    for (const Ov_Value& item : Items_In(List_Value(descriptions))) {
+    std::vector<Ov_Value> items = Items_In(List_Value(descriptions));
+    std::optional<Leading_Descriptions> leading;
+    if (index.aligns.empty())
+        leading.emplace(items, index);
+    for (const Ov_Value& item : items) {
         Ov_Object description = Object_In(item);
-        std::int32_t count = Count_Leaves_Below(item, index, description);
+        std::int32_t count = Leaf_Count(index, description, leading ? &leading->Set() : nullptr).Below(item);
         if (Is_Description(description))
             Set_Remaining(description, count);
     }
