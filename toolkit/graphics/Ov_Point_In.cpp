@@ -132,6 +132,11 @@ Ov_Object Ov_Point_In_Obj(const Ov_Object& object, int x, int y, const Ov_Object
     return point_in.Is_Valid() ? point_in(object, x, y, reference) : Ov_Object();
 }
 
+bool Ov_Point_Misses_Box(const Ov_Object& object, int x, int y, const Ov_Object& reference)
+{
+    return Hit_In_Its_Box(object) && !generic_point_in_obj(object, x, y, reference).Is_Valid();
+}
+
 Ov_Object Ov_Point_In_Part(const Ov_Object& object, int x, int y, const Ov_Object& reference, bool want_self,
                            bool want_groups)
 {

@@ -26,6 +26,10 @@ Ov_Object Ov_Point_In_Part(const Ov_Object& object, int x, int y, const Ov_Objec
 // ~POINT_IN_LEAF_METHOD~.
 Ov_Object Ov_Point_In_Leaf(const Ov_Object& object, int x, int y, const Ov_Object& reference, bool want_self,
                            bool want_groups);
+// Whether the object is hit only inside its box (its point-in method is the generic one)
+// and the point misses that box; false when it is hit, or may be hit elsewhere. No method
+// is called: only the object's slots are read.
+bool Ov_Point_Misses_Box(const Ov_Object& object, int x, int y, const Ov_Object& reference);
 // Whether the point lies inside every owner of the object up to the reference (so that the
 // object could be seen there): true for a screen and for the reference itself, false when
 // the reference is neither the object nor one of its owners.

@@ -102,7 +102,10 @@ void Walk_Interactors(const Ov_Object& window, Ov_Input_Event& event)
             continue;
         if (walk.taken && !walk.restricted && main < walk.taker_main)
             break;
-        if (!walk.May_Run(interactor) || !Ov_Inter_User_ID_Matches(interactor, event))
+        // Most interactors of a window cannot start on an event (another key, another
+        // place): they are passed over from a few slots before the user and state checks.
+        if (!walk.May_Run(interactor) || Ov_Inter_Cannot_Start(interactor, event, window) ||
+            !Ov_Inter_User_ID_Matches(interactor, event))
             continue;
         if (Ov_Inter_Run_State_Machine(interactor, &event, window))
             walk.Took(interactor, main);

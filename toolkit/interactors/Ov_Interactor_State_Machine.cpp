@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "interactors/Ov_Dispatch.h"
+#include "graphics/Ov_Point_In.h"
 #include "graphics/Ov_Screen.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Inter_Lost_Objects.h"
@@ -253,6 +254,32 @@ bool Ov_Inter_Check_When(const Ov_Object& interactor, const Ov_Object& window, c
             return true;
     }
     return false;
+}
+
+bool Ov_Inter_Cannot_Start(const Ov_Object& interactor, const Ov_Input_Event& event, const Ov_Object& window)
+{
+    if (Ov_Inter_Trace_Object_On(interactor))
+        return false;
+    const Ov_Value& state = interactor.Get(Ov_CURRENT_STATE, Ov_INTER_QUIET);
+    if (state.Get_Tag() != Ov_INT_TAG || state.Payload_Int() != Ov_INTER_WAITING)
+        return false;
+    Ov_Value when = interactor.Get(Ov_START_WHEN, Ov_INTER_QUIET);
+    if (!when.Is_Valid())
+        return true;
+    if (when.Get_Tag() != Ov_Input_Char::Type_Tag())
+        return false;
+    Ov_Input_Char deferred;
+    if (!Character_Matches(Ov_Input_Char(when), event.input_char, deferred, false))
+        return true;
+    Ov_Value where = interactor.Get(Ov_START_WHERE_TEST, Ov_INTER_QUIET);
+    if (Is_Where_Flag(where))
+        return !where.Is_Valid();
+    // Ov_Inter_In finds the owner only where the owner's own test hits it; when that test is
+    // the box, the box alone can say no, without the walks over the owners.
+    if (!Ov_Where_Method::Holds_Type(where) || Ov_Where_Method(where).Get_Wrapper() != Ov_Inter_In.Get_Wrapper())
+        return false;
+    Ov_Object owner = Ov_Inter_Object_Slot(interactor, Ov_OWNER);
+    return !owner.Is_Valid() || Ov_Point_Misses_Box(owner, event.x, event.y, window);
 }
 
 Ov_Object Ov_Inter_Check_Start_Where(const Ov_Object& interactor, const Ov_Object& window, int x, int y)

@@ -22,6 +22,14 @@ class Ov_Input_Event;
 // event. An illegal state ends the program with "** Orvane Error: Illegal state in Interactor ".
 bool Ov_Inter_Run_State_Machine(const Ov_Object& interactor, Ov_Input_Event* event, const Ov_Object& window);
 
+// Whether the interactor certainly cannot start on the event, told from its slots alone: it
+// waits, is not traced, and its START_WHEN is an input character (or nothing) that the
+// event's character does not match, or its START_WHERE_TEST is false, or Ov_Inter_In on an
+// owner hit only inside its box and the point misses that box. The dispatch passes such an
+// interactor over: its step would do nothing and decline the event. False whenever the
+// step might do more than read (a name to parse, an event or where method to call).
+bool Ov_Inter_Cannot_Start(const Ov_Object& interactor, const Ov_Input_Event& event, const Ov_Object& window);
+
 // Whether the when-slot of the key matches the event character. A click or drag pattern that
 // matched the button going down is copied into `deferred` (otherwise it is left empty). A
 // value of another kind ends the program naming the slot.

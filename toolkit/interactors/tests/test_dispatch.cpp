@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Interactor_Test.h"
+#include "graphics/Ov_Point_In.h"
+#include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Where_Tests.h"
 #include "objects/Ov_Value_List.h"
 
@@ -142,6 +144,47 @@ TEST_F(Dispatch_Test, WindowLeftInTheMiddleOfAnEventIsSkipped)
     Send(window, "LEFT_DOWN", 15, 15);
     EXPECT_THAT(actions, ElementsAre("start inter box"));
     EXPECT_EQ(int(window.Get(Ov_OBJECT_IN_PROGRESS)), 0);
+}
+
+// [SECTION] Interactors passed over without their step
+
+Ov_Object Hit_Everywhere(Ov_Object object, int, int, Ov_Object)
+{
+    return object;
+}
+Ov_Point_In_Method::Wrapper hit_everywhere_wrapper(Hit_Everywhere, "test_hit_everywhere");
+
+// The dispatch passes over a waiting interactor whose start event or box rules the event
+// out; anything else it cannot judge from the slots alone still gets the step: an owner
+// hit outside its box, a traced interactor (whose step prints), a start event given by name
+// (parsed and kept as a character on the first try).
+TEST_F(Dispatch_Test, InteractorsThatMightStartStillTakeTheirStep)
+{
+    Ov_Object inter = Interactor("inter");
+    inter.Set(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In));
+    Send(window, "LEFT_DOWN", 50, 50);
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_THAT(actions, ElementsAre("start inter box"));
+    Send(window, "LEFT_UP", 15, 15);
+    actions.clear();
+
+    box.Set(Ov_POINT_IN_OBJ_METHOD, Ov_Value(&hit_everywhere_wrapper));
+    Send(window, "LEFT_DOWN", 50, 50);
+    EXPECT_THAT(actions, ElementsAre("start inter box"));
+    Send(window, "LEFT_UP", 50, 50);
+    actions.clear();
+
+    inter.Set(Ov_START_WHEN, "RIGHT_DOWN");
+    Send(window, "LEFT_DOWN", 15, 15);
+    EXPECT_TRUE(Ov_Input_Char::Holds_Type(inter.Get(Ov_START_WHEN)));
+    testing::internal::CaptureStdout();
+    Ov_Add_Inter_Trace_Object(inter);
+    Send(window, "LEFT_DOWN", 15, 15);
+    Ov_Stop_Inter_Trace();
+    std::string traced = testing::internal::GetCapturedStdout();
+    EXPECT_NE(traced.find("Enter GO for <inter>, state=0"), std::string::npos) << traced;
+    EXPECT_NE(traced.find("Checking start event = RIGHT_DOWN * FAILED"), std::string::npos) << traced;
+    EXPECT_THAT(actions, IsEmpty());
 }
 
 // [SECTION] Walks whose interactors change the lists
