@@ -118,18 +118,19 @@ void BM_Add_Branch_Example(benchmark::State& state)
     state.counters["per_pair"] =
         benchmark::Counter(pairs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-// Each object is described once per step, yet a step still grows about with the cube of the
-// highlighted objects and linearly with the drawing: the selections learnt for touching
-// objects count one another, and every count searches the whole drawing for what touches a
-// guide. In one run on a loaded machine: 5, 10, 20 and 40 of 100 objects 0.12 s, 1.1 s,
-// 11 s and 130 s; 5, 10 and 20 of 1,000 objects 1.3 s, 9.9 s and 116 s. The sizes that take
-// minutes (40 of 100, 20 and 40 of 1,000) run only when ORVANE_LONG_BENCHMARKS is set.
+// Each object is described once per step, and the step remembers its searches of the drawing
+// for connected objects, so it takes about as many instructions with 1,000 objects as with
+// 100; it still grows about with the cube of the highlighted objects (each doubling about 8.7
+// times the instructions): the selections learnt for touching objects count one another. In
+// one run on a loaded machine: 5, 10, 20 and 40 of 100 objects 19-35 ms, 0.09-0.17 s,
+// 1.2-1.9 s and 12 s; of 1,000 objects 23-25 ms, 0.13-0.19 s, 1.6-2.2 s and 16 s. The 40
+// highlighted, which take over ten seconds, run only when ORVANE_LONG_BENCHMARKS is set.
 const bool long_benchmarks = std::getenv("ORVANE_LONG_BENCHMARKS") != nullptr;
 BENCHMARK(BM_Add_Branch_Example)
     ->Apply([](benchmark::internal::Benchmark* benchmark) {
         for (int objects : {100, 1000})
             for (int highlighted : {5, 10, 20, 40})
-                if (long_benchmarks || (highlighted * objects < 20 * 1000 && highlighted < 40))
+                if (long_benchmarks || highlighted < 40)
                     benchmark->Args({highlighted, objects});
     })
     ->ArgNames({"highlighted", "objects"})
