@@ -253,8 +253,8 @@ void BM_StopDoneAndAnswerHighlighted(benchmark::State& state, Answer_Button answ
 
 // One family per answer, row and drawing, so that the ratios compare numbers of highlighted
 // objects in the same drawing. Of a touching row, 40 highlighted and 20 of 1,000 objects run
-// only with ORVANE_LONG_BENCHMARKS set: they take minutes while a learning step grows faster
-// than the square of the highlighted objects.
+// only with ORVANE_LONG_BENCHMARKS set: they take the longest, a learning step over such a row
+// growing faster than the square of the highlighted objects.
 const bool registered_answers = [] {
     const bool long_benchmarks = std::getenv("ORVANE_LONG_BENCHMARKS") != nullptr;
     for (Answer_Button answer : {Learn, Replace, Wrong})
