@@ -29,23 +29,14 @@ set(ORVANE_ALONE_SAMPLE_EVERY 10 CACHE STRING "One test in this many of each pro
 # sources of each test program are compiled together in ORVANE_TEST_UNITY_GROUPS groups
 # (0: each alone). A source's group follows from its file name alone, so that a new source
 # changes no other source's group. Sources of one group share their anonymous namespaces:
-# a helper there needs a name that no other test source of its program uses. The sources
-# named below are compiled alone, as their helpers share names with another source's.
-set(ORVANE_TEST_UNITY_GROUPS 8 CACHE STRING "Groups in which each test program's sources are compiled (0: each alone)")
-set(ORVANE_TEST_SOURCES_COMPILED_ALONE
-    test_connection_tests.cpp test_decisions.cpp test_description_frame.cpp
-    test_description_kinds.cpp test_difference_ordering.cpp test_difference_passes.cpp
-    test_difference_resolution.cpp
-    test_english_rendering.cpp test_enum_type.cpp test_fetches_and_holders.cpp
-    test_image_array.cpp test_image_file.cpp test_leaf_expressions.cpp test_method_type.cpp
-    test_new_points_command.cpp test_option_button.cpp test_panel_pictures.cpp
-    test_saved_forms.cpp test_scrolling_menu.cpp test_time.cpp test_value_descriptions.cpp
-    test_variables.cpp)
+# a helper there needs a name that no other test source of its program uses (what two
+# sources share goes to a header of their folder or of test_support/). A source named
+# below is compiled alone (none is today).
+set(ORVANE_TEST_UNITY_GROUPS 4 CACHE STRING "Groups in which each test program's sources are compiled (0: each alone)")
+set(ORVANE_TEST_SOURCES_COMPILED_ALONE "")
 
-# The editor's tests fail in their one-process run when grouped (a test then meets a slot
-# value of another type: an order of initialization that grouping changes, not found yet), so
-# their program is compiled a source at a time.
-set(ORVANE_TEST_PROGRAMS_NOT_GROUPED kelvo_editor_tests)
+# A test program named here is compiled a source at a time (none is today).
+set(ORVANE_TEST_PROGRAMS_NOT_GROUPED "")
 
 function(orvane_group_test_sources target)
   if(NOT ORVANE_TEST_UNITY_GROUPS GREATER 1 OR target IN_LIST ORVANE_TEST_PROGRAMS_NOT_GROUPED)

@@ -45,7 +45,7 @@ Dib Palette_Dib(int width, int height, WORD bits_per_pixel, std::vector<BYTE> ro
     return dib;
 }
 
-std::vector<std::string> Picture_Of(HBITMAP bitmap, int width, int height)
+std::vector<std::string> Bitmap_Picture(HBITMAP bitmap, int width, int height)
 {
     return gdi_test::Picture_Of(bitmap, width, height, gdi_test::Basic_Legend());
 }
@@ -58,10 +58,10 @@ TEST(GdiDib, RowsRunBottomUpUnlessTheHeightIsNegative)
     // 8 bits: rows of 3 indices, padded to 4 bytes.
     Dib dib = Palette_Dib(3, 2, 8, {2, 0, 1, 0, 3, 3, 2, 0});
     HBITMAP bottom_up = dib.Create(screen);
-    EXPECT_THAT(Picture_Of(bottom_up, 3, 2), ElementsAre("BBR", "R#."));
+    EXPECT_THAT(Bitmap_Picture(bottom_up, 3, 2), ElementsAre("BBR", "R#."));
     dib.header.biHeight = -2;
     HBITMAP top_down = dib.Create(screen);
-    EXPECT_THAT(Picture_Of(top_down, 3, 2), ElementsAre("R#.", "BBR"));
+    EXPECT_THAT(Bitmap_Picture(top_down, 3, 2), ElementsAre("R#.", "BBR"));
     DeleteObject(bottom_up);
     DeleteObject(top_down);
     ReleaseDC(nullptr, screen);
@@ -97,7 +97,7 @@ TEST(GdiDib, EveryPixelDepthReadsItsOwnLayout)
         }
         HBITMAP bitmap = dib.Create(screen);
         ASSERT_NE(bitmap, nullptr) << c.bits_per_pixel;
-        EXPECT_THAT(Picture_Of(bitmap, 3, 1), ElementsAre(expected))
+        EXPECT_THAT(Bitmap_Picture(bitmap, 3, 1), ElementsAre(expected))
             << c.bits_per_pixel << " bits, compression " << c.compression;
         DeleteObject(bitmap);
     }
@@ -169,7 +169,7 @@ TEST(GdiDib, RunLengthDataSetsOnlyThePixelsItNames)
     rle8.header.biSizeImage = DWORD(rle8.bits.size());
     HBITMAP bitmap = rle8.Create(screen);
     ASSERT_NE(bitmap, nullptr);
-    EXPECT_THAT(Picture_Of(bitmap, 5, 3), ElementsAre("BBBBB", "#####", "RRR.B"));
+    EXPECT_THAT(Bitmap_Picture(bitmap, 5, 3), ElementsAre("BBBBB", "#####", "RRR.B"));
     DeleteObject(bitmap);
 
     // RLE4: runs alternate the two nibbles; a literal of 3 takes 2 bytes, padded to 2.
@@ -177,7 +177,7 @@ TEST(GdiDib, RunLengthDataSetsOnlyThePixelsItNames)
     rle4.header.biCompression = BI_RLE4;
     rle4.header.biSizeImage = DWORD(rle4.bits.size());
     bitmap = rle4.Create(screen);
-    EXPECT_THAT(Picture_Of(bitmap, 4, 1), ElementsAre("RBR#"));
+    EXPECT_THAT(Bitmap_Picture(bitmap, 4, 1), ElementsAre("RBR#"));
     DeleteObject(bitmap);
 
     // Without biSizeImage nothing says where the data ends: refused.
@@ -196,7 +196,7 @@ TEST(GdiDib, MonochromeBitmapsTakeTheNearestOfBlackAndWhite)
     BITMAP description{};
     GetObjectA(mono, sizeof description, &description);
     EXPECT_EQ(description.bmBitsPixel, 1);
-    EXPECT_THAT(Picture_Of(mono, 3, 1), ElementsAre(".#."));
+    EXPECT_THAT(Bitmap_Picture(mono, 3, 1), ElementsAre(".#."));
     DeleteObject(mono);
 }
 
@@ -253,7 +253,7 @@ TEST(GdiDib, GetDIBitsDescribesTheBitmapThenCopiesItsRows)
     EXPECT_EQ(SetDIBits(screen, copy, 0, 2, nibbles.data(), reinterpret_cast<BITMAPINFO*>(&info),
                         DIB_RGB_COLORS),
               2);
-    EXPECT_THAT(Picture_Of(copy, 3, 2), ElementsAre("R..", "..B"));
+    EXPECT_THAT(Bitmap_Picture(copy, 3, 2), ElementsAre("R..", "..B"));
     DeleteObject(copy);
     ReleaseDC(nullptr, screen);
 }

@@ -2,6 +2,7 @@
 // ctest test winapi_sdl_under_xvfb, which sets WINAPI_SDL_TESTS; elsewhere they skip.
 
 #include "User_Test_Window.h"
+#include "Timer_Wake.h"
 
 #include <gmock/gmock.h>
 
@@ -18,8 +19,12 @@ using ::testing::ElementsAre;
 
 namespace {
 
-constexpr COLORREF red = RGB(255, 0, 0);
-constexpr COLORREF white = RGB(255, 255, 255);
+using timer_wake::Process_Cpu_Seconds;
+using timer_wake::waiting_thread;
+using timer_wake::Wake_Waiting_Thread;
+
+constexpr COLORREF painted_red = RGB(255, 0, 0);
+constexpr COLORREF painted_white = RGB(255, 255, 255);
 
 SDL_Window* Native(HWND window)
 {
@@ -47,20 +52,6 @@ void Push_Key(HWND window, SDL_Scancode key, bool down)
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = key;
     SDL_PushEvent(&event);
-}
-
-double Process_Cpu_Seconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-std::atomic<DWORD> waiting_thread{0};
-
-void CALLBACK Wake_Waiting_Thread(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR)
-{
-    PostThreadMessageA(waiting_thread, WM_USER, 0, 0);
 }
 
 }  // namespace
@@ -91,7 +82,7 @@ TEST_F(UserSdl, ATopLevelWindowAppearsWithItsClientSizeDrawsAndIsReadBack)
     EXPECT_FALSE(SDL_GetWindowFlags(native) & SDL_WINDOW_HIDDEN);
 
     HDC dc = GetDC(window);
-    HBRUSH brush = CreateSolidBrush(red);
+    HBRUSH brush = CreateSolidBrush(painted_red);
     HGDIOBJ old = SelectObject(dc, brush);
     PatBlt(dc, 10, 10, 20, 20, PATCOPY);
     SelectObject(dc, old);
@@ -99,9 +90,9 @@ TEST_F(UserSdl, ATopLevelWindowAppearsWithItsClientSizeDrawsAndIsReadBack)
     ReleaseDC(window, dc);
     COLORREF shown = 0;
     ASSERT_TRUE(Winapi_Display_Pixel(window, 15, 15, &shown));  // presented, then read back
-    EXPECT_EQ(shown, red);
+    EXPECT_EQ(shown, painted_red);
     ASSERT_TRUE(Winapi_Display_Pixel(window, 100, 100, &shown));
-    EXPECT_EQ(shown, white);
+    EXPECT_EQ(shown, painted_white);
 
     SetWindowTextA(window, "\x93\xfa\x96\x7b");
     EXPECT_STREQ(SDL_GetWindowTitle(native), "\xE6\x97\xA5\xE6\x9C\xAC");
@@ -156,10 +147,17 @@ TEST_F(UserSdl, TheWaitSleepsOnTheDisplayAndWakesForTheTimer)
     const auto start = std::chrono::steady_clock::now();
     ASSERT_NE(timeSetEvent(1000, 0, Wake_Waiting_Thread, 0, TIME_ONESHOT), 0u);
     MSG message;
-    while (!PeekMessageA(&message, nullptr, WM_USER, WM_USER, PM_REMOVE))
+    int wakes = 0;
+    while (!PeekMessageA(&message, nullptr, WM_USER, WM_USER, PM_REMOVE)) {
         WaitMessage();
+        ++wakes;
+    }
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(990));
-    EXPECT_LT(Process_Cpu_Seconds() - cpu_before, 0.05) << "seconds of processor time while waiting";
+    // Asleep until the timer's message: the wait returns for a few messages of the new
+    // window at most, not over and over. The processor time only has to tell a sleep from
+    // a second of busy waiting; a loaded machine adds some to a sleep, never half a second.
+    EXPECT_LT(wakes, 50) << "the wait returned without a new message";
+    EXPECT_LT(Process_Cpu_Seconds() - cpu_before, 0.5) << "seconds of processor time while waiting";
 }
 
 TEST_F(UserSdl, ClipboardTextIsUtf8OnTheDisplay)

@@ -1,6 +1,7 @@
 // Multimedia timers, and the event wait they wake.
 
 #include "User_Test_Window.h"
+#include "Timer_Wake.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +13,10 @@
 using namespace user_test;
 
 namespace {
+
+using timer_wake::Process_Cpu_Seconds;
+using timer_wake::waiting_thread;
+using timer_wake::Wake_Waiting_Thread;
 
 struct Timer_Record {
     std::atomic<int> calls{0};
@@ -27,20 +32,6 @@ void CALLBACK Record_Call(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR)
     record->user = user;
     if (record->calls++ == 0)
         record->first.set_value();
-}
-
-std::atomic<DWORD> waiting_thread{0};
-
-void CALLBACK Wake_Waiting_Thread(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR)
-{
-    PostThreadMessageA(waiting_thread, WM_USER, 0, 0);
-}
-
-double Process_Cpu_Seconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 }  // namespace

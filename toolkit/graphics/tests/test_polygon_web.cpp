@@ -13,9 +13,9 @@ using namespace shape_test;
 
 namespace {
 
-using Box = std::tuple<int, int, int, int>;  // left, top, width, height
+using Web_Box = std::tuple<int, int, int, int>;  // left, top, width, height
 
-Box Box_Of(const Ov_Object& polygon)
+Web_Box Web_Box_Of(const Ov_Object& polygon)
 {
     return {polygon.Get(Ov_LEFT), polygon.Get(Ov_TOP), polygon.Get(Ov_WIDTH), polygon.Get(Ov_HEIGHT)};
 }
@@ -35,7 +35,7 @@ std::vector<int> Points_Of(const Ov_Object& polygon)
 }
 
 // The box the screen's surface measures around the polygon's points with its line style.
-Box Measured_Box_Of(const Ov_Object& polygon)
+Web_Box Measured_Box_Of(const Ov_Object& polygon)
 {
     int left = 0, top = 0, width = 0, height = 0;
     Ov_Get_Root_Drawonable(nullptr)->Get_Polygon_Bounding_Box(Ov_Point_List(polygon.Get(Ov_POINT_LIST)),
@@ -49,21 +49,21 @@ using Polygon_Web = Shape_Test;
 TEST_F(Polygon_Web, NewPointsGetTheBoxTheyCoverWhenDrawn)
 {
     Ov_Object polygon = Make_Polygon({10, 10, 50, 10, 30, 40});
-    EXPECT_EQ(Box_Of(polygon), Box(10, 10, 41, 31));
+    EXPECT_EQ(Web_Box_Of(polygon), Web_Box(10, 10, 41, 31));
     polygon.Set(Ov_POINT_LIST, Ov_Point_List(std::vector<int>{0, 0, 5, 5}.data(), 4).To_Wrapper());
-    EXPECT_EQ(Box_Of(polygon), Box(0, 0, 6, 6));
+    EXPECT_EQ(Web_Box_Of(polygon), Web_Box(0, 0, 6, 6));
     // Mitred corners of a line of 4 reach 8 pixels out.
     Ov_Object thick = Make_Polygon({10, 10, 50, 10, 30, 40});
     thick.Set(Ov_LINE_STYLE, Ov_Line_4.To_Wrapper());
     thick.Set(Ov_POINT_LIST, Ov_Point_List(std::vector<int>{10, 10, 50, 10, 30, 40}.data(), 6).To_Wrapper());
-    EXPECT_EQ(Box_Of(thick), Box(2, 2, 57, 47));
+    EXPECT_EQ(Web_Box_Of(thick), Web_Box(2, 2, 57, 47));
 }
 
 TEST_F(Polygon_Web, AThickerLineGrowsTheBoxAroundTheSamePoints)
 {
     Ov_Object polygon = Make_Polygon({10, 10, 50, 10, 30, 40});
     polygon.Set(Ov_LINE_STYLE, Ov_Line_4.To_Wrapper());
-    EXPECT_EQ(Box_Of(polygon), Box(2, 2, 57, 47));
+    EXPECT_EQ(Web_Box_Of(polygon), Web_Box(2, 2, 57, 47));
     EXPECT_EQ(Points_Of(polygon), (std::vector<int>{10, 10, 50, 10, 30, 40}));
 }
 
@@ -72,7 +72,7 @@ TEST_F(Polygon_Web, MovingTheBoxMovesEveryPointAndNothingElse)
     Ov_Object polygon = Make_Polygon({10, 10, 50, 10, 30, 40});
     polygon.Set(Ov_LEFT, 20);
     EXPECT_EQ(Points_Of(polygon), (std::vector<int>{20, 10, 60, 10, 40, 40}));
-    EXPECT_EQ(Box_Of(polygon), Box(20, 10, 41, 31));
+    EXPECT_EQ(Web_Box_Of(polygon), Web_Box(20, 10, 41, 31));
     polygon.Set(Ov_TOP, 0);
     EXPECT_EQ(Points_Of(polygon), (std::vector<int>{20, 0, 60, 0, 40, 30}));
 }
@@ -81,15 +81,15 @@ TEST_F(Polygon_Web, ResizingTheBoxScalesThePointsUntilTheyFillIt)
 {
     Ov_Object polygon = Make_Polygon({10, 10, 50, 10, 30, 40});
     polygon.Set(Ov_WIDTH, 82);
-    EXPECT_EQ(Box_Of(polygon), Box(10, 10, 82, 31));
-    EXPECT_EQ(Measured_Box_Of(polygon), Box(10, 10, 82, 31));
+    EXPECT_EQ(Web_Box_Of(polygon), Web_Box(10, 10, 82, 31));
+    EXPECT_EQ(Measured_Box_Of(polygon), Web_Box(10, 10, 82, 31));
     EXPECT_EQ(Points_Of(polygon), (std::vector<int>{10, 10, 91, 10, 51, 40}));
     // With a thick line the plain ratio misses; the search finds the factor that fits.
     polygon.Set(Ov_LINE_STYLE, Ov_Line_8.To_Wrapper());
     polygon.Set(Ov_WIDTH, 150).Set(Ov_HEIGHT, 60);
-    EXPECT_EQ(Measured_Box_Of(polygon), Box_Of(polygon));
-    EXPECT_EQ(std::get<2>(Box_Of(polygon)), 150);
-    EXPECT_EQ(std::get<3>(Box_Of(polygon)), 60);
+    EXPECT_EQ(Measured_Box_Of(polygon), Web_Box_Of(polygon));
+    EXPECT_EQ(std::get<2>(Web_Box_Of(polygon)), 150);
+    EXPECT_EQ(std::get<3>(Web_Box_Of(polygon)), 60);
 }
 
 TEST_F(Polygon_Web, NewPointsAndThenAMoveBeforeAReadEndAtTheNewPlace)
@@ -97,7 +97,7 @@ TEST_F(Polygon_Web, NewPointsAndThenAMoveBeforeAReadEndAtTheNewPlace)
     Ov_Object polygon = Make_Polygon({10, 10, 50, 10, 30, 40});
     polygon.Set(Ov_POINT_LIST, Ov_Point_List(std::vector<int>{0, 0, 10, 0, 10, 10}.data(), 6).To_Wrapper());
     polygon.Set(Ov_LEFT, 100);
-    EXPECT_EQ(Box_Of(polygon), Box(100, 0, 11, 11));
+    EXPECT_EQ(Web_Box_Of(polygon), Web_Box(100, 0, 11, 11));
     EXPECT_EQ(Points_Of(polygon), (std::vector<int>{100, 0, 110, 0, 110, 10}));
 }
 
@@ -115,13 +115,13 @@ TEST_F(Polygon_Web, ScaleRatiosCountSmallSizesAsAQuarter)
 TEST_F(Polygon_Web, WithoutASurfaceThePointsMoveButTheBoxIsNotMeasured)
 {
     Ov_Object polygon = Make_Polygon({10, 10, 50, 10, 30, 40});
-    ASSERT_EQ(Box_Of(polygon), Box(10, 10, 41, 31));
+    ASSERT_EQ(Web_Box_Of(polygon), Web_Box(10, 10, 41, 31));
     Ov_Drawonable* root = Ov_Get_Root_Drawonable(nullptr);
     Ov_Screen.Set(Ov_DRAWONABLE, Ov_Drawonable_Pointer(nullptr));
     polygon.Set(Ov_LEFT, 0);
     polygon.Set(Ov_POINT_LIST, Ov_Point_List(std::vector<int>{0, 0, 90, 90}.data(), 4).To_Wrapper());
     polygon.Set(Ov_WIDTH, 81);
-    EXPECT_EQ(Box_Of(polygon), Box(0, 10, 81, 31));
+    EXPECT_EQ(Web_Box_Of(polygon), Web_Box(0, 10, 81, 31));
     EXPECT_EQ(Points_Of(polygon), (std::vector<int>{0, 0, 180, 90})) << "scaled by 80 / 40 about the left edge";
     Ov_Screen.Set(Ov_DRAWONABLE, Ov_Drawonable_Pointer(root));
 }

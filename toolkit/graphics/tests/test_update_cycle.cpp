@@ -162,11 +162,11 @@ TEST_F(Update_Test, EagerSlotsAreReadFirstInRegistrationOrderAndAgainOnlyAfterAC
 
 // [SECTION] The main loop
 
-std::function<void()> on_tick;
+std::function<void()> on_loop_tick;
 void Run_On_Tick(Ov_Object, Ov_Time&)
 {
-    if (on_tick)
-        on_tick();
+    if (on_loop_tick)
+        on_loop_tick();
 }
 Ov_Timer_Method::Wrapper run_on_tick_wrapper(Run_On_Tick, "test_run_on_tick");
 
@@ -187,7 +187,7 @@ protected:
     {
         while (timers-- > 0)
             Ov_Stop_Timer(ticker, tick_key);
-        on_tick = nullptr;
+        on_loop_tick = nullptr;
         ticker.Destroy();
         Ov_Main_Loop_Running = true;
         Winapi_Use_Real_Clock();
@@ -239,7 +239,7 @@ TEST_F(Main_Loop_Test, OnePassFiresTheDueTimers)
     // millisecond after each firing: each pass fires it once, never more.
     Winapi_Use_Manual_Clock(1000);
     int fired = 0;
-    on_tick = [&] { ++fired; };
+    on_loop_tick = [&] { ++fired; };
     Start_Timer(0, false);
     for (int pass = 1; pass <= 2; ++pass) {
         Winapi_Advance_Clock(1);
@@ -254,7 +254,7 @@ TEST_F(Main_Loop_Test, ATimerThatStopsTheLoopEndsItAfterItsPass)
     // A once-timer: after it no timer is left, and a pass that went on to wait would wait
     // for a message that never comes.
     int fired = 0;
-    on_tick = [&] {
+    on_loop_tick = [&] {
         ++fired;
         Ov_Stop_Main_Loop();
     };
@@ -268,7 +268,7 @@ TEST_F(Main_Loop_Test, ATimerWithoutIntervalKeepsTheLoopTurning)
 {
     // While it is due the loop does not sleep: no message comes, yet it fires again.
     int fired = 0;
-    on_tick = [&] {
+    on_loop_tick = [&] {
         if (++fired == 3)
             Ov_Stop_Main_Loop();
     };

@@ -42,13 +42,13 @@ void Log_Location(Ov_Object object, Ov_Object modified, const Ov_Inter_Location&
 }
 Ov_Current_Location_Method::Wrapper log_location_wrapper(Log_Location, "test_log_location");
 
-Ov_Object made;
+Ov_Object made_command;
 // Whether the maker below makes a command at all.
 bool making = true;
 Ov_Object Make_Command(const Ov_Object&, const Ov_Object&, const Ov_Inter_Location&)
 {
-    made = making ? Ov_Command.Create("made") : Ov_Object();
-    return made;
+    made_command = making ? Ov_Command.Create("made") : Ov_Object();
+    return made_command;
 }
 
 // The stop method of the specific interactors, in small: the default stop, then the DO chain.
@@ -99,11 +99,11 @@ TEST_F(Do_Chain_Test, StopRunsTheDoMethodsAndRegistersTheMadeCommandTheOwnAndIts
     Click();
     EXPECT_THAT(actions, ElementsAre("start inter box", "do inter", "do cmd", "register made", "register cmd",
                                      "do parent", "register parent"));
-    EXPECT_EQ(made.Get_Object(Ov_IMPLEMENTATION_PARENT), command);
-    EXPECT_EQ(made.Get_Object(Ov_SAVED_OLD_OWNER), interactor);
+    EXPECT_EQ(made_command.Get_Object(Ov_IMPLEMENTATION_PARENT), command);
+    EXPECT_EQ(made_command.Get_Object(Ov_SAVED_OLD_OWNER), interactor);
     EXPECT_EQ(int(parent.Get(Ov_USER_ID)), 0);  // the user of the last event: the local one
     EXPECT_EQ(command.Get_Object(Ov_SAVED_OLD_OWNER), interactor);
-    made = Ov_Object();
+    made_command = Ov_Object();
 }
 
 // The interactor's command was linked above the command made at the first stop; the
@@ -114,7 +114,7 @@ TEST_F(Do_Chain_Test, CommandOfferedWithoutAMadeCommandNamesNoOldChild)
     Ov_Object history = Ov_Multiple_Undo_Object.Create("history");
     window.Set(Ov_UNDO_HANDLER, history);
     Click();
-    EXPECT_EQ(command.Get_Object(Ov_IMPLEMENTATION_CHILD), made);
+    EXPECT_EQ(command.Get_Object(Ov_IMPLEMENTATION_CHILD), made_command);
     making = false;
     Click();
     EXPECT_FALSE(command.Get(Ov_IMPLEMENTATION_CHILD).Is_Valid());
@@ -124,7 +124,7 @@ TEST_F(Do_Chain_Test, CommandOfferedWithoutAMadeCommandNamesNoOldChild)
     Ov_Object oldest_command = Ov_Object(entries.Get_Nth(1)).Get_Object(Ov_IMPLEMENTATION_CHILD);
     EXPECT_FALSE(newest_command.Get(Ov_IMPLEMENTATION_CHILD).Is_Valid());
     EXPECT_TRUE(oldest_command.Get(Ov_IMPLEMENTATION_CHILD).Is_Valid());
-    made = Ov_Object();
+    made_command = Ov_Object();
 }
 
 TEST_F(Do_Chain_Test, DoMethodThatAbortsTheInteractorStopsTheChainAndRegistersNothing)

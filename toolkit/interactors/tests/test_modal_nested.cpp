@@ -32,7 +32,7 @@ Ov_Object dialog;
 Ending ending = Ending::finish;
 bool ask_modally = true;
 
-std::string Text_Of(const Ov_Value& value)
+std::string Value_Text(const Ov_Value& value)
 {
     return value.Has_Value() ? value.As_Text() : "none";
 }
@@ -42,7 +42,7 @@ void Ask_Dialog()
 {
     Ov_Value answer;
     Ov_Pop_Up_Window_And_Wait(dialog, answer, ask_modally);
-    actions.push_back("answer " + Text_Of(answer));
+    actions.push_back("answer " + Value_Text(answer));
 }
 
 // A stop method that stops and then asks the dialog, as a button that opens one does.
@@ -320,7 +320,7 @@ TEST_F(Window_System_Test, WaitEndsWhenTheProgramQuitsOrTheDialogGoes)
         Click(dialog, 15, 15);
         Ov_Value answer;
         Ov_Pop_Up_Window_And_Wait(dialog, answer, true);
-        EXPECT_EQ(Text_Of(answer), c.answer);
+        EXPECT_EQ(Value_Text(answer), c.answer);
         EXPECT_FALSE(Ov_Front_Modal_Window().Is_Valid());
     }
     EXPECT_FALSE(dialog.Is_Valid());

@@ -155,17 +155,17 @@ TEST_F(Move_Grow_Command_Test, CommandIsRegisteredForTheInterimPlaceWithoutAnEve
 
 // A DO method of the command that destroys what is dropped, as a behaviour run by the drop may.
 Ov_Object doomed_at_drop;
-void Destroy_Doomed(Ov_Object)
+void Destroy_Doomed_Command(Ov_Object)
 {
     doomed_at_drop.Destroy();
 }
-Ov_Object_Method::Wrapper destroy_doomed_wrapper(Destroy_Doomed, "test_move_grow_destroy_doomed");
+Ov_Object_Method::Wrapper destroy_doomed_command_wrapper(Destroy_Doomed_Command, "test_move_grow_destroy_doomed");
 
 TEST_F(Move_Grow_Command_Test, ObjectDestroyedBeforeItsCommandIsMadeAbortsAndRegistersNothing)
 {
     ov_test::Scoped_Value<Ov_Object> doomed(doomed_at_drop);
     doomed_at_drop = box;
-    Ov_Object(mover.Get_Object(Ov_COMMAND)).Set(Ov_DO_METHOD, Ov_Value(&destroy_doomed_wrapper));
+    Ov_Object(mover.Get_Object(Ov_COMMAND)).Set(Ov_DO_METHOD, Ov_Value(&destroy_doomed_command_wrapper));
     Drag(window, 105, 55, 145, 85);
     EXPECT_FALSE(box.Is_Valid());
     EXPECT_THAT(actions, ::testing::IsEmpty());

@@ -1,19 +1,14 @@
-#include <sstream>
 #include <string>
 
 #include "Ov_Test_Support.h"
+#include "Printed.h"
 #include "Test_Box.h"
 #include "objects/Ov_Assoc.h"
 #include "objects/Ov_Value_List.h"
 
 namespace {
 
-std::string Printed(const auto& printable)
-{
-    std::ostringstream stream;
-    stream << printable;
-    return stream.str();
-}
+using ov_test::Printed;
 
 Ov_Value Pair_Value(Ov_Value first, Ov_Value second)
 {

@@ -1,7 +1,7 @@
-#include <sstream>
 #include <string>
 
 #include "Ov_Test_Support.h"
+#include "Printed.h"
 #include "objects/Ov_Enum_Handler.h"
 #include "objects/Ov_Enum_Type.h"
 
@@ -14,12 +14,7 @@ inline constexpr Test_Colour Test_BLUE{2};
 OV_DECLARE_ENUM_TYPE(Test_Size, "SMALL LARGE");
 inline constexpr Test_Size Test_LARGE{1};
 
-std::string Printed(const auto& printable)
-{
-    std::ostringstream stream;
-    stream << printable;
-    return stream.str();
-}
+using ov_test::Printed;
 
 struct EnumHandler : ::testing::Test {
     Ov_ID_Tag tag = Ov_Get_Unique_ID_Tag("Test_Letters", Ov_ENUM_CLASS);

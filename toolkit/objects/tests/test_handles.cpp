@@ -10,7 +10,8 @@ namespace {
 
 void Some_Procedure() {}
 
-std::string Printed(const auto& printable)
+// What the handle's Print writes.
+std::string Print_Output(const auto& printable)
 {
     std::ostringstream stream;
     printable.Print(stream);
@@ -122,8 +123,8 @@ TEST(Handles, TypeTestsLookAtTheTagAndThePayload)
 
 TEST(Handles, EmptyHandlesPrintTheirTypeAndHaveNoText)
 {
-    EXPECT_EQ(Printed(Ov_String()), "(Ov_String)NULL");
-    EXPECT_EQ(Printed(Test_Box()), "(Test_Box)NULL");
+    EXPECT_EQ(Print_Output(Ov_String()), "(Ov_String)NULL");
+    EXPECT_EQ(Print_Output(Test_Box()), "(Test_Box)NULL");
     EXPECT_EQ(Test_Box().As_Text(), nullptr);
     EXPECT_EQ(Test_Box().From_Text("anything").Get_Tag(), Ov_NO_VALUE_TAG);
 
@@ -150,7 +151,7 @@ TEST(Handles, AHandleFormCanReplaceTheTextsOfTheFamily)
 {
     EXPECT_OV_FATAL(Test_Plain_Box box(Ov_Value(3)),
                     ov_test::Fatal_Text("** Tried to set a Test_Plain_Box with a non Test_Plain_Box wrapper."));
-    EXPECT_EQ(Printed(Test_Plain_Box()), "(no box)");
+    EXPECT_EQ(Print_Output(Test_Plain_Box()), "(no box)");
     // The texts it keeps are the family's.
     EXPECT_OV_FATAL(Test_Plain_Box::Narrow(new Ov_String_Data("x")),
                     ov_test::Fatal_Text("** Tried to set a Test_Box with a non Test_Box wrapper."));

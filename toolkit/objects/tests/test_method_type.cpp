@@ -1,7 +1,7 @@
-#include <sstream>
 #include <string>
 
 #include "Ov_Test_Support.h"
+#include "Printed.h"
 #include "objects/Ov_Method_Type.h"
 #include "objects/Ov_Name_Registry.h"
 
@@ -22,13 +22,7 @@ Test_Sum_Method::Wrapper add_to_total_wrapper(add_to_total, "add_to_total");
 constinit const Test_Sum_Method add_to_total_method(&add_to_total_wrapper, add_to_total);
 Test_Other_Method::Wrapper do_nothing_wrapper(do_nothing, "do_nothing");
 
-template <typename Printable>
-std::string Printed(const Printable& printable)
-{
-    std::ostringstream stream;
-    stream << printable;
-    return stream.str();
-}
+using ov_test::Printed;
 
 TEST(MethodType, DeclaredTypeRegistersItsTagUnderItsNameInTheMethodClass)
 {

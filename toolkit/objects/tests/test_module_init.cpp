@@ -17,15 +17,15 @@
 
 namespace {
 
-std::vector<std::string> ran;
+std::vector<std::string> modules_ran;
 
 // Initialize and cleanup procedures that write the module's name, one pair per name
 // (a procedure takes no arguments).
 template <int N>
 struct Module {
     static inline std::string name;
-    static void Initialize() { ran.push_back(name); }
-    static void Cleanup() { ran.push_back("~" + name); }
+    static void Initialize() { modules_ran.push_back(name); }
+    static void Cleanup() { modules_ran.push_back("~" + name); }
 };
 
 template <int N>
@@ -45,10 +45,10 @@ struct Test_List : Ov_Module_Init_List {
     }
     std::vector<std::string> Run()
     {
-        ran.clear();
+        modules_ran.clear();
         Run_Initializers();
         Run_Cleanups();
-        return ran;
+        return modules_ran;
     }
 };
 
@@ -85,7 +85,7 @@ TEST(ModuleInit, TheToolkitModulesOfEqualPriorityRunInTheirListedOrderWhateverTh
         Add<5>(list, "Inter_Text", 3.4f, false);
         list.Run();
         std::vector<std::string> toolkit;
-        for (const std::string& name : ran)
+        for (const std::string& name : modules_ran)
             if (name.rfind("Inter_", 0) == 0)
                 toolkit.push_back(name);
         EXPECT_EQ(toolkit, (std::vector<std::string>{"Inter_Basics", "Inter_New_Points", "Inter_Choice",
@@ -116,7 +116,7 @@ TEST(ModuleInit, AnInitializerMayRegisterAModuleThatRunsLaterInTheSameRun)
     Add<1>(list, "Late", 9.0f, false);
     Module<0>::name = "Early";
     new Ov_Module_Init_Entry(list, "Early", [] {
-        ran.push_back("Early");
+        modules_ran.push_back("Early");
         if (!registered) {
             registered = true;
             Add<2>(*running_list, "Added", 4.0f, false);

@@ -1,19 +1,14 @@
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "Ov_Test_Support.h"
+#include "Printed.h"
 #include "objects/Ov_Point_Array.h"
 #include "objects/Ov_Point_List.h"
 
 namespace {
 
-std::string Printed(const auto& printable)
-{
-    std::ostringstream stream;
-    stream << printable;
-    return stream.str();
-}
+using ov_test::Printed;
 
 Ov_Point_List Square()
 {

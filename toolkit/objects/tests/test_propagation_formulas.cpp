@@ -9,14 +9,14 @@
 
 namespace {
 
-const Ov_Slot_Key A = Ov_Register_Slot_Name("A");
-const Ov_Slot_Key RESULT = Ov_Register_Slot_Name("RESULT");
+const Ov_Slot_Key PROPAGATED_A = Ov_Register_Slot_Name("A");
+const Ov_Slot_Key PROPAGATED_RESULT = Ov_Register_Slot_Name("RESULT");
 
-int evaluations = 0;
+int propagated_evaluations = 0;
 
 Ov_Formula a_plus_one_below([](Ov_Object& self) {
-    ++evaluations;
-    return static_cast<int>(self.Get(A)) + 1;
+    ++propagated_evaluations;
+    return static_cast<int>(self.Get(PROPAGATED_A)) + 1;
 }, "a_plus_one_below");
 
 struct Prototype_And_Instance {
@@ -25,24 +25,24 @@ struct Prototype_And_Instance {
 
 class Propagated_Formulas : public Object_Test {
 protected:
-    Propagated_Formulas() { evaluations = 0; }
+    Propagated_Formulas() { propagated_evaluations = 0; }
 
     // A prototype of the name holding A = 1, and an instance computing RESULT from the A it
     // inherits (computed once).
     static Prototype_And_Instance Computing_Instance(const char* name)
     {
         Ov_Object proto = ROOT.Create(name);
-        proto.Add(A, 1);
+        proto.Add(PROPAGATED_A, 1);
         Ov_Object instance = proto.Create();
-        instance.Add(RESULT, a_plus_one_below);
-        EXPECT_EQ(instance.Get(RESULT), 2);
+        instance.Add(PROPAGATED_RESULT, a_plus_one_below);
+        EXPECT_EQ(instance.Get(PROPAGATED_RESULT), 2);
         return {proto, instance};
     }
 };
 
 Ov_ID_Tag Result_Tag(const Ov_Object& object)
 {
-    return object.Get_Slot_Type(RESULT);
+    return object.Get_Slot_Type(PROPAGATED_RESULT);
 }
 
 int Constraints_On(const Ov_Object& object, Ov_Slot_Key key)
@@ -53,137 +53,137 @@ int Constraints_On(const Ov_Object& object, Ov_Slot_Key key)
 TEST_F(Propagated_Formulas, AnInheritedCopyMadeByAFormulaReadFollowsThePrototypeAndItsFormulaRecomputes)
 {
     Ov_Object proto = ROOT.Create("Formula_Grandparent");
-    proto.Add(A, 1);
+    proto.Add(PROPAGATED_A, 1);
     Ov_Object child = proto.Create();
     Ov_Object grandchild = child.Create();
-    grandchild.Add(RESULT, a_plus_one_below);
-    EXPECT_EQ(grandchild.Get(RESULT), 2);
-    EXPECT_TRUE(grandchild.Is_Slot_Inherited(A));  // the read made a copy that mirrors A
-    EXPECT_EQ(grandchild.Get_Slot_Locale(A), grandchild);
-    proto.Set(A, 5);
-    EXPECT_EQ(grandchild.Get(A), 5);
-    EXPECT_EQ(grandchild.Get(RESULT), 6);
-    EXPECT_EQ(evaluations, 2);
+    grandchild.Add(PROPAGATED_RESULT, a_plus_one_below);
+    EXPECT_EQ(grandchild.Get(PROPAGATED_RESULT), 2);
+    EXPECT_TRUE(grandchild.Is_Slot_Inherited(PROPAGATED_A));  // the read made a copy that mirrors A
+    EXPECT_EQ(grandchild.Get_Slot_Locale(PROPAGATED_A), grandchild);
+    proto.Set(PROPAGATED_A, 5);
+    EXPECT_EQ(grandchild.Get(PROPAGATED_A), 5);
+    EXPECT_EQ(grandchild.Get(PROPAGATED_RESULT), 6);
+    EXPECT_EQ(propagated_evaluations, 2);
     // An instance in between that sets its own value stops the change there.
-    child.Set(A, 10);
-    EXPECT_EQ(grandchild.Get(RESULT), 11);
-    proto.Set(A, 7);
-    EXPECT_EQ(grandchild.Get(RESULT), 11);
-    EXPECT_EQ(evaluations, 3);
+    child.Set(PROPAGATED_A, 10);
+    EXPECT_EQ(grandchild.Get(PROPAGATED_RESULT), 11);
+    proto.Set(PROPAGATED_A, 7);
+    EXPECT_EQ(grandchild.Get(PROPAGATED_RESULT), 11);
+    EXPECT_EQ(propagated_evaluations, 3);
 }
 
 TEST_F(Propagated_Formulas, AFormulaPutOnAPrototypeSlotReachesTheInstancesAlreadyMade)
 {
     Ov_Object proto = ROOT.Create("Late_Formula");
-    proto.Add(A, 1);
+    proto.Add(PROPAGATED_A, 1);
     Ov_Object child = proto.Create();
     Ov_Object grandchild = child.Create();
-    child.Set(A, 10);
-    proto.Add(RESULT, a_plus_one_below);
-    EXPECT_EQ(proto.Get(RESULT), 2);
-    EXPECT_EQ(child.Get(RESULT), 11);
-    EXPECT_EQ(grandchild.Get(RESULT), 11);
-    grandchild.Set(A, 20);
-    EXPECT_EQ(grandchild.Get(RESULT), 21);
-    EXPECT_EQ(child.Get(RESULT), 11);
+    child.Set(PROPAGATED_A, 10);
+    proto.Add(PROPAGATED_RESULT, a_plus_one_below);
+    EXPECT_EQ(proto.Get(PROPAGATED_RESULT), 2);
+    EXPECT_EQ(child.Get(PROPAGATED_RESULT), 11);
+    EXPECT_EQ(grandchild.Get(PROPAGATED_RESULT), 11);
+    grandchild.Set(PROPAGATED_A, 20);
+    EXPECT_EQ(grandchild.Get(PROPAGATED_RESULT), 21);
+    EXPECT_EQ(child.Get(PROPAGATED_RESULT), 11);
 }
 
 TEST_F(Propagated_Formulas, MakingTheReadSlotLocalInvalidatesTheFormulasBelow)
 {
     auto [proto, instance] = Computing_Instance("Localising");
-    proto.Set_Inherit_Rule(A, 0);
+    proto.Set_Inherit_Rule(PROPAGATED_A, 0);
     EXPECT_EQ(Result_Tag(instance), Ov_INVALID_FORMULA_ERROR_TAG);
-    proto.Set_Inherit_Rule(A, 1);
-    EXPECT_EQ(instance.Get(RESULT), 2);
+    proto.Set_Inherit_Rule(PROPAGATED_A, 1);
+    EXPECT_EQ(instance.Get(PROPAGATED_RESULT), 2);
 }
 
 TEST_F(Propagated_Formulas, DisinheritingTheReadSlotInvalidatesTheFormula)
 {
     auto [proto, instance] = Computing_Instance("Disinheriting");
-    instance.Disinherit_Slot(A);
+    instance.Disinherit_Slot(PROPAGATED_A);
     EXPECT_EQ(Result_Tag(instance), Ov_INVALID_FORMULA_ERROR_TAG);
-    proto.Set(A, 3);
+    proto.Set(PROPAGATED_A, 3);
     EXPECT_EQ(Result_Tag(instance), Ov_INVALID_FORMULA_ERROR_TAG);
 }
 
 TEST_F(Propagated_Formulas, DisinheritingAComputedSlotDropsTheInstancedFormula)
 {
     Ov_Object proto = ROOT.Create("Disinherited_Result");
-    proto.Add(A, 1).Add(RESULT, a_plus_one_below);
+    proto.Add(PROPAGATED_A, 1).Add(PROPAGATED_RESULT, a_plus_one_below);
     Ov_Object instance = proto.Create();
     Ov_Object below = instance.Create();
-    EXPECT_EQ(instance.Get(RESULT), 2);
-    EXPECT_EQ(below.Get(RESULT), 2);
-    instance.Disinherit_Slot(RESULT);
+    EXPECT_EQ(instance.Get(PROPAGATED_RESULT), 2);
+    EXPECT_EQ(below.Get(PROPAGATED_RESULT), 2);
+    instance.Disinherit_Slot(PROPAGATED_RESULT);
     EXPECT_EQ(Result_Tag(instance), Ov_MISSING_SLOT_ERROR_TAG);
-    EXPECT_EQ(Constraints_On(instance, RESULT), 0);
+    EXPECT_EQ(Constraints_On(instance, PROPAGATED_RESULT), 0);
     // The formula instanced below went with it, and the missing value reached its slot.
     EXPECT_EQ(Result_Tag(below), Ov_MISSING_SLOT_ERROR_TAG);
-    proto.Set(A, 3);
-    EXPECT_EQ(proto.Get(RESULT), 4);
+    proto.Set(PROPAGATED_A, 3);
+    EXPECT_EQ(proto.Get(PROPAGATED_RESULT), 4);
     EXPECT_EQ(Result_Tag(instance), Ov_MISSING_SLOT_ERROR_TAG);
 }
 
 TEST_F(Propagated_Formulas, RemovingAPrototypesFormulaRemovesItsInstancedVersions)
 {
     Ov_Object proto = ROOT.Create("Unformulated");
-    proto.Add(A, 1).Add(RESULT, a_plus_one_below);
+    proto.Add(PROPAGATED_A, 1).Add(PROPAGATED_RESULT, a_plus_one_below);
     Ov_Object child = proto.Create();
     Ov_Object grandchild = child.Create();
-    EXPECT_EQ(grandchild.Get(RESULT), 2);
-    proto.Remove_Constraint(RESULT);
-    EXPECT_EQ(Constraints_On(proto, RESULT), 0);
-    EXPECT_EQ(Constraints_On(child, RESULT), 0);
-    EXPECT_EQ(Constraints_On(grandchild, RESULT), 0);
+    EXPECT_EQ(grandchild.Get(PROPAGATED_RESULT), 2);
+    proto.Remove_Constraint(PROPAGATED_RESULT);
+    EXPECT_EQ(Constraints_On(proto, PROPAGATED_RESULT), 0);
+    EXPECT_EQ(Constraints_On(child, PROPAGATED_RESULT), 0);
+    EXPECT_EQ(Constraints_On(grandchild, PROPAGATED_RESULT), 0);
     // The slots keep the last value computed.
-    proto.Set(A, 3);
-    EXPECT_EQ(grandchild.Get(RESULT), 2);
+    proto.Set(PROPAGATED_A, 3);
+    EXPECT_EQ(grandchild.Get(PROPAGATED_RESULT), 2);
 }
 
 TEST_F(Propagated_Formulas, RemovingAnInstancesOwnValueLetsItsFormulaReadThePrototypeAgain)
 {
     Ov_Object proto = ROOT.Create("Restored");
-    proto.Add(A, 1);
+    proto.Add(PROPAGATED_A, 1);
     Ov_Object instance = proto.Create();
-    instance.Set(A, 10).Add(RESULT, a_plus_one_below);
-    EXPECT_EQ(instance.Get(RESULT), 11);
-    instance.Remove_Slot(A);
-    EXPECT_EQ(instance.Get(RESULT), 2);
-    proto.Set(A, 4);
-    EXPECT_EQ(instance.Get(RESULT), 5);
+    instance.Set(PROPAGATED_A, 10).Add(PROPAGATED_RESULT, a_plus_one_below);
+    EXPECT_EQ(instance.Get(PROPAGATED_RESULT), 11);
+    instance.Remove_Slot(PROPAGATED_A);
+    EXPECT_EQ(instance.Get(PROPAGATED_RESULT), 2);
+    proto.Set(PROPAGATED_A, 4);
+    EXPECT_EQ(instance.Get(PROPAGATED_RESULT), 5);
 }
 
 TEST_F(Propagated_Formulas, RemovingAnOverrideThatEveryInstanceBelowOverridesLeavesTheSiblingsFollowingThePrototype)
 {
     Ov_Object proto = ROOT.Create("Still_Followed");
-    proto.Add(A, 1);
+    proto.Add(PROPAGATED_A, 1);
     Ov_Object overriding = proto.Create();
     Ov_Object sibling = proto.Create();
-    sibling.Add(RESULT, a_plus_one_below);
-    EXPECT_EQ(sibling.Get(RESULT), 2);
-    overriding.Set(A, 5);
-    overriding.Create().Set(A, 6);
-    overriding.Remove_Slot(A);
-    proto.Set(A, 9);
-    EXPECT_EQ(sibling.Get(A), 9);
-    EXPECT_EQ(sibling.Get(RESULT), 10);
+    sibling.Add(PROPAGATED_RESULT, a_plus_one_below);
+    EXPECT_EQ(sibling.Get(PROPAGATED_RESULT), 2);
+    overriding.Set(PROPAGATED_A, 5);
+    overriding.Create().Set(PROPAGATED_A, 6);
+    overriding.Remove_Slot(PROPAGATED_A);
+    proto.Set(PROPAGATED_A, 9);
+    EXPECT_EQ(sibling.Get(PROPAGATED_A), 9);
+    EXPECT_EQ(sibling.Get(PROPAGATED_RESULT), 10);
 }
 
 TEST_F(Propagated_Formulas, RemovingAnOverrideOfAStaticSlotMakesTheInstancesBelowReadTheStaticSlotAtOnce)
 {
     Ov_Object proto = ROOT.Create("Static_Again");
-    proto.Add(A, 1);
+    proto.Add(PROPAGATED_A, 1);
     Ov_Object overriding = proto.Create();
-    overriding.Set(A, 5);
+    overriding.Set(PROPAGATED_A, 5);
     Ov_Object below = overriding.Create();
-    below.Add(RESULT, a_plus_one_below);
-    EXPECT_EQ(below.Get(RESULT), 6);
-    proto.Set_Inherit_Rule(A, 3);
-    overriding.Remove_Slot(A);
-    EXPECT_EQ(below.Get(A), 1);
-    EXPECT_EQ(below.Get(RESULT), 2);
-    proto.Set(A, 7);
-    EXPECT_EQ(below.Get(RESULT), 8);
+    below.Add(PROPAGATED_RESULT, a_plus_one_below);
+    EXPECT_EQ(below.Get(PROPAGATED_RESULT), 6);
+    proto.Set_Inherit_Rule(PROPAGATED_A, 3);
+    overriding.Remove_Slot(PROPAGATED_A);
+    EXPECT_EQ(below.Get(PROPAGATED_A), 1);
+    EXPECT_EQ(below.Get(PROPAGATED_RESULT), 2);
+    proto.Set(PROPAGATED_A, 7);
+    EXPECT_EQ(below.Get(PROPAGATED_RESULT), 8);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ int Sum(int v1, int v2, int owner_v1)
 
 // R is computed from the object's own V1 and V2 and its owner's V1; S from V1 and V2 only,
 // so that it stays an inherited copy of its prototype's S while they are.
-Ov_Formula sum_formula([](Ov_Object& self) {
+Ov_Formula random_sum_formula([](Ov_Object& self) {
     Ov_Object owner = self.Get_Owner(Quiet);
     return Sum(Code(self.Get(V1, Quiet)), Code(self.Get(V2, Quiet)), Code(owner.Get(V1, Quiet)));
 }, "consistency_sum");
@@ -142,7 +142,7 @@ std::string Describe(const Step& step, std::size_t index)
 }
 
 // How many times each record's destroy demon ran, by name (names are never reused).
-std::map<std::string, int> destroyed;
+std::map<std::string, int> random_destroyed;
 
 // The base of the family in use, and an object outside the family that destroy demons
 // try to keep the objects being destroyed in.
@@ -156,7 +156,7 @@ Ov_Object* keeper = nullptr;
 // running further up, which is this one).
 void Destroy_Demon(const Ov_Object& object)
 {
-    ++destroyed[object.Get_Name()];
+    ++random_destroyed[object.Get_Name()];
     int v1 = Code(object.Get(V1, Quiet));
     int v2 = Code(object.Get(V2, Quiet));
     if (v2 == 4) {
@@ -177,7 +177,7 @@ class Family {
 public:
     Family()
     {
-        destroyed.clear();
+        random_destroyed.clear();
         base_in_use = &base;
         keeper = &kept_by;
         Ov_Demon_Set demons = ROOT.Get_Demons().Copy();
@@ -185,7 +185,7 @@ public:
         base = ROOT.Create("Consistency_Base");
         base.Set_Demons(demons).Add(V2, 3);
         Ov_Object p = base.Create("Consistency_P");
-        p.Add(V1, 1).Add(R, sum_formula.To_Constraint()).Add(S, pair_formula.To_Constraint());
+        p.Add(V1, 1).Add(R, random_sum_formula.To_Constraint()).Add(S, pair_formula.To_Constraint());
         Ov_Object c1 = p.Create();
         Ov_Object c2 = p.Create();
         Ov_Object g = c1.Create();
@@ -321,7 +321,7 @@ private:
             break;
         }
         case Op::Put_Formula:
-            object.Set(key, (key == R ? sum_formula : pair_formula).To_Constraint(), Ov_SET_MAY_CREATE);
+            object.Set(key, (key == R ? random_sum_formula : pair_formula).To_Constraint(), Ov_SET_MAY_CREATE);
             break;
         }
     }
@@ -330,7 +330,7 @@ private:
     {
         if (Ov_Part_Iterator(kept_by).Length() != 0)
             return "an object being destroyed became the keeper's part";
-        for (const auto& [name, count] : destroyed)
+        for (const auto& [name, count] : random_destroyed)
             if (count > 1)
                 return name + " was destroyed " + std::to_string(count) + " times";
         for (auto it = objects.begin(); it != objects.end();) {
@@ -346,9 +346,9 @@ private:
                 ++it;
                 continue;
             }
-            if (destroyed[names[id]] != 1)
+            if (random_destroyed[names[id]] != 1)
                 return "o" + std::to_string(id) + " (" + names[id] + ") is destroyed, but its destroy demon ran " +
-                       std::to_string(destroyed[names[id]]) + " times";
+                       std::to_string(random_destroyed[names[id]]) + " times";
             names.erase(id);
             it = objects.erase(it);
         }

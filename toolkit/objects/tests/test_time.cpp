@@ -1,21 +1,16 @@
 #include <clocale>
 #include <ctime>
-#include <sstream>
 #include <string>
 
 #include <winapi_testing.h>
 
 #include "Ov_Test_Support.h"
+#include "Printed.h"
 #include "objects/Ov_Time.h"
 
 namespace {
 
-std::string Printed(const auto& printable)
-{
-    std::ostringstream stream;
-    stream << printable;
-    return stream.str();
-}
+using ov_test::Printed;
 
 // Tests that set the clock give it back to the real one afterwards.
 struct TimeOnManualClock : ::testing::Test {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Ov_Test_Support.h"
+#include "Printed.h"
 #include "Test_Box.h"
 #include "objects/Ov_Double.h"
 #include "objects/Ov_Method_Wrapper.h"
@@ -14,9 +15,12 @@
 
 namespace {
 
-void Some_Procedure() {}
+void Some_Value_Procedure() {}
 
-std::string Printed(const Ov_Value& value, std::streamsize precision = 6)
+using ov_test::Printed;
+
+// The value printed on a stream of that precision.
+std::string Printed_With_Precision(const Ov_Value& value, std::streamsize precision)
 {
     std::ostringstream stream;
     stream.precision(precision);
@@ -56,7 +60,7 @@ TEST(Value, EachKindGetsItsTag)
         {Ov_Value("text"), 0x8008},
         {Ov_Value(no_text), 0x8008},
         {Ov_Value(static_cast<void*>(nullptr)), 9},
-        {Ov_Value(Some_Procedure), 10},
+        {Ov_Value(Some_Value_Procedure), 10},
         {Ov_Value(no_wrapper), 0xA000},
         {Ov_Value(no_method), 0x3000},
         {Ov_Value(7, 0x4014), 0x4014},
@@ -131,7 +135,7 @@ TEST(Value, EqualityWithPlainOperandsFollowsTheKindOfTheValue)
     EXPECT_FALSE(Ov_Value(no_text) == no_text);
     EXPECT_TRUE(Ov_Value("abc") == Ov_String("abc"));
 
-    EXPECT_TRUE(Ov_Value(Some_Procedure) == &Some_Procedure);
+    EXPECT_TRUE(Ov_Value(Some_Value_Procedure) == &Some_Value_Procedure);
     EXPECT_TRUE(Ov_Value(no_method) == no_procedure);
     EXPECT_TRUE(Ov_Value(0L) == no_method);
     EXPECT_TRUE(Ov_Value(0) == no_wrapper);
@@ -169,7 +173,7 @@ TEST(Value, ConversionsAcceptTheirKinds)
     EXPECT_EQ(static_cast<double>(Ov_Value(0.25f)), 0.25);
     EXPECT_EQ(static_cast<char>(Ov_Value('z')), 'z');
     EXPECT_EQ(static_cast<char>(Ov_Zero_Constant), '\0');
-    EXPECT_EQ(static_cast<Ov_Generic_Procedure*>(Ov_Value(Some_Procedure)), &Some_Procedure);
+    EXPECT_EQ(static_cast<Ov_Generic_Procedure*>(Ov_Value(Some_Value_Procedure)), &Some_Value_Procedure);
     EXPECT_EQ(static_cast<Ov_Method_Wrapper*>(Ov_Value(0)), nullptr);
     EXPECT_EQ(static_cast<Ov_Wrapper*>(Ov_Value(0)), nullptr);
     int target = 0;
@@ -245,12 +249,12 @@ TEST(Value, PrintingWritesEachKindInItsForm)
         EXPECT_EQ(Printed(c.value), c.printed);
 
     // Doubles follow the stream's precision up to 15 digits; floats never pass 6.
-    EXPECT_EQ(Printed(Ov_Value(1.0 / 3), 20), "0.333333333333333");
-    EXPECT_EQ(Printed(Ov_Value(1.0f / 3), 20), "0.333333");
-    EXPECT_EQ(Printed(Ov_Value(1.0f / 3), 3), "0.333");
+    EXPECT_EQ(Printed_With_Precision(Ov_Value(1.0 / 3), 20), "0.333333333333333");
+    EXPECT_EQ(Printed_With_Precision(Ov_Value(1.0f / 3), 20), "0.333333");
+    EXPECT_EQ(Printed_With_Precision(Ov_Value(1.0f / 3), 3), "0.333");
     int target = 0;
     EXPECT_THAT(Printed(Ov_Value(&target)), ::testing::MatchesRegex("\\(void\\*\\) [0-9a-f]+"));
-    EXPECT_THAT(Printed(Ov_Value(Some_Procedure)), ::testing::MatchesRegex("[0-9a-f]+"));
+    EXPECT_THAT(Printed(Ov_Value(Some_Value_Procedure)), ::testing::MatchesRegex("[0-9a-f]+"));
 }
 
 TEST(Value, PrintingASimpleTagWithoutAPrintStopsTheProgram)
@@ -287,7 +291,7 @@ TEST(Value, AsTextOfNamedWrappersAndMethodsIsTheirName)
     Ov_Clear_Debug_Name(box);
     EXPECT_STREQ(held.As_Text(), "BOX[1]");
 
-    Ov_Method_Wrapper method(&Test_Method_Tag, Some_Procedure, "value_named_method");
+    Ov_Method_Wrapper method(&Test_Method_Tag, Some_Value_Procedure, "value_named_method");
     EXPECT_STREQ(Ov_Value(&method).As_Text(), "value_named_method");
     Ov_Clear_Debug_Name(&method);
 }
@@ -396,7 +400,7 @@ TEST(Value, FromTextFindsRegisteredItemsFirst)
     EXPECT_EQ(found.Payload_Wrapper(), box);
     EXPECT_EQ(box->Reference_Count(), 2);
 
-    Ov_Method_Wrapper method(&Test_Method_Tag, Some_Procedure, "value_found_method");
+    Ov_Method_Wrapper method(&Test_Method_Tag, Some_Value_Procedure, "value_found_method");
     Ov_Value method_value = Ov_Value_From_Text("value_found_method", 0);
     EXPECT_EQ(method_value.Get_Tag(), Test_Method_Tag);
     EXPECT_EQ(static_cast<Ov_Method_Wrapper*>(method_value), &method);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Image_Test_Support.h"
 #include "Ov_Test_Support.h"
 #include "Winapi_Test_State.h"
 #include "platform_windows/Ov_Drawonable_Event_Handler.h"
@@ -24,8 +25,8 @@
 
 namespace surface_test {
 
-inline constexpr COLORREF White = RGB(255, 255, 255);
-inline constexpr COLORREF Black = RGB(0, 0, 0);
+using image_test::Black;
+using image_test::White;
 
 // One report of a surface to its handler.
 struct Notice {

@@ -13,7 +13,7 @@ namespace {
 using image_test::Bytes;
 using image_test::Canvas;
 
-const std::vector<std::pair<COLORREF, char>> Legend = {
+const std::vector<std::pair<COLORREF, char>> Image_Array_Legend = {
     {image_test::Black, '#'}, {image_test::White, '.'}, {image_test::Red, 'R'}, {image_test::Green, 'G'},
     {image_test::Blue, 'B'}};
 
@@ -24,7 +24,7 @@ std::vector<std::string> Picture_Of(const Ov_Image_Array& image)
     image.Get_Size(width, height);
     Canvas canvas(width, height, image_test::Green);
     image.Get_Data()->Draw(canvas.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
-    return canvas.Picture(Legend);
+    return canvas.Picture(Image_Array_Legend);
 }
 
 // A 4 x 2 BMP file of red, green, blue and white.

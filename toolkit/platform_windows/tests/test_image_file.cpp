@@ -13,7 +13,7 @@ using image_test::Bytes;
 using image_test::Canvas;
 using image_test::Read_From_Bytes;
 
-const std::vector<std::pair<COLORREF, char>> Legend = {
+const std::vector<std::pair<COLORREF, char>> Image_File_Legend = {
     {image_test::Black, '#'}, {image_test::White, '.'}, {image_test::Red, 'R'}, {image_test::Green, 'G'},
     {image_test::Blue, 'B'}, {RGB(255, 255, 0), 'Y'}};
 
@@ -42,7 +42,7 @@ TEST(ImageDrawing, OpaqueDrawingCopiesTheAskedRectangleWithTheOperation)
     Canvas canvas(5, 3, image_test::Green);
     // Source column 1..2 of both rows at 2, 1; a width of 0 means the picture's own.
     gif.Draw(canvas.dc, 1, 0, 2, 1, 2, 0, false, false, false, SRCCOPY);
-    EXPECT_EQ(canvas.Picture(Legend), (std::vector<std::string>{"GGGGG", "GG.BG", "GG.RG"}));
+    EXPECT_EQ(canvas.Picture(Image_File_Legend), (std::vector<std::string>{"GGGGG", "GG.BG", "GG.RG"}));
     // Exclusive or with red over the whole picture at 0, 0.
     Canvas xored(3, 2, image_test::Red);
     gif.Draw(xored.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCINVERT);
@@ -56,11 +56,11 @@ TEST(ImageDrawing, TransparentDrawingKeepsTheDestinationWhereTheMaskIsSet)
     ASSERT_EQ(Read_From_Bytes(gif, Three_By_Two(true)), 1);
     Canvas canvas(3, 2, image_test::Green);
     gif.Draw(canvas.dc, 0, 0, 0, 0, 0, 0, true, false, false, SRCCOPY);
-    EXPECT_EQ(canvas.Picture(Legend), (std::vector<std::string>{"RGB", "BGR"}));
+    EXPECT_EQ(canvas.Picture(Image_File_Legend), (std::vector<std::string>{"RGB", "BGR"}));
     // With the mask inverted only the transparent pixels are drawn.
     Canvas inverted(3, 2, image_test::Green);
     gif.Draw(inverted.dc, 0, 0, 0, 0, 0, 0, true, false, true, SRCCOPY);
-    EXPECT_EQ(inverted.Picture(Legend), (std::vector<std::string>{"G.G", "G.G"}));
+    EXPECT_EQ(inverted.Picture(Image_File_Legend), (std::vector<std::string>{"G.G", "G.G"}));
 }
 
 TEST(ImageDrawing, MonochromeDrawingDrawsTheMaskInTheContextsColors)
@@ -72,12 +72,12 @@ TEST(ImageDrawing, MonochromeDrawingDrawsTheMaskInTheContextsColors)
     SetTextColor(canvas.dc, image_test::Red);
     SetBkColor(canvas.dc, RGB(255, 255, 0));
     gif.Draw(canvas.dc, 0, 0, 0, 0, 0, 0, false, true, false, SRCCOPY);
-    EXPECT_EQ(canvas.Picture(Legend), (std::vector<std::string>{"RYR", "RYR"}));
+    EXPECT_EQ(canvas.Picture(Image_File_Legend), (std::vector<std::string>{"RYR", "RYR"}));
     // Monochrome and transparent: the mask drawn through itself.
     Canvas both(3, 2, image_test::Green);
     SetTextColor(both.dc, image_test::Red);
     gif.Draw(both.dc, 0, 0, 0, 0, 0, 0, true, true, false, SRCCOPY);
-    EXPECT_EQ(both.Picture(Legend), (std::vector<std::string>{"RGR", "RGR"}));
+    EXPECT_EQ(both.Picture(Image_File_Legend), (std::vector<std::string>{"RGR", "RGR"}));
 }
 
 TEST(ImageDrawing, DrawingThroughInversionsMatchesTheMaskedBlit)
@@ -99,7 +99,7 @@ TEST(ImageDrawing, DrawingThroughInversionsMatchesTheMaskedBlit)
         SelectObject(mask_dc, old_mask);
         DeleteDC(source);
         DeleteDC(mask_dc);
-        EXPECT_EQ(by_inversion.Picture(Legend), masked.Picture(Legend));
+        EXPECT_EQ(by_inversion.Picture(Image_File_Legend), masked.Picture(Image_File_Legend));
         EXPECT_EQ(GetTextColor(by_inversion.dc), image_test::Blue);
     }
 }
@@ -119,7 +119,7 @@ TEST(ImageDrawing, APictureWhoseBitmapCannotBeMadeDrawsNothingAndSaysSoOnce)
     bmp.Draw(canvas.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "** Could not make a Windows bitmap of the 65536 x 2048 image, so it is not drawn.\n");
-    EXPECT_EQ(canvas.Picture(Legend), std::vector<std::string>(4, "GGGG"));
+    EXPECT_EQ(canvas.Picture(Image_File_Legend), std::vector<std::string>(4, "GGGG"));
     // A picture that was never read has nothing to tell.
     Ov_Bmp_File empty;
     testing::internal::CaptureStderr();
@@ -140,7 +140,7 @@ TEST(ImageBitmaps, TwoColorPicturesBecomeMonochromeAndOthersKeepTheirColors)
     EXPECT_EQ(Shape_Of(two.Get_Bitmap(nullptr)).bmBitsPixel, 1);
     Canvas drawn(2, 1, image_test::Green);
     two.Draw(drawn.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
-    EXPECT_EQ(drawn.Picture(Legend)[0], "#.");
+    EXPECT_EQ(drawn.Picture(Image_File_Legend)[0], "#.");
 
     // A true-colour picture has no table (no colour count) and stays in colour.
     image_test::Bmp_Builder rgb(2, 1, 24);
@@ -153,7 +153,7 @@ TEST(ImageBitmaps, TwoColorPicturesBecomeMonochromeAndOthersKeepTheirColors)
     EXPECT_NE(Shape_Of(bmp.Get_Bitmap(nullptr)).bmBitsPixel, 1);
     Canvas colored(2, 1, image_test::Green);
     bmp.Draw(colored.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
-    EXPECT_EQ(colored.Picture(Legend)[0], "RB");
+    EXPECT_EQ(colored.Picture(Image_File_Legend)[0], "RB");
 }
 
 TEST(ImageBitmaps, ThePaletteHoldsTheTableColors)
@@ -188,8 +188,8 @@ TEST(ImageBitmaps, ADibIsMadeFromTheDeviceBitmapWhenAskedFor)
     bmp.Drop_Bitmap();
     Canvas after(3, 2, image_test::Green);
     bmp.Draw(after.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
-    EXPECT_EQ(after.Picture(Legend), before.Picture(Legend));
-    EXPECT_EQ(after.Picture(Legend), (std::vector<std::string>{"#.#", ".#."}));
+    EXPECT_EQ(after.Picture(Image_File_Legend), before.Picture(Image_File_Legend));
+    EXPECT_EQ(after.Picture(Image_File_Legend), (std::vector<std::string>{"#.#", ".#."}));
 
     Ov_Bmp_File nothing;
     EXPECT_EQ(nothing.Get_Bits(), nullptr);
@@ -222,7 +222,7 @@ TEST(ImageCopies, RectangleCopiesClipToThePictureAndKeepItsDepth)
         ASSERT_EQ(width, int(c.picture[0].size()));
         Canvas canvas(width, height, image_test::Green);
         copy.Draw(canvas.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
-        EXPECT_EQ(canvas.Picture(Legend), c.picture);
+        EXPECT_EQ(canvas.Picture(Image_File_Legend), c.picture);
         EXPECT_EQ(Shape_Of(copy.Get_Bitmap(nullptr)).bmBitsPixel, Shape_Of(gif.Get_Bitmap(nullptr)).bmBitsPixel);
     }
     Ov_Bmp_File outside(gif, 3, 0, 0, 0);
@@ -232,7 +232,7 @@ TEST(ImageCopies, RectangleCopiesClipToThePictureAndKeepItsDepth)
     Ov_Bmp_File turned(gif, 0, 0, 0, 0, -6, -2);
     Canvas canvas(6, 2, image_test::Green);
     turned.Draw(canvas.dc, 0, 0, 0, 0, 0, 0, false, false, false, SRCCOPY);
-    EXPECT_EQ(canvas.Picture(Legend), (std::vector<std::string>{"RR..BB", "BB..RR"}));
+    EXPECT_EQ(canvas.Picture(Image_File_Legend), (std::vector<std::string>{"RR..BB", "BB..RR"}));
 }
 
 TEST(ImageCopies, ASharingObjectKeepsTheRecordAfterTheOtherIsGone)
@@ -245,7 +245,7 @@ TEST(ImageCopies, ASharingObjectKeepsTheRecordAfterTheOtherIsGone)
     gif.reset();
     Canvas canvas(3, 2, image_test::Green);
     shared->Draw(canvas.dc, 0, 0, 0, 0, 0, 0, true, false, false, SRCCOPY);
-    EXPECT_EQ(canvas.Picture(Legend), (std::vector<std::string>{"RGB", "BGR"}));
+    EXPECT_EQ(canvas.Picture(Image_File_Legend), (std::vector<std::string>{"RGB", "BGR"}));
     // Reading again starts a record of its own.
     Ov_Gif_File reader;
     ASSERT_EQ(Read_From_Bytes(reader, Three_By_Two(false)), 1);

@@ -21,19 +21,19 @@ using surface_test::White;
 
 // The smallest rectangle holding every black pixel, as left, top, right, bottom (inclusive);
 // all -1 when there is none.
-struct Box {
+struct Black_Bounds {
     int left = -1, top = -1, right = -1, bottom = -1;
-    bool operator==(const Box&) const = default;
+    bool operator==(const Black_Bounds&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& stream, const Box& box)
+std::ostream& operator<<(std::ostream& stream, const Black_Bounds& box)
 {
     return stream << "(" << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom << ")";
 }
 
-Box Black_Box(const std::vector<std::string>& picture)
+Black_Bounds Black_Box(const std::vector<std::string>& picture)
 {
-    Box box;
+    Black_Bounds box;
     for (int y = 0; y < int(picture.size()); ++y) {
         for (int x = 0; x < int(picture[y].size()); ++x) {
             if (picture[y][x] != '#')
@@ -92,7 +92,7 @@ TEST_F(Surface, RectanglesCoverExactlyTheirWidthAndHeight)
         SCOPED_TRACE(c.name);
         surface->Clear_Area(0, 0, 40, 30);
         surface->Draw_Rectangle(c.line, c.fill, 5, 6, 10, 7, 0);
-        EXPECT_EQ(Black_Box(Picture()), (Box{5, 6, 14, 12}));
+        EXPECT_EQ(Black_Box(Picture()), (Black_Bounds{5, 6, 14, 12}));
         EXPECT_EQ(Black_Pixels(), c.black_pixels);
     }
 }
@@ -112,7 +112,7 @@ TEST_F(Surface, ButtEndsLoseAPixelAtEachEndAndThinRoundEndsDoNot)
     struct Case {
         int thickness;
         int cap_style;
-        Box box;
+        Black_Bounds box;
     };
     const Case cases[] = {
         {1, 0, {3, 4, 10, 4}},  // shortened by one at each end; the last pixel is Windows' own loss
@@ -163,7 +163,7 @@ TEST_F(Surface, ArcsDrawOnlyTheirSweep)
 {
     // A quarter from three o'clock counter-clockwise: the upper right of the ellipse.
     surface->Draw_Arc(black, Ov_Null_Style, 0, 0, 30, 30, 0, 90, 0, 0);
-    Box box = Black_Box(Picture());
+    Black_Bounds box = Black_Box(Picture());
     EXPECT_GE(box.left, 14);
     EXPECT_LE(box.bottom, 16);
     EXPECT_GT(Black_Pixels(), 10);
@@ -299,7 +299,7 @@ TEST_F(Surface, ImagesDrawnAtSizeMinusOneTakeTheirOwnSize)
     EXPECT_TRUE(surface->Image_Is_Loaded(image));
     EXPECT_FALSE(surface->Image_Is_Loaded(Ov_Image_Array("missing.jpg")));
     surface->Draw_Image(3, 2, -1, -1, image, 0, 0, black, Ov_Style("white"), true, 0);
-    EXPECT_EQ(Black_Box(Picture()), (Box{3, 2, 7, 5}));
+    EXPECT_EQ(Black_Box(Picture()), (Black_Bounds{3, 2, 7, 5}));
 }
 
 TEST_F(Surface, PolygonBoundingBoxesHoldTheLine)
@@ -481,16 +481,16 @@ TEST_F(Surface, NestedClipsIntersectAndRestore)
     surface->Set_Clip_Rect(0, 0, 20, 20);
     surface->Push_Clip_Rect(10, 10, 20, 20);
     surface->Fill_Area(black, 0, 0, 40, 30);
-    EXPECT_EQ(Black_Box(Picture()), (Box{10, 10, 19, 19}));
+    EXPECT_EQ(Black_Box(Picture()), (Black_Bounds{10, 10, 19, 19}));
     surface->Pop_Clip();
     surface->Fill_Area(black, 0, 0, 40, 30);
-    EXPECT_EQ(Black_Box(Picture()), (Box{0, 0, 19, 19}));
+    EXPECT_EQ(Black_Box(Picture()), (Black_Bounds{0, 0, 19, 19}));
     surface->Clear_Clip();
     surface->Clear_Area(0, 0, 40, 30);
     Ov_TW_Region region(1, 2, 3, 4);
     surface->Set_Clip_Region(region);
     surface->Fill_Area(black, 0, 0, 40, 30);
-    EXPECT_EQ(Black_Box(Picture()), (Box{1, 2, 3, 5}));
+    EXPECT_EQ(Black_Box(Picture()), (Black_Bounds{1, 2, 3, 5}));
     surface->Clear_Clip();
     EXPECT_EQ(surface->Clip_Region(), nullptr);
 }
@@ -507,7 +507,7 @@ TEST_F(Surface, OffscreenSurfacesDrawIntoTheirBitmapAndCopyOut)
     EXPECT_FALSE(IsWindowVisible(offscreen->Window_Handle()));
     offscreen->Draw_Rectangle(Ov_Null_Style, black, 2, 3, 4, 5, 0);
     surface->Bitblt(10, 10, 20, 20, offscreen, 0, 0, 0);
-    EXPECT_EQ(Black_Box(Picture()), (Box{12, 13, 15, 17}));
+    EXPECT_EQ(Black_Box(Picture()), (Black_Bounds{12, 13, 15, 17}));
 }
 
 TEST_F(Surface, OffscreenSurfacesShowTheirBitmapWhenFirstPaintedVisible)
@@ -519,7 +519,7 @@ TEST_F(Surface, OffscreenSurfacesShowTheirBitmapWhenFirstPaintedVisible)
     offscreen->Set_Visible(true);
     Dispatch_All();
     EXPECT_FALSE(offscreen->Is_Double_Buffered());
-    EXPECT_EQ(Black_Box(Surface_Test::Picture(offscreen->Window_Handle(), 25, 25)), (Box{2, 3, 5, 7}));
+    EXPECT_EQ(Black_Box(Surface_Test::Picture(offscreen->Window_Handle(), 25, 25)), (Black_Bounds{2, 3, 5, 7}));
 }
 
 // [SECTION] Clipboard

@@ -23,7 +23,7 @@ namespace {
 class Button_Drawing : public Button_Test {};
 
 // A rectangle to label a widget with (the widget takes it as its part).
-Ov_Value Box(const char* name, int width, int height)
+Ov_Value Boxed_Label(const char* name, int width, int height)
 {
     Ov_Object box = Ov_Rectangle.Create(name);
     box.Set(Ov_WIDTH, width).Set(Ov_HEIGHT, height);
@@ -48,8 +48,8 @@ TEST_F(Button_Drawing, SizesFollowTheLabelTheLookAndTheOffset)
     const Case cases[] = {
         {"Windows text button", Widget(Button, Ov_WINDOWS_LOOK, "OK"), ok.width + 13, ok.ascent + ok.descent + 10},
         {"item offset 4", offset_button, ok.width + 13 + 8, ok.ascent + ok.descent + 10 + 8},
-        {"object label, Windows", Widget(Button, Ov_WINDOWS_LOOK, Box("twenty", 30, 20)), 40, 36},
-        {"object label, Motif", Widget(Button, Ov_MOTIF_LOOK, Box("twenty", 30, 20)), 30 + 24, 20 + 24},
+        {"object label, Windows", Widget(Button, Ov_WINDOWS_LOOK, Boxed_Label("twenty", 30, 20)), 40, 36},
+        {"object label, Motif", Widget(Button, Ov_MOTIF_LOOK, Boxed_Label("twenty", 30, 20)), 30 + 24, 20 + 24},
         {"empty text", Widget(Button, Ov_WINDOWS_LOOK, ""), 13, w.ascent + w.descent + 10},
         {"Motif leaves room for fringe", Widget(Button, Ov_MOTIF_LOOK, "OK"), ok.width + 3 + 24,
          ok.ascent + ok.descent + 24},

@@ -14,30 +14,30 @@ using namespace widget_test;
 
 namespace {
 
-enum class Kind { Button, Checkbox, Radio_Button, Menu_Item };
+enum class Button_Kind { Button, Checkbox, Radio_Button, Menu_Item };
 
-struct Picture_Case {
-    Kind kind;
+struct Button_Picture_Case {
+    Button_Kind kind;
     Ov_Widget_Look look;
     const char* picture;
 };
 
-const Ov_Object& Prototype_Of(Kind kind)
+const Ov_Object& Prototype_Of(Button_Kind kind)
 {
     switch (kind) {
-    case Kind::Button:
+    case Button_Kind::Button:
         return Button;
-    case Kind::Checkbox:
+    case Button_Kind::Checkbox:
         return Checkbox;
-    case Kind::Radio_Button:
+    case Button_Kind::Radio_Button:
         return Radio_Button;
-    case Kind::Menu_Item:
+    case Button_Kind::Menu_Item:
         break;
     }
     return Menu_Item;
 }
 
-class Button_Pictures : public Widget_Test, public ::testing::WithParamInterface<Picture_Case> {
+class Button_Pictures : public Widget_Test, public ::testing::WithParamInterface<Button_Picture_Case> {
 protected:
     static constexpr int Width = 220;
     static constexpr int Height = 140;
@@ -48,7 +48,7 @@ protected:
         Ov_Object widget = Prototype_Of(GetParam().kind).Create();
         widget.Set(Ov_LEFT, 8 + column * 108).Set(Ov_TOP, 6 + row * 44);
         widget.Set(Ov_COMMAND, text);
-        if (GetParam().kind == Kind::Menu_Item)
+        if (GetParam().kind == Button_Kind::Menu_Item)
             widget.Set(Ov_WIDTH, 100).Set(Ov_HEIGHT, 22);
         window.Add_Part(widget);
         return widget;
@@ -65,12 +65,12 @@ TEST_P(Button_Pictures, ShowTheReviewedPicture)
     Ov_Object inactive = Kept(Ov_Command.Create());
     inactive.Set(Ov_LABEL, "Inactive").Set(Ov_ACTIVE, false);
     Shown(window, "", 1, 1).Set(Ov_COMMAND, inactive);
-    if (GetParam().kind == Kind::Button) {
+    if (GetParam().kind == Button_Kind::Button) {
         Ov_Object default_command = Kept(Ov_Command.Create());
         default_command.Set(Ov_LABEL, "Default").Set(Ov_DEFAULT, true, Ov_SET_MAY_CREATE);
         Shown(window, "", 0, 2).Set(Ov_COMMAND, default_command);
         Shown(window, "Key", 1, 2).Set(Ov_KEY_SELECTED, true);
-    } else if (GetParam().kind == Kind::Menu_Item) {
+    } else if (GetParam().kind == Button_Kind::Menu_Item) {
         Ov_Object checked = Kept(Ov_Command.Create());
         checked.Set(Ov_LABEL, "Checked").Set(Ov_CHECKED_ITEM, true, Ov_SET_MAY_CREATE);
         checked.Set(Ov_ACCELERATOR, "CONTROL_k");
@@ -83,19 +83,19 @@ TEST_P(Button_Pictures, ShowTheReviewedPicture)
 
 INSTANTIATE_TEST_SUITE_P(
     EachWidgetAndLook, Button_Pictures,
-    ::testing::Values(Picture_Case{Kind::Button, Ov_MOTIF_LOOK, "button_motif.bmp"},
-                      Picture_Case{Kind::Button, Ov_WINDOWS_LOOK, "button_windows.bmp"},
-                      Picture_Case{Kind::Button, Ov_MACINTOSH_LOOK, "button_macintosh.bmp"},
-                      Picture_Case{Kind::Checkbox, Ov_MOTIF_LOOK, "checkbox_motif.bmp"},
-                      Picture_Case{Kind::Checkbox, Ov_WINDOWS_LOOK, "checkbox_windows.bmp"},
-                      Picture_Case{Kind::Checkbox, Ov_MACINTOSH_LOOK, "checkbox_macintosh.bmp"},
-                      Picture_Case{Kind::Radio_Button, Ov_MOTIF_LOOK, "radio_button_motif.bmp"},
-                      Picture_Case{Kind::Radio_Button, Ov_WINDOWS_LOOK, "radio_button_windows.bmp"},
-                      Picture_Case{Kind::Radio_Button, Ov_MACINTOSH_LOOK, "radio_button_macintosh.bmp"},
-                      Picture_Case{Kind::Menu_Item, Ov_MOTIF_LOOK, "menu_item_motif.bmp"},
-                      Picture_Case{Kind::Menu_Item, Ov_WINDOWS_LOOK, "menu_item_windows.bmp"},
-                      Picture_Case{Kind::Menu_Item, Ov_MACINTOSH_LOOK, "menu_item_macintosh.bmp"}),
-    [](const ::testing::TestParamInfo<Picture_Case>& info) {
+    ::testing::Values(Button_Picture_Case{Button_Kind::Button, Ov_MOTIF_LOOK, "button_motif.bmp"},
+                      Button_Picture_Case{Button_Kind::Button, Ov_WINDOWS_LOOK, "button_windows.bmp"},
+                      Button_Picture_Case{Button_Kind::Button, Ov_MACINTOSH_LOOK, "button_macintosh.bmp"},
+                      Button_Picture_Case{Button_Kind::Checkbox, Ov_MOTIF_LOOK, "checkbox_motif.bmp"},
+                      Button_Picture_Case{Button_Kind::Checkbox, Ov_WINDOWS_LOOK, "checkbox_windows.bmp"},
+                      Button_Picture_Case{Button_Kind::Checkbox, Ov_MACINTOSH_LOOK, "checkbox_macintosh.bmp"},
+                      Button_Picture_Case{Button_Kind::Radio_Button, Ov_MOTIF_LOOK, "radio_button_motif.bmp"},
+                      Button_Picture_Case{Button_Kind::Radio_Button, Ov_WINDOWS_LOOK, "radio_button_windows.bmp"},
+                      Button_Picture_Case{Button_Kind::Radio_Button, Ov_MACINTOSH_LOOK, "radio_button_macintosh.bmp"},
+                      Button_Picture_Case{Button_Kind::Menu_Item, Ov_MOTIF_LOOK, "menu_item_motif.bmp"},
+                      Button_Picture_Case{Button_Kind::Menu_Item, Ov_WINDOWS_LOOK, "menu_item_windows.bmp"},
+                      Button_Picture_Case{Button_Kind::Menu_Item, Ov_MACINTOSH_LOOK, "menu_item_macintosh.bmp"}),
+    [](const ::testing::TestParamInfo<Button_Picture_Case>& info) {
         std::string name = info.param.picture;
         return name.substr(0, name.size() - 4);
     });

@@ -319,15 +319,15 @@ TEST_F(Dialogs, AReusedTextDialogGivesTheTextTypedInIt)
 
 // [SECTION] Pictures
 
-enum class Kind { Alert, Text_Input, Choice };
+enum class Dialog_Kind { Alert, Text_Input, Choice };
 
-struct Picture_Case {
-    Kind kind;
+struct Dialog_Picture_Case {
+    Dialog_Kind kind;
     Ov_Widget_Look look;
     const char* picture;
 };
 
-class Dialog_Pictures : public Dialogs, public ::testing::WithParamInterface<Picture_Case> {};
+class Dialog_Pictures : public Dialogs, public ::testing::WithParamInterface<Dialog_Picture_Case> {};
 
 TEST_P(Dialog_Pictures, ShowTheReviewedPicture)
 {
@@ -341,13 +341,13 @@ TEST_P(Dialog_Pictures, ShowTheReviewedPicture)
     });
     Ov_Value_List prompt = Lines({"Something to say", "on two lines"});
     switch (GetParam().kind) {
-    case Kind::Alert:
+    case Dialog_Kind::Alert:
         Ov_Run_Alert_Dialog(prompt, -10000, -10000, true);
         break;
-    case Kind::Text_Input:
+    case Dialog_Kind::Text_Input:
         Ov_Run_Text_Input_Dialog(prompt, Ov_String("some text"), -10000, -10000, true);
         break;
-    case Kind::Choice:
+    case Dialog_Kind::Choice:
         Ov_Run_Choice_Dialog(prompt, -10000, -10000, true);
         break;
     }
@@ -357,16 +357,16 @@ TEST_P(Dialog_Pictures, ShowTheReviewedPicture)
 
 INSTANTIATE_TEST_SUITE_P(
     EachDialogAndLook, Dialog_Pictures,
-    ::testing::Values(Picture_Case{Kind::Alert, Ov_MOTIF_LOOK, "alert_motif.bmp"},
-                      Picture_Case{Kind::Alert, Ov_WINDOWS_LOOK, "alert_windows.bmp"},
-                      Picture_Case{Kind::Alert, Ov_MACINTOSH_LOOK, "alert_macintosh.bmp"},
-                      Picture_Case{Kind::Text_Input, Ov_MOTIF_LOOK, "text_input_dialog_motif.bmp"},
-                      Picture_Case{Kind::Text_Input, Ov_WINDOWS_LOOK, "text_input_dialog_windows.bmp"},
-                      Picture_Case{Kind::Text_Input, Ov_MACINTOSH_LOOK, "text_input_dialog_macintosh.bmp"},
-                      Picture_Case{Kind::Choice, Ov_MOTIF_LOOK, "choice_dialog_motif.bmp"},
-                      Picture_Case{Kind::Choice, Ov_WINDOWS_LOOK, "choice_dialog_windows.bmp"},
-                      Picture_Case{Kind::Choice, Ov_MACINTOSH_LOOK, "choice_dialog_macintosh.bmp"}),
-    [](const ::testing::TestParamInfo<Picture_Case>& info) {
+    ::testing::Values(Dialog_Picture_Case{Dialog_Kind::Alert, Ov_MOTIF_LOOK, "alert_motif.bmp"},
+                      Dialog_Picture_Case{Dialog_Kind::Alert, Ov_WINDOWS_LOOK, "alert_windows.bmp"},
+                      Dialog_Picture_Case{Dialog_Kind::Alert, Ov_MACINTOSH_LOOK, "alert_macintosh.bmp"},
+                      Dialog_Picture_Case{Dialog_Kind::Text_Input, Ov_MOTIF_LOOK, "text_input_dialog_motif.bmp"},
+                      Dialog_Picture_Case{Dialog_Kind::Text_Input, Ov_WINDOWS_LOOK, "text_input_dialog_windows.bmp"},
+                      Dialog_Picture_Case{Dialog_Kind::Text_Input, Ov_MACINTOSH_LOOK, "text_input_dialog_macintosh.bmp"},
+                      Dialog_Picture_Case{Dialog_Kind::Choice, Ov_MOTIF_LOOK, "choice_dialog_motif.bmp"},
+                      Dialog_Picture_Case{Dialog_Kind::Choice, Ov_WINDOWS_LOOK, "choice_dialog_windows.bmp"},
+                      Dialog_Picture_Case{Dialog_Kind::Choice, Ov_MACINTOSH_LOOK, "choice_dialog_macintosh.bmp"}),
+    [](const ::testing::TestParamInfo<Dialog_Picture_Case>& info) {
         std::string name = info.param.picture;
         return name.substr(0, name.size() - 4);
     });

@@ -21,23 +21,23 @@ using namespace widget_test;
 
 namespace {
 
-std::vector<std::pair<std::string, Ov_Value>> runs;
+std::vector<std::pair<std::string, Ov_Value>> option_runs;
 
-void Record_Run(Ov_Object command)
+void Record_Option_Run(Ov_Object command)
 {
-    runs.emplace_back(command.Get_Name() ? command.Get_Name() : "", command.Get(Ov_VALUE));
+    option_runs.emplace_back(command.Get_Name() ? command.Get_Name() : "", command.Get(Ov_VALUE));
 }
-Ov_Object_Method::Wrapper record_run_wrapper(Record_Run, "option_test_record_run");
-const Ov_Object_Method record_run(&record_run_wrapper, Record_Run);
+Ov_Object_Method::Wrapper record_option_run_wrapper(Record_Option_Run, "option_test_record_run");
+const Ov_Object_Method record_option_run(&record_option_run_wrapper, Record_Option_Run);
 
 class Option_Buttons : public Panel_Test {
 protected:
     Option_Buttons()
     {
-        runs.clear();
+        option_runs.clear();
         button = Kept(Option_Button.Create("sizes"));
         button.Set(Ov_LEFT, 40).Set(Ov_TOP, 30).Set(Ov_ITEMS, List_Of({"Small", "Medium", "Large"}));
-        button.Get_Object(Ov_COMMAND).Set(Ov_DO_METHOD, Ov_Value(record_run));
+        button.Get_Object(Ov_COMMAND).Set(Ov_DO_METHOD, Ov_Value(record_option_run));
         window.Add_Part(button);
         Settle();
     }
@@ -84,8 +84,8 @@ TEST_F(Option_Buttons, ShowTheFirstChoiceOpenOverTheButtonAndRecordOnlyTheChoice
     EXPECT_EQ(button.Get(Ov_VALUE), Ov_Value("Large"));
     EXPECT_EQ(Label(button), "Large");
     // The button's command ran once with the choice, and that is what was recorded.
-    ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].second, Ov_Value("Large"));
+    ASSERT_EQ(option_runs.size(), 1u);
+    EXPECT_EQ(option_runs[0].second, Ov_Value("Large"));
     ASSERT_EQ(History().size(), 1u);
     EXPECT_EQ(History()[0].Get_Object(SOURCE_OF_COPY), button.Get_Object(Ov_COMMAND));
 
@@ -107,7 +107,7 @@ TEST_F(Option_Buttons, AValueSetByTheProgramSelectsAndShowsItsItem)
     Release_At(On_Screen(window, 300, 240));
     EXPECT_FALSE(Shown(Pop_Up(button)));
     EXPECT_EQ(button.Get(Ov_VALUE), Ov_Value("Medium"));
-    EXPECT_TRUE(runs.empty());
+    EXPECT_TRUE(option_runs.empty());
     EXPECT_TRUE(History().empty());
 }
 
@@ -178,7 +178,7 @@ TEST_F(Option_Buttons, APopUpMenuInteractorOpensItsMenuAtTheMouse)
 {
     Ov_Object interactor = Kept(Ov_Pop_Up_Menu_Interactor.Create("menu_at_mouse"));
     Ov_Object copy = Command("Copy");
-    copy.Set(Ov_DO_METHOD, Ov_Value(record_run));
+    copy.Set(Ov_DO_METHOD, Ov_Value(record_option_run));
     interactor.Set(Ov_ITEMS, List_Of({"Cut", Value_Of(copy)}));
     window.Add_Part(interactor);
     Settle();
@@ -192,7 +192,7 @@ TEST_F(Option_Buttons, APopUpMenuInteractorOpensItsMenuAtTheMouse)
     Move_To(Middle_Of(copy_item));
     Release_At(Middle_Of(copy_item));
     EXPECT_FALSE(Shown(pop_up));
-    EXPECT_EQ(runs, (std::vector<std::pair<std::string, Ov_Value>>{{"Copy", Ov_Value("Copy")}}));
+    EXPECT_EQ(option_runs, (std::vector<std::pair<std::string, Ov_Value>>{{"Copy", Ov_Value("Copy")}}));
     EXPECT_EQ(interactor.Get(Ov_VALUE), Ov_Value("Copy"));
     EXPECT_EQ(Ov_Inter_Get_State(interactor), Ov_INTER_WAITING);
 }
@@ -201,12 +201,12 @@ TEST_F(Option_Buttons, APopUpMenuInteractorOpensItsMenuAtTheMouse)
 
 namespace {
 
-struct Picture_Case {
+struct Option_Button_Picture_Case {
     Ov_Widget_Look look;
     const char* picture;
 };
 
-class Option_Button_Pictures : public Option_Buttons, public ::testing::WithParamInterface<Picture_Case> {};
+class Option_Button_Pictures : public Option_Buttons, public ::testing::WithParamInterface<Option_Button_Picture_Case> {};
 
 // An option button showing its choice beside an inactive one.
 TEST_P(Option_Button_Pictures, ShowTheReviewedPicture)
@@ -225,10 +225,10 @@ TEST_P(Option_Button_Pictures, ShowTheReviewedPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLook, Option_Button_Pictures,
-                         ::testing::Values(Picture_Case{Ov_MOTIF_LOOK, "option_button_motif.bmp"},
-                                           Picture_Case{Ov_WINDOWS_LOOK, "option_button_windows.bmp"},
-                                           Picture_Case{Ov_MACINTOSH_LOOK, "option_button_macintosh.bmp"}),
-                         [](const ::testing::TestParamInfo<Picture_Case>& info) {
+                         ::testing::Values(Option_Button_Picture_Case{Ov_MOTIF_LOOK, "option_button_motif.bmp"},
+                                           Option_Button_Picture_Case{Ov_WINDOWS_LOOK, "option_button_windows.bmp"},
+                                           Option_Button_Picture_Case{Ov_MACINTOSH_LOOK, "option_button_macintosh.bmp"}),
+                         [](const ::testing::TestParamInfo<Option_Button_Picture_Case>& info) {
                              std::string name = info.param.picture;
                              return name.substr(0, name.size() - 4);
                          });

@@ -13,15 +13,15 @@ using namespace widget_test;
 
 namespace {
 
-enum class Kind { Button_Panel, Radio_Button_Panel, Checkbox_Panel, Menu };
+enum class Panel_Kind { Button_Panel, Radio_Button_Panel, Checkbox_Panel, Menu };
 
-struct Picture_Case {
-    Kind kind;
+struct Panel_Picture_Case {
+    Panel_Kind kind;
     Ov_Widget_Look look;
     const char* picture;
 };
 
-class Panel_Pictures : public Panel_Test, public ::testing::WithParamInterface<Picture_Case> {
+class Panel_Pictures : public Panel_Test, public ::testing::WithParamInterface<Panel_Picture_Case> {
 protected:
     static constexpr int Width = 160;
     static constexpr int Height = 120;
@@ -38,21 +38,21 @@ protected:
     {
         Ov_Object panel;
         switch (GetParam().kind) {
-        case Kind::Button_Panel:
+        case Panel_Kind::Button_Panel:
             panel = Button_Panel.Create("button_panel");
             panel.Set(Ov_ITEMS, List_Of({"Red", "Green", "Blue"})).Set(Ov_VALUE, "Green");
             panel.Set(Ov_FINAL_FEEDBACK_WANTED, true);
             break;
-        case Kind::Radio_Button_Panel:
+        case Panel_Kind::Radio_Button_Panel:
             panel = Radio_Button_Panel.Create("radio_panel");
             panel.Set(Ov_ITEMS, List_Of({"Small", "Medium", "Large"})).Set(Ov_VALUE, "Medium");
             break;
-        case Kind::Checkbox_Panel:
+        case Panel_Kind::Checkbox_Panel:
             panel = Checkbox_Panel.Create("checkbox_panel");
             panel.Set(Ov_ITEMS, List_Of({"Bold", "Italic", Value_Of(Inactive("Shadow"))}));
             panel.Set(Ov_VALUE, List_Of({"Bold", "Shadow"}));
             break;
-        case Kind::Menu: {
+        case Panel_Kind::Menu: {
             panel = Menu.Create("menu");
             Ov_Object open = Command("Open");
             open.Set(Ov_ACCELERATOR, "CONTROL_o");
@@ -65,7 +65,7 @@ protected:
         }
         panel.Set(Ov_LEFT, 10).Set(Ov_TOP, 10);
         window.Add_Part(panel);
-        if (GetParam().kind == Kind::Menu) {
+        if (GetParam().kind == Panel_Kind::Menu) {
             Settle();
             Item(panel, 0).Set(Ov_INTERIM_SELECTED, true);
         }
@@ -85,19 +85,19 @@ TEST_P(Panel_Pictures, ShowTheReviewedPicture)
 
 INSTANTIATE_TEST_SUITE_P(
     EachPanelAndLook, Panel_Pictures,
-    ::testing::Values(Picture_Case{Kind::Button_Panel, Ov_MOTIF_LOOK, "button_panel_motif.bmp"},
-                      Picture_Case{Kind::Button_Panel, Ov_WINDOWS_LOOK, "button_panel_windows.bmp"},
-                      Picture_Case{Kind::Button_Panel, Ov_MACINTOSH_LOOK, "button_panel_macintosh.bmp"},
-                      Picture_Case{Kind::Radio_Button_Panel, Ov_MOTIF_LOOK, "radio_button_panel_motif.bmp"},
-                      Picture_Case{Kind::Radio_Button_Panel, Ov_WINDOWS_LOOK, "radio_button_panel_windows.bmp"},
-                      Picture_Case{Kind::Radio_Button_Panel, Ov_MACINTOSH_LOOK, "radio_button_panel_macintosh.bmp"},
-                      Picture_Case{Kind::Checkbox_Panel, Ov_MOTIF_LOOK, "checkbox_panel_motif.bmp"},
-                      Picture_Case{Kind::Checkbox_Panel, Ov_WINDOWS_LOOK, "checkbox_panel_windows.bmp"},
-                      Picture_Case{Kind::Checkbox_Panel, Ov_MACINTOSH_LOOK, "checkbox_panel_macintosh.bmp"},
-                      Picture_Case{Kind::Menu, Ov_MOTIF_LOOK, "menu_motif.bmp"},
-                      Picture_Case{Kind::Menu, Ov_WINDOWS_LOOK, "menu_windows.bmp"},
-                      Picture_Case{Kind::Menu, Ov_MACINTOSH_LOOK, "menu_macintosh.bmp"}),
-    [](const ::testing::TestParamInfo<Picture_Case>& info) {
+    ::testing::Values(Panel_Picture_Case{Panel_Kind::Button_Panel, Ov_MOTIF_LOOK, "button_panel_motif.bmp"},
+                      Panel_Picture_Case{Panel_Kind::Button_Panel, Ov_WINDOWS_LOOK, "button_panel_windows.bmp"},
+                      Panel_Picture_Case{Panel_Kind::Button_Panel, Ov_MACINTOSH_LOOK, "button_panel_macintosh.bmp"},
+                      Panel_Picture_Case{Panel_Kind::Radio_Button_Panel, Ov_MOTIF_LOOK, "radio_button_panel_motif.bmp"},
+                      Panel_Picture_Case{Panel_Kind::Radio_Button_Panel, Ov_WINDOWS_LOOK, "radio_button_panel_windows.bmp"},
+                      Panel_Picture_Case{Panel_Kind::Radio_Button_Panel, Ov_MACINTOSH_LOOK, "radio_button_panel_macintosh.bmp"},
+                      Panel_Picture_Case{Panel_Kind::Checkbox_Panel, Ov_MOTIF_LOOK, "checkbox_panel_motif.bmp"},
+                      Panel_Picture_Case{Panel_Kind::Checkbox_Panel, Ov_WINDOWS_LOOK, "checkbox_panel_windows.bmp"},
+                      Panel_Picture_Case{Panel_Kind::Checkbox_Panel, Ov_MACINTOSH_LOOK, "checkbox_panel_macintosh.bmp"},
+                      Panel_Picture_Case{Panel_Kind::Menu, Ov_MOTIF_LOOK, "menu_motif.bmp"},
+                      Panel_Picture_Case{Panel_Kind::Menu, Ov_WINDOWS_LOOK, "menu_windows.bmp"},
+                      Panel_Picture_Case{Panel_Kind::Menu, Ov_MACINTOSH_LOOK, "menu_macintosh.bmp"}),
+    [](const ::testing::TestParamInfo<Panel_Picture_Case>& info) {
         std::string name = info.param.picture;
         return name.substr(0, name.size() - 4);
     });

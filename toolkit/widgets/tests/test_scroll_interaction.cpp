@@ -15,10 +15,10 @@ using namespace widget_test;
 namespace {
 
 // The values the bar's command is told of, one per DO of an intermediate or final step.
-std::vector<int> reported;
+std::vector<int> scroll_reports;
 void Report_Bar_Value(Ov_Object command)
 {
-    reported.push_back(int(command.Get_Owner().Get(Ov_VALUE)));
+    scroll_reports.push_back(int(command.Get_Owner().Get(Ov_VALUE)));
 }
 Ov_Object_Method::Wrapper report_wrapper(Report_Bar_Value, "test_report_bar_value");
 
@@ -26,7 +26,7 @@ class Scroll_Interaction : public Scroll_Test {
 protected:
     Scroll_Interaction()
     {
-        reported.clear();
+        scroll_reports.clear();
         bar = Kept(Placed(Vertical_Scroll_Bar, Ov_WINDOWS_LOOK, 20, 20));
     }
 
@@ -141,7 +141,7 @@ TEST_F(Scroll_Interaction, DraggingTheIndicatorReportsEveryValueAndRecordsOneCha
     // press reports its place as found (83 maps back to 49), the release's last step and
     // the final DO the last value again.
     EXPECT_EQ(Value(), 79);
-    EXPECT_EQ(reported, (std::vector<int>{49, 57, 64, 79, 79, 79}));
+    EXPECT_EQ(scroll_reports, (std::vector<int>{49, 57, 64, 79, 79, 79}));
     EXPECT_EQ(Int(bar.Get_Object(Ov_SCROLL_INDICATOR), Ov_TOP), 122);
     ASSERT_EQ(History().size(), 1u);
     Undo();

@@ -14,12 +14,12 @@ using namespace widget_test;
 
 namespace {
 
-struct Picture_Case {
+struct Scroll_Picture_Case {
     Ov_Widget_Look look;
     const char* picture;
 };
 
-class Scroll_Pictures : public Scroll_Test, public ::testing::WithParamInterface<Picture_Case> {
+class Scroll_Pictures : public Scroll_Test, public ::testing::WithParamInterface<Scroll_Picture_Case> {
 protected:
     static constexpr int Width = 320;
     static constexpr int Height = 230;
@@ -73,10 +73,10 @@ TEST_P(Scroll_Pictures, ShowTheReviewedPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLook, Scroll_Pictures,
-                         ::testing::Values(Picture_Case{Ov_MOTIF_LOOK, "scroll_widgets_motif.bmp"},
-                                           Picture_Case{Ov_WINDOWS_LOOK, "scroll_widgets_windows.bmp"},
-                                           Picture_Case{Ov_MACINTOSH_LOOK, "scroll_widgets_macintosh.bmp"}),
-                         [](const ::testing::TestParamInfo<Picture_Case>& info) {
+                         ::testing::Values(Scroll_Picture_Case{Ov_MOTIF_LOOK, "scroll_widgets_motif.bmp"},
+                                           Scroll_Picture_Case{Ov_WINDOWS_LOOK, "scroll_widgets_windows.bmp"},
+                                           Scroll_Picture_Case{Ov_MACINTOSH_LOOK, "scroll_widgets_macintosh.bmp"}),
+                         [](const ::testing::TestParamInfo<Scroll_Picture_Case>& info) {
                              std::string name = info.param.picture;
                              return name.substr(0, name.size() - 4);
                          });

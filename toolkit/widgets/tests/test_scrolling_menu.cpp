@@ -152,23 +152,23 @@ TEST_F(Scrolling_Menus, OneChoiceModes)
     EXPECT_FALSE(menu.Get(Ov_VALUE).Is_Valid());
 }
 
-std::vector<Ov_Value> runs;
-void Record_Run(Ov_Object command)
+std::vector<Ov_Value> menu_runs;
+void Record_Menu_Run(Ov_Object command)
 {
-    runs.push_back(command.Get(Ov_VALUE));
+    menu_runs.push_back(command.Get(Ov_VALUE));
 }
-Ov_Object_Method::Wrapper record_run_wrapper(Record_Run, "scrolling_menu_test_record_run");
-const Ov_Object_Method record_run(&record_run_wrapper, Record_Run);
+Ov_Object_Method::Wrapper record_menu_run_wrapper(Record_Menu_Run, "scrolling_menu_test_record_run");
+const Ov_Object_Method record_menu_run(&record_menu_run_wrapper, Record_Menu_Run);
 
 TEST_F(Scrolling_Menus, AChoiceRunsTheCommandWithTheWholeValueAndUndoPutsItBack)
 {
-    runs.clear();
-    menu.Get_Object(Ov_COMMAND).Set(Ov_DO_METHOD, Ov_Value(record_run));
+    menu_runs.clear();
+    menu.Get_Object(Ov_COMMAND).Set(Ov_DO_METHOD, Ov_Value(record_menu_run));
     Click(Letter('a'));
     Drag('c', {'d'});
     Release_At(Middle_Of(Letter('d')));
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(Values_In(runs[1]), (std::vector<Ov_Value>{Ov_Value("c"), Ov_Value("d")}));
+    ASSERT_EQ(menu_runs.size(), 2u);
+    EXPECT_EQ(Values_In(menu_runs[1]), (std::vector<Ov_Value>{Ov_Value("c"), Ov_Value("d")}));
     ASSERT_EQ(History().size(), 2u);
     Undo();
     EXPECT_EQ(Value_Letters(), "a");
@@ -211,12 +211,12 @@ TEST_F(Scrolling_Menus, ScrollingAddsNothingToTheHistory)
     EXPECT_TRUE(History().empty());
 }
 
-struct Picture_Case {
+struct Scrolling_Menu_Picture_Case {
     Ov_Widget_Look look;
     const char* picture;
 };
 
-class Scrolling_Menu_Pictures : public Scrolling_Menus, public ::testing::WithParamInterface<Picture_Case> {};
+class Scrolling_Menu_Pictures : public Scrolling_Menus, public ::testing::WithParamInterface<Scrolling_Menu_Picture_Case> {};
 
 TEST_P(Scrolling_Menu_Pictures, ShowTheReviewedPicture)
 {
@@ -231,10 +231,10 @@ TEST_P(Scrolling_Menu_Pictures, ShowTheReviewedPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLook, Scrolling_Menu_Pictures,
-                         ::testing::Values(Picture_Case{Ov_MOTIF_LOOK, "scrolling_menu_motif.bmp"},
-                                           Picture_Case{Ov_WINDOWS_LOOK, "scrolling_menu_windows.bmp"},
-                                           Picture_Case{Ov_MACINTOSH_LOOK, "scrolling_menu_macintosh.bmp"}),
-                         [](const ::testing::TestParamInfo<Picture_Case>& info) {
+                         ::testing::Values(Scrolling_Menu_Picture_Case{Ov_MOTIF_LOOK, "scrolling_menu_motif.bmp"},
+                                           Scrolling_Menu_Picture_Case{Ov_WINDOWS_LOOK, "scrolling_menu_windows.bmp"},
+                                           Scrolling_Menu_Picture_Case{Ov_MACINTOSH_LOOK, "scrolling_menu_macintosh.bmp"}),
+                         [](const ::testing::TestParamInfo<Scrolling_Menu_Picture_Case>& info) {
                              std::string name = info.param.picture;
                              return name.substr(0, name.size() - 4);
                          });

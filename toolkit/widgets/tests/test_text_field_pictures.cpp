@@ -12,12 +12,12 @@ using namespace widget_test;
 
 namespace {
 
-struct Picture_Case {
+struct Text_Field_Picture_Case {
     Ov_Widget_Look look;
     const char* picture;
 };
 
-class Text_Field_Pictures : public Text_Field_Test, public ::testing::WithParamInterface<Picture_Case> {
+class Text_Field_Pictures : public Text_Field_Test, public ::testing::WithParamInterface<Text_Field_Picture_Case> {
 protected:
     static constexpr int Width = 220;
     static constexpr int Height = 190;
@@ -51,10 +51,10 @@ TEST_P(Text_Field_Pictures, ShowTheReviewedPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLook, Text_Field_Pictures,
-                         ::testing::Values(Picture_Case{Ov_MOTIF_LOOK, "text_fields_motif.bmp"},
-                                           Picture_Case{Ov_WINDOWS_LOOK, "text_fields_windows.bmp"},
-                                           Picture_Case{Ov_MACINTOSH_LOOK, "text_fields_macintosh.bmp"}),
-                         [](const ::testing::TestParamInfo<Picture_Case>& info) {
+                         ::testing::Values(Text_Field_Picture_Case{Ov_MOTIF_LOOK, "text_fields_motif.bmp"},
+                                           Text_Field_Picture_Case{Ov_WINDOWS_LOOK, "text_fields_windows.bmp"},
+                                           Text_Field_Picture_Case{Ov_MACINTOSH_LOOK, "text_fields_macintosh.bmp"}),
+                         [](const ::testing::TestParamInfo<Text_Field_Picture_Case>& info) {
                              std::string name = info.param.picture;
                              return name.substr(0, name.size() - 4);
                          });

@@ -4,12 +4,12 @@
 // truth-value lists, example lists and the printed form of anything printable.
 
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Ov_Test_Support.h"
+#include "Printed.h"
 #include "behaviour_data/Example.h"
 #include "behaviour_data/Examples.h"
 #include "objects/Ov_Value_List.h"
@@ -17,13 +17,7 @@
 
 namespace behaviour_test {
 
-// The printed form.
-inline std::string Printed(const auto& printable)
-{
-    std::ostringstream stream;
-    stream << printable;
-    return stream.str();
-}
+using ov_test::Printed;
 
 // A list of the values.
 inline Ov_Value_List List_Of(std::initializer_list<Ov_Value> items)

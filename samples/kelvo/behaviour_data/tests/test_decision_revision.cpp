@@ -23,12 +23,12 @@ using namespace description_test;
 int computations = 0;
 
 // VALUE computed, counting the computation.
-Ov_Value counted_compute(Ov_Object& description, Evaluation_Environment& environment)
+Ov_Value revision_counted_compute(Ov_Object& description, Evaluation_Environment& environment)
 {
     ++computations;
     return evaluate_description(environment, description.Get(Ov_VALUE));
 }
-Compute_Method::Wrapper counted_compute_wrapper(counted_compute, "test counted compute");
+Compute_Method::Wrapper revision_counted_compute_wrapper(revision_counted_compute, "test counted compute");
 
 // The VALUE of the object under test; no value when it has none.
 Ov_Value target_value_compute(Ov_Object&, Evaluation_Environment& environment)
@@ -62,7 +62,7 @@ public:
     Ov_Object Counted(const Ov_Value& value)
     {
         Ov_Object predicate = Standing_For(value);
-        predicate.Set(COMPUTE_METHOD, Ov_Value(&counted_compute_wrapper));
+        predicate.Set(COMPUTE_METHOD, Ov_Value(&revision_counted_compute_wrapper));
         return predicate;
     }
     // A test of the object under test: its VALUE.

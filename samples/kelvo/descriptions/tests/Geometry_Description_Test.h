@@ -15,6 +15,7 @@
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Context_Slot_Access.h"
+#include "behaviour_data/tests/Behaviour_Test.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Frame.h"
@@ -41,13 +42,7 @@ inline Ov_Value Value_Of(const Ov_Value_List& list)
 }
 
 // A value holding a new list of the values.
-inline Ov_Value List_Value(std::initializer_list<Ov_Value> items)
-{
-    Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : items)
-        list.Add(item);
-    return Value_Of(list);
-}
+using behaviour_test::List_Value;
 
 inline Ov_Value Value_Of(const Ov_Inter_Location& location)
 {

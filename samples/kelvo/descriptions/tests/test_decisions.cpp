@@ -20,7 +20,7 @@ namespace {
 using namespace description_test;
 
 // What the test methods were asked, in order.
-std::vector<std::string> asked;
+std::vector<std::string> decision_asks;
 
 std::string Name(const Ov_Object& object)
 {
@@ -30,7 +30,7 @@ std::string Name(const Ov_Object& object)
 // Computes VALUE, noting the description.
 Ov_Value noted_compute(Ov_Object& description, Evaluation_Environment& environment)
 {
-    asked.push_back("compute " + Name(description));
+    decision_asks.push_back("compute " + Name(description));
     return evaluate_description(environment, description.Get(Ov_VALUE));
 }
 Compute_Method::Wrapper noted_compute_wrapper(noted_compute, "test noted compute");
@@ -38,14 +38,14 @@ Compute_Method::Wrapper noted_compute_wrapper(noted_compute, "test noted compute
 // Forbidden when its VALUE says so (a bool), noting the description.
 bool noted_forbidden(Ov_Object& description, Context&)
 {
-    asked.push_back("forbidden " + Name(description));
+    decision_asks.push_back("forbidden " + Name(description));
     return description.Get(Ov_VALUE) == true;
 }
 Forbidden_Test_Method::Wrapper noted_forbidden_wrapper(noted_forbidden, "test noted forbidden");
 
 bool noted_forbid(Context&, Ov_Object& description)
 {
-    asked.push_back("forbid " + Name(description));
+    decision_asks.push_back("forbid " + Name(description));
     return description.Get(Ov_VALUE) == true;
 }
 Forbid_Method::Wrapper noted_forbid_wrapper(noted_forbid, "test noted forbid");
@@ -53,21 +53,21 @@ Forbid_Method::Wrapper noted_forbid_wrapper(noted_forbid, "test noted forbid");
 // Notes the branch numbers of the Context it searches in.
 void noted_difference(Ov_Value_List&, Context& context, Ov_Object& description, Ov_Value&)
 {
-    asked.push_back("difference " + Name(description) + " (" + std::to_string(context.Branch()) + ", " +
+    decision_asks.push_back("difference " + Name(description) + " (" + std::to_string(context.Branch()) + ", " +
                     std::to_string(context.New_Branch()) + ")");
 }
 Difference_Method::Wrapper noted_difference_wrapper(noted_difference, "test noted difference");
 
 // Matches the candidate named in its VALUE.
-bool named_match(Ov_Object& description, Ov_Object& candidate, Context&)
+bool decision_named_match(Ov_Object& description, Ov_Object& candidate, Context&)
 {
     return description.Get(Ov_VALUE) == Description_Test::Value_Of(candidate);
 }
-Matching_Method::Wrapper named_match_wrapper(named_match, "test named match");
+Matching_Method::Wrapper decision_named_match_wrapper(decision_named_match, "test named match");
 
 class Decision_Test : public Description_Test {
 public:
-    Decision_Test() { asked.clear(); }
+    Decision_Test() { decision_asks.clear(); }
 
     // A description that stands for the value and notes what it is asked.
     Ov_Object Noted(const char* name, const Ov_Value& value)
@@ -106,7 +106,7 @@ TEST_F(Decision_Test, ATreeThatIsABranchNumberPicksItWithoutComputingAPredicate)
                                   {Value_Of(Noted("p0", true))});
     decision.Set(DECISION_TREE, 1);
     EXPECT_EQ(Computed(decision), 11);
-    EXPECT_EQ(asked, std::vector<std::string>{"compute a1"});
+    EXPECT_EQ(decision_asks, std::vector<std::string>{"compute a1"});
     EXPECT_EQ(decision.Get(BRANCH), 1);
     EXPECT_TRUE(Ov_Value_List(decision.Get(ACTIVE_PREDS)).Empty());
 }
@@ -121,12 +121,12 @@ TEST_F(Decision_Test, OnlyThePredicatesTheTreeTestsAreComputed)
     EXPECT_EQ(Slot_Text(decision, ACTIVE_PREDS), "LIST(3) [0, 0, 1]");
 
     EXPECT_EQ(Computed(decision), 11);
-    EXPECT_EQ(asked, (std::vector<std::string>{"compute p2", "compute a1"}));
+    EXPECT_EQ(decision_asks, (std::vector<std::string>{"compute p2", "compute a1"}));
     EXPECT_EQ(decision.Get(BRANCH), 1);
-    asked.clear();
+    decision_asks.clear();
     p2.Set(Ov_VALUE, false);
     EXPECT_EQ(Computed(decision), 10);
-    EXPECT_EQ(asked, (std::vector<std::string>{"compute p2", "compute a0"}));
+    EXPECT_EQ(decision_asks, (std::vector<std::string>{"compute p2", "compute a0"}));
     EXPECT_EQ(decision.Get(BRANCH), 0);
 
     // New examples make a new tree.
@@ -208,17 +208,17 @@ TEST_F(Decision_Test, ForbiddenStopsAtTheFirstForbiddenPredicateAndForbidAsksEve
                                   {Value_Of(Noted("p0", false)), Value_Of(Noted("p1", true)),
                                    Value_Of(Noted("p2", false))});
     EXPECT_TRUE(context.Is_Description_Forbidden(Value_Of(decision)));
-    EXPECT_EQ(asked, (std::vector<std::string>{"forbidden p0", "forbidden p1"}));
+    EXPECT_EQ(decision_asks, (std::vector<std::string>{"forbidden p0", "forbidden p1"}));
 
-    asked.clear();
+    decision_asks.clear();
     EXPECT_TRUE(context.Forbid_By_Description(Value_Of(decision)));
-    EXPECT_EQ(asked, (std::vector<std::string>{"forbid a0", "forbid a1", "forbid p0", "forbid p1", "forbid p2"}));
+    EXPECT_EQ(decision_asks, (std::vector<std::string>{"forbid a0", "forbid a1", "forbid p0", "forbid p1", "forbid p2"}));
 
     Ov_Object harmless = Decision({Value_Of(Noted("b0", false))}, {Value_Of(Noted("q0", false))});
-    asked.clear();
+    decision_asks.clear();
     EXPECT_FALSE(context.Is_Description_Forbidden(Value_Of(harmless)));
     EXPECT_FALSE(context.Forbid_By_Description(Value_Of(harmless)));
-    EXPECT_EQ(asked, (std::vector<std::string>{"forbidden q0", "forbidden b0", "forbid b0", "forbid q0"}));
+    EXPECT_EQ(decision_asks, (std::vector<std::string>{"forbidden q0", "forbidden b0", "forbid b0", "forbid q0"}));
 }
 
 TEST_F(Decision_Test, ADecisionMatchesItselfItsAlternativesAndWhatTheyMatch)
@@ -226,7 +226,7 @@ TEST_F(Decision_Test, ADecisionMatchesItselfItsAlternativesAndWhatTheyMatch)
     Ov_Object plain = Named("plain");
     Ov_Object wanted = Named("wanted");
     Ov_Object matcher = Standing_For(Value_Of(wanted));
-    matcher.Set(MATCHING_METHOD, Ov_Value(&named_match_wrapper));
+    matcher.Set(MATCHING_METHOD, Ov_Value(&decision_named_match_wrapper));
     Ov_Object decision = Decision({Value_Of(plain), Value_Of(matcher)}, {});
     Matching_Method matches = decision.Get(MATCHING_METHOD);
     Ov_Object other = Named("other");
@@ -266,9 +266,9 @@ TEST_F(Decision_Test, AlternativesOfTheSameMetricSizeAreSearchedFromTheLast)
                                   {});
     decision.Set(BRANCH_METRIC, List_Value({1, -1, 2})).Set(BRANCH, 0);
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
-    asked.clear();
+    decision_asks.clear();
     context.Call_Difference_Method(records, Value_Of(decision), Ov_Value(5));
-    EXPECT_EQ(asked, (std::vector<std::string>{"compute a2", "compute a1", "compute a0", "difference a1 (1, 0)",
+    EXPECT_EQ(decision_asks, (std::vector<std::string>{"compute a2", "compute a1", "compute a0", "difference a1 (1, 0)",
                                                "difference a0 (0, 0)"}));
     EXPECT_TRUE(records.Empty());
 
@@ -276,10 +276,10 @@ TEST_F(Decision_Test, AlternativesOfTheSameMetricSizeAreSearchedFromTheLast)
     for (auto [metric, branch] : {std::pair{List_Value({1, 1}), 2}, {List_Value({1, 1, 1}), 5},
                                   {List_Value({1, 1, 1, 1, 1}), 1}, {List_Value({1, 1, 1}), -1}}) {
         decision.Set(BRANCH_METRIC, metric).Set(BRANCH, branch);
-        asked.clear();
+        decision_asks.clear();
         context.Call_Difference_Method(records, Value_Of(decision), Ov_Value(5));
         std::vector<std::string> differences;
-        for (const std::string& entry : asked)
+        for (const std::string& entry : decision_asks)
             if (entry.rfind("difference", 0) == 0)
                 differences.push_back(entry);
         if (branch == 1) {

@@ -78,12 +78,12 @@ TEST_F(Frame_Test, PlainValuesStandForThemselvesUncounted)
 }
 
 // What the probing compute method saw, and whether it throws.
-std::vector<std::pair<int, Ov_Slot_Access_Context*>> seen;
+std::vector<std::pair<int, Ov_Slot_Access_Context*>> frame_layers_seen;
 bool throw_out = false;
 
 Ov_Value probe(Ov_Object&, Evaluation_Environment&)
 {
-    seen.emplace_back(Descriptions_In_Progress(), Ov_Current_Context);
+    frame_layers_seen.emplace_back(Descriptions_In_Progress(), Ov_Current_Context);
     if (throw_out)
         throw std::runtime_error("out");
     return 1;
@@ -93,7 +93,7 @@ Compute_Method::Wrapper probe_wrapper(probe, "test probe");
 TEST_F(Frame_Test, ALayerIsCurrentForTheComputationAndTheCountAndContextComeBackOnEveryWayOut)
 {
     ov_test::Scoped_Value<bool> throwing(throw_out, false);
-    seen.clear();
+    frame_layers_seen.clear();
     Ov_Object probed = Made(Description_Command);
     probed.Set(COMPUTE_METHOD, Ov_Value(&probe_wrapper));
     Ov_Slot_Access_Context* before = Ov_Current_Context;
@@ -101,14 +101,14 @@ TEST_F(Frame_Test, ALayerIsCurrentForTheComputationAndTheCountAndContextComeBack
 
     EXPECT_EQ(evaluate_description_in_context(layer, environment, Value_Of(probed)), 1);
     EXPECT_EQ(evaluate_description(environment, Value_Of(probed)), 1);
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0], std::pair(1, static_cast<Ov_Slot_Access_Context*>(&layer)));
-    EXPECT_EQ(seen[1], std::pair(1, before));
+    ASSERT_EQ(frame_layers_seen.size(), 2u);
+    EXPECT_EQ(frame_layers_seen[0], std::pair(1, static_cast<Ov_Slot_Access_Context*>(&layer)));
+    EXPECT_EQ(frame_layers_seen[1], std::pair(1, before));
 
     throw_out = true;
     EXPECT_THROW(evaluate_description_in_context(layer, environment, Value_Of(Standing_For(Value_Of(probed)))),
                  std::runtime_error);
-    EXPECT_EQ(seen.back(), std::pair(2, static_cast<Ov_Slot_Access_Context*>(&layer)));
+    EXPECT_EQ(frame_layers_seen.back(), std::pair(2, static_cast<Ov_Slot_Access_Context*>(&layer)));
     EXPECT_EQ(Descriptions_In_Progress(), 0);
     EXPECT_EQ(Ov_Current_Context, before);
 }

@@ -22,20 +22,20 @@ struct Asked {
     bool first_forbidden;
     bool second_forbidden;
 };
-std::vector<Asked> asked;
+std::vector<Asked> fetch_probe_asks;
 Ov_Object first_objects;
 Ov_Object second_objects;
 
-void probe_difference(Ov_Value_List&, Context& context, Ov_Object&, Ov_Value& value)
+void fetch_probe_difference(Ov_Value_List&, Context& context, Ov_Object&, Ov_Value& value)
 {
-    asked.push_back({Ov_Int_Or_Zero(value), context.Is_Forbidden(first_objects),
+    fetch_probe_asks.push_back({Ov_Int_Or_Zero(value), context.Is_Forbidden(first_objects),
                      context.Is_Forbidden(second_objects)});
 }
-Difference_Method::Wrapper probe_difference_wrapper(probe_difference, "test_probe_difference");
+Difference_Method::Wrapper fetch_probe_difference_wrapper(fetch_probe_difference, "test_probe_difference");
 
 class Value_Description_Test : public Description_Test {
 public:
-    Value_Description_Test() { asked.clear(); }
+    Value_Description_Test() { fetch_probe_asks.clear(); }
     ~Value_Description_Test() override
     {
         first_objects = Ov_Object();
@@ -265,19 +265,19 @@ TEST_F(Value_Description_Test, ASumDifferenceAsksEachTermWithTheOtherTermsFetche
     Ov_Object first_fetch = Fetch(Value_Of(first_objects), fill);
     Ov_Object second_fetch = Fetch(Value_Of(second_objects), fill);
     for (Ov_Object* fetch : {&first_fetch, &second_fetch})
-        fetch->Set(DIFFERENCE_METHOD, Ov_Value(&probe_difference_wrapper));
+        fetch->Set(DIFFERENCE_METHOD, Ov_Value(&fetch_probe_difference_wrapper));
     Ov_Object sum = Sum({List_Value({Value_Of(Holder(Value_Of(first_fetch))), Value_Of(Holder(Value_Of(second_fetch)))})});
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
 
     context.Call_Difference_Method(records, Value_Of(sum), 7);
 
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0].value, 4);
-    EXPECT_FALSE(asked[0].first_forbidden);
-    EXPECT_TRUE(asked[0].second_forbidden);
-    EXPECT_EQ(asked[1].value, 5);
-    EXPECT_TRUE(asked[1].first_forbidden);
-    EXPECT_FALSE(asked[1].second_forbidden);
+    ASSERT_EQ(fetch_probe_asks.size(), 2u);
+    EXPECT_EQ(fetch_probe_asks[0].value, 4);
+    EXPECT_FALSE(fetch_probe_asks[0].first_forbidden);
+    EXPECT_TRUE(fetch_probe_asks[0].second_forbidden);
+    EXPECT_EQ(fetch_probe_asks[1].value, 5);
+    EXPECT_TRUE(fetch_probe_asks[1].first_forbidden);
+    EXPECT_FALSE(fetch_probe_asks[1].second_forbidden);
     EXPECT_EQ(records.Length(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Editor_Harness.h"
+#include "Object_Lists.h"
 #include "Ov_Test_Support.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
@@ -31,18 +32,8 @@ inline std::ostream& operator<<(std::ostream& stream, const Box& box)
     return stream << "(" << box.left << ", " << box.top << ", " << box.width << ", " << box.height << ")";
 }
 
-inline Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-inline Ov_Value_List List_Of(std::initializer_list<Ov_Object> objects)
-{
-    Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    for (const Ov_Object& object : objects)
-        list.Add(Value_Of(object));
-    return list;
-}
+using editor_test::Object_List;
+using editor_test::Value_Of;
 
 inline std::vector<Ov_Object> Objects_In(const Ov_Value_List& list)
 {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Editor_Harness.h"
+#include "Object_Lists.h"
 #include "Program_Prototypes.h"
 #include "Scoped_Value.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
@@ -20,20 +21,11 @@ namespace {
 
 using ov_editor::Editor_Harness;
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
+using editor_test::Object_List_Value;
+using editor_test::Value_Of;
 
-Ov_Value List_Of(std::initializer_list<Ov_Object> objects)
-{
-    Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    for (const Ov_Object& object : objects)
-        list.Add(Value_Of(object));
-    return Ov_Value(list.To_Wrapper());
-}
-
-std::vector<Ov_Object> Objects_In(const Ov_Value& value)
+// The objects of a list value; none for any other value.
+std::vector<Ov_Object> Objects_Listed_In(const Ov_Value& value)
 {
     std::vector<Ov_Object> objects;
     if (!Ov_Value_List::Holds_Type(value))
@@ -100,7 +92,7 @@ protected:
         return in_part_but_not_ghost(widget.Get_Object(Ov_INTERACTOR), editor.drawing_area, editor.window, at.x,
                                      at.y);
     }
-    std::vector<Ov_Object> Selected() const { return Objects_In(widget.Get(Ov_VALUE)); }
+    std::vector<Ov_Object> Selected() const { return Objects_Listed_In(widget.Get(Ov_VALUE)); }
 
     Editor_Harness editor;
     Scoped_Program_Prototypes prototypes{editor.window.Get_Object(Ov_UNDO_HANDLER)};
@@ -135,7 +127,7 @@ TEST_F(Drawing_Selection_Test, AnActiveWidgetKeepsThePressesInsideItsWorkingArea
         EXPECT_EQ(Pressed(row.x, row.y), row.expected);
     }
     // Selected, the button is no longer active: any press selects it.
-    widget.Set(Ov_VALUE, List_Of({button}));
+    widget.Set(Ov_VALUE, Object_List_Value({button}));
     editor.Settle();
     EXPECT_EQ(Pressed(104, button_middle), button);
 }
@@ -156,7 +148,7 @@ TEST_F(Drawing_Selection_Test, APressOnAGhostSelectsTheRealObjectBelowIt)
     Ov_Object half_out = Rectangle(240, 100);
     Ov_Value_List taken = select_parts_inside(widget, editor.drawing_area,
                                               Ov_Inter_Location(false, editor.drawing_area, 90, 90, 170, 40));
-    EXPECT_EQ(Objects_In(Ov_Value(taken.To_Wrapper())), std::vector<Ov_Object>{real});
+    EXPECT_EQ(Objects_Listed_In(Ov_Value(taken.To_Wrapper())), std::vector<Ov_Object>{real});
     (void)half_out;
     for (Ov_Object* doomed : {&ghost, &lone})
         doomed->Destroy();
@@ -212,7 +204,7 @@ TEST_F(Drawing_Selection_Test, ADoubleClickOpensThePropertiesOfTheInnermostLeafO
     const POINT at = Editor_Harness::In_Window({115, 115});
     auto found = [&] { return in_leaf_but_not_ghost(edit, editor.drawing_window, editor.window, at.x, at.y); };
     EXPECT_EQ(found(), Ov_Object());
-    widget.Set(Ov_VALUE, List_Of({group}));
+    widget.Set(Ov_VALUE, Object_List_Value({group}));
     EXPECT_EQ(found(), inner);
     // A selection that is no list (the palettes set 0) selects nothing.
     widget.Set(Ov_VALUE, 0);

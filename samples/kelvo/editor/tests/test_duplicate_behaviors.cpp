@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Editor_Parts.h"
+#include "Object_Lists.h"
 #include "Program_Prototypes.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
@@ -19,18 +20,8 @@
 
 namespace {
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-Ov_Value_List List_Of(std::initializer_list<Ov_Object> objects)
-{
-    Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    for (const Ov_Object& object : objects)
-        list.Add(Value_Of(object));
-    return list;
-}
+using editor_test::Object_List;
+using editor_test::Value_Of;
 
 class Duplicate_Behaviors_Test : public ::testing::Test {
 protected:
@@ -102,7 +93,7 @@ TEST_F(Duplicate_Behaviors_Test, ACopiedButtonMovesItsCopyAndLeavesOtherReferenc
     Moves(Event_Of(button), {button, other});
     Ov_Object copy = Keep(button.Copy());
 
-    duplicate_behaviors(List_Of({copy}));
+    duplicate_behaviors(Object_List({copy}));
     EXPECT_EQ(Moved_By(Event_Of(copy)), (std::vector<Ov_Object>{copy, other}));
     EXPECT_EQ(Moved_By(Event_Of(button)), (std::vector<Ov_Object>{button, other}));
 }
@@ -116,7 +107,7 @@ TEST_F(Duplicate_Behaviors_Test, AButtonCopiedInAGroupMovesTheCopiedRectangle)
     Moves(Event_Of(button), {rectangle});
     Ov_Object copy = Keep(group.Copy());
 
-    duplicate_behaviors(List_Of({copy}));
+    duplicate_behaviors(Object_List({copy}));
     Ov_Value_List parts(copy.Get(Ov_GRAPHICAL_PARTS));
     Ov_Object copied_rectangle, copied_button;
     copied_rectangle = parts.Get_Nth(0);
@@ -142,12 +133,12 @@ TEST_F(Duplicate_Behaviors_Test, OnlyEventsWithBehavioursOfTheCopiesOwnAreTaken)
 
     Object_Value_Map map(53);
     Ov_Value_List events = Ov_Value_List::New_Empty_List();
-    collect_copied_events(List_Of({copies[0], copies[1], copies[2]}), events, map);
+    collect_copied_events(Object_List({copies[0], copies[1], copies[2]}), events, map);
     EXPECT_EQ(events.Length(), 0);
     EXPECT_EQ(map[plain], Value_Of(copies[0]));
     EXPECT_EQ(map[view].Get_Tag(), Ov_OBJECT_TAG) << "the parts of a group are mapped too";
 
-    duplicate_behaviors(List_Of({copies[2]}));
+    duplicate_behaviors(Object_List({copies[2]}));
     EXPECT_EQ(Moved_By(click), std::vector<Ov_Object>{view}) << "the original view's behaviour is its own";
 }
 

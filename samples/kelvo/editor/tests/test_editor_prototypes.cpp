@@ -5,6 +5,7 @@
 #include <winapi_testing.h>
 
 #include "Editor_Parts.h"
+#include "Object_Lists.h"
 #include "Ov_Test_Support.h"
 #include "Recording_Surface.h"
 #include "Scoped_Value.h"
@@ -67,13 +68,7 @@ protected:
     std::vector<Ov_Object> made;
 };
 
-Ov_Value_List List_Of(std::initializer_list<Ov_Object> objects)
-{
-    Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    for (const Ov_Object& object : objects)
-        list.Add(Ov_Value(object.To_Wrapper()));
-    return list;
-}
+using editor_test::Object_List;
 
 TEST_F(Editor_Prototypes, AGhostSitsOnTheObjectItShowsAndItsGutsAtMinusThatPlace)
 {
@@ -243,7 +238,7 @@ TEST_F(Background_Drop_Test, ObjectsAlreadyInTheAreaMoveOnWithEmptyOrdersAndNoOl
 {
     Ov_Object inside = Rectangle_At(0, 0);
     area.Add_Part(inside);
-    EXPECT_EQ(Test_Drop(List_Of({inside})), 0);
+    EXPECT_EQ(Test_Drop(Object_List({inside})), 0);
     EXPECT_EQ(Ov_Value_List(target.Get(OLD_ORDER)).Length(), 0);
     EXPECT_EQ(Ov_Value_List(target.Get(NEW_ORDER)).Length(), 0);
     EXPECT_FALSE(target.Get_Object(OLD_OWNER).Is_Valid()) << "an object, not a list";
@@ -252,7 +247,7 @@ TEST_F(Background_Drop_Test, ObjectsAlreadyInTheAreaMoveOnWithEmptyOrdersAndNoOl
     Ov_Object deeper = Rectangle_At(0, 0);
     deeper_group.Add_Part(deeper);
     area.Add_Part(deeper_group);
-    EXPECT_EQ(Test_Drop(List_Of({deeper})), 0);
+    EXPECT_EQ(Test_Drop(Object_List({deeper})), 0);
     EXPECT_TRUE(target.Get_Object(OLD_OWNER) == deeper_group);
 }
 
@@ -267,11 +262,11 @@ TEST_F(Background_Drop_Test, AGroupHoldingAWindowViewFromAnotherGroupTakesTheDra
     holder.Add_Part(inner);
     elsewhere.Add_Part(plain).Add_Part(holder);
 
-    EXPECT_EQ(Test_Drop(List_Of({plain})), 0) << "a plain object moves";
-    EXPECT_EQ(Test_Drop(List_Of({plain, holder})), 1);
+    EXPECT_EQ(Test_Drop(Object_List({plain})), 0) << "a plain object moves";
+    EXPECT_EQ(Test_Drop(Object_List({plain, holder})), 1);
     EXPECT_TRUE(target.Get_Object(OLD_OWNER) == elsewhere);
-    EXPECT_EQ(Ov_Value_List(target.Get(OLD_ORDER)), List_Of({plain, holder}));
-    EXPECT_EQ(Ov_Value_List(target.Get(NEW_ORDER)), List_Of({already}));
+    EXPECT_EQ(Ov_Value_List(target.Get(OLD_ORDER)), Object_List({plain, holder}));
+    EXPECT_EQ(Ov_Value_List(target.Get(NEW_ORDER)), Object_List({already}));
     elsewhere.Remove_Part(plain);
     EXPECT_EQ(Ov_Value_List(target.Get(OLD_ORDER)).Length(), 2) << "the order at the drop is kept";
 
@@ -299,9 +294,9 @@ TEST_F(Background_Drop_Test, InACardEditorACardHoldingTheDrawingTakesTheDragOver
     auto drop = [&](const Ov_Value_List& dragged) {
         return background_drop_test(editor_target, Ov_Inter_Location(), Ov_Value(dragged.To_Wrapper()));
     };
-    EXPECT_EQ(drop(List_Of({other_card})), 0) << "a card that does not hold the drawing moves";
-    EXPECT_EQ(drop(List_Of({other_card, card})), 1);
-    EXPECT_EQ(drop(List_Of({view_holder})), 1);
+    EXPECT_EQ(drop(Object_List({other_card})), 0) << "a card that does not hold the drawing moves";
+    EXPECT_EQ(drop(Object_List({other_card, card})), 1);
+    EXPECT_EQ(drop(Object_List({view_holder})), 1);
 }
 
 }  // namespace

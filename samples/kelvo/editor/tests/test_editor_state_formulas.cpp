@@ -2,6 +2,7 @@
 // inside something selected or a ghost; the menu's demonstrating and selection tests; the
 // background's colour.
 
+#include "Object_Lists.h"
 #include "Ov_Test_Support.h"
 #include "Scoped_Value.h"
 #include "behaviour_data/Editor_Least_Forms.h"
@@ -17,15 +18,9 @@
 
 namespace {
 
-const Ov_Slot_Key FORMULA = Ov_Register_Slot_Name("EDITOR_STATE_TEST_FORMULA");
+const Ov_Slot_Key STATE_FORMULA = Ov_Register_Slot_Name("EDITOR_STATE_TEST_FORMULA");
 
-Ov_Value List_Of(std::initializer_list<Ov_Object> objects)
-{
-    Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    for (const Ov_Object& object : objects)
-        list.Add(Ov_Value(object.To_Wrapper()));
-    return Ov_Value(list.To_Wrapper());
-}
+using editor_test::Object_List_Value;
 
 // A window with a selection widget, a group in it and a widget in the group.
 class Editor_State_Test : public ::testing::Test {
@@ -40,14 +35,14 @@ protected:
         window.Add_Part(group);
         widget = Ov_Rectangle.Create("widget");
         group.Add_Part(widget);
-        widget.Add(FORMULA, Widgets_Are_Active);
+        widget.Add(STATE_FORMULA, Widgets_Are_Active);
     }
     ~Editor_State_Test() override
     {
         window.Destroy();
         selection.Destroy();
     }
-    bool Active() { return widget.Get(FORMULA).Is_Valid(); }
+    bool Active() { return widget.Get(STATE_FORMULA).Is_Valid(); }
 
     Ov_Object window, selection, group, widget;
 };
@@ -55,18 +50,18 @@ protected:
 TEST_F(Editor_State_Test, AWidgetIsActiveOnlyWhileNothingHoldingItIsSelected)
 {
     EXPECT_TRUE(Active()) << "a selection VALUE of 0 is the empty list";
-    selection.Set(Ov_VALUE, List_Of({group}));
+    selection.Set(Ov_VALUE, Object_List_Value({group}));
     EXPECT_FALSE(Active()) << "its group selected";
-    selection.Set(Ov_VALUE, List_Of({widget}));
+    selection.Set(Ov_VALUE, Object_List_Value({widget}));
     EXPECT_FALSE(Active()) << "itself selected";
-    selection.Set(Ov_VALUE, List_Of({window.Create("other")}));
+    selection.Set(Ov_VALUE, Object_List_Value({window.Create("other")}));
     EXPECT_TRUE(Active()) << "something else selected";
     selection.Set(Ov_VALUE, 0);
     EXPECT_TRUE(Active()) << "deselected";
 
     Ov_Object loose = Ov_Rectangle.Create("loose");
-    loose.Add(FORMULA, Widgets_Are_Active);
-    EXPECT_FALSE(loose.Get(FORMULA).Is_Valid()) << "no owner with a selection widget";
+    loose.Add(STATE_FORMULA, Widgets_Are_Active);
+    EXPECT_FALSE(loose.Get(STATE_FORMULA).Is_Valid()) << "no owner with a selection widget";
     loose.Destroy();
 }
 
@@ -79,8 +74,8 @@ TEST_F(Editor_State_Test, AWidgetInsideAGhostIsNeverActive)
         window.Add_Part(ghost);
         Ov_Object ghost_widget = Ov_Rectangle.Create("ghost widget");
         ghost.Add_Part(ghost_widget);
-        ghost_widget.Add(FORMULA, Widgets_Are_Active);
-        EXPECT_FALSE(ghost_widget.Get(FORMULA).Is_Valid());
+        ghost_widget.Add(STATE_FORMULA, Widgets_Are_Active);
+        EXPECT_FALSE(ghost_widget.Get(STATE_FORMULA).Is_Valid());
         EXPECT_TRUE(Active());
         ghost.Destroy();
     }
@@ -94,10 +89,10 @@ TEST_F(Editor_State_Test, TheMenuAndBackgroundFollowTheDialogAndTheSelection)
     Ov_Object menubar = ROOT.Create("menubar");
     menubar.Add(BEHAVIOR_CONTROL, control);
     Ov_Object command = ROOT.Create("command");
-    command.Add(MENUBAR, menubar).Add(FORMULA, Not_Currently_Demonstrating);
+    command.Add(MENUBAR, menubar).Add(STATE_FORMULA, Not_Currently_Demonstrating);
     Ov_Object background = ROOT.Create("background");
-    background.Add(BEHAVIOR_CONTROL, control).Add(FORMULA, Editor_Background_Color);
-    window.Add(FORMULA, Object_Is_Selected);
+    background.Add(BEHAVIOR_CONTROL, control).Add(STATE_FORMULA, Editor_Background_Color);
+    window.Add(STATE_FORMULA, Object_Is_Selected);
 
     struct Case {
         int dialog;
@@ -107,13 +102,13 @@ TEST_F(Editor_State_Test, TheMenuAndBackgroundFollowTheDialogAndTheSelection)
     for (const Case& c : {Case{0, true, &Ov_Motif_Gray}, Case{2, false, &Ov_Motif_Light_Gray}}) {
         SCOPED_TRACE(c.dialog);
         control.Set(DIALOG_NAME, c.dialog);
-        EXPECT_EQ(command.Get(FORMULA).Is_Valid(), c.not_demonstrating);
-        EXPECT_EQ(background.Get(FORMULA), Ov_Value(c.color->To_Wrapper()));
+        EXPECT_EQ(command.Get(STATE_FORMULA).Is_Valid(), c.not_demonstrating);
+        EXPECT_EQ(background.Get(STATE_FORMULA), Ov_Value(c.color->To_Wrapper()));
     }
 
-    EXPECT_FALSE(window.Get(FORMULA).Is_Valid()) << "a VALUE of 0";
-    selection.Set(Ov_VALUE, List_Of({group}));
-    EXPECT_TRUE(window.Get(FORMULA).Is_Valid());
+    EXPECT_FALSE(window.Get(STATE_FORMULA).Is_Valid()) << "a VALUE of 0";
+    selection.Set(Ov_VALUE, Object_List_Value({group}));
+    EXPECT_TRUE(window.Get(STATE_FORMULA).Is_Valid());
 
     for (Ov_Object* object : {&control, &menubar, &command, &background})
         object->Destroy();

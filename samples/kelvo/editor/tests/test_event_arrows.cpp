@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Editor_Parts.h"
+#include "Object_Lists.h"
 #include "Ov_Test_Support.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "commands/Ov_Command_Slot_Keys.h"
@@ -24,10 +25,7 @@
 
 namespace {
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
+using editor_test::Value_Of;
 
 class Event_Arrows_Test : public ::testing::Test {
 protected:

@@ -25,7 +25,7 @@ protected:
     }
     void Mark(std::initializer_list<Ov_Object> objects)
     {
-        control.Set(HIGHLIGHTED_OBJECTS, Ov_Value(List_Of(objects).To_Wrapper()));
+        control.Set(HIGHLIGHTED_OBJECTS, Ov_Value(Object_List(objects).To_Wrapper()));
         editor.Settle();
     }
     POINT Window_Point(int x, int y) const { return ov_editor::Editor_Harness::In_Window({x, y}); }
@@ -75,7 +75,7 @@ TEST_F(Highlighting, MarkingADeckMarksItsTopCardAndUnmarkingRemovesBoth)
     deck.Set(Ov_VALUE, 1);
     Ov_Object top = Ov_Object(Ov_Value_List(deck.Get_Object(FLIP_BOOK).Get(Ov_FLIP_BOOK_PARTS)).Get_Nth(1));
     Ov_Object other = Keep(Ov_Rectangle.Create());
-    Ov_Value_List list = List_Of({other});
+    Ov_Value_List list = Object_List({other});
     add_highlighted_object(deck, list);
     EXPECT_EQ(Objects_In(list), (std::vector<Ov_Object>{top, deck, other}));
     add_highlighted_object(deck, list);
@@ -90,7 +90,7 @@ TEST_F(Highlighting, ACardMarksTheObjectsMarkedOnItsDrawing)
     Ov_Object on_card = Ov_Rectangle.Create(), elsewhere = Keep(Ov_Rectangle.Create());
     drawing.Add_Part(on_card);
     Ov_Object card_control = Keep(ROOT.Create());
-    card_control.Add(MARKED_CARD_OBJECTS, Ov_Value(List_Of({on_card, elsewhere}).To_Wrapper()));
+    card_control.Add(MARKED_CARD_OBJECTS, Ov_Value(Object_List({on_card, elsewhere}).To_Wrapper()));
     drawing.Add(BEHAVIOR_CONTROL, card_control);
     Ov_Object card = Keep(Card.Create());
     card.Set(Ov_OPERATES_ON, drawing);
@@ -123,18 +123,18 @@ TEST_F(Highlighting, TheCardExpansionFollowsNestedDecksAndCardsAndEndsOnACycle)
     card.Set(Ov_OPERATES_ON, drawing);
     deck.Get_Object(FLIP_BOOK).Add_Part(card);
     Ov_Object card_control = Keep(ROOT.Create());
-    card_control.Add(MARKED_CARD_OBJECTS, Ov_Value(List_Of({deck}).To_Wrapper()));
+    card_control.Add(MARKED_CARD_OBJECTS, Ov_Value(Object_List({deck}).To_Wrapper()));
     drawing.Add(BEHAVIOR_CONTROL, card_control);
     Ov_Object other = Keep(Ov_Rectangle.Create());
 
-    Ov_Value_List list = List_Of({other, card});
+    Ov_Value_List list = Object_List({other, card});
     expand_highlighted_cards(list);
     EXPECT_EQ(Objects_In(list), (std::vector<Ov_Object>{card, deck, other, card}));
 
-    Ov_Value_List implied = List_Of({deck, other});
+    Ov_Value_List implied = Object_List({deck, other});
     expand_highlighted_card_list(implied);
     EXPECT_EQ(Objects_In(implied), (std::vector<Ov_Object>{deck, other})) << "the card is not in the list";
-    Ov_Value_List both = List_Of({deck, card, other});
+    Ov_Value_List both = Object_List({deck, card, other});
     expand_highlighted_card_list(both);
     EXPECT_EQ(Objects_In(both), std::vector<Ov_Object>{other}) << "each implies the other";
 }
@@ -209,7 +209,7 @@ TEST_F(Highlighting, MarksReachTheCopiesThatCardViewsShow)
     viewer.Add(VIEWER, middle);
     middle.Add(VIEWER, shown_in);
     drawing.Add(VIEWER, viewer);
-    Ov_Value_List list = List_Of({object});
+    Ov_Value_List list = Object_List({object});
     add_viewer_copies(list);
     EXPECT_EQ(Objects_In(list), (std::vector<Ov_Object>{object, copy}));
 }

@@ -2,13 +2,13 @@
 // and drags inside the application's frame running the mouse events' behaviours as one
 // undoable step, and the gesture's arrows shown for a demonstration.
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Editor_Harness.h"
 #include "Editor_Parts.h"
 #include "Ov_Test_Support.h"
+#include "Printed.h"
 #include "Winapi_Test_State.h"
 #include "descriptions/Description_Prototypes.h"
 #include "editor/Mouse_Events.h"
@@ -24,12 +24,7 @@ using ov_editor::Editor_Harness;
 
 std::vector<std::string> noted;
 
-std::string Printed(const Ov_Value& value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
+using ov_test::Printed;
 
 // The name of the behaviour's action a performed copy was made from.
 std::string Action_Name(const Ov_Object& action)

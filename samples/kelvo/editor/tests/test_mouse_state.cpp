@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "Object_Lists.h"
 #include "Ov_Test_Support.h"
 #include "Scoped_Value.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -16,10 +17,7 @@
 
 namespace {
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
+using editor_test::Value_Of;
 
 // A holder in the given state with the given arrows as its parts, the object that names it
 // (as the drawing area does) and a command to save into. Everything made is destroyed at

@@ -25,7 +25,7 @@ protected:
     }
     void Set_List(Ov_Slot_Key key, std::initializer_list<Ov_Object> objects)
     {
-        control.Set(key, Ov_Value(List_Of(objects).To_Wrapper()));
+        control.Set(key, Ov_Value(Object_List(objects).To_Wrapper()));
         editor.Settle();
     }
 };
@@ -69,7 +69,7 @@ TEST_F(Notice_Feedback, TheEventOutlineFollowsTheObjectsTheShownEventModified)
     control.Set(HISTORY_EVENT, event);
     editor.Settle();
     EXPECT_EQ(Outlines_Of("event feedback"), std::vector<Box>{In_Window({95, 45, 40, 30})});
-    event.Set(Ov_OBJECT_MODIFIED, Ov_Value(List_Of({second, first}).To_Wrapper()));
+    event.Set(Ov_OBJECT_MODIFIED, Ov_Value(Object_List({second, first}).To_Wrapper()));
     editor.Settle();
     EXPECT_EQ(Outlines_Of("event feedback"), (std::vector<Box>{In_Window({5, 5, 20, 20}), In_Window({95, 45, 40, 30})}));
     event.Set(Ov_OBJECT_MODIFIED, 3);

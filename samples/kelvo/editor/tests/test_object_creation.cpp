@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Editor_Parts.h"
+#include "Object_Lists.h"
 #include "Ov_Test_Support.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -27,10 +28,7 @@ const Ov_Slot_Key COLOR_KEY = Ov_Register_Slot_Name("COLOR");
 const Ov_Slot_Key LINE_SLOT_KEY = Ov_Register_Slot_Name("LINE_SLOT");
 const Ov_Slot_Key FILL_SLOT_KEY = Ov_Register_Slot_Name("FILL_SLOT");
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
+using editor_test::Value_Of;
 
 class Object_Creation_Test : public ::testing::Test {
 protected:
@@ -111,11 +109,11 @@ private:
     Scoped_Editor_Parts parts;
 };
 
-struct Box {
+struct Made_Box {
     int left, top, width, height;
 };
 
-Box Box_Of(const Ov_Object& object)
+Made_Box Made_Box_Of(const Ov_Object& object)
 {
     return {int(object.Get(Ov_LEFT)), int(object.Get(Ov_TOP)), int(object.Get(Ov_WIDTH)), int(object.Get(Ov_HEIGHT))};
 }
@@ -125,8 +123,8 @@ TEST_F(Object_Creation_Test, TheBandGivesPlaceSizeAndStylesAsTheKindTakesThem)
     struct Case {
         const char* what;
         Ov_Object* prototype;
-        Box band;  // in the window; the area lies at (5, 8)
-        Box expected;
+        Made_Box band;  // in the window; the area lies at (5, 8)
+        Made_Box expected;
         bool styled;
     };
     const Case cases[] = {
@@ -141,7 +139,7 @@ TEST_F(Object_Creation_Test, TheBandGivesPlaceSizeAndStylesAsTheKindTakesThem)
         Ov_Object made = Create(false, row.band.left, row.band.top, row.band.width, row.band.height);
         ASSERT_TRUE(made.Is_Instance_Of(*row.prototype));
         EXPECT_EQ(made.Get_Owner(), area);
-        const Box box = Box_Of(made);
+        const Made_Box box = Made_Box_Of(made);
         EXPECT_EQ(box.left, row.expected.left);
         EXPECT_EQ(box.top, row.expected.top);
         EXPECT_EQ(box.width, row.expected.width);

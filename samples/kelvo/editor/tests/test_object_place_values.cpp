@@ -1,9 +1,9 @@
 // Places that name a ghost's or a delete marker's real object, and find the stand-in made
 // anew after the ghosts and markers were rebuilt.
 
-#include <sstream>
 
 #include "Ghost_Test.h"
+#include "Printed.h"
 #include "editor/Object_Place_Values.h"
 #include "editor/Place_Marker.h"
 #include "descriptions/Description_Reads_internal.h"
@@ -15,12 +15,7 @@ using namespace ghost_test;
 using description_reads::List_Of;
 using description_reads::List_Value;
 
-std::string Printed(const Ov_Value& value)
-{
-    std::ostringstream printed;
-    printed << value;
-    return printed.str();
-}
+using ov_test::Printed;
 
 TEST_F(Ghost_Test, ThePlaceOfADeletedObjectNamesTheRealObjectBehindTheNextStandIn)
 {

@@ -16,17 +16,17 @@ namespace {
 
 using Selection_Handles = Selection_Test;
 
-struct Box {
+struct Handle_Box {
     int left, top, width, height;
-    bool operator==(const Box&) const = default;
+    bool operator==(const Handle_Box&) const = default;
 };
 
-void PrintTo(const Box& box, std::ostream* stream)
+void PrintTo(const Handle_Box& box, std::ostream* stream)
 {
     *stream << "(" << box.left << ", " << box.top << ", " << box.width << ", " << box.height << ")";
 }
 
-Box Box_Of(const Ov_Object& object)
+Handle_Box Handle_Box_Of(const Ov_Object& object)
 {
     return {int(object.Get(Ov_LEFT)), int(object.Get(Ov_TOP)), int(object.Get(Ov_WIDTH)), int(object.Get(Ov_HEIGHT))};
 }
@@ -42,7 +42,7 @@ TEST_F(Selection_Handles, ARectangleGetsEightHandlesAroundIt)
     std::vector<Ov_Object> sets = Handle_Sets();
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].Get_Object(Ov_ITEM), box);
-    EXPECT_EQ(Box_Of(sets[0]), (Box{96, 46, 48, 28}));
+    EXPECT_EQ(Handle_Box_Of(sets[0]), (Handle_Box{96, 46, 48, 28}));
 
     Expect_Handle(96, 46, Black);    // NW
     Expect_Handle(135, 65, Black);   // SE
@@ -92,7 +92,7 @@ TEST_F(Selection_Handles, ASpecialHandleSetsTheSizeAndIsDrawnAtEachPlace)
     widget.Set(Ov_SPECIAL_HANDLE, handle);
     drawn_at.clear();
     Select({box});
-    EXPECT_EQ(Box_Of(Handle_Sets().at(0)), (Box{95, 47, 50, 26}));
+    EXPECT_EQ(Handle_Box_Of(Handle_Sets().at(0)), (Handle_Box{95, 47, 50, 26}));
     // Drawn once per place at least (an update may draw the set more than once).
     const std::vector<std::pair<int, int>> places = {{95, 47}, {95, 57}, {95, 66}, {115, 47},
                                                      {115, 66}, {134, 47}, {134, 57}, {134, 66}};
@@ -111,7 +111,7 @@ TEST_F(Selection_Handles, ChangesOfTheSelectedObjectMoveOrRemoveItsHandles)
     Select({box, other});
     box.Set(Ov_LEFT, 150);
     Settle();
-    EXPECT_EQ(Box_Of(Handle_Sets().at(0)), (Box{146, 46, 48, 28}));
+    EXPECT_EQ(Handle_Box_Of(Handle_Sets().at(0)), (Handle_Box{146, 46, 48, 28}));
     Expect_Handle(146, 46, Black);
 
     // Hidden, out of its group, or its group hidden: out of the selection, handles gone.

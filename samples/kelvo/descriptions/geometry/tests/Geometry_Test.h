@@ -4,10 +4,10 @@
 // printed forms.
 
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
 #include "Ov_Test_Support.h"
+#include "Printed.h"
 #include "descriptions/geometry/Point_Name.h"
 #include "descriptions/geometry/Point_Name_List.h"
 #include "interactors/Ov_Inter_Location.h"
@@ -17,13 +17,7 @@ namespace geometry_test {
 
 using enum Point_Name;
 
-// The printed form.
-inline std::string Printed(const auto& printable)
-{
-    std::ostringstream stream;
-    stream << printable;
-    return stream.str();
-}
+using ov_test::Printed;
 
 // A rectangle location and a line location in no object's coordinates.
 inline Ov_Inter_Location Rect(int left, int top, int width, int height)
