@@ -42,6 +42,11 @@ Ov_Value Separate_Creates_For_Window(Ov_Object& self)
     return Value_Of(kept);
 }
 
+// The marker formulas set a second slot of their marker besides their own. Their reads can
+// take the marker down: a marker's size reads the map's parts, and a map whose items went
+// (an object a demonstration created was put back) destroys the markers it no longer needs
+// when its parts are read; a marker gone sets nothing.
+
 int Set_Marker_Center(Ov_Object& self)
 {
     Ov_Object item = Object_Slot(self, Ov_ITEM);
@@ -59,7 +64,8 @@ int Set_Marker_Center(Ov_Object& self)
         center_x = n1 + n3 / 2;
         center_y = n2 + n4 / 2;
     }
-    self.Set(CENTER_Y, center_y);
+    if (self.Is_Valid())
+        self.Set(CENTER_Y, center_y);
     return center_x;
 }
 
@@ -79,7 +85,8 @@ int Set_Marker_Size(Ov_Object& self)
                 size += nesting_step;
         }
     }
-    self.Set(Ov_HEIGHT, size);
+    if (self.Is_Valid())
+        self.Set(Ov_HEIGHT, size);
     return size;
 }
 
@@ -87,7 +94,9 @@ int Set_Marker_Position(Ov_Object& self)
 {
     // CENTER_X and WIDTH first: their formulas set CENTER_Y and HEIGHT.
     int left = Int_Slot(self, CENTER_X) - Int_Slot(self, Ov_WIDTH) / 2;
-    self.Set(Ov_TOP, Int_Slot(self, CENTER_Y) - Int_Slot(self, Ov_HEIGHT) / 2);
+    const int top = Int_Slot(self, CENTER_Y) - Int_Slot(self, Ov_HEIGHT) / 2;
+    if (self.Is_Valid())
+        self.Set(Ov_TOP, top);
     return left;
 }
 

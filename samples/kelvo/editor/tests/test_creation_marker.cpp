@@ -112,6 +112,20 @@ TEST_F(Creation_Marker_Test, MarkersOnOneCentreNestFromTheLargestDown)
     EXPECT_EQ(Markers(0), (std::vector<Box>{{5, 5, 30, 30}, {95, 95, 20, 20}, {195, 10, 20, 20}, {10, 10, 20, 20}}));
 }
 
+// A marker waiting to be measured again (its object moved) when its object leaves the
+// created ones: measuring it reads its map's parts, which takes the marker down; it sets
+// nothing on itself after that.
+TEST_F(Creation_Marker_Test, AMarkerItsMapTakesDownWhileItIsMeasuredSetsNothing)
+{
+    Ov_Object a = Rectangle_In(window_a, {10, 10, 20, 20});
+    Ov_Object b = Rectangle_In(window_a, {100, 100, 10, 10});
+    Created({a, b});
+    ASSERT_EQ(Markers(0).size(), 2u);
+    b.Set(Ov_LEFT, 150);
+    Created({a});
+    EXPECT_EQ(Markers(0), (std::vector<Box>{{10, 10, 20, 20}}));
+}
+
 TEST_F(Creation_Marker_Test, EachWindowMarksOnlyWhatItHolds)
 {
     Ov_Object here = Rectangle_In(drawing, {0, 0, 10, 10});
