@@ -18,3 +18,17 @@ configure() {
   local dir=$1; shift
   cmake -S "$root" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
 }
+
+# configure_test_build: the sanitizer build of ./test in build/test (scripts/random-user runs
+# on it too, so that both share its objects). The libraries at -Og (the sanitizers' checks,
+# the optimizer's warnings, debuggable; they compile no slower than at -O0 with the
+# sanitizers); the test programs' own sources, mostly expanded test macros, unoptimized: they
+# compile in a third of the time. mold links the test programs several times faster than the
+# default linker. -g1 keeps the line tables the sanitizers' reports need (file and line of
+# each frame) and compiles a quarter faster.
+configure_test_build() {
+  configure build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=mold" \
+    -DORVANE_TEST_COMPILE_OPTIONS=-O0 -DORVANE_TESTS=ON -DORVANE_SANITIZE=ON -DORVANE_WERROR=ON \
+    -DORVANE_TEST_EACH_ALONE="${ORVANE_TEST_EACH_ALONE:-OFF}"
+}

@@ -9,6 +9,11 @@
 // every pass of the dialog's wait: the dialog is cancelled, given typed text (file names stay
 // inside the working folder), keys or a click on one of its things.
 //
+// After each step, every file of the working folder that a step changed is checked: it must
+// hold what a save wrote in that step, and read back as File > Open reads it, it must give
+// the drawing and behaviours as they stood when the save wrote it; no temporary of a save is
+// left. A difference ends the run as a fault.
+//
 // Because a step is read against the windows, any list of steps is a run: the shortening of
 // Child_Run.h can drop steps freely. Every step writes what it did as a line to the log, so
 // that a failing run shows its way to the fault; a fatal error first writes the seed and the
@@ -19,19 +24,25 @@
 //   [SECTION] What the windows show
 //   [SECTION] The user
 //   [SECTION] Dialogs
+//   [SECTION] Saved documents
 //   [SECTION] Runs
 
 #include <windows.h>
 #include <winapi_testing.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,7 +50,10 @@
 #include "Child_Run.h"
 #include "Editor_Program_Harness.h"
 #include "Window_Handle.h"
+#include "behaviour_data/Editor_Least_Forms.h"
 #include "commands/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -48,9 +62,13 @@
 #include "interactors/Ov_Modal_Wait.h"
 #include "object_types/Card_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Load_Save_Context.h"
+#include "objects/Ov_Parts_To_Save.h"
 #include "objects/Ov_String.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Event_Wait.h"
+#include "shell/Document_Files.h"
+#include "shell/Document_Layout.h"
 #include "shell/Run_Mode.h"
 #include "widgets/Ov_Pop_Up_Menus.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -98,7 +116,7 @@ inline constexpr Key_Press Keys[] = {
     {'V', true, false, "Control-v"},             {'D', true, false, "Control-d"},
     {'A', true, false, "Control-a"},             {'G', true, false, "Control-g"},
     {'H', true, false, "Control-h"},             {'F', true, false, "Control-f"},
-    {'B', true, false, "Control-b"},
+    {'B', true, false, "Control-b"},             {'S', true, false, "Control-s"},
     {VK_LEFT, false, false, "Left"},             {VK_RIGHT, false, false, "Right"},
 };
 // What the user types: words, numbers, a double-byte word, and file names inside the working
@@ -107,11 +125,10 @@ inline constexpr const char* Texts[] = {
     "game.kvo", "second.kvo", "missing/game.kvo", "Ball", "42", "-7", "red", "\xe3\x81\x82\xe3\x81\x84", "", " ",
 };
 
-// Menu entries the user never chooses: Quit ends the program as asked. Saving a drawing that
-// a demonstration has marked is not yet sound, and is left out until it is.
+// Menu entries the user never chooses: Quit ends the program as asked.
 inline bool Left_Out(const std::string& label)
 {
-    return label == "Quit" || label == "Save" || label == "Save As...";
+    return label == "Quit";
 }
 
 // [SECTION] What the windows show
@@ -119,6 +136,13 @@ inline bool Left_Out(const std::string& label)
 inline const Ov_Value& Lenient(const Ov_Object& object, Ov_Slot_Key key)
 {
     return object.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
+}
+
+// The object in the slot; none when the object is gone or the slot holds none.
+inline Ov_Object Object_In_Slot(const Ov_Object& object, Ov_Slot_Key key)
+{
+    const Ov_Value& value = Lenient(object, key);
+    return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
 }
 
 inline bool Shown(const Ov_Object& window)
@@ -200,7 +224,7 @@ inline void Collect_Things(const Ov_Object& group, const Ov_Object& skipped, std
 // middle for 500, 500) in its window; no window when it has none on the screen.
 inline Spot Point_Of(const Ov_Object& object, int x = 500, int y = 500)
 {
-    Ov_Object window = object.Get_Object(Ov_WINDOW);
+    Ov_Object window = Object_In_Slot(object, Ov_WINDOW);
     int at_x = 0, at_y = 0;
     const int width = int(Lenient(object, Ov_WIDTH)), height = int(Lenient(object, Ov_HEIGHT));
     if (!window.Is_Valid() || !Shown(window) ||
@@ -220,6 +244,136 @@ inline std::vector<Ov_Object> Shown_Windows()
     return windows;
 }
 
+// [SECTION] Saved documents
+
+// The parts among these that a document keeps (not the demonstration's feedback).
+inline std::vector<Ov_Object> Kept_Parts(const Ov_Value& parts)
+{
+    std::vector<Ov_Object> kept;
+    Ov_Value_List list = Ov_Parts_To_Save(parts);
+    for (list.Start(); !list.Past_Last(); list.Next()) {
+        Ov_Object part;
+        part = list.Get();
+        if (part.Is_Valid() && !part.Is_Instance_Of(Delete_Marker))
+            kept.push_back(part);
+    }
+    return kept;
+}
+
+// The kind of a thing as documents name it: the name its nearest prototype (or itself) is
+// registered under for documents. The prototypes made along with a thing have numbered names
+// that differ from one copy to the next.
+inline std::string Kind_Of(const Ov_Object& thing)
+{
+    for (Ov_Object kind = thing; kind.Is_Valid(); kind = kind.Get_Prototype())
+        if (const char* name = Ov_Default_Load_Save_Context.Prototype_Name(kind.Get_Data()))
+            return name;
+    return "a thing";
+}
+
+// A drawing as the user sees it, a line for each part at any depth (its kind, its place and
+// size, or a line's ends, indented by its depth), then a line for each of the nine mouse
+// events (whether it has a behaviour, and its kind).
+inline void Describe_Parts(const std::vector<Ov_Object>& parts, int depth, std::vector<std::string>& lines)
+{
+    for (const Ov_Object& part : parts) {
+        std::ostringstream line;
+        line << std::string(std::size_t(depth) * 2, ' ') << Kind_Of(part);
+        // A line's box is worked out from its ends, and by some ways with its thickness.
+        if (part.Is_Instance_Of(Ov_Line) || part.Is_Instance_Of(Ov_Arrow_Line))
+            line << " from " << int(Lenient(part, Ov_X1)) << "," << int(Lenient(part, Ov_Y1)) << " to "
+                 << int(Lenient(part, Ov_X2)) << "," << int(Lenient(part, Ov_Y2));
+        else
+            line << " at " << int(Lenient(part, Ov_LEFT)) << "," << int(Lenient(part, Ov_TOP)) << " size "
+                 << int(Lenient(part, Ov_WIDTH)) << "x" << int(Lenient(part, Ov_HEIGHT));
+        lines.push_back(line.str());
+        if (depth < 10)
+            Describe_Parts(Kept_Parts(Lenient(part, Ov_GRAPHICAL_PARTS)), depth + 1, lines);
+    }
+}
+
+inline void Describe_Behaviours(const std::vector<Ov_Value>& behaviours, std::vector<std::string>& lines)
+{
+    for (std::size_t event = 0; event < 9; ++event) {
+        Ov_Object behaviour;
+        if (event < behaviours.size() && Ov_Object::Holds_Type(behaviours[event]))
+            behaviour = Ov_Object(behaviours[event]);
+        lines.push_back("event " + std::to_string(event) + ": " +
+                        (behaviour.Is_Valid() ? Kind_Of(behaviour) : std::string("no behaviour")));
+    }
+}
+
+// The editor's drawing and behaviours as a save writes them.
+inline std::vector<std::string> Describe_Drawing(const Kelvo_Editor& editor)
+{
+    std::vector<std::string> lines;
+    Describe_Parts(Kept_Parts(Lenient(editor.drawing_area, Ov_GRAPHICAL_PARTS)), 0, lines);
+    const Ov_Object holder =
+        editor.drawing_area.Get_Object(MOUSE_STATE).Get_Object(Ov_INTERACTOR).Get_Object(Ov_COMMAND);
+    std::vector<Ov_Value> behaviours;
+    for (const Ov_Object& event : Mouse_Events_Of(holder))
+        behaviours.push_back(event.Is_Valid() ? event.Get(ACTIONS) : Ov_Value());
+    Describe_Behaviours(behaviours, lines);
+    return lines;
+}
+
+// The document in the file read as File > Open reads it, described, and let go; nothing when
+// it does not open. Its parts are measured where Open puts them, beside the drawing in its
+// window (widgets measure their text on their window), in a group that hides them.
+inline std::optional<std::vector<std::string>> Describe_Document(const std::filesystem::path& file,
+                                                                 const Ov_Object& drawing_area)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::optional<Document_Contents> contents = Read_Document(in);
+    if (!contents)
+        return std::nullopt;
+    Ov_Object place = Ov_Group.Create("random user's reading of a saved file");
+    place.Set(Ov_VISIBLE, false)
+        .Set(Ov_LEFT, int(Lenient(drawing_area, Ov_LEFT)))
+        .Set(Ov_TOP, int(Lenient(drawing_area, Ov_TOP)));
+    drawing_area.Get_Owner().Add_Part(place);
+    for (Ov_Object& part : contents->parts)
+        place.Add_Part(part);
+    std::vector<std::string> lines;
+    Describe_Parts(contents->parts, 0, lines);
+    Describe_Behaviours(contents->behaviours, lines);
+    place.Destroy();
+    for (const Ov_Value& behaviour : contents->behaviours)
+        if (Ov_Object::Holds_Type(behaviour) && Ov_Object(behaviour).Is_Valid())
+            Ov_Object(behaviour).Destroy();
+    return lines;
+}
+
+// Where two descriptions part: the first line that differs, in each.
+inline std::string Difference(const std::vector<std::string>& saved, const std::vector<std::string>& read)
+{
+    std::size_t line = 0;
+    while (line < saved.size() && line < read.size() && saved[line] == read[line])
+        ++line;
+    auto at = [line](const std::vector<std::string>& lines) {
+        return line < lines.size() ? "\"" + lines[line] + "\"" : std::string("the end");
+    };
+    return "line " + std::to_string(line + 1) + " of " + std::to_string(saved.size()) + " saved: " + at(saved) +
+           "; read back, of " + std::to_string(read.size()) + ": " + at(read) + "\n";
+}
+
+// A save's temporary: the file's name, a dot and six letters or digits.
+inline bool Looks_Temporary(const std::string& name)
+{
+    if (name.size() < 8 || name[name.size() - 7] != '.')
+        return false;
+    for (std::size_t at = name.size() - 6; at < name.size(); ++at)
+        if (!std::isalnum(static_cast<unsigned char>(name[at])))
+            return false;
+    return true;
+}
+
+inline std::string Text_Of(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // [SECTION] The user
 
 class Random_Program_User {
@@ -231,6 +385,9 @@ public:
         current = this;
         saved_hook = Ov_Error_Hook;
         Ov_Error_Hook = &Report_Fatal_Error;
+        saved_filter = document_write_filter;
+        document_write_filter = &Note_Save;
+        Check_Files();
         timer = ROOT.Create("random user's dialog answers");
         timer.Add(Ov_DO_METHOD, Ov_Value(Ov_Timer_Method(&answer_wrapper, Answer_Dialogs)));
         Ov_Register_Timer(Ov_Time(0), timer, Ov_DO_METHOD, false);
@@ -241,18 +398,34 @@ public:
         Ov_Stop_Timer(timer, Ov_DO_METHOD);
         timer.Destroy();
         Ov_Error_Hook = saved_hook;
+        document_write_filter = saved_filter;
         current = nullptr;
     }
     Random_Program_User(const Random_Program_User&) = delete;
     Random_Program_User& operator=(const Random_Program_User&) = delete;
 
-    // Takes every step in turn (a dialog takes the steps that follow the one that opened it);
-    // `progress`, when given, holds the index of the step under way.
-    void Run(volatile std::size_t* progress = nullptr)
+    // Takes every step in turn (a dialog takes the steps that follow the one that opened it),
+    // checking the files after each; `progress`, when given, holds the index of the step under
+    // way. "" when all went well, else the fault found in the files.
+    std::string Run(volatile std::size_t* progress = nullptr)
     {
         this->progress = progress;
-        while (cursor < steps.size())
+        while (cursor < steps.size()) {
             Take(Next_Step());
+            // The inspector's keys pause the timers (Control-a, Control-s), the user's own
+            // answers to dialogs among them: they run again, as the inspector's Resume does.
+            if (Ov_Get_Timer_State() != Ov_TIMERS_RUNNING) {
+                Say("timers running again");
+                Ov_Set_Timer_State(Ov_TIMERS_RUNNING);
+            }
+            std::string fault = Check_Files();
+            // The program ends only by Quit, which the user never chooses.
+            if (fault.empty() && !editor.main_window.Is_Valid())
+                fault = "the main window was destroyed\n";
+            if (!fault.empty())
+                return "seed " + std::to_string(seed) + ", step " + std::to_string(at_step) + ": " + fault;
+        }
+        return "";
     }
 
     std::size_t Steps_Taken() const { return cursor; }
@@ -302,7 +475,10 @@ private:
     void Take_In_Editor(const Step& step)
     {
         const int roll = step.roll % 100;
-        if (roll < 22)
+        // Saves are chosen more often than the other entries, so that a run saves often.
+        if (roll < 3)
+            Choose_Menu_Entry(step, step.pick % 3 == 0 ? "Save" : "Save As...");
+        else if (roll < 22)
             Click_Thing_Of(editor.main_window, editor.menubar, step, "");
         else if (roll < 32)
             Drag_In_Drawing(step);
@@ -360,7 +536,7 @@ private:
     void Click_Thing_Of(const Ov_Object& group, const Ov_Object& skipped, const Step& step, const std::string& where)
     {
         std::vector<Ov_Object> things;
-        if (Shown(group.Get_Object(Ov_WINDOW)) || Shown(group))
+        if (Shown(Object_In_Slot(group, Ov_WINDOW)) || Shown(group))
             Collect_Things(group, skipped, things);
         if (things.empty())
             return Say(where + "nothing to click");
@@ -455,18 +631,22 @@ private:
     }
 
     // An entry of a menu of the menu bar, chosen as the user does (press on the menu, drag
-    // to the entry, release there) when it is active.
-    void Choose_Menu_Entry(const Step& step)
+    // to the entry, release there) when it is active; the File menu's entry of that label
+    // when one is named.
+    void Choose_Menu_Entry(const Step& step, const std::string& named = "")
     {
         std::vector<Ov_Object> menus = Parts_Of(editor.menubar);
         if (menus.empty())
             return Say("no menus");
-        const Ov_Object& menu = menus[step.pick % menus.size()];
+        const Ov_Object& menu = named.empty() ? menus[step.pick % menus.size()] : menus.front();
         const Ov_Object window = menu.Get_Object(Ov_SUB_MENU);
         std::vector<Ov_Object> entries = Parts_Of(Ov_Pop_Up_Menu_Of(window));
         if (entries.empty())
             return Say("menu " + Named(menu) + " has no entries");
-        const Ov_Object& entry = entries[step.x % entries.size()];
+        Ov_Object entry = entries[step.x % entries.size()];
+        for (const Ov_Object& labelled : entries)
+            if (!named.empty() && Label_Of(labelled) == named)
+                entry = labelled;
         if (!Lenient(entry, Ov_ACTIVE).Is_Valid() || Left_Out(Label_Of(entry)) ||
             (Copies(Label_Of(entry)) && Drawing_Is_Full()))
             return Say("menu " + Named(menu) + ": " + Named(entry) + " not offered");
@@ -621,6 +801,84 @@ private:
         }
     }
 
+    // [SECTION] Saved documents
+
+    // Each text a save writes, with the drawing as it stood then.
+    static void Note_Save(std::ostream& file, const std::string& text)
+    {
+        if (current) {
+            current->saves.push_back({text, Describe_Drawing(current->editor)});
+            current->saved_filter(file, text);
+        } else {
+            file << text;
+        }
+    }
+
+    // The files of the working folder that changed since the last check, each checked: it
+    // holds what a save of the step wrote and opens to the drawing saved; no temporary is
+    // left. "" when all is well, else the first fault.
+    std::string Check_Files()
+    {
+        std::string fault;
+        std::map<std::string, File_Seen> now;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+            struct stat status {};
+            if (!entry.is_regular_file(ignored) || stat(entry.path().c_str(), &status) != 0)
+                continue;
+            const std::string name = entry.path().filename().string();
+            File_Seen seen{status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, {}};
+            const auto before = files.find(name);
+            if (before != files.end() && before->second.Same_As(seen)) {
+                now[name] = before->second;
+                continue;
+            }
+            seen.text = Text_Of(entry.path());
+            if ((before == files.end() || before->second.text != seen.text) && fault.empty())
+                fault = Check_Saved(name, seen.text);
+            now[name] = std::move(seen);
+        }
+        files = std::move(now);
+        saves.clear();
+        return fault;
+    }
+
+    std::string Check_Saved(const std::string& name, const std::string& text)
+    {
+        if (Looks_Temporary(name))
+            return "a save left the temporary file " + name + "\n";
+        for (auto save = saves.rbegin(); save != saves.rend(); ++save) {
+            if (save->text != text)
+                continue;
+            const std::optional<std::vector<std::string>> read = Describe_Document(folder / name, editor.drawing_area);
+            if (!read)
+                return name + " was saved but does not open\n";
+            if (*read != save->drawing)
+                return name + " opens to another drawing than was saved: " + Difference(save->drawing, *read);
+            Say("saved file " + name + " opens to the drawing saved (" + std::to_string(read->size() - 9) +
+                " things)");
+            return "";
+        }
+        return name + " changed, but not to a text a save wrote\n";
+    }
+
+    struct File_Seen {
+        ino_t inode;
+        off_t size;
+        time_t seconds;
+        long nanoseconds;
+        std::string text;
+        bool Same_As(const File_Seen& other) const
+        {
+            return inode == other.inode && size == other.size && seconds == other.seconds &&
+                   nanoseconds == other.nanoseconds;
+        }
+    };
+    struct Save_Written {
+        std::string text;
+        std::vector<std::string> drawing;
+    };
+
     // [SECTION] Runs
 
     static void Report_Fatal_Error()
@@ -641,6 +899,10 @@ private:
     std::size_t cursor = 0, at_step = 0;
     volatile std::size_t* progress = nullptr;
     Ov_Error_Hook_Procedure* saved_hook = nullptr;
+    Document_Write_Filter saved_filter = nullptr;
+    const std::filesystem::path folder = std::filesystem::current_path();
+    std::map<std::string, File_Seen> files;
+    std::vector<Save_Written> saves;
     Ov_Object timer;
     std::vector<Ov_Object> answering;
     Ov_Object last_dialog;
@@ -670,11 +932,11 @@ inline std::string Run_Steps(const std::vector<Step>& steps, std::uint32_t seed,
             std::_Exit(4);
         });
     }
-    user.Run(progress);
+    std::string fault = user.Run(progress);
     alarm(0);
-    if (progress)
+    if (progress && fault.empty())
         *progress = steps.size();
-    return "";
+    return fault;
 }
 
 using ov_test::Run_Outcome;

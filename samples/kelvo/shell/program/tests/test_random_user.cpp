@@ -108,7 +108,7 @@ TEST(Random_User_Campaign, ShowsTheStepsOfASeed)
         GTEST_SKIP() << "KELVO_RANDOM_USER_SHOW is not set";
     const std::uint32_t seed = Number_From("KELVO_RANDOM_USER_SHOW", 0);
     Random_User_Folder place;
-    Run_Steps(Steps_Of(seed, Number_From("KELVO_RANDOM_USER_STEPS", 3000)), seed, place.folder);
+    EXPECT_EQ(Run_Steps(Steps_Of(seed, Number_From("KELVO_RANDOM_USER_STEPS", 3000)), seed, place.folder), "");
 }
 
 }  // namespace
