@@ -1,7 +1,6 @@
 // Mouse input: clicks and double clicks, capture, modifiers, cursors over windows.
 
 #include "User_Test_Window.h"
-#include "user/Mouse_Activate_internal.h"
 
 #include <gmock/gmock.h>
 

@@ -57,6 +57,9 @@
 #define WM_SETTINGCHANGE WM_WININICHANGE
 #define WM_CANCELMODE 0x001F
 #define WM_SETCURSOR 0x0020
+// Sent to the window a press lands in while its top-level window is not active: wparam the
+// top-level window, lparam the hit-test code and the press message.
+#define WM_MOUSEACTIVATE 0x0021
 #define WM_GETMINMAXINFO 0x0024
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
@@ -106,6 +109,13 @@
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
 #define WA_CLICKACTIVE 2
+
+// WM_MOUSEACTIVATE answers: the press activates its top-level window or not (the "eat" forms
+// activate as the others do; the press is delivered all the same).
+#define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATE 3
+#define MA_NOACTIVATEANDEAT 4
 
 // WM_SYSCOMMAND commands
 #define SC_SIZE 0xF000
@@ -167,6 +177,8 @@
 #define WS_EX_WINDOWEDGE 0x00000100
 #define WS_EX_CLIENTEDGE 0x00000200
 #define WS_EX_APPWINDOW 0x00040000
+// A top-level window that a press never activates.
+#define WS_EX_NOACTIVATE 0x08000000
 
 // Class styles
 #define CS_VREDRAW 0x0001

@@ -3,7 +3,6 @@
 #include "user/Input_internal.h"
 
 #include "user/Back_End_internal.h"
-#include "user/Mouse_Activate_internal.h"
 #include "user/Scan_Code_internal.h"
 #include "user/Window_Class_internal.h"
 #include "user/Window_Placement_internal.h"

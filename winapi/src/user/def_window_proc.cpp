@@ -1,7 +1,6 @@
 // What Windows does with the messages a window procedure leaves to it.
 
 #include "user/Back_End_internal.h"
-#include "user/Mouse_Activate_internal.h"
 #include "user/Window_Class_internal.h"
 #include "user/Window_Placement_internal.h"
 #include "user/Window_internal.h"

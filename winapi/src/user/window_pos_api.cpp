@@ -2,7 +2,6 @@
 
 #include "user/Back_End_internal.h"
 #include "user/Input_internal.h"
-#include "user/Mouse_Activate_internal.h"
 #include "user/Paint_internal.h"
 #include "user/Window_Class_internal.h"
 #include "user/Window_Placement_internal.h"
