@@ -89,7 +89,9 @@ void Set_Ghost_Owners(const Ov_Object& ghost, const Ov_Object& object)
 
 // At the first level whose object's owner is not the level's GHOST_OWNER (the actions took
 // it back to another owner), that level leaves the copy and the rest of the copy is
-// destroyed.
+// destroyed. Only a copy on its own is trimmed: a ghost already shown (a ghost group holds its
+// copy in the drawing) has the drawing, its window and the screen above it, and its walk
+// destroyed the screen with everything on it.
 void Trim_Ghost_Copy(const Ov_Object& ghost, const Ov_Object& object)
 {
     Ov_Object level = ghost, real = object;
@@ -99,9 +101,12 @@ void Trim_Ghost_Copy(const Ov_Object& ghost, const Ov_Object& object)
         Ov_Object above = Owner_Of(level);
         if (!above.Is_Valid())
             return;
-        level.Detach_From_Owner();
         for (Ov_Object higher = Owner_Of(above); higher.Is_Valid(); higher = Owner_Of(higher))
             above = higher;
+        // The top of a copy on its own is the copy, which names the object it copies.
+        if (!Object_Slot(above, ACTUAL_OBJECT).Is_Valid())
+            return;
+        level.Detach_From_Owner();
         above.Destroy();
         return;
     }

@@ -3,6 +3,8 @@
 
 #include "Ghost_Test.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
+#include "editor/Ghost_Copies.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Resize_Parts_Group.h"
 
 namespace {
@@ -47,6 +49,28 @@ TEST_F(Ghost_Test, AMoveLeavesAHalfFadedGhostAtTheOldPlaceThatASecondMoveKeeps)
     EXPECT_FALSE(group.Is_Valid());
     EXPECT_FALSE(a.Get_Object(GHOST_OBJECT).Is_Valid());
     EXPECT_EQ(Stack(editor.drawing_area), (Strings{"application window", "a", "b"}));
+}
+
+// A ghost already shown, taken back through the actions again (it is not among the old
+// ghosts): trimming it leaves the drawing and everything above it.
+TEST_F(Ghost_Test, AShownGhostTakenBackAgainLeavesTheDrawingAndTheScreen)
+{
+    Ov_Object a = Rectangle("a", 10, 20);
+    Event("trigger", {});
+    Run(Do_Something_Command);
+    Move({a});
+    ASSERT_EQ(Shown().size(), 1u);
+    const Ov_Object group = Shown().front();
+    const Ov_Object ghost = Ghost_In(group);
+    Ov_Value_List objects = Ov_Value_List::New_Empty_List();
+    objects.Add(Ov_Value(a.To_Wrapper()));
+    const Ov_Value_List ghosts = generate_ghost_list(objects, Ov_Value_List(control.Get(ACTIONS)),
+                                                     Ov_Value_List::New_Empty_List());
+    EXPECT_TRUE(Ov_Screen.Is_Valid());
+    EXPECT_TRUE(editor.drawing_area.Is_Valid());
+    EXPECT_TRUE(group.Is_Valid());
+    EXPECT_EQ(ghosts.Length(), 1);
+    EXPECT_TRUE(Ov_Object(ghosts.Get_Nth(0)) == ghost);
 }
 
 TEST_F(Ghost_Test, UndoingOneMoveAndMovingAnotherObjectBeforeTheUpdateGhostsOnlyTheOther)
