@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "objects/Ov_Name_Registry_internal.h"
 #include "objects/Ov_Open_Map.h"
 
 namespace {
@@ -55,12 +56,22 @@ Registry& The_Registry()
     return *registry;
 }
 
+void Register_Late_Names()
+{
+    if (Ov_Register_Late_Names)
+        Ov_Register_Late_Names();
+}
+
 }  // namespace
+
+void (*Ov_Register_Late_Names)() = nullptr;
+const char* (*Ov_Late_Debug_Name_Of)(const Ov_Registered_Type* item) = nullptr;
 
 void Ov_Set_Debug_Name(Ov_Registered_Type* item, const char* name)
 {
     if (!name)
         return;
+    Register_Late_Names();
     Registry& registry = The_Registry();
     registry.items.Set(Hashed_Name::Of(name), item);
     if (item)  // a null item has no name to look up (and null marks the table's free places)
@@ -71,6 +82,8 @@ void Ov_Clear_Debug_Name(const Ov_Registered_Type* item)
 {
     if (!item)
         return;
+    // The waiting names need not be registered first: one of them that this item's name
+    // finds would replace the entry this removes.
     Registry& registry = The_Registry();
     const char* const* found = registry.names.Find(item);
     if (!found)
@@ -86,14 +99,24 @@ const char* Ov_Debug_Name_Of(const Ov_Registered_Type* item)
 {
     if (!item)
         return nullptr;
-    const char* const* found = The_Registry().names.Find(item);
-    return found ? *found : nullptr;
+    // Asked for every object made (its prototype's name), so the waiting names are asked
+    // for this item rather than registered.
+    if (const char* const* found = The_Registry().names.Find(item))
+        return *found;
+    return Ov_Late_Debug_Name_Of ? Ov_Late_Debug_Name_Of(item) : nullptr;
 }
 
 Ov_Registered_Type* Ov_Item_With_Debug_Name(const char* name)
 {
     if (!name)
         return nullptr;
+    Register_Late_Names();
     Ov_Registered_Type* const* found = The_Registry().items.Find(Hashed_Name::Of(name));
     return found ? *found : nullptr;
+}
+
+void Ov_Forget_Debug_Name(const char* name)
+{
+    if (name)
+        The_Registry().items.Remove(Hashed_Name::Of(name));
 }

@@ -8,6 +8,12 @@
 
 class Ov_Registered_Type;
 
+// Registers the names given late: objects, made by the hundred thousand, name themselves
+// only when the registry next names an item or finds one by name, so that its order is as
+// if they had been named when made (an item's name is asked of them). Null when nothing
+// is waiting; whoever queues late names sets it.
+extern void (*Ov_Register_Late_Names)();
+
 // Names the item (a null name is ignored). The item's earlier name keeps finding it.
 void Ov_Set_Debug_Name(Ov_Registered_Type* item, const char* name);
 
@@ -20,3 +26,8 @@ const char* Ov_Debug_Name_Of(const Ov_Registered_Type* item);
 
 // The item last registered under the name, or null (also for a null name).
 Ov_Registered_Type* Ov_Item_With_Debug_Name(const char* name);
+
+// The name finds nothing any more, as naming an item and clearing it leaves it: for an item
+// whose name waited and is dropped unregistered. Does not take the waiting names, whose
+// owner knows none of them has this name.
+void Ov_Forget_Debug_Name(const char* name);

@@ -7,6 +7,7 @@
 #include "objects/Ov_Constraint.h"
 #include "objects/Ov_Hash_Map.h"
 #include "objects/Ov_Name_Registry.h"
+#include "objects/Ov_Name_Registry_internal.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Errors.h"
 #include "objects/Ov_Object_Hooks.h"
@@ -67,12 +68,113 @@ Ov_Object_Data::Ov_Object_Data(std::unique_ptr<char[]> name, const Ov_Demon_Queu
     part_slot.inherit_rule = 1;
     Ov_Overwrite_Value(owner_slot.value, 0, Ov_OBJECT_TAG);
     Ov_Overwrite_Value(part_slot.value, reinterpret_cast<std::uintptr_t>(this), Ov_OBJECT_TAG);
-    Ov_Set_Debug_Name(this, name_text.get());
+}
+
+// [SECTION] Late names
+//
+// Registering a name takes two entries in the registry's tables, which grow with the
+// objects alive: for a document of 300,000 objects they were most of what the load missed
+// in the cache. So a record named after its prototype queues its name, which is registered
+// when the registry next names an item or looks one up by name; until then the record
+// answers its name itself, and the registry asks the queue for the name of an item it does
+// not know, which is what it would have answered. Names given by the maker are registered
+// at once. (Making an instance asks for its prototype's name, so lookups of an item's name
+// must not take the queue.)
+//
+// The numbered names are all different (the counter never repeats), and any registration
+// takes the queue first: so while a name waits, nothing registered after its record was
+// made has that name, and dropping it is exact once the name stops finding what was
+// registered under it before (the record's registration would have replaced that entry,
+// and its clearing removed it).
+
+namespace {
+
+struct Late_Names {
+    std::vector<Ov_Object_Data*> records;  // in the order they were made; null once dropped
+    std::size_t dropped = 0;
+};
+
+Late_Names& The_Late_Names()
+{
+    static auto* names = new Late_Names;
+    return *names;
+}
+
+void Stop_Asking_Late_Names()
+{
+    ::Ov_Register_Late_Names = nullptr;
+    ::Ov_Late_Debug_Name_Of = nullptr;
+}
+
+}  // namespace
+
+void Ov_Object_Data::Queue_Late_Name()
+{
+    if (!name_text)
+        return;
+    Late_Names& late = The_Late_Names();
+    late.records.push_back(this);
+    late_name_place = static_cast<std::uint32_t>(late.records.size());
+    ::Ov_Register_Late_Names = &Ov_Object_Data::Register_Late_Names;
+    ::Ov_Late_Debug_Name_Of = [](const Ov_Registered_Type* item) -> const char* {
+        const auto* record = dynamic_cast<const Ov_Object_Data*>(item);
+        return record && record->late_name_place ? record->name_text.get() : nullptr;
+    };
+}
+
+void Ov_Object_Data::Drop_Late_Name()
+{
+    Ov_Forget_Debug_Name(name_text.get());
+    Late_Names& late = The_Late_Names();
+    late.records[late_name_place - 1] = nullptr;
+    late_name_place = 0;
+    ++late.dropped;
+    // Records made last go first (a document taken down, a temporary object): the queue
+    // shrinks from its end; otherwise it is packed once half of it was dropped.
+    while (!late.records.empty() && !late.records.back()) {
+        late.records.pop_back();
+        --late.dropped;
+    }
+    if (late.dropped > 64 && late.dropped * 2 > late.records.size()) {
+        std::size_t kept = 0;
+        for (Ov_Object_Data* record : late.records) {
+            if (record) {
+                late.records[kept++] = record;
+                record->late_name_place = static_cast<std::uint32_t>(kept);
+            }
+        }
+        late.records.resize(kept);
+        late.dropped = 0;
+    }
+    if (late.records.empty())
+        Stop_Asking_Late_Names();
+}
+
+void Ov_Object_Data::Register_Late_Names()
+{
+    // Taken first: registering calls the registry, which must find nothing waiting.
+    Late_Names& late = The_Late_Names();
+    std::vector<Ov_Object_Data*> records = std::move(late.records);
+    late.records.clear();
+    late.dropped = 0;
+    Stop_Asking_Late_Names();
+    for (Ov_Object_Data* record : records) {
+        if (record) {
+            record->late_name_place = 0;
+            Ov_Set_Debug_Name(record, record->name_text.get());
+        }
+    }
+}
+
+const char* Ov_Object_Data::As_Text() const
+{
+    return late_name_place ? name_text.get() : Ov_Registered_Type::As_Text();
 }
 
 Ov_Object_Data* Ov_Object_Data::New_Root()
 {
     auto* root = new Ov_Object_Data(Numbered_Name("ROOT"), Ov_Demon_Queue());
+    root->Queue_Late_Name();
     root->demon_set = Ov_Demon_Set().Get_Data()->Add_Reference();
     return root;
 }
@@ -83,6 +185,10 @@ Ov_Object_Data* Ov_Object_Data::New_Instance_Record(Ov_Object_Data* prototype, c
     // The queue is shared from the start: making one only to replace it costs an allocation
     // for every object made.
     auto* object = new Ov_Object_Data(Instance_Name(prototype, name), settings->queue);
+    if (name)
+        Ov_Set_Debug_Name(object, object->name_text.get());
+    else
+        object->Queue_Late_Name();
     if (prototype) {
         object->prototype = static_cast<Ov_Object_Data*>(prototype->Add_Reference());
         object->next_instance = prototype->first_instance;
@@ -103,6 +209,8 @@ void Ov_Object_Data::Set_Name(const char* name)
     // The old text is freed only after the registry has let go of it, so that no name
     // stays findable that points at freed text or names this record wrongly.
     std::unique_ptr<char[]> new_text = Ov_Copy_String(name);
+    if (late_name_place)
+        Drop_Late_Name();
     Ov_Clear_Debug_Name(this);
     Ov_Set_Debug_Name(this, new_text.get());
     name_text = std::move(new_text);
@@ -112,7 +220,10 @@ Ov_Object_Data::~Ov_Object_Data()
 {
     Ov_Overwrite_Value(part_slot.value, 0, Ov_OBJECT_TAG);
     Ov_Overwrite_Value(owner_slot.value, 0, Ov_OBJECT_TAG);
-    Ov_Clear_Debug_Name(this);
+    if (late_name_place)
+        Drop_Late_Name();
+    else
+        Ov_Clear_Debug_Name(this);
 }
 
 void Ov_Object_Data::Last_Reference_Dropped()

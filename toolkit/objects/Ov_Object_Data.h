@@ -84,6 +84,8 @@ public:
     void Set_Name(const char* name);
     // The registered name, or null.
     const char* Get_Name() const { return As_Text(); }
+    // The registered name; the record's own text while its name waits to be registered.
+    const char* As_Text() const override;
 
     // The record itself when nobody shares it; otherwise gives up one reference and
     // returns a new empty root record.
@@ -279,7 +281,8 @@ protected:
     void Last_Reference_Dropped() override;
 
 private:
-    // A record with its name, sharing the demon queue; the makers fill in the rest.
+    // A record with its name (not registered yet), sharing the demon queue; the makers fill
+    // in the rest.
     Ov_Object_Data(std::unique_ptr<char[]> name, const Ov_Demon_Queue& queue);
     // A new record instanced from the prototype, named as given or after the prototype,
     // taking its demon settings, set and queue from `settings` (the prototype, or for a
@@ -296,6 +299,11 @@ private:
                                   Ov_Constraint* given);
     // Find_Slot past the object's own slots: the first prototype holding the key decides.
     Ov_Slot_Data* Find_Inherited_Slot(Ov_Slot_Key key) const;
+    // Names waiting to be registered: making an object named after its prototype queues
+    // its name, and the registry takes the queue before it is next used (Ov_Name_Registry.h).
+    void Queue_Late_Name();
+    void Drop_Late_Name();
+    static void Register_Late_Names();
     void Unlink_From_Prototype();
     void Unlink_From_Owner_List();
     // Empties the part list, handing the owner's references to the caller.
@@ -308,6 +316,8 @@ private:
     bool destroyed = false;
     bool doomed = false;          // the destruction has begun
     bool in_destruction = false;  // a Destroy or Destroy_Contents of this record is running
+    // 1 + the record's place among the names waiting to be registered; 0 once registered.
+    std::uint32_t late_name_place = 0;
     std::unique_ptr<char[]> name_text;  // the registered name's text, owned
 };
 

@@ -321,6 +321,44 @@ TEST_F(Objects, NamesOfRenamedAndDestroyedObjectsNoLongerFindThem)
     EXPECT_EQ(ROOT.From_Text("Second_Name").Get_Tag(), Ov_NO_VALUE_TAG);
 }
 
+TEST_F(Objects, ANumberedNameIsFoundAsIfRegisteredWhenTheObjectWasMadeWhateverCameBetween)
+{
+    Ov_Object proto = ROOT.Create("Numbered_Proto");
+    auto next_name = [] { return "Numbered_Proto_" + std::to_string(Ov_Next_Instance_Number()); };
+    // Nothing looks a name up between these steps.
+    std::string taken = next_name();
+    Ov_Object holder = ROOT.Create(taken.c_str());  // given the name the next instance will carry
+    Ov_Object replacing = proto.Create();
+    std::string gone_name = next_name();
+    Ov_Object gone = proto.Create();
+    gone.Destroy();
+    std::string early_name = next_name();
+    Ov_Object renamed = proto.Create();
+    renamed.Set_Name("Numbered_Renamed");
+    std::string kept_name = next_name();
+    Ov_Object kept = proto.Create();
+
+    EXPECT_STREQ(replacing.Get_Name(), taken.c_str());
+    EXPECT_EQ(Ov_Item_With_Debug_Name(taken.c_str()), replacing.Get_Data());
+    EXPECT_EQ(Ov_Item_With_Debug_Name(gone_name.c_str()), nullptr);
+    EXPECT_EQ(Ov_Item_With_Debug_Name(early_name.c_str()), nullptr);
+    EXPECT_EQ(Ov_Item_With_Debug_Name("Numbered_Renamed"), renamed.Get_Data());
+    EXPECT_EQ(Ov_Item_With_Debug_Name(kept_name.c_str()), kept.Get_Data());
+    EXPECT_STREQ(Ov_Debug_Name_Of(kept.Get_Data()), kept_name.c_str());
+
+    // An instance taking a name from an item and destroyed before anything looks it up
+    // leaves the name finding nothing, as registering and clearing it would.
+    std::string second_taken = next_name();
+    Ov_Object unseen = ROOT.Create(second_taken.c_str());
+    Ov_Object unseen_instance = proto.Create();
+    unseen_instance.Destroy();
+    EXPECT_EQ(Ov_Item_With_Debug_Name(second_taken.c_str()), nullptr);
+    EXPECT_STREQ(Ov_Debug_Name_Of(unseen.Get_Data()), second_taken.c_str());
+    for (Ov_Object* object : {&holder, &replacing, &renamed, &kept, &unseen, &proto})
+        object->Destroy();
+    EXPECT_EQ(Ov_Item_With_Debug_Name(kept_name.c_str()), nullptr);
+}
+
 // [SECTION] Destroying
 
 TEST_F(Objects, DestroyingAPrototypeDestroysItsInstancesDepthFirstBeforeItsOwnContents)
