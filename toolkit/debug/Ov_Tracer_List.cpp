@@ -269,12 +269,46 @@ void Set_Hook(Procedure*& hook, Procedure* procedure, bool wanted)
 
 }  // namespace
 
+namespace {
+
+// The slot events the tracers could watch (Could_Watch_Slot_Event), as the slot hook's
+// filter; none when an inspector window, which follows every change of the object it
+// shows, or a tracer of every slot of every object needs them all, or they are too many.
+Ov_Slot_Hook_Filter Watched_Slot_Events(bool any_window)
+{
+    Ov_Slot_Hook_Filter filter;
+    if (any_window)
+        return filter;
+    for (const Ov_Tracer* tracer : tracers) {
+        if (tracer->Object_Kind() || tracer->Method_Kind())
+            continue;
+        if (tracer->Key() != 0) {
+            if (filter.key_count == Ov_Slot_Hook_Filter::Most)
+                return {};
+            filter.keys[filter.key_count++] = tracer->Key();
+        } else if (const Ov_Object_Data* object = tracer->Object().Get_Data()) {
+            if (filter.object_count == Ov_Slot_Hook_Filter::Most)
+                return {};
+            filter.objects[filter.object_count++] = object;
+        } else {
+            return {};
+        }
+    }
+    filter.procedure = trace_slot_hook;
+    return filter;
+}
+
+}  // namespace
+
 void Ov_Update_Trace_Hooks()
 {
-    if (!tracing_on)
-        return;
     bool any_tracer = !tracers.empty();
     bool any_window = Inspector_Window_List.Is_Valid();
+    // Kept up to date even while tracing is off: a hook put back by hand finds the filter
+    // of the tracers there are.
+    Ov_Slot_Hook_Watched = Watched_Slot_Events(any_window);
+    if (!tracing_on)
+        return;
     Set_Hook(Ov_Slot_Hook, trace_slot_hook, any_tracer || any_window);
     Set_Hook(Ov_Object_Hook, trace_object_hook, any_tracer);
     Set_Hook(Ov_Method_Read_Hook, trace_method_hook, any_tracer);

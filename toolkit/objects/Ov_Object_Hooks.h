@@ -13,10 +13,13 @@
 //   method-read hook  by Ov_Object::Get, after a read that gave a method value.
 //   object-error hook at every object or slot error, before the program stops.
 
+#include <cstdint>
+
 #include "objects/Ov_Slot.h"
 #include "objects/Ov_Slot_Key.h"
 
 class Ov_Object;
+class Ov_Object_Data;
 class Ov_Value;
 
 using Ov_Slot_Hook_Procedure = void(Ov_Slot slot, int reason);
@@ -28,6 +31,37 @@ extern Ov_Slot_Hook_Procedure* Ov_Slot_Hook;
 extern Ov_Object_Hook_Procedure* Ov_Object_Hook;
 extern Ov_Method_Read_Hook_Procedure* Ov_Method_Read_Hook;
 extern Ov_Object_Error_Hook_Procedure* Ov_Object_Error_Hook;
+
+// The slot events a procedure in the slot hook watches, when it watches only a few keys
+// and objects: the object system then calls it only for slots under one of the keys or of
+// one of the objects. A check waiting for one slot would otherwise be called for every set
+// of the program. Any other procedure put in the hook sees every event.
+struct Ov_Slot_Hook_Filter {
+    static constexpr int Most = 4;  // keys, and objects, a filter can hold
+
+    Ov_Slot_Hook_Procedure* procedure = nullptr;  // the procedure filtered; null for none
+    std::uint8_t key_count = 0;
+    std::uint8_t object_count = 0;
+    Ov_Slot_Key keys[Most] = {};
+    const Ov_Object_Data* objects[Most] = {};
+
+    // Whether the installed hook wants the event of a slot of `owner` under `key`.
+    bool Wants(Ov_Slot_Hook_Procedure* installed, const Ov_Object_Data* owner, Ov_Slot_Key key) const
+    {
+        if (installed != procedure)
+            return true;
+        for (int i = 0; i < key_count; ++i)
+            if (keys[i] == key)
+                return true;
+        for (int i = 0; i < object_count; ++i)
+            if (objects[i] == owner)
+                return true;
+        return false;
+    }
+};
+
+// Set by whoever installs a filtered procedure; empty (no procedure) by default.
+extern Ov_Slot_Hook_Filter Ov_Slot_Hook_Watched;
 
 // Slot-hook reasons.
 inline constexpr int Ov_REASON_SET = 1;

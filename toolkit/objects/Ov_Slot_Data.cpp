@@ -103,7 +103,7 @@ void Ov_Slot_Data::Slot_Error(const char* message) const
 
 void Ov_Slot_Data::Call_Slot_Hook()
 {
-    if (Ov_Slot_Hook)
+    if (Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, owner, key))
         Ov_Slot_Hook(Ov_Slot(this), Ov_Slot_Hook_Reason);
 }
 
@@ -118,9 +118,9 @@ bool Ov_Slot_Data::Set_Plainly(const Ov_Value& new_value, int hook_reason)
         Queue_Change_Demons();
         value = new_value;
     }
-    if (Ov_Slot_Hook) {
+    if (Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, owner, key)) {
         Ov_Slot_Hook_Reason_Scope reason(hook_reason);
-        Call_Slot_Hook();
+        Ov_Slot_Hook(Ov_Slot(this), Ov_Slot_Hook_Reason);
     }
     return busy.Slot_Lives();
 }

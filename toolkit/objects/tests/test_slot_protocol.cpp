@@ -104,6 +104,41 @@ TEST_F(Slot_Protocol, TheSlotHookHearsOfSetsChangeNotesValidationsAndDestruction
     EXPECT_EQ(constraint.Count("Removed"), 1);
 }
 
+TEST_F(Slot_Protocol, AFilteredSlotHookHearsOnlyOfItsKeysAndObjectsAndAnotherHookOfEverything)
+{
+    static std::vector<std::pair<std::string, int>> heard;
+    heard.clear();
+    const Ov_Slot_Key B = Ov_Register_Slot_Name("B");
+    Ov_Object watched = ROOT.Create("Watched");
+    Ov_Object other = ROOT.Create("Other");
+    watched.Add(A, 0).Add(B, 0);
+    other.Add(A, 0).Add(B, 0);
+    auto listener = [](Ov_Slot slot, int reason) { heard.emplace_back(slot.Get_Owner().Get_Name(), reason); };
+    Ov_Slot_Hook_Filter filter;
+    filter.procedure = listener;
+    filter.keys[filter.key_count++] = A;
+    filter.objects[filter.object_count++] = watched.Get_Data();
+    {
+        ov_test::Scoped_Value hook(Ov_Slot_Hook, +listener);
+        ov_test::Scoped_Value watching(Ov_Slot_Hook_Watched, filter);
+        other.Set(B, 1);          // neither: not heard
+        other.Set(A, 1);          // the key
+        watched.Set(B, 1);        // the object
+        other.Note_Changed(B);    // not heard
+        watched.Note_Changed(B);  // in place
+        other.Set(A, 2);
+        {
+            // Another procedure in the hook is not held to the filter.
+            ov_test::Scoped_Value unfiltered(Ov_Slot_Hook, [](Ov_Slot, int reason) { heard.emplace_back("any", reason); });
+            other.Set(B, 2);
+        }
+    }
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{
+                         {"Other", 1}, {"Watched", 1}, {"Watched", 2}, {"Other", 1}, {"any", 1}}));
+    watched.Destroy();
+    other.Destroy();
+}
+
 TEST_F(Slot_Protocol, AnExplicitSetRemovesTheConstraintsItOverridesAndKeepsTheOthers)
 {
     static int offered_flags = 0;
