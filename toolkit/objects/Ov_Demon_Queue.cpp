@@ -1,13 +1,33 @@
 #include "objects/Ov_Demon_Queue.h"
 
 #include <bit>
-#include <unordered_map>
 
 #include "objects/Ov_Demon_Queue_internal.h"
 #include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Open_Map.h"
 #include "objects/Ov_Slot.h"
 #include "objects/Ov_Slot_Access_Context.h"
+
+// [SECTION] Stale entries
+//
+// Destroying an object or a slot must not walk the whole queue (a drawing taken down while a
+// long queue waits would take n * n steps), so a long queue removes a slot's entries without
+// finding them: the slot's queued bits tell how many entries it has waiting, and the queue
+// counts them as stale under the slot's address. Entries leave in order, so the stale ones of
+// an address come before any entry of a slot made later at that address: the run skips that
+// many entries of the address, and the walks that look at every entry anyway drop the stale
+// ones first.
+
+struct Ov_Stale_Demon_Counts {
+    struct Slot_Address_Rules {
+        static std::uint64_t Hash(const Ov_Slot_Data* slot) { return Ov_Mixed_Hash(reinterpret_cast<std::uintptr_t>(slot)); }
+        static bool Same(const Ov_Slot_Data* a, const Ov_Slot_Data* b) { return a == b; }
+        static bool Empty(const Ov_Slot_Data* slot) { return slot == nullptr; }
+    };
+
+    Ov_Open_Map<const Ov_Slot_Data*, std::uint32_t, Slot_Address_Rules> by_slot;
+    std::size_t count = 0;
+};
 
 namespace {
 
@@ -21,47 +41,18 @@ void Clear_Bits(const Ov_Demon_Queue_Entry& entry)
         slot->owner->activity &= static_cast<std::uint16_t>(~(entry.bit & Ov_QUEUED_DEMON_BITS));
 }
 
-// [SECTION] Stale entries
-//
-// Destroying an object or a slot must not walk the whole queue (a drawing taken down while a
-// long queue waits would take n * n steps), so a long queue removes a slot's entries without
-// finding them: the slot's queued bits tell how many entries it has waiting, and the queue
-// counts them as stale under the slot's address. Entries leave in order, so the stale ones of
-// an address come before any entry of a slot made later at that address: the run skips that
-// many entries of the address, and the walks that look at every entry anyway drop the stale
-// ones first. The counts are kept beside the queues, for the few queues that have any.
+using Stale_Entries = Ov_Stale_Demon_Counts;
 
-struct Slot_Address_Rules {
-    static std::uint64_t Hash(const Ov_Slot_Data* slot) { return Ov_Mixed_Hash(reinterpret_cast<std::uintptr_t>(slot)); }
-    static bool Same(const Ov_Slot_Data* a, const Ov_Slot_Data* b) { return a == b; }
-    static bool Empty(const Ov_Slot_Data* slot) { return slot == nullptr; }
-};
-
-struct Stale_Entries {
-    Ov_Open_Map<const Ov_Slot_Data*, std::uint32_t, Slot_Address_Rules> by_slot;
-    std::size_t count = 0;
-};
-
-std::unordered_map<const Ov_Demon_Queue_Data*, Stale_Entries>& Stale_Tables()
-{
-    static auto* tables = new std::unordered_map<const Ov_Demon_Queue_Data*, Stale_Entries>;
-    return *tables;
-}
-
-// The queue's stale entries, or null when it has none: one load when no queue has any.
+// The queue's stale entries, or null when it has none.
 Stale_Entries* Stale_Of(const Ov_Demon_Queue_Data* data)
 {
-    auto& tables = Stale_Tables();
-    if (tables.empty())
-        return nullptr;
-    auto found = tables.find(data);
-    return found == tables.end() ? nullptr : &found->second;
+    return data->stale;
 }
 
-void Forget_Stale(const Ov_Demon_Queue_Data* data)
+void Forget_Stale(Ov_Demon_Queue_Data* data)
 {
-    if (!Stale_Tables().empty())
-        Stale_Tables().erase(data);
+    delete data->stale;
+    data->stale = nullptr;
 }
 
 // Brings the count of waiting entries up to date: the entries from `first` on, less the
@@ -150,6 +141,7 @@ void Release(Ov_Demon_Queue_Data* data)
     if (--data->reference_count > 0)
         return;
     Remove_Entries(data, [](const Ov_Demon_Queue_Entry&) { return true; });
+    Forget_Stale(data);
     delete data;
 }
 
@@ -200,7 +192,9 @@ void Make_Entries_Stale(Ov_Demon_Queue_Data* data, Ov_Slot_Data* slot)
         return;
     Clear_Bits(Ov_Demon_Queue_Entry{nullptr, slot, bits, false});
     auto count = static_cast<std::uint32_t>(std::popcount(bits));
-    Stale_Entries& stale = Stale_Tables()[data];
+    if (!data->stale)
+        data->stale = new Stale_Entries;
+    Stale_Entries& stale = *data->stale;
     if (std::uint32_t* counted = stale.by_slot.Find(slot))
         *counted += count;
     else

@@ -36,14 +36,22 @@ struct Ov_Demon_Queue_Entry {
 
 inline constexpr std::size_t Ov_NOT_RUNNING = static_cast<std::size_t>(-1);
 
+// The entries of removed slots that a long queue still holds, counted per slot address
+// (Ov_Demon_Queue.cpp).
+struct Ov_Stale_Demon_Counts;
+
 struct Ov_Demon_Queue_Data {
     std::int32_t reference_count = 1;
-    std::vector<Ov_Demon_Queue_Entry> entries;  // the waiting ones from `first` on
+    std::vector<Ov_Demon_Queue_Entry> entries;  // the waiting ones from `first` on, some stale
     std::size_t first = 0;
     std::uint16_t prevention_counter = 0;
     bool active = true;
     std::size_t running = Ov_NOT_RUNNING;  // the place of the entry whose demon is being called
-    std::size_t waiting = 0;  // entries.size() - first, kept for the check every read makes
+    // entries.size() - first, less the stale entries: kept for the check every read makes.
+    std::size_t waiting = 0;
+    // The stale entries: those of slots removed without walking the queue, which the run
+    // skips. Owned; null while there are none.
+    Ov_Stale_Demon_Counts* stale = nullptr;
 
     bool Waiting() const { return waiting != 0; }
 };
