@@ -6,7 +6,8 @@
 //   down and up the open pop-up, with the items drawn per move, which must be 2 (the item
 //   left and the item entered);
 // - a scrolling menu of 100 and of 1,000 items: one mouse move while drag-selecting, back
-//   and forth between the fifth and the tenth item, which should not grow with the list.
+//   and forth between the fifth and the tenth item, which should not grow with the list;
+//   and closing its window, which should grow as the list does.
 // Items are counted as they draw by a draw method that counts and then draws as the
 // item's prototype does.
 
@@ -198,17 +199,25 @@ BENCHMARK(Move_Across_The_Pop_Up_Items)->Unit(benchmark::kMicrosecond);
 
 // [SECTION] The scrolling menu
 
-void Drag_Select_In_Scrolling_Menu(benchmark::State& state)
+// A window on the screen holding a scrolling menu of `count` items, drawn; gives the menu.
+Ov_Object Scrolling_Menu_Window(int count, Ov_Object& window)
 {
-    bench::Start_Toolkit();
-    Ov_Object window = Ov_Window.Create();
+    window = Ov_Window.Create();
     window.Set(Ov_LEFT, 10).Set(Ov_TOP, 10).Set(Ov_WIDTH, 300).Set(Ov_HEIGHT, 400);
     Ov_Object menu = Ov_Scrolling_Menu.Create();
     menu.Set(Ov_LEFT, 10).Set(Ov_TOP, 10).Set(Ov_WIDTH, 200).Set(Ov_HEIGHT, 300);
-    menu.Set(Ov_ITEMS, List_Of_Labels(int(state.range(0))));
+    menu.Set(Ov_ITEMS, List_Of_Labels(count));
     window.Add_Part(menu);
     Ov_Screen.Add_Part(window);
     bench::Settle();
+    return menu;
+}
+
+void Drag_Select_In_Scrolling_Menu(benchmark::State& state)
+{
+    bench::Start_Toolkit();
+    Ov_Object window;
+    Ov_Object menu = Scrolling_Menu_Window(int(state.range(0)), window);
     Ov_Object list = menu.Get_Object(Ov_SUB_MENU);
     POINT fifth = Middle_In(Item_Of(list, 4), window), tenth = Middle_In(Item_Of(list, 9), window);
     Send(window, "LEFT_DOWN", Middle_In(Item_Of(list, 0), window));
@@ -223,6 +232,24 @@ void Drag_Select_In_Scrolling_Menu(benchmark::State& state)
     bench::Settle();
 }
 BENCHMARK(Drag_Select_In_Scrolling_Menu)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Closing the window of a scrolling menu of 100 and of 1,000 items: the window destroyed
+// and the screen brought up to date. Each item's slots go away one after another while
+// the list's formulas still read them; the time should grow as the items do.
+void Close_Scrolling_Menu_Window(benchmark::State& state)
+{
+    bench::Start_Toolkit();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Ov_Object window;
+        Scrolling_Menu_Window(int(state.range(0)), window);
+        state.ResumeTiming();
+        window.Destroy();
+        bench::Settle();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(Close_Scrolling_Menu_Window)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

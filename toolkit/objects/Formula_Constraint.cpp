@@ -1,6 +1,5 @@
 #include "objects/Formula_Constraint.h"
 
-#include <array>
 #include <unordered_map>
 
 #include "objects/Explicit_Set.h"
@@ -129,50 +128,46 @@ namespace {
 // formula's nodes by slot.
 constexpr int Long_Walk = 64;
 
-// The nodes of a formula by the slot they name, for the few formulas whose read slots went
-// away after a long walk. The slots a formula read often go away one after another: the
-// parts of a group it measures destroyed in turn, last read first. Walking the formula's
-// list from its head to each of them would take n * n steps for n slots; with the index
-// each is found at once. An index is dropped as soon as its formula changes its list. A
-// few at once, since one slot read by several formulas tells them in turn.
-struct Node_Index {
-    const Formula_Constraint* formula = nullptr;
-    std::unordered_multimap<const Ov_Slot_Data*, Ov_Dependency_Node*> nodes;
-};
+// The nodes of a formula by the slot they name, for the formulas whose read slots went away
+// after a long walk. The slots a formula read often go away one after another: the parts of
+// a group it measures destroyed in turn, last read first. Walking the formula's list from
+// its head to each of them would take n * n steps for n slots; with the index each is found
+// at once. An index is dropped as soon as its formula changes its list. Every formula may
+// keep one: a group's parts are read by several formulas at once (its size, its layout),
+// which its parts' slots tell in turn, and a few indexes taken in turn were made again for
+// every part.
+using Node_Index = std::unordered_multimap<const Ov_Slot_Data*, Ov_Dependency_Node*>;
 
 // Made on first use and kept for the whole run: formulas are removed until the very end.
-std::array<Node_Index, 4>& Node_Indexes()
+std::unordered_map<const Formula_Constraint*, Node_Index>& Node_Indexes()
 {
-    static auto* indexes = new std::array<Node_Index, 4>;
+    static auto* indexes = new std::unordered_map<const Formula_Constraint*, Node_Index>;
     return *indexes;
 }
 
 Node_Index* Node_Index_Of(const Formula_Constraint* formula)
 {
-    for (Node_Index& index : Node_Indexes())
-        if (index.formula == formula)
-            return &index;
-    return nullptr;
+    auto& indexes = Node_Indexes();
+    if (indexes.empty())
+        return nullptr;
+    auto found = indexes.find(formula);
+    return found == indexes.end() ? nullptr : &found->second;
 }
 
 void Drop_Node_Index(const Formula_Constraint* formula)
 {
-    if (Node_Index* index = Node_Index_Of(formula)) {
-        index->formula = nullptr;
-        index->nodes.clear();
-    }
+    auto& indexes = Node_Indexes();
+    if (!indexes.empty())
+        indexes.erase(formula);
 }
 
 void Make_Node_Index(const Formula_Constraint* formula)
 {
-    static std::size_t next = 0;
-    Node_Index& index = Node_Indexes()[next];
-    next = (next + 1) % Node_Indexes().size();
-    index.formula = formula;
-    index.nodes.clear();
+    Node_Index& index = Node_Indexes()[formula];
+    index.clear();
     for (Ov_Dependency_Node* node = formula->First_Dependency(); node; node = node->next)
         if (node->slot)
-            index.nodes.emplace(node->slot, node);
+            index.emplace(node->slot, node);
 }
 
 // Whether the node names the slot through an entry the slot has just unlinked (it frees
@@ -199,11 +194,11 @@ void Formula_Constraint::Dependency_Removed(Ov_Slot read)
     Ov_Dependency_Node* found = nullptr;
     int walked = 0;
     if (Node_Index* index = Node_Index_Of(this)) {
-        auto [first, last] = index->nodes.equal_range(record);
+        auto [first, last] = index->equal_range(record);
         for (auto named = first; named != last; ++named) {
             if (Names_Removed_Entry(named->second, record)) {
                 found = named->second;
-                index->nodes.erase(named);
+                index->erase(named);
                 break;
             }
         }
