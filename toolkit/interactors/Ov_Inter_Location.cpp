@@ -9,6 +9,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Fixed_Size_Pool.h"
 
 constinit const Ov_Inter_Location Ov_No_Location;
 
@@ -51,6 +52,30 @@ int Clamped(std::int64_t n)
 // ---------------------------------------------------------------------------------------
 // The data
 // ---------------------------------------------------------------------------------------
+
+namespace {
+
+// Kept for the whole run, as the object system's pools are.
+Ov_Fixed_Size_Pool& Location_Pool()
+{
+    static Ov_Fixed_Size_Pool* pool = new Ov_Fixed_Size_Pool(sizeof(Ov_Inter_Location_Data));
+    return *pool;
+}
+
+}  // namespace
+
+void* Ov_Inter_Location_Data::operator new(std::size_t size)
+{
+    return size == sizeof(Ov_Inter_Location_Data) ? Location_Pool().Allocate() : ::operator new(size);
+}
+
+void Ov_Inter_Location_Data::operator delete(void* record, std::size_t size)
+{
+    if (size == sizeof(Ov_Inter_Location_Data))
+        Location_Pool().Free(record);
+    else
+        ::operator delete(record);
+}
 
 Ov_Inter_Location_Data::Ov_Inter_Location_Data(bool as_line, Ov_Object reference, int n1, int n2, int n3, int n4,
                                                bool growing, bool directional, bool reversed)

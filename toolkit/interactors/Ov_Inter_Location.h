@@ -16,6 +16,7 @@
 // "Ov_Inter_Location not initialized" on an empty location.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 
@@ -48,6 +49,11 @@ public:
     bool Contents_Equal(const Ov_Inter_Location_Data& other) const;
     // A line whose ends are equal, or a rectangle with no area (width or height <= 0).
     bool Is_Zero_Size() const;
+
+    // A search of a drawing makes and drops a location for every part it looks at: the
+    // records come from a pool of their own instead of the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* record, std::size_t size);
 
     Ov_Object reference;  // the object in whose coordinates the numbers are; may be null
     bool as_line = false;  // true: x1, y1, x2, y2; false: left, top, width, height
