@@ -1,5 +1,6 @@
 // bench-links: kelvo_behaviour
-// Growing a decision tree with ID3: Examples::Make_Tree over 1,000 and 10,000 examples of 20
+// Growing a decision tree with ID3 (the learner under Examples::Make_Tree, which keeps the
+// tree it grew while its examples stay the same) over 1,000 and 10,000 examples of 20
 // predicates drawn with a fixed seed, whose branch is a fixed function of four of them, so
 // that the tree must find those four. For a fixed number of predicates the learner is linear
 // in the examples (n log n at worst), so the 10,000 case should cost about ten times the
@@ -14,6 +15,7 @@
 #include <random>
 
 #include "Counting_Allocation.h"
+#include "behaviour_data/Decision_Tree_Learner.h"
 #include "behaviour_data/Examples.h"
 #include "behaviour_data/Node.h"
 
@@ -70,7 +72,9 @@ void Make_Tree(benchmark::State& state)
     std::uint64_t before = allocations;
     int nodes = 0;
     for (auto _ : state) {
-        Ov_Value tree = examples.Make_Tree();
+        // What Make_Tree does for examples it has not grown a tree from: it keeps the tree
+        // it grew last and gives it again while the examples stay the same.
+        Ov_Value tree = Learn_Decision_Tree(examples.Get_Examples());
         nodes = Nodes_Of(tree);
         benchmark::DoNotOptimize(tree);
     }
