@@ -8,7 +8,7 @@
 #include "descriptions/Question_Choice.h"
 #include "editor/Dialog_Buttons.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Mouse_State_Hooks.h"
+#include "events/Mouse_State_Services.h"
 #include "events/Revision_Slot_Keys.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"

@@ -12,7 +12,7 @@
 #include "events/Behaviour_Engine.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Mouse_State_Hooks.h"
+#include "events/Mouse_State_Services.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Formula_Makers.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

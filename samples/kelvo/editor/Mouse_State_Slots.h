@@ -8,7 +8,7 @@
 // holder. Slots are read with plain Get: a holder, object or command without them ends the
 // program, as does a saved list whose items have the wrong types.
 
-#include "events/Mouse_State_Hooks.h"
+#include "events/Mouse_State_Services.h"
 #include "objects/Ov_Object.h"
 
 // Detaches the holder's arrows from their owners (they are not destroyed: they go away with

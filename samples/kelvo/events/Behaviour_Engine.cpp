@@ -16,7 +16,7 @@
 #include "events/Behaviour_Walk_Path_internal.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Mouse_State_Hooks.h"
+#include "events/Mouse_State_Services.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"

@@ -23,7 +23,7 @@
 #include "events/Demonstration_History.h"
 #include "events/Demonstration_Reduction.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Mouse_State_Hooks.h"
+#include "events/Mouse_State_Services.h"
 #include "events/Object_Map.h"
 #include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

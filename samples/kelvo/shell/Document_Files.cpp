@@ -26,7 +26,7 @@
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Mouse_State_Hooks.h"
+#include "events/Mouse_State_Services.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"

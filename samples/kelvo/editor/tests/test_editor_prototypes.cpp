@@ -20,7 +20,7 @@
 #include "editor/Flash_Object.h"
 #include "editor/Window_Views.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Mouse_State_Hooks.h"
+#include "events/Mouse_State_Services.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"

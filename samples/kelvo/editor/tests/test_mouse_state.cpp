@@ -11,7 +11,7 @@
 #include "editor/Mouse_State.h"
 #include "editor/Mouse_State_Slots.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Mouse_State_Hooks.h"
+#include "events/Mouse_State_Services.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value_List.h"
 

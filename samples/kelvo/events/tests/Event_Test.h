@@ -2,22 +2,24 @@
 
 // What the event tests share: the descriptions' fixture (which makes the command
 // prototypes, the descriptions and the action prototypes, and gives everything back), the
-// least mouse-state record emptied before and after, and short ways to write slot-key lists
+// mouse-state services recorded instead of performed, and short ways to write slot-key lists
 // and to make actions whose methods note their calls.
 
 #include <string>
 #include <vector>
 
+#include "Recorded_Mouse_State.h"
 #include "descriptions/tests/Description_Test.h"
 #include "events/Action_Method_Types.h"
 #include "events/Behaviour_Engine.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Mouse_State_Hooks.h"
 
 namespace event_test {
 
 using namespace description_test;
+using ov_test::Mouse_State_Call;
+using ov_test::Mouse_State_Calls;
 
 // The calls the noting methods below make, as "<method> <action name>", oldest first.
 inline std::vector<std::string> noted_calls;
@@ -41,9 +43,6 @@ inline std::vector<std::string> Texts(const Ov_Value_List& pieces)
 
 class Event_Test : public Description_Test {
 public:
-    Event_Test() { Mouse_State_Calls.clear(); }
-    ~Event_Test() override { Mouse_State_Calls.clear(); }
-
     // A list of slot keys, as the prototypes keep them.
     static Ov_Value Keys(std::initializer_list<Ov_Slot_Key> keys)
     {
@@ -54,6 +53,7 @@ public:
     }
 
     ov_test::Scoped_Value<std::vector<std::string>> calls_guard{noted_calls, {}};
+    ov_test::Recorded_Mouse_State recorded_mouse_state;
 };
 
 }  // namespace event_test

@@ -30,8 +30,6 @@ History_Method::Wrapper noting_history_wrapper(noting_history, "test_noting_hist
 
 class Steps_Test : public Drawn_Description_Test {
 public:
-    Steps_Test() { Mouse_State_Calls.clear(); }
-
     Ov_Object Deck(const char* name)
     {
         Ov_Object deck = Made(Deck_Proto, name);
