@@ -12,7 +12,7 @@
 // row; the label) and a group with the map of its children, 20 to the right, empty while
 // the row is closed.
 
-#include "editor/Object_List_Map.h"
+#include "events/Object_Map.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"

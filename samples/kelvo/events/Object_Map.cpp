@@ -15,13 +15,15 @@ int compare_objects(const Ov_Object& a, const Ov_Object& b)
     return a.Get_Data() == b.Get_Data() ? 0 : 1;
 }
 
-Object_Map::Object_Map(std::int32_t bucket_count)
+template <typename Mapped>
+Object_Keyed_Map<Mapped>::Object_Keyed_Map(std::int32_t bucket_count)
     : bucket_count(bucket_count > 0 ? bucket_count : 1),
       buckets(std::make_unique<Entry*[]>(static_cast<std::size_t>(this->bucket_count)))
 {
 }
 
-Object_Map::Object_Map(const Object_Map& other) : Object_Map(other.bucket_count)
+template <typename Mapped>
+Object_Keyed_Map<Mapped>::Object_Keyed_Map(const Object_Keyed_Map& other) : Object_Keyed_Map(other.bucket_count)
 {
     for (std::int32_t bucket = 0; bucket < bucket_count; ++bucket) {
         Entry** tail = &buckets[bucket];
@@ -33,15 +35,32 @@ Object_Map::Object_Map(const Object_Map& other) : Object_Map(other.bucket_count)
     }
 }
 
-Object_Map::~Object_Map()
+template <typename Mapped>
+Object_Keyed_Map<Mapped>::~Object_Keyed_Map()
 {
     // Value_Removed is this class's own here: a derived map's part is already gone.
     Free_Entries();
 }
 
-void Object_Map::Value_Removed(Ov_Object&) {}
+template <>
+Ov_Object Object_Keyed_Map<Ov_Object>::Absent()
+{
+    return Ov_Object();
+}
 
-void Object_Map::Free_Entries()
+template <>
+Ov_Value_List Object_Keyed_Map<Ov_Value_List>::Absent()
+{
+    return Ov_Value_List::New_Empty_List();
+}
+
+template <typename Mapped>
+void Object_Keyed_Map<Mapped>::Value_Removed(Mapped&)
+{
+}
+
+template <typename Mapped>
+void Object_Keyed_Map<Mapped>::Free_Entries()
 {
     for (std::int32_t bucket = 0; bucket < bucket_count; ++bucket) {
         Entry* entry = buckets[bucket];
@@ -56,23 +75,26 @@ void Object_Map::Free_Entries()
     count = 0;
 }
 
-void Object_Map::Clear()
+template <typename Mapped>
+void Object_Keyed_Map<Mapped>::Clear()
 {
     Free_Entries();
 }
 
-Ov_Object& Object_Map::operator[](const Ov_Object& key)
+template <typename Mapped>
+Mapped& Object_Keyed_Map<Mapped>::operator[](const Ov_Object& key)
 {
     Entry*& head = Head(key);
     for (Entry* entry = head; entry; entry = entry->next)
         if (compare_objects(entry->key, key) == 0)
             return entry->value;
-    head = new Entry{key, Ov_Object(), head};
+    head = new Entry{key, Absent(), head};
     ++count;
     return head->value;
 }
 
-void Object_Map::Set(const Ov_Object& key, const Ov_Object& value)
+template <typename Mapped>
+void Object_Keyed_Map<Mapped>::Set(const Ov_Object& key, const Mapped& value)
 {
     Entry*& head = Head(key);
     for (Entry* entry = head; entry; entry = entry->next) {
@@ -87,15 +109,17 @@ void Object_Map::Set(const Ov_Object& key, const Ov_Object& value)
     ++count;
 }
 
-Ov_Object Object_Map::Get(const Ov_Object& key) const
+template <typename Mapped>
+Mapped Object_Keyed_Map<Mapped>::Get(const Ov_Object& key) const
 {
-    for (const Entry* entry = buckets[hash_object(key, bucket_count)]; entry; entry = entry->next)
+    for (const Entry* entry = Head(key); entry; entry = entry->next)
         if (compare_objects(entry->key, key) == 0)
             return entry->value;
-    return Ov_Object();
+    return Absent();
 }
 
-bool Object_Map::Remove(const Ov_Object& key)
+template <typename Mapped>
+bool Object_Keyed_Map<Mapped>::Remove(const Ov_Object& key)
 {
     for (Entry** link = &Head(key); *link; link = &(*link)->next) {
         Entry* entry = *link;
@@ -110,7 +134,8 @@ bool Object_Map::Remove(const Ov_Object& key)
     return false;
 }
 
-void Object_Map::Rebucket(std::int32_t new_count)
+template <typename Mapped>
+void Object_Keyed_Map<Mapped>::Rebucket(std::int32_t new_count)
 {
     new_count = new_count > 0 ? new_count : 1;
     auto moved = std::make_unique<Entry*[]>(static_cast<std::size_t>(new_count));
@@ -128,14 +153,16 @@ void Object_Map::Rebucket(std::int32_t new_count)
     bucket_count = new_count;
 }
 
-void Object_Map::Iterator::Start()
+template <typename Mapped>
+void Object_Keyed_Map<Mapped>::Iterator::Start()
 {
     bucket = 0;
     entry = map.bucket_count > 0 ? map.buckets[0] : nullptr;
     Settle();
 }
 
-void Object_Map::Iterator::Next()
+template <typename Mapped>
+void Object_Keyed_Map<Mapped>::Iterator::Next()
 {
     if (!entry)
         return;
@@ -143,11 +170,15 @@ void Object_Map::Iterator::Next()
     Settle();
 }
 
-void Object_Map::Iterator::Settle()
+template <typename Mapped>
+void Object_Keyed_Map<Mapped>::Iterator::Settle()
 {
     while (!entry && ++bucket < map.bucket_count)
         entry = map.buckets[bucket];
 }
+
+template class Object_Keyed_Map<Ov_Object>;
+template class Object_Keyed_Map<Ov_Value_List>;
 
 void translate_through_map(Ov_Object& object, Object_Map& map)
 {

@@ -1,6 +1,6 @@
 // The object map: look-ups that leave entries, identity keys, the meanings of the null
 // object and ROOT in the translations, its other operations, and buckets that stay in range
-// whatever the addresses.
+// whatever the addresses; the list map's absent lists.
 
 #include <set>
 #include <vector>
@@ -126,6 +126,21 @@ TEST_F(Object_Map_Test, BucketsStayInRangeWhateverTheAddress)
         EXPECT_EQ(map.Get(key), ROOT);
     }
     EXPECT_EQ(map.Count(), 1000);
+}
+
+TEST_F(Object_Map_Test, AListMapReadsAnAbsentKeyAsANewEmptyList)
+{
+    // The behaviour display's memo adds to what operator[] gives and reads Get's lists.
+    Object_List_Map map(53);
+    Ov_Object a = Made("a");
+    Ov_Value_List absent = map.Get(a);
+    EXPECT_TRUE(absent.Has_Data());
+    EXPECT_EQ(absent.Length(), 0);
+    EXPECT_EQ(map.Count(), 0);
+    map[a].Add(Ov_Value(7));
+    EXPECT_EQ(map.Count(), 1);
+    EXPECT_EQ(int(map.Get(a).Get_First()), 7);
+    EXPECT_EQ(map.Get(Made("b")).Length(), 0);
 }
 
 }  // namespace

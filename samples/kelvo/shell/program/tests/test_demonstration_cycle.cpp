@@ -25,7 +25,7 @@
 #include "behaviour_data/Node.h"
 #include "descriptions/Description_Prototypes.h"
 #include "editor/Behavior_Display.h"
-#include "editor/Object_List_Map.h"
+#include "events/Object_Map.h"
 #include "objects/Ov_Value_List.h"
 
 namespace {
