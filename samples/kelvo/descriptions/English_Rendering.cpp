@@ -1,7 +1,9 @@
 #include "descriptions/English_Rendering.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "events/Event_Prototypes.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -9,6 +11,7 @@
 #include "behaviour_data/List_Set_Operations.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -71,6 +74,15 @@ int Value_Change_Kind(const Context& context, const Ov_Object& action)
 bool Is_Object_List(const Ov_Value& value)
 {
     return Ov_Value_List::Holds_Type(value);
+}
+
+// The word that joins item n (from 1) of `count` to the items before it: "a and b", or
+// "a, b, ..., and z".
+const char* Joining_Word(std::int32_t n, std::int32_t count)
+{
+    if (count == 2)
+        return " and";
+    return n == count - 1 ? ", and" : ",";
 }
 
 }  // namespace
@@ -202,6 +214,28 @@ Ov_Value_List describe_value_in_english(const Ov_Value& value, Ov_Slot_Key key)
     return words;
 }
 
+Ov_Value_List value_words(const Ov_Value& value, Ov_Slot_Key key)
+{
+    if (!Ov_Value_List::Holds_Type(value))
+        return describe_value_in_english(value, key);
+    Ov_Value_List pieces = Ov_Value_List::New_Empty_List();
+    std::vector<Ov_Value> items;
+    for (const Ov_Value& item : description_reads::Items_In(value))
+        if (std::find(items.begin(), items.end(), item) == items.end())
+            items.push_back(item);
+    if (items.empty()) {
+        pieces.Add(Ov_Value(" empty list"));
+        return pieces;
+    }
+    const auto count = static_cast<std::int32_t>(items.size());
+    for (std::int32_t n = 0; n < count; ++n) {
+        if (n > 0)
+            pieces.Add(Ov_Value(Joining_Word(n, count)));
+        pieces.Append(value_words(items[n], key));
+    }
+    return pieces;
+}
+
 Ov_Value_List describe_actions_in_english(const Context& context, const Ov_Value_List& actions,
                                           const char* color_word, bool first_side, const Ov_Value_List& objects,
                                           const Ov_Object& dialog, const Ov_Object& command)
@@ -223,10 +257,8 @@ Ov_Value_List describe_actions_in_english(const Context& context, const Ov_Value
     }
 
     for (std::int32_t n = 0; n < count; ++n) {
-        if (n > 0 && count == 2)
-            words.Add(" and");
-        else if (n > 0)
-            words.Add(n == count - 1 ? ", and" : ",");
+        if (n > 0)
+            words.Add(Joining_Word(n, count));
         words.Add(action_kind_word(int(kinds.Get_Nth(n))));
     }
 

@@ -66,8 +66,13 @@ Action_Target common_action_target(const Context& context, const Ov_Value_List& 
 // The value in words: a style by describe_style, an int or long as " " and its number (two
 // pieces), a bool as " true" or " false", any other set value (not zero, not null)
 // " *NDY*"; a value not set as " clear" for a fill style, " no line" for a line style,
-// " *NDY*" otherwise. The property change's value_words words list items with it.
+// " *NDY*" otherwise.
 Ov_Value_List describe_value_in_english(const Ov_Value& value, Ov_Slot_Key key);
+
+// The words of a value in a question, as text pieces: a list by its distinct items joined
+// with "," and ", and" (" empty list" when empty); another value as
+// describe_value_in_english words it.
+Ov_Value_List value_words(const Ov_Value& value, Ov_Slot_Key key);
 
 // What the actions do, in words: " doing nothing" on the first side and " not doing that" on
 // the other for no actions (also when the list holds only decisions whose alternative is

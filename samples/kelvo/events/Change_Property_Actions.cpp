@@ -13,6 +13,7 @@
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Reads_internal.h"
+#include "descriptions/English_Rendering.h"
 #include "events/Action_Kind_Methods.h"
 #include "events/Action_Steps.h"
 #include "events/Event_Prototypes.h"

@@ -1,7 +1,6 @@
 #include "events/Property_Words.h"
 
-#include <algorithm>
-#include <vector>
+#include <utility>
 
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Global_Key_Holders.h"
@@ -10,7 +9,6 @@
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
-#include "descriptions/English_Rendering.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Object.h"
 #include "widgets/Ov_Button_Widgets.h"
@@ -61,29 +59,4 @@ const char* property_word(const Context& context, const Ov_Object& described, Ov
         acted_on = list.Length() > 0 ? list.Get_First() : Ov_No_Value;
     }
     return Value_Word(Object_In(acted_on));
-}
-
-Ov_Value_List value_words(const Ov_Value& value, Ov_Slot_Key key)
-{
-    if (!Ov_Value_List::Holds_Type(value))
-        return describe_value_in_english(value, key);
-    Ov_Value_List pieces = Ov_Value_List::New_Empty_List();
-    std::vector<Ov_Value> items;
-    for (const Ov_Value& item : Items_In(value))
-        if (std::find(items.begin(), items.end(), item) == items.end())
-            items.push_back(item);
-    if (items.empty()) {
-        pieces.Add(Ov_Value(" empty list"));
-        return pieces;
-    }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        pieces.Append(value_words(items[i], key));
-        if (items.size() == 2 && i == 0)
-            pieces.Add(Ov_Value(" and"));
-        else if (items.size() > 2 && i + 2 < items.size())
-            pieces.Add(Ov_Value(","));
-        else if (items.size() > 2 && i + 2 == items.size())
-            pieces.Add(Ov_Value(", and"));
-    }
-    return pieces;
 }

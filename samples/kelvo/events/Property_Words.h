@@ -1,6 +1,7 @@
 #pragma once
 
-// The wording of properties and values in the highlight dialog's questions.
+// The wording of properties in the highlight dialog's questions; their values are worded by
+// value_words (descriptions/English_Rendering.h).
 
 class Context;
 class Ov_Object;
@@ -17,8 +18,3 @@ class Ov_Object;
 // through the shared place holders " horizontal position" (LEFT, X1) and " vertical
 // position" (TOP, Y1); " *NDY*" for any other slot. The slot is also given back through `key` when asked for.
 const char* property_word(const Context& context, const Ov_Object& described, Ov_Slot_Key* key = nullptr);
-
-// The words of a value in a question, as text pieces: a list by its distinct items joined
-// with "," and ", and" (" empty list" when empty); another value as
-// describe_value_in_english words it.
-Ov_Value_List value_words(const Ov_Value& value, Ov_Slot_Key key);
