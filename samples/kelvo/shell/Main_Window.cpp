@@ -107,15 +107,6 @@ Ov_Where_Method::Wrapper inside_scroll_and_frame_wrapper(Inside_Scroll_And_Frame
 
 // [SECTION] Building
 
-Ov_Object Gray_Border()
-{
-    Ov_Object border = Border_Rectangle.Create();
-    border.Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH))
-        .Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT))
-        .Set(Ov_FILL_STYLE, Ov_Motif_Gray.To_Wrapper());
-    return border;
-}
-
 Ov_Object Fake_Arrow(const char* name, const Ov_Object& drawing_area)
 {
     Ov_Object arrow = Arrow_Proto.Create(name);
@@ -168,7 +159,7 @@ Ov_Object Tools_Row(const Ov_Object& tool_panel)
     holder.Add_Part(tool_panel);
     Ov_Object row = Ov_Group.Create();
     row.Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH)).Set(Ov_HEIGHT, Ov_From_Part(tools, Ov_HEIGHT));
-    row.Add_Part(Gray_Border()).Add_Part(tools, holder);
+    row.Add_Part(make_gray_border()).Add_Part(tools, holder);
     return row;
 }
 
@@ -200,7 +191,7 @@ Ov_Object Drawing_And_Dialog(const Main_Window_Pieces& pieces)
     drawing_holder.Add_Part(pieces.drawing_window);
     Ov_Object dialog_row = Ov_Group.Create();
     dialog_row.Set(Ov_WIDTH, Ov_Fill_To_Right).Set(Ov_HEIGHT, pieces.size.dialog_row_height);
-    dialog_row.Add_Part(Gray_Border()).Add_Part(pieces.behavior_control);
+    dialog_row.Add_Part(make_gray_border()).Add_Part(pieces.behavior_control);
     Ov_Object h = Ov_Group.Create("H");
     h.Set(Ov_WIDTH, Ov_Fill_To_Right)
         .Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT))
@@ -211,6 +202,15 @@ Ov_Object Drawing_And_Dialog(const Main_Window_Pieces& pieces)
 }
 
 }  // namespace
+
+Ov_Object make_gray_border()
+{
+    Ov_Object border = Border_Rectangle.Create();
+    border.Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH))
+        .Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT))
+        .Set(Ov_FILL_STYLE, Ov_Motif_Gray.To_Wrapper());
+    return border;
+}
 
 Ov_Formula follow_view_location(Follow_View_Location, "follow_view_location");
 Ov_Formula follow_frame_location(Follow_Frame_Location, "follow_frame_location");

@@ -78,6 +78,10 @@ Ov_Object make_view_frame(const Ov_Object& drawing_area, const Ov_Object& select
 Ov_Object make_arrow_group(const Ov_Object& drawing_area, const Ov_Object& frame, const Ov_Object& behavior_control,
                            const Ov_Object& drop_interactor);
 
+// A Border_Rectangle in Ov_Motif_Gray as large as its owner: the grey ground behind the main
+// window's rows and the card editor window's areas.
+Ov_Object make_gray_border();
+
 // What the drawing window shows, made by the start-up.
 struct Drawing_Window_Pieces {
     Ov_Object drawing_area;

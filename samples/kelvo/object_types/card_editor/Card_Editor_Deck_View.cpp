@@ -20,6 +20,7 @@
 #include "object_types/Card_Slot_Keys.h"
 #include "object_types/card_editor/Card_Editor_Pools.h"
 #include "platform_windows/Ov_Input_Char.h"
+#include "shell/Main_Window.h"
 #include "widgets/Ov_Scroll_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "widgets/Ov_Widgets_Basics.h"
@@ -284,15 +285,6 @@ const Ov_Object_Method highlight_card_from_deck(&highlight_card_from_deck_wrappe
 Ov_Object editor_window_of_strip(const Ov_Object& strip)
 {
     return Owner_Up(strip, strip_depth);
-}
-
-Ov_Object make_gray_border()
-{
-    Ov_Object border = Border_Rectangle.Create();
-    border.Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH))
-        .Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT))
-        .Set(Ov_FILL_STYLE, Ov_Motif_Gray.To_Wrapper());
-    return border;
 }
 
 Ov_Object make_card_editor_deck_area(const Ov_Object& behavior_control)

@@ -34,10 +34,6 @@
 // HIGHLIGHTED_OBJECTS and DIALOG_NAME. The card prototypes must exist.
 Ov_Object make_card_editor_deck_area(const Ov_Object& behavior_control);
 
-// A Border_Rectangle in Ov_Motif_Gray as large as its owner: the grey ground of the editor
-// window's areas.
-Ov_Object make_gray_border();
-
 // The editor window that the object lies five levels below (as the deck area's strip does):
 // its owner five levels up, or the null object.
 Ov_Object editor_window_of_strip(const Ov_Object& strip);

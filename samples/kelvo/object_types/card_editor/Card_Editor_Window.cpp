@@ -25,6 +25,7 @@
 #include "object_types/card_editor/Card_Editor_Menus.h"
 #include "object_types/card_editor/Card_Editor_Pools.h"
 #include "object_types/card_editor/Card_Editor_Slot_Keys.h"
+#include "shell/Main_Window.h"
 #include "shell/Palettes.h"
 #include "shell/Program_Slot_Keys.h"
 #include "shell/Tool_Panel.h"
