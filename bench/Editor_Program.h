@@ -10,6 +10,7 @@
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "editing/Ov_Editing_Commands.h"
 #include "editing/Ov_Selection_Widgets.h"
+#include "events/Behaviour_Start_Up.h"
 #include "events/Event_Prototypes.h"
 #include "interactors/Ov_Inter_Basics.h"
 #include "widgets/Ov_Widgets_Basics.h"
@@ -26,10 +27,7 @@ inline void Start_Editor_Program()
     static const bool started = [] {
         Start_Toolkit();
         Winapi_Use_Manual_Clock(100000);
-        init_descriptions();
-        init_connects();
-        Init_Context_Nodes();
-        init_actions();
+        init_behaviour_parts();
         return true;
     }();
     (void)started;

@@ -34,6 +34,7 @@
 #include "editing/Ov_Selection_Widgets.h"
 #include "editor/Behavior_Commands.h"
 #include "editor/Editor_Prototypes.h"
+#include "editor/Program_Parts.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -50,9 +51,6 @@
 
 namespace {
 
-[[gnu::used]] Ov_Module_Init_Entry* const* const interactors_link = &Inter_Basics_Module;
-[[gnu::used]] Ov_Module_Init_Entry* const* const widgets_link = &Widgets_Basics_Module;
-[[gnu::used]] Ov_Module_Init_Entry* const* const selection_widgets_link = &Selection_Widgets_Module;
 
 using ov_test::allocations;
 
@@ -60,12 +58,7 @@ void Start()
 {
     static const bool started = [] {
         bench::Start_Toolkit();
-        init_descriptions();
-        init_connects();
-        Init_Context_Nodes();
-        init_actions();
-        init_editor_parts();
-        init_behavior_commands();
+        init_editor_program_parts();
         init_card_prototypes(Ov_Object());
         return true;
     }();

@@ -50,6 +50,7 @@
 #include "editor/Editor_Prototypes.h"
 #include "editor/Mouse_Events.h"
 #include "editor/Mouse_State.h"
+#include "editor/Program_Parts.h"
 #include "events/Event_Prototypes.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -68,9 +69,6 @@
 
 namespace {
 
-[[gnu::used]] Ov_Module_Init_Entry* const* const interactors_link = &Inter_Basics_Module;
-[[gnu::used]] Ov_Module_Init_Entry* const* const widgets_link = &Widgets_Basics_Module;
-[[gnu::used]] Ov_Module_Init_Entry* const* const selection_widgets_link = &Selection_Widgets_Module;
 [[gnu::used]] Ov_Module_Init_Entry* const* const editing_commands_link = &Editing_Commands_Module;
 
 Ov_Value Value_Of(const Ov_Object& object)
@@ -100,12 +98,7 @@ void Start_Program()
 {
     static const bool started = [] {
         bench::Start_Toolkit();
-        init_descriptions();
-        init_connects();
-        Init_Context_Nodes();
-        init_actions();
-        init_editor_parts();
-        init_behavior_commands();
+        init_editor_program_parts();
         init_card_prototypes(Ov_Object());
         init_object_prototypes();
         init_command_prototypes();

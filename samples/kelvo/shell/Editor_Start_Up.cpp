@@ -2,14 +2,10 @@
 
 #include "animation/Ov_Anim_Constraint_Module.h"
 #include "animation/Ov_Inter_Anim_Module.h"
-#include "behaviour_data/Context_Nodes.h"
 #include "commands/Ov_Command_Prototypes.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "debug/Ov_Inspector_Module.h"
-#include "descriptions/Description_Frame.h"
-#include "descriptions/geometry/Reverse_Markers.h"
 #include "editing/Ov_Editing_Commands.h"
-#include "editing/Ov_Selection_Widgets.h"
 #include "editor/Behavior_Commands.h"
 #include "editor/Behavior_Control_Dialog.h"
 #include "editor/Creation_Marker.h"
@@ -20,12 +16,12 @@
 #include "editor/Highlight_Feedback.h"
 #include "editor/Notice_Feedback.h"
 #include "editor/Object_Creation.h"
+#include "editor/Program_Parts.h"
 #include "events/Event_Prototypes.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Initialize.h"
 #include "graphics/Ov_Main_Loop.h"
-#include "interactors/Ov_Inter_Basics.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "object_types/Card_Prototypes.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
@@ -47,42 +43,30 @@
 #include "shell/Shell_Reads_internal.h"
 #include "shell/Tool_Panel.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-#include "widgets/Ov_Widgets_Basics.h"
 
 using namespace shell_reads;
 
 namespace {
 
 // The toolkit's modules start from their entries in the program's list; linking an entry
-// brings its module (the interactors' with the choice, move/grow and text interactors, the
-// widgets' with the widgets), so the editor links every module it uses.
-[[gnu::used]] Ov_Module_Init_Entry* const* const interactors_link = &Inter_Basics_Module;
-[[gnu::used]] Ov_Module_Init_Entry* const* const widgets_link = &Widgets_Basics_Module;
+// brings its module. The editor's parts link the interactors', the widgets' and the
+// selection widgets' (init_editor_program_parts); the program links the other modules it
+// uses here.
 [[gnu::used]] Ov_Module_Init_Entry* const* const inter_anim_link = &Inter_Anim_Module;
 [[gnu::used]] Ov_Module_Init_Entry* const* const anim_constraint_link = &Anim_Constraint_Module;
-[[gnu::used]] Ov_Module_Init_Entry* const* const selection_widgets_link = &Selection_Widgets_Module;
 [[gnu::used]] Ov_Module_Init_Entry* const* const editing_commands_link = &Editing_Commands_Module;
 [[gnu::used]] Ov_Module_Init_Entry* const* const inspector_link = &Inspector_Module;
 
 void Init_Program_Parts()
 {
-    init_descriptions();
-    init_connects();
-    Init_Context_Nodes();
-    init_actions();
-    init_editor_parts();
-    init_behavior_commands();
+    init_editor_program_parts();
     init_command_prototypes();
 }
 
 void Cleanup_Program_Parts()
 {
     cleanup_command_prototypes();
-    cleanup_behavior_commands();
-    cleanup_editor_parts();
-    cleanup_actions();
-    Cleanup_Context_Nodes();
-    cleanup_descriptions();
+    cleanup_editor_program_parts();
 }
 
 // The drawing, its selection and the feedback of the behaviour dialog.

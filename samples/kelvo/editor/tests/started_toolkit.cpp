@@ -1,17 +1,15 @@
 // The editor's tests run in the toolkit as the program starts it: the whole toolkit is
 // started once for the program, with the widgets', interactors' and selection widgets'
-// modules, then the program's own initializers below the editor (descriptions, connections,
-// context nodes, actions). Tests that need the editor's prototypes make them themselves
-// (Scoped_Editor_Parts).
+// modules, then the program's own parts below the editor (init_behaviour_parts: descriptions,
+// connections, context nodes, actions). Tests that need the editor's prototypes make them
+// themselves (Scoped_Editor_Parts).
 
 #include "Started_Toolkit_Environment.h"
-#include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Editor_Least_Forms.h"
-#include "descriptions/Description_Frame.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "editing/Ov_Editing_Commands.h"
 #include "editing/Ov_Selection_Widgets.h"
-#include "events/Event_Prototypes.h"
+#include "events/Behaviour_Start_Up.h"
 #include "interactors/Ov_Inter_Basics.h"
 #include "widgets/Ov_Widgets_Basics.h"
 
@@ -24,20 +22,12 @@ namespace {
 
 class Program_Initializers : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        init_descriptions();
-        init_connects();
-        Init_Context_Nodes();
-        init_actions();
-    }
+    void SetUp() override { init_behaviour_parts(); }
     void TearDown() override
     {
         if (!ROOT.Is_Valid())
             return;
-        cleanup_actions();
-        Cleanup_Context_Nodes();
-        cleanup_descriptions();
+        cleanup_behaviour_parts();
         if (Reverse_Marker.Is_Valid())
             Reverse_Marker.Destroy();
         Reverse_Marker = Ov_Object();
