@@ -7,6 +7,7 @@
 
 #include "Editor_Harness.h"
 #include "Editor_Parts.h"
+#include "Noting_Behaviours.h"
 #include "Ov_Test_Support.h"
 #include "Printed.h"
 #include "Winapi_Test_State.h"
@@ -22,63 +23,19 @@ namespace {
 
 using ov_editor::Editor_Harness;
 
-std::vector<std::string> noted;
-
 using ov_test::Printed;
 
-// The name of the behaviour's action a performed copy was made from.
-std::string Action_Name(const Ov_Object& action)
-{
-    Ov_Value source = action.Get_Without_Error(SOURCE_OF_COPY);
-    Ov_Object original = Ov_Object::Holds_Type(source) && Ov_Object(source).Is_Valid() ? Ov_Object(source) : action;
-    const char* name = original.Get_Name();
-    return name ? name : "";
-}
-
-void note_do(Ov_Object action)
-{
-    noted.push_back("do " + Action_Name(action));
-}
-void note_undo(Ov_Object action)
-{
-    noted.push_back("undo " + Action_Name(action));
-}
-void note_redo(Ov_Object action)
-{
-    noted.push_back("redo " + Action_Name(action));
-}
-Ov_Object_Method::Wrapper note_do_wrapper(note_do, "mouse_test_note_do");
-Ov_Object_Method::Wrapper note_undo_wrapper(note_undo, "mouse_test_note_undo");
-Ov_Object_Method::Wrapper note_redo_wrapper(note_redo, "mouse_test_note_redo");
+std::vector<std::string>& noted = ov_test::noted_actions;
 
 class Mouse_Events_Test : public ::testing::Test {
 protected:
-    Mouse_Events_Test() { noted.clear(); }
-    ~Mouse_Events_Test() override
-    {
-        for (Ov_Object& object : made)
-            if (object.Is_Valid())
-                object.Destroy();
-        noted.clear();
-    }
-
     // Gives the mouse event of the key a behaviour of one action that notes its runs.
     void Behaviour_For(Ov_Slot_Key event_key, const char* name)
     {
-        Ov_Object action = Keep(Action_Command.Create(name));
-        action.Set(Ov_DO_METHOD, Ov_Value(&note_do_wrapper))
-            .Set(Ov_UNDO_METHOD, Ov_Value(&note_undo_wrapper))
-            .Set(Ov_REDO_METHOD, Ov_Value(&note_redo_wrapper));
-        Ov_Object holder = Keep(Behavior_Holder.Create());
-        holder.Set(ACTIONS, action);
-        editor.mouse_events.Get_Object(event_key).Set(ACTIONS, holder);
+        behaviours.Give(editor.mouse_events.Get_Object(event_key), name);
     }
 
-    Ov_Object Keep(Ov_Object object)
-    {
-        made.push_back(object);
-        return object;
-    }
+    Ov_Object Keep(Ov_Object object) { return behaviours.Keep(object); }
 
     // A point of the drawing area inside the application's view, in window coordinates.
     static POINT At(int x, int y) { return Editor_Harness::In_Window({ov_editor::View_At.x + x, ov_editor::View_At.y + y}); }
@@ -87,7 +44,7 @@ protected:
 
     ov_test::Scoped_Manual_Clock clock{200000};
     Editor_Harness editor;
-    std::vector<Ov_Object> made;
+    ov_test::Noting_Behaviours behaviours;
 };
 
 bool operator==(POINT a, POINT b)

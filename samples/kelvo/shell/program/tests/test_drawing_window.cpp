@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Noting_Behaviours.h"
 #include "Program_Test.h"
 #include "commands/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
@@ -110,55 +111,24 @@ TEST_F(Drawing_Window, NothingRunsWhileADialogIsShown)
 }
 
 // What the behaviours of the mouse events did, undid and redid, by the actions' names.
-std::vector<std::string> noted;
-
-void Note(const char* what, const Ov_Object& action)
-{
-    Ov_Value source = action.Get_Without_Error(SOURCE_OF_COPY);
-    Ov_Object original = Ov_Object::Holds_Type(source) && Ov_Object(source).Is_Valid() ? Ov_Object(source) : action;
-    noted.push_back(std::string(what) + " " + (original.Get_Name() ? original.Get_Name() : ""));
-}
-void note_do(Ov_Object action)
-{
-    Note("do", action);
-}
-void note_undo(Ov_Object action)
-{
-    Note("undo", action);
-}
-Ov_Object_Method::Wrapper note_do_wrapper(note_do, "gesture_test_note_do");
-Ov_Object_Method::Wrapper note_undo_wrapper(note_undo, "gesture_test_note_undo");
+std::vector<std::string>& noted = ov_test::noted_actions;
 
 class Mouse_Gestures : public Program_Test {
 protected:
-    ~Mouse_Gestures() override
-    {
-        for (Ov_Object& object : made)
-            if (object.Is_Valid())
-                object.Destroy();
-        noted.clear();
-    }
     // Gives the mouse event of the key a behaviour of one action that notes its runs.
     void Behaviour_For(Ov_Slot_Key event_key, const char* name)
     {
-        Ov_Object action = Keep(Action_Command.Create(name));
-        action.Set(Ov_DO_METHOD, Ov_Value(&note_do_wrapper)).Set(Ov_UNDO_METHOD, Ov_Value(&note_undo_wrapper));
-        Ov_Object holder = Keep(Behavior_Holder.Create());
-        holder.Set(ACTIONS, action);
-        editor.arrow_group.Get_Object(Ov_INTERACTOR).Get_Object(Ov_COMMAND).Get_Object(event_key).Set(ACTIONS, holder);
+        Ov_Object events = editor.arrow_group.Get_Object(Ov_INTERACTOR).Get_Object(Ov_COMMAND);
+        behaviours.Give(events.Get_Object(event_key), name);
     }
-    Ov_Object Keep(Ov_Object object)
-    {
-        made.push_back(object);
-        return object;
-    }
+
     int Entries() const { return Ov_Value_List(editor.undo_handler.Get(Ov_COMMAND)).Length(); }
     Spot In_View(int x, int y) const
     {
         return In_Drawing({int(editor.view.Get(Ov_LEFT)) + x, int(editor.view.Get(Ov_TOP)) + y});
     }
 
-    std::vector<Ov_Object> made;
+    ov_test::Noting_Behaviours behaviours;
 };
 
 // In mouse mode a gesture is one step of the history, whatever ran: one Undo takes back what
