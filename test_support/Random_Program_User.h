@@ -49,6 +49,7 @@
 
 #include "Child_Run.h"
 #include "Editor_Program_Harness.h"
+#include "Modal_Dialog_Timer.h"
 #include "Window_Handle.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "commands/Ov_Command_Slot_Keys.h"
@@ -388,15 +389,11 @@ public:
         saved_filter = document_write_filter;
         document_write_filter = &Note_Save;
         Check_Files();
-        timer = ROOT.Create("random user's dialog answers");
-        timer.Add(Ov_DO_METHOD, Ov_Value(Ov_Timer_Method(&answer_wrapper, Answer_Dialogs)));
-        Ov_Register_Timer(Ov_Time(0), timer, Ov_DO_METHOD, false);
-        Winapi_Advance_Clock(1);
+        dialog_timer.emplace("random user's dialog answers", &Answer_Dialogs);
     }
     ~Random_Program_User()
     {
-        Ov_Stop_Timer(timer, Ov_DO_METHOD);
-        timer.Destroy();
+        dialog_timer.reset();
         Ov_Error_Hook = saved_hook;
         document_write_filter = saved_filter;
         current = nullptr;
@@ -756,7 +753,7 @@ private:
     // In every pass of the event loop: a modal dialog in front takes the next step. A dialog
     // that a step taken here opens is answered by a pass inside that step, so the dialogs
     // answered here are kept, and a pass inside a step leaves them alone.
-    static void Answer_Dialogs(Ov_Object, Ov_Time&)
+    static void Answer_Dialogs()
     {
         Random_Program_User* user = current;
         Ov_Object dialog = Ov_Front_Modal_Window();
@@ -768,8 +765,7 @@ private:
         user->answering.push_back(dialog);
         user->Answer(dialog);
         user->answering.pop_back();
-        // Wakes the wait, which sleeps until a message comes.
-        PostThreadMessageA(Ov_Main_Thread_Id(), WM_USER, 0, 0);
+        ov_test::Modal_Dialog_Timer::Wake_Wait();
     }
 
     void Answer(const Ov_Object& dialog)
@@ -888,7 +884,6 @@ private:
         std::cerr.flush();
     }
 
-    static inline Ov_Timer_Method::Wrapper answer_wrapper{Answer_Dialogs, "random_user_answer_dialogs"};
     static inline Random_Program_User* current = nullptr;
 
     Editor_Program_Harness& program;
@@ -903,7 +898,7 @@ private:
     const std::filesystem::path folder = std::filesystem::current_path();
     std::map<std::string, File_Seen> files;
     std::vector<Save_Written> saves;
-    Ov_Object timer;
+    std::optional<ov_test::Modal_Dialog_Timer> dialog_timer;
     std::vector<Ov_Object> answering;
     Ov_Object last_dialog;
     int steps_in_dialog = 0;

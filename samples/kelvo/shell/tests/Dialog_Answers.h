@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Interaction_Scene.h"
+#include "Modal_Dialog_Timer.h"
 #include "Scoped_Value.h"
 #include "Winapi_Test_State.h"
 #include "Window_Handle.h"
@@ -49,21 +50,7 @@ public:
     // An answer typed as a user types it: the text, then Return.
     static Answer Typed(std::string text) { return Answer(Answer::Typed_Text{std::move(text)}); }
 
-    explicit Dialog_Answers(std::vector<Answer> given) : answers(std::move(given))
-    {
-        current = this;
-        timer = ROOT.Create("shell test dialog answers");
-        timer.Add(Ov_DO_METHOD, Ov_Value(Ov_Timer_Method(&give_wrapper, Give)));
-        Ov_Register_Timer(Ov_Time(0), timer, Ov_DO_METHOD, false);
-        // Timers fire once due strictly before the time of a pass.
-        Winapi_Advance_Clock(1);
-    }
-    ~Dialog_Answers()
-    {
-        Ov_Stop_Timer(timer, Ov_DO_METHOD);
-        timer.Destroy();
-        current = nullptr;
-    }
+    explicit Dialog_Answers(std::vector<Answer> given) : answers(std::move(given)) {}
     Dialog_Answers(const Dialog_Answers&) = delete;
     Dialog_Answers& operator=(const Dialog_Answers&) = delete;
 
@@ -72,13 +59,12 @@ public:
     std::size_t Left() const { return answers.size() - std::size_t(answered); }
 
 private:
-    static void Give(Ov_Object, Ov_Time&)
+    void Give()
     {
         Ov_Object dialog = Ov_Front_Modal_Window();
-        if (current && !current->typing && dialog.Is_Valid())
-            current->Answer_Front(dialog);
-        // Wakes the wait, which sleeps until a message comes.
-        PostThreadMessageA(Ov_Main_Thread_Id(), WM_USER, 0, 0);
+        if (!typing && dialog.Is_Valid())
+            Answer_Front(dialog);
+        ov_test::Modal_Dialog_Timer::Wake_Wait();
     }
     void Answer_Front(const Ov_Object& dialog)
     {
@@ -116,16 +102,14 @@ private:
         }
     }
 
-    static inline Ov_Timer_Method::Wrapper give_wrapper{Give, "shell_test_give_dialog_answers"};
-    static inline Dialog_Answers* current = nullptr;
-
     ov_test::Scoped_Value<bool> main_loop_running{Ov_Main_Loop_Running, true};
     std::vector<Answer> answers;
     int answered = 0;
     int unexpected = 0;
     int passes_waiting = 0;
     bool typing = false;
-    Ov_Object timer;
+    // Last, so that it starts when everything it reads is set and stops first.
+    ov_test::Modal_Dialog_Timer timer{"shell test dialog answers", [this] { Give(); }};
 };
 
 }  // namespace shell_test
