@@ -18,19 +18,6 @@ namespace {
 
 using namespace geometry_test;
 
-// "rect (left,top,width,height)" in the drawing, or "no location".
-std::string Described(const Ov_Inter_Location& location)
-{
-    if (!location.Is_Valid())
-        return "no location";
-    bool as_line = false;
-    Ov_Object reference;
-    int n1 = 0, n2 = 0, n3 = 0, n4 = 0;
-    location.Get_Location(as_line, reference, n1, n2, n3, n4);
-    return std::string(as_line ? "line (" : "rect (") + std::to_string(n1) + "," + std::to_string(n2) + "," +
-           std::to_string(n3) + "," + std::to_string(n4) + ") in " + Printed(reference);
-}
-
 class Context_Location_Test : public Drawing_Test {
 protected:
     Context_Location_Test()
@@ -59,15 +46,15 @@ TEST_F(Context_Location_Test, TheLocationAsItWasAndTheContextBeforeIsCurrentAgai
     Ov_Context_Scope current(&other);
     Ov_Inter_Location location;
     Get_Translated_Location_In_Context(location, context, box);
-    EXPECT_EQ(Described(location), "rect (60,12,3,4) in " + Printed(drawing));
+    EXPECT_EQ(Described_Location(location), "rect (60,12,3,4) in " + Printed(drawing));
     EXPECT_EQ(Ov_Current_Context, &other);
-    EXPECT_EQ(Described(Get_Translated_Location(box)), "rect (11,12,3,4) in " + Printed(drawing));
+    EXPECT_EQ(Described_Location(Get_Translated_Location(box)), "rect (11,12,3,4) in " + Printed(drawing));
 
     Ov_Object gone = Rectangle_In(drawing, 0, 0, 1, 1);
     Ov_Object kept = gone;
     gone.Destroy();
     Get_Translated_Location_In_Context(location, context, kept);
-    EXPECT_EQ(Described(location), "no location");
+    EXPECT_EQ(Described_Location(location), "no location");
     EXPECT_EQ(Ov_Current_Context, &other);
 }
 
@@ -77,15 +64,15 @@ TEST_F(Context_Location_Test, AGuideIsLocatedInTheContext)
     description.Add(Ov_VALUE, Ov_Value(box.To_Wrapper()));
     Ov_Inter_Location location;
     guide_location(location, Ov_Value(description.To_Wrapper()), context);
-    EXPECT_EQ(Described(location), "rect (60,12,3,4) in " + Printed(drawing));
+    EXPECT_EQ(Described_Location(location), "rect (60,12,3,4) in " + Printed(drawing));
     guide_location(location, Ov_Value(box.To_Wrapper()), context);
-    EXPECT_EQ(Described(location), "rect (60,12,3,4) in " + Printed(drawing));
+    EXPECT_EQ(Described_Location(location), "rect (60,12,3,4) in " + Printed(drawing));
 
     Ov_Inter_Location given = Rect(5, 6, 7, 8);
     guide_location(location, Ov_Value(given.To_Wrapper()), context);
-    EXPECT_EQ(Described(location), Described(given));
+    EXPECT_EQ(Described_Location(location), Described_Location(given));
     guide_location(location, Ov_Value(3), context);
-    EXPECT_EQ(Described(location), "no location");
+    EXPECT_EQ(Described_Location(location), "no location");
 }
 
 TEST_F(Context_Location_Test, GroupsAndOverlapsAreThoseOfTheLayer)

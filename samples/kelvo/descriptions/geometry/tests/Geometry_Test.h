@@ -29,6 +29,21 @@ inline Ov_Inter_Location Line(int x1, int y1, int x2, int y2, bool directional =
     return Ov_Inter_Location(true, Ov_Object(), x1, y1, x2, y2, true, directional);
 }
 
+// The location's kind, numbers and reference object: "line (x1,y1,x2,y2) in <ref>" or
+// "rect (left,top,width,height) in <ref>" ("in nothing" without one), or "no location".
+inline std::string Described_Location(const Ov_Inter_Location& location)
+{
+    if (!location.Is_Valid())
+        return "no location";
+    bool as_line = false;
+    Ov_Object reference;
+    int n1 = 0, n2 = 0, n3 = 0, n4 = 0;
+    location.Get_Location(as_line, reference, n1, n2, n3, n4);
+    std::string text = std::string(as_line ? "line (" : "rect (") + std::to_string(n1) + "," + std::to_string(n2) +
+                       "," + std::to_string(n3) + "," + std::to_string(n4) + ") in ";
+    return text + (reference.Is_Valid() ? Printed(reference) : std::string("nothing"));
+}
+
 // A list of the names.
 inline Ov_Value_List Names(std::initializer_list<Point_Name> names)
 {

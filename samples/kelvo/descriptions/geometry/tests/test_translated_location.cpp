@@ -12,20 +12,6 @@ namespace {
 
 using namespace geometry_test;
 
-// The location's kind, numbers and reference object: "line (x1,y1,x2,y2) in <ref>".
-std::string Described(const Ov_Inter_Location& location)
-{
-    if (!location.Is_Valid())
-        return "no location";
-    bool as_line = false;
-    Ov_Object reference;
-    int n1 = 0, n2 = 0, n3 = 0, n4 = 0;
-    location.Get_Location(as_line, reference, n1, n2, n3, n4);
-    std::string text = std::string(as_line ? "line (" : "rect (") + std::to_string(n1) + "," + std::to_string(n2) +
-                       "," + std::to_string(n3) + "," + std::to_string(n4) + ") in ";
-    return text + (reference.Is_Valid() ? Printed(reference) : std::string("nothing"));
-}
-
 class Translated_Location_Test : public Drawing_Test {
 protected:
     std::string In_Drawing(const char* shape, int n1, int n2, int n3, int n4)
@@ -42,15 +28,15 @@ TEST_F(Translated_Location_Test, ObjectsAreLocatedInTheirDrawingGroup)
     Ov_Object deep = Rectangle_In(inner, 1, 2, 3, 4);
     Ov_Object deep_line = Line_In(inner, 0, 0, 10, 5);
     Ov_Object direct = Rectangle_In(drawing, 7, 8, 9, 10);
-    EXPECT_EQ(Described(Get_Translated_Location(deep)), In_Drawing("rect", 16, 17, 3, 4));
-    EXPECT_EQ(Described(Get_Translated_Location(deep_line)), In_Drawing("line", 15, 15, 25, 20));
-    EXPECT_EQ(Described(Get_Translated_Location(direct)), In_Drawing("rect", 7, 8, 9, 10));
+    EXPECT_EQ(Described_Location(Get_Translated_Location(deep)), In_Drawing("rect", 16, 17, 3, 4));
+    EXPECT_EQ(Described_Location(Get_Translated_Location(deep_line)), In_Drawing("line", 15, 15, 25, 20));
+    EXPECT_EQ(Described_Location(Get_Translated_Location(direct)), In_Drawing("rect", 7, 8, 9, 10));
 
     // Without a drawing group above, the numbers stay and no object is the reference.
     Ov_Object loose_group = Ov_Group.Create();
     loose_group.Set(Ov_LEFT, 10).Set(Ov_TOP, 10);
     Ov_Object loose = Rectangle_In(loose_group, 1, 2, 3, 4);
-    EXPECT_EQ(Described(Get_Translated_Location(loose)), "rect (1,2,3,4) in nothing");
+    EXPECT_EQ(Described_Location(Get_Translated_Location(loose)), "rect (1,2,3,4) in nothing");
     loose_group.Destroy();
 }
 
@@ -63,11 +49,11 @@ TEST_F(Translated_Location_Test, AReverseMarkerIsItsLineBackwards)
     EXPECT_EQ(line.Get_Object(REVERSE_OBJECT), marker);
     EXPECT_EQ(marker.Get_Object(REVERSE_OBJECT), line);
     Ov_Inter_Location location = Get_Translated_Location(marker);
-    EXPECT_EQ(Described(location), In_Drawing("line", 10, 5, 0, 0));
+    EXPECT_EQ(Described_Location(location), In_Drawing("line", 10, 5, 0, 0));
     EXPECT_TRUE(location.Get_Reversed());
 
     marker.Set(REVERSE_OBJECT, Ov_Object());
-    EXPECT_EQ(Described(Get_Translated_Location(marker)), "no location") << "a marker of nothing";
+    EXPECT_EQ(Described_Location(Get_Translated_Location(marker)), "no location") << "a marker of nothing";
 }
 
 TEST_F(Translated_Location_Test, MarkersMirrorTheGhostRelation)
@@ -102,7 +88,7 @@ TEST_F(Translated_Location_Test, ADeckIsLocatedByItsFlipBook)
     Ov_Object flip_book = deck.Get_Object(FLIP_BOOK);
     ASSERT_TRUE(flip_book.Is_Instance_Of(Ov_Flip_Book_Group));
     flip_book.Set(Ov_LEFT, 5).Set(Ov_TOP, 6).Set(Ov_WIDTH, 30).Set(Ov_HEIGHT, 40);
-    EXPECT_EQ(Described(Get_Translated_Location(deck)), In_Drawing("rect", 105, 56, 30, 40));
+    EXPECT_EQ(Described_Location(Get_Translated_Location(deck)), In_Drawing("rect", 105, 56, 30, 40));
 }
 
 TEST_F(Translated_Location_Test, AnEventArrowOutsideTheDrawingIsItsFirstPointInItsWindowGroup)
@@ -113,16 +99,16 @@ TEST_F(Translated_Location_Test, AnEventArrowOutsideTheDrawingIsItsFirstPointInI
     Ov_Object arrow = Arrow_Proto.Create();
     arrow.Set(Ov_LEFT, 5).Set(Ov_TOP, 6).Set(Ov_WIDTH, 16).Set(Ov_HEIGHT, 17);
     holder.Add_Part(arrow);
-    EXPECT_EQ(Described(Get_Translated_Location(arrow)), "rect (35,46,0,0) in " + Printed(window_group));
+    EXPECT_EQ(Described_Location(Get_Translated_Location(arrow)), "rect (35,46,0,0) in " + Printed(window_group));
 
     Ov_Object on_drawing = Arrow_Proto.Create();
     on_drawing.Set(Ov_LEFT, 5).Set(Ov_TOP, 6).Set(Ov_WIDTH, 16).Set(Ov_HEIGHT, 17);
     drawing.Add_Part(on_drawing);
-    EXPECT_EQ(Described(Get_Translated_Location(on_drawing)), In_Drawing("rect", 5, 6, 16, 17));
+    EXPECT_EQ(Described_Location(Get_Translated_Location(on_drawing)), In_Drawing("rect", 5, 6, 16, 17));
 
     Ov_Object loose = Arrow_Proto.Create();
     loose.Set(Ov_LEFT, 5).Set(Ov_TOP, 6).Set(Ov_WIDTH, 16).Set(Ov_HEIGHT, 17).Set(WINDOW_GROUP, window_group);
-    EXPECT_EQ(Described(Get_Translated_Location(loose)), "rect (5,6,16,17) in " + Printed(window_group));
+    EXPECT_EQ(Described_Location(Get_Translated_Location(loose)), "rect (5,6,16,17) in " + Printed(window_group));
 }
 
 TEST_F(Translated_Location_Test, ADestroyedObjectIsNoLocation)
@@ -155,13 +141,13 @@ TEST_F(Translated_Location_Test, ALayerGivesTheLocationAsItWas)
     Ov_Context_Scope current(&other);
     Ov_Inter_Location location;
     Get_Translated_Location_In_Context(location, layer, box);
-    EXPECT_EQ(Described(location), In_Drawing("rect", 60, 2, 3, 4));
+    EXPECT_EQ(Described_Location(location), In_Drawing("rect", 60, 2, 3, 4));
     EXPECT_EQ(Ov_Current_Context, &other) << "the context that was current is current again";
 
     Ov_Object line = Line_In(drawing, 0, 0, 10, 5);
     layer.Set_Slot(line, Ov_X2, 20);
     Get_Translated_Location_In_Context(location, layer, reverse_marker_of(line));
-    EXPECT_EQ(Described(location), In_Drawing("line", 20, 5, 0, 0));
+    EXPECT_EQ(Described_Location(location), In_Drawing("line", 20, 5, 0, 0));
     EXPECT_TRUE(location.Get_Reversed());
     EXPECT_EQ(Ov_Current_Context, &other);
 }
