@@ -1,7 +1,9 @@
 // The program's windows on a real display (SDL under a virtual X server of 1024 by 768),
 // compared with reviewed reference pictures: the main window as it starts, with the File menu
 // open, and run mode's window. They run through ctest's kelvo_windows_under_xvfb, which sets
-// ORVANE_DISPLAY_TESTS; elsewhere they skip.
+// ORVANE_DISPLAY_TESTS; elsewhere they skip. With KELVO_SCREENSHOTS naming a folder (as
+// scripts/screenshots does), a demonstration is also driven as a user gives it and the main
+// window written there as demonstration.bmp.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -10,7 +12,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
+#include "Editor_Program_Harness.h"
 #include "Reference_Picture.h"
 #include "Window_Picture.h"
 #include "commands/Ov_Command_Prototypes.h"
@@ -164,6 +168,44 @@ TEST_F(On_Display, RunModesControlPanel)
 {
     Enter_Run_Mode();
     EXPECT_REFERENCE_PICTURE(Client_Picture(Floating_Switches), Pictures / "control_panel.bmp");
+}
+
+// A demonstration half done, as the README shows it: a ball and a wall drawn with the
+// palette, a click arrow dropped on the ball, "Do Something!" pressed and the ball moved
+// towards the wall, the behaviour dialog asking for Done.
+TEST(Screenshot, ADemonstration)
+{
+    const char* folder = std::getenv("KELVO_SCREENSHOTS");
+    if (!On_A_Display() || folder == nullptr || *folder == 0)
+        GTEST_SKIP() << "run by scripts/screenshots, which names a folder in KELVO_SCREENSHOTS";
+    ov_editor::Editor_Program_Harness editor;
+    // Points are the drawing area's; the application's window lies at (100, 100) of it.
+    editor.Choose("Circle");
+    editor.Drag({120, 140}, {160, 180});
+    editor.Choose("Rect");
+    editor.Drag({330, 120}, {350, 280});
+    // The drawing area holds the application's window first, then what was drawn.
+    Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
+    ASSERT_EQ(parts.Length(), 3);
+    Ov_Object ball(parts.Get_Nth(1));
+    ASSERT_TRUE(ball.Is_Instance_Of(Arc_Proto));
+    ASSERT_TRUE(Ov_Object(parts.Get_Nth(2)).Is_Instance_Of(Rectangle_Proto));
+    editor.Choose("Click");
+    editor.Click(editor.In_Window({140, 160}));
+    ASSERT_TRUE(editor.arrow_group.Get_Object(LAST_ARROW).Is_Valid());
+    ASSERT_TRUE(editor.Click_Button("Do Something!"));
+    ASSERT_EQ(editor.Dialog(), 1);
+    // Away from the arrow, which lies over the ball's middle.
+    editor.Click(editor.In_Window({130, 150}));
+    editor.Drag({130, 150}, {210, 150});
+    ASSERT_EQ(int(ball.Get(Ov_LEFT)), 200);
+    Settle();
+
+    const std::filesystem::path file = std::filesystem::path(folder) / "demonstration.bmp";
+    std::ofstream out(file, std::ios::binary);
+    out << ov_test::Bmp_Of(Client_Picture(editor.window));
+    out.close();
+    EXPECT_TRUE(out) << "could not write " << file;
 }
 
 }  // namespace
