@@ -40,7 +40,7 @@
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Examples.h"
 #include "behaviour_data/Key_Holder.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Frame.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"

@@ -32,7 +32,7 @@
 #include "Editor_Tools_Harness.h"
 #include "Size_Ratios.h"
 #include "descriptions/Description_Slot_Keys.h"
-#include "editing/Ov_Drop_Targets.h"
+#include "commands/editing/Ov_Drop_Targets.h"
 
 namespace {
 

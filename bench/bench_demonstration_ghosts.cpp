@@ -14,8 +14,8 @@
 
 #include "Editor_Harness.h"
 #include "Editor_Program.h"
-#include "commands/Ov_Command_Execution.h"
-#include "commands/Ov_Undo_Handlers.h"
+#include "commands/undo/Ov_Command_Execution.h"
+#include "commands/undo/Ov_Undo_Handlers.h"
 #include "editor/Behavior_Commands.h"
 #include "editor/Demonstration_Ghosts.h"
 #include "editor/Dialog_Buttons.h"

@@ -22,7 +22,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "graphics/Ov_Redraw.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Object_Prototypes.h"
 #include "objects/Ov_Value_List.h"
 #include "shell/Editor_Start_Up.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"

@@ -18,8 +18,8 @@
 
 #include "Headless_Toolkit.h"
 #include "Size_Ratios.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Method_Types.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

@@ -13,7 +13,7 @@
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "interactors/Ov_Inter_Basics.h"
-#include "object_types/Progress_Bar.h"
+#include "object_types/types/Progress_Bar.h"
 #include "objects/Ov_Module_Init_Entry.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "Counting_Allocation.h"
 #include "Headless_Toolkit.h"
 #include "Size_Ratios.h"
-#include "editing/Ov_Selection_Widgets.h"
+#include "commands/editing/Ov_Selection_Widgets.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Dispatch.h"

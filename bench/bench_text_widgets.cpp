@@ -14,7 +14,7 @@
 
 #include "Headless_Toolkit.h"
 #include "Typing_Loop.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Timer_Method.h"

@@ -11,7 +11,7 @@
 #include <winapi_testing.h>
 
 #include "Interaction_Scene.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"

@@ -41,8 +41,8 @@
 #include "events/Revision_Least_Forms.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Layout.h"
-#include "object_types/Card_Prototypes.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Card_Prototypes.h"
+#include "object_types/types/Object_Prototypes.h"
 #include "objects/Formula_Constraint.h"
 #include "widgets/Ov_Button_Widgets.h"
 

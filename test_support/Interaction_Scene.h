@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "Winapi_Test_State.h"
-#include "commands/Ov_Command_Method_Types.h"
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "graphics/Ov_Choice_How_Set.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

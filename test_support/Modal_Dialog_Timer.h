@@ -12,7 +12,7 @@
 #include <functional>
 #include <utility>
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Timer_Method.h"
 #include "graphics/Ov_Timers.h"
 #include "objects/Ov_Object.h"

@@ -7,7 +7,7 @@
 #include "animation/Ov_Animation_Reads_internal.h"
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "animation/Ov_Animator_Control.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "objects/Explicit_Set.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Object_Data.h"

@@ -3,8 +3,8 @@
 #include "animation/Ov_Animation_Reads_internal.h"
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "animation/Ov_Animator_Control.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 
 constinit Ov_Object Ov_Animation_Wrap_Command;
 constinit Ov_Object Ov_Animation_Bounce_Command;

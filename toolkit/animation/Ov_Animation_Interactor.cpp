@@ -7,7 +7,7 @@
 #include "animation/Ov_Animation_Reads_internal.h"
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "animation/Ov_Inter_Anim_Module.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Timers.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "interactors/Ov_Inter_Trace.h"

@@ -9,8 +9,8 @@
 #include "animation/Ov_Path_Functions.h"
 #include "animation/Ov_Timing_Functions.h"
 #include "animation/Ov_Timing_Web.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "objects/Ov_Demon_Set.h"
 #include "objects/Ov_Value_List.h"
 

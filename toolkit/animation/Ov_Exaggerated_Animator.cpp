@@ -7,7 +7,7 @@
 #include "animation/Ov_Animator.h"
 #include "animation/Ov_Animator_Control.h"
 #include "animation/Ov_Animator_Methods.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Formula_Makers.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "objects/Formula_Constraint.h"

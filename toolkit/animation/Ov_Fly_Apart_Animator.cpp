@@ -12,7 +12,7 @@
 #include "animation/Ov_Animator.h"
 #include "animation/Ov_Animator_Control.h"
 #include "animation/Ov_Path_Functions.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

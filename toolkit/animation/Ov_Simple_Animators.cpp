@@ -8,7 +8,7 @@
 #include "animation/Ov_Animator_Control.h"
 #include "animation/Ov_Path_Functions.h"
 #include "animation/Ov_Point_List_Morph.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Value_List.h"

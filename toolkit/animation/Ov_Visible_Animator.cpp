@@ -11,7 +11,7 @@
 #include "animation/Ov_Animator_Control.h"
 #include "animation/Ov_Animator_Methods.h"
 #include "animation/Ov_Path_Functions.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "objects/Ov_Value_List.h"

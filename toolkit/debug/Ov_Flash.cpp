@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

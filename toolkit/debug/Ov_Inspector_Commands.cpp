@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "debug/Ov_Debug_Reads_internal.h"
 #include "debug/Ov_Flash.h"
 #include "debug/Ov_Inspect.h"

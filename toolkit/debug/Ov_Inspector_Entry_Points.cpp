@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "debug/Ov_Debug_Reads_internal.h"
 #include "debug/Ov_Inspect.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

@@ -15,7 +15,7 @@
 #include "interactors/Ov_Interactor_Explicit.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Text_Interactor.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Input_Char.h"

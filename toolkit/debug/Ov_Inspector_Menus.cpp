@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "debug/Ov_Aux_Windows.h"
 #include "debug/Ov_Break_Trace_Commands.h"
 #include "debug/Ov_Inspector_Commands.h"

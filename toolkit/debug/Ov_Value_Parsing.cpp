@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "debug/Ov_Debug_Secrets.h"
 #include "debug/Ov_Inspector_Keys.h"
 #include "debug/Ov_Inspector_Window.h"

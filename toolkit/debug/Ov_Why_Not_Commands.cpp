@@ -3,8 +3,8 @@
 #include <iostream>
 #include <limits>
 
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "debug/Ov_Debug_Reads_internal.h"
 #include "debug/Ov_Inspector_Commands.h"
 #include "debug/Ov_Inspector_Keys.h"

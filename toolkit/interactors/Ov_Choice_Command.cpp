@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "interactors/Ov_Choice_Interactor_internal.h"
 #include "interactors/Ov_Inter_Lost_Objects.h"
 #include "interactors/Ov_Inter_Trace.h"

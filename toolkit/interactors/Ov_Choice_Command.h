@@ -8,7 +8,7 @@
 // choice back. The selective forms start from the interactor's VALUE as it is now, which
 // may have changed since the command was made.
 
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Value.h"

@@ -1,7 +1,7 @@
 #include "interactors/Ov_Choice_Interactor.h"
 
-#include "commands/Ov_Inactive_Commands.h"
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Inactive_Commands.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "graphics/Ov_Choice_How_Set.h"
 #include "interactors/Ov_Choice_Command.h"
 #include "interactors/Ov_Choice_Interactor_internal.h"

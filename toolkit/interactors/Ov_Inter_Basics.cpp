@@ -1,7 +1,7 @@
 #include "interactors/Ov_Inter_Basics.h"
 
-#include "commands/Ov_Command_Execution.h"
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Execution.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "graphics/Ov_Window_Demons.h"
 #include "graphics/Ov_Window_Event_Handler.h"
 #include "interactors/Ov_Dispatch.h"

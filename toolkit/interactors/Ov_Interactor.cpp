@@ -1,6 +1,6 @@
 #include "interactors/Ov_Interactor.h"
 
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "interactors/Ov_Inter_Basics.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor_Explicit.h"

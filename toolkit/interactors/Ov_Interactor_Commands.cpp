@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "commands/Ov_Command_Chain.h"
-#include "commands/Ov_Command_Execution.h"
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Chain.h"
+#include "commands/undo/Ov_Command_Execution.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Interactor_Method_Types.h"

@@ -36,7 +36,7 @@ void Ov_Inter_Do_Commands(const Ov_Object& interactor, const Ov_Object& command,
 // Registers, with the undo handler of the interactor's window (when it has one with a valid
 // REGISTER_COMMAND), the command the maker makes (its implementation parent the interactor's
 // command, its SAVED_OLD_OWNER the interactor) and then the interactor's command; then runs
-// the implementation parents of the interactor's command (commands/Ov_Command_Execution.h).
+// the implementation parents of the interactor's command (commands/undo/Ov_Command_Execution.h).
 // A maker that aborts the interactor (it found nothing left to record) stops it all there.
 void Ov_Inter_Register_Commands(const Ov_Object& interactor, const Ov_Object& command,
                                 const Ov_Object& object_modified, const Ov_Inter_Location& location,

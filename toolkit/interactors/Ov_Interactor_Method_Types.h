@@ -4,7 +4,7 @@
 // keep in their slots, each a method type with its tag registered under its own name. The
 // undo handlers' Ov_Register_Command_Method is the command layer's.
 
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 #include "objects/Ov_Method_Type.h"
 #include "objects/Ov_Object.h"
 #include "platform_windows/Ov_Input_Char.h"

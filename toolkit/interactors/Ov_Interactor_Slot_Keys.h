@@ -4,11 +4,11 @@
 // and bookkeeping, the slots of commands and undo handlers, and the users. Each constant is
 // named after its slot with the prefix (Ov_START_WHEN for START_WHEN, Ov_CURRENT_STATE for
 // ~CURRENT_STATE~). Keys that layers below use before this module exists are fixed there:
-// the command slots in commands/Ov_Command_Slot_Keys.h, AS_LINE, ~INTER_LIST~,
+// the command slots in commands/undo/Ov_Command_Slot_Keys.h, AS_LINE, ~INTER_LIST~,
 // ~WINDOW_WANT_MOVE_CNT~, UNDO_HANDLER and LAST_USER_ID in graphics/Ov_Graphics_Slot_Keys.h.
 // The module registers the names of all of them at once (Ov_Register_Interactor_Slot_Keys).
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Slot_Key.h"
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "interactors/Ov_Inter_Lost_Objects.h"

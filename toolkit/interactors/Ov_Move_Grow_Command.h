@@ -15,7 +15,7 @@
 // OLD_VALUE and VALUE are made private before any change, so copies of the command that an
 // undo history keeps are never changed through it.
 
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Value.h"

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "commands/Ov_Inactive_Commands.h"
+#include "commands/undo/Ov_Inactive_Commands.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Event_Point_internal.h"
 #include "interactors/Ov_Inter_Trace.h"

@@ -1,7 +1,7 @@
 #include "interactors/Ov_New_Points_Command.h"
 
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Selective_Undo.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Selective_Undo.h"
 #include "interactors/Ov_Create_Command_Undo.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "interactors/Ov_Interactor_Reads_internal.h"

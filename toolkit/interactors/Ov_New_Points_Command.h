@@ -11,7 +11,7 @@
 // next call puts it back (Ov_Create_Command_Undo.h). A command destroyed while undone
 // destroys the object it keeps, which no owner holds any more.
 
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Value.h"

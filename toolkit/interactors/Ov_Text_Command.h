@@ -5,7 +5,7 @@
 // after the edit) and SAVED_OLD_OWNER (the interactor that made it). Undo swaps the two
 // strings and shows the older one; redo is the same method again and swaps back.
 
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"
 

@@ -12,7 +12,7 @@
 // its owner and keeps it, redo puts it back, and repeats make another text from a copy of
 // the first.
 
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 #include "interactors/Ov_Interactor_Method_Types.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Slot_Key.h"

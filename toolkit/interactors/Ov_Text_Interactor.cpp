@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "commands/Ov_Inactive_Commands.h"
+#include "commands/undo/Ov_Inactive_Commands.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Lost_Objects.h"
 #include "interactors/Ov_Inter_Trace.h"

@@ -1,7 +1,7 @@
 // The module "Inter_Text": the prototypes of the two text-editing interactors and of their
 // commands.
 
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Edit_Translation_Table.h"
 #include "interactors/Ov_Interactor.h"

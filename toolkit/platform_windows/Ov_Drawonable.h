@@ -205,7 +205,7 @@ protected:
 
 public:
     // [SECTION] State
-    // Subsystem 3 compares a window object's slots with these.
+    // The graphical objects compare a window object's slots with these.
     void Get_Position(int& out_left, int& out_top) const
     {
         out_left = left;

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "objects/Ov_Object_Errors.h"
 #include "objects/Ov_Slot_Data.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"

@@ -3,7 +3,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Font.h"
 #include "platform_windows/Ov_Style.h"

@@ -1,7 +1,7 @@
 #include "widgets/Ov_Button_Widgets.h"
 
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Alignment.h"
 #include "graphics/Ov_Choice_How_Set.h"
 #include "graphics/Ov_Graphic_Demons.h"

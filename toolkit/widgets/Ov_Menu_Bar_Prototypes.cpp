@@ -1,7 +1,7 @@
 // Steps 16 to 19 of the "Button_Widgets" initializer: the menu in a pop-up window, the
 // pop-up windows and the menu bar.
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Choice_How_Set.h"
 #include "graphics/Ov_Formula_Makers.h"
 #include "graphics/Ov_Graphic_Demons.h"

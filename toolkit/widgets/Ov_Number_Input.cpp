@@ -8,7 +8,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"

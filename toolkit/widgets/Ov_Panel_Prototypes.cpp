@@ -1,7 +1,7 @@
 // Steps 9 to 15 of the "Button_Widgets" initializer: the panels and the menu.
 
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Alignment.h"
 #include "graphics/Ov_Choice_How_Set.h"
 #include "graphics/Ov_Formula_Makers.h"

@@ -4,7 +4,7 @@
 
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "animation/Ov_Simple_Animators.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Timers.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "interactors/Ov_Interactor_Commands.h"

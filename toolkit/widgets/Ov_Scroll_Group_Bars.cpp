@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "animation/Ov_Animator_Control.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_Slot_Data.h"

@@ -2,7 +2,7 @@
 
 #include "animation/Animation_Constraint.h"
 #include "animation/Ov_Animator_Control.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Point_In.h"

@@ -3,7 +3,7 @@
 // Internal to the scroll widgets: the objects one scroll interaction concerns, found from
 // the command of one of the bar's interactors.
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "objects/Ov_Object.h"
 #include "widgets/Ov_Widget_Reads_internal.h"
 

@@ -1,8 +1,8 @@
 // Steps 24 to 27 of the "Button_Widgets" initializer: the menu of the scrolling menu, its
 // background interactor, its command and the scrolling menu itself.
 
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Alignment.h"
 #include "graphics/Ov_Choice_How_Set.h"
 #include "graphics/Ov_Formula_Makers.h"

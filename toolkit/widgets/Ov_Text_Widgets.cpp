@@ -1,7 +1,7 @@
 #include "widgets/Ov_Text_Widgets.h"
 
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Formula_Makers.h"
 #include "graphics/Ov_Graphic_Demons.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

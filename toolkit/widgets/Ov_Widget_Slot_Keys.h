@@ -4,7 +4,7 @@
 // the prefix, tildes and blanks dropped (Ov_WIDGET_LOOK for WIDGET_LOOK, Ov_STYLE_RECORD for
 // ~STYLE_RECORD~, Ov_ATTACHED_OBJECT for ~ATTACHED OBJECT~); a name that already starts with
 // "Ov_" keeps only that one prefix (Ov_MOVE_GROW_COMMAND). Keys that a layer below uses are
-// fixed there: DEFAULT in commands/Ov_Command_Slot_Keys.h, ~CREATED_GROUP~ in
+// fixed there: DEFAULT in commands/undo/Ov_Command_Slot_Keys.h, ~CREATED_GROUP~ in
 // graphics/Ov_Graphics_Slot_Keys.h, VALUE_1, VALUE_2, SMALL_INCREMENT and OPERATES_ON in
 // animation/Ov_Animation_Slot_Keys.h. The widgets' first module registers every one of the
 // 113 names, those six included (Ov_Register_Widget_Slot_Keys); no lower module registers them.
@@ -12,7 +12,7 @@
 // selection handles.
 
 #include "animation/Ov_Animation_Slot_Keys.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Slot_Key.h"
 

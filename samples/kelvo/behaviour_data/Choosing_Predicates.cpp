@@ -23,7 +23,7 @@
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Point_List_Operations.h"
 #include "descriptions/geometry/Translated_Location.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"

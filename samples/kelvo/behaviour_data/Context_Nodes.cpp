@@ -13,7 +13,7 @@
 #include "behaviour_data/Replace.h"
 #include "behaviour_data/Select.h"
 #include "behaviour_data/Value_Leaf.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 

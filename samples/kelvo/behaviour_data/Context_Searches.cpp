@@ -30,7 +30,7 @@
 #include "behaviour_data/Examples.h"
 #include "behaviour_data/List_Set_Operations.h"
 #include "behaviour_data/Type_Name.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"

@@ -1,7 +1,7 @@
 #include "behaviour_data/Global_Key_Holders.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 
 Key_Holder TEXT_Holder;

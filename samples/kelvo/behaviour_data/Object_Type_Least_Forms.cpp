@@ -2,7 +2,7 @@
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Least_Forms.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "graphics/Ov_Bitmap.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

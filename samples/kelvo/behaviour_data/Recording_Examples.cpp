@@ -14,7 +14,7 @@
 #include "behaviour_data/Object_Leaf.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "behaviour_data/Recording_Examples_internal.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Context_Locations.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"

@@ -6,7 +6,7 @@
 #include "behaviour_data/Change.h"
 #include "behaviour_data/Replace.h"
 #include "behaviour_data/Select.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Difference_Ordering.h"

@@ -9,7 +9,7 @@
 #include "behaviour_data/Branch.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Description_Rewriters.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"

@@ -16,7 +16,7 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Leaf_Expressions.h"
 #include "descriptions/Value_Descriptions.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 

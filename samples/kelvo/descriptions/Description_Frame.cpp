@@ -6,7 +6,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Example.h"
 #include "behaviour_data/Examples.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Default_Description_Methods.h"
 #include "descriptions/Description_Kinds_internal.h"
 #include "descriptions/Description_Prototypes.h"

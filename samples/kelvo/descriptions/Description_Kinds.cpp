@@ -12,7 +12,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/Type_Name.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Align_Difference_Method.h"
 #include "descriptions/Align_Methods.h"
 #include "descriptions/Card_And_Group_Methods.h"

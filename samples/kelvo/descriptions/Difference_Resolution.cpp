@@ -5,7 +5,7 @@
 
 #include "behaviour_data/Change.h"
 #include "behaviour_data/Context.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Candidate_Searches.h"
 #include "events/Event_Prototypes.h"

@@ -15,7 +15,7 @@
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Translated_Location.h"
 #include "interactors/Ov_Inter_Location.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Type_Tags.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"

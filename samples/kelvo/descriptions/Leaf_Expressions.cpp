@@ -19,7 +19,7 @@
 #include "behaviour_data/Object_Leaf.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "behaviour_data/Value_Leaf.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"

@@ -13,7 +13,7 @@
 #include "descriptions/Context_Locations.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Value_Descriptions.h"

@@ -12,7 +12,7 @@
 #include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Select.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/English_Rendering.h"

@@ -5,7 +5,7 @@
 // owner; a test answering 1 takes the drag over (the feedback hides, a drop there is refused
 // with a beep), 0 lets the move go on.
 
-#include "editing/Ov_Selection_Method_Types.h"
+#include "commands/editing/Ov_Selection_Method_Types.h"
 #include "objects/Ov_Object.h"
 
 // Whether the object is a window view (an instance of Visible_Region) or holds one among its

@@ -1,6 +1,6 @@
 #include "editor/Behavior_Answers.h"
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Difference_Ordering.h"
 #include "descriptions/Difference_Resolution.h"

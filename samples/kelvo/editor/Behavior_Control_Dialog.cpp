@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Behavior_Answers.h"
 #include "editor/Demonstration_Ghosts.h"

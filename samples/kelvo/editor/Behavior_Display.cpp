@@ -6,7 +6,7 @@
 #include "behaviour_data/Examples.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/Node.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Number_Op.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "behaviour_data/Editor_Least_Forms.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Behaviour_Rewriting.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"

@@ -3,7 +3,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "commands/editing/Ov_Selection_Widgets.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Grid_Methods.h"

@@ -2,7 +2,7 @@
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Least_Forms.h"
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "editor/Background_Drop.h"
 #include "editor/Creation_Marker.h"
 #include "editor/Demonstration_Ghosts.h"

@@ -1,6 +1,6 @@
 #include "editor/Highlight_Feedback.h"
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Feedback_Item.h"
 #include "editor/Highlight_Lists.h"

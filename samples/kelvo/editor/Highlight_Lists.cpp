@@ -8,7 +8,7 @@
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/List_Set_Operations.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Marks_Reads_internal.h"

@@ -1,6 +1,6 @@
 #include "editor/Notice_Feedback.h"
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Feedback_Item.h"

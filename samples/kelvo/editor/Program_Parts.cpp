@@ -1,6 +1,6 @@
 #include "editor/Program_Parts.h"
 
-#include "editing/Ov_Selection_Widgets.h"
+#include "commands/editing/Ov_Selection_Widgets.h"
 #include "editor/Behavior_Commands.h"
 #include "editor/Editor_Prototypes.h"
 #include "events/Behaviour_Start_Up.h"

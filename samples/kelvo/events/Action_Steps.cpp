@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Reads_internal.h"
 
 using namespace description_reads;

@@ -8,7 +8,7 @@
 #include "behaviour_data/Evaluation_Environment.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/List_Set_Operations.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"

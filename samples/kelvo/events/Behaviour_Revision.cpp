@@ -6,7 +6,7 @@
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Start_Situation.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Behaviour_Printers.h"
 #include "descriptions/Behaviour_Rewriting.h"
 #include "descriptions/Description_Method_Objects_internal.h"

@@ -10,7 +10,7 @@
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Key_Holder.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/English_Rendering.h"

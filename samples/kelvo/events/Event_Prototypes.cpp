@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Old_Form_Conversions.h"

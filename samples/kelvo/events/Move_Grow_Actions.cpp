@@ -14,7 +14,7 @@
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"

@@ -6,7 +6,7 @@
 #include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

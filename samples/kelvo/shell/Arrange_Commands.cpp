@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "behaviour_data/Editor_Least_Forms.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Object_Place_Values.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Behaviour_Rewriting.h"
 #include "editor/Behavior_Display.h"
 #include "editor/Duplicate_Behaviors.h"
 #include "events/Event_Slot_Keys.h"
 #include "interactors/Ov_Modal_Wait.h"
-#include "object_types/Card_Prototypes.h"
-#include "object_types/Event_Select.h"
-#include "object_types/Object_Prototypes.h"
-#include "object_types/Page_Flip_Events.h"
-#include "object_types/Timer_Prototype.h"
+#include "object_types/types/Card_Prototypes.h"
+#include "object_types/types/Event_Select.h"
+#include "object_types/types/Object_Prototypes.h"
+#include "object_types/types/Page_Flip_Events.h"
+#include "object_types/types/Timer_Prototype.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "shell/Program_Slot_Keys.h"
 #include "shell/Shell_Reads_internal.h"

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "behaviour_data/Object_Type_Least_Forms.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
 #include "events/Mouse_State_Services.h"
@@ -31,7 +31,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Measuring.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Object_Prototypes.h"
 #include "objects/Ov_After_Fatal_Error.h"
 #include "objects/Ov_Checked_Save.h"
 #include "objects/Ov_Slot_Access_Context.h"

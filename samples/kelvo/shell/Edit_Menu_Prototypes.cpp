@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Editing_Commands.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Editing_Commands.h"
 #include "editor/Drawing_Selection.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"

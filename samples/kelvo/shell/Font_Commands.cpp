@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Modal_Wait.h"
-#include "object_types/Font_Editor.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Font_Editor.h"
+#include "object_types/types/Object_Prototypes.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "platform_windows/Ov_Font.h"
 #include "shell/Shell_Reads_internal.h"

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <vector>
 
-#include "commands/Ov_Command_Chain.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Chain.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "debug/Ov_Inspect.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

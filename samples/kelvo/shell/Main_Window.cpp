@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "editor/Editor_Prototypes.h"
 #include "editor/Editor_State_Formulas.h"

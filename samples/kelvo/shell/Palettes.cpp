@@ -5,7 +5,7 @@
 
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Editor_State_Formulas.h"
 #include "editor/Mouse_Events.h"
@@ -19,7 +19,7 @@
 #include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Layout.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Object_Prototypes.h"
 #include "object_types/base/Object_Kinds.h"
 #include "objects/Formula_Constraint.h"
 #include "objects/Ov_Formula.h"

@@ -21,8 +21,8 @@
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
 #include "events/Revision_Slot_Keys.h"
-#include "object_types/Card_Slot_Keys.h"
-#include "object_types/Timer_Slot_Keys.h"
+#include "object_types/types/Card_Slot_Keys.h"
+#include "object_types/types/Timer_Slot_Keys.h"
 #include "object_types/base/Object_Type_Slot_Keys.h"
 #include "objects/Ov_Slot_Key.h"
 

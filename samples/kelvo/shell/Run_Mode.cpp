@@ -1,6 +1,6 @@
 #include "shell/Run_Mode.h"
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "editor/Editor_Prototypes.h"
 #include "editor/Editor_Slot_Keys.h"

@@ -1,11 +1,11 @@
 #include "shell/Shell_Commands.h"
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Main_Loop.h"
-#include "object_types/Timer_Slot_Keys.h"
+#include "object_types/types/Timer_Slot_Keys.h"
 #include "shell/Program_Slot_Keys.h"
 #include "shell/Shell_Reads_internal.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"

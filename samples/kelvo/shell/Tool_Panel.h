@@ -45,7 +45,7 @@ extern Ov_Formula viewer_fill_style;
 extern const Ov_Object_Method show_dialog;
 // "apply_color_do": the colour selector's command (its owner is the selector) records the
 // chosen item's line and fill style and guide flag and puts them on the selected objects
-// (object_types/Style_Application.h: a single widget, string or number box is left alone;
+// (object_types/types/Style_Application.h: a single widget, string or number box is left alone;
 // among several, only the widgets). "apply_color_undo" and "apply_color_redo" take the
 // objects back and forth.
 extern const Ov_Object_Method apply_color_do;

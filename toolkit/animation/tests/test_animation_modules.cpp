@@ -26,7 +26,7 @@
 #include "animation/Ov_Point_List_Morph.h"
 #include "animation/Ov_Simple_Animators.h"
 #include "animation/Ov_Timing_Functions.h"
-#include "commands/Ov_Selective_Undo.h"
+#include "commands/undo/Ov_Selective_Undo.h"
 #include "graphics/Ov_Initialize.h"
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"

@@ -1,8 +1,8 @@
-#include "editing/Ov_Copy_Paste_Commands.h"
+#include "commands/editing/Ov_Copy_Paste_Commands.h"
 
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Editing_Helpers.h"
-#include "editing/Ov_Editing_Internal.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Editing_Helpers.h"
+#include "commands/editing/Ov_Editing_Internal.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 

@@ -14,7 +14,7 @@
 // duplicated and START_OBJECT copies of them where they stood, from which repeats copy.
 // HAS_BEEN_UNDONE false, toggled by undo and redo.
 
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"

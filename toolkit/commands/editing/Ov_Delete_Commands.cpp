@@ -1,11 +1,11 @@
-#include "editing/Ov_Delete_Commands.h"
+#include "commands/editing/Ov_Delete_Commands.h"
 
 #include <iostream>
 
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "commands/Ov_Inactive_Commands.h"
-#include "editing/Ov_Editing_Helpers.h"
-#include "editing/Ov_Editing_Internal.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Inactive_Commands.h"
+#include "commands/editing/Ov_Editing_Helpers.h"
+#include "commands/editing/Ov_Editing_Internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"

@@ -11,7 +11,7 @@
 // HAS_BEEN_UNDONE false, toggled by each undo and redo. Cut keeps the clipboard's former
 // contents in ~OLD_CLIPBOARD_OBJECTS~.
 
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"

@@ -1,14 +1,14 @@
-#include "editing/Ov_Drop_Targets.h"
+#include "commands/editing/Ov_Drop_Targets.h"
 
 #include <iostream>
 
-#include "commands/Ov_Command_Chain.h"
-#include "commands/Ov_Command_Execution.h"
-#include "commands/Ov_Command_Method_Types.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Selection_Method_Types.h"
-#include "editing/Ov_Selection_Reads_internal.h"
+#include "commands/undo/Ov_Command_Chain.h"
+#include "commands/undo/Ov_Command_Execution.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Selection_Method_Types.h"
+#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Point_In.h"
 #include "interactors/Ov_Interactor_Explicit.h"

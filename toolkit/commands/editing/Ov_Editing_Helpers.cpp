@@ -1,4 +1,4 @@
-#include "editing/Ov_Editing_Helpers.h"
+#include "commands/editing/Ov_Editing_Helpers.h"
 
 #include <cstddef>
 #include <iostream>
@@ -6,16 +6,16 @@
 #include <unordered_set>
 
 #include "animation/Ov_Animator_Control.h"
-#include "commands/Ov_Inactive_Commands.h"
-#include "editing/Ov_Editing_Commands.h"
-#include "editing/Ov_Editing_Internal.h"
+#include "commands/undo/Ov_Inactive_Commands.h"
+#include "commands/editing/Ov_Editing_Commands.h"
+#include "commands/editing/Ov_Editing_Internal.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Type_Tags.h"
 
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Selection_Reads_internal.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Value_List.h"

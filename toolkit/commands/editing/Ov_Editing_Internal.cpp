@@ -1,6 +1,6 @@
-#include "editing/Ov_Editing_Internal.h"
+#include "commands/editing/Ov_Editing_Internal.h"
 
-#include "editing/Ov_Editing_Helpers.h"
+#include "commands/editing/Ov_Editing_Helpers.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Inter_Trace.h"

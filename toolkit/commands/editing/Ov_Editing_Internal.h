@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "editing/Ov_Selection_Reads_internal.h"
+#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"

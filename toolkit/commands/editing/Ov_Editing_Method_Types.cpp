@@ -1,4 +1,4 @@
-#include "editing/Ov_Editing_Method_Types.h"
+#include "commands/editing/Ov_Editing_Method_Types.h"
 
 void Ov_Register_Editing_Method_Types()
 {

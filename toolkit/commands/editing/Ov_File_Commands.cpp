@@ -1,4 +1,4 @@
-#include "editing/Ov_File_Commands.h"
+#include "commands/editing/Ov_File_Commands.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "editing/Ov_Editing_Helpers.h"
-#include "editing/Ov_Editing_Internal.h"
-#include "editing/Ov_Editing_Method_Types.h"
+#include "commands/editing/Ov_Editing_Helpers.h"
+#include "commands/editing/Ov_Editing_Internal.h"
+#include "commands/editing/Ov_Editing_Method_Types.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_After_Fatal_Error.h"
 #include "objects/Ov_Checked_Save.h"

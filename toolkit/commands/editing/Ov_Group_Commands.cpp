@@ -1,13 +1,13 @@
-#include "editing/Ov_Group_Commands.h"
+#include "commands/editing/Ov_Group_Commands.h"
 
 #include <algorithm>
 #include <iostream>
 
 #include "animation/Ov_Animator_Control.h"
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "commands/Ov_Inactive_Commands.h"
-#include "editing/Ov_Editing_Helpers.h"
-#include "editing/Ov_Editing_Internal.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Inactive_Commands.h"
+#include "commands/editing/Ov_Editing_Helpers.h"
+#include "commands/editing/Ov_Editing_Internal.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"

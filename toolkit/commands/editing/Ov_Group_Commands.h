@@ -13,7 +13,7 @@
 // ~OBJECT_MODIFIED_PLACES~. Both: SAVED_OLD_OBJECT_OWNER the enclosing group,
 // HAS_BEEN_UNDONE false, toggled by undo and redo.
 
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"

@@ -1,12 +1,12 @@
-#include "editing/Ov_Keyboard_Selection.h"
+#include "commands/editing/Ov_Keyboard_Selection.h"
 
 #include <cstdint>
 #include <iostream>
 #include <unordered_set>
 #include <vector>
 
-#include "editing/Ov_Selection_Helpers.h"
-#include "editing/Ov_Selection_Reads_internal.h"
+#include "commands/editing/Ov_Selection_Helpers.h"
+#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Inter_Trace.h"

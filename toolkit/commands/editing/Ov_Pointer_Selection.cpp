@@ -1,13 +1,13 @@
-#include "editing/Ov_Pointer_Selection.h"
+#include "commands/editing/Ov_Pointer_Selection.h"
 
 #include <cstdint>
 #include <iostream>
 
 #include "animation/Ov_Animation_Slot_Keys.h"
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Keyboard_Selection.h"
-#include "editing/Ov_Selection_Helpers.h"
-#include "editing/Ov_Selection_Reads_internal.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Keyboard_Selection.h"
+#include "commands/editing/Ov_Selection_Helpers.h"
+#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"

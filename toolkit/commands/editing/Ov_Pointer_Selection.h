@@ -20,8 +20,8 @@
 //
 // Trace lines go to the standard output while interactor tracing is on for the widget.
 
-#include "commands/Ov_Command_Method_Types.h"
-#include "editing/Ov_Selection_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
+#include "commands/editing/Ov_Selection_Method_Types.h"
 #include "interactors/Ov_Interactor_Method_Types.h"
 #include "objects/Ov_Object_Method.h"
 

@@ -1,7 +1,7 @@
-#include "editing/Ov_Quit_Cycle_Commands.h"
+#include "commands/editing/Ov_Quit_Cycle_Commands.h"
 
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Editing_Internal.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Editing_Internal.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "objects/Ov_Slot_Key.h"
 #include "objects/Ov_Type_Tags.h"

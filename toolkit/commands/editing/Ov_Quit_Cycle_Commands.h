@@ -5,7 +5,7 @@
 // its VALUE through the indexes of its LABEL_LIST and shows the current label as its own (a
 // button that cycles through states); ~COMPUTE_INTER_VALUE~ holds the index the label shows.
 
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"

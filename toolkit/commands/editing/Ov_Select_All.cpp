@@ -1,11 +1,11 @@
-#include "editing/Ov_Select_All.h"
+#include "commands/editing/Ov_Select_All.h"
 
 #include <iostream>
 
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Editing_Helpers.h"
-#include "editing/Ov_Selection_Reads_internal.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Editing_Helpers.h"
+#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "platform_windows/Ov_Input_Char.h"

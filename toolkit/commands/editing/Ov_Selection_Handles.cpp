@@ -1,9 +1,9 @@
-#include "editing/Ov_Selection_Handles.h"
+#include "commands/editing/Ov_Selection_Handles.h"
 
 #include <cstdlib>
 
-#include "editing/Ov_Selection_Reads_internal.h"
-#include "editing/Ov_Selection_Slot_Keys.h"
+#include "commands/editing/Ov_Selection_Reads_internal.h"
+#include "commands/editing/Ov_Selection_Slot_Keys.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

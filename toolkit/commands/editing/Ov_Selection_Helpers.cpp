@@ -1,4 +1,4 @@
-#include "editing/Ov_Selection_Helpers.h"
+#include "commands/editing/Ov_Selection_Helpers.h"
 
 #include <cstddef>
 #include <iostream>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "animation/Ov_Animation_Slot_Keys.h"
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Selection_Reads_internal.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"

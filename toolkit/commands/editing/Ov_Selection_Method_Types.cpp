@@ -1,4 +1,4 @@
-#include "editing/Ov_Selection_Method_Types.h"
+#include "commands/editing/Ov_Selection_Method_Types.h"
 
 void Ov_Register_Selection_Method_Types()
 {

@@ -1,11 +1,11 @@
-#include "editing/Ov_Selection_Move_Undo.h"
+#include "commands/editing/Ov_Selection_Move_Undo.h"
 
 #include <algorithm>
 #include <iostream>
 
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Selection_Moving.h"
-#include "editing/Ov_Selection_Reads_internal.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Selection_Moving.h"
+#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"

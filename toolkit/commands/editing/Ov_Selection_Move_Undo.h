@@ -19,7 +19,7 @@
 // With interactor tracing on for the command's SAVED_OLD_OWNER (its interactor), each
 // writes "[Selective ]Undo|repeat command <command> on <objects>".
 
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"

@@ -1,14 +1,14 @@
-#include "editing/Ov_Selection_Moving.h"
+#include "commands/editing/Ov_Selection_Moving.h"
 
 #include <algorithm>
 #include <iostream>
 
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "commands/Ov_Inactive_Commands.h"
-#include "editing/Ov_Drop_Targets.h"
-#include "editing/Ov_Selection_Helpers.h"
-#include "editing/Ov_Selection_Reads_internal.h"
-#include "editing/Ov_Selection_Widget_Formulas.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Inactive_Commands.h"
+#include "commands/editing/Ov_Drop_Targets.h"
+#include "commands/editing/Ov_Selection_Helpers.h"
+#include "commands/editing/Ov_Selection_Reads_internal.h"
+#include "commands/editing/Ov_Selection_Widget_Formulas.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

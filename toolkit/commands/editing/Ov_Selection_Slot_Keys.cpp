@@ -1,4 +1,4 @@
-#include "editing/Ov_Selection_Slot_Keys.h"
+#include "commands/editing/Ov_Selection_Slot_Keys.h"
 
 #include "objects/Ov_Slot_Name_Registry.h"
 

@@ -1,11 +1,11 @@
-#include "editing/Ov_Selection_Widget_Formulas.h"
+#include "commands/editing/Ov_Selection_Widget_Formulas.h"
 
 #include <vector>
 
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Selection_Reads_internal.h"
-#include "editing/Ov_Selection_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Selection_Reads_internal.h"
+#include "commands/editing/Ov_Selection_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"

@@ -1,12 +1,12 @@
-#include "editing/Ov_Set_Property_Command.h"
+#include "commands/editing/Ov_Set_Property_Command.h"
 
 #include <cstddef>
 #include <iostream>
 #include <vector>
 
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Editing_Helpers.h"
-#include "editing/Ov_Editing_Internal.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Editing_Helpers.h"
+#include "commands/editing/Ov_Editing_Internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"

@@ -10,12 +10,12 @@
 // of each object's former value, in order. Undo swaps the two, so that the same method
 // redoes: a list value gives each object its own item.
 
-#include "editing/Ov_Editing_Method_Types.h"
+#include "commands/editing/Ov_Editing_Method_Types.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 
 // Each item of the list whose ~CREATED_GROUP~ tests true leaves it and its parts join at the
 // tail (so a created group inside one is expanded in turn).

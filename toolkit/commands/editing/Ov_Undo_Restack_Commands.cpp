@@ -1,10 +1,10 @@
-#include "editing/Ov_Undo_Restack_Commands.h"
+#include "commands/editing/Ov_Undo_Restack_Commands.h"
 
 #include <iostream>
 
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Editing_Helpers.h"
-#include "editing/Ov_Editing_Internal.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Editing_Helpers.h"
+#include "commands/editing/Ov_Editing_Internal.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"

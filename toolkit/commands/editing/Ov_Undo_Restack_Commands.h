@@ -10,7 +10,7 @@
 // group; ~OBJECT_MODIFIED_PLACES~ the part that followed each; VALUE their number;
 // HAS_BEEN_UNDONE false, toggled by undo and redo.
 
-#include "commands/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"

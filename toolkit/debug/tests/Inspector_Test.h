@@ -34,7 +34,7 @@
 #include "widgets/Ov_Menu_Bar.h"
 #include "widgets/Ov_Pop_Up_Menus.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 
 namespace debug_test {
 

@@ -9,7 +9,7 @@
 #include "Inspector_Test.h"
 #include "interactors/Ov_Choice_Interactor.h"
 #include "graphics/Ov_Graphics_Styles.h"
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "debug/Ov_Inspector_Commands.h"
 #include "debug/Ov_Inspector_Entry_Points.h"
 #include "graphics/Ov_Main_Loop.h"

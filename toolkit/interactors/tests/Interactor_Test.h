@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Scoped_Value.h"
-#include "commands/Ov_Command_Execution.h"
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Execution.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "graphics/Ov_Window_Demons.h"
 #include "graphics/Ov_Window_Event_Handler.h"
 #include "graphics/tests/Group_Test.h"

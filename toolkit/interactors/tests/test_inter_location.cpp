@@ -8,7 +8,7 @@
 #include "Printed.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Shape_Prototypes.h"
 #include "graphics/tests/Group_Test.h"
 #include "interactors/Ov_Inter_Location.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Interactor_Test.h"
-#include "commands/Ov_Command_Execution.h"
+#include "commands/undo/Ov_Command_Execution.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "interactors/Ov_Inter_Trace.h"
 

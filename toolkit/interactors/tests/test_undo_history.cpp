@@ -4,7 +4,7 @@
 
 #include "Choice_Test.h"
 #include "New_Points_Test.h"
-#include "commands/Ov_Selective_Undo.h"
+#include "commands/undo/Ov_Selective_Undo.h"
 #include "interactors/Ov_Move_Grow_Interactor.h"
 
 using ::testing::ElementsAre;

@@ -10,8 +10,8 @@
 
 #include "Widget_Test.h"
 #include "Winapi_Test_State.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "graphics/Ov_Timers.h"
 #include "objects/Ov_Object_Method.h"

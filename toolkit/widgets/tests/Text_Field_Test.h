@@ -8,8 +8,8 @@
 
 #include "Widget_Test.h"
 #include "Winapi_Test_State.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "interactors/Ov_Interactor.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_String.h"

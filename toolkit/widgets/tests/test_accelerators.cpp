@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Widget_Test.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "interactors/Ov_Choice_Interactor.h"
 #include "interactors/Ov_Interactor.h"
 #include "objects/Ov_Object_Method.h"

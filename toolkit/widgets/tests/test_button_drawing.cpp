@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Button_Test.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Rectangle.h"
 #include "objects/Ov_Object_Method.h"

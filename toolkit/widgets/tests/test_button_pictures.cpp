@@ -6,8 +6,8 @@
 #include "Reference_Picture.h"
 #include "Widget_Test.h"
 #include "Window_Picture.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "widgets/Ov_Button_Widgets.h"
 
 using namespace widget_test;

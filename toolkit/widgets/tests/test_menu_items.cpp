@@ -5,8 +5,8 @@
 
 #include "Button_Test.h"
 #include "Scoped_Value.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "widgets/Ov_Accelerators.h"
 #include "widgets/Ov_Button_Styles.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Button_Test.h"
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "widgets/Ov_Scroll_Arrows.h"
 #include "widgets/Ov_Scroll_Drawing.h"

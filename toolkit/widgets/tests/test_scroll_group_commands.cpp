@@ -7,7 +7,7 @@
 #include "Scroll_Test.h"
 #include "animation/Animation_Constraint.h"
 #include "animation/Ov_Animation_Slot_Keys.h"
-#include "commands/Ov_Selective_Undo.h"
+#include "commands/undo/Ov_Selective_Undo.h"
 #include "widgets/Ov_Scroll_Widgets.h"
 
 using namespace widget_test;

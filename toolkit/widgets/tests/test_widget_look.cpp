@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "Widget_Test.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "objects/Ov_Value_List.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Widget_Test.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Interactor_Explicit.h"
 #include "widgets/Ov_Widget_Run_Methods.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Widget_Test.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphic_Demons.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "interactors/Ov_Choice_Interactor.h"

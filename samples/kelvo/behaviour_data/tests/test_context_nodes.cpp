@@ -8,7 +8,7 @@
 
 #include "Context_Test.h"
 #include "behaviour_data/Behaviour_Method_Types.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/geometry/Connect.h"
 #include "objects/Ov_Method_Wrapper.h"
 #include "objects/Ov_Name_Registry.h"

@@ -10,7 +10,7 @@
 #include "Scoped_Value.h"
 #include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Key_Holder.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Basic_Savers.h"
 #include "objects/Ov_Slot_Name_Registry.h"

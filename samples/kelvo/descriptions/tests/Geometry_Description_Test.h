@@ -16,7 +16,7 @@
 #include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/tests/Behaviour_Test.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Frame.h"
 #include "descriptions/Description_Prototypes.h"

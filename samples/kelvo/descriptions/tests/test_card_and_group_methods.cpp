@@ -11,7 +11,7 @@
 #include "behaviour_data/Change.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"

@@ -11,7 +11,7 @@
 #include "behaviour_data/Value_Leaf.h"
 #include "behaviour_data/tests/Behaviour_Test.h"
 #include "descriptions/Leaf_Expressions.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "events/Event_Prototypes.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

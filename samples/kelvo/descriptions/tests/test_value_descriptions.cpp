@@ -18,7 +18,7 @@
 #include "descriptions/Value_Descriptions.h"
 #include "descriptions/tests/Geometry_Description_Test.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"

@@ -13,8 +13,8 @@
 
 #include "Editor_Harness.h"
 #include "Scoped_Value.h"
-#include "commands/Ov_Command_Execution.h"
-#include "commands/Ov_Undo_Handlers.h"
+#include "commands/undo/Ov_Command_Execution.h"
+#include "commands/undo/Ov_Undo_Handlers.h"
 #include "editor/Behavior_Commands.h"
 #include "editor/Dialog_Buttons.h"
 #include "editor/Editor_Slot_Keys.h"

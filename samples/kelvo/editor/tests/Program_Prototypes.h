@@ -5,8 +5,8 @@
 // deck and page-flip prototypes (recording in the undo handler given), then the object
 // prototypes (buttons, check boxes, string boxes, ...).
 
-#include "object_types/Card_Prototypes.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Card_Prototypes.h"
+#include "object_types/types/Object_Prototypes.h"
 
 class Scoped_Program_Prototypes {
 public:

@@ -13,7 +13,7 @@
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "editor/Drawing_Selection.h"
 #include "graphics/Ov_Coordinates.h"
-#include "object_types/Card_Slot_Keys.h"
+#include "object_types/types/Card_Slot_Keys.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Value_List.h"
 

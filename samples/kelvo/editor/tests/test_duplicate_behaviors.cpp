@@ -6,7 +6,7 @@
 #include "Editor_Parts.h"
 #include "Object_Lists.h"
 #include "Program_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Behavior_Commands.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Marks_Test.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "Editor_Parts.h"
 #include "Object_Lists.h"
 #include "Ov_Test_Support.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Drawing_Area.h"
 #include "editor/Editor_Slot_Keys.h"

@@ -6,7 +6,7 @@
 
 #include "Event_Test.h"
 #include "behaviour_data/Key_Holder.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/tests/Drawn_Description_Test.h"
 #include "events/Action_Kind_Methods.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

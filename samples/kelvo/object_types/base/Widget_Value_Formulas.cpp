@@ -1,6 +1,6 @@
 #include "object_types/base/Widget_Value_Formulas.h"
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Object.h"
 #include "widgets/Ov_Widget_Look.h"

@@ -7,7 +7,7 @@
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
-#include "object_types/Card_Slot_Keys.h"
+#include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/card_editor/Card_Editor_Pools.h"
 #include "objects/Ov_String.h"
 #include "platform_windows/Ov_Style.h"

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "commands/Ov_Command_Prototypes.h"
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Editing_Commands.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Editing_Commands.h"
 #include "graphics/Ov_Formula_Makers.h"
 #include "object_types/card_editor/Card_Editor_Commands.h"
 #include "object_types/card_editor/Card_Editor_Formulas.h"

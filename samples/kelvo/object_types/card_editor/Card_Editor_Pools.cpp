@@ -11,7 +11,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
-#include "object_types/Card_Slot_Keys.h"
+#include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/card_editor/Card_Editor_Slot_Keys.h"
 #include "object_types/card_editor/Card_Editor_Window.h"
 #include "shell/Shell_Reads_internal.h"

@@ -22,7 +22,7 @@
 #include "Scoped_Value.h"
 #include "Winapi_Test_State.h"
 #include "Window_Handle.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Timers.h"
 #include "interactors/Ov_Modal_Wait.h"
 #include "objects/Ov_Object.h"

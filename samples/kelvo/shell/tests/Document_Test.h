@@ -26,7 +26,7 @@
 #include "editor/Mouse_State.h"
 #include "events/Event_Prototypes.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Object_Prototypes.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "shell/Command_Prototypes.h"

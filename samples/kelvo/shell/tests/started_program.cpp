@@ -7,10 +7,10 @@
 #include "animation/Ov_Anim_Constraint_Module.h"
 #include "animation/Ov_Inter_Anim_Module.h"
 #include "debug/Ov_Inspector_Module.h"
-#include "editing/Ov_Editing_Commands.h"
+#include "commands/editing/Ov_Editing_Commands.h"
 #include "editor/Program_Parts.h"
-#include "object_types/Card_Prototypes.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Card_Prototypes.h"
+#include "object_types/types/Object_Prototypes.h"
 #include "objects/Ov_Module_Init_Entry.h"
 
 namespace {

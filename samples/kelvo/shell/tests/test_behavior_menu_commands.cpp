@@ -11,9 +11,9 @@
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Eager_Slots.h"
-#include "object_types/Event_Select.h"
-#include "object_types/Object_Prototypes.h"
-#include "object_types/Timer_Prototype.h"
+#include "object_types/types/Event_Select.h"
+#include "object_types/types/Object_Prototypes.h"
+#include "object_types/types/Timer_Prototype.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "shell/Behavior_Menu_Commands.h"
 

@@ -1,7 +1,7 @@
 #include "Document_Test.h"
 
 #include "behaviour_data/Global_Key_Holders.h"
-#include "editing/Ov_Editing_Commands.h"
+#include "commands/editing/Ov_Editing_Commands.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 
 namespace document_test {

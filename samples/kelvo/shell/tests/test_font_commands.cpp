@@ -4,8 +4,8 @@
 #include "Shell_Test.h"
 #include "events/Event_Prototypes.h"
 #include "graphics/Ov_Main_Loop.h"
-#include "object_types/Font_Editor.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Font_Editor.h"
+#include "object_types/types/Object_Prototypes.h"
 #include "platform_windows/Ov_Font.h"
 #include "shell/Font_Commands.h"
 

@@ -10,7 +10,7 @@
 #include "editor/Mouse_Events.h"
 #include "editor/Mouse_State.h"
 #include "events/Revision_Least_Forms.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Object_Prototypes.h"
 #include "object_types/base/Object_Kinds.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "shell/Palettes.h"

@@ -6,7 +6,7 @@
 #include "Winapi_Test_State.h"
 #include "graphics/Ov_Eager_Slots.h"
 #include "graphics/Ov_Main_Loop.h"
-#include "object_types/Timer_Prototype.h"
+#include "object_types/types/Timer_Prototype.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "platform_windows/Ov_Event_Wait.h"
 #include "shell/Shell_Commands.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Selection_Test.h"
-#include "commands/Ov_Command_Execution.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "editing/Ov_Editing_Internal.h"
+#include "commands/undo/Ov_Command_Execution.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/editing/Ov_Editing_Internal.h"
 #include "interactors/Ov_Interactor.h"
 #include "objects/Ov_Object_Method.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Selection_Test.h"
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "interactors/Ov_Inter_Location.h"
 
 namespace selection_test {

@@ -13,9 +13,9 @@
 
 #include "Ov_Test_Support.h"
 #include "Winapi_Test_State.h"
-#include "commands/Ov_Command_Slot_Keys.h"
-#include "editing/Ov_Selection_Slot_Keys.h"
-#include "editing/Ov_Selection_Widgets.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "commands/editing/Ov_Selection_Slot_Keys.h"
+#include "commands/editing/Ov_Selection_Widgets.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Main_Loop.h"

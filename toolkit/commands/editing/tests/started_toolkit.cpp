@@ -2,8 +2,8 @@
 // started once for the program, the selection widgets' and the editing commands' modules with it.
 
 #include "Started_Toolkit_Environment.h"
-#include "editing/Ov_Editing_Commands.h"
-#include "editing/Ov_Selection_Widgets.h"
+#include "commands/editing/Ov_Editing_Commands.h"
+#include "commands/editing/Ov_Selection_Widgets.h"
 #include "objects/Ov_Module_Init_Entry.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // repeat.
 
 #include "Editing_Test.h"
-#include "commands/Ov_Selective_Undo.h"
-#include "editing/Ov_Copy_Paste_Commands.h"
-#include "editing/Ov_Editing_Commands.h"
+#include "commands/undo/Ov_Selective_Undo.h"
+#include "commands/editing/Ov_Copy_Paste_Commands.h"
+#include "commands/editing/Ov_Editing_Commands.h"
 
 using namespace editing_test;
 

@@ -4,9 +4,9 @@
 
 #include "Editing_Test.h"
 #include "Winapi_Test_State.h"
-#include "commands/Ov_Selective_Undo.h"
-#include "editing/Ov_Delete_Commands.h"
-#include "editing/Ov_Editing_Commands.h"
+#include "commands/undo/Ov_Selective_Undo.h"
+#include "commands/editing/Ov_Delete_Commands.h"
+#include "commands/editing/Ov_Editing_Commands.h"
 
 using namespace editing_test;
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Moving_Test.h"
-#include "editing/Ov_Drop_Targets.h"
-#include "editing/Ov_Selection_Method_Types.h"
+#include "commands/editing/Ov_Drop_Targets.h"
+#include "commands/editing/Ov_Selection_Method_Types.h"
 #include "interactors/Ov_Interactor.h"
 
 using namespace selection_test;

@@ -2,8 +2,8 @@
 // copying the selected objects, putting removed objects back and the clipboard.
 
 #include "Editing_Test.h"
-#include "editing/Ov_Editing_Commands.h"
-#include "editing/Ov_Editing_Helpers.h"
+#include "commands/editing/Ov_Editing_Commands.h"
+#include "commands/editing/Ov_Editing_Helpers.h"
 
 using namespace editing_test;
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Editing_Test.h"
-#include "editing/Ov_Editing_Commands.h"
-#include "editing/Ov_Delete_Commands.h"
-#include "editing/Ov_Editing_Helpers.h"
-#include "editing/Ov_Undo_Restack_Commands.h"
+#include "commands/editing/Ov_Editing_Commands.h"
+#include "commands/editing/Ov_Delete_Commands.h"
+#include "commands/editing/Ov_Editing_Helpers.h"
+#include "commands/editing/Ov_Undo_Restack_Commands.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "platform_windows/Ov_Input_Char.h"

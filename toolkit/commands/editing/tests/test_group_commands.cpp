@@ -2,8 +2,8 @@
 // stacking order, undo and redo of both, and which selections Ungroup accepts.
 
 #include "Editing_Test.h"
-#include "editing/Ov_Editing_Commands.h"
-#include "editing/Ov_Group_Commands.h"
+#include "commands/editing/Ov_Editing_Commands.h"
+#include "commands/editing/Ov_Group_Commands.h"
 #include "animation/Animation_Constraint.h"
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "animation/Ov_Animator.h"

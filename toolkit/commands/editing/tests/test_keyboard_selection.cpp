@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Selection_Test.h"
-#include "commands/Ov_Command_Method_Types.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "editing/Ov_Keyboard_Selection.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/editing/Ov_Keyboard_Selection.h"
 #include "interactors/Ov_Dispatch.h"
 #include "interactors/Ov_Interactor.h"
 #include "platform_windows/Ov_Input_Event.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Moving_Test.h"
-#include "commands/Ov_Command_Method_Types.h"
-#include "editing/Ov_Selection_Move_Undo.h"
-#include "editing/Ov_Selection_Moving.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
+#include "commands/editing/Ov_Selection_Move_Undo.h"
+#include "commands/editing/Ov_Selection_Moving.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor.h"
 #include "objects/Ov_Object_Method.h"

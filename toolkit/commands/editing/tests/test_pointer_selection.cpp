@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "Selection_Test.h"
-#include "commands/Ov_Command_Method_Types.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "editing/Ov_Pointer_Selection.h"
-#include "editing/Ov_Selection_Helpers.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/editing/Ov_Pointer_Selection.h"
+#include "commands/editing/Ov_Selection_Helpers.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Move_Grow_Where_Attach.h"

@@ -13,9 +13,9 @@
 
 #include "Editing_Test.h"
 #include "Scoped_Value.h"
-#include "editing/Ov_Editing_Commands.h"
-#include "editing/Ov_Editing_Method_Types.h"
-#include "editing/Ov_File_Commands.h"
+#include "commands/editing/Ov_Editing_Commands.h"
+#include "commands/editing/Ov_Editing_Method_Types.h"
+#include "commands/editing/Ov_File_Commands.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "objects/Ov_After_Fatal_Error.h"
 #include "platform_windows/Ov_Event_Wait.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Moving_Test.h"
-#include "commands/Ov_Command_Execution.h"
-#include "editing/Ov_Select_All.h"
+#include "commands/undo/Ov_Command_Execution.h"
+#include "commands/editing/Ov_Select_All.h"
 #include "platform_windows/Ov_Input_Char.h"
 
 using namespace selection_test;

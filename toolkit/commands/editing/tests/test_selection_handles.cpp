@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Selection_Test.h"
-#include "editing/Ov_Selection_Handles.h"
+#include "commands/editing/Ov_Selection_Handles.h"
 #include "graphics/Ov_Graphics_Method_Types.h"
 #include "interactors/Ov_Interactor_Method_Types.h"
 

@@ -7,8 +7,8 @@
 
 #include "Scoped_Value.h"
 #include "Selection_Test.h"
-#include "commands/Ov_Command_Prototypes.h"
-#include "editing/Ov_Selection_Widget_Formulas.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/editing/Ov_Selection_Widget_Formulas.h"
 #include "graphics/Ov_Graphic_Demons.h"
 #include "interactors/Ov_Interactor.h"
 #include "objects/Ov_Object_Iterators.h"

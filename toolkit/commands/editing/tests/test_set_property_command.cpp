@@ -4,8 +4,8 @@
 
 #include "Editing_Test.h"
 #include "Winapi_Test_State.h"
-#include "editing/Ov_Editing_Commands.h"
-#include "editing/Ov_Set_Property_Command.h"
+#include "commands/editing/Ov_Editing_Commands.h"
+#include "commands/editing/Ov_Set_Property_Command.h"
 #include "platform_windows/Ov_Style.h"
 
 using namespace editing_test;

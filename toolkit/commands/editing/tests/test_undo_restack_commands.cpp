@@ -2,8 +2,8 @@
 
 #include "Editing_Test.h"
 #include "Winapi_Test_State.h"
-#include "editing/Ov_Editing_Commands.h"
-#include "editing/Ov_Undo_Restack_Commands.h"
+#include "commands/editing/Ov_Editing_Commands.h"
+#include "commands/editing/Ov_Undo_Restack_Commands.h"
 
 using namespace editing_test;
 

@@ -11,8 +11,8 @@
 
 #include "Ov_Test_Support.h"
 #include "Started_Toolkit_Environment.h"
-#include "commands/Ov_Command_Execution.h"
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Execution.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Initialize.h"

@@ -2,7 +2,7 @@
 // conversions of their values and the offset that follows the widget look.
 
 #include "Ov_Test_Support.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "object_types/base/Widget_Value_Formulas.h"
 #include "objects/Ov_Object.h"

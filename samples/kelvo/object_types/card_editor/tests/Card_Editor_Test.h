@@ -13,7 +13,7 @@
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
-#include "object_types/Card_Slot_Keys.h"
+#include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/base/Object_Kinds.h"
 #include "object_types/card_editor/Card_Editor_Pools.h"
 #include "object_types/card_editor/Card_Editor_Slot_Keys.h"

@@ -10,7 +10,7 @@
 
 #include "Card_Editor_Test.h"
 #include "graphics/Ov_Formula_Makers.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Object_Prototypes.h"
 #include "object_types/card_editor/Card_Editor_Deck_View.h"
 
 namespace deck_view_test {

@@ -3,7 +3,7 @@
 
 #include "Deck_View_Test.h"
 #include "Scoped_Program_Random.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "events/Event_Prototypes.h"
 #include "object_types/card_editor/Card_Editor_Commands.h"

@@ -2,12 +2,12 @@
 // object out of the card view, undo puts it back, and the colour dialog's Apply colours what
 // is selected only in the editor. The object is a rectangle as the Rect tool makes it.
 
-#include "commands/Ov_Command_Execution.h"
-#include "commands/Ov_Command_Method_Types.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Execution.h"
+#include "commands/undo/Ov_Command_Method_Types.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
-#include "object_types/Dialog_Slot_Keys.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Dialog_Slot_Keys.h"
+#include "object_types/types/Object_Prototypes.h"
 #include "Card_Editor_Test.h"
 
 using namespace card_editor_test;

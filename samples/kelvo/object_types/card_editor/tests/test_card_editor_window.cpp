@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "shell/Property_Commands.h"
 #include "widgets/Ov_Button_Labels.h"
 #include "widgets/Ov_Pop_Up_Menus.h"

@@ -23,7 +23,7 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Question_Choice.h"
 #include "events/Event_Slot_Keys.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Object_Prototypes.h"
 
 using namespace program_test;
 

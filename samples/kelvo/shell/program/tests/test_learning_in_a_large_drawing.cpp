@@ -15,8 +15,8 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Question_Choice.h"
 #include "events/Event_Slot_Keys.h"
-#include "object_types/Object_Prototypes.h"
-#include "object_types/Progress_Bar.h"
+#include "object_types/types/Object_Prototypes.h"
+#include "object_types/types/Progress_Bar.h"
 #include "shell/Run_Mode.h"
 
 using namespace program_test;

@@ -1,14 +1,14 @@
 // Run mode: the drawing moves into a window of its own and back.
 
 #include "Program_Test.h"
-#include "commands/Ov_Command_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Window.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_String.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Object_Prototypes.h"
 #include "shell/Program_Slot_Keys.h"
 #include "shell/Run_Mode.h"
 

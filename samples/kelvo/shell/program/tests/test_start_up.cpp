@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "Program_Test.h"
-#include "commands/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
 #include "shell/Document_Files.h"
 #include "shell/tests/Dialog_Answers.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"

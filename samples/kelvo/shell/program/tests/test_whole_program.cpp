@@ -19,7 +19,7 @@
 #include "Scoped_Value.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
-#include "object_types/Object_Prototypes.h"
+#include "object_types/types/Object_Prototypes.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "shell/Command_Prototypes.h"
 #include "shell/Document_Files.h"

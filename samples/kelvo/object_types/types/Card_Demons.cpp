@@ -1,0 +1,105 @@
+#include "object_types/types/Card_Demons.h"
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "events/Event_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Group.h"
+#include "object_types/types/Card_Reads_internal.h"
+#include "object_types/types/Card_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+using namespace card_reads;
+
+namespace {
+
+// What a marked object's counterpart in a new view is made from.
+enum class Made_From { prototype, copy };
+
+Ov_Value Origin_Of(const Ov_Object& part, Made_From made_from)
+{
+    if (made_from == Made_From::prototype)
+        return Value_Of(part.Get_Prototype());
+    return part.Get(SOURCE_OF_COPY, Quiet);
+}
+
+void Mark(Ov_Value_List& marked, const Ov_Object& object, Made_From made_from)
+{
+    Ov_Value_List parts = List_Slot(object, Ov_GRAPHICAL_PARTS);
+    for (const Ov_Object& part : Objects_In(parts)) {
+        if (!part.Is_Valid())
+            continue;
+        Ov_Value origin = Origin_Of(part, made_from);
+        if (Ov_Object::Holds_Type(origin) && marked.Find(origin))
+            marked.Add(Value_Of(part));
+        else
+            Mark(marked, part, made_from);
+    }
+}
+
+void Give_Own_View(const Ov_Object& card, Made_From made_from)
+{
+    Ov_Object contents = Object_Slot(Object_Slot(card, VIEWER), VIEWER);
+    if (contents.Is_Valid())
+        contents.Set(Ov_ITEMS, Value_Of(Ov_Value_List::New_Empty_List()));
+    Ov_Object viewed = Object_Slot(card, Ov_OPERATES_ON);
+    if (!viewed.Is_Valid())
+        return;
+    Ov_Object own = made_from == Made_From::prototype ? viewed.Create() : viewed.Copy();
+    own.Set(VIEWER, card, Ov_SET_MAY_CREATE);
+    Ov_Object(card).Set(Ov_OPERATES_ON, own);
+}
+
+void Settle_View(const Ov_Object& view, Made_From made_from)
+{
+    Ov_Object region = Object_Slot(view.Get_Prototype(), VIEW_LOCATION);
+    for (const Ov_Object& part : Objects_In(List_Slot(view, Ov_GRAPHICAL_PARTS))) {
+        if (part.Is_Valid() && region.Is_Valid() && part.Get_Prototype() == region) {
+            Ov_Object(view).Set(VIEW_LOCATION, part);
+            break;
+        }
+    }
+    Ov_Object control = Object_Slot(view, BEHAVIOR_CONTROL);
+    if (!control.Is_Valid())
+        return;
+    Ov_Value_List marked = List_Slot(control, MARKED_CARD_OBJECTS);
+    if (!marked.Has_Data())
+        return;
+    Mark(marked, view, made_from);
+    control.Set(MARKED_CARD_OBJECTS, Value_Of(marked));
+}
+
+}  // namespace
+
+void card_create_demon(const Ov_Object& card)
+{
+    Ov_Group_Create_Demon(card);
+    Give_Own_View(card, Made_From::prototype);
+}
+
+void card_copy_demon(const Ov_Object& card)
+{
+    Ov_Group_Copy_Demon(card);
+    Give_Own_View(card, Made_From::copy);
+}
+
+void card_view_create_demon(const Ov_Object& view)
+{
+    Ov_Group_Create_Demon(view);
+    Settle_View(view, Made_From::prototype);
+}
+
+void card_view_copy_demon(const Ov_Object& view)
+{
+    Ov_Group_Copy_Demon(view);
+    Settle_View(view, Made_From::copy);
+}
+
+void mark_instances_of_marked(Ov_Value_List& marked, const Ov_Object& object)
+{
+    Mark(marked, object, Made_From::prototype);
+}
+
+void mark_copies_of_marked(Ov_Value_List& marked, const Ov_Object& object)
+{
+    Mark(marked, object, Made_From::copy);
+}

@@ -1,0 +1,221 @@
+#include "object_types/types/Card_Formulas.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "editor/Editor_Prototypes.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "object_types/types/Card_Reads_internal.h"
+#include "object_types/types/Card_Slot_Keys.h"
+#include "platform_windows/Ov_Style.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+using namespace card_reads;
+
+namespace {
+
+bool Is_Card_View(const Ov_Object& object)
+{
+    return Card_View.Is_Valid() && object.Is_Valid() && object.Is_Instance_Of(Card_View);
+}
+
+// What a card shows and where: the object it operates on, and the object whose location is
+// the visible region (the card view's VIEW_LOCATION, or the object itself).
+struct Viewed {
+    Ov_Object operated;
+    Ov_Object region;
+};
+
+Viewed Viewed_By(const Ov_Object& card)
+{
+    Viewed viewed{Object_Slot(card, Ov_OPERATES_ON), {}};
+    viewed.region = Is_Card_View(viewed.operated) ? Object_Slot(viewed.operated, VIEW_LOCATION) : viewed.operated;
+    return viewed;
+}
+
+// The object's location in the coordinates of `system`.
+Ov_Inter_Location Location_In(const Ov_Object& object, const Ov_Object& system)
+{
+    Ov_Inter_Location location(object);
+    if (!(location.Get_Ref_Obj() == system))
+        location.Translate_To(system);
+    return location;
+}
+
+// The visible region in the operated object's coordinates; empty without a region.
+Ov_Inter_Location Region_Of(const Viewed& viewed)
+{
+    if (!viewed.region.Is_Valid())
+        return Ov_Inter_Location();
+    return Location_In(viewed.region, viewed.operated);
+}
+
+// The objects the card may show, in stacking order.
+std::vector<Ov_Object> Candidates_Of(const Viewed& viewed)
+{
+    if (Is_Card_View(viewed.operated))
+        return Objects_In(List_Slot(viewed.operated, Ov_GRAPHICAL_PARTS));
+    if (viewed.operated.Is_Valid())
+        return {viewed.operated};
+    return {};
+}
+
+Ov_Wrapper* Find_Visible_Card_Contents(Ov_Object& self)
+{
+    Viewed viewed = Viewed_By(self);
+    Ov_Value_List shown = Ov_Value_List::New_Empty_List();
+    Ov_Inter_Location region = Region_Of(viewed);
+    if (!region.Is_Valid())
+        return shown.To_Wrapper();
+    for (const Ov_Object& candidate : Candidates_Of(viewed)) {
+        if (!candidate.Is_Valid() || (Visible_Region.Is_Valid() && candidate.Is_Instance_Of(Visible_Region)))
+            continue;
+        if (locations_overlap(Location_In(candidate, viewed.operated), region))
+            shown.Add(Value_Of(candidate));
+    }
+    return shown.To_Wrapper();
+}
+
+// The card of a "card contents" aggregate: its owner's owner.
+Ov_Object Card_Of_Contents(const Ov_Object& contents)
+{
+    return contents.Get_Owner(Quiet).Get_Owner(Quiet);
+}
+
+// Takes the first object of the list whose prototype is `prototype` out of it.
+bool Take_Prototype(std::vector<Ov_Object>& objects, const Ov_Object& prototype)
+{
+    for (auto object = objects.begin(); object != objects.end(); ++object) {
+        if (*object == prototype) {
+            objects.erase(object);
+            return true;
+        }
+    }
+    return false;
+}
+
+Ov_Wrapper* Generate_Card_Items(Ov_Object& self)
+{
+    Ov_Object card = Card_Of_Contents(self);
+    std::vector<Ov_Object> items = Objects_In(List_In(self.Get(Ov_ITEMS, Quiet | Ov_GET_NO_DEPENDENCY)));
+    std::vector<Ov_Object> wanted = Objects_In(List_Slot(card, CONTENTS));
+    Ov_Value_List kept = Ov_Value_List::New_Empty_List();
+    for (Ov_Object& item : items) {
+        if (!item.Is_Valid())
+            continue;
+        if (item.Get_Owner(Quiet | Ov_GET_NO_DEPENDENCY).Is_Valid()) {
+            if (!Take_Prototype(wanted, item.Get_Prototype()))
+                item.Detach_From_Owner();  // it leaves the face now and goes next time
+            kept.Add(Value_Of(item));
+            continue;
+        }
+        // An instance detached last time: the update since has erased it (or it was never
+        // drawn), so it goes for good.
+        item.Destroy();
+    }
+    for (const Ov_Object& object : wanted) {
+        if (!object.Is_Valid())
+            continue;
+        Ov_Object instance = object.Create();
+        instance.Add(VIEWER_OBJECT, true);
+        self.Add_Part(instance, false);
+        kept.Add(Value_Of(instance));
+    }
+    return kept.To_Wrapper();
+}
+
+Ov_Wrapper* Sort_Card_Items(Ov_Object& self)
+{
+    Ov_Object card = Card_Of_Contents(self);
+    Viewed viewed = Viewed_By(card);
+    Ov_Value_List shown = List_Slot(card, CONTENTS);
+    std::vector<Ov_Object> pool = Objects_In(List_Slot(self, Ov_ITEMS));
+    Ov_Value_List sorted = Ov_Value_List::New_Empty_List();
+    for (const Ov_Object& object : Candidates_Of(viewed)) {
+        if (!object.Is_Valid() || !shown.Has_Data() || !shown.Find(object.To_Wrapper()))
+            continue;
+        for (auto item = pool.begin(); item != pool.end(); ++item) {
+            if (item->Is_Valid() && item->Get_Prototype() == object) {
+                sorted.Add(Value_Of(*item));
+                pool.erase(item);
+                break;
+            }
+        }
+    }
+    return sorted.To_Wrapper();
+}
+
+// One number of the visible region of the card (n from 0 to 3: left, top, width, height);
+// 0 without a region.
+int Region_Number(const Ov_Object& card, int n)
+{
+    Ov_Inter_Location region = Region_Of(Viewed_By(card));
+    if (!region.Is_Valid())
+        return 0;
+    int numbers[4];
+    region.Get_Points(numbers[0], numbers[1], numbers[2], numbers[3]);
+    return numbers[n];
+}
+
+int Card_View_Left(Ov_Object& self)
+{
+    return -Region_Number(Card_Of_Contents(self), 0);
+}
+
+int Card_View_Top(Ov_Object& self)
+{
+    return -Region_Number(Card_Of_Contents(self), 1);
+}
+
+int Card_View_Width(Ov_Object& self)
+{
+    return Region_Number(self, 2);
+}
+
+int Card_View_Height(Ov_Object& self)
+{
+    return Region_Number(self, 3);
+}
+
+bool Get_Guide_Object(Ov_Object& self)
+{
+    Ov_Object operated = Object_Slot(self.Get_Owner(Quiet), Ov_OPERATES_ON);
+    Ov_Object region = Is_Card_View(operated) ? Object_Slot(operated, VIEW_LOCATION) : Ov_Object();
+    if (!region.Is_Valid()) {
+        self.Set(Ov_LINE_STYLE, Ov_Null_Style.To_Wrapper()).Set(Ov_FILL_STYLE, Ov_Null_Style.To_Wrapper());
+        return false;
+    }
+    self.Set(Ov_LINE_STYLE, region.Get(Ov_LINE_STYLE, Quiet)).Set(Ov_FILL_STYLE, region.Get(Ov_FILL_STYLE, Quiet));
+    return Bool_Slot(region, GUIDE_OBJECT);
+}
+
+}  // namespace
+
+bool locations_overlap(const Ov_Inter_Location& location, const Ov_Inter_Location& region)
+{
+    int left, top, width, height;
+    region.Get_Points(left, top, width, height);
+    int n1, n2, n3, n4;
+    location.Get_Points(n1, n2, n3, n4);
+    int low_x, high_x, low_y, high_y;
+    if (location.Is_As_Line()) {
+        low_x = std::min(n1, n3), high_x = std::max(n1, n3);
+        low_y = std::min(n2, n4), high_y = std::max(n2, n4);
+    } else {
+        low_x = n1, high_x = n1 + n3;
+        low_y = n2, high_y = n2 + n4;
+    }
+    return low_x < left + width && high_x >= left && low_y < top + height && high_y >= top;
+}
+
+Ov_Formula find_visible_card_contents(Find_Visible_Card_Contents, "find_visible_card_contents");
+Ov_Formula generate_card_items(Generate_Card_Items, "generate_card_items");
+Ov_Formula sort_card_items(Sort_Card_Items, "sort_card_items");
+Ov_Formula card_view_left(Card_View_Left, "card_view_left");
+Ov_Formula card_view_top(Card_View_Top, "card_view_top");
+Ov_Formula card_view_width(Card_View_Width, "card_view_width");
+Ov_Formula card_view_height(Card_View_Height, "card_view_height");
+Ov_Formula get_guide_object(Get_Guide_Object, "get_guide_object");

@@ -1,0 +1,98 @@
+#include "object_types/types/Deck_Formulas.h"
+
+#include <algorithm>
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "events/Event_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "object_types/types/Card_Reads_internal.h"
+#include "editor/Editor_Slot_Keys.h"
+#include "object_types/types/Card_Slot_Keys.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+using namespace card_reads;
+
+namespace {
+
+int Value_Wrap_Around(Ov_Object& self)
+{
+    int value = Int_Slot(self, Ov_VALUE);
+    int pages = List_Slot(Object_Slot(self, FLIP_BOOK), Ov_FLIP_BOOK_PARTS).Length();
+    int wrapped = pages == 0 ? 0 : ((value % pages) + pages) % pages;
+    if (wrapped != value)
+        self.Set(Ov_VALUE, wrapped);
+    return 0;
+}
+
+bool Deck_Is_Active(Ov_Object& self)
+{
+    return Bool_Slot(self, Ov_ACTIVE_2) && Bool_Slot(self, SUB_VISIBLE);
+}
+
+bool Guides_Are_Visible(Ov_Object& self)
+{
+    for (Ov_Object holder = self.Get_Owner(Quiet); holder.Is_Valid(); holder = holder.Get_Owner(Quiet)) {
+        if (Has_Slot(holder, Ov_SELECTION_WIDGET))
+            return Bool_Slot(Object_Slot(Object_Slot(holder, Ov_SELECTION_WIDGET), MENUBAR), GUIDE_OBJECT);
+    }
+    return false;
+}
+
+int Right_Edge(const Ov_Object& object)
+{
+    return Int_Slot(object, Ov_LEFT) + Int_Slot(object, Ov_WIDTH);
+}
+
+int Bottom_Edge(const Ov_Object& object)
+{
+    return Int_Slot(object, Ov_TOP) + Int_Slot(object, Ov_HEIGHT);
+}
+
+int Width_Of_Deck(Ov_Object& self)
+{
+    int width = Right_Edge(Object_Slot(self, FLIP_BOOK));
+    if (Bool_Slot(self, SUB_VISIBLE))
+        width = std::max(width, Right_Edge(Object_Slot(self, PAGE_FLIP)));
+    return width + 10;
+}
+
+int Height_Of_Deck(Ov_Object& self)
+{
+    Ov_Slot_Key lowest = Bool_Slot(self, SUB_VISIBLE) ? PAGE_FLIP : FLIP_BOOK;
+    return Bottom_Edge(Object_Slot(self, lowest)) + 10;
+}
+
+bool Shuffle_Sign_Visible(Ov_Object& self)
+{
+    Ov_Object deck = self.Get_Owner(Quiet);
+    return Bool_Slot(deck, FLASH) && Bool_Slot(deck, SUB_VISIBLE);
+}
+
+bool Red_Line_Is_On(Ov_Object& self)
+{
+    Ov_Object deck = self.Get_Owner(Quiet);
+    if (!Bool_Slot(deck, SUB_VISIBLE))
+        return false;
+    if (Bool_Slot(deck, FLASH))
+        return true;
+    return Bool_Slot(Object_Slot(deck, Ov_DROP_TARGET), Ov_INTERIM_SELECTED);
+}
+
+Ov_Wrapper* Top_Card(Ov_Object& self)
+{
+    Ov_Value_List contents = List_Slot(self, CONTENTS);
+    return contents.Length() > 0 ? Object_In(contents.Get_First()).To_Wrapper() : Ov_Object().To_Wrapper();
+}
+
+}  // namespace
+
+Ov_Formula value_wrap_around(Value_Wrap_Around, "value_wrap_around");
+Ov_Formula deck_is_active(Deck_Is_Active, "deck_is_active");
+Ov_Formula guides_are_visible(Guides_Are_Visible, "guides_are_visible");
+Ov_Formula width_of_deck(Width_Of_Deck, "width_of_deck");
+Ov_Formula height_of_deck(Height_Of_Deck, "height_of_deck");
+Ov_Formula shuffle_sign_visible(Shuffle_Sign_Visible, "shuffle_sign_visible");
+Ov_Formula red_line_is_on(Red_Line_Is_On, "red_line_is_on");
+Ov_Formula top_card(Top_Card, "top_card");

@@ -1,0 +1,188 @@
+// The IMAGE and WIDGET records (Object_Prototypes.h).
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Key_Holder.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "editor/System_Image.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "object_types/types/Object_Prototypes.h"
+#include "object_types/types/Record_Reader.h"
+#include "objects/Ov_Standard_Save_Object.h"
+#include "objects/Ov_String.h"
+#include "objects/Ov_Value_List.h"
+#include "platform_windows/Ov_Image_Array.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+namespace {
+
+constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
+
+Ov_Value Style_Value(const Ov_Style& style)
+{
+    return Ov_Value(style.To_Wrapper());
+}
+
+// [SECTION] Pictures
+
+// The picture of a document's file name. The name is outside input: only a regular file is
+// read (a FIFO or device would block or never end), opened for reading, the name used as
+// it stands. Anything else gives the broken picture.
+Ov_Image_Array Picture_Of_File(const char* file_name)
+{
+    static const Ov_Image_Array broken = find_system_image("broken.gif");
+    std::error_code error;
+    if (!file_name || !*file_name || !std::filesystem::is_regular_file(file_name, error))
+        return broken;
+    Ov_Image_Array picture(file_name);
+    int width = 0, height = 0;
+    picture.Get_Size(width, height);
+    return width > 0 && height > 0 ? picture : broken;
+}
+
+void Save_Image(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& image)
+{
+    context.Save_Type_Name(stream, "IMAGE");
+    for (Ov_Slot_Key key : {FILENAME, Ov_LEFT, Ov_TOP, Ov_FILL_STYLE, Ov_LINE_STYLE})
+        context.Save(stream, image.Get(key));
+}
+
+Ov_Value Load_Image(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    Record_Reader reader(stream, context, "IMAGE");
+    Ov_Value file_name;
+    std::int32_t left = 0, top = 0;
+    Ov_Style fill, line;
+    if (!reader.Value("FILENAME", file_name))
+        return Ov_No_Value;
+    if (!Ov_String::Holds_Type(file_name))
+        return reader.Fail("FILENAME is not a string"), Ov_No_Value;
+    if (!reader.Int("LEFT", left) || !reader.Int("TOP", top) || !reader.Style("FILL_STYLE", fill) ||
+        !reader.Style("LINE_STYLE", line))
+        return Ov_No_Value;
+    Ov_Object image = Image_Proto.Create();
+    destroy_on_failed_load(context, image);
+    image.Set(FILENAME, file_name, Ov_SET_MAY_CREATE)
+        .Set(Ov_IMAGE, Ov_Value(Picture_Of_File(static_cast<const char*>(Ov_String(file_name))).To_Wrapper()))
+        .Set(Ov_LEFT, left)
+        .Set(Ov_TOP, top)
+        .Set(Ov_FILL_STYLE, Style_Value(fill))
+        .Set(Ov_LINE_STYLE, Style_Value(line));
+    return Ov_Value(image.To_Wrapper());
+}
+
+// [SECTION] Widgets
+
+Ov_Object Widget_Event(const Ov_Object& widget)
+{
+    const Ov_Value& command = widget.Get(Ov_COMMAND, Quiet);
+    if (!Ov_Object::Holds_Type(command))
+        return Ov_Object();
+    const Ov_Value& event = Ov_Object(command).Get(Ov_IMPLEMENTATION_PARENT, Quiet);
+    return Ov_Object::Holds_Type(event) ? Ov_Object(event) : Ov_Object();
+}
+
+// The slots of SLOTS_TO_SAVE other than LABEL, in order.
+std::vector<Ov_Slot_Key> Other_Saved_Slots(const Ov_Object& widget)
+{
+    std::vector<Ov_Slot_Key> keys;
+    const Ov_Value& saved = widget.Get(SLOTS_TO_SAVE, Quiet);
+    if (!Ov_Value_List::Holds_Type(saved))
+        return keys;
+    Ov_Value_List list(saved);
+    for (list.Start(); !list.Past_Last(); list.Next()) {
+        if (!Key_Holder::Holds_Type(list.Get()))
+            continue;
+        const Ov_Slot_Key key = Key_Holder(list.Get()).Get_Key();
+        if (key != Ov_LABEL)
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+void Save_Widget(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& widget)
+{
+    context.Save_Type_Name(stream, "WIDGET");
+    context.Save(stream, Ov_Value(widget.Get_Prototype().To_Wrapper()));
+    context.Save(stream, widget.Get(Ov_LABEL));
+    context.Save(stream, widget.Get(Ov_LEFT));
+    context.Save(stream, widget.Get(Ov_TOP));
+    for (Ov_Slot_Key key : {Ov_WIDTH, Ov_HEIGHT}) {
+        const bool own = !slot_has_constraint(widget, key);
+        context.Save(stream, Ov_Value(own));
+        if (own)
+            context.Save(stream, widget.Get(key));
+    }
+    for (Ov_Slot_Key key : Other_Saved_Slots(widget))
+        context.Save(stream, widget.Get(key, Quiet));
+    context.Save(stream, Ov_Value(Widget_Event(widget).Get_Object(ACTIONS, Quiet).To_Wrapper()));
+}
+
+bool Is_Widget_Prototype(const Ov_Object& object)
+{
+    for (const Ov_Object* widget : {&String_Proto, &Number_Proto, &Check_Proto, &Radio_Proto, &Button_Proto})
+        if (widget->Is_Valid() && (object == *widget || object.Is_Instance_Of(*widget)))
+            return true;
+    return false;
+}
+
+Ov_Value Load_Widget(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    Record_Reader reader(stream, context, "WIDGET");
+    Ov_Value prototype;
+    if (!reader.Value("the prototype", prototype))
+        return Ov_No_Value;
+    if (!Ov_Object::Holds_Type(prototype) || !Ov_Object(prototype).Is_Valid() ||
+        !Is_Widget_Prototype(Ov_Object(prototype)))
+        return reader.Fail("the prototype is not a widget"), Ov_No_Value;
+    Ov_Object widget = Ov_Object(prototype).Create();
+    context.Recursive_Load_Ahead(widget.Get_Data());
+    destroy_on_failed_load(context, widget);
+    Ov_Value label;
+    std::int32_t left = 0, top = 0;
+    if (!reader.Value("LABEL", label) || !reader.Int("LEFT", left) || !reader.Int("TOP", top))
+        return Ov_No_Value;
+    widget.Set(Ov_LABEL, label).Set(Ov_LEFT, left).Set(Ov_TOP, top);
+    for (Ov_Slot_Key key : {Ov_WIDTH, Ov_HEIGHT}) {
+        bool own = false;
+        std::int32_t size = 0;
+        if (!reader.Bool("a size flag", own) || (own && !reader.Int("a size", size)))
+            return Ov_No_Value;
+        if (own)
+            widget.Set(key, size);
+    }
+    for (Ov_Slot_Key key : Other_Saved_Slots(widget)) {
+        Ov_Value value;
+        if (!reader.Value("a saved slot", value))
+            return Ov_No_Value;
+        widget.Set(key, value, Ov_SET_MAY_CREATE);
+    }
+    Ov_Value behaviour;
+    if (!reader.Value("the behaviour", behaviour))
+        return Ov_No_Value;
+    if (!is_null_document_value(behaviour) && !Ov_Object::Holds_Type(behaviour))
+        return reader.Fail("the behaviour is not an object"), Ov_No_Value;
+    Ov_Object event = Widget_Event(widget);
+    if (event.Is_Valid())
+        event.Set(ACTIONS, is_null_document_value(behaviour) ? Ov_Value(Ov_Object().To_Wrapper()) : behaviour,
+                  Ov_SET_MAY_CREATE);
+    return Ov_Value(widget.To_Wrapper());
+}
+
+Ov_Save_Object_Method::Wrapper save_image_wrapper(Save_Image, "save_image");
+Ov_Load_Method::Wrapper load_image_wrapper(Load_Image, "load_image");
+Ov_Save_Object_Method::Wrapper save_widget_wrapper(Save_Widget, "save_widget");
+Ov_Load_Method::Wrapper load_widget_wrapper(Load_Widget, "load_widget");
+
+}  // namespace
+
+const Ov_Save_Object_Method save_image(&save_image_wrapper, Save_Image);
+const Ov_Load_Method load_image_method(&load_image_wrapper, Load_Image);
+const Ov_Save_Object_Method save_widget(&save_widget_wrapper, Save_Widget);
+const Ov_Load_Method load_widget_method(&load_widget_wrapper, Load_Widget);

@@ -1,0 +1,220 @@
+#include "object_types/types/Page_Flip_Formulas.h"
+
+#include "animation/Ov_Animation_Slot_Keys.h"
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "editor/Editor_Slot_Keys.h"
+#include "graphics/Ov_Coordinates.h"
+#include "graphics/Ov_Graphical_Parts.h"
+#include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Styles.h"
+#include "object_types/types/Card_Reads_internal.h"
+#include "object_types/types/Card_Slot_Keys.h"
+#include "widgets/Ov_Widget_Look.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
+
+using namespace card_reads;
+
+namespace {
+
+// The deck of a command of a row of page-flip buttons.
+Ov_Object Deck_Of_Command(const Ov_Object& command)
+{
+    return Object_Slot(command.Get_Owner(Quiet).Get_Owner(Quiet), Ov_OPERATES_ON);
+}
+
+bool Flip_Book_Parts_Watcher(Ov_Object& self)
+{
+    const Ov_Value& held = self.Get(EMPTY_PART, Quiet | Ov_GET_NO_DEPENDENCY);
+    Ov_Object sign = Object_In(held);
+    if (!sign.Is_Valid())
+        return false;
+    int index = Int_Slot(self, Ov_VALUE);
+    Ov_Value_List pages = List_Slot(self, Ov_FLIP_BOOK_PARTS);
+    int count = pages.Length();
+    if (count == 0) {
+        if (!sign.Get_Owner(Quiet | Ov_GET_NO_DEPENDENCY).Is_Valid())
+            self.Set_Part(EMPTY_PART, sign, 1);
+        if (index != 0)
+            self.Set(Ov_VALUE, 0);
+        return false;
+    }
+    if (count == 1) {
+        if (index != 0)
+            self.Set(Ov_VALUE, 0);
+        return !(Object_In(pages.Get_First()) == sign);
+    }
+    if (index >= count)
+        self.Set(Ov_VALUE, 0);
+    // The sign is one of the pages exactly while it is a part of the flip book; asking its
+    // owner spares a search of the pages on every change of a long deck.
+    if (sign.Get_Owner(Quiet | Ov_GET_NO_DEPENDENCY) == self) {
+        sign.Detach_From_Owner();
+        self.Set(EMPTY_PART, sign, Ov_SET_MAY_CREATE);
+    }
+    return true;
+}
+
+bool Flip_Book_Active(Ov_Object& self)
+{
+    Ov_Object row = self.Get_Owner(Quiet).Get_Owner(Quiet);
+    return row.Is_Valid() && Bool_Slot(Object_Slot(Object_Slot(row, Ov_OPERATES_ON), FLIP_BOOK), Ov_ACTIVE);
+}
+
+Ov_Wrapper* Lid_Is_Open(Ov_Object& self)
+{
+    Ov_Slot_Key picture = Bool_Slot(Deck_Of_Command(self), Ov_ACTIVE) ? Ov_VALUE_1 : Ov_VALUE_2;
+    return Object_Slot(self, picture).To_Wrapper();
+}
+
+Ov_Wrapper* Select_Flip_Color(Ov_Object& self)
+{
+    return (Bool_Slot(self, RESHUFFLE_ACTIVE) ? Ov_Motif_Light_Green : Ov_Motif_Gray).To_Wrapper();
+}
+
+Ov_Wrapper* Select_Flip_Command(Ov_Object& self)
+{
+    Ov_Slot_Key command = Bool_Slot(self, RESHUFFLE_ACTIVE) ? RESHUFFLE_COMMAND : FLIP_COMMAND;
+    return Object_Slot(self, command).To_Wrapper();
+}
+
+bool Satellite_Cut_Inactive(Ov_Object& self)
+{
+    Ov_Object arrows = self.Get_Owner(Quiet);
+    return arrows.Is_Valid() && Object_Slot(Object_Slot(arrows, Ov_OPERATES_ON), SATELLITE_OBJECT) == arrows;
+}
+
+int Expand_Shuffle_Size(Ov_Object& self)
+{
+    const Ov_Value& look = self.Get(Ov_WIDGET_LOOK, Quiet);
+    return Ov_Widget_Look::Holds_Type(look) && Ov_Widget_Look(look) == Ov_WINDOWS_LOOK ? 2 : 1;
+}
+
+bool Merge_Flip_Visible(Ov_Object& self)
+{
+    return Bool_Slot(self, PARENT_VISIBLE) && Bool_Slot(self, SUB_VISIBLE);
+}
+
+bool On_A_Card_Face(const Ov_Object& control)
+{
+    return control.Get(VIEWER_OBJECT, Quiet).Is_Valid();
+}
+
+// Restacks the control directly below the deck when it lies above it in their owner.
+void Keep_Below(const Ov_Object& control, const Ov_Object& deck, const Ov_Object& group)
+{
+    Ov_Value_List parts = List_Slot(group, Ov_GRAPHICAL_PARTS);
+    if (!parts.Has_Data() || !parts.Find(control.To_Wrapper()))
+        return;
+    bool deck_above = parts.Find_From_Current(deck.To_Wrapper());
+    if (!deck_above && deck.Get_Owner(Quiet) == control.Get_Owner(Quiet))
+        Ov_Move_Object(control, deck, false);
+}
+
+int Follow_Original(Ov_Object& self)
+{
+    if (On_A_Card_Face(self) || !self.Get_Owner(Quiet).Is_Valid())
+        return Int_Slot(self.Get_Prototype(), Ov_LEFT);
+    Ov_Object deck = Object_Slot(self, Ov_OPERATES_ON);
+    Ov_Object group = find_window_group(deck);
+    if (!deck.Is_Valid() || !group.Is_Valid())
+        return 0;
+    if (!(self.Get_Owner(Quiet) == group)) {
+        self.Detach_From_Owner();
+        group.Add_Part(self);
+    }
+    Keep_Below(self, deck, group);
+    self.Set(PARENT_VISIBLE, Bool_Slot(deck, Ov_VISIBLE));
+    int x = Int_Slot(deck, Ov_LEFT), y = Int_Slot(deck, Ov_TOP);
+    Ov_Translate_Coordinates(deck.Get_Owner(Quiet), x, y, group, x, y);
+    self.Set(Ov_TOP, y + Int_Slot(deck, Ov_HEIGHT) + 5);
+    return x + Int_Slot(deck, Ov_WIDTH) - Int_Slot(self, Ov_WIDTH);
+}
+
+bool Remove_If_Destroyed(Ov_Object& self)
+{
+    Ov_Object deck = Object_Slot(self, Ov_OPERATES_ON);
+    if (On_A_Card_Face(self) || !deck.Is_Valid())
+        return false;
+    Ov_Object group = find_window_group(deck);
+    bool placed = self.Get_Owner(Quiet).Is_Valid();
+    if (!group.Is_Valid()) {
+        if (placed)
+            self.Detach_From_Owner();
+    } else if (!placed && Object_Slot(deck, SATELLITE_OBJECT) == self) {
+        group.Add_Part(self);
+    }
+    return false;
+}
+
+void Flip_Book_Do(Ov_Object command)
+{
+    Ov_Object deck = Deck_Of_Command(command);
+    if (!deck.Is_Valid())
+        return;
+    command.Set(Ov_OBJECT_MODIFIED, deck);
+    int index = Int_Slot(deck, Ov_VALUE);
+    command.Set(Ov_OLD_VALUE, index);
+    index += Bool_Slot(Object_Slot(command, Ov_VALUE), Ov_VALUE) ? 1 : -1;
+    int pages = List_Slot(Object_Slot(deck, FLIP_BOOK), Ov_FLIP_BOOK_PARTS).Length();
+    if (index < 0)
+        index += pages;
+    else if (index >= pages)
+        index -= pages;
+    command.Set(Ov_VALUE, index);
+    deck.Set(Ov_VALUE, index);
+}
+
+void Give_Index(const Ov_Object& command, Ov_Slot_Key index)
+{
+    Ov_Object deck = Object_Slot(command, Ov_OBJECT_MODIFIED);
+    if (deck.Is_Valid())
+        deck.Set(Ov_VALUE, command.Get(index, Quiet));
+}
+
+void Flip_Book_Undo(Ov_Object command)
+{
+    Give_Index(command, Ov_OLD_VALUE);
+}
+
+void Flip_Book_Redo(Ov_Object command)
+{
+    Give_Index(command, Ov_VALUE);
+}
+
+void Toggle_Lid(Ov_Object command)
+{
+    Ov_Object deck = Deck_Of_Command(command);
+    if (deck.Is_Valid())
+        deck.Set(Ov_ACTIVE_2, !Bool_Slot(deck, Ov_ACTIVE_2));
+}
+
+Ov_Object_Method::Wrapper flip_book_do_wrapper(Flip_Book_Do, "flip_book_do");
+Ov_Object_Method::Wrapper flip_book_undo_wrapper(Flip_Book_Undo, "flip_book_undo");
+Ov_Object_Method::Wrapper flip_book_redo_wrapper(Flip_Book_Redo, "flip_book_redo");
+Ov_Object_Method::Wrapper toggle_lid_wrapper(Toggle_Lid, "toggle_lid");
+
+}  // namespace
+
+Ov_Object find_window_group(const Ov_Object& object)
+{
+    Ov_Object holder = object.Get_Owner(Quiet);
+    while (holder.Is_Valid() && !Bool_Slot(holder, WINDOW_GROUP))
+        holder = holder.Get_Owner(Quiet);
+    return holder;
+}
+
+Ov_Formula flip_book_parts_watcher(Flip_Book_Parts_Watcher, "flip_book_parts_watcher");
+Ov_Formula flip_book_active(Flip_Book_Active, "flip_book_active");
+Ov_Formula lid_is_open(Lid_Is_Open, "lid_is_open");
+Ov_Formula select_flip_color(Select_Flip_Color, "select_flip_color");
+Ov_Formula select_flip_command(Select_Flip_Command, "select_flip_command");
+Ov_Formula satellite_cut_inactive(Satellite_Cut_Inactive, "satellite_cut_inactive");
+Ov_Formula expand_shuffle_size(Expand_Shuffle_Size, "expand_shuffle_size");
+Ov_Formula merge_flip_visible(Merge_Flip_Visible, "merge_flip_visible");
+Ov_Formula follow_original(Follow_Original, "follow_original");
+Ov_Formula remove_if_destroyed(Remove_If_Destroyed, "remove_if_destroyed");
+const Ov_Object_Method flip_book_do(&flip_book_do_wrapper, Flip_Book_Do);
+const Ov_Object_Method flip_book_undo(&flip_book_undo_wrapper, Flip_Book_Undo);
+const Ov_Object_Method flip_book_redo(&flip_book_redo_wrapper, Flip_Book_Redo);
+const Ov_Object_Method toggle_lid(&toggle_lid_wrapper, Toggle_Lid);
