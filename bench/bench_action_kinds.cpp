@@ -2,16 +2,16 @@
 // The action kinds acting on every object a behaviour selected.
 //
 // - List_Move, List_Fill, List_Delete, List_Reparent /1000 and /10000: one action over 1,000
-//   or 10,000 rectangles that lie in groups of ten, performed, undone, redone and undone
-//   again in each iteration (so the drawing is as it was); "per_object_step" is the time per
-//   object per step. A move shifts each rectangle inside its group, so the group is moved and
-//   scaled; a fill change gives each a colour; a deletion detaches each and undo puts it back
-//   in its place; a reparent moves each into the next group (the groups stand for windows,
-//   so the rectangles move by themselves). The lists are walked in step, never item by
-//   position, so the work per object is the same in both cases and the 10,000 case should
-//   cost about 10 times the 1,000 case (the target is at most 11). On a loaded machine it
-//   measured 11 to 20 times: the per-object profile is the same at both sizes, and the time
-//   that grows is the cache misses of reading ten times as many objects and slots.
+//   or 10,000 rectangles that lie in groups of ten, performed, undone, redone and undone again
+//   in each iteration (so the drawing is as it was); "per_object_step" is the time per object
+//   per step. A move shifts each rectangle inside its group, so the group is moved and scaled;
+//   a fill change gives each a colour; a deletion detaches each and undo puts it back in its
+//   place; a reparent moves each into the next group (the groups stand for windows, so the
+//   rectangles move by themselves). The lists are walked in step, never item by position, so
+//   the work per object is the same in both cases and the 10,000 case should cost about 10
+//   times the 1,000 case (the target is at most 11). On a loaded machine it measured 11 to 20
+//   times on 2026-12-15: the per-object profile is the same at both sizes, and the time that
+//   grows is the cache misses of reading ten times as many objects and slots.
 // - Drag_Part_Of_Resize_Group: one part of a 100-part resize-parts group moved and resized
 //   on each of 1,000 mouse moves, each a move action performed with the group's demons run
 //   (the group scales its other 99 parts); the time is per mouse move.

@@ -10,18 +10,18 @@
 // Each should grow linearly (ten times the rectangles at most about twelve times the time),
 // and Open should take at most about three times Load.
 //
-// Measured (Release, CPU time on a loaded machine): Save 1.8 and 14.7 ms, Load 4.6 and 46 ms,
-// Open 16 ms and 3.0 s, Undo_Open 17 ms and 2.9 s, at 1,000 and 10,000. Save and Load are
-// linear; Open at 1,000 is about 3.5 times Load. Open and its undo grew with the square of
-// the parts: placing or removing each part of the drawing told every formula that read the
-// drawing's parts list (each rectangle's VISIBLE, object_is_visible), so 10,000 parts cost
-// 10,000 walks of 10,000 dependents. That formula now hears a part join or leave through the
-// part's own OWNER and reads a parts list the parts demon keeps without a dependency.
-// Measured again the same way, before and after in one run on a more heavily loaded machine:
-// Open at 10,000 went from 1.9-2.2 s to 0.46-0.56 s (at 1,000, 37-61 ms either way), its undo
-// from 1.7-2.1 s to 83 ms (at 1,000, 17-21 ms to 6-8 ms); Load took 270-310 ms at 10,000.
-// Both now grow linearly, and Open stays within about twice Load. Reading and checking the
-// document are linear (the checks use a hash set).
+// Measured on 2026-12-15 (Release, CPU time on a loaded machine): Save 1.8 and 14.7 ms, Load
+// 4.6 and 46 ms, Open 16 ms and 3.0 s, Undo_Open 17 ms and 2.9 s, at 1,000 and 10,000. Save
+// and Load are linear; Open at 1,000 is about 3.5 times Load. Open and its undo grew with the
+// square of the parts: placing or removing each part of the drawing told every formula that
+// read the drawing's parts list (each rectangle's VISIBLE, object_is_visible), so 10,000 parts
+// cost 10,000 walks of 10,000 dependents. That formula now hears a part join or leave through
+// the part's own OWNER and reads a parts list the parts demon keeps without a dependency.
+// Measured again the same way later that day, before and after in one run on a more heavily
+// loaded machine: Open at 10,000 went from 1.9-2.2 s to 0.46-0.56 s (at 1,000, 37-61 ms either
+// way), its undo from 1.7-2.1 s to 83 ms (at 1,000, 17-21 ms to 6-8 ms); Load took 270-310 ms
+// at 10,000. Both now grow linearly, and Open stays within about twice Load. Reading and
+// checking the document are linear (the checks use a hash set).
 
 #include <benchmark/benchmark.h>
 

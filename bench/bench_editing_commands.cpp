@@ -9,9 +9,9 @@
 // (its handles would otherwise follow each one out), parts leave a group front first and
 // arrive on top without restacking, and undo adds a run of parts ending at the front in one
 // pass, and a group finds a part leaving it at its rank instead of walking its list. Here, at
-// 1,000 and 10,000 (a loaded machine): Clear 9 and 66 ms, its undo 7 and 99 ms, Group 7 and
-// 136 ms, its undo 13 and 183 ms, Duplicate 15 and 235 ms (before parts were found at their
-// rank: Clear 224, Group 596 and its undo 772 ms at 10,000).
+// 1,000 and 10,000 (a loaded machine, 2026-12-15): Clear 9 and 66 ms, its undo 7 and 99 ms,
+// Group 7 and 136 ms, its undo 13 and 183 ms, Duplicate 15 and 235 ms (before parts were found
+// at their rank: Clear 224, Group 596 and its undo 772 ms at 10,000).
 
 #include <benchmark/benchmark.h>
 

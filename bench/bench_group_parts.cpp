@@ -11,7 +11,7 @@
 //     reports its area to the group at once, while the group's size waits to be computed
 //     again; the time should grow linearly with the parts.
 //
-// Figures (Release, CPU time on a loaded machine, 100 / 1,000 / 10,000 parts):
+// Figures of 2026-12-15 (Release, CPU time on a loaded machine, 100 / 1,000 / 10,000 parts):
 //   - Move_Next_To_Neighbour: 5.9 / 52 / 1,050 us when every move renumbered all the parts;
 //     0.9 / 4.2 / 19 us now that only the parts between the old and the new place are. What
 //     still grows is the walk along the list to the part.

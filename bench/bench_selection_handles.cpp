@@ -9,12 +9,12 @@
 // allocations per operation may grow with N as the selection does (ten times the objects
 // about ten times the cost), never as its square: the handle map refills its sets in place,
 // the widget keeps its selection clean in one walk of it, and a toggle walks it once.
-// Here, at 1,000 and 10,000: selecting all about 9 and 100 ms with 6 and 60 thousand
-// allocations (six per handle set made); the shift-press about 6 and 60 ms with one
-// allocation per selected object (the copy of the selection it changes); the replacing
-// press about 7 and 115 ms with 10 allocations whatever N. The last grows more than tenfold
-// between the two as its objects outgrow the caches: at 2,000, 4,000, 8,000 and 16,000 it
-// took 20, 38, 85 and 179 ms, doubling with N.
+// Measured on 2026-12-15, at 1,000 and 10,000: selecting all about 9 and 100 ms with 6 and 60
+// thousand allocations (six per handle set made); the shift-press about 6 and 60 ms with one
+// allocation per selected object (the copy of the selection it changes); the replacing press
+// about 7 and 115 ms with 10 allocations whatever N. The last grows more than tenfold between
+// the two as its objects outgrow the caches: at 2,000, 4,000, 8,000 and 16,000 it took 20, 38,
+// 85 and 179 ms, doubling with N.
 
 #include <benchmark/benchmark.h>
 
