@@ -109,20 +109,40 @@ void Ov_Slot_Data::Call_Slot_Hook()
 
 // [SECTION] Setting
 
+namespace {
+
+// Set_Plainly of a value whose store may release a reference, or with the slot hook to call:
+// either may destroy the slot, which is kept until they return.
+[[gnu::noinline]] bool Set_Plainly_Calling_Out(Ov_Slot_Data* slot, const Ov_Value& new_value, int hook_reason)
+{
+    Ov_Slot_Busy busy(slot);
+    if (new_value != slot->value) {
+        slot->Queue_Change_Demons();
+        slot->value = new_value;
+    }
+    if (Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, slot->owner, slot->key)) {
+        Ov_Slot_Hook_Reason_Scope reason(hook_reason);
+        Ov_Slot_Hook(Ov_Slot(slot), Ov_Slot_Hook_Reason);
+    }
+    return busy.Slot_Lives();
+}
+
+}  // namespace
+
 bool Ov_Slot_Data::Set_Plainly(const Ov_Value& new_value, int hook_reason)
 {
     // Nobody to offer the value to, tell or ask, so the marker is not needed and nothing is
     // called before the value is stored.
-    Ov_Slot_Busy busy(this);
+    if (Ov_Is_Reference_Counted(value.Get_Tag()) || Ov_Is_Reference_Counted(new_value.Get_Tag()) ||
+        (Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, owner, key)))
+        return Set_Plainly_Calling_Out(this, new_value, hook_reason);
+    // Nothing released and nobody called: the slot cannot go meanwhile, so it is not marked
+    // busy (the commonest set of all: a number over a number).
     if (new_value != value) {
         Queue_Change_Demons();
-        value = new_value;
+        Ov_Overwrite_Value(value, new_value.Get_Payload(), new_value.Get_Tag());
     }
-    if (Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, owner, key)) {
-        Ov_Slot_Hook_Reason_Scope reason(hook_reason);
-        Ov_Slot_Hook(Ov_Slot(this), Ov_Slot_Hook_Reason);
-    }
-    return busy.Slot_Lives();
+    return !destroy_pending;
 }
 
 bool Ov_Slot_Data::Set_Explicitly(const Ov_Value& new_value, int set_flags)
