@@ -276,20 +276,18 @@ namespace {
 // shows, or a tracer of every slot of every object needs them all, or they are too many.
 Ov_Slot_Hook_Filter Watched_Slot_Events(bool any_window)
 {
-    Ov_Slot_Hook_Filter filter;
     if (any_window)
-        return filter;
+        return {};
+    Ov_Slot_Hook_Filter filter = Ov_Slot_Hook_Filter::Keeping_Bits();
     for (const Ov_Tracer* tracer : tracers) {
         if (tracer->Object_Kind() || tracer->Method_Kind())
             continue;
         if (tracer->Key() != 0) {
-            if (filter.key_count == Ov_Slot_Hook_Filter::Most)
+            if (!filter.Watch_Key(tracer->Key()))
                 return {};
-            filter.keys[filter.key_count++] = tracer->Key();
         } else if (const Ov_Object_Data* object = tracer->Object().Get_Data()) {
-            if (filter.object_count == Ov_Slot_Hook_Filter::Most)
+            if (!filter.Watch_Object(object))
                 return {};
-            filter.objects[filter.object_count++] = object;
         } else {
             return {};
         }

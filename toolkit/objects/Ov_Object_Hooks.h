@@ -44,18 +44,56 @@ struct Ov_Slot_Hook_Filter {
     std::uint8_t object_count = 0;
     Ov_Slot_Key keys[Most] = {};
     const Ov_Object_Data* objects[Most] = {};
+    // One bit for each key and object held (Key_Bit, Object_Bit), so that most events are
+    // passed over after one test each; every bit set while they are not kept (the lists
+    // filled by hand), so that the lists decide.
+    std::uint64_t key_bits = ~std::uint64_t{0};
+    std::uint64_t object_bits = ~std::uint64_t{0};
+
+    static std::uint64_t Key_Bit(Ov_Slot_Key key) { return std::uint64_t{1} << (key & 63); }
+    static std::uint64_t Object_Bit(const Ov_Object_Data* object)
+    {
+        return std::uint64_t{1} << ((reinterpret_cast<std::uintptr_t>(object) >> 6) & 63);
+    }
+
+    // An empty filter that keeps its bits: filled through Watch_Key and Watch_Object.
+    static Ov_Slot_Hook_Filter Keeping_Bits()
+    {
+        Ov_Slot_Hook_Filter filter;
+        filter.key_bits = filter.object_bits = 0;
+        return filter;
+    }
+    // Adds a key / an object; false when the filter holds as many as it can already.
+    bool Watch_Key(Ov_Slot_Key key)
+    {
+        if (key_count == Most)
+            return false;
+        key_bits |= Key_Bit(key);
+        keys[key_count++] = key;
+        return true;
+    }
+    bool Watch_Object(const Ov_Object_Data* object)
+    {
+        if (object_count == Most)
+            return false;
+        object_bits |= Object_Bit(object);
+        objects[object_count++] = object;
+        return true;
+    }
 
     // Whether the installed hook wants the event of a slot of `owner` under `key`.
     bool Wants(Ov_Slot_Hook_Procedure* installed, const Ov_Object_Data* owner, Ov_Slot_Key key) const
     {
         if (installed != procedure)
             return true;
-        for (int i = 0; i < key_count; ++i)
-            if (keys[i] == key)
-                return true;
-        for (int i = 0; i < object_count; ++i)
-            if (objects[i] == owner)
-                return true;
+        if (key_bits & Key_Bit(key))
+            for (int i = 0; i < key_count; ++i)
+                if (keys[i] == key)
+                    return true;
+        if (object_bits & Object_Bit(owner))
+            for (int i = 0; i < object_count; ++i)
+                if (objects[i] == owner)
+                    return true;
         return false;
     }
 };

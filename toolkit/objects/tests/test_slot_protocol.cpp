@@ -139,6 +139,38 @@ TEST_F(Slot_Protocol, AFilteredSlotHookHearsOnlyOfItsKeysAndObjectsAndAnotherHoo
     other.Destroy();
 }
 
+TEST_F(Slot_Protocol, AFilterKeepingBitsAnswersAsItsListsDoForKeysAndObjectsSharingABit)
+{
+    Ov_Slot_Hook_Procedure* listener = [](Ov_Slot, int) {};
+    Ov_Object watched = ROOT.Create("Watched");
+    Ov_Object other = ROOT.Create("Other");
+    Ov_Slot_Hook_Filter filter = Ov_Slot_Hook_Filter::Keeping_Bits();
+    filter.procedure = listener;
+    ASSERT_TRUE(filter.Watch_Key(A));
+    ASSERT_TRUE(filter.Watch_Object(watched.Get_Data()));
+    // Never dereferenced: an address whose bit is the watched object's.
+    auto* twin = reinterpret_cast<const Ov_Object_Data*>(reinterpret_cast<std::uintptr_t>(watched.Get_Data()) + 64 * 64);
+    Ov_Slot_Key twin_key(static_cast<std::uint16_t>(A + 64));
+    ASSERT_EQ(Ov_Slot_Hook_Filter::Object_Bit(twin), Ov_Slot_Hook_Filter::Object_Bit(watched.Get_Data()));
+    struct Case {
+        const Ov_Object_Data* owner;
+        Ov_Slot_Key key;
+        bool wanted;
+    };
+    const Ov_Slot_Key unwatched(static_cast<std::uint16_t>(A + 1));
+    for (const Case& c : {Case{other.Get_Data(), A, true}, Case{watched.Get_Data(), unwatched, true},
+                          Case{other.Get_Data(), twin_key, false}, Case{twin, unwatched, false},
+                          Case{other.Get_Data(), unwatched, false}})
+        EXPECT_EQ(filter.Wants(listener, c.owner, c.key), c.wanted) << c.key.number;
+    EXPECT_TRUE(filter.Wants(+[](Ov_Slot, int) {}, other.Get_Data(), unwatched));  // another procedure
+    for (int i = 1; i < Ov_Slot_Hook_Filter::Most; ++i)
+        EXPECT_TRUE(filter.Watch_Key(static_cast<std::uint16_t>(A + 100 + i)));
+    EXPECT_FALSE(filter.Watch_Key(unwatched));
+    EXPECT_FALSE(filter.Wants(listener, other.Get_Data(), unwatched));
+    watched.Destroy();
+    other.Destroy();
+}
+
 TEST_F(Slot_Protocol, AnExplicitSetRemovesTheConstraintsItOverridesAndKeepsTheOthers)
 {
     static int offered_flags = 0;
