@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <unordered_set>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Method_Types.h"
@@ -24,6 +25,7 @@
 #include "descriptions/geometry/Point_List_Operations.h"
 #include "descriptions/geometry/Translated_Location.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -123,6 +125,8 @@ Ov_Value Describe_Object_Value(const Context& context, const Ov_Value& value)
 void Add_Count_Tests(const Context& context, const Ov_Value_List& descriptions, std::int32_t branch, bool primary,
                      Ov_Value_List& added)
 {
+    // The selections counted reach one another.
+    Remembered_Computations remembered;
     for (const Ov_Value& item : Items_In(List_Value(descriptions))) {
         Ov_Object selection = Object_In(item);
         if (!selection.Is_Valid() || !Is_Instance_Of_Prototype(selection, Select_Command))
@@ -505,7 +509,14 @@ Ov_Value Mapped_Value(const Object_Value_Map& map, const Ov_Object& object)
 // Remembers the last selected object the rewrite made about the object under test.
 class Selected_Object_Generalizer : public Description_Rewriter {
 public:
-    Selected_Object_Generalizer(const Ov_Value_List& selected, Object_Value_Map& map) : selected(selected), map(map) {}
+    // The walk meets every object of the behaviour below the candidates, many times the
+    // selected ones: they are looked up by record.
+    Selected_Object_Generalizer(const Ov_Value_List& selected, Object_Value_Map& map) : map(map)
+    {
+        for (const Ov_Value& item : Items_In(List_Value(selected)))
+            if (Ov_Object::Holds_Type(item))
+                selected_records.insert(Ov_Object(item).Get_Data());
+    }
 
     bool Replace(Ov_Value& value) override
     {
@@ -516,7 +527,7 @@ public:
             value = map[object];
             return true;
         }
-        if (!Holds_Item(selected, Object_Value(object)))
+        if (!selected_records.contains(object.Get_Data()))
             return false;
         value = Object_Value(Select_Object);
         map[object] = value;
@@ -530,7 +541,7 @@ public:
 private:
     bool Known(const Ov_Object& object) { return Mapped_Value(map, object).Has_Value(); }
 
-    Ov_Value_List selected;
+    std::unordered_set<const void*> selected_records;
     Object_Value_Map& map;
 };
 

@@ -4,6 +4,7 @@
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
 #include "behaviour_data/Editor_Least_Forms.h"
 #include "behaviour_data/Evaluation_Environment.h"
@@ -152,10 +153,8 @@ Ov_Value Context::Compute(const Ov_Value& value) const
     // The handle keeps the data, and so the layer, alive whatever the method does.
     Context kept = *this;
     Context_Data& self = kept.Data();
-    Compute_Method compute = description.Get(COMPUTE_METHOD);
     Evaluation_Environment environment(self.event, self.current_object, self.target_object);
-    Ov_Context_Scope current(&self.layer);
-    return compute(description, environment);
+    return compute_description_in_layer(description, environment, self.layer);
 }
 
 const Ov_Object& Context::Current_Object() const
@@ -240,6 +239,10 @@ bool Context::Is_Description_Forbidden(const Ov_Value& value) const
         return false;
     Forbidden_Test_Method test = description.Get(TEST_METHOD);
     Context handle = *this;
+    // A connection's test computes its guide, and asks its guide's own test, which computes
+    // the guide's guide: along a chain each guide would be computed once for every test
+    // after it. A test changes no description.
+    Remembered_Computations remembered;
     return test(description, handle);
 }
 

@@ -287,6 +287,9 @@ public:
     Evaluation_Environment environment;
     Path_Guard guard;
     Ov_Context_Scope marks_in_objects{&Ov_Default_Context};
+    // A search computes the same selections again and again (every noted value, every
+    // candidate's tests); it changes no description, only its marks.
+    Remembered_Computations remembered;
 };
 
 // [SECTION] Finding a plain value

@@ -149,6 +149,18 @@ Context_Slot_Access::Reading_Mark Context_Slot_Access::Mark() const
     return {Remembering(*table).mark, later ? Remembering(*later).mark : 0};
 }
 
+bool Context_Slot_Access::Mark_Of(Ov_Slot_Access_Context* context, Reading_Mark& mark)
+{
+    mark = {};
+    if (context == &Ov_Default_Context)
+        return true;
+    auto* layer = dynamic_cast<Context_Slot_Access*>(context);
+    if (!layer)
+        return false;
+    mark = layer->Mark();
+    return true;
+}
+
 bool Context_Slot_Access::Slot_Known(const Ov_Object& object, Ov_Slot_Key key) const
 {
     if (table->Get({object, key}).Has_Value())

@@ -112,6 +112,9 @@ public:
         bool operator==(const Reading_Mark&) const = default;
     };
     Reading_Mark Mark() const;
+    // The mark of what reads through the slot-access context give: no table for the default
+    // context, a layer's Mark; false for any other context, whose reads cannot be told apart.
+    static bool Mark_Of(Ov_Slot_Access_Context* context, Reading_Mark& mark);
 
     // [SECTION] The situation a behaviour was first demonstrated in
     // A decision made from a behaviour demonstrated once starts with an example of that

@@ -16,6 +16,7 @@
 #include "behaviour_data/Recording_Examples_internal.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Context_Locations.h"
+#include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -40,6 +41,8 @@ void Clear_Cached_Min_Max(const Ov_Value_List& predicates)
 Ov_Value_List Compute_Predicate_Values(const Context& context, const Ov_Value_List& predicates)
 {
     Ov_Value_List values = Ov_Value_List::New_Empty_List();
+    // Tests of one object count selections that reach one another.
+    Remembered_Computations remembered;
     for (const Ov_Value& predicate : Items_In(List_Value(predicates)))
         values.Add(context.Compute(predicate));
     return values;

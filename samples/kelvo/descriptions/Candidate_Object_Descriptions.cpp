@@ -11,6 +11,7 @@
 #include "behaviour_data/Fetch_Leaf.h"
 #include "behaviour_data/Object_Leaf.h"
 #include "behaviour_data/Value_Leaf.h"
+#include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -112,6 +113,9 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
                                          Ov_Value_List& leaves)
 {
     Step_Scope step;
+    // The step computes the selections it made for one object again for every object and
+    // every leaf after it.
+    Remembered_Computations remembered;
     Step_Descriptions& made = *step_descriptions;
     std::vector<Ov_Value> items = Items_In(List_Value(objects));
     std::size_t count = items.size();

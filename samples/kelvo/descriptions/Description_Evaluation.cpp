@@ -1,10 +1,16 @@
 #include "descriptions/Description_Evaluation.h"
 
+#include <cstddef>
 #include <iostream>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Context_Slot_Access.h"
 #include "descriptions/Description_Prototypes.h"
+#include "objects/Ov_Value_List.h"
 
 namespace {
 
@@ -19,6 +25,114 @@ public:
     Counted_Computation& operator=(const Counted_Computation&) = delete;
 };
 
+// [SECTION] Remembered computations
+
+// Grows whenever a computation changes state or is cut off: a computation during which it
+// grew is not remembered.
+std::uint64_t unrepeatable = 0;
+std::uint64_t answered = 0;
+
+// What a computation depends on besides the descriptions and the objects: the description,
+// the environment and what reads give (0 for the default context, else a layer's mark).
+struct Computation_Key {
+    const void* description;
+    const void* event;
+    const void* current_object;
+    const void* selected_item;
+    Context_Slot_Access::Reading_Mark reading;
+
+    bool operator==(const Computation_Key&) const = default;
+};
+
+struct Computation_Key_Hash {
+    std::size_t operator()(const Computation_Key& key) const
+    {
+        std::size_t hash = 0;
+        for (std::uintptr_t part :
+             {reinterpret_cast<std::uintptr_t>(key.description), reinterpret_cast<std::uintptr_t>(key.event),
+              reinterpret_cast<std::uintptr_t>(key.current_object), reinterpret_cast<std::uintptr_t>(key.selected_item),
+              static_cast<std::uintptr_t>(key.reading.table), static_cast<std::uintptr_t>(key.reading.later)})
+            hash = (hash ^ part) * 0x9E3779B97F4A7C15ull;
+        return hash;
+    }
+};
+
+// A remembered result, with handles that keep the key's records from being reused.
+struct Remembered_Result {
+    Ov_Object description, event, current_object, selected_item;
+    Ov_Value result;
+};
+
+using Computation_Memory = std::unordered_map<Computation_Key, Remembered_Result, Computation_Key_Hash>;
+
+// The memory while a Remembered_Computations lives (made with the first result), whether
+// one lives, and the records of the descriptions computed since the memory was last emptied
+// (a remembered result depends on nothing else the learner changes).
+std::unique_ptr<Computation_Memory> computations;
+bool remembering = false;
+std::unordered_set<const void*> computed_since;
+
+void Forget_All()
+{
+    computations.reset();
+    computed_since.clear();
+}
+
+// A list result is handed out as a copy of its own, so that no holder can change the
+// remembered one.
+Ov_Value Own_Copy(const Ov_Value& result)
+{
+    if (!Ov_Value_List::Holds_Type(result))
+        return result;
+    return Ov_Value(Ov_Value_List(result).Copy().To_Wrapper());
+}
+
+// The key of the description's computation, read through the context current for it; false
+// for a description not remembered, or a context that is neither the default one nor a
+// layer, whose reads cannot be told apart.
+bool Computation_Key_Of(const Ov_Object& description, const Evaluation_Environment& environment,
+                        Ov_Slot_Access_Context* reading_context, Computation_Key& key)
+{
+    if (!Is_Instance_Of_Prototype(description, Select_Command) &&
+        !Is_Instance_Of_Prototype(description, Connect_Command))
+        return false;
+    Context_Slot_Access::Reading_Mark reading;
+    if (!Context_Slot_Access::Mark_Of(reading_context, reading))
+        return false;
+    key = {description.Get_Data(), environment.event.Get_Data(), environment.current_object.Get_Data(),
+           environment.selected_item.Get_Data(), reading};
+    return true;
+}
+
+// The method's result, from memory when remembering and the same computation was made.
+template <typename Compute>
+Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
+                    Ov_Slot_Access_Context* reading_context, Compute compute)
+{
+    if (!remembering)
+        return compute();
+    computed_since.insert(description.Get_Data());
+    Computation_Key key;
+    if (!Computation_Key_Of(description, environment, reading_context, key))
+        return compute();
+    if (computations) {
+        auto found = computations->find(key);
+        if (found != computations->end()) {
+            ++answered;
+            return Own_Copy(found->second.result);
+        }
+    }
+    std::uint64_t unrepeatable_before = unrepeatable;
+    Ov_Value result = compute();
+    if (unrepeatable != unrepeatable_before || !remembering)
+        return result;
+    if (!computations)
+        computations = std::make_unique<Computation_Memory>();
+    computations->insert_or_assign(key, Remembered_Result{description, environment.event, environment.current_object,
+                                                          environment.selected_item, Own_Copy(result)});
+    return result;
+}
+
 // The description's value, or Ov_No_Value with the line above when too many are in
 // progress. `layer` is made current for the call when given.
 Ov_Value Computed(Ov_Object& description, Evaluation_Environment& environment, Ov_Slot_Access_Context* layer)
@@ -26,14 +140,18 @@ Ov_Value Computed(Ov_Object& description, Evaluation_Environment& environment, O
     if (in_progress >= Most_Nested_Descriptions) {
         const char* name = description.Get_Name();
         std::cout << "** Error ** very deep stack, bailing out: desc=" << (name ? name : "") << std::endl;
+        ++unrepeatable;
         return Ov_No_Value;
     }
-    Compute_Method compute = description.Get(COMPUTE_METHOD);
-    Counted_Computation counted;
-    if (!layer)
+    Ov_Slot_Access_Context* reading_context = layer ? layer : Ov_Current_Context;
+    return Remembered(description, environment, reading_context, [&] {
+        Compute_Method compute = description.Get(COMPUTE_METHOD);
+        Counted_Computation counted;
+        if (!layer)
+            return compute(description, environment);
+        Ov_Context_Scope current(layer);
         return compute(description, environment);
-    Ov_Context_Scope current(layer);
-    return compute(description, environment);
+    });
 }
 
 }  // namespace
@@ -55,7 +173,51 @@ Ov_Value evaluate_description_in_context(Ov_Slot_Access_Context& layer, Evaluati
     return Computed(description, environment, &layer);
 }
 
+Ov_Value compute_description_in_layer(Ov_Object& description, Evaluation_Environment& environment,
+                                      Ov_Slot_Access_Context& layer)
+{
+    return Remembered(description, environment, &layer, [&] {
+        Compute_Method compute = description.Get(COMPUTE_METHOD);
+        Ov_Context_Scope current(&layer);
+        return compute(description, environment);
+    });
+}
+
 std::int32_t Descriptions_In_Progress()
 {
     return in_progress;
+}
+
+Remembered_Computations::Remembered_Computations() : outermost(!remembering)
+{
+    remembering = true;
+}
+
+Remembered_Computations::~Remembered_Computations()
+{
+    if (!outermost)
+        return;
+    remembering = false;
+    Forget_All();
+}
+
+std::uint64_t Remembered_Computations::Answered()
+{
+    return answered;
+}
+
+void note_stateful_computation()
+{
+    ++unrepeatable;
+}
+
+void forget_computations_of(const Ov_Object& description)
+{
+    if (computed_since.contains(description.Get_Data()))
+        Forget_All();
+}
+
+void forget_all_computations()
+{
+    Forget_All();
 }

@@ -30,5 +30,46 @@ Ov_Value evaluate_description(Evaluation_Environment& environment, const Ov_Valu
 // reads see a Context's hypothetical values.
 Ov_Value evaluate_description_in_context(Ov_Slot_Access_Context& layer, Evaluation_Environment& environment,
                                          const Ov_Value& value);
+// The description's COMPUTE_METHOD called with the layer current, not counted against the
+// limit above (the previous context is current again afterwards, on every way out): a
+// Context's own computation of a description it holds.
+Ov_Value compute_description_in_layer(Ov_Object& description, Evaluation_Environment& environment,
+                                      Ov_Slot_Access_Context& layer);
 // The description computations in progress now.
 std::int32_t Descriptions_In_Progress();
+
+// While one lives, the computations of selections and connections made through the three
+// calls above are remembered and the same computation again is answered from memory: the
+// same description with the same event, current object and selected item, read through the
+// default context or a layer with the same mark (Context_Slot_Access::Mark). A description
+// changed in place while one lives must be announced (forget_computations_of below). The learner
+// computes the same selections over and over while it looks for what explains an object,
+// and the selections made for a row of touching objects each reach the one before, so each
+// computation would compute the whole row again. A computation that changed state (an
+// extreme's kept value, a decision's branch, a virtual deck) or was cut off at the limit
+// above, anywhere inside it, is not remembered. Only for a stretch in which no object of a
+// drawing changes; nested ones share the outermost's memory, which goes with it.
+class Remembered_Computations {
+public:
+    Remembered_Computations();
+    ~Remembered_Computations();
+    Remembered_Computations(const Remembered_Computations&) = delete;
+    Remembered_Computations& operator=(const Remembered_Computations&) = delete;
+
+    // How many computations were answered from memory since the program started.
+    static std::uint64_t Answered();
+
+private:
+    bool outermost;
+};
+
+// Called by a COMPUTE_METHOD that changes state as it computes: no computation around it is
+// remembered.
+void note_stateful_computation();
+// Called before a description is changed in place while a Remembered_Computations may live:
+// what is remembered is forgotten when the description was computed since it was last
+// forgotten (a result computed without it cannot depend on it).
+void forget_computations_of(const Ov_Object& description);
+// Called before a change to what descriptions hold that is not a slot of one (a shared
+// connection's guide): everything remembered is forgotten.
+void forget_all_computations();

@@ -48,6 +48,7 @@ bool Kept_If_Extreme(Ov_Object& self, Number value, Number cached, bool minimum)
 // then holds it. Equal values are never new, so the first of equal extremes stays.
 Ov_Value compute_min_max(Ov_Object& self, Evaluation_Environment& environment)
 {
+    note_stateful_computation();
     Ov_Value value = evaluate_description(environment, self.Get(Ov_VALUE, Lenient));
     if (!value.Has_Value())
         return false;

@@ -20,6 +20,7 @@
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "behaviour_data/Value_Leaf.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -635,6 +636,7 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
         expansion = expand_object_leaf(parts.context, fetch_leaf.Get_Source(), fetch_leaf.Get_Property(), new_leaves,
                                        parts.highlighted, parts.candidates, parts.several_allowed);
         if (expansion.result.Has_Value()) {
+            forget_computations_of(target_object);
             target_object.Set(Ov_SLOT_FOR_VALUE, Ov_Value(Empty_Key_Holder.To_Wrapper()));
         } else {
             if (expansion.ready)
@@ -664,10 +666,13 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
         }
     }
     // Plain stores: the behaviour shares these actions and Connects, and receives them so.
-    if (to_guide)
+    if (to_guide) {
+        forget_all_computations();
         target_connect.Set_Guide(result, false);
-    else if (target_object.Is_Valid())
+    } else if (target_object.Is_Valid()) {
+        forget_computations_of(target_object);
         target_object.Set(target_key, result);
+    }
     for (const Ov_Value& user : Items_In(List_Value(parts.used))) {
         Ov_Object description = Object_In(user);
         if (!Is_Description(description))

@@ -11,6 +11,7 @@
 #include "behaviour_data/Object_Leaf.h"
 #include "behaviour_data/Recording_Examples.h"
 #include "descriptions/Context_Locations.h"
+#include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
@@ -245,6 +246,7 @@ void describe_object_list(Describe_Arguments& a)
             description = Selection_Of_All(result);
             result = Object_Value(description);
         }
+        forget_computations_of(description);
         Examples examples(description.Get(EXAMPLES, Lenient));
         Ov_Value_List predicates = List_In(description.Get(PREDICATES, Lenient)).Copy();
         if (!predicates.Has_Data())

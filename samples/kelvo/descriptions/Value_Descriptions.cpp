@@ -15,6 +15,7 @@
 #include "behaviour_data/Value_Leaf.h"
 #include "descriptions/Align_Reads_internal.h"
 #include "descriptions/Context_Locations.h"
+#include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
@@ -350,10 +351,14 @@ Ov_Value choose_source_description(const Context& context, const Ov_Value_List& 
                 best = source;
             } else if (best_selects && offered_selects) {
                 // The selection that yields fewer objects when it picks all of them.
+                forget_computations_of(old_best);
+                forget_computations_of(offered);
                 old_best.Set(PICK_ONE, false);
                 offered.Set(PICK_ONE, false);
                 std::int32_t best_count = List_In(context.Compute(best)).Length();
                 std::int32_t offered_count = List_In(context.Compute(source)).Length();
+                forget_computations_of(old_best);
+                forget_computations_of(offered);
                 old_best.Set(PICK_ONE, true);
                 offered.Set(PICK_ONE, true);
                 if (offered_count < best_count)

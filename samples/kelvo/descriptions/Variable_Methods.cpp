@@ -149,6 +149,7 @@ Ov_Value compute_virtual_deck(Ov_Object& self, Evaluation_Environment& environme
     Ov_Object deck = Deck_Of(self);
     if (!deck.Is_Valid())
         return Ov_No_Value;
+    note_stateful_computation();
     deck.Get_Object(FLIP_BOOK).Set(Ov_FLIP_BOOK_PARTS, parts);
     deck.Set(Ov_VALUE, position.Payload_Int());
     return Object_Value(deck);

@@ -160,12 +160,8 @@ bool Search_Key(const Ov_Inter_Location& guide_location, const Ov_Value_List& ob
                 const Ov_Value_List& guide_names, bool allow_reverse, Connection_Search_Key& key)
 {
     Context_Slot_Access::Reading_Mark reading;
-    if (Ov_Current_Context != &Ov_Default_Context) {
-        auto* layer = dynamic_cast<Context_Slot_Access*>(Ov_Current_Context);
-        if (!layer)
-            return false;
-        reading = layer->Mark();
-    }
+    if (!Context_Slot_Access::Mark_Of(Ov_Current_Context, reading))
+        return false;
     Location_Shape shape = Location_Shape::Of(guide_location);
     key = {guide_location.Get_Ref_Obj().Get_Data(), shape.as_line, shape.n, Names_In(object_names),
            Names_In(guide_names), allow_reverse, reading};

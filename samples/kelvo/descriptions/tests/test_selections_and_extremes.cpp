@@ -1,6 +1,7 @@
 // Selections choosing candidates by their tree, their difference records, matching and
 // question; extremes over a walk and squared distances between centres.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,69 @@ TEST_F(Selection_Test, QuestionNamesTheChoices)
     EXPECT_EQ(Printed(dialog(context, selection, 0, nothing, object)),
               "LIST(5) [You seem to be using the red marked,  object, , please highlight things that tell what "
               "properties you are using to distinguish,  this object,  from others]");
+}
+
+TEST_F(Selection_Test, ARememberedSelectionIsComputedAgainOnlyWhenWhatItReadsMayHaveChanged)
+{
+    Ov_Object selection = Three_Way(three, false);
+    Ov_Value first_and_third = List_Value({Value_Of(first), Value_Of(third)});
+    Ov_Value all = Value_Of(selection);
+    Evaluation_Environment environment(event, Ov_Object(), Ov_Object());
+    Remembered_Computations remembered;
+    std::uint64_t answered = Remembered_Computations::Answered();
+    EXPECT_EQ(Printed(evaluate_description_in_context(layer, environment, all)), Printed(first_and_third));
+    std::size_t probes_asked = seen.size();
+    {
+        Remembered_Computations nested;  // shares the outermost's memory
+        EXPECT_EQ(Printed(context.Compute(all)), Printed(first_and_third));
+    }
+    EXPECT_EQ(seen.size(), probes_asked);
+    EXPECT_EQ(Remembered_Computations::Answered(), answered + 1);
+    // A list answered from memory is the caller's own.
+    Ov_Value_List(context.Compute(all)).Add(Value_Of(second));
+    EXPECT_EQ(Printed(context.Compute(all)), Printed(first_and_third));
+
+    // A value the layer records: its reads may give something else.
+    layer.Set_Slot(second, Ov_WIDTH, 1);
+    EXPECT_EQ(Printed(context.Compute(all)), Printed(three));
+    EXPECT_GT(seen.size(), probes_asked);
+
+    // A change announced of something the computation did not compute forgets nothing; of a
+    // predicate it computed, everything.
+    answered = Remembered_Computations::Answered();
+    forget_computations_of(Named("elsewhere"));
+    context.Compute(all);
+    EXPECT_EQ(Remembered_Computations::Answered(), answered + 1);
+    Ov_Object low_bit(Ov_Value_List(selection.Get(PREDICATES)).Get_First());
+    forget_computations_of(low_bit);
+    low_bit.Set(Ov_VALUE, 1);
+    EXPECT_EQ(Printed(context.Compute(all)), Printed(List_Value({Value_Of(third)})));
+    EXPECT_EQ(Remembered_Computations::Answered(), answered + 1);
+}
+
+TEST_F(Selection_Test, ASelectionThatKeepsStateIsNeverRemembered)
+{
+    Ov_Object widest = Made(Min_Max_Command);
+    widest.Set(Ov_VALUE, Value_Of(Probe(&width_of_wrapper))).Set(FIND_MINIMUM, false);
+    Ov_Object selection = Selection(three, Ov_Value(Node(0, 0, 1).To_Wrapper()), {Value_Of(widest)}, true);
+    Ov_Object plain = Three_Way(three, true);
+    std::uint64_t answered = Remembered_Computations::Answered();
+    Computed(plain);
+    Computed(plain);
+    {
+        Remembered_Computations remembered;
+        Computed(selection);
+        Computed(selection);
+    }
+    EXPECT_EQ(Remembered_Computations::Answered(), answered);
+    // The memory goes with the outermost scope.
+    {
+        Remembered_Computations remembered;
+        Computed(plain);
+    }
+    Remembered_Computations again;
+    Computed(plain);
+    EXPECT_EQ(Remembered_Computations::Answered(), answered);
 }
 
 // [SECTION] Extremes and distances
