@@ -120,12 +120,14 @@ void BM_Add_Branch_Example(benchmark::State& state)
 }
 // Each object is described once per step, and the step remembers its searches of the drawing
 // for connected objects, so it takes about as many instructions with 1,000 objects as with
-// 100; it still grows about with the cube of the highlighted objects (each doubling about 8.7
-// times the instructions): the selections learnt for touching objects count one another. In
-// one run on a loaded machine on 2026-12-16: 5, 10, 20 and 40 of 100 objects 19-35 ms,
-// 0.09-0.17 s, 1.2-1.9 s and 12 s; of 1,000 objects 23-25 ms, 0.13-0.19 s, 1.6-2.2 s and 16 s.
-// The 40 highlighted, which take over ten seconds, run only when ORVANE_LONG_BENCHMARKS is
-// set.
+// 100, and the selections and connections it computed, so a row of touching objects is no
+// longer computed again for every selection after it. It still grows faster than with the
+// square of the highlighted objects (each doubling about 7 times the instructions: 62 M,
+// 472 M and 3.34 G for 5, 10 and 20 of 100): the selections learnt count one another, and
+// the step walks most of them for each selection it learns. In one run on a machine loaded
+// past its cores (load 25-32): 5, 10, 20 and 40 of 100 objects 28 ms, 0.17 s, 1.9 s and 17 s;
+// of 1,000 objects 40 ms, 0.34 s, 2.7 s and 18.5 s (CPU time). The 40 highlighted, which take
+// over ten seconds, run only when ORVANE_LONG_BENCHMARKS is set.
 const bool long_benchmarks = std::getenv("ORVANE_LONG_BENCHMARKS") != nullptr;
 BENCHMARK(BM_Add_Branch_Example)
     ->Apply([](benchmark::internal::Benchmark* benchmark) {
