@@ -1,7 +1,7 @@
 // The surfaces' windows: the root and the window classes, making, destroying and re-making
 // windows, and the window operations (stacking, iconifying, titles, geometry, visibility,
 // background). Drawing is in Ov_TW_Drawonable_Draw.cpp, measuring, clipping, the clipboard
-// and input settings in Ov_TW_Drawonable_Settings.cpp, the message operations in
+// and input settings in Ov_TW_Drawonable_State.cpp, the message operations in
 // Ov_TW_Drawonable_Messages.cpp.
 
 #include "platform_windows/Ov_TW_Drawonable.h"

@@ -46,11 +46,8 @@
 // ~Ov_MOVE_SEL_FOR_BACK_INTERACTOR~ sel_forward_backwards (the keys); ~GROW_INTERACTOR~
 // grow_inter_in_handle (resizes by a handle); COMMAND Selection_Command; Ov_MOVE_GROW_COMMAND
 // Move_Grow_Command. Commands put into COMMAND or Ov_MOVE_GROW_COMMAND get the widget as their
-// SAVED_OLD_OWNER; each instance drags with feedback objects of its own.
-//
-// Until moving the selection and keyboard selection are built, move_inter_in_handle starts
-// nowhere (START_WHERE_TEST false) and sel_forward_backwards is inactive (ACTIVE false); the
-// slots that will hold their methods keep their prototypes' values.
+// SAVED_OLD_OWNER; each instance drags with feedback objects of its own. Moving the selection
+// is Ov_Selection_Moving.h's, moving it by keys Ov_Keyboard_Selection.h's.
 
 #include "objects/Ov_Object.h"
 

@@ -2,7 +2,7 @@
 
 // Wrapper types made only for the tests: a box holding one value (with a content
 // comparison), and a token with none. They show the handle family on types other than
-// strings, the way later modules will declare theirs.
+// strings, declared the way the toolkit's and the program's own wrapper types are.
 
 #include <ostream>
 #include <utility>

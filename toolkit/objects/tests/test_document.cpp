@@ -18,7 +18,7 @@ namespace {
 class Document : public Document_Test {};
 
 // A saver and loader for boxes, a wrapper type that can contain references, written the
-// way the program's own types will be.
+// way the program's own types write theirs (a type name, then the content).
 void save_box(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Value& value)
 {
     context.Save_Type_Name(stream, "TEST_BOX");

@@ -8,7 +8,7 @@
 //   coordinates; the desktop's client coordinates are the screen's.
 // - Surface coordinates are a top-level window's client coordinates: the pixel buffer that
 //   the window and all its descendants draw into.
-// - Every call into a window procedure goes through Send (or Call_Procedure), which holds a
+// - Every call into a window procedure goes through Send, which holds a
 //   Window_Guard: a window destroyed while one of its procedures runs is freed only when the
 //   last guard lets go, so code after a Send may test `destroyed` instead of touching freed
 //   memory. Code that sends several messages to a window keeps a guard across them.
