@@ -1,8 +1,8 @@
 #pragma once
 
-// The demonstration editor assembled from what has landed, as the program's start-up will
-// arrange it, for tests and benchmarks over the whole toolkit started on the headless window
-// system, with the program's initializers below the editor run (descriptions, connections,
+// The demonstration editor alone (without the object types and the shell, which
+// Editor_Tools_Harness and the program add), arranged as the program's start-up arranges it,
+// for tests and benchmarks over the whole toolkit started on the headless window system, with the program's initializers below the editor run (descriptions, connections,
 // context nodes, actions), the editor's prototypes made (init_editor_parts) and the behaviour
 // commands' (init_behavior_commands):
 //
@@ -311,8 +311,8 @@ private:
         marked_in.Add(Value_Of(arrow_group)).Add(Value_Of(drawing_area));
         highlight_feedback.Set(Ov_OPERATES_ON, Ov_Value(marked_in.To_Wrapper()), Ov_SET_MAY_CREATE);
 
-        // The event-arrow drop interactor is not built yet: an inactive interactor holds the
-        // mouse-events command in its place.
+        // This harness makes no event-arrow drop interactor (Editor_Tools_Harness adds it):
+        // an inactive interactor holds the mouse-events command in its place.
         Ov_Object holder = Dummy_Interactor.Create("mouse events holder");
         holder.Set(Ov_ACTIVE, false, Ov_SET_MAY_CREATE);
         mouse_events = holder.Get_Object(Ov_COMMAND);

@@ -2,17 +2,21 @@
 
 // Internal to descriptions: how a procedure becomes the static method object that a
 // description's slot holds, registered under the procedure's own name, and the stand-in
-// procedures of methods whose kinds are not built yet.
+// procedures of a method that has a name but no procedure of its own.
 //
-// A method object is declared in its Part's header as `extern const Type name_method;` and
-// made in that Part's source file by
+// A method object is declared in its kind's header as `extern const Type name_method;` and
+// made in the source file of its procedure by
 //
 //     KELVO_DESCRIPTION_METHOD(Compute_Method, compute_choice);
 //
-// after the procedure `compute_choice`. A method not built yet is made the same way from a
-// stand-in, in its Part's own source file, which the Part's real procedures replace:
+// after the procedure `compute_choice`. A method without a procedure of its own is made the
+// same way from the stand-in of its type, which reports the method by name or answers as
+// when nothing is found, so that a description holding it still computes:
 //
 //     KELVO_UNBUILT_METHOD(Compute_Method, compute_select, Unbuilt_Compute);
+//
+// Every method of the program has its own procedure; the description frame's tests make
+// one stand-in of each type.
 
 #include <algorithm>
 #include <cstddef>

@@ -312,7 +312,7 @@ TEST_F(Store_Test, AConnectNodeChangesAPrivateCopyOfTheConnect)
     Ov_Object node = context.Current_Node();
     EXPECT_EQ(Printed(fetch(node)), "LIST(2) [3, 4]");
 
-    // Part 3 is the directional flag; a part past 3 changes nothing.
+    // The Connect node's part 3 is the directional flag; a part past 3 changes nothing.
     context = Context(event, Ov_No_Value, layer);
     context.Add_Action_Node(action, Ov_VALUE);
     context.Add_Connect_Node(stored, 3);

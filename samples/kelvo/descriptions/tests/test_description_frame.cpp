@@ -1,6 +1,7 @@
 // The description frame: computing descriptions under the nesting limit, the default
 // methods, every method and formula registered under its name and type, the stand-ins of
-// kinds not built yet, the behaviour holder and its saved form, and the start-up run twice.
+// methods without a procedure of their own, the behaviour holder and its saved form, and the
+// start-up run twice.
 
 #include <stdexcept>
 #include <string>
@@ -18,7 +19,7 @@
 #include "objects/Ov_Name_Registry.h"
 #include "objects/Ov_Object_Method.h"
 
-// The stand-ins a kind not built yet holds, made as its source file makes them.
+// One stand-in of each method type, made as a kind's source file would make one.
 KELVO_UNBUILT_METHOD(Compute_Method, compute_unbuilt_probe, Unbuilt_Compute);
 KELVO_UNBUILT_METHOD(Difference_Method, unbuilt_probe_difference, Unbuilt_Difference);
 KELVO_UNBUILT_METHOD(Forbid_Method, unbuilt_probe_forbid, Unbuilt_Forbid);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The pools of card and deck editor windows: the windows on the screen (Open_Card_Editors)
-// and the hidden ones kept for reuse (Hidden_Card_Editors); a window is never destroyed while
+// The pools of card and deck editor windows: the windows on the screen (open_card_editors)
+// and the hidden ones kept for reuse (hidden_card_editors); a window is never destroyed while
 // the editor runs. An editor window edits one card view at a time, put into its drawing
 // holder; its OPERATES_ON (the deck) makes it a deck editor.
 

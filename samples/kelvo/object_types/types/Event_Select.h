@@ -9,7 +9,7 @@
 //
 // Event_Select, an Ov_Window laid out top to bottom, as wide as the wider of its framed
 // panel and its buttons:
-//   part PART, a bevelled frame 10 pixels round part PART, an Ov_Checkbox_Panel of the
+//   part PART, a bevelled frame 10 pixels round part PART, a Checkbox_Panel of the
 //     offered names, all ticked at first;
 //   the buttons "  OK  " and "Cancel".
 
