@@ -6,8 +6,7 @@
 // marks (1,000 marks within about 12 times 100). "pool_records" counts the object system's
 // records (slots, constraint entries, formulas, dependency nodes) the timed change takes.
 //
-// What was found on 2026-12-15 (Release, 8 cores shared with other builds, so times vary by a
-// third):
+// What was found on 2026-12-15 (Release, 8 cores shared, so times vary by a third):
 // - The work is linear. Instructions of one marking (callgrind): 34.1 M for 100 marks,
 //   280 M for 1,000 (8.2 times); pool records 451 a mark at every count.
 // - The time is not: 100 marks 3.8 to 6.3 ms, 1,000 marks 85 to 190 ms (best of runs 14 to

@@ -124,10 +124,10 @@ void BM_Add_Branch_Example(benchmark::State& state)
 // longer computed again for every selection after it. It still grows faster than with the
 // square of the highlighted objects (each doubling about 7 times the instructions: 62 M,
 // 472 M and 3.34 G for 5, 10 and 20 of 100): the selections learnt count one another, and
-// the step walks most of them for each selection it learns. In one run on a machine loaded
-// past its cores (load 25-32): 5, 10, 20 and 40 of 100 objects 28 ms, 0.17 s, 1.9 s and 17 s;
-// of 1,000 objects 40 ms, 0.34 s, 2.7 s and 18.5 s (CPU time). The 40 highlighted, which take
-// over ten seconds, run only when ORVANE_LONG_BENCHMARKS is set.
+// the step walks most of them for each selection it learns. In one run on 2026-12-16 on a
+// machine loaded past its cores (load 25-32): 5, 10, 20 and 40 of 100 objects 28 ms, 0.17 s,
+// 1.9 s and 17 s; of 1,000 objects 40 ms, 0.34 s, 2.7 s and 18.5 s (CPU time). The 40
+// highlighted, which take over ten seconds, run only when ORVANE_LONG_BENCHMARKS is set.
 const bool long_benchmarks = std::getenv("ORVANE_LONG_BENCHMARKS") != nullptr;
 BENCHMARK(BM_Add_Branch_Example)
     ->Apply([](benchmark::internal::Benchmark* benchmark) {
