@@ -23,8 +23,7 @@ protected:
     Panel_Test()
     {
         window = Shown_Window("panels", 320, 260);
-        handler = Kept(Ov_Multiple_Undo_Object.Create("panels_history"));
-        window.Set(Ov_UNDO_HANDLER, handler);
+        handler = Kept_Undo_Handler(window, "panels_history");
     }
 
     static Ov_Value Value_Of(const Ov_Object& object) { return Ov_Value(object.To_Wrapper()); }
@@ -121,20 +120,8 @@ protected:
     }
 
     // The undo history, newest first.
-    std::vector<Ov_Object> History() const
-    {
-        std::vector<Ov_Object> entries;
-        Ov_Value_List list(handler.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
-        for (list.Start(); !list.Past_Last(); list.Next())
-            entries.push_back(Ov_Object(list.Get()));
-        return entries;
-    }
-    void Undo()
-    {
-        Ov_Object_Method undo = handler.Get(Ov_PERFORM_UNDO);
-        undo(handler);
-        Settle();
-    }
+    std::vector<Ov_Object> History() const { return History_Of(handler); }
+    void Undo() { Perform(handler, Ov_PERFORM_UNDO); }
 
     ov_test::Scoped_Manual_Clock clock{300000};
     Ov_Object window;

@@ -23,8 +23,7 @@ protected:
     Text_Field_Test()
     {
         window = Shown_Window("fields", 300, 200);
-        handler = Kept(Ov_Multiple_Undo_Object.Create("fields_history"));
-        window.Set(Ov_UNDO_HANDLER, handler);
+        handler = Kept_Undo_Handler(window, "fields_history");
         Settle();
     }
 
@@ -72,23 +71,10 @@ protected:
         Settle();
     }
 
-    std::vector<Ov_Object> History() const
-    {
-        std::vector<Ov_Object> entries;
-        Ov_Value_List list(handler.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
-        for (list.Start(); !list.Past_Last(); list.Next())
-            entries.push_back(Ov_Object(list.Get()));
-        return entries;
-    }
+    std::vector<Ov_Object> History() const { return History_Of(handler); }
 
-    void Undo() { Call(Ov_PERFORM_UNDO); }
-    void Redo() { Call(Ov_PERFORM_REDO); }
-    void Call(Ov_Slot_Key key)
-    {
-        Ov_Object_Method method = handler.Get(key);
-        method(handler);
-        Settle();
-    }
+    void Undo() { Perform(handler, Ov_PERFORM_UNDO); }
+    void Redo() { Perform(handler, Ov_PERFORM_REDO); }
 
     ov_test::Scoped_Manual_Clock clock{300000};
     Ov_Object window;

@@ -13,6 +13,8 @@
 #include "Ov_Test_Support.h"
 #include "Recording_Surface.h"
 #include "Scoped_Value.h"
+#include "commands/undo/Ov_Command_Prototypes.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Main_Loop.h"
@@ -20,6 +22,8 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "objects/Ov_Object.h"
+#include "objects/Ov_Object_Method.h"
+#include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Drawonable_Pointer.h"
 #include "platform_windows/Ov_Event_Wait.h"
 #include "platform_windows/Ov_TW_Drawonable.h"
@@ -28,6 +32,17 @@
 #include "widgets/Ov_Widgets_Basics.h"
 
 namespace widget_test {
+
+// Names a picture case's test after its picture file without ".bmp", for the cases (with a
+// `picture`) that INSTANTIATE_TEST_SUITE_P makes.
+struct Picture_Case_Name {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const
+    {
+        std::string name = info.param.picture;
+        return name.substr(0, name.size() - 4);
+    }
+};
 
 class Widget_Test : public ::testing::Test {
 protected:
@@ -46,6 +61,34 @@ protected:
     {
         made.push_back(object);
         return object;
+    }
+
+    // A kept undo history (an Ov_Multiple_Undo_Object of that name) made the window's
+    // UNDO_HANDLER.
+    Ov_Object Kept_Undo_Handler(Ov_Object window, const char* name)
+    {
+        Ov_Object handler = Kept(Ov_Multiple_Undo_Object.Create(name));
+        window.Set(Ov_UNDO_HANDLER, handler);
+        return handler;
+    }
+
+    // The commands of the undo handler's history, newest first.
+    static std::vector<Ov_Object> History_Of(const Ov_Object& handler)
+    {
+        std::vector<Ov_Object> entries;
+        Ov_Value_List list(handler.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
+        for (list.Start(); !list.Past_Last(); list.Next())
+            entries.push_back(Ov_Object(list.Get()));
+        return entries;
+    }
+
+    // Calls the undo handler's method under the key (Ov_PERFORM_UNDO, Ov_PERFORM_REDO), then
+    // lets the windows settle.
+    static void Perform(const Ov_Object& handler, Ov_Slot_Key key)
+    {
+        Ov_Object_Method method = handler.Get(key);
+        method(handler);
+        Settle();
     }
 
     // A window of that size at (100, 100) on the screen, shown and painted.

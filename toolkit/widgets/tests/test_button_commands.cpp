@@ -29,8 +29,7 @@ protected:
     Button_Commands()
     {
         window = Shown_Window("buttons");
-        handler = Kept(Ov_Multiple_Undo_Object.Create("buttons_history"));
-        window.Set(Ov_UNDO_HANDLER, handler);
+        handler = Kept_Undo_Handler(window, "buttons_history");
         button = Button.Create("ok_button");
         button.Set(Ov_LEFT, 20).Set(Ov_TOP, 30);
         button.Get_Object(Ov_COMMAND).Set(Ov_LABEL, "OK");
@@ -51,14 +50,7 @@ protected:
         Settle();
     }
 
-    std::vector<Ov_Object> History() const
-    {
-        std::vector<Ov_Object> entries;
-        Ov_Value_List list(handler.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
-        for (list.Start(); !list.Past_Last(); list.Next())
-            entries.push_back(Ov_Object(list.Get()));
-        return entries;
-    }
+    std::vector<Ov_Object> History() const { return History_Of(handler); }
 
     // The copy of the interactor's command below the entry's top.
     static Ov_Object Recorded_Inter_Command(const Ov_Object& entry)
@@ -66,14 +58,8 @@ protected:
         return entry.Get_Object(Ov_IMPLEMENTATION_CHILD);
     }
 
-    void Undo() { Call(Ov_PERFORM_UNDO); }
-    void Redo() { Call(Ov_PERFORM_REDO); }
-    void Call(Ov_Slot_Key key)
-    {
-        Ov_Object_Method method = handler.Get(key);
-        method(handler);
-        Settle();
-    }
+    void Undo() { Perform(handler, Ov_PERFORM_UNDO); }
+    void Redo() { Perform(handler, Ov_PERFORM_REDO); }
 
     Ov_Object Interactor() const { return button.Get_Object(Ov_INTERACTOR); }
     Ov_Object Inter_Command() const { return Interactor().Get_Object(Ov_COMMAND); }

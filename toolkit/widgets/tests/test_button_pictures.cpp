@@ -95,9 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Button_Picture_Case{Button_Kind::Menu_Item, Ov_MOTIF_LOOK, "menu_item_motif.bmp"},
                       Button_Picture_Case{Button_Kind::Menu_Item, Ov_WINDOWS_LOOK, "menu_item_windows.bmp"},
                       Button_Picture_Case{Button_Kind::Menu_Item, Ov_MACINTOSH_LOOK, "menu_item_macintosh.bmp"}),
-    [](const ::testing::TestParamInfo<Button_Picture_Case>& info) {
-        std::string name = info.param.picture;
-        return name.substr(0, name.size() - 4);
-    });
+    Picture_Case_Name());
 
 }  // namespace

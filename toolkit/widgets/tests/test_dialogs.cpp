@@ -366,10 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Dialog_Picture_Case{Dialog_Kind::Choice, Ov_MOTIF_LOOK, "choice_dialog_motif.bmp"},
                       Dialog_Picture_Case{Dialog_Kind::Choice, Ov_WINDOWS_LOOK, "choice_dialog_windows.bmp"},
                       Dialog_Picture_Case{Dialog_Kind::Choice, Ov_MACINTOSH_LOOK, "choice_dialog_macintosh.bmp"}),
-    [](const ::testing::TestParamInfo<Dialog_Picture_Case>& info) {
-        std::string name = info.param.picture;
-        return name.substr(0, name.size() - 4);
-    });
+    Picture_Case_Name());
 
 // [SECTION] The about box
 

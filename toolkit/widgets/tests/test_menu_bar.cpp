@@ -318,9 +318,6 @@ INSTANTIATE_TEST_SUITE_P(EachLook, Menu_Bar_Pictures,
                          ::testing::Values(Bar_Picture_Case{Ov_MOTIF_LOOK, "menu_bar_motif.bmp"},
                                            Bar_Picture_Case{Ov_WINDOWS_LOOK, "menu_bar_windows.bmp"},
                                            Bar_Picture_Case{Ov_MACINTOSH_LOOK, "menu_bar_macintosh.bmp"}),
-                         [](const ::testing::TestParamInfo<Bar_Picture_Case>& info) {
-                             std::string name = info.param.picture;
-                             return name.substr(0, name.size() - 4);
-                         });
+                         Picture_Case_Name());
 
 }  // namespace

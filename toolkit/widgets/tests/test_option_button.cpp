@@ -228,9 +228,6 @@ INSTANTIATE_TEST_SUITE_P(EachLook, Option_Button_Pictures,
                          ::testing::Values(Option_Button_Picture_Case{Ov_MOTIF_LOOK, "option_button_motif.bmp"},
                                            Option_Button_Picture_Case{Ov_WINDOWS_LOOK, "option_button_windows.bmp"},
                                            Option_Button_Picture_Case{Ov_MACINTOSH_LOOK, "option_button_macintosh.bmp"}),
-                         [](const ::testing::TestParamInfo<Option_Button_Picture_Case>& info) {
-                             std::string name = info.param.picture;
-                             return name.substr(0, name.size() - 4);
-                         });
+                         Picture_Case_Name());
 
 }  // namespace

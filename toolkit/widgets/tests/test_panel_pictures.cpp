@@ -97,9 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Panel_Picture_Case{Panel_Kind::Menu, Ov_MOTIF_LOOK, "menu_motif.bmp"},
                       Panel_Picture_Case{Panel_Kind::Menu, Ov_WINDOWS_LOOK, "menu_windows.bmp"},
                       Panel_Picture_Case{Panel_Kind::Menu, Ov_MACINTOSH_LOOK, "menu_macintosh.bmp"}),
-    [](const ::testing::TestParamInfo<Panel_Picture_Case>& info) {
-        std::string name = info.param.picture;
-        return name.substr(0, name.size() - 4);
-    });
+    Picture_Case_Name());
 
 }  // namespace

@@ -76,9 +76,6 @@ INSTANTIATE_TEST_SUITE_P(EachLook, Scroll_Pictures,
                          ::testing::Values(Scroll_Picture_Case{Ov_MOTIF_LOOK, "scroll_widgets_motif.bmp"},
                                            Scroll_Picture_Case{Ov_WINDOWS_LOOK, "scroll_widgets_windows.bmp"},
                                            Scroll_Picture_Case{Ov_MACINTOSH_LOOK, "scroll_widgets_macintosh.bmp"}),
-                         [](const ::testing::TestParamInfo<Scroll_Picture_Case>& info) {
-                             std::string name = info.param.picture;
-                             return name.substr(0, name.size() - 4);
-                         });
+                         Picture_Case_Name());
 
 }  // namespace

@@ -234,9 +234,6 @@ INSTANTIATE_TEST_SUITE_P(EachLook, Scrolling_Menu_Pictures,
                          ::testing::Values(Scrolling_Menu_Picture_Case{Ov_MOTIF_LOOK, "scrolling_menu_motif.bmp"},
                                            Scrolling_Menu_Picture_Case{Ov_WINDOWS_LOOK, "scrolling_menu_windows.bmp"},
                                            Scrolling_Menu_Picture_Case{Ov_MACINTOSH_LOOK, "scrolling_menu_macintosh.bmp"}),
-                         [](const ::testing::TestParamInfo<Scrolling_Menu_Picture_Case>& info) {
-                             std::string name = info.param.picture;
-                             return name.substr(0, name.size() - 4);
-                         });
+                         Picture_Case_Name());
 
 }  // namespace

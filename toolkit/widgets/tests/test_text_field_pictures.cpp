@@ -54,9 +54,6 @@ INSTANTIATE_TEST_SUITE_P(EachLook, Text_Field_Pictures,
                          ::testing::Values(Text_Field_Picture_Case{Ov_MOTIF_LOOK, "text_fields_motif.bmp"},
                                            Text_Field_Picture_Case{Ov_WINDOWS_LOOK, "text_fields_windows.bmp"},
                                            Text_Field_Picture_Case{Ov_MACINTOSH_LOOK, "text_fields_macintosh.bmp"}),
-                         [](const ::testing::TestParamInfo<Text_Field_Picture_Case>& info) {
-                             std::string name = info.param.picture;
-                             return name.substr(0, name.size() - 4);
-                         });
+                         Picture_Case_Name());
 
 }  // namespace
