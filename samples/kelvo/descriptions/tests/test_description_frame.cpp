@@ -233,7 +233,7 @@ TEST_F(Frame_Test, EveryMethodAndFormulaIsRegisteredUnderItsNameAndType)
         EXPECT_NE(dynamic_cast<Ov_Formula*>(Ov_Item_With_Debug_Name(name)), nullptr) << name;
 }
 
-TEST_F(Frame_Test, MethodsOfKindsNotBuiltYetAreStandIns)
+TEST_F(Frame_Test, MethodsWithoutAProcedureOfTheirOwnAreStandIns)
 {
     Ov_Object selection = Made(Description_Command);
     selection.Set(COMPUTE_METHOD, Ov_Value(compute_unbuilt_probe_method))
