@@ -112,15 +112,20 @@ Ov_Value Parts_To_Save(const Ov_Value& parts)
 void Save_Card(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& card)
 {
     Ov_Object contents = Object_Slot(card, Ov_OPERATES_ON);
-    context.Save_Type_Name(stream, "CARD3");
+    // A card takes its size from its view; one the user resized has a size of its own, which
+    // only the CARD4 layout keeps (a card of its view's size is written as before).
+    const bool own_size = has_own_size(card);
+    context.Save_Type_Name(stream, own_size ? "CARD4" : "CARD3");
     context.Save(stream, card.Get(Ov_LEFT));
     context.Save(stream, card.Get(Ov_TOP));
+    if (own_size)
+        save_own_size(stream, context, card);
     context.Save(stream, Ov_Value(contents.To_Wrapper()));
     context.Save(stream, contents.Is_Valid() ? Parts_To_Save(contents.Get(Ov_GRAPHICAL_PARTS)) : Empty_List());
     context.Save(stream, Ov_Value(Object_Slot(contents, VIEW_LOCATION).To_Wrapper()));
 }
 
-enum class Card_Layout { card, card1, card2, card3 };
+enum class Card_Layout { card, card1, card2, card3, card4 };
 
 const char* Type_Name(Card_Layout layout)
 {
@@ -132,9 +137,11 @@ const char* Type_Name(Card_Layout layout)
     case Card_Layout::card2:
         return "CARD2";
     case Card_Layout::card3:
+        return "CARD3";
+    case Card_Layout::card4:
         break;
     }
-    return "CARD3";
+    return "CARD4";
 }
 
 Ov_Value Load_Card(std::istream& stream, Ov_Load_Save_Context& context, Card_Layout layout)
@@ -146,6 +153,8 @@ Ov_Value Load_Card(std::istream& stream, Ov_Load_Save_Context& context, Card_Lay
     if (!reader.Int("LEFT", left) || !reader.Int("TOP", top))
         return Ov_No_Value;
     card.Set(Ov_LEFT, left).Set(Ov_TOP, top);
+    if (layout == Card_Layout::card4 && !load_own_size(reader, card))
+        return Ov_No_Value;
     if (layout == Card_Layout::card) {
         Ov_Value discarded;
         if (!reader.Value("the discarded object", discarded))
@@ -156,7 +165,7 @@ Ov_Value Load_Card(std::istream& stream, Ov_Load_Save_Context& context, Card_Lay
             Ov_Object(discarded).Destroy();
     }
     Ov_Object contents = Object_Slot(card, Ov_OPERATES_ON);
-    if (layout == Card_Layout::card3) {
+    if (layout == Card_Layout::card3 || layout == Card_Layout::card4) {
         Destroy_If_Valid(Object_Slot(contents, VIEW_LOCATION));
         Destroy_If_Valid(contents);
         if (!Object_Of_Kind(reader, "the contents", real_card_proto, false, contents))
@@ -220,6 +229,10 @@ Ov_Value Load_Card2(std::istream& stream, Ov_Load_Save_Context& context)
 Ov_Value Load_Card3(std::istream& stream, Ov_Load_Save_Context& context)
 {
     return Load_Card(stream, context, Card_Layout::card3);
+}
+Ov_Value Load_Card4(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return Load_Card(stream, context, Card_Layout::card4);
 }
 
 // [SECTION] Decks
@@ -315,6 +328,7 @@ Ov_Load_Method::Wrapper load_card0_wrapper(Load_Card0, "load_card0");
 Ov_Load_Method::Wrapper load_card1_wrapper(Load_Card1, "load_card1");
 Ov_Load_Method::Wrapper load_card2_wrapper(Load_Card2, "load_card2");
 Ov_Load_Method::Wrapper load_card3_wrapper(Load_Card3, "load_card3");
+Ov_Load_Method::Wrapper load_card4_wrapper(Load_Card4, "load_card4");
 Ov_Load_Method::Wrapper load_deck_wrapper(Load_Deck, "load_deck");
 Ov_Load_Method::Wrapper load_page_flip_wrapper(Load_Page_Flip, "load_page_flip");
 
@@ -322,6 +336,7 @@ const Ov_Load_Method load_card0(&load_card0_wrapper, Load_Card0);
 const Ov_Load_Method load_card1(&load_card1_wrapper, Load_Card1);
 const Ov_Load_Method load_card2(&load_card2_wrapper, Load_Card2);
 const Ov_Load_Method load_card3(&load_card3_wrapper, Load_Card3);
+const Ov_Load_Method load_card4(&load_card4_wrapper, Load_Card4);
 const Ov_Load_Method load_deck(&load_deck_wrapper, Load_Deck);
 const Ov_Load_Method load_page_flip(&load_page_flip_wrapper, Load_Page_Flip);
 
@@ -383,6 +398,7 @@ void make_card_object_prototypes(Ov_Load_Save_Context& context)
     context.Add_Loader("CARD1", load_card1);
     context.Add_Loader("CARD2", load_card2);
     context.Add_Loader("CARD3", load_card3);
+    context.Add_Loader("CARD4", load_card4);
     context.Add_Prototype("CARD_TYPE", Card_Proto.To_Wrapper());
     context.Add_Loader("PAGE_FLIP", load_page_flip);
     context.Add_Prototype("PAGE_FLIP_TYPE", Page_Flip_Proto.To_Wrapper());

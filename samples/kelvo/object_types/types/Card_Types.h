@@ -10,7 +10,10 @@
 // Document records:
 //   CARD3      LEFT, TOP, the card's contents (its OPERATES_ON, a Real_Card_Proto instance),
 //              the contents' GRAPHICAL_PARTS (a list of objects), its VIEW_LOCATION (a
-//              Visible_Region). CARD2, CARD1 and CARD are older and only read: CARD1 has
+//              Visible_Region): a card whose size is its view's.
+//   CARD4      a card with a size of its own (resized by the user): LEFT, TOP, a flag and
+//              WIDTH when the width is its own, a flag and HEIGHT when the height is, then as
+//              CARD3. CARD2, CARD1 and CARD are older and only read: CARD1 has
 //              LEFT, TOP, the parts and the view location; CARD2 adds a list of objects to
 //              be marked (kept in MARKED_CARD_OBJECTS of the contents' behaviour control,
 //              or dropped without one); CARD has an object, discarded, after TOP.
@@ -35,8 +38,8 @@ extern const Ov_Save_Object_Method save_deck;       // "save_deck"
 extern const Ov_Save_Object_Method save_page_flip;  // "save_page_flip"
 
 // Makes the prototypes above and registers, in order, "REAL_CARD", "CARD_VIEW",
-// "CARD_VIEW1", "CARD_GROUP", "CARD_AGG", "CARD_CONTENTS", the CARD, CARD1, CARD2 and CARD3
-// records, "CARD_TYPE", the PAGE_FLIP record and "PAGE_FLIP_TYPE", the DECK record and
+// "CARD_VIEW1", "CARD_GROUP", "CARD_AGG", "CARD_CONTENTS", the CARD, CARD1, CARD2, CARD3 and
+// CARD4 records, "CARD_TYPE", the PAGE_FLIP record and "PAGE_FLIP_TYPE", the DECK record and
 // "DECK_TYPE" with the context. The card prototypes must exist.
 void make_card_object_prototypes(Ov_Load_Save_Context& context);
 // Destroys what make_card_object_prototypes made and takes its slots off Deck_Proto.

@@ -365,6 +365,7 @@ void init_object_prototypes()
     Ov_Load_Save_Context& context = Ov_Default_Load_Save_Context;
     Add_Key_Holder_Saver_And_Loader(context);
     context.Add_Loader("IMAGE", load_image_method);
+    context.Add_Loader("IMAGE1", load_image1_method);
     Register("IMAGE_TYPE", Image_Proto);
     Register("LINE", Line_Proto);
     Register("ARROW_LINE", Arrow_Line_Proto);
@@ -378,6 +379,7 @@ void init_object_prototypes()
     Register("ARC1", Arc_Proto);
     Register("STRING", String_Proto);
     context.Add_Loader("WIDGET", load_widget_method);
+    context.Add_Loader("WIDGET1", load_widget1_method);
     Register("NUMBER", Number_Proto);
     Register("CHECK", Check_Proto);
     Register("RADIO", Radio_Proto);

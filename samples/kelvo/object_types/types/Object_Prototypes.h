@@ -65,15 +65,23 @@ extern const std::array<Ov_Slot_Key, 9>& Mouse_Event_Keys();
 //           LEFT, TOP, a flag and WIDTH when the width is the user's own (no formula), a flag
 //           and HEIGHT likewise, one value for each other slot of SLOTS_TO_SAVE, and the
 //           behaviour of the widget's event (an object, or N).
-extern const Ov_Save_Object_Method save_image;   // "save_image"
-extern const Ov_Load_Method load_image_method;   // "load_image"
-extern const Ov_Save_Object_Method save_widget;  // "save_widget"
-extern const Ov_Load_Method load_widget_method;  // "load_widget"
+//   IMAGE1, WIDGET1  as IMAGE and WIDGET, followed by what the colour dialog changed that
+//           those do not keep (the guide flag of a picture; the line and fill styles and the
+//           guide flag of a string or number box coloured along with other things): for each,
+//           a flag that is true when the value is not the prototype's, and the value then.
+//           Written only for a thing that has such a change, so that other documents stay
+//           as they were.
+extern const Ov_Save_Object_Method save_image;    // "save_image"
+extern const Ov_Load_Method load_image_method;    // "load_image"
+extern const Ov_Load_Method load_image1_method;   // "load_image1"
+extern const Ov_Save_Object_Method save_widget;   // "save_widget"
+extern const Ov_Load_Method load_widget_method;   // "load_widget"
+extern const Ov_Load_Method load_widget1_method;  // "load_widget1"
 
 // Makes the prototypes and entries above, fills Image_Proto and Line_Proto, and registers
-// with the default context, in order: the key holders' record, IMAGE and "IMAGE_TYPE",
+// with the default context, in order: the key holders' record, IMAGE, IMAGE1 and "IMAGE_TYPE",
 // "LINE", "ARROW_LINE", "RECTANGLE", "TEXT" and "TEXT1", the default font's table entry with
-// the FONT record, "ARC" and "ARC1", "STRING" and the WIDGET record, "NUMBER", "CHECK",
+// the FONT record, "ARC" and "ARC1", "STRING", the WIDGET and WIDGET1 records, "NUMBER", "CHECK",
 // "RADIO", "BUTTON", the TIME record, "WINDOW_VIEW" and "REGION". Needs the toolkit started
 // with the widgets, the events' prototypes, the editor's and the shell's key holders.
 void init_object_prototypes();

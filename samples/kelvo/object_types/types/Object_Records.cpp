@@ -46,16 +46,25 @@ Ov_Image_Array Picture_Of_File(const char* file_name)
     return width > 0 && height > 0 ? picture : broken;
 }
 
-void Save_Image(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& image)
+// What the colour dialog changes on a picture besides its styles: IMAGE1 keeps it.
+std::vector<Ov_Slot_Key> Image_Changes()
 {
-    context.Save_Type_Name(stream, "IMAGE");
-    for (Ov_Slot_Key key : {FILENAME, Ov_LEFT, Ov_TOP, Ov_FILL_STYLE, Ov_LINE_STYLE})
-        context.Save(stream, image.Get(key));
+    return {GUIDE_OBJECT};
 }
 
-Ov_Value Load_Image(std::istream& stream, Ov_Load_Save_Context& context)
+void Save_Image(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& image)
 {
-    Record_Reader reader(stream, context, "IMAGE");
+    const bool changed = has_changed_slots(image, Image_Changes());
+    context.Save_Type_Name(stream, changed ? "IMAGE1" : "IMAGE");
+    for (Ov_Slot_Key key : {FILENAME, Ov_LEFT, Ov_TOP, Ov_FILL_STYLE, Ov_LINE_STYLE})
+        context.Save(stream, image.Get(key));
+    if (changed)
+        save_changed_slots(stream, context, image, Image_Changes());
+}
+
+Ov_Value Load_Image_Record(std::istream& stream, Ov_Load_Save_Context& context, bool changes)
+{
+    Record_Reader reader(stream, context, changes ? "IMAGE1" : "IMAGE");
     Ov_Value file_name;
     std::int32_t left = 0, top = 0;
     Ov_Style fill, line;
@@ -74,7 +83,19 @@ Ov_Value Load_Image(std::istream& stream, Ov_Load_Save_Context& context)
         .Set(Ov_TOP, top)
         .Set(Ov_FILL_STYLE, Style_Value(fill))
         .Set(Ov_LINE_STYLE, Style_Value(line));
+    if (changes && !load_changed_slots(reader, image, Image_Changes()))
+        return Ov_No_Value;
     return Ov_Value(image.To_Wrapper());
+}
+
+Ov_Value Load_Image(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return Load_Image_Record(stream, context, false);
+}
+
+Ov_Value Load_Image1(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return Load_Image_Record(stream, context, true);
 }
 
 // [SECTION] Widgets
@@ -106,22 +127,27 @@ std::vector<Ov_Slot_Key> Other_Saved_Slots(const Ov_Object& widget)
     return keys;
 }
 
+// What the colour dialog changes on a string or number box coloured along with other things:
+// WIDGET1 keeps it.
+std::vector<Ov_Slot_Key> Widget_Changes()
+{
+    return {Ov_LINE_STYLE, Ov_FILL_STYLE, GUIDE_OBJECT};
+}
+
 void Save_Widget(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& widget)
 {
-    context.Save_Type_Name(stream, "WIDGET");
+    const bool changed = has_changed_slots(widget, Widget_Changes());
+    context.Save_Type_Name(stream, changed ? "WIDGET1" : "WIDGET");
     context.Save(stream, Ov_Value(widget.Get_Prototype().To_Wrapper()));
     context.Save(stream, widget.Get(Ov_LABEL));
     context.Save(stream, widget.Get(Ov_LEFT));
     context.Save(stream, widget.Get(Ov_TOP));
-    for (Ov_Slot_Key key : {Ov_WIDTH, Ov_HEIGHT}) {
-        const bool own = !slot_has_constraint(widget, key);
-        context.Save(stream, Ov_Value(own));
-        if (own)
-            context.Save(stream, widget.Get(key));
-    }
+    save_own_size(stream, context, widget);
     for (Ov_Slot_Key key : Other_Saved_Slots(widget))
         context.Save(stream, widget.Get(key, Quiet));
     context.Save(stream, Ov_Value(Widget_Event(widget).Get_Object(ACTIONS, Quiet).To_Wrapper()));
+    if (changed)
+        save_changed_slots(stream, context, widget, Widget_Changes());
 }
 
 bool Is_Widget_Prototype(const Ov_Object& object)
@@ -132,9 +158,9 @@ bool Is_Widget_Prototype(const Ov_Object& object)
     return false;
 }
 
-Ov_Value Load_Widget(std::istream& stream, Ov_Load_Save_Context& context)
+Ov_Value Load_Widget_Record(std::istream& stream, Ov_Load_Save_Context& context, bool changes)
 {
-    Record_Reader reader(stream, context, "WIDGET");
+    Record_Reader reader(stream, context, changes ? "WIDGET1" : "WIDGET");
     Ov_Value prototype;
     if (!reader.Value("the prototype", prototype))
         return Ov_No_Value;
@@ -149,14 +175,8 @@ Ov_Value Load_Widget(std::istream& stream, Ov_Load_Save_Context& context)
     if (!reader.Value("LABEL", label) || !reader.Int("LEFT", left) || !reader.Int("TOP", top))
         return Ov_No_Value;
     widget.Set(Ov_LABEL, label).Set(Ov_LEFT, left).Set(Ov_TOP, top);
-    for (Ov_Slot_Key key : {Ov_WIDTH, Ov_HEIGHT}) {
-        bool own = false;
-        std::int32_t size = 0;
-        if (!reader.Bool("a size flag", own) || (own && !reader.Int("a size", size)))
-            return Ov_No_Value;
-        if (own)
-            widget.Set(key, size);
-    }
+    if (!load_own_size(reader, widget))
+        return Ov_No_Value;
     for (Ov_Slot_Key key : Other_Saved_Slots(widget)) {
         Ov_Value value;
         if (!reader.Value("a saved slot", value))
@@ -172,13 +192,27 @@ Ov_Value Load_Widget(std::istream& stream, Ov_Load_Save_Context& context)
     if (event.Is_Valid())
         event.Set(ACTIONS, is_null_document_value(behaviour) ? Ov_Value(Ov_Object().To_Wrapper()) : behaviour,
                   Ov_SET_MAY_CREATE);
+    if (changes && !load_changed_slots(reader, widget, Widget_Changes()))
+        return Ov_No_Value;
     return Ov_Value(widget.To_Wrapper());
+}
+
+Ov_Value Load_Widget(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return Load_Widget_Record(stream, context, false);
+}
+
+Ov_Value Load_Widget1(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return Load_Widget_Record(stream, context, true);
 }
 
 Ov_Save_Object_Method::Wrapper save_image_wrapper(Save_Image, "save_image");
 Ov_Load_Method::Wrapper load_image_wrapper(Load_Image, "load_image");
 Ov_Save_Object_Method::Wrapper save_widget_wrapper(Save_Widget, "save_widget");
 Ov_Load_Method::Wrapper load_widget_wrapper(Load_Widget, "load_widget");
+Ov_Load_Method::Wrapper load_image1_wrapper(Load_Image1, "load_image1");
+Ov_Load_Method::Wrapper load_widget1_wrapper(Load_Widget1, "load_widget1");
 
 }  // namespace
 
@@ -186,3 +220,5 @@ const Ov_Save_Object_Method save_image(&save_image_wrapper, Save_Image);
 const Ov_Load_Method load_image_method(&load_image_wrapper, Load_Image);
 const Ov_Save_Object_Method save_widget(&save_widget_wrapper, Save_Widget);
 const Ov_Load_Method load_widget_method(&load_widget_wrapper, Load_Widget);
+const Ov_Load_Method load_image1_method(&load_image1_wrapper, Load_Image1);
+const Ov_Load_Method load_widget1_method(&load_widget1_wrapper, Load_Widget1);

@@ -1,7 +1,9 @@
 #include "object_types/types/Record_Reader.h"
 
 #include <iostream>
+#include <ostream>
 
+#include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Type_Tags.h"
 
@@ -109,4 +111,78 @@ void destroy_on_failed_load(Ov_Load_Save_Context& context, const Ov_Object& made
 bool slot_has_constraint(const Ov_Object& object, Ov_Slot_Key key)
 {
     return Ov_Constraint_Iterator(object.Get_Slot(key)).Length() > 0;
+}
+
+void save_own_size(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& object)
+{
+    for (Ov_Slot_Key key : {Ov_WIDTH, Ov_HEIGHT}) {
+        const bool own = !slot_has_constraint(object, key);
+        context.Save(stream, Ov_Value(own));
+        if (own)
+            context.Save(stream, object.Get(key));
+    }
+}
+
+bool has_own_size(const Ov_Object& object)
+{
+    return !slot_has_constraint(object, Ov_WIDTH) || !slot_has_constraint(object, Ov_HEIGHT);
+}
+
+bool load_own_size(Record_Reader& reader, Ov_Object object)
+{
+    for (Ov_Slot_Key key : {Ov_WIDTH, Ov_HEIGHT}) {
+        bool own = false;
+        std::int32_t size = 0;
+        if (!reader.Bool("a size flag", own) || (own && !reader.Int("a size", size)))
+            return false;
+        if (own)
+            object.Set(key, size);
+    }
+    return true;
+}
+
+namespace {
+
+constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
+
+bool Changed(const Ov_Object& object, Ov_Slot_Key key)
+{
+    return !(object.Get(key, Quiet) == object.Get_Prototype().Get(key, Quiet));
+}
+
+}  // namespace
+
+bool has_changed_slots(const Ov_Object& object, const std::vector<Ov_Slot_Key>& keys)
+{
+    for (Ov_Slot_Key key : keys)
+        if (Changed(object, key))
+            return true;
+    return false;
+}
+
+void save_changed_slots(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& object,
+                        const std::vector<Ov_Slot_Key>& keys)
+{
+    for (Ov_Slot_Key key : keys) {
+        const bool changed = Changed(object, key);
+        context.Save(stream, Ov_Value(changed));
+        if (changed)
+            context.Save(stream, object.Get(key, Quiet));
+    }
+}
+
+bool load_changed_slots(Record_Reader& reader, Ov_Object object, const std::vector<Ov_Slot_Key>& keys)
+{
+    for (Ov_Slot_Key key : keys) {
+        bool changed = false;
+        Ov_Value value;
+        if (!reader.Bool("a changed-slot flag", changed) || (changed && !reader.Value("a changed slot", value)))
+            return false;
+        if (!changed)
+            continue;
+        if (value.Get_Tag() != object.Get_Prototype().Get(key, Quiet).Get_Tag())
+            return reader.Fail("a changed slot holds a value of another kind");
+        object.Set(key, value, Ov_SET_MAY_CREATE);
+    }
+    return true;
 }

@@ -11,6 +11,7 @@
 // own nested record already reported its error is not reported a second time.
 
 #include <cstdint>
+#include <vector>
 #include <iosfwd>
 #include <string>
 
@@ -56,6 +57,22 @@ bool is_null_document_value(const Ov_Value& value);
 // Whether a constraint (a formula) computes the object's slot: documents keep a place or size
 // only when it is the object's own.
 bool slot_has_constraint(const Ov_Object& object, Ov_Slot_Key key);
+
+// An object's WIDTH and HEIGHT as a record keeps them: for each, a flag that is true when the
+// size is the object's own (no formula computes it), followed by the size only then.
+void save_own_size(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& object);
+// Whether the object's width or height is its own: save_own_size writes a size.
+bool has_own_size(const Ov_Object& object);
+// Reads what save_own_size wrote and sets the sizes the record holds on the object.
+bool load_own_size(Record_Reader& reader, Ov_Object object);
+
+// Slots of an object that the user may change and that an older record does not keep: for
+// each key, a flag that is true when the object's value differs from its prototype's,
+// followed by the value only then. A value read must be of the kind of the prototype's.
+bool has_changed_slots(const Ov_Object& object, const std::vector<Ov_Slot_Key>& keys);
+void save_changed_slots(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& object,
+                        const std::vector<Ov_Slot_Key>& keys);
+bool load_changed_slots(Record_Reader& reader, Ov_Object object, const std::vector<Ov_Slot_Key>& keys);
 
 // For a loader: the object it made goes again when the document fails.
 void destroy_on_failed_load(Ov_Load_Save_Context& context, const Ov_Object& made);

@@ -30,6 +30,7 @@
 #include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/types/Card_Types.h"
 #include "object_types/types/Object_Prototypes.h"
+#include "object_types/types/Style_Application.h"
 #include "object_types/types/Timer_Prototype.h"
 #include "object_types/types/Timer_Slot_Keys.h"
 #include "object_types/types/Value_Records.h"
@@ -380,6 +381,37 @@ TEST_F(Object_Prototypes_Test, OlderLayoutsLoadAndSaveUnderTheCurrentNames)
     EXPECT_NE(Saved(region).find("PWINDOW_VIEW\n"), std::string::npos);
 }
 
+// What the colour dialog's Apply puts on several selected things of every kind it colours,
+// and their guide flag, reads back from a document. (A deck's and the window view's guide
+// flag change nothing the user sees.)
+TEST_F(Object_Prototypes_Test, TheColoursAndGuideFlagOfEveryKindTheDialogColoursAreKept)
+{
+    Ov_Object line = Made(Line_Proto);
+    line.Set(Ov_X1, 5).Set(Ov_Y1, 6).Set(Ov_X2, 70).Set(Ov_Y2, 80);
+    Ov_Object image = Made(Image_Proto);
+    image.Set(FILENAME, "no such picture.gif");
+    const std::vector<Ov_Object> things = {Made(Rectangle_Proto), Made(Arc_Proto), line, Made(Text_Proto), image,
+                                           Made(String_Proto), Made(Number_Proto)};
+    Ov_Object command = Made(ROOT);
+    apply_styles_to(command, things, Ov_Value(combine_styles(Ov_Line_2, palette_style(24)).To_Wrapper()),
+                    Ov_Value(palette_style(12).To_Wrapper()), true, false);
+    std::vector<Ov_Value> document;
+    for (const Ov_Object& thing : things)
+        document.push_back(Ov_Value(thing.To_Wrapper()));
+    const std::string text = Saved(document);
+    bool failed = true;
+    const std::vector<Ov_Value> loaded = Loaded(text, &failed);
+    ASSERT_FALSE(failed) << text;
+    ASSERT_EQ(loaded.size(), things.size());
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        SCOPED_TRACE(things[i].Get_Prototype().Get_Name());
+        const Ov_Object read(loaded[i]);
+        for (Ov_Slot_Key key : {Ov_LINE_STYLE, Ov_FILL_STYLE, GUIDE_OBJECT})
+            EXPECT_EQ(read.Get(key, Quiet), things[i].Get(key, Quiet)) << Ov_Get_Slot_Name(key);
+    }
+    EXPECT_EQ(Saved(loaded), text);
+}
+
 TEST_F(Object_Prototypes_Test, DamagedRecordsFailWithOneMessageAndLeaveNothingBehind)
 {
     const std::string widget_head = "D0\nWIDGET\n";
@@ -394,6 +426,9 @@ TEST_F(Object_Prototypes_Test, DamagedRecordsFailWithOneMessageAndLeaveNothingBe
          "D0\nTIMER\nD1\nOv_INT\n1\nD2\nOv_INT\n2\nD3\nOv_STRING\n3\n250\nN\n"},
         {"a timer cut short", "D0\nTIMER\nD1\nOv_INT\n1\n"},
         {"a widget cut short", widget_head + "PBUTTON\nD1\nOv_STRING\n2\nGo\nD2\nOv_INT\n1\n"},
+        {"a picture whose guide flag is a number",
+         "D0\nIMAGE1\nD1\nOv_STRING\n1\nx\nD2\nOv_INT\n1\nD3\nOv_INT\n2\nPOv_Black\nPOv_Black\nD4\nOv_BOOL\ntrue\n"
+         "D5\nOv_INT\n7\n"},
         {"a prototype slot of the wrong kind", "D0\nOv_STANDARD_SAVE\nPRECTANGLE\nD1\nOv_STRING\n4\nleft\n"},
     };
     for (const Case& each : cases) {
@@ -511,6 +546,43 @@ TEST_F(Card_Records_Test, OlderCardLayoutsLoadAsCurrentCards)
     }
 }
 
+TEST_F(Card_Records_Test, AResizedCardKeepsItsSizeAndOneOfItsViewsSizeIsWrittenAsBefore)
+{
+    Ov_Object card = Card_With_Rectangle(25);
+    const std::string as_before = Saved({Ov_Value(card.To_Wrapper())});
+    EXPECT_EQ(as_before.find("\nCARD3\nD1\nOv_INT\n"), 2u) << as_before;
+
+    struct Case {
+        const char* what;
+        int width, height;  // 0: the view's, by its formula
+    };
+    const Case cases[] = {{"resized both ways", 120, 189}, {"only its height its own", 0, 40}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Ov_Object resized = Card_With_Rectangle(25);
+        if (each.width)
+            resized.Set(Ov_WIDTH, each.width);
+        resized.Set(Ov_HEIGHT, each.height);
+        Ov_Object deck = Made(Deck_Proto);
+        deck.Get_Object(FLIP_BOOK).Add_Part(resized);
+        Settle(deck);
+        const std::string text = Saved({Ov_Value(deck.To_Wrapper())});
+        EXPECT_NE(text.find("\nCARD4\n"), std::string::npos) << text;
+        bool failed = true;
+        const std::vector<Ov_Value> loaded = Loaded(text, &failed);
+        ASSERT_FALSE(failed) << text;
+        ASSERT_EQ(loaded.size(), 1u);
+        Settle(Ov_Object(loaded[0]));
+        Ov_Value_List cards(Ov_Object(loaded[0]).Get_Object(FLIP_BOOK).Get(Ov_FLIP_BOOK_PARTS));
+        ASSERT_EQ(cards.Length(), 1);
+        cards.Start();
+        Ov_Object read(cards.Get());
+        EXPECT_EQ(int(read.Get(Ov_WIDTH)), each.width ? each.width : 100);
+        EXPECT_EQ(int(read.Get(Ov_HEIGHT)), each.height);
+        EXPECT_EQ(Saved(loaded), text);
+    }
+}
+
 TEST_F(Card_Records_Test, DamagedCardAndDeckRecordsFail)
 {
     Ov_Object card = Card_With_Rectangle(25);
@@ -531,6 +603,8 @@ TEST_F(Card_Records_Test, DamagedCardAndDeckRecordsFail)
         {"a deck whose card list is a number", deck_head + "D5\nOv_INT\n3\n"},
         {"a deck holding itself", deck_head + "D5\nOv_VALUE_LIST\n1\nR0\nD6\nOv_INT\n0\n"},
         {"a card naming an object of an earlier card", one_card + second},
+        {"a resized card whose width is a string",
+         "D0\nCARD4\nD1\nOv_INT\n0\nD2\nOv_INT\n0\nD3\nOv_BOOL\ntrue\nD4\nOv_STRING\n4\nwide\n"},
         {"a page-flip control on a rectangle",
          "D0\nPAGE_FLIP\nD1\nOv_BOOL\nfalse\nD2\nOv_STANDARD_SAVE\nPRECTANGLE\nD3\nOv_INT\n1\nD4\nOv_INT\n1\n"
          "D5\nOv_INT\n1\nD6\nOv_INT\n1\nN\nN\nD7\nOv_BOOL\nfalse\n"},
