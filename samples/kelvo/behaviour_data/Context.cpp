@@ -11,6 +11,7 @@
 #include "behaviour_data/List_Set_Operations.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Point_List_Operations.h"
+#include "descriptions/geometry/Translated_Location.h"
 #include "objects/Ov_Fatal_Error.h"
 
 // [SECTION] Data
@@ -401,15 +402,25 @@ bool Context::Is_Covered(const Ov_Object& object, const Ov_Value_List& points) c
         return true;
     if (has_actual_object(object))
         return false;
+    // A reverse marker has no place of its own: it stands for its line read the other way
+    // round, as every description reads it. A thing without a place covers nothing.
+    const bool reverse = Is_Instance_Of_Prototype(object, Reverse_Marker);
+    const Ov_Object placed = reverse ? Object_Held_In(object, REVERSE_OBJECT) : object;
     Ov_Inter_Location before;
     {
         Ov_Context_Scope current(&self.layer);
-        before = Ov_Inter_Location(object);
+        before = Get_Location_If_Placed(placed);
     }
     Ov_Inter_Location after;
     {
         Ov_Context_Scope current(&Ov_Default_Context);
-        after = Ov_Inter_Location(object);
+        after = Get_Location_If_Placed(placed);
+    }
+    if (!before.Is_Valid() || !after.Is_Valid())
+        return false;
+    if (reverse) {
+        before.Reverse(true);
+        after.Reverse(true);
     }
     if (before == after)
         return false;

@@ -138,7 +138,12 @@ void Context_Slot_Access::Note_Flip_Book_Parts(const Ov_Object& object)
 {
     if (table->Get({object, Ov_GRAPHICAL_PARTS}).Has_Value())
         return;
-    Ov_Object flip_book = object.Get_Object(FLIP_BOOK);
+    // A deck the demonstration shuffled may be gone by the time it is looked at (made and
+    // shuffled, then taken back): there is nothing left to note of it.
+    const Ov_Value& book = object.Get_Without_Error(FLIP_BOOK);
+    Ov_Object flip_book = Ov_Object::Holds_Type(book) ? Ov_Object(book) : Ov_Object();
+    if (!flip_book.Is_Valid())
+        return;
     Set_Slot(object, Ov_GRAPHICAL_PARTS, flip_book.Get(Ov_FLIP_BOOK_PARTS));
 }
 

@@ -362,6 +362,20 @@ TEST_F(Covered_Test, APlaceIsCoveredUnlessThePointsAndWhatStayedFixItWhole)
              return ghost;
          },
          Name_List_Of({LEFT, TOP}), false},
+        {"a reverse marker, for its object read the other way round",
+         [](Covered_Test& t) {
+             Ov_Object marker = Reverse_Marker.Create();
+             t.made.Add(Ov_Value(marker.To_Wrapper()));
+             marker.Set(REVERSE_OBJECT, t.rectangle);
+             return marker;
+         },
+         Name_List_Of({LEFT, TOP}), true},
+        {"a reverse marker of nothing", [](Covered_Test& t) {
+             Ov_Object marker = Reverse_Marker.Create();
+             t.made.Add(Ov_Value(marker.To_Wrapper()));
+             return marker;
+         },
+         Name_List_Of({LEFT, TOP}), false},
         {"recorded where it is",
          [](Covered_Test& t) {
              t.context.Slot_Access().Set_Location(t.rectangle, Ov_Inter_Location(t.rectangle));

@@ -205,6 +205,16 @@ TEST_F(Layer_Test, NotesFlipBookPartsUnlessPartsAreRecorded)
     layer.Note_Flip_Book_Parts(b);
     EXPECT_TRUE(layer.Table().Get({b, Ov_GRAPHICAL_PARTS}) == Ov_Value(9));
     flip_book.Destroy();
+
+    // A deck that is gone, or whose flip book is, leaves nothing to note.
+    Ov_Object bookless = Rectangle(5);
+    layer.Note_Flip_Book_Parts(bookless);
+    EXPECT_FALSE(layer.Slot_Known(bookless, Ov_GRAPHICAL_PARTS));
+    bookless.Destroy();
+    Ov_Object gone = ROOT.Create();
+    gone.Add(FLIP_BOOK, Ov_Object());
+    gone.Destroy();
+    layer.Note_Flip_Book_Parts(gone);
 }
 
 // The drawing: a Drawing_Group instance holding group g, which holds o; h lies beside g.
