@@ -61,11 +61,15 @@
 #include "graphics/Ov_Timer_Method.h"
 #include "graphics/Ov_Timers.h"
 #include "interactors/Ov_Modal_Wait.h"
+#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "object_types/base/Object_Kinds.h"
 #include "object_types/types/Card_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Parts_To_Save.h"
+#include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_String.h"
+#include "objects/Ov_Type_Tags.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Event_Wait.h"
 #include "shell/Document_Files.h"
@@ -272,9 +276,38 @@ inline std::string Kind_Of(const Ov_Object& thing)
     return "a thing";
 }
 
+// A value as the user sees it: a style by what it draws with, not by where it is held.
+inline std::string Seen(const Ov_Value& value)
+{
+    std::ostringstream text;
+    text << value;
+    std::string seen = text.str();
+    const std::size_t open = seen.find('('), close = seen.find(")=");
+    if (open != std::string::npos && close != std::string::npos && open < close)
+        seen.erase(open, close + 1 - open);
+    return seen;
+}
+
+// What the user may have changed on a thing besides its place and size: its styles, font and
+// text, and whether it is a guide (a deck's and the window view's guide flag change nothing
+// the user sees, and documents do not keep them).
+inline std::string Properties_Of(const Ov_Object& part)
+{
+    std::string properties;
+    for (Ov_Slot_Key key : {Ov_LINE_STYLE, Ov_FILL_STYLE, Ov_FONT, Ov_TEXT, Ov_LABEL, GUIDE_OBJECT}) {
+        if (key == GUIDE_OBJECT && (part.Is_Instance_Of(Deck_Proto) || part.Is_Instance_Of(Window_View_Proto)))
+            continue;
+        // A missing slot reads as ZERO; a label that is a part (a timer's picture) is a part.
+        const Ov_Value& value = Lenient(part, key);
+        if (value.Has_Value() && value.Get_Tag() != Ov_ZERO_TAG && !Ov_Object::Holds_Type(value))
+            properties += std::string(" ") + Ov_Get_Slot_Name(key) + "=" + Seen(value);
+    }
+    return properties;
+}
+
 // A drawing as the user sees it, a line for each part at any depth (its kind, its place and
-// size, or a line's ends, indented by its depth), then a line for each of the nine mouse
-// events (whether it has a behaviour, and its kind).
+// size, or a line's ends, what the user may have changed on it, indented by its depth), then
+// a line for each of the nine mouse events (whether it has a behaviour, and its kind).
 inline void Describe_Parts(const std::vector<Ov_Object>& parts, int depth, std::vector<std::string>& lines)
 {
     for (const Ov_Object& part : parts) {
@@ -287,6 +320,7 @@ inline void Describe_Parts(const std::vector<Ov_Object>& parts, int depth, std::
         else
             line << " at " << int(Lenient(part, Ov_LEFT)) << "," << int(Lenient(part, Ov_TOP)) << " size "
                  << int(Lenient(part, Ov_WIDTH)) << "x" << int(Lenient(part, Ov_HEIGHT));
+        line << Properties_Of(part);
         lines.push_back(line.str());
         if (depth < 10)
             Describe_Parts(Kept_Parts(Lenient(part, Ov_GRAPHICAL_PARTS)), depth + 1, lines);
@@ -377,6 +411,53 @@ inline std::string Text_Of(const std::filesystem::path& file)
 
 // [SECTION] The user
 
+// Watches a standard stream, for as long as it lives, for the lines the program writes when it
+// goes on after a fault: asked about an object that is gone ("... called on destroyed"), or a
+// save that met a thing without a saver (a save stopped by the demonstration's feedback).
+class Fault_Line_Watch : public std::streambuf {
+public:
+    explicit Fault_Line_Watch(std::ostream& stream) : stream(stream), forward(stream.rdbuf(this)) {}
+    ~Fault_Line_Watch() override { stream.rdbuf(forward); }
+    Fault_Line_Watch(const Fault_Line_Watch&) = delete;
+    Fault_Line_Watch& operator=(const Fault_Line_Watch&) = delete;
+
+    // The first such line, or "".
+    const std::string& Line() const { return seen; }
+
+protected:
+    int overflow(int character) override
+    {
+        if (character == traits_type::eof())
+            return traits_type::not_eof(character);
+        Note(char(character));
+        return forward->sputc(char(character));
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        for (std::streamsize i = 0; i < count; ++i)
+            Note(text[i]);
+        return forward->sputn(text, count);
+    }
+    int sync() override { return forward->pubsync(); }
+
+private:
+    void Note(char character)
+    {
+        if (character == '\n') {
+            if (seen.empty() && (line.find(" called on destroyed") != std::string::npos ||
+                                 line.find("does not have a save method") != std::string::npos))
+                seen = line;
+            line.clear();
+        } else if (line.size() < 400) {
+            line += character;
+        }
+    }
+
+    std::ostream& stream;
+    std::streambuf* forward;
+    std::string line, seen;
+};
+
 class Random_Program_User {
 public:
     Random_Program_User(Editor_Program_Harness& program, const std::vector<Step>& steps, std::ostream& log,
@@ -407,6 +488,7 @@ public:
     std::string Run(volatile std::size_t* progress = nullptr)
     {
         this->progress = progress;
+        Fault_Line_Watch out(std::cout), error(std::cerr);
         while (cursor < steps.size()) {
             Take(Next_Step());
             // The inspector's keys pause the timers (Control-a, Control-s), the user's own
@@ -419,6 +501,9 @@ public:
             // The program ends only by Quit, which the user never chooses.
             if (fault.empty() && !editor.main_window.Is_Valid())
                 fault = "the main window was destroyed\n";
+            for (const Fault_Line_Watch* watch : {&out, &error})
+                if (fault.empty() && !watch->Line().empty())
+                    fault = "the program went on after a fault: " + watch->Line() + "\n";
             if (!fault.empty())
                 return "seed " + std::to_string(seed) + ", step " + std::to_string(at_step) + ": " + fault;
         }
