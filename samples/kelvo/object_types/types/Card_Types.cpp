@@ -239,14 +239,22 @@ Ov_Value Load_Card4(std::istream& stream, Ov_Load_Save_Context& context)
 
 void Save_Deck(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& deck)
 {
-    context.Save_Type_Name(stream, "DECK");
+    // DECK keeps both sizes or neither, by whether the width is the deck's own; a deck with
+    // only one of them its own (its height resized, its width still computed) would lose it:
+    // DECK1 has a flag for each.
+    const bool own_size = !slot_has_constraint(deck, Ov_WIDTH);
+    const bool each_size = own_size == slot_has_constraint(deck, Ov_HEIGHT);
+    context.Save_Type_Name(stream, each_size ? "DECK1" : "DECK");
     context.Save(stream, deck.Get(Ov_LEFT));
     context.Save(stream, deck.Get(Ov_TOP));
-    const bool own_size = !slot_has_constraint(deck, Ov_WIDTH);
-    context.Save(stream, Ov_Value(own_size));
-    if (own_size) {
-        context.Save(stream, deck.Get(Ov_WIDTH));
-        context.Save(stream, deck.Get(Ov_HEIGHT));
+    if (each_size) {
+        save_own_size(stream, context, deck);
+    } else {
+        context.Save(stream, Ov_Value(own_size));
+        if (own_size) {
+            context.Save(stream, deck.Get(Ov_WIDTH));
+            context.Save(stream, deck.Get(Ov_HEIGHT));
+        }
     }
     context.Save(stream, deck.Get(Ov_ACTIVE_2, Quiet));
     context.Save(stream, deck.Get(SATELLITE_OBJECT, Quiet));
@@ -255,16 +263,19 @@ void Save_Deck(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Obj
     context.Save(stream, deck.Get(Ov_VALUE));
 }
 
-Ov_Value Load_Deck(std::istream& stream, Ov_Load_Save_Context& context)
+Ov_Value Load_Deck_Record(std::istream& stream, Ov_Load_Save_Context& context, bool each_size)
 {
-    Record_Reader reader(stream, context, "DECK");
+    Record_Reader reader(stream, context, each_size ? "DECK1" : "DECK");
     Ov_Object deck = Deck_Proto.Create();
     context.Recursive_Load_Ahead(deck.Get_Data());
     destroy_on_failed_load(context, deck);
     std::int32_t left = 0, top = 0, width = 0, height = 0, value = 0;
     bool own_size = false;
-    if (!reader.Int("LEFT", left) || !reader.Int("TOP", top) || !reader.Bool("the size flag", own_size) ||
-        (own_size && (!reader.Int("WIDTH", width) || !reader.Int("HEIGHT", height))))
+    if (!reader.Int("LEFT", left) || !reader.Int("TOP", top))
+        return Ov_No_Value;
+    if (each_size ? !load_own_size(reader, deck)
+                  : (!reader.Bool("the size flag", own_size) ||
+                     (own_size && (!reader.Int("WIDTH", width) || !reader.Int("HEIGHT", height)))))
         return Ov_No_Value;
     Ov_Value active, satellite;
     if (!reader.Value("ACTIVE_2", active) || !reader.Value("SATELLITE_OBJECT", satellite))
@@ -285,6 +296,16 @@ Ov_Value Load_Deck(std::istream& stream, Ov_Load_Save_Context& context)
         book.Add_Part(*card);
     deck.Set(Ov_VALUE, value);
     return Ov_Value(deck.To_Wrapper());
+}
+
+Ov_Value Load_Deck(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return Load_Deck_Record(stream, context, false);
+}
+
+Ov_Value Load_Deck1(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return Load_Deck_Record(stream, context, true);
 }
 
 // [SECTION] Page-flip controls
@@ -330,6 +351,7 @@ Ov_Load_Method::Wrapper load_card2_wrapper(Load_Card2, "load_card2");
 Ov_Load_Method::Wrapper load_card3_wrapper(Load_Card3, "load_card3");
 Ov_Load_Method::Wrapper load_card4_wrapper(Load_Card4, "load_card4");
 Ov_Load_Method::Wrapper load_deck_wrapper(Load_Deck, "load_deck");
+Ov_Load_Method::Wrapper load_deck1_wrapper(Load_Deck1, "load_deck1");
 Ov_Load_Method::Wrapper load_page_flip_wrapper(Load_Page_Flip, "load_page_flip");
 
 const Ov_Load_Method load_card0(&load_card0_wrapper, Load_Card0);
@@ -338,6 +360,7 @@ const Ov_Load_Method load_card2(&load_card2_wrapper, Load_Card2);
 const Ov_Load_Method load_card3(&load_card3_wrapper, Load_Card3);
 const Ov_Load_Method load_card4(&load_card4_wrapper, Load_Card4);
 const Ov_Load_Method load_deck(&load_deck_wrapper, Load_Deck);
+const Ov_Load_Method load_deck1(&load_deck1_wrapper, Load_Deck1);
 const Ov_Load_Method load_page_flip(&load_page_flip_wrapper, Load_Page_Flip);
 
 
@@ -403,6 +426,7 @@ void make_card_object_prototypes(Ov_Load_Save_Context& context)
     context.Add_Loader("PAGE_FLIP", load_page_flip);
     context.Add_Prototype("PAGE_FLIP_TYPE", Page_Flip_Proto.To_Wrapper());
     context.Add_Loader("DECK", load_deck);
+    context.Add_Loader("DECK1", load_deck1);
     context.Add_Prototype("DECK_TYPE", Deck_Proto.To_Wrapper());
 }
 

@@ -583,6 +583,29 @@ TEST_F(Card_Records_Test, AResizedCardKeepsItsSizeAndOneOfItsViewsSizeIsWrittenA
     }
 }
 
+TEST_F(Card_Records_Test, ADeckWithOnlyOneOfItsSizesItsOwnKeepsIt)
+{
+    for (const Ov_Slot_Key own : {Ov_HEIGHT, Ov_WIDTH}) {
+        SCOPED_TRACE(Ov_Get_Slot_Name(own));
+        Ov_Object deck = Deck_Of_Three();
+        const Ov_Slot_Key computed = own == Ov_HEIGHT ? Ov_WIDTH : Ov_HEIGHT;
+        const int computed_size = int(deck.Get(computed));
+        deck.Set(own, 150);
+        Settle(deck);
+        const std::string text = Saved({Ov_Value(deck.To_Wrapper())});
+        EXPECT_EQ(text.find("\nDECK1\n"), 2u) << text;
+        bool failed = true;
+        const std::vector<Ov_Value> loaded = Loaded(text, &failed);
+        ASSERT_FALSE(failed) << text;
+        ASSERT_EQ(loaded.size(), 1u);
+        Ov_Object read(loaded[0]);
+        Settle(read);
+        EXPECT_EQ(int(read.Get(own)), 150);
+        EXPECT_EQ(int(read.Get(computed)), computed_size);
+        EXPECT_EQ(Saved(loaded), text);
+    }
+}
+
 TEST_F(Card_Records_Test, DamagedCardAndDeckRecordsFail)
 {
     Ov_Object card = Card_With_Rectangle(25);
