@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Load_Save_Context.h"
+#include "objects/Ov_Parts_To_Save.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_String.h"
 
@@ -38,13 +40,17 @@ Ov_Object Object_Of(const Ov_Value& value)
     return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
 }
 
-// Whether the object is a drawing or its owners lead to one, so that a document holds it.
+// Whether the object is a drawing or its owners lead to one, so that a document holds it:
+// not what the demonstration shows in a drawing for a while (a ghost, a marker), which no
+// document keeps and no saver writes.
 bool In_A_Drawing(const Ov_Object& object)
 {
     Ov_Object step = object;
     for (int count = 0; step.Is_Valid() && count < Ov_MAX_DOCUMENT_NESTING; ++count) {
         if (step.Is_Instance_Of(Drawing_Group))
             return true;
+        if (Ov_Part_Left_Out_Of_Documents && Ov_Part_Left_Out_Of_Documents(step))
+            return false;
         step = step.Get_Owner(Lenient);
     }
     return false;
@@ -125,8 +131,19 @@ Ov_Value_List Situation_Entries(const Context_Slot_Access& layer, const Ov_Value
         std::size_t rank = std::find(order.begin(), order.end(), object) - order.begin();
         entries.push_back({rank, key.key, object, value});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.key < b.key;
+    // The table's order follows the objects' addresses; entries of the same slot of objects
+    // outside `objects` go by the objects' names, so that a document is written the same
+    // each time.
+    auto name = [](const Ov_Value& object) {
+        const char* text = Ov_Object(object).Get_Name();
+        return std::string(text ? text : "");
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&name](const Entry& a, const Entry& b) {
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        if (a.key != b.key)
+            return a.key < b.key;
+        return name(a.object) < name(b.object);
     });
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
     for (const Entry& entry : entries) {

@@ -10,10 +10,15 @@
 #include "descriptions/geometry/tests/Drawing_Test.h"
 #include "descriptions/tests/Description_Test.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Parts_To_Save.h"
+#include "Scoped_Value.h"
 
 namespace {
 
 using namespace description_test;
+
+// The demonstration's feedback for the hook that leaves it out of documents.
+Ov_Object feedback;
 
 class Start_Situation_Test : public Description_Test_Of<geometry_test::Drawing_Test> {
 protected:
@@ -56,6 +61,15 @@ TEST_F(Start_Situation_Test, EntriesKeepWhatADocumentHoldsAndMakeTheSameLayerAga
     layer.Set_Slot(outside, Ov_LEFT, 1);              // no object of a drawing
     layer.Set_Slot(wall, Ov_OWNER, Value_Of(outside));  // a value no document holds
     layer.Get(wall, Ov_TOP, 0);                         // a read leaves an entry without a value
+    // What the demonstration shows in the drawing for a while, and what lies in it, no
+    // document keeps; nor a value naming it.
+    ov_test::Scoped_Value<Ov_Object> feedback_guard{feedback, Group_In(drawing, 0, 0, 10, 10)};
+    ov_test::Scoped_Value<Ov_Part_Left_Out_Procedure*> left_out{
+        Ov_Part_Left_Out_Of_Documents, [](const Ov_Object& part) { return part == feedback; }};
+    const Ov_Object in_feedback = Rectangle_In(feedback, 1, 1, 2, 2);
+    layer.Set_Slot(feedback, Ov_LEFT, 5);
+    layer.Set_Slot(in_feedback, Ov_LEFT, 5);
+    layer.Set_Slot(ball, Ov_VALUE, Value_Of(in_feedback));
 
     Ov_Value_List entries = Situation_Entries(layer, List_Of({Value_Of(ball), Value_Of(wall)}));
     const std::string ball_name = Printed(Value_Of(ball)), wall_name = Printed(Value_Of(wall));
