@@ -78,6 +78,9 @@ struct Taken_Part {
 Taken_Part Part_As_Candidate(Ov_Slot_Access_Context& layer, const Ov_Object& part)
 {
     Taken_Part taken;
+    // A part the layer recorded that is gone since stands for nothing.
+    if (!part.Is_Valid())
+        return taken;
     if (has_actual_object(part)) {
         {
             Ov_Context_Scope current(&layer);
@@ -184,7 +187,8 @@ template <typename Look>
 void Walk_Searched_Parts(const Ov_Object& group, Look look)
 {
     Walk_Parts(nullptr, group, Order::FIRST_TO_LAST, [&](const Ov_Object& part) {
-        if (has_actual_object(part) || Is_Instance(part, Delete_Marker))
+        // Parts read through a layer may be gone since it recorded them: no candidates.
+        if (!part.Is_Valid() || has_actual_object(part) || Is_Instance(part, Delete_Marker))
             return Ov_Object();
         look(part, Get_Translated_Location(part));
         return part;

@@ -162,8 +162,16 @@ TEST_F(Search_Test, AGhostGroupsPartsAreThoseItsObjectHadAndDestroyedOnesAreNoLo
     Ov_Value_List found = Ov_Value_List::New_Empty_List();
     testing::internal::CaptureStdout();
     find_connected_candidates(layer, ghost_group, location, Names({OVERLAPS}), Names({OVERLAPS}), false, found);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Get_Translated_Location called on destroyed\n");
     EXPECT_EQ(Objects(found), "was_inside");
+
+    // A search read through the layer passes over the part that is gone as well.
+    layer.Set_Slot(drawing, Ov_GRAPHICAL_PARTS, Ov_Value(parts_then.To_Wrapper()));
+    {
+        Ov_Context_Scope through_layer(&layer);
+        EXPECT_EQ(Objects(find_connected_objects(location, Names({OVERLAPS}), Names({OVERLAPS}), false)),
+                  "was_inside");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "no read of what is gone";
 }
 
 TEST_F(Search_Test, AlignedCandidatesFixWhatTheWantedNamesLeaveFree)
