@@ -284,23 +284,14 @@ void Recording_Surface::Get_String_Extents(const Ov_Font& font, const char* text
                                            int& ascent, int& descent, int& left_bearing, int& right_bearing)
 {
     Screen_Context dc;
-    Ov_Text_Extents extents = Ov_Font_String_Extents(dc.Get(), font, text, length);
-    text_width = extents.width;
-    ascent = extents.ascent;
-    descent = extents.descent;
-    left_bearing = extents.left_bearing;
-    right_bearing = extents.right_bearing;
+    Ov_Font_String_Extents(dc.Get(), font, text, length).Give(text_width, ascent, descent, left_bearing, right_bearing);
 }
 
 void Recording_Surface::Get_Font_Properties(const Ov_Font& font, int& max_char_width, int& min_char_width,
                                             int& ascent, int& descent)
 {
     Screen_Context dc;
-    Ov_Font_Properties properties = Ov_Font_Get_Properties(dc.Get(), font);
-    max_char_width = properties.max_width;
-    min_char_width = properties.min_width;
-    ascent = properties.ascent;
-    descent = properties.descent;
+    Ov_Font_Get_Properties(dc.Get(), font).Give(max_char_width, min_char_width, ascent, descent);
 }
 
 void Recording_Surface::Get_Polygon_Bounding_Box(const Ov_Point_List&, const Ov_Style&, int& box_left, int& box_top,
@@ -313,78 +304,65 @@ void Recording_Surface::Get_Polygon_Bounding_Box(const Ov_Point_List&, const Ov_
 
 bool Recording_Surface::Has_Clip() const
 {
-    return clip != nullptr;
+    return clip.Region() != nullptr;
 }
 
 void Recording_Surface::Get_Clip(int& clip_left, int& clip_top, int& clip_width, int& clip_height) const
 {
     clip_left = clip_top = clip_width = clip_height = 0;
-    if (clip)
-        clip->Get_Rect(clip_left, clip_top, clip_width, clip_height);
+    clip.Get_Bounds(clip_left, clip_top, clip_width, clip_height);
 }
 
 void Recording_Surface::Clear_Clip()
 {
     Record("Clear_Clip", {});
-    clip.reset();
+    clip.Clear();
 }
 
 void Recording_Surface::Set_Clip_Rect(int clip_left, int clip_top, int clip_width, int clip_height)
 {
     Record("Set_Clip_Rect", {clip_left, clip_top, clip_width, clip_height});
-    clip = std::make_unique<Ov_TW_Region>(clip_left, clip_top, clip_width, clip_height);
+    clip.Set(clip_left, clip_top, clip_width, clip_height);
 }
 
 void Recording_Surface::Set_Clip_Region(const Ov_Region& region)
 {
     Record("Set_Clip_Region", Rectangle_Of(region));
-    clip = std::make_unique<Ov_TW_Region>(region);
+    clip.Set(region);
 }
 
 void Recording_Surface::Push_Clip_Rect(int clip_left, int clip_top, int clip_width, int clip_height)
 {
     Record("Push_Clip_Rect", {clip_left, clip_top, clip_width, clip_height});
-    if (clip)
-        clip->Push(clip_left, clip_top, clip_width, clip_height);
-    else
-        clip = std::make_unique<Ov_TW_Region>(clip_left, clip_top, clip_width, clip_height);
+    clip.Push(clip_left, clip_top, clip_width, clip_height);
 }
 
 void Recording_Surface::Push_Clip_Region(const Ov_Region& region)
 {
     Record("Push_Clip_Region", Rectangle_Of(region));
-    if (clip)
-        clip->Push(region);
-    else
-        clip = std::make_unique<Ov_TW_Region>(region);
+    clip.Push(region);
 }
 
 void Recording_Surface::Pop_Clip()
 {
     Record("Pop_Clip", {});
-    // The first push made the clip: popping past it leaves none.
-    if (clip && clip->Saved_Count() == 0)
-        clip.reset();
-    else if (clip)
-        clip->Pop();
+    clip.Pop();
 }
 
 bool Recording_Surface::In_Clip_Region(const Ov_Region& region, bool& totally_inside)
 {
-    totally_inside = true;
-    return !clip || clip->In(region, totally_inside);
+    return clip.In(region, totally_inside);
 }
 
 bool Recording_Surface::In_Clip_Rect(int rect_left, int rect_top, int rect_width, int rect_height,
                                      bool& totally_inside)
 {
-    totally_inside = true;
-    return !clip || clip->In(rect_left, rect_top, rect_width, rect_height, totally_inside);
+    return clip.In(rect_left, rect_top, rect_width, rect_height, totally_inside);
 }
 
 bool Recording_Surface::In_Clip_Point(int x, int y)
 {
-    return !clip || clip->In(x, y);
+    return clip.In(x, y);
 }
 
 // [SECTION] Drawing

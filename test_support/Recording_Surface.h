@@ -17,8 +17,7 @@
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Font.h"
 #include "platform_windows/Ov_Style.h"
-
-class Ov_TW_Region;
+#include "platform_windows/Ov_TW_Region.h"
 
 namespace ov_test {
 
@@ -185,8 +184,7 @@ private:
     std::string name;
     Recording_Surface* parent = nullptr;
     std::vector<Drawing_Call> calls;
-    // No clip while null; the region saves the pushed clips.
-    std::unique_ptr<Ov_TW_Region> clip;
+    Ov_TW_Clip clip;
     std::string clipboard;
     bool has_clipboard_text = false;
     Ov_Drawonable_Event_Handler* event_handler = nullptr;

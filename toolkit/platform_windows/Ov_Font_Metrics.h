@@ -21,6 +21,16 @@ struct Ov_Text_Extents {
     int descent = 0;        // below the baseline, one more for an underlined font
     int left_bearing = 0;
     int right_bearing = 0;
+
+    // Gives the extents out as a surface's Get_String_Extents does.
+    void Give(int& width_out, int& ascent_out, int& descent_out, int& left_bearing_out, int& right_bearing_out) const
+    {
+        width_out = width;
+        ascent_out = ascent;
+        descent_out = descent;
+        left_bearing_out = left_bearing;
+        right_bearing_out = right_bearing;
+    }
 };
 
 struct Ov_Font_Properties {
@@ -28,6 +38,15 @@ struct Ov_Font_Properties {
     int min_width = 0;  // the average character width, bearings included
     int ascent = 0;
     int descent = 0;
+
+    // Gives the properties out as a surface's Get_Font_Properties does.
+    void Give(int& max_width_out, int& min_width_out, int& ascent_out, int& descent_out) const
+    {
+        max_width_out = max_width;
+        min_width_out = min_width;
+        ascent_out = ascent;
+        descent_out = descent;
+    }
 };
 
 // The advance width of one character (a byte of the font's character set).

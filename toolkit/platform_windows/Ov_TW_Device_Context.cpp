@@ -40,8 +40,8 @@ Ov_TW_Device_Context::Ov_TW_Device_Context(Ov_TW_Drawonable& surface)
     } else {
         return;
     }
-    if (surface.clip_region)
-        SelectClipRgn(dc, surface.clip_region->Get_GDI_Region());
+    if (Ov_TW_Region* clip = surface.clip.Region())
+        SelectClipRgn(dc, clip->Get_GDI_Region());
 }
 
 bool Ov_TW_Device_Context::Make_Bitmap_Context(Ov_TW_Drawonable& surface)

@@ -167,7 +167,7 @@ void Ov_TW_Drawonable::Destroy()
         std::erase(parent->children, this);
     Ov_Remove_Deferred_Operations(this, nullptr);
     Ov_Forget_Queued_Input_Events(this);
-    clip_region.reset();
+    clip.Clear();
     delete this;
 }
 

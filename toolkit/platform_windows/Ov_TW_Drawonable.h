@@ -25,8 +25,7 @@
 #include <vector>
 
 #include "platform_windows/Ov_Drawonable.h"
-
-class Ov_TW_Region;
+#include "platform_windows/Ov_TW_Region.h"
 
 // [SECTION] The root, classes and display
 
@@ -187,7 +186,7 @@ public:
     HBITMAP Offscreen_Bitmap() const { return offscreen_bitmap; }
     DWORD Window_Style() const { return window_style; }
     // The clip region; null while nothing clips.
-    Ov_TW_Region* Clip_Region() const { return clip_region.get(); }
+    Ov_TW_Region* Clip_Region() const { return clip.Region(); }
 
 protected:
     ~Ov_TW_Drawonable() override;
@@ -223,7 +222,7 @@ private:
     Ov_TW_Drawonable* parent = nullptr;
     std::vector<Ov_TW_Drawonable*> children;  // borrowed; each removes itself when destroyed
     Ov_Drawonable_Event_Handler* event_handler = nullptr;
-    std::unique_ptr<Ov_TW_Region> clip_region;
+    Ov_TW_Clip clip;
     bool want_enter_leave = false;
     bool want_move_events = false;
     bool multi_window = false;

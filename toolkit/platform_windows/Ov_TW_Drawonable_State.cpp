@@ -82,23 +82,14 @@ void Ov_TW_Drawonable::Get_String_Extents(const Ov_Font& font, const char* text,
                                           int& ascent, int& descent, int& left_bearing, int& right_bearing)
 {
     Measuring_Context dc(*this);
-    Ov_Text_Extents extents = Ov_Font_String_Extents(dc.Get(), font, text, length);
-    text_width = extents.width;
-    ascent = extents.ascent;
-    descent = extents.descent;
-    left_bearing = extents.left_bearing;
-    right_bearing = extents.right_bearing;
+    Ov_Font_String_Extents(dc.Get(), font, text, length).Give(text_width, ascent, descent, left_bearing, right_bearing);
 }
 
 void Ov_TW_Drawonable::Get_Font_Properties(const Ov_Font& font, int& max_char_width, int& min_char_width,
                                            int& ascent, int& descent)
 {
     Measuring_Context dc(*this);
-    Ov_Font_Properties properties = Ov_Font_Get_Properties(dc.Get(), font);
-    max_char_width = properties.max_width;
-    min_char_width = properties.min_width;
-    ascent = properties.ascent;
-    descent = properties.descent;
+    Ov_Font_Get_Properties(dc.Get(), font).Give(max_char_width, min_char_width, ascent, descent);
 }
 
 void Ov_TW_Drawonable::Get_Polygon_Bounding_Box(const Ov_Point_List& points, const Ov_Style& line_style,
@@ -129,82 +120,53 @@ void Ov_TW_Drawonable::Get_Polygon_Bounding_Box(const Ov_Point_List& points, con
 
 void Ov_TW_Drawonable::Clear_Clip()
 {
-    clip_region.reset();
+    clip.Clear();
 }
 
 void Ov_TW_Drawonable::Set_Clip_Rect(int clip_left, int clip_top, int clip_width, int clip_height)
 {
-    // The region is kept and set anew: windows set their clip at every redraw.
-    if (!clip_region) {
-        clip_region = std::make_unique<Ov_TW_Region>(clip_left, clip_top, clip_width, clip_height);
-        return;
-    }
-    clip_region->Clear_Stack();
-    clip_region->Set(clip_left, clip_top, clip_width, clip_height);
+    clip.Set(clip_left, clip_top, clip_width, clip_height);
 }
 
 void Ov_TW_Drawonable::Set_Clip_Region(const Ov_Region& region)
 {
-    clip_region = std::make_unique<Ov_TW_Region>(region);
+    clip.Set(region);
 }
 
 void Ov_TW_Drawonable::Push_Clip_Rect(int clip_left, int clip_top, int clip_width, int clip_height)
 {
-    if (clip_region)
-        clip_region->Push(clip_left, clip_top, clip_width, clip_height);
-    else
-        clip_region = std::make_unique<Ov_TW_Region>(clip_left, clip_top, clip_width, clip_height);
+    clip.Push(clip_left, clip_top, clip_width, clip_height);
 }
 
 void Ov_TW_Drawonable::Push_Clip_Region(const Ov_Region& region)
 {
-    if (clip_region)
-        clip_region->Push(region);
-    else
-        clip_region = std::make_unique<Ov_TW_Region>(region);
+    clip.Push(region);
 }
 
 void Ov_TW_Drawonable::Pop_Clip()
 {
-    if (!clip_region)
-        return;
-    // The first push made the region: popping past it leaves no clip.
-    if (clip_region->Saved_Count() == 0)
-        clip_region.reset();
-    else
-        clip_region->Pop();
+    clip.Pop();
 }
 
 bool Ov_TW_Drawonable::In_Clip_Region(const Ov_Region& region, bool& totally_inside)
 {
-    if (!clip_region) {
-        totally_inside = true;
-        return true;
-    }
-    return clip_region->In(region, totally_inside);
+    return clip.In(region, totally_inside);
 }
 
 bool Ov_TW_Drawonable::In_Clip_Rect(int rect_left, int rect_top, int rect_width, int rect_height,
                                     bool& totally_inside)
 {
-    if (!clip_region) {
-        totally_inside = true;
-        return true;
-    }
-    return clip_region->In(rect_left, rect_top, rect_width, rect_height, totally_inside);
+    return clip.In(rect_left, rect_top, rect_width, rect_height, totally_inside);
 }
 
 bool Ov_TW_Drawonable::In_Clip_Point(int x, int y)
 {
-    return !clip_region || clip_region->In(x, y);
+    return clip.In(x, y);
 }
 
 bool Ov_TW_Drawonable::Get_Clip_Bounds(int& left, int& top, int& width, int& height)
 {
-    if (!clip_region)
-        return false;
-    clip_region->Get_Rect(left, top, width, height);
-    return true;
+    return clip.Get_Bounds(left, top, width, height);
 }
 
 // [SECTION] Clipboard

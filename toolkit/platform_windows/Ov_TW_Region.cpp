@@ -181,3 +181,78 @@ void Ov_TW_Region::Drop_GDI_Region()
     if (gdi_region)
         DeleteObject(std::exchange(gdi_region, nullptr));
 }
+
+// [SECTION] Ov_TW_Clip
+
+void Ov_TW_Clip::Set(int left, int top, int width, int height)
+{
+    if (!region) {
+        region = std::make_unique<Ov_TW_Region>(left, top, width, height);
+        return;
+    }
+    region->Clear_Stack();
+    region->Set(left, top, width, height);
+}
+
+void Ov_TW_Clip::Set(const Ov_Region& other)
+{
+    region = std::make_unique<Ov_TW_Region>(other);
+}
+
+void Ov_TW_Clip::Push(int left, int top, int width, int height)
+{
+    if (region)
+        region->Push(left, top, width, height);
+    else
+        region = std::make_unique<Ov_TW_Region>(left, top, width, height);
+}
+
+void Ov_TW_Clip::Push(const Ov_Region& other)
+{
+    if (region)
+        region->Push(other);
+    else
+        region = std::make_unique<Ov_TW_Region>(other);
+}
+
+void Ov_TW_Clip::Pop()
+{
+    if (!region)
+        return;
+    // The first push made the region: popping past it leaves no clip.
+    if (region->Saved_Count() == 0)
+        region.reset();
+    else
+        region->Pop();
+}
+
+bool Ov_TW_Clip::In(const Ov_Region& other, bool& totally_inside) const
+{
+    if (!region) {
+        totally_inside = true;
+        return true;
+    }
+    return region->In(other, totally_inside);
+}
+
+bool Ov_TW_Clip::In(int left, int top, int width, int height, bool& totally_inside) const
+{
+    if (!region) {
+        totally_inside = true;
+        return true;
+    }
+    return region->In(left, top, width, height, totally_inside);
+}
+
+bool Ov_TW_Clip::In(int x, int y) const
+{
+    return !region || region->In(x, y);
+}
+
+bool Ov_TW_Clip::Get_Bounds(int& left, int& top, int& width, int& height) const
+{
+    if (!region)
+        return false;
+    region->Get_Rect(left, top, width, height);
+    return true;
+}

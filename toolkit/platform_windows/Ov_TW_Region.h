@@ -5,6 +5,7 @@
 // asked for, and after every change is set to the new rectangle when next asked for, so
 // that it never shows an older rectangle.
 
+#include <memory>
 #include <vector>
 
 #include <windows.h>
@@ -63,4 +64,32 @@ private:
     bool gdi_region_current = false;
     RECT rect{};
     std::vector<RECT> saved;  // the most recent last
+};
+
+// Ov_TW_Clip: a surface's clip, as the platform surface and the tests' recording surface keep
+// it. No region while nothing clips (every in-clip test answers "inside, totally"); else a
+// region whose stack saves the pushed clips. A push without a clip makes the region, so
+// popping past it leaves no clip again.
+class Ov_TW_Clip {
+public:
+    // The region; null while nothing clips.
+    Ov_TW_Region* Region() const { return region.get(); }
+    void Clear() { region.reset(); }
+    // The rectangle alone, without saved clips; the region is kept and set anew, since windows
+    // set their clip at every redraw.
+    void Set(int left, int top, int width, int height);
+    // The other region's current rectangle alone.
+    void Set(const Ov_Region& other);
+    void Push(int left, int top, int width, int height);
+    void Push(const Ov_Region& other);
+    // Back to the clip saved by the last push; nothing happens without a clip.
+    void Pop();
+    bool In(const Ov_Region& other, bool& totally_inside) const;
+    bool In(int left, int top, int width, int height, bool& totally_inside) const;
+    bool In(int x, int y) const;
+    // The clip's rectangle; false, and the arguments untouched, while nothing clips.
+    bool Get_Bounds(int& left, int& top, int& width, int& height) const;
+
+private:
+    std::unique_ptr<Ov_TW_Region> region;
 };
