@@ -527,6 +527,9 @@ void Align_Difference(Ov_Value_List& records, Context& context, Ov_Object& self,
     if (Ov_Inter_Location::Holds_Type(computed_value))
         computed = Ov_Inter_Location(computed_value);
 
+    // A value that has no place (an object gone since, a list) leaves nothing to align to.
+    if (!change.new_location.Is_Valid())
+        return;
     auto run = [&] {
         change.held = holding_points(context, change.new_location, change.old_location, computed, current,
                                      change.stationary, change.actions);

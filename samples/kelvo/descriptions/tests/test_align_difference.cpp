@@ -132,6 +132,16 @@ TEST_F(Align_Difference_Test, AConnectToADeletedGuideWithoutCandidatesOffersNoGu
     }
 }
 
+TEST_F(Align_Difference_Test, AValueWithoutAPlaceHasNothingToAlign)
+{
+    Ov_Object align = Align({Connect_To(Value_Of(g1), {BOTTOM_RIGHT}, {TOP_LEFT})});
+    Ov_Object gone = Rectangle_In(group, 50, 50, 10, 10);
+    const Ov_Value gone_value = Value_Of(gone);
+    gone.Destroy();
+    for (const Ov_Value& value : {Ov_Value(7), gone_value})
+        EXPECT_EQ(Differences(align, value).Length(), 0);
+}
+
 TEST_F(Align_Difference_Test, ALineWithoutDirectionIsComparedBothWays)
 {
     context.Set_Current_Object(Ov_Object());
