@@ -171,8 +171,8 @@ Animation_Constraint::Animation_Constraint(Animation_Constraint* prototype_const
     if (prototype_constraint)
         Link_To_Prototype(prototype_constraint);
     if (animator.Is_Valid()) {
-        Ov_Anim_Store(animator, Ov_ANIM_CONSTRAINT, Ov_Value(static_cast<void*>(static_cast<Ov_Constraint*>(this))));
-        Ov_Anim_Store(animator, Ov_RUNNING, false);
+        Ov_Set_Creating(animator, Ov_ANIM_CONSTRAINT, Ov_Value(static_cast<void*>(static_cast<Ov_Constraint*>(this))));
+        Ov_Set_Creating(animator, Ov_RUNNING, false);
     }
 }
 
@@ -181,7 +181,7 @@ Animation_Constraint::~Animation_Constraint()
     leaving = true;
     Living_Constraints().erase(this);
     // Slots of the list that still hold it (none when it left them one by one) let go of it.
-    Ov_Object object = Ov_Anim_Object_In(Slot_Value_Of(animator, Ov_OPERATES_ON));
+    Ov_Object object = Ov_Object_In(Slot_Value_Of(animator, Ov_OPERATES_ON));
     const Ov_Value slots = Slot_Value_Of(animator, Ov_SLOT_TO_ANIMATE);
     if (object.Is_Valid() && slots.Get_Tag() == Ov_VALUE_LIST_TAG) {
         Ov_Value_List keys(slots);
@@ -244,7 +244,7 @@ Ov_Constraint* Animation_Constraint::Constraint_Added(Ov_Slot slot)
         primary_slot = record;
         object_record = record->owner;
         if (animator.Is_Valid())
-            Ov_Anim_Store(animator, Ov_OPERATES_ON, object);
+            Ov_Set_Creating(animator, Ov_OPERATES_ON, object);
         if (several_slots) {
             // Made for an instance or a copy: SLOT_TO_ANIMATE, inherited or copied with the
             // animator, already holds the list, and the other slots follow once the new
@@ -252,7 +252,7 @@ Ov_Constraint* Animation_Constraint::Constraint_Added(Ov_Slot slot)
             install_pending = true;
             Queue_Demon(animation_install_demon, slot);
         } else if (animator.Is_Valid()) {
-            Ov_Anim_Store(animator, Ov_SLOT_TO_ANIMATE, int(key));
+            Ov_Set_Creating(animator, Ov_SLOT_TO_ANIMATE, int(key));
         }
     } else {
         // One animator moves the slots of one object.
@@ -270,7 +270,7 @@ Ov_Constraint* Animation_Constraint::Constraint_Added(Ov_Slot slot)
         if (Position_Of(keys, key) < 0)
             keys.Add(int(key));
         if (animator.Is_Valid())
-            Ov_Anim_Store(animator, Ov_SLOT_TO_ANIMATE, Ov_Value(keys.To_Wrapper()));
+            Ov_Set_Creating(animator, Ov_SLOT_TO_ANIMATE, Ov_Value(keys.To_Wrapper()));
     }
     Record_Slot_Values(slot);
     recorded_old = recorded_new;

@@ -34,7 +34,7 @@ namespace {
 
 Ov_Object Interactor_Of(const Ov_Object& command)
 {
-    return Ov_Anim_Object_Slot(command, Ov_SAVED_OLD_OWNER);
+    return Ov_Quiet_Object(command, Ov_SAVED_OLD_OWNER);
 }
 
 bool Traced(const Ov_Object& command)
@@ -51,7 +51,7 @@ bool Slots_Traced()
 // that is no valid object.
 Ov_Object Operand_Of(const Ov_Object& command, const char* entry = "Animation command ")
 {
-    Ov_Object object = Ov_Anim_Object_Slot(command, Ov_OPERATES_ON);
+    Ov_Object object = Ov_Quiet_Object(command, Ov_OPERATES_ON);
     if (Traced(command))
         std::cout << entry << command << " operating on " << object << std::endl;
     return object.Is_Valid() ? object : Ov_Object();
@@ -88,10 +88,10 @@ int End_Action_Of(const Ov_Object& command, Ov_Value& value)
 
 void Increment_Slot(const Ov_Object& command, Ov_Object& object, Ov_Slot_Key key, const Ov_Value& increment)
 {
-    const Ov_Value& slot = object.Get(key, Ov_ANIM_QUIET);
+    const Ov_Value& slot = object.Get(key, Ov_QUIET_READ);
     Ov_Value stepped;
     const char* kind;
-    if (Ov_Anim_Is_Integer(increment)) {
+    if (Ov_Is_Whole_Number(increment)) {
         stepped = Ov_Anim_Truncated_Int(double(Ov_Anim_Int_Of(slot)) + increment.Payload_Int());
         kind = "(int)";
     } else if (increment.Get_Tag() == Ov_FLOAT_TAG || increment.Get_Tag() == Ov_DOUBLE_TAG) {
@@ -163,17 +163,17 @@ void Inc_Object_In_Owner_Do(Ov_Object command)
     Ov_Object object = Operand_Of(command);
     if (!object.Is_Valid())
         return;
-    Ov_Object owner = Ov_Anim_Object_Slot(object, Ov_OWNER);
+    Ov_Object owner = Ov_Quiet_Object(object, Ov_OWNER);
     if (!owner.Is_Valid())
         return;
-    const int dx = Ov_Anim_Int_Of(command.Get(Ov_X_OFFSET, Ov_ANIM_QUIET));
-    const int dy = Ov_Anim_Int_Of(command.Get(Ov_Y_OFFSET, Ov_ANIM_QUIET));
-    const std::int64_t left = Ov_Anim_Int_Of(object.Get(Ov_LEFT, Ov_ANIM_QUIET));
-    const std::int64_t top = Ov_Anim_Int_Of(object.Get(Ov_TOP, Ov_ANIM_QUIET));
-    const std::int64_t width = Ov_Anim_Int_Of(object.Get(Ov_WIDTH, Ov_ANIM_QUIET));
-    const std::int64_t height = Ov_Anim_Int_Of(object.Get(Ov_HEIGHT, Ov_ANIM_QUIET));
-    const std::int64_t room_x = Ov_Anim_Int_Of(owner.Get(Ov_WIDTH, Ov_ANIM_QUIET));
-    const std::int64_t room_y = Ov_Anim_Int_Of(owner.Get(Ov_HEIGHT, Ov_ANIM_QUIET));
+    const int dx = Ov_Anim_Int_Of(command.Get(Ov_X_OFFSET, Ov_QUIET_READ));
+    const int dy = Ov_Anim_Int_Of(command.Get(Ov_Y_OFFSET, Ov_QUIET_READ));
+    const std::int64_t left = Ov_Anim_Int_Of(object.Get(Ov_LEFT, Ov_QUIET_READ));
+    const std::int64_t top = Ov_Anim_Int_Of(object.Get(Ov_TOP, Ov_QUIET_READ));
+    const std::int64_t width = Ov_Anim_Int_Of(object.Get(Ov_WIDTH, Ov_QUIET_READ));
+    const std::int64_t height = Ov_Anim_Int_Of(object.Get(Ov_HEIGHT, Ov_QUIET_READ));
+    const std::int64_t room_x = Ov_Anim_Int_Of(owner.Get(Ov_WIDTH, Ov_QUIET_READ));
+    const std::int64_t room_y = Ov_Anim_Int_Of(owner.Get(Ov_HEIGHT, Ov_QUIET_READ));
     Ov_Value value;
     const int end_action = End_Action_Of(command, value);
     std::int64_t x = left + dx, y = top + dy;
@@ -205,7 +205,7 @@ void Interpolate_Slot(const Ov_Object& command, Ov_Object& object, Ov_Slot_Key k
 {
     const float value = Ov_Map_Float_Range(float(elapsed.Get_Milliseconds()), 0, float(total.Get_Milliseconds()),
                                            float(Ov_Anim_Number_Of(from)), float(Ov_Anim_Number_Of(to)));
-    const Ov_Value stored = Ov_Anim_Number_Value(value, Ov_Anim_Is_Integer(from) && Ov_Anim_Is_Integer(to));
+    const Ov_Value stored = Ov_Anim_Number_Value(value, Ov_Is_Whole_Number(from) && Ov_Is_Whole_Number(to));
     if (Slots_Traced())
         std::cout << "++ Animation command " << command << " interpolating time " << elapsed << " out of " << total
                   << " to get " << stored << " for slot " << key << " of " << object << std::endl;
@@ -216,7 +216,7 @@ void Interpolate_Slot(const Ov_Object& command, Ov_Object& object, Ov_Slot_Key k
 void Restart_Time(const Ov_Object& command)
 {
     Ov_Object interactor = Interactor_Of(command);
-    if (interactor.Is_Valid() && interactor.Get(Ov_CONTINUOUS, Ov_ANIM_QUIET).Is_Valid())
+    if (interactor.Is_Valid() && interactor.Get(Ov_CONTINUOUS, Ov_QUIET_READ).Is_Valid())
         Ov_Reset_Timer_Start(interactor, Ov_ANIMATION_METHOD);
 }
 
@@ -228,10 +228,10 @@ void Slot_Animator_Do(Ov_Object command)
     const Ov_Value slots = command.Get_Without_Error(Ov_SLOT_TO_ANIMATE);
     Ov_Value from = command.Get_Without_Error(Ov_VALUE_1);
     Ov_Value to = command.Get_Without_Error(Ov_VALUE_2);
-    if (!command.Get(Ov_ANIMATE_FORWARD, Ov_ANIM_QUIET).Is_Valid())
+    if (!command.Get(Ov_ANIMATE_FORWARD, Ov_QUIET_READ).Is_Valid())
         std::swap(from, to);
-    const Ov_Time elapsed(Ov_Anim_Milliseconds_Of(command.Get(Ov_ELAPSED_TIME, Ov_ANIM_QUIET)));
-    const Ov_Time total(Ov_Anim_Milliseconds_Of(command.Get(Ov_TIME_FOR_ANIMATION, Ov_ANIM_QUIET)));
+    const Ov_Time elapsed(Ov_Anim_Milliseconds_Of(command.Get(Ov_ELAPSED_TIME, Ov_QUIET_READ)));
+    const Ov_Time total(Ov_Anim_Milliseconds_Of(command.Get(Ov_TIME_FOR_ANIMATION, Ov_QUIET_READ)));
     if (slots.Get_Tag() == Ov_VALUE_LIST_TAG) {
         for (const auto& [value, name] : {std::pair{&from, "Ov_VALUE_1"}, std::pair{&to, "Ov_VALUE_2"}}) {
             if (value->Get_Tag() != Ov_VALUE_LIST_TAG) {
@@ -258,7 +258,7 @@ void Slot_Animator_Do(Ov_Object command)
         Restart_Time(command);
     } else if (end_action == Ov_ANIMATION_BOUNCE.Index()) {
         Restart_Time(command);
-        command.Set(Ov_ANIMATE_FORWARD, !command.Get(Ov_ANIMATE_FORWARD, Ov_ANIM_QUIET).Is_Valid());
+        command.Set(Ov_ANIMATE_FORWARD, !command.Get(Ov_ANIMATE_FORWARD, Ov_QUIET_READ).Is_Valid());
     } else {
         Report_Bad_End_Action(value, command);
     }
@@ -270,12 +270,12 @@ void Slot_Animator_Do(Ov_Object command)
 // the interactor that ran it last.
 std::uint32_t Tick_Of(const Ov_Object& command)
 {
-    Ov_Object owner = Ov_Anim_Object_Slot(command, Ov_OWNER);
-    const Ov_Value& delay = owner.Is_Valid() ? owner.Get(Ov_REPEAT_DELAY, Ov_ANIM_QUIET) : Ov_Zero_Constant;
+    Ov_Object owner = Ov_Quiet_Object(command, Ov_OWNER);
+    const Ov_Value& delay = owner.Is_Valid() ? owner.Get(Ov_REPEAT_DELAY, Ov_QUIET_READ) : Ov_Zero_Constant;
     if (delay.Get_Tag() != Ov_ZERO_TAG)
         return Ov_Anim_Milliseconds_Of(delay);
     Ov_Object interactor = Interactor_Of(command);
-    return interactor.Is_Valid() ? Ov_Anim_Milliseconds_Of(interactor.Get(Ov_REPEAT_DELAY, Ov_ANIM_QUIET)) : 0;
+    return interactor.Is_Valid() ? Ov_Anim_Milliseconds_Of(interactor.Get(Ov_REPEAT_DELAY, Ov_QUIET_READ)) : 0;
 }
 
 void Constant_Velocity_Do(Ov_Object command)
@@ -288,10 +288,10 @@ void Constant_Velocity_Do(Ov_Object command)
     const Ov_Value to = command.Get_Without_Error(Ov_VALUE_2);
     const double a = Ov_Anim_Number_Of(from), b = Ov_Anim_Number_Of(to);
     const double velocity = Ov_Anim_Number_Of(command.Get_Without_Error(Ov_VELOCITY));
-    const Ov_Value& kept = command.Get(Ov_VALUE, Ov_ANIM_QUIET);
+    const Ov_Value& kept = command.Get(Ov_VALUE, Ov_QUIET_READ);
     const double current =
-        kept.Get_Tag() == Ov_FLOAT_TAG ? double(float(kept)) : Ov_Anim_Number_Of(object.Get(key, Ov_ANIM_QUIET));
-    const bool forward = command.Get(Ov_ANIMATE_FORWARD, Ov_ANIM_QUIET).Is_Valid();
+        kept.Get_Tag() == Ov_FLOAT_TAG ? double(float(kept)) : Ov_Anim_Number_Of(object.Get(key, Ov_QUIET_READ));
+    const bool forward = command.Get(Ov_ANIMATE_FORWARD, Ov_QUIET_READ).Is_Valid();
     double step = std::fabs(velocity * Tick_Of(command) / 1000.0);
     if (!(b > a))
         step = -step;
@@ -321,11 +321,11 @@ void Constant_Velocity_Do(Ov_Object command)
             command.Set(Ov_ANIMATE_FORWARD, !forward);
         else
             Report_Bad_End_Action(value, command);
-        Ov_Object_Method end_method = command.Get(Ov_ANIMATE_END_METHOD, Ov_ANIM_QUIET);
+        Ov_Object_Method end_method = command.Get(Ov_ANIMATE_END_METHOD, Ov_QUIET_READ);
         if (end_method.Is_Valid())
             end_method(command);
     }
-    object.Set(key, Ov_Anim_Number_Value(moved, Ov_Anim_Is_Integer(from) && Ov_Anim_Is_Integer(to)));
+    object.Set(key, Ov_Anim_Number_Value(moved, Ov_Is_Whole_Number(from) && Ov_Is_Whole_Number(to)));
     command.Set(Ov_VALUE, float(moved));
 }
 
@@ -348,8 +348,8 @@ void Slot_List_Setter_Do(Ov_Object command)
     // Nothing to step through: nothing to show.
     if (count == 0 || values.Length() == 0)
         return;
-    int index = Ov_Anim_Int_Of(command.Get(Ov_CURRENT_STATE, Ov_ANIM_QUIET)) +
-                Ov_Anim_Int_Of(command.Get(Ov_CURRENT_DIRECTION, Ov_ANIM_QUIET));
+    int index = Ov_Anim_Int_Of(command.Get(Ov_CURRENT_STATE, Ov_QUIET_READ)) +
+                Ov_Anim_Int_Of(command.Get(Ov_CURRENT_DIRECTION, Ov_QUIET_READ));
     Ov_Value action_value;
     const int end_action = End_Action_Of(command, action_value);
     if (end_action == Ov_ANIMATION_STOP.Index()) {
@@ -398,7 +398,7 @@ void Slot_Blink_Do(Ov_Object command)
     const Ov_Slot_Key key = Key_In(command.Get_Without_Error(Ov_SLOT_TO_ANIMATE));
     const Ov_Value first = command.Get_Without_Error(Ov_VALUE_1);
     const Ov_Value second = command.Get_Without_Error(Ov_VALUE_2);
-    const Ov_Value& shown = object.Get(key, Ov_ANIM_QUIET);
+    const Ov_Value& shown = object.Get(key, Ov_QUIET_READ);
     const Ov_Value value = shown == first ? second : first;
     if (Slots_Traced())
         std::cout << "++ Animation blink command " << command << " setting slot " << key << " of " << object

@@ -17,14 +17,14 @@ void Start_Again(const Ov_Object& animator, bool backwards, Ov_Slot_Key from, Ov
 {
     if (!animator.Is_Valid())
         return;
-    const Ov_Value queued = animator.Get(Ov_VALUES, Ov_ANIM_QUIET);
+    const Ov_Value queued = animator.Get(Ov_VALUES, Ov_QUIET_READ);
     if (queued.Get_Tag() == Ov_VALUE_LIST_TAG && Ov_Value_List(queued).Length() >= 2) {
         Ov_Value_List values(queued);
         if (backwards) {
             values = Ov_Reverse_Value_List(values);
-            Ov_Anim_Store(animator, Ov_VALUES, Ov_Value(values.To_Wrapper()));
+            Ov_Set_Creating(animator, Ov_VALUES, Ov_Value(values.To_Wrapper()));
         }
-        Ov_Anim_Store(animator, Ov_CURRENT_PHASE, 0);
+        Ov_Set_Creating(animator, Ov_CURRENT_PHASE, 0);
         Ov_Begin_Animation(animator, values.Get_Nth(0), values.Get_Nth(1));
         return;
     }
@@ -34,19 +34,19 @@ void Start_Again(const Ov_Object& animator, bool backwards, Ov_Slot_Key from, Ov
 
 void Wrap_Do(Ov_Object command)
 {
-    Start_Again(Ov_Anim_Object_Slot(command, Ov_SAVED_OLD_OWNER), false, Ov_VALUE_1, Ov_VALUE_2);
+    Start_Again(Ov_Quiet_Object(command, Ov_SAVED_OLD_OWNER), false, Ov_VALUE_1, Ov_VALUE_2);
 }
 
 void Bounce_Do(Ov_Object command)
 {
-    Start_Again(Ov_Anim_Object_Slot(command, Ov_SAVED_OLD_OWNER), true, Ov_VALUE_2, Ov_VALUE_1);
+    Start_Again(Ov_Quiet_Object(command, Ov_SAVED_OLD_OWNER), true, Ov_VALUE_2, Ov_VALUE_1);
 }
 
 void Discard_Intermediate_Values(Ov_Object command)
 {
-    Ov_Object animator = command.Get_Owner(Ov_ANIM_QUIET);
+    Ov_Object animator = command.Get_Owner(Ov_QUIET_READ);
     if (animator.Is_Valid())
-        Ov_Anim_Store(animator, Ov_VALUES, Ov_Value(Ov_Value_List::New_Empty_List().To_Wrapper()));
+        Ov_Set_Creating(animator, Ov_VALUES, Ov_Value(Ov_Value_List::New_Empty_List().To_Wrapper()));
 }
 
 Ov_Object_Method::Wrapper wrap_do_wrapper(Wrap_Do, "wrap_do");

@@ -27,14 +27,14 @@ namespace {
 void Run_Slot(const Ov_Object& interactor, Ov_Slot_Key key, const Ov_Object& window, const Ov_Input_Event* event,
               const Ov_Object& object)
 {
-    Ov_Object command = Ov_Anim_Object_Slot(interactor, Ov_COMMAND);
+    Ov_Object command = Ov_Quiet_Object(interactor, Ov_COMMAND);
     Ov_Call_Inter_And_Command_Method(interactor, command, key, event ? event->x : 0, event ? event->y : 0, window,
                                      event ? event->input_char : Ov_Input_Char(), object, Ov_No_Location);
 }
 
 Ov_Object Start_Object(const Ov_Object& interactor)
 {
-    return Ov_Anim_Object_Slot(interactor, Ov_START_OBJECT);
+    return Ov_Quiet_Object(interactor, Ov_START_OBJECT);
 }
 
 void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
@@ -71,7 +71,7 @@ void Abort(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* ev
 void Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
     Ov_Inter_Trace_Line(interactor, "Animation stopping ", object);
-    Ov_Object command = Ov_Anim_Object_Slot(interactor, Ov_COMMAND);
+    Ov_Object command = Ov_Quiet_Object(interactor, Ov_COMMAND);
     Ov_Inter_Do_Commands(interactor, command, event ? event->x : 0, event ? event->y : 0, window,
                          event ? event->input_char : Ov_Input_Char(), Start_Object(interactor), Ov_No_Location,
                          nullptr);
@@ -88,7 +88,7 @@ Ov_Inter_Internal_Method::Wrapper stop_wrapper(Stop, "Ov_Animation_Stop_Method")
 
 void Start_Do(Ov_Object interactor)
 {
-    const bool once = !interactor.Get(Ov_CONTINUOUS, Ov_ANIM_QUIET).Is_Valid();
+    const bool once = !interactor.Get(Ov_CONTINUOUS, Ov_QUIET_READ).Is_Valid();
     const Ov_Time delay = Ov_Anim_Timer_Interval(interactor.Get(Ov_REPEAT_DELAY));
     Ov_Register_Timer(delay, interactor, Ov_ANIMATION_METHOD, once);
 }
@@ -97,11 +97,11 @@ void Start_Do(Ov_Object interactor)
 void Stop_Ticks_And_Run(const Ov_Object& interactor, Ov_Slot_Key key)
 {
     Ov_Stop_Timer(interactor, Ov_ANIMATION_METHOD);
-    Ov_Object command = Ov_Anim_Object_Slot(interactor, Ov_COMMAND);
+    Ov_Object command = Ov_Quiet_Object(interactor, Ov_COMMAND);
     if (!command.Is_Valid())
         return;
     const Ov_Time no_time(0u);
-    Ov_Run_Command_Chain(command.Get(Ov_IMPLEMENTATION_PARENT, Ov_ANIM_QUIET), key, interactor, false, &no_time);
+    Ov_Run_Command_Chain(command.Get(Ov_IMPLEMENTATION_PARENT, Ov_QUIET_READ), key, interactor, false, &no_time);
 }
 
 void Abort_Do(Ov_Object interactor)
@@ -116,7 +116,7 @@ void Stop_Do(Ov_Object interactor)
 
 void Timer_Method(Ov_Object interactor, Ov_Time& elapsed)
 {
-    Ov_Run_Command_Chain(interactor.Get(Ov_COMMAND, Ov_ANIM_QUIET), Ov_INTERIM_DO_METHOD, interactor, false, &elapsed);
+    Ov_Run_Command_Chain(interactor.Get(Ov_COMMAND, Ov_QUIET_READ), Ov_INTERIM_DO_METHOD, interactor, false, &elapsed);
 }
 
 Ov_Object_Method::Wrapper start_do_wrapper(Start_Do, "Ov_Animation_Start_Do");
@@ -126,10 +126,10 @@ Ov_Timer_Method::Wrapper timer_wrapper(Timer_Method, "animation_timer_method");
 
 Ov_Value Get_Inter_Object(Ov_Object& command)
 {
-    Ov_Object interactor = Ov_Anim_Object_Slot(command, Ov_SAVED_OLD_OWNER, Ov_ANIM_LENIENT);
+    Ov_Object interactor = Ov_Lenient_Object(command, Ov_SAVED_OLD_OWNER);
     if (!interactor.Is_Valid())
         return Ov_Zero_Constant;
-    const Ov_Value& object = interactor.Get(Ov_START_OBJECT, Ov_ANIM_LENIENT);
+    const Ov_Value& object = interactor.Get(Ov_START_OBJECT, Ov_LENIENT_READ);
     return object.Get_Tag() == Ov_OBJECT_TAG ? object : Ov_Zero_Constant;
 }
 
@@ -169,7 +169,7 @@ void Ov_Make_Animation_Interactor()
 
 void Ov_Stop_Animation_Interactor_Of(const Ov_Object& command)
 {
-    Ov_Object interactor = Ov_Anim_Object_Slot(command, Ov_SAVED_OLD_OWNER);
+    Ov_Object interactor = Ov_Quiet_Object(command, Ov_SAVED_OLD_OWNER);
     if (interactor.Is_Valid())
         Ov_Inter_Explicit_Stop(interactor, Ov_Object(), Ov_Inter_Default_Stop_Char, Ov_Object(), 0, 0, true);
 }

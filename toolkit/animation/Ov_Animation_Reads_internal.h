@@ -1,15 +1,16 @@
 #pragma once
 
-// Internal to animation: reads of slots that never stop the program, and the conversions
-// of numbers and times that animators share. A missing slot or an error reads as ZERO (not
-// valid, 0, the null object) with the quiet flags. Float-to-integer and float-to-millisecond
-// conversions truncate toward zero and never leave the target's range: a NaN gives the
-// fallback the caller names, an infinity or a number beyond the range the nearest limit.
+// Internal to animation: the conversions of numbers and times that animators share; their
+// slots are read with the reads of objects/Ov_Lenient_Reads.h. Float-to-integer and
+// float-to-millisecond conversions truncate toward zero and never leave the target's range:
+// a NaN gives the fallback the caller names, an infinity or a number beyond the range the
+// nearest limit.
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Slot_Access_Context.h"
@@ -18,41 +19,8 @@
 #include "objects/Ov_Type_Tags.h"
 #include "objects/Ov_Value.h"
 
-// A failed read gives ZERO and records no dependency inside a formula.
-inline constexpr int Ov_ANIM_QUIET = Ov_GET_ERROR_VALUE | Ov_GET_ZERO | Ov_GET_NO_DEPENDENCY;
-// A failed read gives ZERO; inside a formula the read is a dependency.
-inline constexpr int Ov_ANIM_LENIENT = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
-
 // The longest time the timer service takes: 2^31 - 1 milliseconds (about 24 days).
 inline constexpr std::uint32_t Ov_ANIM_MAX_MILLISECONDS = 0x7fffffffu;
-
-// The object a value holds; the null object for anything else.
-inline Ov_Object Ov_Anim_Object_In(const Ov_Value& value)
-{
-    if (value.Get_Tag() != Ov_OBJECT_TAG)
-        return Ov_Object();
-    return Ov_Object::Of(static_cast<Ov_Object_Data*>(value.Payload_Wrapper()));
-}
-
-// The object the slot holds, read quietly (or with the flags given).
-inline Ov_Object Ov_Anim_Object_Slot(const Ov_Object& object, Ov_Slot_Key key, int flags = Ov_ANIM_QUIET)
-{
-    return Ov_Anim_Object_In(object.Get(key, flags));
-}
-
-// Whether the value is an int or a long: the numbers whose interpolations stay integers.
-inline bool Ov_Anim_Is_Integer(const Ov_Value& value)
-{
-    return value.Get_Tag() == Ov_INT_TAG || value.Get_Tag() == Ov_LONG_TAG;
-}
-
-// Whether the value is a number of any kind (ZERO counts as 0).
-inline bool Ov_Anim_Is_Number(const Ov_Value& value)
-{
-    Ov_ID_Tag tag = value.Get_Tag();
-    return tag == Ov_INT_TAG || tag == Ov_LONG_TAG || tag == Ov_FLOAT_TAG || tag == Ov_DOUBLE_TAG ||
-           tag == Ov_ZERO_TAG;
-}
 
 // The number truncated toward zero into an int; NaN gives the fallback.
 inline std::int32_t Ov_Anim_Truncated_Int(double number, std::int32_t fallback = 0)
@@ -132,17 +100,7 @@ inline Ov_Value Ov_Anim_Time_Value(std::uint32_t milliseconds)
 // Calls the object method the object's slot holds, if it holds one.
 inline void Ov_Anim_Call_Object_Method(const Ov_Object& object, Ov_Slot_Key key)
 {
-    Ov_Object_Method method = object.Get(key, Ov_ANIM_QUIET);
+    Ov_Object_Method method = object.Get(key, Ov_QUIET_READ);
     if (method.Is_Valid())
         method(object);
-}
-
-// Sets the slot, creating it when missing.
-inline void Ov_Anim_Store(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value)
-{
-    Ov_Object(object).Set(key, value, Ov_SET_MAY_CREATE);
-}
-inline void Ov_Anim_Store(const Ov_Object& object, Ov_Slot_Key key, const Ov_Object& value)
-{
-    Ov_Object(object).Set(key, value, Ov_SET_MAY_CREATE);
 }

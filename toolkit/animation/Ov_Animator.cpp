@@ -23,7 +23,7 @@ namespace {
 // speed, the duration and the path.
 void Start_Timing_Web(const Ov_Object& animator)
 {
-    animator.Get(Ov_CURRENT_VELOCITY, Ov_ANIM_QUIET);
+    animator.Get(Ov_CURRENT_VELOCITY, Ov_QUIET_READ);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void Ov_Redirect_Animation(const Ov_Object& animator, const Ov_Value& new_end)
 {
     if (!Running(animator))
         return;
-    Ov_Anim_Update_Method method = animator.Get(Ov_INTERRUPT_METHOD, Ov_ANIM_QUIET);
+    Ov_Anim_Update_Method method = animator.Get(Ov_INTERRUPT_METHOD, Ov_QUIET_READ);
     if (method.Is_Valid())
         method(animator, new_end);
 }
@@ -79,10 +79,10 @@ void Ov_Finish_Animation(const Ov_Object& animator)
 
 void Ov_Apply_Animator_Value(const Ov_Object& animator)
 {
-    const Ov_Value slots = animator.Get(Ov_SLOT_TO_ANIMATE, Ov_ANIM_QUIET);
+    const Ov_Value slots = animator.Get(Ov_SLOT_TO_ANIMATE, Ov_QUIET_READ);
     const Ov_Value value = animator.Get(Ov_VALUE, Ov_GET_ERROR_VALUE);
     Ov_Constraint* constraint = Animation_Constraint::Of_Animator(animator);
-    Ov_Object object = Ov_Anim_Object_Slot(animator, Ov_OPERATES_ON);
+    Ov_Object object = Ov_Quiet_Object(animator, Ov_OPERATES_ON);
     if (!value.Has_Value() || !object.Is_Valid())
         return;
     if (slots.Get_Tag() != Ov_VALUE_LIST_TAG) {
@@ -104,19 +104,19 @@ void Ov_Run_Animator_Command_Chain(const Ov_Value& command, Ov_Slot_Key method_k
 void Ov_Run_Command_Chain(const Ov_Value& command, Ov_Slot_Key method_key, const Ov_Object& owner, bool skip_first,
                           const Ov_Time* elapsed)
 {
-    Ov_Object current = Ov_Anim_Object_In(command);
+    Ov_Object current = Ov_Object_In(command);
     if (skip_first && current.Is_Valid())
-        current = Ov_Anim_Object_Slot(current, Ov_IMPLEMENTATION_PARENT);
+        current = Ov_Quiet_Object(current, Ov_IMPLEMENTATION_PARENT);
     // Each step reads the next link after the method ran: a method may change the chain above it.
     for (; current.Is_Valid() && current.Is_Instance_Of(Ov_Command);
-         current = Ov_Anim_Object_Slot(current, Ov_IMPLEMENTATION_PARENT)) {
+         current = Ov_Quiet_Object(current, Ov_IMPLEMENTATION_PARENT)) {
         const Ov_Value method_value = current.Get(method_key, Ov_GET_ERROR_VALUE);
         if (!Ov_Object_Method::Holds_Type(method_value))
             continue;
-        Ov_Anim_Store(current, Ov_COMMAND_IS_ABORTING, false);
-        Ov_Anim_Store(current, Ov_SAVED_OLD_OWNER, owner);
+        Ov_Set_Creating(current, Ov_COMMAND_IS_ABORTING, false);
+        Ov_Set_Creating(current, Ov_SAVED_OLD_OWNER, owner);
         if (elapsed)
-            Ov_Anim_Store(current, Ov_ELAPSED_TIME, Ov_Value(elapsed->To_Wrapper()));
+            Ov_Set_Creating(current, Ov_ELAPSED_TIME, Ov_Value(elapsed->To_Wrapper()));
         if (Ov_Inter_Trace_Object_On(owner)) {
             std::cout << "%%Animator " << owner << " executing " << unsigned(method_key) << " of " << current << "="
                       << method_value;
@@ -126,7 +126,7 @@ void Ov_Run_Command_Chain(const Ov_Value& command, Ov_Slot_Key method_key, const
         }
         Ov_Object_Method method = method_value;
         method(current);
-        if (current.Get(Ov_COMMAND_IS_ABORTING, Ov_ANIM_QUIET).Is_Valid())
+        if (current.Get(Ov_COMMAND_IS_ABORTING, Ov_QUIET_READ).Is_Valid())
             break;
     }
 }

@@ -23,7 +23,7 @@ void Start_Do(Ov_Object animator)
     if (Traced(animator))
         std::cout << "Animator Start of " << animator << " delay = " << delay << std::endl;
     Ov_Register_Timer(delay, animator, Ov_ANIMATION_METHOD, false);
-    Ov_Timer_Method animation = animator.Get(Ov_ANIMATION_METHOD, Ov_ANIM_QUIET);
+    Ov_Timer_Method animation = animator.Get(Ov_ANIMATION_METHOD, Ov_QUIET_READ);
     if (animation.Is_Valid()) {
         Ov_Time first_frame(0u);
         animation(animator, first_frame);
@@ -33,7 +33,7 @@ void Start_Do(Ov_Object animator)
 
 void Interrupt(Ov_Object animator, Ov_Value new_value)
 {
-    if (animator.Get(Ov_INTERRUPTIBLE, Ov_ANIM_QUIET).Is_Valid()) {
+    if (animator.Get(Ov_INTERRUPTIBLE, Ov_QUIET_READ).Is_Valid()) {
         const Ov_Value current = animator.Get(Ov_VALUE, Ov_GET_ERROR_VALUE);
         if (Traced(animator))
             std::cout << "Animator Interrupt of " << animator << "; restarting from value " << current
@@ -46,17 +46,17 @@ void Interrupt(Ov_Object animator, Ov_Value new_value)
     if (Traced(animator))
         std::cout << "Animator Interrupt of " << animator << "(running uninterrupted); got new value " << new_value
                   << std::endl;
-    Ov_Value_List values(animator.Get(Ov_VALUES, Ov_ANIM_QUIET));
-    int phase = Ov_Anim_Int_Of(animator.Get(Ov_CURRENT_PHASE, Ov_ANIM_QUIET));
+    Ov_Value_List values(animator.Get(Ov_VALUES, Ov_QUIET_READ));
+    int phase = Ov_Anim_Int_Of(animator.Get(Ov_CURRENT_PHASE, Ov_QUIET_READ));
     if (phase < 0 || phase >= values.Length() - 1) {
         // No queue in use: the running segment becomes the start of a new one.
         values = Ov_Value_List::New_Empty_List();
         values.Add(animator.Get(Ov_VALUE_1, Ov_GET_ERROR_VALUE));
         values.Add(animator.Get(Ov_VALUE_2, Ov_GET_ERROR_VALUE));
-        Ov_Anim_Store(animator, Ov_CURRENT_PHASE, 0);
+        Ov_Set_Creating(animator, Ov_CURRENT_PHASE, 0);
     }
     values.Add(new_value);
-    Ov_Anim_Store(animator, Ov_VALUES, Ov_Value(values.To_Wrapper()));
+    Ov_Set_Creating(animator, Ov_VALUES, Ov_Value(values.To_Wrapper()));
     Ov_Apply_Animator_Value(animator);
 }
 
@@ -64,12 +64,12 @@ void Interim_Do(Ov_Object animator)
 {
     if (Traced(animator))
         std::cout << "Animator Interim Do of " << animator << std::endl;
-    Ov_Value_List values(animator.Get(Ov_VALUES, Ov_ANIM_QUIET));
-    int phase = Ov_Anim_Int_Of(animator.Get(Ov_CURRENT_PHASE, Ov_ANIM_QUIET));
+    Ov_Value_List values(animator.Get(Ov_VALUES, Ov_QUIET_READ));
+    int phase = Ov_Anim_Int_Of(animator.Get(Ov_CURRENT_PHASE, Ov_QUIET_READ));
     const int last_start = values.Length() - 1;
     if (phase < last_start) {
         ++phase;
-        Ov_Anim_Store(animator, Ov_CURRENT_PHASE, phase);
+        Ov_Set_Creating(animator, Ov_CURRENT_PHASE, phase);
     }
     if (phase < last_start) {
         // The next queued value follows: a fresh timer, so the new segment's time starts at 0.
@@ -94,8 +94,8 @@ void Animation(Ov_Object animator, Ov_Time& elapsed)
     animator.Set(Ov_VALUE, path(animator, start, end, fraction));
     if (Traced(animator))
         std::cout << "Animator Animation of " << animator << ", time=" << elapsed
-                  << ", duration=" << animator.Get(Ov_CURRENT_DURATION, Ov_ANIM_QUIET)
-                  << ", val=" << animator.Get(Ov_VALUE, Ov_ANIM_QUIET) << std::endl;
+                  << ", duration=" << animator.Get(Ov_CURRENT_DURATION, Ov_QUIET_READ)
+                  << ", val=" << animator.Get(Ov_VALUE, Ov_QUIET_READ) << std::endl;
     if (fraction >= 1.0f && !elapsed.Is_Zero()) {
         // The path function may have settled the end (a list path moves it onto its list):
         // the slot's end is the one reached.

@@ -51,16 +51,16 @@ void Exaggerated_Start_Do(Ov_Object animator)
 void Exaggerated_Sub_Do(Ov_Object sub)
 {
     Ov_Animator_Do(sub);
-    Ov_Exaggerator_Next_Stage(sub.Get_Owner(Ov_ANIM_QUIET));
+    Ov_Exaggerator_Next_Stage(sub.Get_Owner(Ov_QUIET_READ));
 }
 
 void Exaggerated_Interim_Do(Ov_Object animator)
 {
     if (Ov_Inter_Trace_Object_On(animator))
         std::cout << "Exaggerated Interim Do of " << animator << std::endl;
-    const int phase = Ov_Anim_Int_Of(animator.Get(Ov_CURRENT_PHASE, Ov_ANIM_QUIET)) + 1;
-    Ov_Anim_Store(animator, Ov_CURRENT_PHASE, phase);
-    Ov_Value_List values(animator.Get(Ov_VALUES, Ov_ANIM_QUIET));
+    const int phase = Ov_Anim_Int_Of(animator.Get(Ov_CURRENT_PHASE, Ov_QUIET_READ)) + 1;
+    Ov_Set_Creating(animator, Ov_CURRENT_PHASE, phase);
+    Ov_Value_List values(animator.Get(Ov_VALUES, Ov_QUIET_READ));
     if (phase < values.Length() - 1) {
         // The state is the motion's here: the next queued value is reached without a windup.
         animator.Set(Ov_VALUE_1, values.Get_Nth(phase));
@@ -76,8 +76,8 @@ void Exaggerated_Abort_Do(Ov_Object animator)
 {
     if (Ov_Inter_Trace_Object_On(animator))
         std::cout << "Exaggerated Abort of " << animator << std::endl;
-    const int state = Ov_Anim_Int_Of(animator.Get(Ov_EXAGGERATOR_STATE, Ov_ANIM_QUIET));
-    Ov_Cancel_Animation(Ov_Anim_Object_Slot(animator, Ov_SUB_ANIMATOR));
+    const int state = Ov_Anim_Int_Of(animator.Get(Ov_EXAGGERATOR_STATE, Ov_QUIET_READ));
+    Ov_Cancel_Animation(Ov_Quiet_Object(animator, Ov_SUB_ANIMATOR));
     if (state == Motion_Stage)  // the windup was running
         animator.Set(Ov_VALUE, Ov_Value(animator.Get(Ov_VALUE_1, Ov_GET_ERROR_VALUE)));
     else if (state >= 1)  // a wiggle was running
@@ -110,12 +110,12 @@ const Ov_Object_Method Ov_Exaggerated_Sub_Do(&sub_do_wrapper, Exaggerated_Sub_Do
 Ov_Value Ov_Exaggerate_Value(const Ov_Object& animator, const Ov_Value& x, const Ov_Value& amount, bool toward,
                              const Ov_Value& r, float m)
 {
-    if (Ov_Anim_Is_Integer(x) || x.Get_Tag() == Ov_FLOAT_TAG || x.Get_Tag() == Ov_DOUBLE_TAG) {
+    if (Ov_Is_Whole_Number(x) || x.Get_Tag() == Ov_FLOAT_TAG || x.Get_Tag() == Ov_DOUBLE_TAG) {
         const double value = Ov_Anim_Number_Of(x);
         const double moved = double(float(Ov_Anim_Number_Of(amount)) * m);
         const double reference = Ov_Anim_Number_Of(r);
         const bool up = toward ? value < reference : value >= reference;
-        return Ov_Anim_Number_Value(up ? value + moved : value - moved, Ov_Anim_Is_Integer(x));
+        return Ov_Anim_Number_Value(up ? value + moved : value - moved, Ov_Is_Whole_Number(x));
     }
     if (x.Get_Tag() == Ov_VALUE_LIST_TAG) {
         Ov_Value_List items(x);
@@ -133,10 +133,10 @@ Ov_Value Ov_Exaggerate_Value(const Ov_Object& animator, const Ov_Value& x, const
 void Ov_Exaggerator_Next_Stage(const Ov_Object& animator)
 {
     Ov_Object exaggerated = animator;
-    Ov_Object sub = Ov_Anim_Object_Slot(exaggerated, Ov_SUB_ANIMATOR);
+    Ov_Object sub = Ov_Quiet_Object(exaggerated, Ov_SUB_ANIMATOR);
     if (!exaggerated.Is_Valid() || !sub.Is_Valid())
         return;
-    const int state = Ov_Anim_Int_Of(exaggerated.Get(Ov_EXAGGERATOR_STATE, Ov_ANIM_QUIET));
+    const int state = Ov_Anim_Int_Of(exaggerated.Get(Ov_EXAGGERATOR_STATE, Ov_QUIET_READ));
     const Ov_Value start = exaggerated.Get(Ov_VALUE_1, Ov_GET_ERROR_VALUE);
     const Ov_Value end = exaggerated.Get(Ov_VALUE_2, Ov_GET_ERROR_VALUE);
     // The stage starts where the last one left the slot; a sub-animator that never ran
@@ -148,18 +148,18 @@ void Ov_Exaggerator_Next_Stage(const Ov_Object& animator)
     Ov_Value target;
     int next = 0;
     if (state == Windup_Stage) {
-        duration = Ov_Anim_Milliseconds_Of(exaggerated.Get(Ov_WINDUP_DELAY, Ov_ANIM_QUIET));
-        target = Ov_Exaggerate_Value(exaggerated, start, exaggerated.Get(Ov_WINDUP_AMOUNT, Ov_ANIM_QUIET), false, end,
+        duration = Ov_Anim_Milliseconds_Of(exaggerated.Get(Ov_WINDUP_DELAY, Ov_QUIET_READ));
+        target = Ov_Exaggerate_Value(exaggerated, start, exaggerated.Get(Ov_WINDUP_AMOUNT, Ov_QUIET_READ), false, end,
                                      1.0f);
         next = Motion_Stage;
     } else if (state == Motion_Stage) {
-        duration = Ov_Anim_Milliseconds_Of(exaggerated.Get(Ov_CURRENT_DURATION, Ov_ANIM_QUIET));
+        duration = Ov_Anim_Milliseconds_Of(exaggerated.Get(Ov_CURRENT_DURATION, Ov_QUIET_READ));
         target = end;
         next = 0;
     } else {
-        const int wiggles = Ov_Anim_Int_Of(exaggerated.Get(Ov_WIGGLES, Ov_ANIM_QUIET));
-        const int phase = Ov_Anim_Int_Of(exaggerated.Get(Ov_CURRENT_PHASE, Ov_ANIM_QUIET));
-        const int queued = Ov_Value_List(exaggerated.Get(Ov_VALUES, Ov_ANIM_QUIET)).Length();
+        const int wiggles = Ov_Anim_Int_Of(exaggerated.Get(Ov_WIGGLES, Ov_QUIET_READ));
+        const int phase = Ov_Anim_Int_Of(exaggerated.Get(Ov_CURRENT_PHASE, Ov_QUIET_READ));
+        const int queued = Ov_Value_List(exaggerated.Get(Ov_VALUES, Ov_QUIET_READ)).Length();
         if (phase + 1 < queued - 1 || state < 0 || state >= wiggles) {
             // The sub-animator rests at the end too: it writes its value once more as its
             // last tick returns, after this stage's end has been written.
@@ -169,9 +169,9 @@ void Ov_Exaggerator_Next_Stage(const Ov_Object& animator)
             Ov_Anim_Call_Object_Method(exaggerated, Ov_INTERIM_DO_METHOD);
             return;
         }
-        duration = Ov_Anim_Milliseconds_Of(exaggerated.Get(Ov_WIGGLE_DELAY, Ov_ANIM_QUIET));
+        duration = Ov_Anim_Milliseconds_Of(exaggerated.Get(Ov_WIGGLE_DELAY, Ov_QUIET_READ));
         // Even wiggles overshoot the end, odd ones fall short of it, each smaller.
-        target = Ov_Exaggerate_Value(exaggerated, end, exaggerated.Get(Ov_WIGGLE_AMOUNT, Ov_ANIM_QUIET), state % 2 == 1,
+        target = Ov_Exaggerate_Value(exaggerated, end, exaggerated.Get(Ov_WIGGLE_AMOUNT, Ov_QUIET_READ), state % 2 == 1,
                                      start, 1.0f - float(state) / float(wiggles));
         next = state + 1;
     }

@@ -5,6 +5,7 @@
 #include "animation/Ov_Animation_Reads_internal.h"
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "graphics/Ov_Color_Conversion.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "platform_windows/Ov_Style.h"
 
 namespace {
@@ -12,11 +13,6 @@ namespace {
 bool Asks_Length(float fraction)
 {
     return fraction == Ov_PATH_LENGTH_FRACTION;
-}
-
-Ov_Value List_Value(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
 }
 
 // [SECTION] Linear and step paths
@@ -71,7 +67,7 @@ Ov_Value Style_Path(Ov_Object animator, Ov_Value start_value, Ov_Value end_value
     const Style_Colour to = Colour_Of(end);
     const float dt = to.thickness - from.thickness;
     float red = 0, green = 0, blue = 0;
-    if (animator.Get(Ov_RGB_COLOR, Ov_ANIM_QUIET).Is_Valid()) {
+    if (animator.Get(Ov_RGB_COLOR, Ov_QUIET_READ).Is_Valid()) {
         const float dr = to.red - from.red, dg = to.green - from.green, db = to.blue - from.blue;
         if (Asks_Length(fraction))
             return Ov_Value(100.0 * std::sqrt(double(dr * dr + dg * dg + db * db + dt * dt)));
@@ -113,7 +109,7 @@ Ov_Value Style_Path(Ov_Object animator, Ov_Value start_value, Ov_Value end_value
 
 Ov_Value Through_List_Path(Ov_Object animator, Ov_Value, Ov_Value end, float fraction)
 {
-    Ov_Value_List path(animator.Get(Ov_CURRENT_PATH, Ov_ANIM_QUIET));
+    Ov_Value_List path(animator.Get(Ov_CURRENT_PATH, Ov_QUIET_READ));
     const int count = path.Length();
     if (Asks_Length(fraction))
         return Ov_Value(count);
@@ -138,7 +134,7 @@ Ov_Wrapper* List_Path(Ov_Object& animator)
 {
     const Ov_Value start = animator.Get(Ov_VALUE_1, Ov_GET_ERROR_VALUE);
     const Ov_Value end = animator.Get(Ov_VALUE_2, Ov_GET_ERROR_VALUE);
-    Ov_Value_List values(animator.Get(Ov_LIST_OF_VALUES, Ov_ANIM_LENIENT));
+    Ov_Value_List values(animator.Get(Ov_LIST_OF_VALUES, Ov_LENIENT_READ));
     Ov_Value_List path = Ov_Value_List::New_Empty_List();
     if (values.Length() == 0)
         return path.To_Wrapper();
@@ -161,7 +157,7 @@ Ov_Wrapper* List_Path(Ov_Object& animator)
 
 int List_Path_Length(Ov_Object& animator)
 {
-    return Ov_Value_List(animator.Get(Ov_CURRENT_PATH, Ov_ANIM_LENIENT)).Length();
+    return Ov_Value_List(animator.Get(Ov_CURRENT_PATH, Ov_LENIENT_READ)).Length();
 }
 
 Ov_Path_Function::Wrapper linear_wrapper(Linear_Path, "Ov_Linear_Path");
@@ -181,7 +177,7 @@ Ov_Formula compute_list_path_length(List_Path_Length, "compute_list_path_length"
 
 Ov_Value Ov_Interpolate_Number(const Ov_Value& a, const Ov_Value& b, float fraction)
 {
-    const bool integer = Ov_Anim_Is_Integer(a) && Ov_Anim_Is_Integer(b);
+    const bool integer = Ov_Is_Whole_Number(a) && Ov_Is_Whole_Number(b);
     const double from = double(a), to = double(b);
     if (Asks_Length(fraction))
         return Ov_Anim_Number_Value(std::fabs(double(float(from)) - double(float(to))), integer);
@@ -202,7 +198,7 @@ Ov_Value Ov_Interpolate_List(const Ov_Value& a, const Ov_Value& b, float fractio
     Ov_Value_List made = Ov_Value_List::New_Empty_List();
     for (from.Start(), to.Start(); !from.Past_Last() && !to.Past_Last(); from.Next(), to.Next())
         made.Add(Ov_Interpolate_Number(from.Get(), to.Get(), fraction));
-    return List_Value(made);
+    return Ov_Value_Of(made);
 }
 
 int Ov_List_Index_Of(const Ov_Value_List& list, const Ov_Value& value)

@@ -59,8 +59,8 @@ Ov_Wrapper* Point_Lists(Ov_Object& animator)
 
 Ov_Value Point_List_Path(Ov_Object animator, Ov_Value, Ov_Value, float fraction)
 {
-    Ov_Point_List from(animator.Get(Ov_POINT_VALUE_1, Ov_ANIM_QUIET));
-    Ov_Point_List to(animator.Get(Ov_POINT_VALUE_2, Ov_ANIM_QUIET));
+    Ov_Point_List from(animator.Get(Ov_POINT_VALUE_1, Ov_QUIET_READ));
+    Ov_Point_List to(animator.Get(Ov_POINT_VALUE_2, Ov_QUIET_READ));
     const bool length = fraction == Ov_PATH_LENGTH_FRACTION;
     float longest = 0;
     Ov_Point_List made = No_Points();

@@ -61,7 +61,7 @@ const Ov_Timer_Method Ov_Blink_Animator_Animation(&blink_wrapper, Blink_Animatio
 
 Ov_Value Ov_Step_Number(const Ov_Value& current, const Ov_Value& step, const Ov_Value& target, bool& more)
 {
-    const bool integer = Ov_Anim_Is_Integer(current);
+    const bool integer = Ov_Is_Whole_Number(current);
     float value = float(current);
     const float increment = float(step);
     if (!target.Has_Value()) {

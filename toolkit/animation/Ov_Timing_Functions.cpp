@@ -9,7 +9,7 @@ namespace {
 
 float Linear_Fraction(const Ov_Object& animator, std::uint32_t elapsed)
 {
-    const std::uint32_t duration = Ov_Anim_Milliseconds_Of(animator.Get(Ov_CURRENT_DURATION, Ov_ANIM_QUIET));
+    const std::uint32_t duration = Ov_Anim_Milliseconds_Of(animator.Get(Ov_CURRENT_DURATION, Ov_QUIET_READ));
     if (elapsed >= duration)
         return 1.0f;
     return float(elapsed) / float(duration);

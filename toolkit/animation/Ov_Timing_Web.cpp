@@ -23,10 +23,10 @@ struct Timing {
 Timing Read_Timing(const Ov_Object& animator)
 {
     Timing timing;
-    timing.velocity = static_cast<float>(Ov_Anim_Number_Of(animator.Get(Ov_VELOCITY, Ov_ANIM_LENIENT)));
-    timing.duration = Ov_Anim_Milliseconds_Of(animator.Get(Ov_DURATION, Ov_ANIM_LENIENT));
-    timing.path_length = static_cast<float>(Ov_Anim_Number_Of(animator.Get(Ov_PATH_LENGTH, Ov_ANIM_LENIENT)));
-    timing.mode = Ov_Anim_Int_Of(animator.Get(Ov_TIMING_MODE, Ov_ANIM_LENIENT));
+    timing.velocity = static_cast<float>(Ov_Anim_Number_Of(animator.Get(Ov_VELOCITY, Ov_LENIENT_READ)));
+    timing.duration = Ov_Anim_Milliseconds_Of(animator.Get(Ov_DURATION, Ov_LENIENT_READ));
+    timing.path_length = static_cast<float>(Ov_Anim_Number_Of(animator.Get(Ov_PATH_LENGTH, Ov_LENIENT_READ)));
+    timing.mode = Ov_Anim_Int_Of(animator.Get(Ov_TIMING_MODE, Ov_LENIENT_READ));
     timing.current_duration = timing.duration;
     timing.current_velocity = timing.velocity;
     return timing;
@@ -118,7 +118,7 @@ float Path_Length(Ov_Object& animator)
 {
     const Ov_Value start = animator.Get(Ov_VALUE_1, Ov_GET_ERROR_VALUE);
     const Ov_Value end = animator.Get(Ov_VALUE_2, Ov_GET_ERROR_VALUE);
-    Ov_Path_Function path = animator.Get(Ov_PATH_FUNCTION, Ov_ANIM_LENIENT);
+    Ov_Path_Function path = animator.Get(Ov_PATH_FUNCTION, Ov_LENIENT_READ);
     if (!start.Has_Value() || !end.Has_Value() || !path.Is_Valid())
         return 0.0f;
     return float(path(animator, start, end, Ov_PATH_LENGTH_FRACTION));
@@ -126,8 +126,8 @@ float Path_Length(Ov_Object& animator)
 
 Ov_Wrapper* Repeat_Delay(Ov_Object& animator)
 {
-    const std::uint32_t minimum = Ov_Anim_Milliseconds_Of(animator.Get(Ov_MIN_REPEAT_DELAY, Ov_ANIM_LENIENT));
-    const float velocity = static_cast<float>(Ov_Anim_Number_Of(animator.Get(Ov_CURRENT_VELOCITY, Ov_ANIM_LENIENT)));
+    const std::uint32_t minimum = Ov_Anim_Milliseconds_Of(animator.Get(Ov_MIN_REPEAT_DELAY, Ov_LENIENT_READ));
+    const float velocity = static_cast<float>(Ov_Anim_Number_Of(animator.Get(Ov_CURRENT_VELOCITY, Ov_LENIENT_READ)));
     std::uint32_t delay = 0;
     if (velocity > 0)
         delay = Ov_Anim_Truncated_Milliseconds(1000.0 / double(velocity), 0);

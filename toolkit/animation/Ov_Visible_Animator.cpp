@@ -14,6 +14,7 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Value_List.h"
 
 constinit Ov_Object Ov_Visible_Animator;
@@ -27,25 +28,19 @@ bool Traced(const Ov_Object& animator)
 
 Ov_Object Sub_Animator_Of(const Ov_Object& animator)
 {
-    return Ov_Anim_Object_Slot(animator, Ov_SUB_ANIMATOR);
-}
-
-// The list a slot holds, as a value to store or hand on (its data shared).
-Ov_Value List_Value(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
+    return Ov_Quiet_Object(animator, Ov_SUB_ANIMATOR);
 }
 
 void Visible_Start_Do(Ov_Object animator)
 {
     if (Traced(animator))
         std::cout << "Visible Start of " << animator << std::endl;
-    Ov_Object object = Ov_Anim_Object_Slot(animator, Ov_OPERATES_ON);
+    Ov_Object object = Ov_Quiet_Object(animator, Ov_OPERATES_ON);
     Ov_Object sub = Sub_Animator_Of(animator);
-    const int left = Ov_Anim_Int_Of(object.Get(Ov_LEFT, Ov_ANIM_QUIET));
-    const int top = Ov_Anim_Int_Of(object.Get(Ov_TOP, Ov_ANIM_QUIET));
-    const int width = Ov_Anim_Int_Of(object.Get(Ov_WIDTH, Ov_ANIM_QUIET));
-    const int height = Ov_Anim_Int_Of(object.Get(Ov_HEIGHT, Ov_ANIM_QUIET));
+    const int left = Ov_Anim_Int_Of(object.Get(Ov_LEFT, Ov_QUIET_READ));
+    const int top = Ov_Anim_Int_Of(object.Get(Ov_TOP, Ov_QUIET_READ));
+    const int width = Ov_Anim_Int_Of(object.Get(Ov_WIDTH, Ov_QUIET_READ));
+    const int height = Ov_Anim_Int_Of(object.Get(Ov_HEIGHT, Ov_QUIET_READ));
     int hidden_width = width;
     int hidden_height = height;
     Ov_Value_List slots = Ov_Value_List::New_Empty_List();
@@ -57,7 +52,7 @@ void Visible_Start_Do(Ov_Object animator)
         invisible.Add(hidden);
     };
     auto given = [&](Ov_Slot_Key key, int& out) {
-        const Ov_Value& value = animator.Get(key, Ov_ANIM_QUIET);
+        const Ov_Value& value = animator.Get(key, Ov_QUIET_READ);
         if (value.Get_Tag() != Ov_INT_TAG)
             return false;
         out = value.Payload_Int();
@@ -77,21 +72,21 @@ void Visible_Start_Do(Ov_Object animator)
         add(Ov_LEFT, left, std::max(-hidden_width, std::min(GetSystemMetrics(SM_CXSCREEN), hidden)));
     if (given(Ov_TOP, hidden))
         add(Ov_TOP, top, std::max(-hidden_height, std::min(GetSystemMetrics(SM_CYSCREEN), hidden)));
-    if (animator.Get(Ov_FADE_WITH_VALUE, Ov_ANIM_QUIET).Is_Valid())
+    if (animator.Get(Ov_FADE_WITH_VALUE, Ov_QUIET_READ).Is_Valid())
         add(Ov_VALUE, 0, 100);
-    Ov_Anim_Store(animator, Ov_VISIBLE_LOCATION, List_Value(visible));
-    Ov_Anim_Store(animator, Ov_INVISIBLE_LOCATION, List_Value(invisible));
-    Ov_Anim_Store(sub, Ov_SLOT_TO_ANIMATE, List_Value(slots));
-    Ov_Anim_Store(sub, Ov_OPERATES_ON, object);
-    if (animator.Get(Ov_VALUE_2, Ov_ANIM_QUIET).Is_Valid()) {
-        Ov_Begin_Animation(sub, List_Value(invisible), List_Value(visible));
+    Ov_Set_Creating(animator, Ov_VISIBLE_LOCATION, Ov_Value_Of(visible));
+    Ov_Set_Creating(animator, Ov_INVISIBLE_LOCATION, Ov_Value_Of(invisible));
+    Ov_Set_Creating(sub, Ov_SLOT_TO_ANIMATE, Ov_Value_Of(slots));
+    Ov_Set_Creating(sub, Ov_OPERATES_ON, object);
+    if (animator.Get(Ov_VALUE_2, Ov_QUIET_READ).Is_Valid()) {
+        Ov_Begin_Animation(sub, Ov_Value_Of(invisible), Ov_Value_Of(visible));
         if (Traced(animator))
-            std::cout << "  Animating to visible from " << List_Value(invisible) << " to " << List_Value(visible)
+            std::cout << "  Animating to visible from " << Ov_Value_Of(invisible) << " to " << Ov_Value_Of(visible)
                       << std::endl;
     } else {
-        Ov_Begin_Animation(sub, List_Value(visible), List_Value(invisible));
+        Ov_Begin_Animation(sub, Ov_Value_Of(visible), Ov_Value_Of(invisible));
         if (Traced(animator))
-            std::cout << "  Animating invisible from " << List_Value(visible) << " to " << List_Value(invisible)
+            std::cout << "  Animating invisible from " << Ov_Value_Of(visible) << " to " << Ov_Value_Of(invisible)
                       << std::endl;
     }
     // The object stays visible while it moves.
@@ -116,7 +111,7 @@ void Visible_Interrupt(Ov_Object animator, Ov_Value new_value)
 {
     if (Traced(animator))
         std::cout << "Visible Interrupt of " << animator << std::endl;
-    if (!animator.Get(Ov_INTERRUPTIBLE, Ov_ANIM_QUIET).Is_Valid()) {
+    if (!animator.Get(Ov_INTERRUPTIBLE, Ov_QUIET_READ).Is_Valid()) {
         Ov_Animator_Interrupt(animator, new_value);
         return;
     }
@@ -150,7 +145,7 @@ void Visible_Abort_Do(Ov_Object animator)
 void Visible_Sub_Do(Ov_Object sub)
 {
     Ov_Animator_Do(sub);
-    Ov_Finish_Animation(sub.Get_Owner(Ov_ANIM_QUIET));
+    Ov_Finish_Animation(sub.Get_Owner(Ov_QUIET_READ));
 }
 
 Ov_Object_Method::Wrapper start_do_wrapper(Visible_Start_Do, "Ov_Visible_Animator_Start_Do");

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "graphics/Ov_Graphics_Prototypes.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Laid_Out_Line_internal.h"
 #include "graphics/Ov_Layout.h"
@@ -13,6 +12,7 @@
 #include "graphics/Ov_Redraw.h"
 #include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Demon_Set.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_Spare_Vector.h"
 #include "objects/Ov_Value_List.h"

@@ -1,9 +1,9 @@
 #include "graphics/Ov_Coordinates.h"
 
 #include "graphics/Ov_Graphics_Prototypes.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Coordinate_Range.h"
+#include "objects/Ov_Lenient_Reads.h"
 
 Ov_Translate_Coordinates_Method::Wrapper generic_translate_coordinates_wrapper(generic_translate_coordinates,
                                                                                 "generic_translate_coordinates");

@@ -6,8 +6,8 @@
 // came back (the program was stopped inside it and then resumed, as the error hook's
 // inspector does with a nested main loop), and it is skipped rather than failing again.
 
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 
 // Whether the object's earlier draw or flush did not come back.

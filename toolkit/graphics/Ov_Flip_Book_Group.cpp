@@ -5,9 +5,9 @@
 #include "graphics/Ov_Aggregate.h"
 #include "graphics/Ov_Graphic_Demons.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Demon_Set.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Value_List.h"
 

@@ -6,11 +6,11 @@
 
 #include "graphics/Ov_Graphic_Demons.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Drawing_internal.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "graphics/Ov_Text.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_String.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Font.h"

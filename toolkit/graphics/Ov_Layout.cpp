@@ -6,10 +6,10 @@
 
 #include "graphics/Ov_Alignment.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Laid_Out_Line_internal.h"
 #include "objects/Formula_Constraint.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Object_Errors.h"

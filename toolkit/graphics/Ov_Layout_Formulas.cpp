@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "graphics/Ov_Coordinates.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value_List.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Web_Error.h"
 #include "objects/Ov_Coordinate_Range.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "platform_windows/Ov_Style.h"
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "graphics/Ov_Graphics_Prototypes.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Window_Surface.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "platform_windows/Ov_Drawonable.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Laid_Out_Line_internal.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Spare_Vector.h"
 #include "objects/Ov_Value_List.h"

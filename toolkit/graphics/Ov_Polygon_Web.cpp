@@ -1,10 +1,10 @@
 #include "graphics/Ov_Polygon_Web.h"
 
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "objects/Ov_Coordinate_Range.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "graphics/Ov_Shape_Web_Error.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Point_List.h"
 #include "platform_windows/Ov_Drawonable.h"

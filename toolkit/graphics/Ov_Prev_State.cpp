@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "graphics/Ov_Crash_Guard_internal.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Redraw.h"
 #include "objects/Ov_Coordinate_Range.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "platform_windows/Ov_Drawonable.h"
 
 bool Ov_Graphics_Shutting_Down = false;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "graphics/Ov_Graphics_Prototypes.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Demon_Set.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_Value_List.h"

@@ -4,8 +4,8 @@
 // painted by one procedure that takes the draw mode; its draw method passes mode 0 (copy)
 // and its mask method mode 7 (mask), and nothing else differs between the two.
 
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "objects/Ov_Coordinate_Range.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "platform_windows/Ov_Style.h"
 

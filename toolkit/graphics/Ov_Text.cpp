@@ -6,12 +6,12 @@
 #include "graphics/Ov_Graphic_Demons.h"
 #include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Measuring.h"
 #include "graphics/Ov_Shape_Drawing_internal.h"
 #include "graphics/Ov_Shape_Surface.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_String.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Font.h"
@@ -83,7 +83,7 @@ int compute_string_offset(Ov_Object& self)
         return 0;
     int index = self.Get(Ov_CURSOR_INDEX);
     // The scroll as it stands, read as the formula's own earlier result.
-    int old = Ov_Int_Of(self.Get(Ov_X_OFFSET, Ov_QUIET_READ));
+    int old = Ov_Int_Or_Zero(self.Get(Ov_X_OFFSET, Ov_QUIET_READ));
     int width = self.Get(Ov_WIDTH);
     int length = Length_Of(text);
     int text_width = Prefix_Width(self, text, length);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Coordinate_Range.h"
+#include "objects/Ov_Lenient_Reads.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Window_Change.h"
 #include "graphics/Ov_Window_Surface.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Slot_Data.h"
 #include "platform_windows/Ov_Cursor.h"

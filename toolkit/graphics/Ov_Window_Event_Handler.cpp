@@ -1,9 +1,9 @@
 #include "graphics/Ov_Window_Event_Handler.h"
 
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Redraw.h"
 #include "graphics/Ov_Window_Change.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Method.h"
 #include "platform_windows/Ov_Drawonable.h"
 

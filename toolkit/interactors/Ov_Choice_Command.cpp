@@ -25,7 +25,7 @@ void Mark_Choice(const Ov_Object& interactor, const Ov_Value& choice, bool selec
         return;
     if (Ov_Choice_Holds_Object(choice)) {
         if (set_selected)
-            Ov_Choice_Mark(interactor, Ov_Inter_Object_In(choice), true, selected);
+            Ov_Choice_Mark(interactor, Ov_Object_In(choice), true, selected);
     } else if (Ov_Choice_Holds_List(choice)) {
         if (set_selected)
             for (const Ov_Object& member : Ov_Choice_Objects_Of(Ov_Value_List(choice)))
@@ -93,8 +93,8 @@ const Ov_Selective_Repeat_New_Method Ov_Choice_Command_Repeat_New_As_Same(&repea
 void Ov_Choice_Command_Undo_Family(const Ov_Object& command, bool undo, bool selective, bool use_new_value,
                                    const Ov_Value& new_value)
 {
-    Ov_Object interactor = Ov_Inter_Object_Slot(command, Ov_SAVED_OLD_OWNER);
-    bool set_selected = interactor.Is_Valid() && interactor.Get(Ov_SET_SELECTED, Ov_INTER_QUIET).Is_Valid();
+    Ov_Object interactor = Ov_Quiet_Object(command, Ov_SAVED_OLD_OWNER);
+    bool set_selected = interactor.Is_Valid() && interactor.Get(Ov_SET_SELECTED, Ov_QUIET_READ).Is_Valid();
     if (Ov_Inter_Trace_Object_On(interactor))
         std::cout << (selective ? "Selective " : "") << (undo ? "Undo" : "Repeat") << " of command " << command
                   << std::endl;
@@ -102,11 +102,11 @@ void Ov_Choice_Command_Undo_Family(const Ov_Object& command, bool undo, bool sel
     // Copies: the slots they come from are about to change.
     Ov_Value left;
     if (!selective)
-        left = command.Get(Ov_VALUE, Ov_INTER_QUIET);
+        left = command.Get(Ov_VALUE, Ov_QUIET_READ);
     else if (interactor.Is_Valid())
-        left = interactor.Get(Ov_VALUE, Ov_INTER_QUIET);
-    Ov_Value taken = undo ? command.Get(Ov_OLD_VALUE, Ov_INTER_QUIET)
-                          : use_new_value ? new_value : command.Get(Ov_VALUE, Ov_INTER_QUIET);
+        left = interactor.Get(Ov_VALUE, Ov_QUIET_READ);
+    Ov_Value taken = undo ? command.Get(Ov_OLD_VALUE, Ov_QUIET_READ)
+                          : use_new_value ? new_value : command.Get(Ov_VALUE, Ov_QUIET_READ);
     // A choice of objects destroyed since cannot be swapped back or made again: the command
     // and the selection stay as they are.
     if (Ov_Inter_Holds_Destroyed_Object(taken) || Ov_Inter_Slot_Holds_Destroyed_Object(command, Ov_VALUE) ||
@@ -122,11 +122,11 @@ void Ov_Choice_Command_Undo_Family(const Ov_Object& command, bool undo, bool sel
         Trace_Setting(interactor, Ov_VALUE, command, taken);
         Trace_Setting(interactor, Ov_VALUE, interactor, taken);
     }
-    Ov_Inter_Store(command, Ov_OLD_VALUE, left);
-    Ov_Inter_Store(command, Ov_VALUE, taken);
-    Ov_Inter_Store(command, Ov_OBJECT_MODIFIED, taken);
+    Ov_Set_Creating(command, Ov_OLD_VALUE, left);
+    Ov_Set_Creating(command, Ov_VALUE, taken);
+    Ov_Set_Creating(command, Ov_OBJECT_MODIFIED, taken);
     if (interactor.Is_Valid())
-        Ov_Inter_Store(interactor, Ov_VALUE, taken);
+        Ov_Set_Creating(interactor, Ov_VALUE, taken);
 }
 
 void Ov_Make_Choice_Command_Prototype()

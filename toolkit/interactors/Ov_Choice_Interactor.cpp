@@ -37,12 +37,12 @@ Event_Facts Facts_Of(const Ov_Input_Event* event)
 
 Ov_Object Command_Of(const Ov_Object& interactor)
 {
-    return Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
+    return Ov_Quiet_Object(interactor, Ov_COMMAND);
 }
 
 bool Sets_Selected(const Ov_Object& interactor)
 {
-    return interactor.Get(Ov_SET_SELECTED, Ov_INTER_QUIET).Is_Valid();
+    return interactor.Get(Ov_SET_SELECTED, Ov_QUIET_READ).Is_Valid();
 }
 
 // Moves the interim choice to the object, with what the event says.
@@ -73,11 +73,11 @@ void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Ev
     Event_Facts facts = Facts_Of(event);
     Ov_Call_Inter_And_Command_Method(interactor, Command_Of(interactor), Ov_START_DO_METHOD, facts.x, facts.y, window,
                                      facts.character, object, Ov_No_Location);
-    if (interactor.Get(Ov_CONTINUOUS, Ov_INTER_QUIET).Is_Valid()) {
+    if (interactor.Get(Ov_CONTINUOUS, Ov_QUIET_READ).Is_Valid()) {
         Move_Interim(interactor, object, window, event);
     } else {
         // A one-shot: the press is the whole interaction.
-        Ov_Inter_Store(interactor, Ov_INTERIM_VALUE, object);
+        Ov_Set_Creating(interactor, Ov_INTERIM_VALUE, object);
         Choose(interactor, object, window, event);
     }
 }
@@ -124,40 +124,40 @@ void Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Eve
 
 void Start_Do(Ov_Object interactor)
 {
-    Ov_Inter_Store(interactor, Ov_OLD_INTERIM_VALUE, 0);
-    Ov_Inter_Store(interactor, Ov_INTERIM_VALUE, 0);
+    Ov_Set_Creating(interactor, Ov_OLD_INTERIM_VALUE, 0);
+    Ov_Set_Creating(interactor, Ov_INTERIM_VALUE, 0);
 }
 
 void Interim_Do(Ov_Object interactor)
 {
     if (!Sets_Selected(interactor))
         return;
-    Ov_Choice_Mark(interactor, Ov_Inter_Object_Slot(interactor, Ov_OLD_INTERIM_VALUE), false, false);
-    Ov_Choice_Mark(interactor, Ov_Inter_Object_Slot(interactor, Ov_INTERIM_VALUE), false, true);
+    Ov_Choice_Mark(interactor, Ov_Quiet_Object(interactor, Ov_OLD_INTERIM_VALUE), false, false);
+    Ov_Choice_Mark(interactor, Ov_Quiet_Object(interactor, Ov_INTERIM_VALUE), false, true);
 }
 
 // Takes the highlight off the object without a trace line.
 void Unhighlight(const Ov_Object& object)
 {
     if (object.Is_Valid())
-        Ov_Inter_Store(object, Ov_INTERIM_SELECTED, false);
+        Ov_Set_Creating(object, Ov_INTERIM_SELECTED, false);
 }
 
 void Abort_Do(Ov_Object interactor)
 {
     if (!Sets_Selected(interactor))
         return;
-    Unhighlight(Ov_Inter_Object_Slot(interactor, Ov_OLD_INTERIM_VALUE));
-    Unhighlight(Ov_Inter_Object_Slot(interactor, Ov_INTERIM_VALUE));
+    Unhighlight(Ov_Quiet_Object(interactor, Ov_OLD_INTERIM_VALUE));
+    Unhighlight(Ov_Quiet_Object(interactor, Ov_INTERIM_VALUE));
 }
 
 void Do(Ov_Object interactor)
 {
     bool set_selected = Sets_Selected(interactor);
     if (set_selected)
-        Unhighlight(Ov_Inter_Object_Slot(interactor, Ov_INTERIM_VALUE));
+        Unhighlight(Ov_Quiet_Object(interactor, Ov_INTERIM_VALUE));
     Ov_Choice_Set_Value(interactor, set_selected);
-    Ov_Inter_Store(interactor, Ov_OBJECT_MODIFIED, Ov_Inter_Object_Slot(interactor, Ov_INTERIM_VALUE));
+    Ov_Set_Creating(interactor, Ov_OBJECT_MODIFIED, Ov_Quiet_Object(interactor, Ov_INTERIM_VALUE));
     Ov_Copy_Values_To_Command(interactor);
 }
 
@@ -198,28 +198,28 @@ void Ov_Choice_Set_Interim(const Ov_Object& command, const Ov_Object& object, co
                            int y, const Ov_Object& window, const Ov_Input_Char& character)
 {
     Ov_Object interim = object;
-    if (interactor.Get(Ov_FIRST_ONE_ONLY, Ov_INTER_QUIET).Is_Valid() &&
-        interim != Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT))
+    if (interactor.Get(Ov_FIRST_ONE_ONLY, Ov_QUIET_READ).Is_Valid() &&
+        interim != Ov_Quiet_Object(interactor, Ov_START_OBJECT))
         interim = Ov_Object();
-    Ov_Object former = Ov_Inter_Object_Slot(interactor, Ov_INTERIM_VALUE);
+    Ov_Object former = Ov_Quiet_Object(interactor, Ov_INTERIM_VALUE);
     if (interim == former)
         return;
-    Ov_Inter_Store(interactor, Ov_OLD_INTERIM_VALUE, former);
-    Ov_Inter_Store(interactor, Ov_INTERIM_VALUE, interim);
+    Ov_Set_Creating(interactor, Ov_OLD_INTERIM_VALUE, former);
+    Ov_Set_Creating(interactor, Ov_INTERIM_VALUE, interim);
     Ov_Call_Inter_And_Command_Method(interactor, command, Ov_INTERIM_DO_METHOD, x, y, window, character, interim,
                                      Ov_No_Location);
 }
 
 Ov_Object Ov_Choice_Make_Internal_Command(const Ov_Object& interactor, const Ov_Object&, const Ov_Inter_Location&)
 {
-    Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_IMPLEMENTATION_COMMAND);
+    Ov_Object command = Ov_Quiet_Object(interactor, Ov_IMPLEMENTATION_COMMAND);
     if (!command.Is_Valid())
         return command;
-    const Ov_Value& value = interactor.Get(Ov_VALUE, Ov_INTER_QUIET);
-    Ov_Inter_Store(command, Ov_VALUE, value.Has_Value() ? value : Ov_No_Value);
-    Ov_Inter_Store(command, Ov_OBJECT_MODIFIED, interactor.Get(Ov_VALUE, Ov_INTER_QUIET));
-    const Ov_Value& old_value = interactor.Get(Ov_OLD_VALUE, Ov_INTER_QUIET);
-    Ov_Inter_Store(command, Ov_OLD_VALUE, old_value.Has_Value() ? old_value : Ov_No_Value);
+    const Ov_Value& value = interactor.Get(Ov_VALUE, Ov_QUIET_READ);
+    Ov_Set_Creating(command, Ov_VALUE, value.Has_Value() ? value : Ov_No_Value);
+    Ov_Set_Creating(command, Ov_OBJECT_MODIFIED, interactor.Get(Ov_VALUE, Ov_QUIET_READ));
+    const Ov_Value& old_value = interactor.Get(Ov_OLD_VALUE, Ov_QUIET_READ);
+    Ov_Set_Creating(command, Ov_OLD_VALUE, old_value.Has_Value() ? old_value : Ov_No_Value);
     return command;
 }
 
@@ -250,12 +250,12 @@ void Ov_Make_Choice_Interactor_Prototypes()
     one_shot.Set(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In));
     one_shot.Set(Ov_CONTINUOUS, false);
     Command_Of(one_shot).Set_Name("Ov_Command_in_One_Shot").Set(Ov_LABEL, "One_Shot");
-    Ov_Inter_Object_Slot(one_shot, Ov_IMPLEMENTATION_COMMAND).Set_Name("One_Shot_Internal_Command").Set(Ov_LABEL,
+    Ov_Quiet_Object(one_shot, Ov_IMPLEMENTATION_COMMAND).Set_Name("One_Shot_Internal_Command").Set(Ov_LABEL,
                                                                                                         "One_Shot");
     Ov_One_Shot_Interactor = one_shot;
 
     Ov_Object repeat_same = choice.Create("Choice_Interactor_Repeat_Same");
-    Ov_Inter_Object_Slot(repeat_same, Ov_IMPLEMENTATION_COMMAND)
+    Ov_Quiet_Object(repeat_same, Ov_IMPLEMENTATION_COMMAND)
         .Set(Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, Ov_Value(Ov_Choice_Command_Repeat_New_As_Same));
     Choice_Interactor_Repeat_Same = repeat_same;
 }

@@ -34,7 +34,7 @@ std::vector<Ov_Object> Ov_Choice_Objects_Of(const Ov_Value_List& list)
     std::vector<Ov_Object> objects;
     Ov_Value_List walker = list;
     for (walker.Start(); !walker.Past_Last(); walker.Next())
-        objects.push_back(Ov_Inter_Object_In(walker.Get()));
+        objects.push_back(Ov_Object_In(walker.Get()));
     return objects;
 }
 
@@ -52,7 +52,7 @@ void Ov_Choice_Mark(const Ov_Object& interactor, const Ov_Object& object, bool s
     if (!object.Is_Valid())
         return;
     Ov_Trace_Selected_Setting(selected, interactor, object, value);
-    Ov_Inter_Store(object, selected ? Ov_SELECTED : Ov_INTERIM_SELECTED, value);
+    Ov_Set_Creating(object, selected ? Ov_SELECTED : Ov_INTERIM_SELECTED, value);
 }
 
 namespace {
@@ -64,7 +64,7 @@ void Toggle_In_List(const Ov_Object& interactor, const Ov_Value& value, const Ov
 {
     Ov_Value_List list;
     if (Ov_Choice_Holds_Object(value)) {
-        Ov_Object old_choice = Ov_Inter_Object_In(value);
+        Ov_Object old_choice = Ov_Object_In(value);
         if (old_choice == chosen) {
             if (set_selected)
                 Ov_Choice_Mark(interactor, old_choice, true, false);
@@ -94,7 +94,7 @@ void Toggle_In_List(const Ov_Object& interactor, const Ov_Value& value, const Ov
                 Ov_Choice_Mark(interactor, chosen, true, true);
         }
     }
-    Ov_Inter_Store(interactor, Ov_VALUE, Ov_Choice_List_Value(list));
+    Ov_Set_Creating(interactor, Ov_VALUE, Ov_Choice_List_Value(list));
 }
 
 // The choice after choosing `chosen` when the choice was one object.
@@ -112,7 +112,7 @@ void Choose_Instead_Of_Object(const Ov_Object& interactor, const Ov_Object& old_
         Ov_Choice_Mark(interactor, old_choice, true, false);
         Ov_Choice_Mark(interactor, new_choice, true, true);
     }
-    Ov_Inter_Store(interactor, Ov_VALUE, new_choice);
+    Ov_Set_Creating(interactor, Ov_VALUE, new_choice);
 }
 
 // The choice after choosing `chosen` when the choice was a list or nothing: one object, the
@@ -130,15 +130,15 @@ void Choose_Instead_Of_List(const Ov_Object& interactor, const Ov_Value& value, 
         for (const Ov_Object& member : Ov_Choice_Objects_Of(Ov_Value_List(value)))
             if (member != chosen)
                 Ov_Choice_Mark(interactor, member, true, false);
-    Ov_Inter_Store(interactor, Ov_VALUE, chosen);
+    Ov_Set_Creating(interactor, Ov_VALUE, chosen);
 }
 
 }  // namespace
 
 void Ov_Choice_Set_Value(const Ov_Object& interactor, bool set_selected)
 {
-    Ov_Object chosen = Ov_Inter_Object_Slot(interactor, Ov_INTERIM_VALUE);
-    Ov_Choice_How_Set how_set = interactor.Get(Ov_HOW_SET, Ov_INTER_QUIET);
+    Ov_Object chosen = Ov_Quiet_Object(interactor, Ov_INTERIM_VALUE);
+    Ov_Choice_How_Set how_set = interactor.Get(Ov_HOW_SET, Ov_QUIET_READ);
     // A copy: the slot is about to change.
     Ov_Value value = interactor.Get(Ov_VALUE, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
     bool holds_object = Ov_Choice_Holds_Object(value);
@@ -149,12 +149,12 @@ void Ov_Choice_Set_Value(const Ov_Object& interactor, bool set_selected)
         std::cerr << " in VALUE of inter " << interactor << " = " << value << std::endl;
         Ov_Fatal_Error();
     }
-    Ov_Inter_Store(interactor, Ov_OLD_VALUE, holds_object || holds_list ? value : Ov_Choice_List_Value(Ov_Value_List()));
+    Ov_Set_Creating(interactor, Ov_OLD_VALUE, holds_object || holds_list ? value : Ov_Choice_List_Value(Ov_Value_List()));
 
     if (how_set == Ov_CHOICE_LIST_TOGGLE)
         Toggle_In_List(interactor, value, chosen, set_selected);
     else if (holds_object)
-        Choose_Instead_Of_Object(interactor, Ov_Inter_Object_In(value), chosen, how_set, set_selected);
+        Choose_Instead_Of_Object(interactor, Ov_Object_In(value), chosen, how_set, set_selected);
     else
         Choose_Instead_Of_List(interactor, value, chosen, how_set, set_selected);
 }

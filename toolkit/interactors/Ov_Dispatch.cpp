@@ -21,11 +21,11 @@ void Record_User(Ov_Input_Event& event)
     if (!Ov_Screen.Is_Valid())
         return;
     if (event.user_id.Get_Tag() == Ov_INT_TAG && event.user_id.Payload_Int() == 0) {
-        const Ov_Value& local_user = Ov_Screen.Get(Ov_USER_ID, Ov_INTER_QUIET);
+        const Ov_Value& local_user = Ov_Screen.Get(Ov_USER_ID, Ov_QUIET_READ);
         if (local_user.Is_Valid())
             event.user_id = local_user;
     }
-    Ov_Inter_Store(Ov_Screen, Ov_LAST_USER_ID, event.user_id);
+    Ov_Set_Creating(Ov_Screen, Ov_LAST_USER_ID, event.user_id);
 }
 
 // Who may still see an event that an interactor took: after a taker whose RUN_ALSO names
@@ -46,7 +46,7 @@ struct Walk_State {
             return true;
         if (list_mode)
             for (allowed_list.Start(); !allowed_list.Past_Last(); allowed_list.Next())
-                if (Ov_Inter_Object_In(allowed_list.Get()) == interactor)
+                if (Ov_Object_In(allowed_list.Get()) == interactor)
                     return true;
         return false;
     }
@@ -55,7 +55,7 @@ struct Walk_State {
     {
         if (!taken || Allowed(interactor))
             return true;
-        return !restricted && interactor.Get(Ov_RUN_ALSO, Ov_INTER_QUIET).Is_Valid();
+        return !restricted && interactor.Get(Ov_RUN_ALSO, Ov_QUIET_READ).Is_Valid();
     }
 
     void Took(const Ov_Object& interactor, float main)
@@ -65,14 +65,14 @@ struct Walk_State {
             taker_main = main;
             return;
         }
-        const Ov_Value& run_also = interactor.Get(Ov_RUN_ALSO, Ov_INTER_QUIET);
+        const Ov_Value& run_also = interactor.Get(Ov_RUN_ALSO, Ov_QUIET_READ);
         if (!run_also.Is_Valid()) {
             taken = true;
         } else if (run_also.Get_Tag() == Ov_VALUE_LIST_TAG) {
             allowed_list = Ov_Value_List(run_also);
             list_mode = restricted = taken = true;
         } else if (run_also.Get_Tag() == Ov_OBJECT_TAG) {
-            allowed_object = Ov_Inter_Object_In(run_also);
+            allowed_object = Ov_Object_In(run_also);
             object_mode = restricted = taken = true;
         } else {
             return;  // true or a number: as if the event had not been taken
@@ -121,19 +121,19 @@ void Ov_Dispatch_Window_Event(const Ov_Object& window, Ov_Input_Event& event)
         return;
     if (Ov_Check_Deferred_Starts(event, window))
         return;
-    if (Ov_Inter_Int_Of(window.Get(Ov_OBJECT_IN_PROGRESS, Ov_INTER_QUIET)) & 2) {
+    if (Ov_Int_Or_Zero(window.Get(Ov_OBJECT_IN_PROGRESS, Ov_QUIET_READ)) & 2) {
         std::cerr << "** Processing events for window " << window << " but crashed last time, so skipping it.\n";
         return;
     }
-    Ov_Inter_Store(window, Ov_OBJECT_IN_PROGRESS, 2);
+    Ov_Set_Creating(window, Ov_OBJECT_IN_PROGRESS, 2);
     Walk_Interactors(window, event);
     if (window.Is_Valid())
-        Ov_Inter_Store(window, Ov_OBJECT_IN_PROGRESS, 0);
+        Ov_Set_Creating(window, Ov_OBJECT_IN_PROGRESS, 0);
 }
 
 bool Ov_Inter_User_ID_Matches(const Ov_Object& interactor, const Ov_Input_Event& event)
 {
-    const Ov_Value& user = interactor.Get(Ov_USER_ID, Ov_INTER_QUIET);
+    const Ov_Value& user = interactor.Get(Ov_USER_ID, Ov_QUIET_READ);
     if (user == -2) {
         const Ov_Value& internal = interactor.Get(Ov_INTERNAL_USER_ID, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
         if (!internal.Has_Value() || internal == event.user_id || internal == -2)

@@ -82,7 +82,7 @@ void Unlink(Ov_Deferred_Start_Entry* entry)
 
 bool Window_Crashed(const Ov_Object& window)
 {
-    return (Ov_Inter_Int_Of(window.Get(Ov_OBJECT_IN_PROGRESS, Ov_INTER_QUIET)) & 2) != 0;
+    return (Ov_Int_Or_Zero(window.Get(Ov_OBJECT_IN_PROGRESS, Ov_QUIET_READ)) & 2) != 0;
 }
 
 struct Decision {
@@ -143,7 +143,7 @@ void Start(Ov_Deferred_Start_Entry* entry)
     Unlink(entry);
     delete entry;
 
-    Ov_Inter_Store(window, Ov_OBJECT_IN_PROGRESS, 2);
+    Ov_Set_Creating(window, Ov_OBJECT_IN_PROGRESS, 2);
     interactor.Set(Ov_WINDOW, window);
     interactor.Set(Ov_START_OBJECT, hit).Set(Ov_CURRENT_OBJECT, hit);
     interactor.Set(Ov_START_CHAR, Ov_Value(event.input_char));
@@ -153,7 +153,7 @@ void Start(Ov_Deferred_Start_Entry* entry)
     Ov_Inter_Call_State_Method(interactor, Ov_INTER_START_METHOD, hit, window, &event);
     if (window.Is_Valid()) {
         Ov_Window_Count_Want_Moves(window, false);
-        Ov_Inter_Store(window, Ov_OBJECT_IN_PROGRESS, 0);
+        Ov_Set_Creating(window, Ov_OBJECT_IN_PROGRESS, 0);
     }
 }
 

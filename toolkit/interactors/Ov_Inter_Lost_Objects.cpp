@@ -10,7 +10,7 @@ namespace {
 
 bool Is_Destroyed_Object(const Ov_Value& value)
 {
-    return Ov_Inter_Is_Destroyed(Ov_Inter_Object_In(value));
+    return Ov_Inter_Is_Destroyed(Ov_Object_In(value));
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ bool Ov_Inter_Holds_Destroyed_Object(const Ov_Value& value)
 
 bool Ov_Inter_Slot_Holds_Destroyed_Object(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Inter_Holds_Destroyed_Object(object.Get(key, Ov_INTER_QUIET));
+    return Ov_Inter_Holds_Destroyed_Object(object.Get(key, Ov_QUIET_READ));
 }
 
 bool Ov_Inter_Is_Gone(const Ov_Object& object)
@@ -37,12 +37,12 @@ bool Ov_Inter_Is_Gone(const Ov_Object& object)
     if (Ov_Inter_Is_Destroyed(object))
         return true;
     return object.Is_Valid() && Ov_Graphical_Object.Is_Valid() && object.Is_Instance_Of(Ov_Graphical_Object) &&
-           !Ov_Inter_Object_Slot(object, Ov_WINDOW).Is_Valid();
+           !Ov_Quiet_Object(object, Ov_WINDOW).Is_Valid();
 }
 
 bool Ov_Inter_Lost_Its_Objects(const Ov_Object& interactor)
 {
-    return Ov_Inter_Is_Gone(Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT)) ||
+    return Ov_Inter_Is_Gone(Ov_Quiet_Object(interactor, Ov_START_OBJECT)) ||
            Ov_Inter_Slot_Holds_Destroyed_Object(interactor, Ov_FEEDBACK_OBJECT) ||
            Ov_Inter_Slot_Holds_Destroyed_Object(interactor, Ov_WINDOW);
 }

@@ -19,14 +19,14 @@ namespace {
 void Start(Ov_Object interactor, Ov_Object object, Ov_Object, Ov_Input_Event* event)
 {
     Ov_Inter_Trace_Line(interactor, "Interactor starting over ", object);
-    if (!interactor.Get(Ov_CONTINUOUS, Ov_INTER_QUIET).Is_Valid()) {
+    if (!interactor.Get(Ov_CONTINUOUS, Ov_QUIET_READ).Is_Valid()) {
         Ov_Inter_Set_State(interactor, Ov_INTER_WAITING);
         return;
     }
     if (Ov_Inter_Get_State(interactor) == Ov_INTER_RUNNING_INSIDE)
         return;
     Ov_Inter_Set_State(interactor, Ov_INTER_RUNNING_INSIDE);
-    Ov_Inter_Store(interactor, Ov_INTERNAL_USER_ID, event ? event->user_id : Ov_No_Value);
+    Ov_Set_Creating(interactor, Ov_INTERNAL_USER_ID, event ? event->user_id : Ov_No_Value);
     Ov_Inter_Shift_Priority(interactor, false, true);
     Ov_Inter_Note_Want_Moves(interactor, true);
 }
@@ -59,7 +59,7 @@ void Stop(Ov_Object interactor, Ov_Object object, Ov_Object, Ov_Input_Event*)
     Ov_Inter_Set_State(interactor, Ov_INTER_WAITING);
     Ov_Inter_Shift_Priority(interactor, true, false);
     Ov_Inter_Note_Want_Moves(interactor, false);
-    Ov_Inter_Store(interactor, Ov_INTERNAL_USER_ID, -2);
+    Ov_Set_Creating(interactor, Ov_INTERNAL_USER_ID, -2);
 }
 
 void Abort(Ov_Object interactor, Ov_Object, Ov_Object, Ov_Input_Event*)
@@ -70,7 +70,7 @@ void Abort(Ov_Object interactor, Ov_Object, Ov_Object, Ov_Input_Event*)
         Ov_Inter_Shift_Priority(interactor, true, false);
         Ov_Inter_Note_Want_Moves(interactor, false);
     }
-    Ov_Inter_Store(interactor, Ov_INTERNAL_USER_ID, -2);
+    Ov_Set_Creating(interactor, Ov_INTERNAL_USER_ID, -2);
 }
 
 void Outside_Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
@@ -81,10 +81,10 @@ void Outside_Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_I
 
 int Set_Old_Owner_To_Me(Ov_Object& self)
 {
-    Ov_Object command = Ov_Inter_Object_Slot(self, Ov_COMMAND, Ov_INTER_LENIENT);
+    Ov_Object command = Ov_Lenient_Object(self, Ov_COMMAND);
     if (!command.Is_Valid())
         return 0;
-    Ov_Inter_Store(command, Ov_SAVED_OLD_OWNER, self);
+    Ov_Set_Creating(command, Ov_SAVED_OLD_OWNER, self);
     return 1;
 }
 
@@ -110,7 +110,7 @@ Ov_Formula Ov_Set_Old_Owner_To_Me(Set_Old_Owner_To_Me, "Ov_Set_Old_Owner_To_Me")
 
 int Ov_Inter_Get_State(const Ov_Object& interactor)
 {
-    const Ov_Value& value = interactor.Get(Ov_CURRENT_STATE, Ov_INTER_QUIET);
+    const Ov_Value& value = interactor.Get(Ov_CURRENT_STATE, Ov_QUIET_READ);
     bool integer = value.Get_Tag() == Ov_INT_TAG || value.Get_Tag() == Ov_LONG_TAG;
     int state = integer ? value.Payload_Int() : Ov_INTER_WAITING;
     if ((!integer || state == Ov_INTER_ABORTED) && interactor.Is_Valid()) {
@@ -122,23 +122,23 @@ int Ov_Inter_Get_State(const Ov_Object& interactor)
 
 void Ov_Inter_Set_State(const Ov_Object& interactor, int state)
 {
-    Ov_Inter_Store(interactor, Ov_CURRENT_STATE, state);
+    Ov_Set_Creating(interactor, Ov_CURRENT_STATE, state);
 }
 
 void Ov_Inter_Shift_Priority(const Ov_Object& interactor, bool lower, bool raise)
 {
-    float priority = Ov_Inter_Float_Of(interactor.Get(Ov_PRIORITY, Ov_INTER_QUIET));
+    float priority = Ov_Inter_Float_Of(interactor.Get(Ov_PRIORITY, Ov_QUIET_READ));
     if (lower)
         priority -= 100;
     if (raise)
         priority += 100;
-    Ov_Inter_Store(interactor, Ov_PRIORITY, priority);
+    Ov_Set_Creating(interactor, Ov_PRIORITY, priority);
 }
 
 void Ov_Inter_Call_State_Method(const Ov_Object& interactor, Ov_Slot_Key key, const Ov_Object& object,
                                 const Ov_Object& window, Ov_Input_Event* event)
 {
-    Ov_Inter_Internal_Method method = interactor.Get(key, Ov_INTER_QUIET);
+    Ov_Inter_Internal_Method method = interactor.Get(key, Ov_QUIET_READ);
     method(interactor, object, window, event);
 }
 

@@ -21,7 +21,7 @@ namespace {
 // turns 3 into 0.
 bool Aborted(const Ov_Object& interactor)
 {
-    const Ov_Value& state = interactor.Get(Ov_CURRENT_STATE, Ov_INTER_QUIET);
+    const Ov_Value& state = interactor.Get(Ov_CURRENT_STATE, Ov_QUIET_READ);
     return Ov_Inter_Is_Integer(state) && state.Payload_Int() == Ov_INTER_ABORTED;
 }
 
@@ -30,7 +30,7 @@ void Call_Do_Family_Method(const Ov_Object& object, Ov_Slot_Key key, int x, int 
                            const Ov_Input_Char& character, const Ov_Object& object_modified,
                            const Ov_Inter_Location& location)
 {
-    Ov_Value value = object.Get(key, Ov_INTER_QUIET);
+    Ov_Value value = object.Get(key, Ov_QUIET_READ);
     if (!value.Is_Valid())
         return;
     if (Ov_Inter_Trace_Object_On(object))
@@ -85,7 +85,7 @@ void Ov_Inter_Register_Commands(const Ov_Object& interactor, const Ov_Object& co
     Ov_Object handler = Ov_Inter_Find_Undo_Handler(interactor);
     Ov_Register_Command_Method register_method;
     if (handler.Is_Valid()) {
-        const Ov_Value& method = handler.Get(Ov_REGISTER_COMMAND, Ov_INTER_QUIET);
+        const Ov_Value& method = handler.Get(Ov_REGISTER_COMMAND, Ov_QUIET_READ);
         if (Ov_Register_Command_Method::Holds_Type(method))
             register_method = method;
     }
@@ -104,8 +104,8 @@ void Ov_Inter_Register_Commands(const Ov_Object& interactor, const Ov_Object& co
         Ov_Forget_Implementation_Child(made.Is_Valid() ? made : command);
         if (made.Is_Valid()) {
             if (command.Is_Valid())
-                Ov_Inter_Store(made, Ov_IMPLEMENTATION_PARENT, command);
-            Ov_Inter_Store(made, Ov_SAVED_OLD_OWNER, interactor);
+                Ov_Set_Creating(made, Ov_IMPLEMENTATION_PARENT, command);
+            Ov_Set_Creating(made, Ov_SAVED_OLD_OWNER, interactor);
             register_method(handler, made);
         }
         if (command.Is_Valid())
@@ -119,11 +119,11 @@ void Ov_Copy_Values_To_Command(const Ov_Object& interactor)
 {
     if (!interactor.Is_Valid())
         return;
-    Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
+    Ov_Object command = Ov_Quiet_Object(interactor, Ov_COMMAND);
     if (!command.Is_Valid())
         return;
     for (Ov_Slot_Key key : {Ov_VALUE, Ov_OBJECT_MODIFIED, Ov_OLD_VALUE}) {
         const Ov_Value& value = interactor.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
-        Ov_Inter_Store(command, key, value.Has_Value() ? value : Ov_No_Value);
+        Ov_Set_Creating(command, key, value.Has_Value() ? value : Ov_No_Value);
     }
 }

@@ -29,11 +29,11 @@ void Default_Window_And_Position(const Ov_Object& object, Ov_Object& window, int
 {
     if (window.Is_Valid() || !object.Is_Valid())
         return;
-    window = Ov_Inter_Object_Slot(object, Ov_WINDOW);
+    window = Ov_Quiet_Object(object, Ov_WINDOW);
     if (window.Is_Valid() && Ov_Translate_Coordinates(object, 0, 0, window, x, y))
         return;
-    x = Ov_Inter_Int_Of(object.Get(Ov_LEFT, Ov_INTER_QUIET));
-    y = Ov_Inter_Int_Of(object.Get(Ov_TOP, Ov_INTER_QUIET));
+    x = Ov_Int_Or_Zero(object.Get(Ov_LEFT, Ov_QUIET_READ));
+    y = Ov_Int_Or_Zero(object.Get(Ov_TOP, Ov_QUIET_READ));
 }
 
 Ov_Input_Event Program_Event(const Ov_Input_Char& character, int x, int y)
@@ -79,7 +79,7 @@ void Ov_Inter_Explicit_Start(const Ov_Object& interactor, const Ov_Object& objec
         return;
     Trace_Short("Explicitly Starting ", interactor);
     Ov_Inter_Check_Trace_Next(interactor);
-    Ov_Object start_object = object.Is_Valid() ? object : Ov_Inter_Object_Slot(interactor, Ov_OWNER);
+    Ov_Object start_object = object.Is_Valid() ? object : Ov_Quiet_Object(interactor, Ov_OWNER);
     Ov_Object start_window = window;
     Default_Window_And_Position(start_object, start_window, x, y);
     Ov_Object started = interactor;
@@ -112,7 +112,7 @@ void Ov_Inter_Explicit_Stop(const Ov_Object& interactor, const Ov_Object& object
     if (stop_object.Is_Valid())
         stopped.Set(Ov_CURRENT_OBJECT, stop_object);
     else
-        stop_object = Ov_Inter_Object_Slot(interactor, Ov_CURRENT_OBJECT);
+        stop_object = Ov_Quiet_Object(interactor, Ov_CURRENT_OBJECT);
     Ov_Object stop_window = window;
     Default_Window_And_Position(stop_object, stop_window, x, y);
     stopped.Set(Ov_WINDOW, stop_window);
@@ -131,7 +131,7 @@ void Ov_Inter_Explicit_Abort(const Ov_Object& interactor, bool update)
         return;
     }
     Trace_Short("Explicitly Aborting ", interactor);
-    Ov_Input_Event event = Program_Event(Lenient_Character(interactor.Get(Ov_ABORT_WHEN, Ov_INTER_QUIET)), 0, 0);
+    Ov_Input_Event event = Program_Event(Lenient_Character(interactor.Get(Ov_ABORT_WHEN, Ov_QUIET_READ)), 0, 0);
     Ov_Why_Not_Note_Abort(interactor, Ov_Object(), &event);
     Ov_Inter_Call_State_Method(interactor, Ov_INTER_ABORT_METHOD, Ov_Object(), Ov_Object(), &event);
     if (update)

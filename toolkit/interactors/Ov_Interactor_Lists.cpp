@@ -51,13 +51,13 @@ void Want_Multi_Window(const Ov_Object& window)
     if (Ov_Drawonable* surface = Ov_Window_Surface_Of(window))
         surface->Set_Multi_Window(true);
     else
-        Ov_Inter_Store(window, Ov_INIT_WANT_MULTI_WINDOW, true);
+        Ov_Set_Creating(window, Ov_INIT_WANT_MULTI_WINDOW, true);
 }
 
 // The integer a slot holds, or -1 when it holds something else.
 std::int32_t Int_Or_Minus_One(const Ov_Object& object, Ov_Slot_Key key)
 {
-    const Ov_Value& value = object.Get(key, Ov_INTER_QUIET);
+    const Ov_Value& value = object.Get(key, Ov_QUIET_READ);
     return value.Get_Tag() == Ov_INT_TAG || value.Get_Tag() == Ov_LONG_TAG ? value.Payload_Int() : -1;
 }
 
@@ -68,9 +68,9 @@ enum class Maintained { main_priority, second_third };
 void Update_Window_List(const Ov_Object& interactor, const Ov_Object& owner, const Ov_Object& new_window,
                         Maintained mode, bool multi, float main, std::int32_t second, std::int32_t third)
 {
-    if (!Ov_Inter_Object_Slot(interactor, Ov_WINDOW).Is_Valid())
-        Ov_Inter_Store(interactor, Ov_WINDOW, new_window);
-    Ov_Object old_window = Ov_Inter_Object_Slot(interactor, Ov_LAST_WINDOW);
+    if (!Ov_Quiet_Object(interactor, Ov_WINDOW).Is_Valid())
+        Ov_Set_Creating(interactor, Ov_WINDOW, new_window);
+    Ov_Object old_window = Ov_Quiet_Object(interactor, Ov_LAST_WINDOW);
     Ov_Priority_List* old_list = old_window.Is_Valid() ? Ov_Window_Inter_List(old_window) : nullptr;
     if (!multi && old_list && old_window == new_window) {
         if (mode == Maintained::main_priority) {
@@ -93,39 +93,39 @@ void Update_Window_List(const Ov_Object& interactor, const Ov_Object& owner, con
             second = Int_Or_Minus_One(owner, Ov_OWNER_DEPTH);
             third = Int_Or_Minus_One(owner, Ov_RANK);
         } else {
-            main = Ov_Inter_Float_Of(interactor.Get(Ov_PRIORITY, Ov_INTER_QUIET));
+            main = Ov_Inter_Float_Of(interactor.Get(Ov_PRIORITY, Ov_QUIET_READ));
         }
         if (second != -1 && third != -1) {
             Ov_Inter_Add_To_Window(interactor, new_window, main, second, third, false, false);
-            Ov_Inter_Store(interactor, Ov_LAST_WINDOW, new_window);
+            Ov_Set_Creating(interactor, Ov_LAST_WINDOW, new_window);
             return;
         }
     }
-    Ov_Inter_Store(interactor, Ov_LAST_WINDOW, 0);
+    Ov_Set_Creating(interactor, Ov_LAST_WINDOW, 0);
 }
 
 float Maintain_Priority(Ov_Object& self)
 {
-    float main = Ov_Inter_Float_Of(self.Get(Ov_PRIORITY, Ov_INTER_LENIENT));
-    bool multi = Multi_Owners_Flag(self.Get(Ov_MULTI_OWNERS, Ov_INTER_LENIENT));
-    Ov_Object owner = Ov_Inter_Object_Slot(self, Ov_OWNER);
+    float main = Ov_Inter_Float_Of(self.Get(Ov_PRIORITY, Ov_LENIENT_READ));
+    bool multi = Multi_Owners_Flag(self.Get(Ov_MULTI_OWNERS, Ov_LENIENT_READ));
+    Ov_Object owner = Ov_Quiet_Object(self, Ov_OWNER);
     if (owner.Is_Valid())
-        Update_Window_List(self, owner, Ov_Inter_Object_Slot(owner, Ov_WINDOW), Maintained::main_priority, multi, main,
+        Update_Window_List(self, owner, Ov_Quiet_Object(owner, Ov_WINDOW), Maintained::main_priority, multi, main,
                            -1, -1);
     return main;
 }
 
 int Maintain_Rank(Ov_Object& self)
 {
-    Ov_Object owner = Ov_Inter_Object_Slot(self, Ov_OWNER, Ov_INTER_LENIENT);
+    Ov_Object owner = Ov_Lenient_Object(self, Ov_OWNER);
     if (!owner.Is_Valid())
         return 0;
-    Ov_Object window = Ov_Inter_Object_Slot(owner, Ov_WINDOW, Ov_INTER_LENIENT);
+    Ov_Object window = Ov_Lenient_Object(owner, Ov_WINDOW);
     if (!window.Is_Valid())
         return 0;
-    bool multi = Multi_Owners_Flag(self.Get(Ov_MULTI_OWNERS, Ov_INTER_LENIENT));
-    std::int32_t depth = Ov_Inter_Int_Of(owner.Get(Ov_OWNER_DEPTH, Ov_INTER_LENIENT));
-    std::int32_t rank = Ov_Inter_Int_Of(owner.Get(Ov_RANK, Ov_INTER_LENIENT));
+    bool multi = Multi_Owners_Flag(self.Get(Ov_MULTI_OWNERS, Ov_LENIENT_READ));
+    std::int32_t depth = Ov_Int_Or_Zero(owner.Get(Ov_OWNER_DEPTH, Ov_LENIENT_READ));
+    std::int32_t rank = Ov_Int_Or_Zero(owner.Get(Ov_RANK, Ov_LENIENT_READ));
     Update_Window_List(self, owner, window, Maintained::second_third, multi, 0, depth, rank);
     return depth + rank;
 }
@@ -135,17 +135,17 @@ void Update_Multi_Owners(const Ov_Object& interactor, const Ov_Object& owner, co
 {
     if (!owner.Is_Valid())
         return;
-    Ov_Object own_window = Ov_Inter_Object_Slot(owner, Ov_WINDOW);
+    Ov_Object own_window = Ov_Quiet_Object(owner, Ov_WINDOW);
     if (value.Is_Valid() && own_window.Is_Valid())
         Want_Multi_Window(own_window);
     // Read with dependencies: a multi-window interactor that starts (PRIORITY 100 higher)
     // or whose owner moves in its group takes its new place on the global list and in the
     // other windows' lists, as it does in its own window's.
-    float main = Ov_Inter_Float_Of(interactor.Get(Ov_PRIORITY, Ov_INTER_LENIENT));
-    std::int32_t depth = Ov_Inter_Int_Of(owner.Get(Ov_OWNER_DEPTH, Ov_INTER_LENIENT));
-    std::int32_t rank = Ov_Inter_Int_Of(owner.Get(Ov_RANK, Ov_INTER_LENIENT));
+    float main = Ov_Inter_Float_Of(interactor.Get(Ov_PRIORITY, Ov_LENIENT_READ));
+    std::int32_t depth = Ov_Int_Or_Zero(owner.Get(Ov_OWNER_DEPTH, Ov_LENIENT_READ));
+    std::int32_t rank = Ov_Int_Or_Zero(owner.Get(Ov_RANK, Ov_LENIENT_READ));
 
-    Ov_Value old_value = interactor.Get(Ov_LAST_WINDOWS, Ov_INTER_QUIET);
+    Ov_Value old_value = interactor.Get(Ov_LAST_WINDOWS, Ov_QUIET_READ);
     if (old_value.Get_Tag() == Ov_VALUE_LIST_TAG)
         Ov_Inter_Remove_From_Other_Windows(interactor, Ov_Value_List(old_value), own_window);
     else if (Is_True_Flag(old_value))
@@ -164,15 +164,15 @@ void Update_Multi_Owners(const Ov_Object& interactor, const Ov_Object& owner, co
                   << " of type " << Ov_Type_Name_Of(value.Get_Tag()) << std::endl;
         Ov_Object_Abort(interactor, Ov_MULTI_OWNERS);
     }
-    Ov_Inter_Store(interactor, Ov_LAST_WINDOWS, value);
+    Ov_Set_Creating(interactor, Ov_LAST_WINDOWS, value);
 }
 
 int Maintain_Multi_Owners(Ov_Object& self)
 {
-    Ov_Value value = self.Get(Ov_ALL_WINDOWS, Ov_INTER_LENIENT);
+    Ov_Value value = self.Get(Ov_ALL_WINDOWS, Ov_LENIENT_READ);
     if (!value.Is_Valid())
-        value = self.Get(Ov_MULTI_OWNERS, Ov_INTER_LENIENT);
-    Ov_Object owner = Ov_Inter_Object_Slot(self, Ov_OWNER, Ov_INTER_LENIENT);
+        value = self.Get(Ov_MULTI_OWNERS, Ov_LENIENT_READ);
+    Ov_Object owner = Ov_Lenient_Object(self, Ov_OWNER);
     Update_Multi_Owners(self, owner, value);
     return 1;
 }
@@ -185,7 +185,7 @@ void Count_Every_Window(const Ov_Object& prototype, bool add)
     for (const Ov_Object& instance : prototype.Get_Data()->Instances()) {
         if (!instance.Is_Valid())
             continue;
-        if (instance.Get(Ov_VISIBLE, Ov_INTER_QUIET).Is_Valid() && Ov_Inter_Object_Slot(instance, Ov_OWNER).Is_Valid())
+        if (instance.Get(Ov_VISIBLE, Ov_QUIET_READ).Is_Valid() && Ov_Quiet_Object(instance, Ov_OWNER).Is_Valid())
             Ov_Window_Count_Want_Moves(instance, add);
         Count_Every_Window(instance, add);
     }
@@ -221,7 +221,7 @@ void Ov_Release_Inter_Global_List()
 
 Ov_Priority_List* Ov_Window_Inter_List(const Ov_Object& window)
 {
-    const Ov_Value& value = window.Get(Ov_INTER_LIST, Ov_INTER_QUIET);
+    const Ov_Value& value = window.Get(Ov_INTER_LIST, Ov_QUIET_READ);
     return value.Is_Valid() ? Ov_Priority_List::From_Value(value) : nullptr;
 }
 
@@ -230,7 +230,7 @@ void Ov_Release_Window_Inter_List(const Ov_Object& window)
     Ov_Priority_List* list = Ov_Window_Inter_List(window);
     if (!list)
         return;
-    Ov_Inter_Store(window, Ov_INTER_LIST, 0);
+    Ov_Set_Creating(window, Ov_INTER_LIST, 0);
     list->Make_Empty();
     list->Drop_Reference();
 }
@@ -245,7 +245,7 @@ void Ov_Inter_Add_To_Window(const Ov_Object& interactor, const Ov_Object& window
         list->Remove(interactor);
     } else if (!list) {
         list = new Ov_Priority_List;
-        Ov_Inter_Store(window, Ov_INTER_LIST, list->To_Value());
+        Ov_Set_Creating(window, Ov_INTER_LIST, list->To_Value());
     }
     if (Trace_Priorities())
         std::cout << "Adding inter " << interactor << " to window " << window << " at priority (" << main << ","
@@ -290,10 +290,10 @@ void Ov_Inter_Add_To_Other_Windows(const Ov_Object& interactor, const Ov_Value_L
     // A copy of the handle walks the list with a current item of its own.
     Ov_Value_List walked = objects;
     for (walked.Start(); !walked.Past_Last(); walked.Next()) {
-        Ov_Object object = Ov_Inter_Object_In(walked.Get());
+        Ov_Object object = Ov_Object_In(walked.Get());
         if (!object.Is_Valid())
             return;
-        Ov_Object window = Ov_Inter_Object_Slot(object, Ov_WINDOW);
+        Ov_Object window = Ov_Quiet_Object(object, Ov_WINDOW);
         if (window.Is_Valid() && window != own_window)
             Ov_Inter_Add_To_Window(interactor, window, main, second, third, true, true);
     }
@@ -304,10 +304,10 @@ void Ov_Inter_Remove_From_Other_Windows(const Ov_Object& interactor, const Ov_Va
 {
     Ov_Value_List walked = objects;
     for (walked.Start(); !walked.Past_Last(); walked.Next()) {
-        Ov_Object object = Ov_Inter_Object_In(walked.Get());
+        Ov_Object object = Ov_Object_In(walked.Get());
         if (!object.Is_Valid())
             continue;
-        Ov_Object window = Ov_Inter_Object_Slot(object, Ov_WINDOW);
+        Ov_Object window = Ov_Quiet_Object(object, Ov_WINDOW);
         if (window != own_window)
             Ov_Inter_Remove_From_Window(interactor, window);
     }
@@ -315,12 +315,12 @@ void Ov_Inter_Remove_From_Other_Windows(const Ov_Object& interactor, const Ov_Va
 
 void Ov_Inter_Attach_To_Window(const Ov_Object& interactor, const Ov_Object& window, bool add, bool want_moves)
 {
-    Ov_Object owner = Ov_Inter_Object_Slot(interactor, Ov_OWNER);
+    Ov_Object owner = Ov_Quiet_Object(interactor, Ov_OWNER);
     if (owner.Is_Valid()) {
         if (add)
-            Ov_Inter_Add_To_Window(interactor, window, Ov_Inter_Float_Of(interactor.Get(Ov_PRIORITY, Ov_INTER_QUIET)),
-                                   Ov_Inter_Int_Of(owner.Get(Ov_OWNER_DEPTH, Ov_INTER_QUIET)),
-                                   Ov_Inter_Int_Of(owner.Get(Ov_RANK, Ov_INTER_QUIET)), true, true);
+            Ov_Inter_Add_To_Window(interactor, window, Ov_Inter_Float_Of(interactor.Get(Ov_PRIORITY, Ov_QUIET_READ)),
+                                   Ov_Int_Or_Zero(owner.Get(Ov_OWNER_DEPTH, Ov_QUIET_READ)),
+                                   Ov_Int_Or_Zero(owner.Get(Ov_RANK, Ov_QUIET_READ)), true, true);
         else
             Ov_Inter_Remove_From_Window(interactor, window);
     }
@@ -333,9 +333,9 @@ void Ov_Window_Count_Want_Moves(const Ov_Object& window, bool add)
 {
     if (!window.Is_Valid())
         return;
-    int old_count = Ov_Inter_Int_Of(window.Get(Ov_WINDOW_WANT_MOVE_CNT, Ov_INTER_QUIET));
+    int old_count = Ov_Int_Or_Zero(window.Get(Ov_WINDOW_WANT_MOVE_CNT, Ov_QUIET_READ));
     int count = add ? old_count + 1 : old_count > 0 ? old_count - 1 : old_count;
-    Ov_Inter_Store(window, Ov_WINDOW_WANT_MOVE_CNT, count);
+    Ov_Set_Creating(window, Ov_WINDOW_WANT_MOVE_CNT, count);
     if (add || old_count <= 1)
         if (Ov_Drawonable* surface = Ov_Window_Surface_Of(window))
             surface->Set_Want_Move_Events(add);
@@ -343,21 +343,21 @@ void Ov_Window_Count_Want_Moves(const Ov_Object& window, bool add)
 
 void Ov_Inter_Note_Want_Moves(const Ov_Object& interactor, bool add)
 {
-    Ov_Object owner = Ov_Inter_Object_Slot(interactor, Ov_OWNER);
-    Ov_Object own_window = owner.Is_Valid() ? Ov_Inter_Object_Slot(owner, Ov_WINDOW) : Ov_Object();
+    Ov_Object owner = Ov_Quiet_Object(interactor, Ov_OWNER);
+    Ov_Object own_window = owner.Is_Valid() ? Ov_Quiet_Object(owner, Ov_WINDOW) : Ov_Object();
     if (own_window.Is_Valid())
         Ov_Window_Count_Want_Moves(own_window, add);
-    Ov_Value multi = interactor.Get(Ov_ALL_WINDOWS, Ov_INTER_QUIET);
+    Ov_Value multi = interactor.Get(Ov_ALL_WINDOWS, Ov_QUIET_READ);
     if (!multi.Is_Valid())
-        multi = interactor.Get(Ov_MULTI_OWNERS, Ov_INTER_QUIET);
+        multi = interactor.Get(Ov_MULTI_OWNERS, Ov_QUIET_READ);
     if (Is_True_Flag(multi)) {
         if (Ov_Window.Is_Valid())
             Count_Every_Window(Ov_Window, add);
     } else if (multi.Get_Tag() == Ov_VALUE_LIST_TAG && own_window.Is_Valid()) {
         Ov_Value_List objects(multi);
         for (objects.Start(); !objects.Past_Last(); objects.Next()) {
-            Ov_Object object = Ov_Inter_Object_In(objects.Get());
-            Ov_Object window = object.Is_Valid() ? Ov_Inter_Object_Slot(object, Ov_WINDOW) : Ov_Object();
+            Ov_Object object = Ov_Object_In(objects.Get());
+            Ov_Object window = object.Is_Valid() ? Ov_Quiet_Object(object, Ov_WINDOW) : Ov_Object();
             if (window.Is_Valid() && window != own_window)
                 Ov_Window_Count_Want_Moves(window, add);
         }

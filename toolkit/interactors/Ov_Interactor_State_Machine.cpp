@@ -113,7 +113,7 @@ bool Is_Where_Flag(const Ov_Value& value)
 Ov_Object Call_Where_Method(const Ov_Object& interactor, const Ov_Value& value, const Ov_Object& window, int x, int y,
                             bool traced)
 {
-    Ov_Object owner = Ov_Inter_Object_Slot(interactor, Ov_OWNER);
+    Ov_Object owner = Ov_Quiet_Object(interactor, Ov_OWNER);
     if (!Ov_Visible_Up_To_Screen(owner)) {
         if (traced)
             std::cout << " Object or owner(s) not visible" << std::endl;
@@ -144,7 +144,7 @@ void Trace_Short(const char* line, const Ov_Object& interactor)
 
 void Beep_If_Wanted(const Ov_Object& interactor)
 {
-    if (interactor.Get(Ov_INTER_BEEP_ON_ABORT, Ov_INTER_QUIET).Is_Valid())
+    if (interactor.Get(Ov_INTER_BEEP_ON_ABORT, Ov_QUIET_READ).Is_Valid())
         Ov_Beep(Ov_Object());
 }
 
@@ -237,7 +237,7 @@ bool Ov_Inter_Check_When(const Ov_Object& interactor, const Ov_Object& window, c
                          Ov_Slot_Key key, Ov_Input_Char& deferred)
 {
     deferred = Ov_Input_Char();
-    const Ov_Value& value = interactor.Get(key, Ov_INTER_QUIET);
+    const Ov_Value& value = interactor.Get(key, Ov_QUIET_READ);
     bool traced = Ov_Inter_Trace_Object_On(interactor);
     if (traced)
         std::cout << "Checking " << When_Name(key) << " event = ";
@@ -260,10 +260,10 @@ bool Ov_Inter_Cannot_Start(const Ov_Object& interactor, const Ov_Input_Event& ev
 {
     if (Ov_Inter_Trace_Object_On(interactor))
         return false;
-    const Ov_Value& state = interactor.Get(Ov_CURRENT_STATE, Ov_INTER_QUIET);
+    const Ov_Value& state = interactor.Get(Ov_CURRENT_STATE, Ov_QUIET_READ);
     if (state.Get_Tag() != Ov_INT_TAG || state.Payload_Int() != Ov_INTER_WAITING)
         return false;
-    Ov_Value when = interactor.Get(Ov_START_WHEN, Ov_INTER_QUIET);
+    Ov_Value when = interactor.Get(Ov_START_WHEN, Ov_QUIET_READ);
     if (!when.Is_Valid())
         return true;
     if (when.Get_Tag() != Ov_Input_Char::Type_Tag())
@@ -271,25 +271,25 @@ bool Ov_Inter_Cannot_Start(const Ov_Object& interactor, const Ov_Input_Event& ev
     Ov_Input_Char deferred;
     if (!Character_Matches(Ov_Input_Char(when), event.input_char, deferred, false))
         return true;
-    Ov_Value where = interactor.Get(Ov_START_WHERE_TEST, Ov_INTER_QUIET);
+    Ov_Value where = interactor.Get(Ov_START_WHERE_TEST, Ov_QUIET_READ);
     if (Is_Where_Flag(where))
         return !where.Is_Valid();
     // Ov_Inter_In finds the owner only where the owner's own test hits it; when that test is
     // the box, the box alone can say no, without the walks over the owners.
     if (!Ov_Where_Method::Holds_Type(where) || Ov_Where_Method(where).Get_Wrapper() != Ov_Inter_In.Get_Wrapper())
         return false;
-    Ov_Object owner = Ov_Inter_Object_Slot(interactor, Ov_OWNER);
+    Ov_Object owner = Ov_Quiet_Object(interactor, Ov_OWNER);
     return !owner.Is_Valid() || Ov_Point_Misses_Box(owner, event.x, event.y, window);
 }
 
 Ov_Object Ov_Inter_Check_Start_Where(const Ov_Object& interactor, const Ov_Object& window, int x, int y)
 {
-    Ov_Value value = interactor.Get(Ov_START_WHERE_TEST, Ov_INTER_QUIET);
+    Ov_Value value = interactor.Get(Ov_START_WHERE_TEST, Ov_QUIET_READ);
     bool traced = Ov_Inter_Trace_Object_On(interactor);
     if (traced)
         std::cout << "Checking start where.. ";
     if (Is_Where_Flag(value))
-        return Traced_Result(value.Is_Valid() ? Ov_Inter_Object_Slot(interactor, Ov_OWNER) : Ov_Object(), traced);
+        return Traced_Result(value.Is_Valid() ? Ov_Quiet_Object(interactor, Ov_OWNER) : Ov_Object(), traced);
     if (Ov_Where_Method::Holds_Type(value) && Ov_Where_Method(value).Is_Valid())
         return Traced_Result(Call_Where_Method(interactor, value, window, x, y, traced), traced);
     std::cerr << "** Orvane_Error: Ov_START_WHERE_TEST of " << interactor
@@ -299,7 +299,7 @@ Ov_Object Ov_Inter_Check_Start_Where(const Ov_Object& interactor, const Ov_Objec
 
 Ov_Object Ov_Inter_Check_Running_Where(const Ov_Object& interactor, const Ov_Object& window, int x, int y)
 {
-    Ov_Value value = interactor.Get(Ov_RUNNING_WHERE_TEST, Ov_INTER_QUIET);
+    Ov_Value value = interactor.Get(Ov_RUNNING_WHERE_TEST, Ov_QUIET_READ);
     bool traced = Ov_Inter_Trace_Object_On(interactor);
     if (traced)
         std::cout << "Checking running where.. ";
@@ -316,11 +316,11 @@ Ov_Object Ov_Inter_Check_Running_Where(const Ov_Object& interactor, const Ov_Obj
 bool Ov_Inter_Run_State_Machine(const Ov_Object& interactor, Ov_Input_Event* event, const Ov_Object& window)
 {
     int state = Ov_Inter_Get_State(interactor);
-    bool active = interactor.Get(Ov_ACTIVE, Ov_INTER_QUIET).Is_Valid();
+    bool active = interactor.Get(Ov_ACTIVE, Ov_QUIET_READ).Is_Valid();
     bool traced = Ov_Inter_Trace_Object_On(interactor);
     if (traced)
         std::cout << "\nEnter GO for " << interactor << ", state=" << state
-                  << " priority = " << interactor.Get(Ov_PRIORITY, Ov_INTER_QUIET) << std::endl;
+                  << " priority = " << interactor.Get(Ov_PRIORITY, Ov_QUIET_READ) << std::endl;
     if (!active) {
         if (state != Ov_INTER_WAITING) {
             if (traced)

@@ -25,7 +25,7 @@ bool Is_Screen(const Ov_Object& object)
 
 bool Waiting(const Ov_Object& window)
 {
-    return window.Get(Ov_WAITING_FOR_COMPLETION, Ov_INTER_QUIET).Is_Valid();
+    return window.Get(Ov_WAITING_FOR_COMPLETION, Ov_QUIET_READ).Is_Valid();
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void Ov_Add_Modal_Window(const Ov_Object& window)
 void Ov_Remove_Modal_Window(const Ov_Object& window)
 {
     for (modal_windows.Start(); !modal_windows.Past_Last(); modal_windows.Next()) {
-        if (Ov_Inter_Object_In(modal_windows.Get()) == window) {
+        if (Ov_Object_In(modal_windows.Get()) == window) {
             modal_windows.Delete();
             return;
         }
@@ -50,7 +50,7 @@ Ov_Object Ov_Front_Modal_Window()
     // A modal window destroyed without its wait being finished (by program code that put it
     // on the list itself) would otherwise block every other window for good.
     while (modal_windows.Length() > 0) {
-        Ov_Object front = Ov_Inter_Object_In(modal_windows.Get_First());
+        Ov_Object front = Ov_Object_In(modal_windows.Get_First());
         if (front.Is_Valid())
             return front;
         modal_windows.Start();
@@ -69,8 +69,8 @@ bool Ov_Modal_Blocks_Window(const Ov_Object& window, const Ov_Input_Event& event
     Ov_Object front = Ov_Front_Modal_Window();
     if (!front.Is_Valid() || window == front)
         return false;
-    for (Ov_Object owner = Ov_Inter_Object_Slot(window, Ov_OWNER); owner.Is_Valid() && !Is_Screen(owner);
-         owner = Ov_Inter_Object_Slot(owner, Ov_OWNER))
+    for (Ov_Object owner = Ov_Quiet_Object(window, Ov_OWNER); owner.Is_Valid() && !Is_Screen(owner);
+         owner = Ov_Quiet_Object(owner, Ov_OWNER))
         if (owner == front)
             return false;
     if (Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_PRIORITIES))
@@ -92,12 +92,12 @@ void Ov_Pop_Up_Window_And_Wait(const Ov_Object& window, Ov_Value& completion_val
         std::cout << "<>popup on " << window << " Modal " << modal << std::endl;
     Ov_Object shown = window;
     shown.Set(Ov_VISIBLE, true);
-    if (Ov_Inter_Object_Slot(window, Ov_OWNER).Is_Valid())
+    if (Ov_Quiet_Object(window, Ov_OWNER).Is_Valid())
         Ov_To_Top(window);
     else
         Ov_Screen.Add_Part(window);
-    Ov_Inter_Store(window, Ov_COMPLETION_VALUE, 0);
-    Ov_Inter_Store(window, Ov_WAITING_FOR_COMPLETION, modal ? 1 : 2);
+    Ov_Set_Creating(window, Ov_COMPLETION_VALUE, 0);
+    Ov_Set_Creating(window, Ov_WAITING_FOR_COMPLETION, modal ? 1 : 2);
     if (modal)
         Ov_Add_Modal_Window(window);
 
@@ -119,7 +119,7 @@ void Ov_Finish_Pop_Up_Waiting(const Ov_Object& window, const Ov_Value& completio
     if (Ov_Inter_Trace_Object_On(window))
         std::cout << "<>Ov_Finish_Pop_Up_Waiting on " << window << std::endl;
     Ov_Remove_Modal_Window(window);
-    Ov_Inter_Store(window, Ov_WAITING_FOR_COMPLETION, 0);
-    Ov_Inter_Store(window, Ov_COMPLETION_VALUE, completion_value);
+    Ov_Set_Creating(window, Ov_WAITING_FOR_COMPLETION, 0);
+    Ov_Set_Creating(window, Ov_COMPLETION_VALUE, completion_value);
     Ov_Object(window).Set(Ov_VISIBLE, false);
 }

@@ -27,9 +27,9 @@ struct Command_Form {
 void Move_Grow_Command(Ov_Object command, Command_Form form, const Ov_Object& new_object,
                        const Ov_Value& new_value)
 {
-    Ov_Object inter = Ov_Inter_Object_Slot(command, Ov_SAVED_OLD_OWNER);
+    Ov_Object inter = Ov_Quiet_Object(command, Ov_SAVED_OLD_OWNER);
     bool traced = Ov_Inter_Trace_Object_On(inter);
-    bool growing = command.Get(Ov_GROWING, Ov_INTER_QUIET).Is_Valid();
+    bool growing = command.Get(Ov_GROWING, Ov_QUIET_READ).Is_Valid();
 
     Ov_Inter_Location given;
     if (form.use_new && new_value.Is_Valid()) {
@@ -39,10 +39,10 @@ void Move_Grow_Command(Ov_Object command, Command_Form form, const Ov_Object& ne
             Ov_Object_Abort(command, Ov_VALUE);
         }
         given = new_value;
-        if (growing && inter.Get(Ov_INTER_BEEP_ON_ABORT, Ov_INTER_QUIET).Is_Valid() && given.Is_Zero_Size()) {
+        if (growing && inter.Get(Ov_INTER_BEEP_ON_ABORT, Ov_QUIET_READ).Is_Valid() && given.Is_Zero_Size()) {
             if (traced)
                 std::cout << "Aborting " << command << " because zero size" << std::endl;
-            Ov_Inter_Store(command, Ov_COMMAND_IS_ABORTING, true);
+            Ov_Set_Creating(command, Ov_COMMAND_IS_ABORTING, true);
             Ov_Beep(Ov_Object());
             return;
         }
@@ -51,9 +51,9 @@ void Move_Grow_Command(Ov_Object command, Command_Form form, const Ov_Object& ne
     Ov_Object object;
     if (form.use_new && new_object.Is_Valid()) {
         object = new_object;
-        Ov_Inter_Store(command, Ov_OBJECT_MODIFIED, object);
+        Ov_Set_Creating(command, Ov_OBJECT_MODIFIED, object);
     } else {
-        object = Ov_Inter_Object_Slot(command, Ov_OBJECT_MODIFIED);
+        object = Ov_Quiet_Object(command, Ov_OBJECT_MODIFIED);
     }
     if (!object.Is_Valid())
         return;
@@ -74,7 +74,7 @@ void Move_Grow_Command(Ov_Object command, Command_Form form, const Ov_Object& ne
     Ov_Inter_Location new_location;
     if (given.Is_Valid()) {
         new_location = given;
-        Ov_Inter_Store(command, Ov_VALUE, Ov_Value(given.To_Wrapper()));
+        Ov_Set_Creating(command, Ov_VALUE, Ov_Value(given.To_Wrapper()));
     } else {
         new_location = Ov_Location_In_Slot(command, Ov_VALUE);
     }
@@ -122,7 +122,7 @@ void Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_Value new_value)
                       << new_selection << std::endl;
             Ov_Object_Abort(command, NO_SLOT);
         }
-        new_object = Ov_Inter_Object_In(new_selection);
+        new_object = Ov_Object_In(new_selection);
     }
     Move_Grow_Command(command, {.undo = false, .selective = true, .use_new = true}, new_object, new_value);
 }
@@ -143,12 +143,12 @@ void Ov_Make_Move_Grow_Command_Prototype()
 {
     // The debugging name is the one traces and saved histories have always shown.
     Ov_Object proto = Ov_Command.Create("Ov_Move_Grow_Interal_Command");
-    Ov_Inter_Store(proto, Ov_LABEL, "Move_Grow");
-    Ov_Inter_Store(proto, Ov_UNDO_METHOD, Ov_Value(Ov_Move_Grow_Command_Undo));
-    Ov_Inter_Store(proto, Ov_REDO_METHOD, Ov_Value(Ov_Move_Grow_Command_Undo));
-    Ov_Inter_Store(proto, Ov_SELECTIVE_UNDO_METHOD, Ov_Value(Ov_Move_Grow_Command_Selective_Undo));
-    Ov_Inter_Store(proto, Ov_SELECTIVE_REPEAT_SAME_METHOD, Ov_Value(Ov_Move_Grow_Command_Repeat_Same));
-    Ov_Inter_Store(proto, Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, Ov_Value(Ov_Move_Grow_Command_Repeat_New));
-    Ov_Inter_Store(proto, Ov_GROWING, 0);
+    Ov_Set_Creating(proto, Ov_LABEL, "Move_Grow");
+    Ov_Set_Creating(proto, Ov_UNDO_METHOD, Ov_Value(Ov_Move_Grow_Command_Undo));
+    Ov_Set_Creating(proto, Ov_REDO_METHOD, Ov_Value(Ov_Move_Grow_Command_Undo));
+    Ov_Set_Creating(proto, Ov_SELECTIVE_UNDO_METHOD, Ov_Value(Ov_Move_Grow_Command_Selective_Undo));
+    Ov_Set_Creating(proto, Ov_SELECTIVE_REPEAT_SAME_METHOD, Ov_Value(Ov_Move_Grow_Command_Repeat_Same));
+    Ov_Set_Creating(proto, Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, Ov_Value(Ov_Move_Grow_Command_Repeat_New));
+    Ov_Set_Creating(proto, Ov_GROWING, 0);
     Ov_Move_Grow_Command_Prototype = proto;
 }

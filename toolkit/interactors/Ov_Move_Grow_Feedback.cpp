@@ -22,7 +22,7 @@ namespace {
 
 bool Flag_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return object.Get(key, Ov_INTER_QUIET).Is_Valid();
+    return object.Get(key, Ov_QUIET_READ).Is_Valid();
 }
 
 // Ends the interaction without doing it: a beep when asked for, and the abort, which runs the
@@ -50,10 +50,10 @@ void Keep_Where_The_Drag_Left(const Ov_Object& interactor, const Ov_Object& obje
 
 void Start_Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& location)
 {
-    Ov_Object feedback = Ov_Inter_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
+    Ov_Object feedback = Ov_Quiet_Object(interactor, Ov_FEEDBACK_OBJECT);
     if (!feedback.Is_Valid())
         return;
-    if (!feedback.Get_Owner(Ov_INTER_QUIET).Is_Valid() || !Ov_Inter_Object_Slot(feedback, Ov_WINDOW).Is_Valid())
+    if (!feedback.Get_Owner(Ov_QUIET_READ).Is_Valid() || !Ov_Quiet_Object(feedback, Ov_WINDOW).Is_Valid())
         std::cout << "** ORVANE WARNING: feedback object " << feedback << " in interactor " << interactor
                   << " does not seem to be in a group or window," << " so it won't be visible\n";
     bool growing = Flag_Slot(interactor, Ov_GROWING);
@@ -72,7 +72,7 @@ void Start_Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& l
         return;
     }
     // A line showing a moved line takes the line's ends.
-    Ov_Object from = object.Get_Owner(Ov_INTER_QUIET), to = feedback.Get_Owner(Ov_INTER_QUIET);
+    Ov_Object from = object.Get_Owner(Ov_QUIET_READ), to = feedback.Get_Owner(Ov_QUIET_READ);
     int x1 = object.Get(Ov_X1), y1 = object.Get(Ov_Y1), x2 = object.Get(Ov_X2), y2 = object.Get(Ov_Y2);
     Ov_Translate_Coordinates(from, x1, y1, to, x1, y1);
     Ov_Translate_Coordinates(from, x2, y2, to, x2, y2);
@@ -82,7 +82,7 @@ void Start_Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& l
 void Interim_Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& location)
 {
     bool growing = Flag_Slot(interactor, Ov_GROWING);
-    Ov_Object feedback = Ov_Inter_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
+    Ov_Object feedback = Ov_Quiet_Object(interactor, Ov_FEEDBACK_OBJECT);
     Ov_Object target = feedback.Is_Valid() ? feedback : object;
     if (!growing) {
         Ov_Object new_owner;
@@ -97,11 +97,11 @@ void Interim_Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location&
 
 void Abort_Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& location)
 {
-    Ov_Object feedback = Ov_Inter_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
+    Ov_Object feedback = Ov_Quiet_Object(interactor, Ov_FEEDBACK_OBJECT);
     if (!feedback.Is_Valid()) {
         // An object taken out of its owner during the drag (deleted, its creation undone)
         // stays out: putting it back would undo that.
-        if (object.Is_Valid() && object.Get_Owner(Ov_INTER_QUIET).Is_Valid()) {
+        if (object.Is_Valid() && object.Get_Owner(Ov_QUIET_READ).Is_Valid()) {
             Ov_Move_Object_To_New_Owner(object, location);
             location.Install(object, Flag_Slot(interactor, Ov_GROWING));
         }
@@ -116,7 +116,7 @@ void Abort_Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& l
 
 void Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& location)
 {
-    Ov_Object feedback = Ov_Inter_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
+    Ov_Object feedback = Ov_Quiet_Object(interactor, Ov_FEEDBACK_OBJECT);
     bool growing = Flag_Slot(interactor, Ov_GROWING);
     bool beep = Flag_Slot(interactor, Ov_INTER_BEEP_ON_ABORT);
     if (growing && beep && location.Is_Zero_Size()) {
@@ -147,7 +147,7 @@ void Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& locatio
                 Refuse(interactor, " because no owner under the mouse takes the object", beep);
                 return;
             }
-            if (!placed.Translate_To(object.Get_Owner(Ov_INTER_QUIET))) {
+            if (!placed.Translate_To(object.Get_Owner(Ov_QUIET_READ))) {
                 std::cerr << "** Orvane_Error: " << "Can't translate data to new owner of " << object << std::endl;
                 Ov_Object_Abort(interactor, Ov_START_OBJECT);
             }
@@ -155,7 +155,7 @@ void Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& locatio
         placed.Install(object, growing);
     }
     Ov_Store_Location_In_Slot(interactor, Ov_VALUE, placed);
-    Ov_Inter_Store(interactor, Ov_OBJECT_MODIFIED, object);
+    Ov_Set_Creating(interactor, Ov_OBJECT_MODIFIED, object);
     Ov_Copy_Values_To_Command(interactor);
 }
 
@@ -191,7 +191,7 @@ void Ov_Move_Grow_Install_Location(const Ov_Object& object, const Ov_Inter_Locat
 
 void Ov_Move_Grow_Do_And_Register(const Ov_Object& interactor)
 {
-    Ov_Inter_Register_Commands(interactor, Ov_Inter_Object_Slot(interactor, Ov_COMMAND),
-                               Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT),
+    Ov_Inter_Register_Commands(interactor, Ov_Quiet_Object(interactor, Ov_COMMAND),
+                               Ov_Quiet_Object(interactor, Ov_START_OBJECT),
                                Ov_Location_In_Slot(interactor, Ov_INTERIM_VALUE), Ov_Move_Grow_Prepare_Command);
 }

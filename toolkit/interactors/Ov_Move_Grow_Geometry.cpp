@@ -24,17 +24,17 @@ bool Traced(const Ov_Object& interactor)
 
 int Int_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Inter_Int_Of(object.Get(key, Ov_INTER_QUIET));
+    return Ov_Int_Or_Zero(object.Get(key, Ov_QUIET_READ));
 }
 
 bool Flag_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return object.Get(key, Ov_INTER_QUIET).Is_Valid();
+    return object.Get(key, Ov_QUIET_READ).Is_Valid();
 }
 
 Ov_Move_Grow_Where_Attach Attach_Slot(const Ov_Object& interactor, Ov_Slot_Key key)
 {
-    return Ov_Move_Grow_Where_Attach(interactor.Get(key, Ov_INTER_QUIET));
+    return Ov_Move_Grow_Where_Attach(interactor.Get(key, Ov_QUIET_READ));
 }
 
 // An attach point the computation cannot use: the interactor is misconfigured.
@@ -78,7 +78,7 @@ void Set_From_Object(Ov_Inter_Location& location, bool as_line, const Ov_Object&
 void Ov_Inter_Grid_Point(const Ov_Object& interactor, const Ov_Object& reference, int x, int y, int& out_x,
                          int& out_y)
 {
-    const Ov_Value& custom = interactor.Get(Ov_GRID_METHOD, Ov_INTER_QUIET);
+    const Ov_Value& custom = interactor.Get(Ov_GRID_METHOD, Ov_QUIET_READ);
     if (custom.Is_Valid()) {
         Ov_Custom_Gridding_Method method = custom;
         if (Traced(interactor))
@@ -105,7 +105,7 @@ void Ov_Inter_Grid_Point(const Ov_Object& interactor, const Ov_Object& reference
 
 Ov_Inter_Location Ov_Location_In_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    const Ov_Value& value = object.Get(key, Ov_INTER_QUIET);
+    const Ov_Value& value = object.Get(key, Ov_QUIET_READ);
     if (!Ov_Inter_Location::Holds_Type(value))
         return Ov_Inter_Location();
     return Ov_Inter_Location(value);
@@ -113,8 +113,8 @@ Ov_Inter_Location Ov_Location_In_Slot(const Ov_Object& object, Ov_Slot_Key key)
 
 void Ov_Store_Location_In_Slot(const Ov_Object& object, Ov_Slot_Key key, const Ov_Inter_Location& location)
 {
-    if (!Ov_Inter_Location::Holds_Type(object.Get(key, Ov_INTER_QUIET))) {
-        Ov_Inter_Store(object, key, Ov_Value(location.Copy().To_Wrapper()));
+    if (!Ov_Inter_Location::Holds_Type(object.Get(key, Ov_QUIET_READ))) {
+        Ov_Set_Creating(object, key, Ov_Value(location.Copy().To_Wrapper()));
         return;
     }
     // Another holder (a command registered earlier) may share the data: it keeps its own.
@@ -127,7 +127,7 @@ void Ov_Store_Location_In_Slot(const Ov_Object& object, Ov_Slot_Key key, const O
 void Ov_Read_Location_Of_Object(const Ov_Object& object, Ov_Inter_Location& location, bool growing)
 {
     bool as_line = location.Is_As_Line() && Flag_Slot(object, Ov_AS_LINE);
-    Set_From_Object(location, as_line, object.Get_Owner(Ov_INTER_QUIET), object);
+    Set_From_Object(location, as_line, object.Get_Owner(Ov_QUIET_READ), object);
     location.Set_Growing(growing);
 }
 
@@ -139,7 +139,7 @@ Ov_Inter_Location Ov_Move_Grow_Initial_Location(const Ov_Object& interactor, con
     // OLD_VALUE keeps its data from one interaction to the next; a command that took it
     // along keeps the old data to itself.
     Ov_Inter_Location location;
-    bool fresh = !Ov_Inter_Location::Holds_Type(interactor.Get(Ov_OLD_VALUE, Ov_INTER_QUIET));
+    bool fresh = !Ov_Inter_Location::Holds_Type(interactor.Get(Ov_OLD_VALUE, Ov_QUIET_READ));
     if (fresh) {
         location = Ov_Inter_Location(false, Ov_Object(), 0, 0, 0, 0);
     } else {
@@ -149,8 +149,8 @@ Ov_Inter_Location Ov_Move_Grow_Initial_Location(const Ov_Object& interactor, con
 
     bool growing = Flag_Slot(interactor, Ov_GROWING);
     bool as_line = Flag_Slot(interactor, Ov_AS_LINE);
-    bool where_hit = interactor.Get(Ov_WHERE_ATTACH, Ov_INTER_QUIET) == Ov_Value(Ov_ATTACH_WHERE_HIT);
-    Ov_Object owner = object.Get_Owner(Ov_INTER_QUIET);
+    bool where_hit = interactor.Get(Ov_WHERE_ATTACH, Ov_QUIET_READ) == Ov_Value(Ov_ATTACH_WHERE_HIT);
+    Ov_Object owner = object.Get_Owner(Ov_QUIET_READ);
     if (where_hit)
         Ov_Translate_Coordinates(window, x, y, owner, x, y);
     Set_From_Object(location, as_line, owner, object);
@@ -160,7 +160,7 @@ Ov_Inter_Location Ov_Move_Grow_Initial_Location(const Ov_Object& interactor, con
 
     Ov_Store_Location_In_Slot(interactor, Ov_INTERIM_VALUE, location);
     if (fresh)
-        Ov_Inter_Store(interactor, Ov_OLD_VALUE, Ov_Value(location.To_Wrapper()));
+        Ov_Set_Creating(interactor, Ov_OLD_VALUE, Ov_Value(location.To_Wrapper()));
     else
         Ov_Object(interactor).Note_Changed(Ov_OLD_VALUE);
     return Ov_Location_In_Slot(interactor, Ov_INTERIM_VALUE);
@@ -183,7 +183,7 @@ void Ov_Move_Grow_Choose_Attach(const Ov_Object& interactor, const Ov_Inter_Loca
         Ov_Move_Grow_Where_Attach attach = to_end_1 < to_end_2 ? Ov_ATTACH_END_1 : Ov_ATTACH_END_2;
         if (Traced(interactor))
             std::cout << "Calculated attach point for line is endpoint " << attach << std::endl;
-        Ov_Inter_Store(interactor, Ov_WHERE_HIT_WHERE_ATTACH, Ov_Value(attach));
+        Ov_Set_Creating(interactor, Ov_WHERE_HIT_WHERE_ATTACH, Ov_Value(attach));
         return;
     }
     int left = n1, top = n2, width = n3, height = n4;
@@ -230,7 +230,7 @@ void Ov_Move_Grow_Choose_Attach(const Ov_Object& interactor, const Ov_Inter_Loca
     }
     if (Traced(interactor))
         std::cout << "Calculated attach point for non-line is " << attach << std::endl;
-    Ov_Inter_Store(interactor, Ov_WHERE_HIT_WHERE_ATTACH, Ov_Value(attach));
+    Ov_Set_Creating(interactor, Ov_WHERE_HIT_WHERE_ATTACH, Ov_Value(attach));
     target.Set(Ov_X_OFFSET, x_offset).Set(Ov_Y_OFFSET, y_offset);
 }
 
@@ -239,7 +239,7 @@ void Ov_Move_Grow_Compute_Location(const Ov_Object& interactor, const Ov_Object&
 {
     bool growing = Flag_Slot(interactor, Ov_GROWING);
     bool as_line = Flag_Slot(interactor, Ov_AS_LINE);
-    Ov_Object reference = object.Get_Owner(Ov_INTER_QUIET);
+    Ov_Object reference = object.Get_Owner(Ov_QUIET_READ);
     if (reference != window) {
         if (Traced(interactor))
             std::cout << "Translating coordinates from " << window << " to " << reference << std::endl;

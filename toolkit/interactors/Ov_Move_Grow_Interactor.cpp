@@ -25,7 +25,7 @@ namespace {
 
 bool Flag_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return object.Get(key, Ov_INTER_QUIET).Is_Valid();
+    return object.Get(key, Ov_QUIET_READ).Is_Valid();
 }
 
 // Whether the interactor is gone or aborted (state 3, read as it stands): a DO method may
@@ -40,9 +40,9 @@ bool Gone_Or_Aborted(const Ov_Object& interactor)
 void Call_With_Old_Value(const Ov_Object& interactor, Ov_Slot_Key key, const Ov_Object& window,
                          const Ov_Inter_Event_Point& point)
 {
-    Ov_Call_Inter_And_Command_Method(interactor, Ov_Inter_Object_Slot(interactor, Ov_COMMAND), key, point.x,
+    Ov_Call_Inter_And_Command_Method(interactor, Ov_Quiet_Object(interactor, Ov_COMMAND), key, point.x,
                                      point.y, window, point.character,
-                                     Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT),
+                                     Ov_Quiet_Object(interactor, Ov_START_OBJECT),
                                      Ov_Location_In_Slot(interactor, Ov_OLD_VALUE));
 }
 
@@ -50,22 +50,22 @@ void Call_With_Old_Value(const Ov_Object& interactor, Ov_Slot_Key key, const Ov_
 Ov_Inter_Location Interim_Step_For(const Ov_Object& interactor, const Ov_Object& window,
                                    const Ov_Inter_Event_Point& point)
 {
-    return Ov_Move_Grow_Interim_Step(interactor, Ov_Inter_Object_Slot(interactor, Ov_COMMAND),
-                                     Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT), point.x, point.y, window,
+    return Ov_Move_Grow_Interim_Step(interactor, Ov_Quiet_Object(interactor, Ov_COMMAND),
+                                     Ov_Quiet_Object(interactor, Ov_START_OBJECT), point.x, point.y, window,
                                      point.character);
 }
 
 void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
     Ov_Inter_Event_Point point(event);
-    Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
+    Ov_Object command = Ov_Quiet_Object(interactor, Ov_COMMAND);
     Ov_Inter_Trace_Line(interactor, "Move_Grow starting over ", object);
     Ov_Slot_Key inactive = Flag_Slot(interactor, Ov_GROWING) ? Ov_GROW_INACTIVE : Ov_MOVE_INACTIVE;
     if (!Ov_Command_Allowed_On_Object(object, inactive, interactor))
         return;
     Ov_Inter_Start_Method(interactor, object, window, event);
     Ov_Inter_Location location = Ov_Move_Grow_Initial_Location(interactor, object, point.x, point.y, window);
-    Ov_Inter_Store(interactor, Ov_OBJECT_MODIFIED, object);
+    Ov_Set_Creating(interactor, Ov_OBJECT_MODIFIED, object);
     Ov_Call_Inter_And_Command_Method(interactor, command, Ov_START_DO_METHOD, point.x, point.y, window,
                                      point.character, object, location);
     if (Gone_Or_Aborted(interactor))
@@ -81,7 +81,7 @@ void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Ev
 void Running(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
     Ov_Inter_Running_Method(interactor, object, window, event);
-    Ov_Inter_Trace_Line(interactor, "Move_Grow running over ", Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT));
+    Ov_Inter_Trace_Line(interactor, "Move_Grow running over ", Ov_Quiet_Object(interactor, Ov_START_OBJECT));
     Interim_Step_For(interactor, window, Ov_Inter_Event_Point(event));
 }
 
@@ -96,7 +96,7 @@ void Back_Inside(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_In
 {
     Ov_Inter_Back_Inside_Method(interactor, object, window, event);
     Ov_Inter_Event_Point point(event);
-    Ov_Inter_Trace_Line(interactor, "Move_Grow back inside over ", Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT));
+    Ov_Inter_Trace_Line(interactor, "Move_Grow back inside over ", Ov_Quiet_Object(interactor, Ov_START_OBJECT));
     Call_With_Old_Value(interactor, Ov_START_DO_METHOD, window, point);
     Interim_Step_For(interactor, window, point);
 }
@@ -111,8 +111,8 @@ void Abort(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Ev
 void Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
     Ov_Inter_Event_Point point(event);
-    Ov_Object start = Ov_Inter_Object_Slot(interactor, Ov_START_OBJECT);
-    Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
+    Ov_Object start = Ov_Quiet_Object(interactor, Ov_START_OBJECT);
+    Ov_Object command = Ov_Quiet_Object(interactor, Ov_COMMAND);
     Ov_Inter_Trace_Line(interactor, "Move_Grow stopping over ", start);
     Ov_Inter_Location location = Interim_Step_For(interactor, window, point);
     Ov_Inter_Do_Commands(interactor, command, point.x, point.y, window, point.character, start, location,
@@ -122,7 +122,7 @@ void Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Eve
 
 bool start_obj_as_line(Ov_Object& self)
 {
-    Ov_Object start = Ov_Inter_Object_Slot(self, Ov_START_OBJECT, Ov_INTER_LENIENT);
+    Ov_Object start = Ov_Lenient_Object(self, Ov_START_OBJECT);
     if (!start.Is_Valid())
         return false;
     const Ov_Value& as_line = start.Get(Ov_AS_LINE, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
@@ -161,7 +161,7 @@ Ov_Inter_Location Ov_Move_Grow_Interim_Step(const Ov_Object& interactor, const O
         interim = Ov_Inter_Location(false, Ov_Object(), 0, 0, 0, 0);
     Ov_Move_Grow_Compute_Location(interactor, object, x, y, window, interim);
     if (fresh)
-        Ov_Inter_Store(interactor, Ov_INTERIM_VALUE, Ov_Value(interim.To_Wrapper()));
+        Ov_Set_Creating(interactor, Ov_INTERIM_VALUE, Ov_Value(interim.To_Wrapper()));
     else
         Ov_Object(interactor).Note_Changed(Ov_INTERIM_VALUE);
     Ov_Call_Inter_And_Command_Method(interactor, command, Ov_INTERIM_DO_METHOD, x, y, window, character, object,
@@ -172,7 +172,7 @@ Ov_Inter_Location Ov_Move_Grow_Interim_Step(const Ov_Object& interactor, const O
 Ov_Object Ov_Move_Grow_Prepare_Command(const Ov_Object& interactor, const Ov_Object& object,
                                        const Ov_Inter_Location& location)
 {
-    Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_IMPLEMENTATION_COMMAND);
+    Ov_Object command = Ov_Quiet_Object(interactor, Ov_IMPLEMENTATION_COMMAND);
     if (!command.Is_Valid())
         return command;
     // The object was destroyed while it was dragged (by a DO method, a demon, a behaviour):
@@ -181,15 +181,15 @@ Ov_Object Ov_Move_Grow_Prepare_Command(const Ov_Object& interactor, const Ov_Obj
         Ov_Inter_Explicit_Abort(interactor, false);
         return Ov_Object();
     }
-    Ov_Inter_Store(command, Ov_OBJECT_MODIFIED, object);
-    Ov_Inter_Store(command, Ov_GROWING, Flag_Slot(interactor, Ov_GROWING));
+    Ov_Set_Creating(command, Ov_OBJECT_MODIFIED, object);
+    Ov_Set_Creating(command, Ov_GROWING, Flag_Slot(interactor, Ov_GROWING));
     Ov_Inter_Location in_owner = location;
-    if (!in_owner.Translate_To(object.Get_Owner(Ov_INTER_QUIET))) {
+    if (!in_owner.Translate_To(object.Get_Owner(Ov_QUIET_READ))) {
         std::cerr << "** Orvane_Error: " << "Can't translate data to owner of " << object << std::endl;
         Ov_Fatal_Error();
     }
     Ov_Store_Location_In_Slot(command, Ov_VALUE, in_owner);
-    Ov_Inter_Store(command, Ov_OLD_VALUE, interactor.Get(Ov_OLD_VALUE, Ov_INTER_QUIET));
+    Ov_Set_Creating(command, Ov_OLD_VALUE, interactor.Get(Ov_OLD_VALUE, Ov_QUIET_READ));
     return command;
 }
 
@@ -217,7 +217,7 @@ void Inter_Move_Grow_Initialize()
     proto.Add(Ov_FEEDBACK_OBJECT, 0);
     proto.Add_Part(Ov_IMPLEMENTATION_COMMAND, Ov_Move_Grow_Command_Prototype.Create("Move_Grow_Internal_Command"));
     Ov_Object command = proto.Get_Object(Ov_COMMAND);
-    Ov_Inter_Store(command, Ov_LABEL, "Move_Grow");
+    Ov_Set_Creating(command, Ov_LABEL, "Move_Grow");
     command.Set_Name("Ov_Command_in_Move_Grow");
     Ov_Move_Grow_Interactor = proto;
 }

@@ -27,9 +27,9 @@ bool Tracing_Slot_Settings()
 // Where the mouse was at the interactor's latest event.
 struct Mouse {
     explicit Mouse(const Ov_Object& interactor)
-        : x(Ov_Inter_Int_Of(interactor.Get(Ov_INTERIM_X, Ov_INTER_QUIET))),
-          y(Ov_Inter_Int_Of(interactor.Get(Ov_INTERIM_Y, Ov_INTER_QUIET))),
-          window(Ov_Inter_Object_Slot(interactor, Ov_WINDOW))
+        : x(Ov_Int_Or_Zero(interactor.Get(Ov_INTERIM_X, Ov_QUIET_READ))),
+          y(Ov_Int_Or_Zero(interactor.Get(Ov_INTERIM_Y, Ov_QUIET_READ))),
+          window(Ov_Quiet_Object(interactor, Ov_WINDOW))
     {
     }
     int x, y;
@@ -61,7 +61,7 @@ public:
             return;
         Ov_Value_List list(list_value);
         for (std::int32_t n = 0; n < list.Length(); ++n)
-            objects->push_back(Ov_Inter_Object_In(list.Get_Nth(n)));
+            objects->push_back(Ov_Object_In(list.Get_Nth(n)));
     }
     const std::vector<Ov_Object>& operator*() { return *objects; }
 
@@ -71,7 +71,7 @@ private:
 
 bool Is_Screen_Owned(const Ov_Object& object)
 {
-    Ov_Object owner = object.Get_Owner(Ov_INTER_QUIET);
+    Ov_Object owner = object.Get_Owner(Ov_QUIET_READ);
     return owner.Is_Valid() && Ov_Screen.Is_Valid() && owner.Is_Instance_Of(Ov_Screen);
 }
 
@@ -124,7 +124,7 @@ void Reparent(Ov_Object object, Ov_Object new_owner)
 bool Ov_Move_Object_To_New_Owner(const Ov_Object& object, const Ov_Inter_Location& location)
 {
     Ov_Object reference = location.Get_Ref_Obj();
-    Ov_Object owner = object.Get_Owner(Ov_INTER_QUIET);
+    Ov_Object owner = object.Get_Owner(Ov_QUIET_READ);
     // A reference gone meanwhile (a command undone after its group was deleted) leaves
     // the object where it is.
     if (reference == owner || !reference.Is_Valid())
@@ -141,10 +141,10 @@ bool Ov_Move_Object_To_Owner_Under_Mouse(const Ov_Object& object, const Ov_Objec
     new_owner = Ov_Object();
     if (Is_Screen_Owned(object))
         return true;
-    Ov_Object owner = object.Get_Owner(Ov_INTER_QUIET);
-    Ov_Value multi = interactor.Get(Ov_MULTI_OWNERS, Ov_INTER_QUIET);
+    Ov_Object owner = object.Get_Owner(Ov_QUIET_READ);
+    Ov_Value multi = interactor.Get(Ov_MULTI_OWNERS, Ov_QUIET_READ);
     if (!Is_List(multi)) {
-        Ov_Object window = Ov_Inter_Object_Slot(interactor, Ov_WINDOW);
+        Ov_Object window = Ov_Quiet_Object(interactor, Ov_WINDOW);
         if (Is_True(multi) && owner.Is_Valid() && owner.Is_Instance_Of(Ov_Window) && window.Is_Valid() &&
             owner != window) {
             new_owner = window;
@@ -174,7 +174,7 @@ Ov_Object Ov_Move_Feedback_To_New_Owner(const Ov_Object& feedback, const Ov_Obje
 {
     if (Is_Screen_Owned(feedback))
         return Ov_Object();
-    Ov_Value feedback_owners = interactor.Get(Ov_MULTI_FEEDBACK_OWNERS, Ov_INTER_QUIET);
+    Ov_Value feedback_owners = interactor.Get(Ov_MULTI_FEEDBACK_OWNERS, Ov_QUIET_READ);
     if (!feedback_owners.Is_Valid()) {
         Ov_Object new_owner;
         Ov_Move_Object_To_Owner_Under_Mouse(feedback, interactor, new_owner);
@@ -185,7 +185,7 @@ Ov_Object Ov_Move_Feedback_To_New_Owner(const Ov_Object& feedback, const Ov_Obje
                   << " must be list of objects but is " << feedback_owners << std::endl;
         Ov_Object_Abort(interactor, Ov_MULTI_FEEDBACK_OWNERS);
     }
-    Ov_Value multi = interactor.Get(Ov_MULTI_OWNERS, Ov_INTER_QUIET);
+    Ov_Value multi = interactor.Get(Ov_MULTI_OWNERS, Ov_QUIET_READ);
     if (!Is_List(multi))
         return Ov_Object();
     Mouse mouse(interactor);
@@ -199,7 +199,7 @@ Ov_Object Ov_Move_Feedback_To_New_Owner(const Ov_Object& feedback, const Ov_Obje
         return Ov_Object();
     }
     Ov_Object new_owner = (*candidates)[taken];
-    Ov_Object owner = feedback.Get_Owner(Ov_INTER_QUIET);
+    Ov_Object owner = feedback.Get_Owner(Ov_QUIET_READ);
     if (Tracing_Slot_Settings())
         std::cout << "Inter " << interactor << " moving feedback object " << feedback << " to new owner " << new_owner
                   << " because mouse moved from prev owner " << owner << " to " << new_owner << std::endl;
@@ -210,8 +210,8 @@ Ov_Object Ov_Move_Feedback_To_New_Owner(const Ov_Object& feedback, const Ov_Obje
 
 Ov_Object Ov_Find_New_Owner_Under_Mouse(const Ov_Object& object, const Ov_Object& interactor)
 {
-    Ov_Object owner = object.Get_Owner(Ov_INTER_QUIET);
-    Ov_Value multi = interactor.Get(Ov_MULTI_OWNERS, Ov_INTER_QUIET);
+    Ov_Object owner = object.Get_Owner(Ov_QUIET_READ);
+    Ov_Value multi = interactor.Get(Ov_MULTI_OWNERS, Ov_QUIET_READ);
     if (Is_Screen_Owned(object) || !Is_List(multi))
         return owner;
     Ov_Object found = Owner_Under_Mouse(multi, interactor);
@@ -235,22 +235,22 @@ Ov_Object Ov_Window_Under_Mouse(const Ov_Object& window)
 
 bool Ov_Mouse_Over_Multi_Owners_Windows(const Ov_Object& interactor)
 {
-    Ov_Value multi = interactor.Get(Ov_MULTI_OWNERS, Ov_INTER_QUIET);
+    Ov_Value multi = interactor.Get(Ov_MULTI_OWNERS, Ov_QUIET_READ);
     if (!Is_List(multi))
         return true;
-    Ov_Object under = Ov_Window_Under_Mouse(Ov_Inter_Object_Slot(interactor, Ov_WINDOW));
+    Ov_Object under = Ov_Window_Under_Mouse(Ov_Quiet_Object(interactor, Ov_WINDOW));
     if (!under.Is_Valid())
         return false;
     Members entries(multi);
     for (const Ov_Object& entry : *entries)
-        if (entry.Is_Valid() && Ov_Inter_Object_Slot(entry, Ov_WINDOW) == under)
+        if (entry.Is_Valid() && Ov_Quiet_Object(entry, Ov_WINDOW) == under)
             return true;
     return false;
 }
 
 Ov_Object Ov_Find_Drop_Window(const Ov_Object& interactor, const Ov_Object& feedback_window)
 {
-    Ov_Object window = Ov_Inter_Object_Slot(interactor, Ov_WINDOW);
+    Ov_Object window = Ov_Quiet_Object(interactor, Ov_WINDOW);
     if (window != feedback_window)
         return window;
     Ov_Object drop = Ov_Window_Under_Mouse(feedback_window);
@@ -262,8 +262,8 @@ Ov_Object Ov_Find_Drop_Window(const Ov_Object& interactor, const Ov_Object& feed
     Mouse mouse(interactor);
     int x = mouse.x, y = mouse.y;
     Ov_Translate_Coordinates(feedback_window, mouse.x, mouse.y, drop, x, y);
-    Ov_Inter_Store(interactor, Ov_INTERIM_X, x);
-    Ov_Inter_Store(interactor, Ov_INTERIM_Y, y);
-    Ov_Inter_Store(interactor, Ov_WINDOW, drop);
+    Ov_Set_Creating(interactor, Ov_INTERIM_X, x);
+    Ov_Set_Creating(interactor, Ov_INTERIM_Y, y);
+    Ov_Set_Creating(interactor, Ov_WINDOW, drop);
     return drop;
 }

@@ -31,13 +31,13 @@ void Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_Value new_value)
     // Only one object can be the new model. The repeat is allowed for any selection when the
     // new value is a place, so a selection of several objects (a list) gives no model and the
     // command's own model is copied to the new place.
-    Ov_Object new_object = Ov_Inter_Object_In(new_selection);
+    Ov_Object new_object = Ov_Object_In(new_selection);
     Ov_Create_Command_Undo_Or_Repeat(command, false, true, true, new_object, new_value);
 }
 
 bool One_Object_Or_Location(Ov_Object, Ov_Value new_selection, Ov_Value new_value)
 {
-    return Ov_Inter_Object_In(new_selection).Is_Valid() || Ov_Inter_Location::Holds_Type(new_value);
+    return Ov_Object_In(new_selection).Is_Valid() || Ov_Inter_Location::Holds_Type(new_value);
 }
 
 Ov_Object_Method::Wrapper undo_wrapper(Undo, "Ov_New_Points_Command_Undo");
@@ -57,17 +57,17 @@ const Ov_Selective_New_Allowed_Method ok_if_value_is_one_object(&one_object_wrap
 void Ov_Make_New_Points_Command_Prototype()
 {
     Ov_Object proto = Ov_Object_Create_Command.Create("Ov_New_Points_Internal_Command");
-    Ov_Inter_Store(proto, Ov_LABEL, "Create");
-    Ov_Inter_Store(proto, Ov_AS_LINE, false);
-    Ov_Inter_Store(proto, Ov_INTERIM_VALUE, 0);
-    Ov_Inter_Store(proto, Ov_START_OBJECT, 0);
-    Ov_Inter_Store(proto, Ov_UNDO_METHOD, Ov_Value(Ov_New_Points_Command_Undo));
-    Ov_Inter_Store(proto, Ov_REDO_METHOD, Ov_Value(Ov_New_Points_Command_Undo));
-    Ov_Inter_Store(proto, Ov_SELECTIVE_UNDO_METHOD, Ov_Value(Ov_New_Points_Command_Selective_Undo));
-    Ov_Inter_Store(proto, Ov_SELECTIVE_REPEAT_SAME_METHOD, Ov_Value(Ov_New_Points_Command_Repeat_Same));
-    Ov_Inter_Store(proto, Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, Ov_Value(Ov_New_Points_Command_Repeat_New));
-    Ov_Inter_Store(proto, Ov_SELECTIVE_REPEAT_NEW_ALLOWED, Ov_Value(ok_if_value_is_one_object));
-    Ov_Inter_Store(proto, Ov_SELECTIVE_REPEAT_SAME_ALLOWED, Ov_Value(Ov_Selective_Allowed_Return_True));
+    Ov_Set_Creating(proto, Ov_LABEL, "Create");
+    Ov_Set_Creating(proto, Ov_AS_LINE, false);
+    Ov_Set_Creating(proto, Ov_INTERIM_VALUE, 0);
+    Ov_Set_Creating(proto, Ov_START_OBJECT, 0);
+    Ov_Set_Creating(proto, Ov_UNDO_METHOD, Ov_Value(Ov_New_Points_Command_Undo));
+    Ov_Set_Creating(proto, Ov_REDO_METHOD, Ov_Value(Ov_New_Points_Command_Undo));
+    Ov_Set_Creating(proto, Ov_SELECTIVE_UNDO_METHOD, Ov_Value(Ov_New_Points_Command_Selective_Undo));
+    Ov_Set_Creating(proto, Ov_SELECTIVE_REPEAT_SAME_METHOD, Ov_Value(Ov_New_Points_Command_Repeat_Same));
+    Ov_Set_Creating(proto, Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, Ov_Value(Ov_New_Points_Command_Repeat_New));
+    Ov_Set_Creating(proto, Ov_SELECTIVE_REPEAT_NEW_ALLOWED, Ov_Value(ok_if_value_is_one_object));
+    Ov_Set_Creating(proto, Ov_SELECTIVE_REPEAT_SAME_ALLOWED, Ov_Value(Ov_Selective_Allowed_Return_True));
     // The set is the prototype's own from here on; its instances share it.
     Ov_Demon_Set demons = proto.Get_Demons().Copy();
     demons.Set_Object_Demon(Ov_DESTROY_DEMON, Ov_Create_Command_Destroy_Demon);

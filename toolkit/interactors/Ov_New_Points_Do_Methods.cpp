@@ -21,7 +21,7 @@ namespace {
 
 bool Flag_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return object.Get(key, Ov_INTER_QUIET).Is_Valid();
+    return object.Get(key, Ov_QUIET_READ).Is_Valid();
 }
 
 // Hides the feedback; a feedback window stops passing its events to the interactor.
@@ -36,7 +36,7 @@ void Put_Away(const Ov_Object& interactor, const Ov_Object& feedback)
 
 void Start_Do(Ov_Object interactor, Ov_Object, const Ov_Inter_Location&)
 {
-    Ov_Object feedback = Ov_Inter_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
+    Ov_Object feedback = Ov_Quiet_Object(interactor, Ov_FEEDBACK_OBJECT);
     if (!feedback.Is_Valid())
         return;
     Ov_Show_Feedback(interactor, feedback, true);
@@ -45,7 +45,7 @@ void Start_Do(Ov_Object interactor, Ov_Object, const Ov_Inter_Location&)
 
 void Interim_Do(Ov_Object interactor, Ov_Object, const Ov_Inter_Location& location)
 {
-    Ov_Object feedback = Ov_Inter_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
+    Ov_Object feedback = Ov_Quiet_Object(interactor, Ov_FEEDBACK_OBJECT);
     if (!feedback.Is_Valid()) {
         if (Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_SLOTS))
             std::cout << "++Create object inter " << interactor << " running, but no feedback object to set"
@@ -61,21 +61,21 @@ void Interim_Do(Ov_Object interactor, Ov_Object, const Ov_Inter_Location& locati
     if (!visible)
         Ov_Show_Feedback(interactor, feedback, true);
     // A point follows the mouse from owner to owner; a shape stays where it was begun.
-    if (Ov_Inter_Int_Of(interactor.Get(Ov_HOW_MANY_POINTS, Ov_INTER_QUIET)) == 1)
+    if (Ov_Int_Or_Zero(interactor.Get(Ov_HOW_MANY_POINTS, Ov_QUIET_READ)) == 1)
         Ov_Move_Feedback_To_New_Owner(feedback, interactor);
     location.Install(feedback, true);
     if (Ov_Location_In_Slot(interactor, Ov_INTERIM_VALUE).Get_Data() != location.Get_Data())
-        Ov_Inter_Store(interactor, Ov_INTERIM_VALUE, Ov_Value(location.To_Wrapper()));
+        Ov_Set_Creating(interactor, Ov_INTERIM_VALUE, Ov_Value(location.To_Wrapper()));
 }
 
 void Abort_Do(Ov_Object interactor, Ov_Object, const Ov_Inter_Location&)
 {
-    Put_Away(interactor, Ov_Inter_Object_Slot(interactor, Ov_FEEDBACK_OBJECT));
+    Put_Away(interactor, Ov_Quiet_Object(interactor, Ov_FEEDBACK_OBJECT));
 }
 
 void Do(Ov_Object interactor, Ov_Object, const Ov_Inter_Location& location)
 {
-    if (location.Is_Zero_Size() && Ov_Inter_Int_Of(interactor.Get(Ov_HOW_MANY_POINTS, Ov_INTER_QUIET)) > 1 &&
+    if (location.Is_Zero_Size() && Ov_Int_Or_Zero(interactor.Get(Ov_HOW_MANY_POINTS, Ov_QUIET_READ)) > 1 &&
         Flag_Slot(interactor, Ov_INTER_BEEP_ON_ABORT)) {
         if (Ov_Inter_Trace_Object_On(interactor))
             std::cout << "Aborting " << interactor << " because zero size" << std::endl;
@@ -83,10 +83,10 @@ void Do(Ov_Object interactor, Ov_Object, const Ov_Inter_Location& location)
         Ov_Inter_Explicit_Abort(interactor, true);
         return;
     }
-    Put_Away(interactor, Ov_Inter_Object_Slot(interactor, Ov_FEEDBACK_OBJECT));
+    Put_Away(interactor, Ov_Quiet_Object(interactor, Ov_FEEDBACK_OBJECT));
     Ov_Object made = Ov_New_Points_Create_Object(interactor, Ov_Object(), location, Ov_Object(), false);
-    Ov_Inter_Store(interactor, Ov_VALUE, made);
-    Ov_Inter_Store(interactor, Ov_OBJECT_MODIFIED, made);
+    Ov_Set_Creating(interactor, Ov_VALUE, made);
+    Ov_Set_Creating(interactor, Ov_OBJECT_MODIFIED, made);
     Ov_Copy_Values_To_Command(interactor);
 }
 

@@ -15,12 +15,12 @@ namespace {
 
 int Int_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Inter_Int_Of(object.Get(key, Ov_INTER_QUIET));
+    return Ov_Int_Or_Zero(object.Get(key, Ov_QUIET_READ));
 }
 
 bool Flag_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return object.Get(key, Ov_INTER_QUIET).Is_Valid();
+    return object.Get(key, Ov_QUIET_READ).Is_Valid();
 }
 
 void Trace_Too_Small(const Ov_Object& interactor, const char* line)
@@ -41,8 +41,8 @@ bool Ov_New_Points_Rectangle_Points(const Ov_Object& interactor, bool first, int
     if (first) {
         left = x;
         top = y;
-        Ov_Inter_Store(interactor, Ov_FIRST_X, x);
-        Ov_Inter_Store(interactor, Ov_FIRST_Y, y);
+        Ov_Set_Creating(interactor, Ov_FIRST_X, x);
+        Ov_Set_Creating(interactor, Ov_FIRST_Y, y);
         width = min_width;
         height = min_height;
         too_small = refuse && (min_width != 0 || min_height != 0);
@@ -111,10 +111,10 @@ bool Ov_New_Points_Compute_Location(const Ov_Object& interactor, const Ov_Object
 {
     Ov_Object in = reference;
     if (first) {
-        Ov_Inter_Store(interactor, Ov_INITIAL_REF_OBJECT, reference);
+        Ov_Set_Creating(interactor, Ov_INITIAL_REF_OBJECT, reference);
     } else {
         // The shape stays in the coordinates its first point was taken in.
-        Ov_Object initial = Ov_Inter_Object_Slot(interactor, Ov_INITIAL_REF_OBJECT);
+        Ov_Object initial = Ov_Quiet_Object(interactor, Ov_INITIAL_REF_OBJECT);
         if (initial.Is_Valid() && initial != reference) {
             Ov_Translate_Coordinates(reference, x, y, initial, x, y);
             in = initial;

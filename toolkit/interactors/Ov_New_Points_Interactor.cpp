@@ -30,12 +30,12 @@ namespace {
 
 int Points_Of(const Ov_Object& interactor)
 {
-    return Ov_Inter_Int_Of(interactor.Get(Ov_HOW_MANY_POINTS, Ov_INTER_QUIET));
+    return Ov_Int_Or_Zero(interactor.Get(Ov_HOW_MANY_POINTS, Ov_QUIET_READ));
 }
 
 Ov_Object Command_Of(const Ov_Object& interactor)
 {
-    return Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
+    return Ov_Quiet_Object(interactor, Ov_COMMAND);
 }
 
 // What the start, outside, back-inside and abort DO calls are given: no object, and a
@@ -64,20 +64,20 @@ Ov_Inter_Location Step_For(const Ov_Object& interactor, bool first, const Ov_Obj
 // last one keeps the data it was given.
 void Prepare_Interim_Value(const Ov_Object& interactor)
 {
-    if (Ov_Inter_Location::Holds_Type(interactor.Get(Ov_INTERIM_VALUE, Ov_INTER_QUIET)))
+    if (Ov_Inter_Location::Holds_Type(interactor.Get(Ov_INTERIM_VALUE, Ov_QUIET_READ)))
         interactor.Unshared_Copy(Ov_INTERIM_VALUE);
     else
-        Ov_Inter_Store(interactor, Ov_INTERIM_VALUE, Ov_Value(No_Place().To_Wrapper()));
+        Ov_Set_Creating(interactor, Ov_INTERIM_VALUE, Ov_Value(No_Place().To_Wrapper()));
 }
 
 // Places the feedback under the mouse and decides the object the points are taken in: the
 // feedback's new owner, else the interactor's own.
 void Prepare_Owner_And_Feedback(const Ov_Object& interactor)
 {
-    Ov_Object feedback = Ov_Inter_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
+    Ov_Object feedback = Ov_Quiet_Object(interactor, Ov_FEEDBACK_OBJECT);
     Ov_Object new_owner;
     if (feedback.Is_Valid()) {
-        if (!feedback.Get_Owner(Ov_INTER_QUIET).Is_Valid() || !Ov_Inter_Object_Slot(feedback, Ov_WINDOW).Is_Valid())
+        if (!feedback.Get_Owner(Ov_QUIET_READ).Is_Valid() || !Ov_Quiet_Object(feedback, Ov_WINDOW).Is_Valid())
             std::cout << "** ORVANE WARNING: feedback object " << feedback << " in interactor " << interactor
                       << " does not seem to be in a group or window," << " so it won't be visible\n";
         new_owner = Ov_Move_Feedback_To_New_Owner(feedback, interactor);
@@ -85,8 +85,8 @@ void Prepare_Owner_And_Feedback(const Ov_Object& interactor)
         if (Ov_Is_Feedback_Window(feedback))
             Ov_Inter_Attach_To_Window(interactor, feedback, true, true);
     }
-    Ov_Inter_Store(interactor, Ov_SAVED_OLD_OWNER,
-                   new_owner.Is_Valid() ? new_owner : interactor.Get_Owner(Ov_INTER_QUIET));
+    Ov_Set_Creating(interactor, Ov_SAVED_OLD_OWNER,
+                   new_owner.Is_Valid() ? new_owner : interactor.Get_Owner(Ov_QUIET_READ));
 }
 
 void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
@@ -105,7 +105,7 @@ void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Ev
     Call_Without_Place(interactor, Ov_START_DO_METHOD, window, point);
     Ov_Inter_Location location = Step_For(interactor, true, window, point);
     // An interactor that is not continuous makes its object on the press.
-    if (!interactor.Get(Ov_CONTINUOUS, Ov_INTER_QUIET).Is_Valid())
+    if (!interactor.Get(Ov_CONTINUOUS, Ov_QUIET_READ).Is_Valid())
         Ov_Inter_Do_Commands(interactor, Command_Of(interactor), point.x, point.y, window, point.character,
                              Ov_Object(), location, Ov_New_Points_Prepare_Command);
 }
@@ -145,7 +145,7 @@ void Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Eve
     Ov_Inter_Event_Point point(event);
     Ov_Inter_Trace_Line(interactor, "New_Points stopping over ", object);
     Ov_Inter_Location location = Step_For(interactor, Points_Of(interactor) == 1, window, point);
-    if (interactor.Get(Ov_TOO_SMALL, Ov_INTER_QUIET).Is_Valid()) {
+    if (interactor.Get(Ov_TOO_SMALL, Ov_QUIET_READ).Is_Valid()) {
         // Refused: nothing is made and nothing registered; the interim step has hidden the
         // feedback already.
         if (Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_SHORT))
@@ -183,7 +183,7 @@ Ov_Inter_Location Ov_New_Points_Interim_Step(const Ov_Object& command, bool firs
     if (fresh)
         location = No_Place();
     Ov_Object reference = window;
-    Ov_Object owner = Ov_Inter_Object_Slot(interactor, Ov_SAVED_OLD_OWNER);
+    Ov_Object owner = Ov_Quiet_Object(interactor, Ov_SAVED_OLD_OWNER);
     if (owner.Is_Valid()) {
         if (Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_SLOTS))
             std::cout << "Translating coordinates from " << window << " to " << owner << std::endl;
@@ -192,9 +192,9 @@ Ov_Inter_Location Ov_New_Points_Interim_Step(const Ov_Object& command, bool firs
     }
     Ov_Inter_Grid_Point(interactor, reference, x, y, x, y);
     bool too_small = Ov_New_Points_Compute_Location(interactor, reference, first, x, y, location);
-    Ov_Inter_Store(interactor, Ov_TOO_SMALL, too_small);
+    Ov_Set_Creating(interactor, Ov_TOO_SMALL, too_small);
     if (fresh)
-        Ov_Inter_Store(interactor, Ov_INTERIM_VALUE, Ov_Value(location.To_Wrapper()));
+        Ov_Set_Creating(interactor, Ov_INTERIM_VALUE, Ov_Value(location.To_Wrapper()));
     else
         Ov_Object(interactor).Note_Changed(Ov_INTERIM_VALUE);
     Ov_Call_Inter_And_Command_Method(interactor, command, Ov_INTERIM_DO_METHOD, x, y, reference, character,
@@ -205,21 +205,21 @@ Ov_Inter_Location Ov_New_Points_Interim_Step(const Ov_Object& command, bool firs
 Ov_Object Ov_New_Points_Prepare_Command(const Ov_Object& interactor, const Ov_Object&,
                                         const Ov_Inter_Location& location)
 {
-    Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_IMPLEMENTATION_COMMAND);
+    Ov_Object command = Ov_Quiet_Object(interactor, Ov_IMPLEMENTATION_COMMAND);
     if (!command.Is_Valid())
         return command;
-    Ov_Object created = Ov_Inter_Object_Slot(interactor, Ov_VALUE);
+    Ov_Object created = Ov_Quiet_Object(interactor, Ov_VALUE);
     Ov_Object model = Ov_Creation_Model(created);
-    Ov_Inter_Store(command, Ov_OBJECT_MODIFIED, created);
-    Ov_Inter_Store(command, Ov_VALUE, created);
-    Ov_Inter_Store(command, Ov_START_OBJECT, model);
-    Ov_Inter_Store(command, Ov_AS_LINE, interactor.Get(Ov_AS_LINE, Ov_INTER_QUIET));
-    Ov_Inter_Store(command, Ov_INTERIM_VALUE, Ov_Value(location.To_Wrapper()));
-    Ov_Inter_Store(command, Ov_HAS_BEEN_UNDONE, false);
-    Ov_Inter_Store(command, Ov_HOW_MANY_POINTS, interactor.Get(Ov_HOW_MANY_POINTS, Ov_INTER_QUIET));
+    Ov_Set_Creating(command, Ov_OBJECT_MODIFIED, created);
+    Ov_Set_Creating(command, Ov_VALUE, created);
+    Ov_Set_Creating(command, Ov_START_OBJECT, model);
+    Ov_Set_Creating(command, Ov_AS_LINE, interactor.Get(Ov_AS_LINE, Ov_QUIET_READ));
+    Ov_Set_Creating(command, Ov_INTERIM_VALUE, Ov_Value(location.To_Wrapper()));
+    Ov_Set_Creating(command, Ov_HAS_BEEN_UNDONE, false);
+    Ov_Set_Creating(command, Ov_HOW_MANY_POINTS, interactor.Get(Ov_HOW_MANY_POINTS, Ov_QUIET_READ));
     Ov_Object own = Command_Of(interactor);
     if (own.Is_Valid())
-        Ov_Inter_Store(own, Ov_START_OBJECT, model);
+        Ov_Set_Creating(own, Ov_START_OBJECT, model);
     return command;
 }
 
@@ -227,9 +227,9 @@ void Inter_New_Points_Initialize()
 {
     Ov_Make_New_Points_Command_Prototype();
     Ov_Object own_command = Ov_Object_Create_Command.Create("Ov_Command_in_New_Points");
-    Ov_Inter_Store(own_command, Ov_LABEL, "Create");
-    Ov_Inter_Store(own_command, Ov_SELECTIVE_REPEAT_SAME_ALLOWED, 0);
-    Ov_Inter_Store(own_command, Ov_SELECTIVE_REPEAT_NEW_ALLOWED, 0);
+    Ov_Set_Creating(own_command, Ov_LABEL, "Create");
+    Ov_Set_Creating(own_command, Ov_SELECTIVE_REPEAT_SAME_ALLOWED, 0);
+    Ov_Set_Creating(own_command, Ov_SELECTIVE_REPEAT_NEW_ALLOWED, 0);
 
     Ov_Object proto = Ov_Interactor.Create("Ov_New_Points_Interactor");
     proto.Set(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In));
@@ -245,13 +245,13 @@ void Inter_New_Points_Initialize()
     proto.Set(Ov_DO_METHOD, Ov_Value(Ov_New_Points_Do));
     for (Ov_Slot_Key key : {Ov_GRID_X, Ov_GRID_Y, Ov_GRID_ORIGIN_X, Ov_GRID_ORIGIN_Y, Ov_GRID_METHOD,
                             Ov_MINIMUM_WIDTH, Ov_MINIMUM_HEIGHT, Ov_MINIMUM_LENGTH, Ov_AS_LINE, Ov_FEEDBACK_OBJECT})
-        Ov_Inter_Store(proto, key, 0);
-    Ov_Inter_Store(proto, Ov_HOW_MANY_POINTS, 2);
-    Ov_Inter_Store(proto, Ov_FLIP_IF_CHANGE_SIDES, true);
-    Ov_Inter_Store(proto, Ov_ABORT_IF_TOO_SMALL, false);
-    Ov_Inter_Store(proto, Ov_TOO_SMALL, false);
+        Ov_Set_Creating(proto, key, 0);
+    Ov_Set_Creating(proto, Ov_HOW_MANY_POINTS, 2);
+    Ov_Set_Creating(proto, Ov_FLIP_IF_CHANGE_SIDES, true);
+    Ov_Set_Creating(proto, Ov_ABORT_IF_TOO_SMALL, false);
+    Ov_Set_Creating(proto, Ov_TOO_SMALL, false);
     for (Ov_Slot_Key key : {Ov_CREATE_NEW_OBJECT_METHOD, Ov_SAVED_OLD_OWNER, Ov_INITIAL_REF_OBJECT})
-        Ov_Inter_Store(proto, key, 0);
+        Ov_Set_Creating(proto, key, 0);
     proto.Add_Part(Ov_IMPLEMENTATION_COMMAND, Ov_New_Points_Command_Prototype.Create("New_Points_Internal_Command"));
     proto.Set_Part(Ov_COMMAND, own_command);
     Ov_New_Points_Interactor = proto;

@@ -35,7 +35,7 @@ std::unique_ptr<char[]> Ov_Text_Get_Clipboard(const Ov_Object& window)
 void Ov_Text_Paste(const Ov_Object& text)
 {
     Ov_Text_Take_Pending_Delete(text);
-    Ov_Object window = Ov_Inter_Object_Slot(text, Ov_WINDOW);
+    Ov_Object window = Ov_Quiet_Object(text, Ov_WINDOW);
     if (!window.Is_Valid())
         return;
     std::unique_ptr<char[]> pasted = Ov_Text_Get_Clipboard(window);
@@ -47,7 +47,7 @@ void Ov_Text_Copy(const Ov_Object& text)
     // A hidden text is a password: it must not reach other programs in the clear.
     if (text.Is_Instance_Of(Ov_Hidden_Text))
         return;
-    Ov_Object window = Ov_Inter_Object_Slot(text, Ov_WINDOW);
+    Ov_Object window = Ov_Quiet_Object(text, Ov_WINDOW);
     if (!window.Is_Valid())
         return;
     Ov_Text_Put_Clipboard(window, Ov_Text_Bytes(text).Bytes());

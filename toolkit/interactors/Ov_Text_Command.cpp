@@ -15,7 +15,7 @@ namespace {
 
 Ov_String String_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_String(object.Get(key, Ov_INTER_QUIET));
+    return Ov_String(object.Get(key, Ov_QUIET_READ));
 }
 
 // What every form of the edit command's undo does: writes the older text (undo) or the
@@ -24,12 +24,12 @@ Ov_String String_Slot(const Ov_Object& object, Ov_Slot_Key key)
 void Undo_Or_Repeat(const Ov_Object& command, bool undo, bool selective, bool use_new, const Ov_Object& new_object,
                     const Ov_Value& new_value)
 {
-    Ov_Object inter = Ov_Inter_Object_Slot(command, Ov_SAVED_OLD_OWNER);
+    Ov_Object inter = Ov_Quiet_Object(command, Ov_SAVED_OLD_OWNER);
     Ov_Object text = new_object;
     if (use_new)
-        Ov_Inter_Store(command, Ov_OBJECT_MODIFIED, text);
+        Ov_Set_Creating(command, Ov_OBJECT_MODIFIED, text);
     else
-        text = Ov_Inter_Object_Slot(command, Ov_OBJECT_MODIFIED);
+        text = Ov_Quiet_Object(command, Ov_OBJECT_MODIFIED);
     if (inter.Is_Valid() && Ov_Inter_Trace_Object_On(inter))
         std::cout << (selective ? "Selective " : "") << (undo ? "Undo" : "Repeat") << " command " << command
                   << " on obj " << text << std::endl;
@@ -45,10 +45,10 @@ void Undo_Or_Repeat(const Ov_Object& command, bool undo, bool selective, bool us
     else
         new_text = String_Slot(command, Ov_VALUE);
     text.Set(Ov_TEXT, new_text);
-    Ov_Inter_Store(command, Ov_VALUE, Ov_Value(new_text));
-    Ov_Inter_Store(command, Ov_OLD_VALUE, Ov_Value(current));
+    Ov_Set_Creating(command, Ov_VALUE, Ov_Value(new_text));
+    Ov_Set_Creating(command, Ov_OLD_VALUE, Ov_Value(current));
     if (inter.Is_Valid())
-        Ov_Inter_Store(inter, Ov_VALUE, Ov_Value(new_text));
+        Ov_Set_Creating(inter, Ov_VALUE, Ov_Value(new_text));
 }
 
 void Undo(Ov_Object command)
@@ -75,7 +75,7 @@ void Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_Value new_value)
                   << std::endl;
         Ov_Object_Abort(command, NO_SLOT);
     }
-    Ov_Object selected = Ov_Inter_Object_In(new_selection);
+    Ov_Object selected = Ov_Object_In(new_selection);
     // Only a text can take a text; anything else selected is left as it is, and so is the command.
     if (!selected.Is_Valid() || !Ov_Text.Is_Valid() || !selected.Is_Instance_Of(Ov_Text))
         return;

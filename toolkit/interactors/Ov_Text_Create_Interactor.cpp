@@ -21,16 +21,16 @@
 Ov_Inter_Location Ov_Text_Creation_Location(const Ov_Object& interactor, const Ov_Object& window, int& x, int& y)
 {
     Ov_Inter_Location location;
-    const Ov_Value& held = interactor.Get(Ov_INTERIM_VALUE, Ov_INTER_QUIET);
+    const Ov_Value& held = interactor.Get(Ov_INTERIM_VALUE, Ov_QUIET_READ);
     if (Ov_Type_Class(held.Get_Tag()) == Ov_WRAPPER_CLASS) {
         // Changed in place: whoever shares the slot's location sees the new point.
         interactor.Unshared_Copy(Ov_INTERIM_VALUE);
-        location = Ov_Inter_Location(interactor.Get(Ov_INTERIM_VALUE, Ov_INTER_QUIET));
+        location = Ov_Inter_Location(interactor.Get(Ov_INTERIM_VALUE, Ov_QUIET_READ));
     } else {
         location.Set_Location(false, Ov_Object(), 0, 0, 0, 0);
-        Ov_Inter_Store(interactor, Ov_INTERIM_VALUE, Ov_Value(location.To_Wrapper()));
+        Ov_Set_Creating(interactor, Ov_INTERIM_VALUE, Ov_Value(location.To_Wrapper()));
     }
-    Ov_Object reference = Ov_Inter_Object_Slot(interactor, Ov_OWNER);
+    Ov_Object reference = Ov_Quiet_Object(interactor, Ov_OWNER);
     if (reference.Is_Valid()) {
         if (Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_SLOTS))
             std::cout << "Translating coordinates from " << window << " to " << reference << std::endl;
@@ -76,19 +76,19 @@ void Create_Start_Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Loca
         Ov_Fatal_Error();
     }
     Ov_Object made = Ov_New_Points_Create_Object(interactor, Ov_Object(), location, Ov_Object(), false);
-    Ov_Inter_Store(interactor, Ov_OBJECT_MODIFIED, made);
+    Ov_Set_Creating(interactor, Ov_OBJECT_MODIFIED, made);
     // Without a create method (or when it makes nothing) there is no text to type into.
     if (!made.Is_Valid()) {
         Ov_Inter_Explicit_Abort(interactor, false);
         return;
     }
     Ov_Text_Set_Cursor(made, 0);
-    Ov_Inter_Store(interactor, Ov_CREATED_GROUP, true);
+    Ov_Set_Creating(interactor, Ov_CREATED_GROUP, true);
 }
 
 void Create_Abort_Do(Ov_Object interactor)
 {
-    Ov_Object made = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
+    Ov_Object made = Ov_Quiet_Object(interactor, Ov_OBJECT_MODIFIED);
     // Before the text is made, the object of a creation is the interactor itself.
     if (made.Is_Valid() && made != interactor)
         made.Destroy();
@@ -96,9 +96,9 @@ void Create_Abort_Do(Ov_Object interactor)
 
 void Create_Do(Ov_Object interactor)
 {
-    Ov_Object made = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
-    Ov_String text = Ov_Text_String_In(made.Get(Ov_TEXT, Ov_INTER_QUIET));
-    if (!interactor.Get(Ov_KEEP_EMPTY_TEXT, Ov_INTER_QUIET).Is_Valid() && std::strlen(text) == 0) {
+    Ov_Object made = Ov_Quiet_Object(interactor, Ov_OBJECT_MODIFIED);
+    Ov_String text = Ov_Text_String_In(made.Get(Ov_TEXT, Ov_QUIET_READ));
+    if (!interactor.Get(Ov_KEEP_EMPTY_TEXT, Ov_QUIET_READ).Is_Valid() && std::strlen(text) == 0) {
         Ov_Inter_Explicit_Abort(interactor, true);
         return;
     }

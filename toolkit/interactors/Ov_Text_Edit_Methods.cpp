@@ -34,7 +34,7 @@ int Ov_Text_Check_Legal_Code(const Ov_Object& interactor, const Ov_Object& text)
 {
     if (check_passed.Is_Valid() && check_passed == interactor)
         return 0;
-    const Ov_Value& value = interactor.Get(Ov_TEXT_CHECK_LEGAL_METHOD, Ov_INTER_QUIET);
+    const Ov_Value& value = interactor.Get(Ov_TEXT_CHECK_LEGAL_METHOD, Ov_QUIET_READ);
     if (!value.Is_Valid())
         return 0;
     Ov_Text_Check_Legal_Method check = value;

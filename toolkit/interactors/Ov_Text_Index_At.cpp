@@ -17,21 +17,21 @@ namespace {
 
 bool Shown(const Ov_Object& text)
 {
-    return Ov_Inter_Object_Slot(text, Ov_OWNER).Is_Valid() && text.Get(Ov_VISIBLE, Ov_INTER_QUIET).Is_Valid();
+    return Ov_Quiet_Object(text, Ov_OWNER).Is_Valid() && text.Get(Ov_VISIBLE, Ov_QUIET_READ).Is_Valid();
 }
 
 }  // namespace
 
 int Ov_Text_Index_At(const Ov_Object& text, int x, int y)
 {
-    Ov_Object window = Ov_Inter_Object_Slot(text, Ov_WINDOW);
+    Ov_Object window = Ov_Quiet_Object(text, Ov_WINDOW);
     if (!window.Is_Valid() || !Shown(text))
         return 0;
     Ov_Drawonable* surface = Ov_Window_Surface_Of(window);
     if (!surface)
         return 0;
     Ov_Translate_Coordinates(window, x, y, text, x, y);
-    x += Ov_Inter_Int_Of(text.Get(Ov_X_OFFSET, Ov_INTER_QUIET));
+    x += Ov_Int_Or_Zero(text.Get(Ov_X_OFFSET, Ov_QUIET_READ));
     // Left of the first character: the walk below finds no character there.
     if (x < 0)
         return 0;

@@ -24,7 +24,7 @@
 
 Ov_Object Ov_Text_Feedback_Of(const Ov_Object& interactor)
 {
-    return Ov_Inter_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
+    return Ov_Quiet_Object(interactor, Ov_FEEDBACK_OBJECT);
 }
 
 Ov_String Ov_Text_String_In(const Ov_Value& value)
@@ -35,8 +35,8 @@ Ov_String Ov_Text_String_In(const Ov_Value& value)
 
 bool Ov_Text_Changed(const Ov_Object& interactor, const Ov_Object& text)
 {
-    Ov_String old_text = Ov_Text_String_In(interactor.Get(Ov_OLD_VALUE, Ov_INTER_QUIET));
-    Ov_String new_text = Ov_Text_String_In(text.Get(Ov_TEXT, Ov_INTER_QUIET));
+    Ov_String old_text = Ov_Text_String_In(interactor.Get(Ov_OLD_VALUE, Ov_QUIET_READ));
+    Ov_String new_text = Ov_Text_String_In(text.Get(Ov_TEXT, Ov_QUIET_READ));
     return std::strcmp(old_text, new_text) != 0;
 }
 
@@ -45,7 +45,7 @@ void Ov_Text_Place_Cursor_At(const Ov_Object& interactor, const Ov_Object& feedb
 {
     int index = Ov_Text_Index_At(text, x, y);
     if (feedback.Is_Valid())
-        Ov_Inter_Store(interactor, Ov_CURSOR_INDEX, index);
+        Ov_Set_Creating(interactor, Ov_CURSOR_INDEX, index);
     else
         Ov_Text_Set_Cursor(text, index);
 }
@@ -54,7 +54,7 @@ void Ov_Text_Start_Setup(const Ov_Object& interactor, const Ov_Object& command, 
 {
     Ov_Object feedback = Ov_Text_Feedback_Of(interactor);
     if (feedback.Is_Valid()) {
-        Ov_Inter_Store(interactor, Ov_CURSOR_INDEX, 0);
+        Ov_Set_Creating(interactor, Ov_CURSOR_INDEX, 0);
         Ov_Object(feedback).Set(Ov_VISIBLE, true);
     }
     Ov_Value old_text;
@@ -69,9 +69,9 @@ void Ov_Text_Start_Setup(const Ov_Object& interactor, const Ov_Object& command, 
         old_text = Ov_Value(Ov_Text_String_In(value));
         Ov_Text_Place_Cursor_At(interactor, feedback, text, x, y);
     }
-    Ov_Inter_Store(interactor, Ov_OLD_VALUE, old_text);
+    Ov_Set_Creating(interactor, Ov_OLD_VALUE, old_text);
     if (command.Is_Valid())
-        Ov_Inter_Store(command, Ov_OLD_VALUE, old_text);
+        Ov_Set_Creating(command, Ov_OLD_VALUE, old_text);
 }
 
 namespace {
@@ -83,7 +83,7 @@ namespace {
 void Run_Slot(const Ov_Object& interactor, Ov_Slot_Key key, int x, int y, const Ov_Object& window,
               const Ov_Input_Char& character, const Ov_Object& text, const Ov_Inter_Location& location = Ov_No_Location)
 {
-    Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
+    Ov_Object command = Ov_Quiet_Object(interactor, Ov_COMMAND);
     Ov_Call_Inter_And_Command_Method(interactor, command, key, x, y, window, character, text, location);
 }
 
@@ -99,25 +99,25 @@ void Run_Slot_For(const Ov_Object& interactor, Ov_Slot_Key key, const Ov_Object&
 // Puts back the RUN_ALSO that a press outside lent out, if any.
 void Restore_Run_Also(const Ov_Object& interactor)
 {
-    const Ov_Value& saved = interactor.Get(Ov_REAL_RUN_ALSO, Ov_INTER_QUIET);
+    const Ov_Value& saved = interactor.Get(Ov_REAL_RUN_ALSO, Ov_QUIET_READ);
     if (saved.Get_Tag() == Ov_ZERO_TAG || !saved.Has_Value())
         return;
-    Ov_Inter_Store(interactor, Ov_RUN_ALSO, Ov_Value(saved));
-    Ov_Inter_Store(interactor, Ov_REAL_RUN_ALSO, Ov_No_Value);
+    Ov_Set_Creating(interactor, Ov_RUN_ALSO, Ov_Value(saved));
+    Ov_Set_Creating(interactor, Ov_REAL_RUN_ALSO, Ov_No_Value);
 }
 
 void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
     Ov_Inter_Trace_Line(interactor, "Text starting over ", object);
     Restore_Run_Also(interactor);
-    Ov_Inter_Store(interactor, Ov_OBJECT_MODIFIED, object);
+    Ov_Set_Creating(interactor, Ov_OBJECT_MODIFIED, object);
     if (!Ov_Command_Allowed_On_Object(object, Ov_TEXT_EDIT_INACTIVE, interactor))
         return;
     Ov_Inter_Start_Method(interactor, object, window, event);
     int x = event ? event->x : 0;
     int y = event ? event->y : 0;
     Ov_Input_Char character = event ? event->input_char : Ov_Input_Char();
-    Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
+    Ov_Object command = Ov_Quiet_Object(interactor, Ov_COMMAND);
     Ov_Text_Start_Setup(interactor, command, object, x, y);
     Ov_Inter_Location location;
     if (Ov_Text_Create_Interactor.Is_Valid() && interactor.Is_Instance_Of(Ov_Text_Create_Interactor))
@@ -131,7 +131,7 @@ void Abort(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* ev
 // the interactor aborts, with what is still there, instead of taking the event.
 bool Aborted_Without_Text(const Ov_Object& interactor, const Ov_Object& window, Ov_Input_Event* event)
 {
-    if (!Ov_Inter_Is_Gone(Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED)))
+    if (!Ov_Inter_Is_Gone(Ov_Quiet_Object(interactor, Ov_OBJECT_MODIFIED)))
         return false;
     Abort(interactor, Ov_Object(), window, event);
     return true;
@@ -141,12 +141,12 @@ void Outside(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* 
 {
     if (Aborted_Without_Text(interactor, window, event))
         return;
-    Ov_Object text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
+    Ov_Object text = Ov_Quiet_Object(interactor, Ov_OBJECT_MODIFIED);
     Ov_Inter_Outside_Method(interactor, text, window, event);
     if (text.Is_Valid()) {
-        int cursor = Ov_Inter_Int_Of(text.Get(Ov_CURSOR_INDEX, Ov_INTER_QUIET));
+        int cursor = Ov_Int_Or_Zero(text.Get(Ov_CURSOR_INDEX, Ov_QUIET_READ));
         if (cursor > 0) {
-            Ov_Inter_Store(interactor, Ov_CURSOR_OFFSET, cursor);
+            Ov_Set_Creating(interactor, Ov_CURSOR_OFFSET, cursor);
             text.Set(Ov_CURSOR_INDEX, -1);
         }
     }
@@ -158,13 +158,13 @@ void Back_Inside(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Eve
 {
     if (Aborted_Without_Text(interactor, window, event))
         return;
-    Ov_Object text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
+    Ov_Object text = Ov_Quiet_Object(interactor, Ov_OBJECT_MODIFIED);
     Ov_Inter_Back_Inside_Method(interactor, text, window, event);
-    const Ov_Value& kept = interactor.Get(Ov_CURSOR_OFFSET, Ov_INTER_QUIET);
+    const Ov_Value& kept = interactor.Get(Ov_CURSOR_OFFSET, Ov_QUIET_READ);
     if (Ov_Inter_Is_Integer(kept) && kept.Payload_Int() > 0 && text.Is_Valid()) {
         text.Set(Ov_CURSOR_INDEX, kept.Payload_Int());
         // Used up: a later return from a leave that hid nothing must not bring back this cursor.
-        Ov_Inter_Store(interactor, Ov_CURSOR_OFFSET, Ov_No_Value);
+        Ov_Set_Creating(interactor, Ov_CURSOR_OFFSET, Ov_No_Value);
     }
     if (Ov_Object feedback = Ov_Text_Feedback_Of(interactor); feedback.Is_Valid())
         feedback.Set(Ov_VISIBLE, true);
@@ -174,11 +174,11 @@ void Back_Inside(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Eve
 void Abort(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* event)
 {
     Ov_Inter_Trace_Line(interactor, "Text Aborting");
-    Ov_Object text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
+    Ov_Object text = Ov_Quiet_Object(interactor, Ov_OBJECT_MODIFIED);
     Ov_Inter_Abort_Method(interactor, text, window, event);
     if (Ov_Object feedback = Ov_Text_Feedback_Of(interactor); feedback.Is_Valid())
         feedback.Set(Ov_VISIBLE, false);
-    Ov_Inter_Store(interactor, Ov_CURSOR_INDEX, -1);
+    Ov_Set_Creating(interactor, Ov_CURSOR_INDEX, -1);
     Run_Slot_For(interactor, Ov_ABORT_DO_METHOD, window, event, text);
 }
 
@@ -187,7 +187,7 @@ void Running(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Event* 
     if (Aborted_Without_Text(interactor, window, event))
         return;
     Ov_Inter_Trace_Line(interactor, "Text running");
-    Ov_Object text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
+    Ov_Object text = Ov_Quiet_Object(interactor, Ov_OBJECT_MODIFIED);
     Ov_Inter_Running_Method(interactor, text, window, event);
     Run_Slot_For(interactor, Ov_INTERIM_DO_METHOD, window, event, text);
 }
@@ -196,7 +196,7 @@ void Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Eve
 {
     if (Aborted_Without_Text(interactor, window, event))
         return;
-    Ov_Object text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
+    Ov_Object text = Ov_Quiet_Object(interactor, Ov_OBJECT_MODIFIED);
     Ov_Inter_Trace_Line(interactor, "Text stopping ", text);
     int code = Ov_Text_Check_Legal_Code(interactor, text);
     switch (code) {
@@ -204,8 +204,8 @@ void Stop(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Eve
     case 3: {
         if (Ov_Object feedback = Ov_Text_Feedback_Of(interactor); feedback.Is_Valid())
             feedback.Set(Ov_VISIBLE, false);
-        Ov_Inter_Store(interactor, Ov_CURSOR_INDEX, -1);
-        Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
+        Ov_Set_Creating(interactor, Ov_CURSOR_INDEX, -1);
+        Ov_Object command = Ov_Quiet_Object(interactor, Ov_COMMAND);
         Ov_Inter_Do_Commands(interactor, command, event ? event->x : 0, event ? event->y : 0, window,
                              event ? event->input_char : Ov_Input_Char(), text, Ov_No_Location,
                              Ov_Text_Make_Internal_Command);

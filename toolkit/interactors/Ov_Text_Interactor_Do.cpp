@@ -26,13 +26,13 @@ namespace {
 // already kept is not overwritten by the lent one.
 void Lend_Run_Also(const Ov_Object& interactor)
 {
-    const Ov_Value& saved = interactor.Get(Ov_REAL_RUN_ALSO, Ov_INTER_QUIET);
+    const Ov_Value& saved = interactor.Get(Ov_REAL_RUN_ALSO, Ov_QUIET_READ);
     if (saved.Get_Tag() == Ov_ZERO_TAG || !saved.Has_Value()) {
-        const Ov_Value& own = interactor.Get(Ov_RUN_ALSO, Ov_INTER_QUIET);
+        const Ov_Value& own = interactor.Get(Ov_RUN_ALSO, Ov_QUIET_READ);
         // Keeping "no value" would read as nothing kept; false says the same to the dispatch.
-        Ov_Inter_Store(interactor, Ov_REAL_RUN_ALSO, own.Has_Value() ? Ov_Value(own) : Ov_Value(false));
+        Ov_Set_Creating(interactor, Ov_REAL_RUN_ALSO, own.Has_Value() ? Ov_Value(own) : Ov_Value(false));
     }
-    Ov_Inter_Store(interactor, Ov_RUN_ALSO, true);
+    Ov_Set_Creating(interactor, Ov_RUN_ALSO, true);
 }
 
 // A press outside the text ends the edit: stopped when the text changed, aborted when not,
@@ -65,7 +65,7 @@ void Press_Outside(const Ov_Object& interactor, const Ov_Object& text, const Ov_
 
 void Interim_Do(Ov_Object interactor, int x, int y, Ov_Object window, Ov_Input_Char character)
 {
-    Ov_Object text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
+    Ov_Object text = Ov_Quiet_Object(interactor, Ov_OBJECT_MODIFIED);
     // A text destroyed while it was being edited takes the edit with it.
     if (!text.Is_Valid()) {
         Ov_Inter_Explicit_Abort(interactor, true);
@@ -77,7 +77,7 @@ void Interim_Do(Ov_Object interactor, int x, int y, Ov_Object window, Ov_Input_C
             Press_Outside(interactor, text, character);
             return;
         }
-        if (character.Click_Count() >= 2 && interactor.Get(Ov_WANT_PENDING_DELETE, Ov_INTER_QUIET).Is_Valid()) {
+        if (character.Click_Count() >= 2 && interactor.Get(Ov_WANT_PENDING_DELETE, Ov_QUIET_READ).Is_Valid()) {
             Ov_Text_Set_Pending_Delete(text, true);
             Ov_Text_Copy(text);
         } else {
@@ -88,39 +88,39 @@ void Interim_Do(Ov_Object interactor, int x, int y, Ov_Object window, Ov_Input_C
     // is applied, so that the text itself never shows one.
     Ov_Value own_cursor;
     if (feedback.Is_Valid()) {
-        own_cursor = text.Get(Ov_CURSOR_INDEX, Ov_INTER_QUIET);
-        text.Set(Ov_CURSOR_INDEX, Ov_Inter_Int_Of(interactor.Get(Ov_CURSOR_INDEX, Ov_INTER_QUIET)));
+        own_cursor = text.Get(Ov_CURSOR_INDEX, Ov_QUIET_READ);
+        text.Set(Ov_CURSOR_INDEX, Ov_Int_Or_Zero(interactor.Get(Ov_CURSOR_INDEX, Ov_QUIET_READ)));
     }
-    Ov_Text_Edit_Method edit = interactor.Get(Ov_TEXT_EDIT_METHOD, Ov_INTER_QUIET);
+    Ov_Text_Edit_Method edit = interactor.Get(Ov_TEXT_EDIT_METHOD, Ov_QUIET_READ);
     edit(text, character, interactor);
     if (feedback.Is_Valid() && text.Is_Valid()) {
-        Ov_Inter_Store(interactor, Ov_CURSOR_INDEX, Ov_Value(text.Get(Ov_CURSOR_INDEX, Ov_INTER_QUIET)));
+        Ov_Set_Creating(interactor, Ov_CURSOR_INDEX, Ov_Value(text.Get(Ov_CURSOR_INDEX, Ov_QUIET_READ)));
         text.Set(Ov_CURSOR_INDEX, own_cursor);
     }
 }
 
 void Abort_Do(Ov_Object interactor)
 {
-    Ov_Inter_Store(interactor, Ov_CURSOR_INDEX, -1);
-    Ov_Object text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
+    Ov_Set_Creating(interactor, Ov_CURSOR_INDEX, -1);
+    Ov_Object text = Ov_Quiet_Object(interactor, Ov_OBJECT_MODIFIED);
     if (!text.Is_Valid())
         return;
     Ov_Text_Set_Pending_Delete(text, false);
-    text.Set(Ov_TEXT, Ov_Text_String_In(interactor.Get(Ov_OLD_VALUE, Ov_INTER_QUIET)));
+    text.Set(Ov_TEXT, Ov_Text_String_In(interactor.Get(Ov_OLD_VALUE, Ov_QUIET_READ)));
     if (!Ov_Text_Feedback_Of(interactor).Is_Valid())
         text.Set(Ov_CURSOR_INDEX, -1);
 }
 
 void Do(Ov_Object interactor)
 {
-    Ov_Object text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
+    Ov_Object text = Ov_Quiet_Object(interactor, Ov_OBJECT_MODIFIED);
     if (text.Is_Valid()) {
         Ov_Text_Set_Pending_Delete(text, false);
-        Ov_Inter_Store(interactor, Ov_VALUE, Ov_Value(Ov_Text_String_In(text.Get(Ov_TEXT, Ov_INTER_QUIET))));
+        Ov_Set_Creating(interactor, Ov_VALUE, Ov_Value(Ov_Text_String_In(text.Get(Ov_TEXT, Ov_QUIET_READ))));
         if (!Ov_Text_Feedback_Of(interactor).Is_Valid())
             text.Set(Ov_CURSOR_INDEX, -1);
     }
-    Ov_Inter_Store(interactor, Ov_CURSOR_INDEX, -1);
+    Ov_Set_Creating(interactor, Ov_CURSOR_INDEX, -1);
     Ov_Copy_Values_To_Command(interactor);
 }
 
@@ -137,27 +137,27 @@ const Ov_Object_Method Ov_Text_Do(&do_wrapper, Do);
 Ov_Object Ov_Text_Make_Internal_Command(const Ov_Object& interactor, const Ov_Object& object_modified,
                                         const Ov_Inter_Location&)
 {
-    Ov_Object made = Ov_Inter_Object_Slot(interactor, Ov_IMPLEMENTATION_COMMAND);
-    bool created = interactor.Get(Ov_CREATED_GROUP, Ov_INTER_QUIET).Is_Valid();
+    Ov_Object made = Ov_Quiet_Object(interactor, Ov_IMPLEMENTATION_COMMAND);
+    bool created = interactor.Get(Ov_CREATED_GROUP, Ov_QUIET_READ).Is_Valid();
     if (made.Is_Valid())
-        Ov_Inter_Store(made, Ov_CREATED_GROUP, created);
+        Ov_Set_Creating(made, Ov_CREATED_GROUP, created);
     if (created) {
-        Ov_Object command = Ov_Inter_Object_Slot(interactor, Ov_COMMAND);
+        Ov_Object command = Ov_Quiet_Object(interactor, Ov_COMMAND);
         if (made.Is_Valid()) {
-            Ov_Object new_text = Ov_Inter_Object_Slot(interactor, Ov_OBJECT_MODIFIED);
+            Ov_Object new_text = Ov_Quiet_Object(interactor, Ov_OBJECT_MODIFIED);
             Ov_Object model = Ov_Creation_Model(new_text);
-            Ov_Inter_Store(made, Ov_OBJECT_MODIFIED, new_text);
-            Ov_Inter_Store(made, Ov_VALUE, new_text);
-            Ov_Inter_Store(made, Ov_START_OBJECT, model);
-            Ov_Inter_Store(made, Ov_AS_LINE, false);
-            Ov_Inter_Store(made, Ov_HAS_BEEN_UNDONE, false);
+            Ov_Set_Creating(made, Ov_OBJECT_MODIFIED, new_text);
+            Ov_Set_Creating(made, Ov_VALUE, new_text);
+            Ov_Set_Creating(made, Ov_START_OBJECT, model);
+            Ov_Set_Creating(made, Ov_AS_LINE, false);
+            Ov_Set_Creating(made, Ov_HAS_BEEN_UNDONE, false);
             if (command.Is_Valid())
-                Ov_Inter_Store(command, Ov_START_OBJECT, model);
+                Ov_Set_Creating(command, Ov_START_OBJECT, model);
         }
     } else if (made.Is_Valid()) {
-        Ov_Inter_Store(made, Ov_OBJECT_MODIFIED, object_modified);
-        Ov_Inter_Store(made, Ov_OLD_VALUE, Ov_Value(Ov_String(interactor.Get(Ov_OLD_VALUE, Ov_INTER_QUIET))));
-        Ov_Inter_Store(made, Ov_VALUE, Ov_Value(Ov_String(interactor.Get(Ov_VALUE, Ov_INTER_QUIET))));
+        Ov_Set_Creating(made, Ov_OBJECT_MODIFIED, object_modified);
+        Ov_Set_Creating(made, Ov_OLD_VALUE, Ov_Value(Ov_String(interactor.Get(Ov_OLD_VALUE, Ov_QUIET_READ))));
+        Ov_Set_Creating(made, Ov_VALUE, Ov_Value(Ov_String(interactor.Get(Ov_VALUE, Ov_QUIET_READ))));
     }
     return made;
 }

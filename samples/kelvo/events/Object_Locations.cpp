@@ -10,8 +10,8 @@
 #include "descriptions/Description_Reads_internal.h"
 #include "events/Owner_Moves.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 
 using namespace description_reads;
 

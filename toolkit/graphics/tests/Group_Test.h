@@ -8,11 +8,11 @@
 #include "graphics/Ov_Aggregate.h"
 #include "graphics/Ov_Fade_Group.h"
 #include "graphics/Ov_Flip_Book_Group.h"
-#include "graphics/Ov_Graphics_Reads_internal.h"
 #include "graphics/Ov_Group.h"
 #include "graphics/Ov_Layout.h"
 #include "graphics/Ov_Map.h"
 #include "graphics/Ov_Resize_Parts_Group.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Value_List.h"
 
 namespace graphics_test {

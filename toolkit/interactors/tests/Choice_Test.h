@@ -75,11 +75,11 @@ protected:
     static std::string Choice_Of(const Ov_Value& value)
     {
         if (value.Get_Tag() != Ov_Value_List::Type_Tag())
-            return Name_Of(Ov_Inter_Object_In(value));
+            return Name_Of(Ov_Object_In(value));
         std::string text;
         Ov_Value_List list(value);
         for (list.Start(); !list.Past_Last(); list.Next())
-            text += (text.empty() ? "" : " ") + Name_Of(Ov_Inter_Object_In(list.Get()));
+            text += (text.empty() ? "" : " ") + Name_Of(Ov_Object_In(list.Get()));
         return "[" + text + "]";
     }
     std::string Choice() const { return Choice_Of(Quiet(choice, Ov_VALUE)); }

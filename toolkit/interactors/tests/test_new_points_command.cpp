@@ -160,7 +160,7 @@ TEST_F(New_Points_Command_Test, CommandWithoutANumberOfPointsCountsAsOnePoint)
     // As a text creation's command: no HOW_MANY_POINTS, so a place of no size is a point.
     Ov_Object text_like = Ov_New_Points_Command_Prototype.Create("text_like");
     text_like.Set(Ov_VALUE, shape).Set(Ov_START_OBJECT, command.Get_Object(Ov_START_OBJECT));
-    Ov_Inter_Store(text_like, Ov_SAVED_OLD_OWNER, maker);
+    Ov_Set_Creating(text_like, Ov_SAVED_OLD_OWNER, maker);
     int beeps = Beeps();
     Ov_Inter_Location point(false, window, 120, 90, 0, 0);
     Repeat_New(text_like, Ov_No_Value, Ov_Value(point.To_Wrapper()));
