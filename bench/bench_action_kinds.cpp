@@ -23,10 +23,11 @@
 #include <vector>
 
 #include "Headless_Toolkit.h"
+#include "Plain_Editor_Prototypes.h"
 #include "Value_Making.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Nodes.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Key_Holder.h"
 #include "descriptions/Description_Frame.h"
 #include "events/Event_Prototypes.h"

@@ -23,11 +23,12 @@
 
 #include "Drawing_Of_Squares.h"
 #include "Headless_Toolkit.h"
+#include "Plain_Editor_Prototypes.h"
 #include "Value_Making.h"
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Nodes.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "descriptions/Description_Frame.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"

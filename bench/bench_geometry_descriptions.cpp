@@ -19,7 +19,8 @@
 
 #include "Drawing_Of_Squares.h"
 #include "Headless_Toolkit.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "Plain_Editor_Prototypes.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Frame.h"

@@ -20,6 +20,7 @@
 
 #include "Drawing_Of_Squares.h"
 #include "Headless_Toolkit.h"
+#include "Plain_Editor_Prototypes.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Nodes.h"

@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "Headless_Toolkit.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "Plain_Editor_Prototypes.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Global_Key_Holders.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Frame.h"

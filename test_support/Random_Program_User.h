@@ -51,7 +51,7 @@
 #include "Editor_Program_Harness.h"
 #include "Modal_Dialog_Timer.h"
 #include "Window_Handle.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"

@@ -8,7 +8,7 @@
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Examples.h"
 #include "behaviour_data/Fetch_Leaf.h"
 #include "behaviour_data/Global_Key_Holders.h"

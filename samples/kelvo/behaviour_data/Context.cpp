@@ -6,7 +6,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Evaluation_Environment.h"
 #include "behaviour_data/List_Set_Operations.h"
 #include "descriptions/geometry/Location_Tests.h"

@@ -25,7 +25,7 @@
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Node_Methods_internal.h"
 #include "behaviour_data/Description_Rewriters.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Evaluation_Environment.h"
 #include "behaviour_data/Examples.h"
 #include "behaviour_data/List_Set_Operations.h"

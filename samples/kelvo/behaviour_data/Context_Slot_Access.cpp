@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Slot_Data.h"
 

@@ -7,7 +7,7 @@
 
 #include "behaviour_data/Align_Leaf.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Fetch_Leaf.h"
 #include "behaviour_data/Object_Leaf.h"
 #include "behaviour_data/Value_Leaf.h"

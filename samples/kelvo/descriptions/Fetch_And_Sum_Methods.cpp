@@ -6,7 +6,7 @@
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/List_Set_Operations.h"
 #include "behaviour_data/Replace.h"

@@ -8,7 +8,7 @@
 #include "behaviour_data/Align_Leaf.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Choosing_Predicates.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Fetch_Leaf.h"
 #include "behaviour_data/Object_Leaf.h"
 #include "descriptions/Context_Locations.h"

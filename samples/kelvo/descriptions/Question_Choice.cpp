@@ -10,7 +10,7 @@
 #include "behaviour_data/Branch.h"
 #include "behaviour_data/Change.h"
 #include "behaviour_data/Context_Nodes.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Select.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"

@@ -6,7 +6,7 @@
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Choosing_Predicates.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Examples.h"
 #include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Object_Leaf.h"

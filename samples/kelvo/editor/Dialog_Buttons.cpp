@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Behaviour_Rewriting.h"
 #include "descriptions/Description_Prototypes.h"

@@ -1,7 +1,7 @@
 #include "editor/Editor_Prototypes.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "editor/Background_Drop.h"
 #include "editor/Creation_Marker.h"

@@ -3,10 +3,10 @@
 // The editor's prototypes, made once at start-up by init_editor_parts (after the toolkit's
 // modules and the events' initializers, before the shell builds the main window) and
 // destroyed by cleanup_editor_parts. The handles that the libraries below read
-// (Drawing_Group, Ghost_Group, Delete_Marker, Arrow_Proto) are declared with their least
-// forms there; init_editor_parts fills them with the prototypes below and installs the
-// editor's procedures in the hooks those libraries call (the mouse-state helpers,
-// flash_object, the card expansion of highlighted objects, the object places of
+// (Drawing_Group, Ghost_Group, Delete_Marker, Arrow_Proto) are declared in
+// behaviour_data/Editor_Services.h; init_editor_parts fills them with the prototypes below and
+// installs the editor's procedures in the hooks those libraries call (the mouse-state
+// helpers, flash_object, the card expansion of highlighted objects, the object places of
 // Object_Place_Values.h, and the toolkit's test of the parts documents leave out, which
 // leaves out the demonstration's ghosts and markers).
 //
@@ -51,6 +51,6 @@ void init_editor_parts();
 // handle; nothing for a handle already empty or destroyed.
 void destroy_editor_prototype(Ov_Object& handle);
 
-// Destroys the prototypes that init_editor_parts made, empties their handles and puts the
-// least defaults back into the hooks.
+// Destroys the prototypes that init_editor_parts made, empties their handles and puts back
+// the procedures the hooks held before init_editor_parts.
 void cleanup_editor_parts();

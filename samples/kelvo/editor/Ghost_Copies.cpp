@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "editor/Editor_Slot_Keys.h"

@@ -1,7 +1,7 @@
 #include "editor/Object_Place_Values.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Place_Marker.h"

@@ -2,7 +2,7 @@
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Slot_Access.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "descriptions/Description_Prototypes.h"

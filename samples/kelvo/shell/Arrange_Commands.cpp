@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Object_Place_Values.h"

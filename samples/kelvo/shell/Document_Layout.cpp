@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Start_Situation.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"

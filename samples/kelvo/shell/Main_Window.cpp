@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commands/undo/Ov_Command_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "editor/Editor_Prototypes.h"
 #include "editor/Editor_State_Formulas.h"
 #include "editor/Mouse_Events.h"

@@ -1,7 +1,7 @@
 #include "shell/Run_Mode.h"
 
 #include "commands/undo/Ov_Command_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "editor/Editor_Prototypes.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Mouse_Events.h"

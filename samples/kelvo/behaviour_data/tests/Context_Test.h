@@ -13,7 +13,7 @@
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Nodes.h"
 #include "descriptions/Description_Prototypes.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Load_Save_Context.h"

@@ -9,7 +9,7 @@
 #include "Scoped_Value.h"
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Context_Nodes.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Examples.h"
 #include "behaviour_data/Type_Name.h"
 #include "descriptions/Description_Evaluation.h"

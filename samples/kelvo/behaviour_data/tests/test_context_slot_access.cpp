@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "Behaviour_Test.h"
+#include "Plain_Editor_Prototypes.h"
 #include "Scoped_Value.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Slot_Access.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/tests/Group_Test.h"
 

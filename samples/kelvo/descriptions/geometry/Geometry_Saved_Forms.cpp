@@ -4,7 +4,7 @@
 #include <string>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "descriptions/geometry/Chain.h"
 #include "descriptions/geometry/Connect.h"
 #include "descriptions/geometry/Point_Name.h"

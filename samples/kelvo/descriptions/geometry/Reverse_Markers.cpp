@@ -1,7 +1,7 @@
 #include "descriptions/geometry/Reverse_Markers.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "descriptions/geometry/Geometry_Reads_internal.h"
 #include "descriptions/geometry/Geometry_Saved_Forms.h"
 #include "objects/Ov_Slot_Access_Context.h"

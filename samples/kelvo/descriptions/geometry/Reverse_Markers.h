@@ -1,6 +1,6 @@
 #pragma once
 
-// Reverse markers: an instance of Reverse_Marker (Editor_Least_Forms.h) whose
+// Reverse markers: an instance of Reverse_Marker (behaviour_data/Editor_Services.h) whose
 // REVERSE_OBJECT holds a line stands for that line taken from its end to its start, so that
 // a description can name "the arrow, backwards" as an object of its own. An object's marker
 // is kept in the object's own REVERSE_OBJECT slot, so each object has at most one.

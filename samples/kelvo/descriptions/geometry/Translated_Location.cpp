@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/geometry/Geometry_Reads_internal.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

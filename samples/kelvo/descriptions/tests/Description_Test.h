@@ -14,7 +14,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Nodes.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/tests/Behaviour_Test.h"
 #include "commands/undo/Ov_Command_Prototypes.h"

@@ -5,7 +5,7 @@
 // themselves (Scoped_Editor_Parts).
 
 #include "Started_Toolkit_Environment.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "commands/editing/Ov_Editing_Commands.h"
 #include "commands/editing/Ov_Selection_Widgets.h"

@@ -7,7 +7,7 @@
 #include "Editor_Parts.h"
 #include "Marks_Test.h"
 #include "Ov_Test_Support.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "editor/Creation_Marker.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"

@@ -2,7 +2,7 @@
 // the assembled editor: the dialog number and lists they set, what they stop, undo and redo.
 
 #include "Behaviour_Command_Test.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "editor/Mouse_Events.h"
 
 namespace {

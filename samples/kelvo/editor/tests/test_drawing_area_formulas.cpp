@@ -3,7 +3,7 @@
 
 #include "Ov_Test_Support.h"
 #include "Scoped_Value.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "editor/Drawing_Area_Formulas.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

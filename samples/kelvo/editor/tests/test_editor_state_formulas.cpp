@@ -5,7 +5,7 @@
 #include "Object_Lists.h"
 #include "Ov_Test_Support.h"
 #include "Scoped_Value.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "editor/Editor_State_Formulas.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

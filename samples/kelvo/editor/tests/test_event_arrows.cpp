@@ -9,7 +9,7 @@
 #include "Editor_Parts.h"
 #include "Object_Lists.h"
 #include "Ov_Test_Support.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"

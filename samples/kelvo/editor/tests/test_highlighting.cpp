@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Marks_Test.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Highlight_Lists.h"
 #include "objects/Ov_Point_List.h"

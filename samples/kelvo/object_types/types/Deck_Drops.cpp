@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"

@@ -1,7 +1,7 @@
 #include "object_types/types/Deck_Shuffle.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "events/Shuffle_Order.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Shell_Test.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphical_Parts.h"

@@ -5,8 +5,9 @@
 // test.
 
 #include "Geometry_Test.h"
+#include "Plain_Editor_Prototypes.h"
 #include "Scoped_Value.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "graphics/Ov_Bitmap.h"

@@ -2,7 +2,7 @@
 // entry, undo and redo, an owner lost before the undo, and the drops a deck refuses.
 
 #include "Deck_Test.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "commands/editing/Ov_Selection_Method_Types.h"
 #include "interactors/Ov_Inter_Location.h"
 

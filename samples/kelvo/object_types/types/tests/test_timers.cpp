@@ -8,7 +8,7 @@
 #include "Object_Count.h"
 #include "Winapi_Test_State.h"
 #include "animation/Ov_Animation_Slot_Keys.h"
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 #include "commands/undo/Ov_Command_Method_Types.h"
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"

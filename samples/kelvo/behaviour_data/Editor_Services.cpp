@@ -1,30 +1,12 @@
-#include "behaviour_data/Editor_Least_Forms.h"
+#include "behaviour_data/Editor_Services.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "graphics/Ov_Graphics_Prototypes.h"
 
 Ov_Object Drawing_Group;
 Ov_Object Reverse_Marker;
 Ov_Object Ghost_Group;
 Ov_Object Delete_Marker;
 Ov_Object Arrow_Proto;
-
-void Make_Drawing_Group_Prototype()
-{
-    if (!Drawing_Group.Is_Valid())
-        Drawing_Group = Ov_Group.Create("Drawing_Group");
-}
-
-void Make_Editor_Prototypes()
-{
-    Make_Drawing_Group_Prototype();
-    if (!Ghost_Group.Is_Valid())
-        Ghost_Group = Ov_Group.Create("Ghost_Group").Add(GHOST_OBJECT, Ov_Object());
-    if (!Delete_Marker.Is_Valid())
-        Delete_Marker = Ov_Rectangle.Create("Delete_Marker");
-    if (!Arrow_Proto.Is_Valid())
-        Arrow_Proto = Ov_Bitmap.Create("Arrow_Proto").Add(WINDOW_GROUP, Ov_Object());
-}
 
 namespace {
 
