@@ -24,7 +24,7 @@
 #include "Headless_Toolkit.h"
 #include "Object_Count.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

@@ -23,7 +23,7 @@
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Nodes.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Frame.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "Headless_Toolkit.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Progress_Bar_Service.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "interactors/Ov_Inter_Basics.h"
 #include "object_types/types/Progress_Bar.h"

@@ -61,7 +61,7 @@
 #include "graphics/Ov_Timer_Method.h"
 #include "graphics/Ov_Timers.h"
 #include "interactors/Ov_Modal_Wait.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "object_types/base/Object_Kinds.h"
 #include "object_types/types/Card_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"

@@ -1,3 +1,4 @@
+#include "behaviour_data/Progress_Bar_Service.h"
 #include "behaviour_data/Recording_Examples.h"
 
 #include <cstdlib>
@@ -12,7 +13,6 @@
 #include "behaviour_data/List_Set_Operations.h"
 #include "behaviour_data/Node.h"
 #include "behaviour_data/Object_Leaf.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "behaviour_data/Recording_Examples_internal.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Context_Locations.h"

@@ -8,13 +8,13 @@
 
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Examples.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Progress_Bar_Service.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value_List.h"
 
 namespace recording_examples {
 
-// The progress bar suspended while predicates are searched for (Object_Type_Least_Forms.h).
+// The progress bar suspended while predicates are searched for (Progress_Bar_Service.h).
 using ::Suspended_Progress_Bar;
 
 // The current node when it is of the kind, else the null object.

@@ -1,3 +1,4 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/Card_And_Group_Methods.h"
 
 #include <vector>
@@ -8,7 +9,6 @@
 #include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/List_Set_Operations.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Align_Reads_internal.h"
 #include "descriptions/Description_Evaluation.h"

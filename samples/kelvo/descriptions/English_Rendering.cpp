@@ -1,3 +1,4 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/English_Rendering.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/List_Set_Operations.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"

@@ -1,3 +1,4 @@
+#include "behaviour_data/Progress_Bar_Service.h"
 #include "descriptions/Leaf_Expressions.h"
 
 #include <cstdint>
@@ -17,7 +18,6 @@
 #include "behaviour_data/Fetch_Leaf.h"
 #include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Object_Leaf.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "behaviour_data/Value_Leaf.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"

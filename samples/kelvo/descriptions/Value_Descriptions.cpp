@@ -1,3 +1,4 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/Value_Descriptions.h"
 
 #include <iostream>
@@ -10,7 +11,6 @@
 #include "behaviour_data/Examples.h"
 #include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Object_Leaf.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "behaviour_data/Recording_Examples.h"
 #include "behaviour_data/Value_Leaf.h"
 #include "descriptions/Align_Reads_internal.h"

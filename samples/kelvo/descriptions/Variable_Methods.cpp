@@ -1,3 +1,4 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/Variable_Methods.h"
 
 #include <iostream>
@@ -6,7 +7,6 @@
 #include "behaviour_data/Change.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Editor_Services.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"

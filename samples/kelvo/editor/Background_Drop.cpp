@@ -1,6 +1,6 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "editor/Background_Drop.h"
 
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "editor/Editor_Prototypes.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"

@@ -1,8 +1,8 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "editor/Drawing_Selection.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "commands/editing/Ov_Selection_Widgets.h"
 #include "editor/Editor_Slot_Keys.h"

@@ -1,7 +1,7 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "editor/Duplicate_Behaviors.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Behaviour_Rewriting.h"
 #include "descriptions/Description_Slot_Keys.h"

@@ -1,10 +1,10 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "editor/Ghost_Copies.h"
 
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Behaviour_Engine.h"

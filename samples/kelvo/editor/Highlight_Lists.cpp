@@ -1,3 +1,4 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "editor/Highlight_Lists.h"
 
 #include <iostream>
@@ -7,7 +8,6 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/List_Set_Operations.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"

@@ -1,9 +1,9 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "editor/History_Stepping.h"
 
 #include <iostream>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"

@@ -1,3 +1,4 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "events/Behaviour_Engine.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Evaluation_Environment.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"

@@ -13,7 +13,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Slot_Access.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"

@@ -1,9 +1,9 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "events/Owner_Moves.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Editor_Services.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"

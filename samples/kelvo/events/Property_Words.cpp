@@ -1,3 +1,4 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "events/Property_Words.h"
 
 #include <utility>
@@ -5,7 +6,6 @@
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Key_Holder.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"

@@ -6,6 +6,7 @@
 //   [SECTION] New and Open, their undo and redo
 //   [SECTION] Save, Save As and Load Image
 
+#include "behaviour_data/Object_Type_Services.h"
 #include "shell/Document_Files.h"
 
 #include <sys/stat.h>
@@ -21,7 +22,6 @@
 #include <sstream>
 #include <vector>
 
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"

@@ -1,3 +1,4 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "shell/Editor_Start_Up.h"
 
 #include "animation/Ov_Anim_Constraint_Module.h"
@@ -24,7 +25,6 @@
 #include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "object_types/types/Card_Prototypes.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "object_types/types/Dialog_Slot_Keys.h"
 #include "object_types/types/Dialogs.h"
 #include "object_types/types/Object_Prototypes.h"

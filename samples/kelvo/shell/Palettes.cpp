@@ -1,10 +1,10 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "shell/Palettes.h"
 
 #include <initializer_list>
 #include <vector>
 
 #include "behaviour_data/Editor_Services.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Editor_State_Formulas.h"

@@ -1,3 +1,4 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "shell/Property_Commands.h"
 
 #include <vector>
@@ -5,7 +6,6 @@
 #include "animation/Animation_Constraint.h"
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "animation/Ov_Animator.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

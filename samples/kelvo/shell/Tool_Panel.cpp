@@ -1,8 +1,8 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "shell/Tool_Panel.h"
 
 #include <vector>
 
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"

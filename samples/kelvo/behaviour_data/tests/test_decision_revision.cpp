@@ -10,7 +10,7 @@
 #include "behaviour_data/Decision_Revision.h"
 #include "behaviour_data/Example.h"
 #include "behaviour_data/Examples.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Progress_Bar_Service.h"
 #include "behaviour_data/Replace.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/geometry/tests/Drawing_Test.h"

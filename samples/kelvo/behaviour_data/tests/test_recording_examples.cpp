@@ -11,7 +11,7 @@
 #include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/Node.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Progress_Bar_Service.h"
 #include "behaviour_data/Recording_Examples.h"
 #include "descriptions/geometry/tests/Drawing_Test.h"
 #include "descriptions/tests/Description_Test.h"

@@ -1,3 +1,4 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/geometry/Candidate_Searches.h"
 
 #include <array>
@@ -11,7 +12,6 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Editor_Services.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/geometry/Geometry_Reads_internal.h"
 #include "descriptions/geometry/Location_Points.h"
 #include "descriptions/geometry/Location_Tests.h"

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "Geometry_Description_Test.h"
+#include "Plain_Object_Type_Prototypes.h"
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Change.h"
 #include "behaviour_data/Key_Holder.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Description_Test.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/Behaviour_Printers.h"
 #include "descriptions/English_Rendering.h"
 #include "objects/Ov_Slot_Data.h"

@@ -7,7 +7,7 @@
 #include "Drawn_Description_Test.h"
 #include "behaviour_data/Align_Leaf.h"
 #include "behaviour_data/Object_Leaf.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Progress_Bar_Service.h"
 #include "behaviour_data/Value_Leaf.h"
 #include "behaviour_data/tests/Behaviour_Test.h"
 #include "descriptions/Leaf_Expressions.h"

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Plain_Object_Type_Prototypes.h"
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Examples.h"
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/Object_Leaf.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "behaviour_data/Type_Name.h"
 #include "behaviour_data/Value_Leaf.h"
 #include "behaviour_data/tests/Behaviour_Test.h"

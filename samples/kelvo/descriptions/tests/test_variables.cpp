@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "Drawn_Description_Test.h"
+#include "Plain_Object_Type_Prototypes.h"
 #include "behaviour_data/Change.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Variable_Methods.h"
 #include "events/Action_Method_Types.h"

@@ -2,7 +2,8 @@
 // the editing commands run them, through the window's undo history.
 
 #include "Ghost_Test.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "Plain_Object_Type_Prototypes.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "editor/Ghost_Copies.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Resize_Parts_Group.h"

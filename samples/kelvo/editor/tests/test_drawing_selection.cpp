@@ -10,7 +10,7 @@
 #include "Object_Lists.h"
 #include "Program_Prototypes.h"
 #include "Scoped_Value.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "editor/Drawing_Selection.h"
 #include "graphics/Ov_Coordinates.h"
 #include "object_types/types/Card_Slot_Keys.h"

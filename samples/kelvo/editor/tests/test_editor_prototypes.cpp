@@ -13,7 +13,7 @@
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "editor/Background_Drop.h"
 #include "editor/Drawing_Area.h"
 #include "editor/Editor_Slot_Keys.h"

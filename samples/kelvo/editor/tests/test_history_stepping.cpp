@@ -2,9 +2,10 @@
 // take, which step they take, and the re-run of an event with a deck's cards rotated.
 
 #include "Behaviour_Command_Test.h"
+#include "Plain_Object_Type_Prototypes.h"
 #include "Scoped_Program_Random.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/Description_Prototypes.h"
 #include "editor/History_Stepping.h"
 #include "events/Behaviour_Engine.h"

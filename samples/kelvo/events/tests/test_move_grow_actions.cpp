@@ -9,7 +9,7 @@
 #include "Scoped_Value.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Slot_Access.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/tests/Drawn_Description_Test.h"
 #include "events/Action_Kind_Methods.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Event_Test.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/tests/Drawn_Description_Test.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

@@ -6,12 +6,12 @@
 
 #include "Event_Test.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/tests/Drawn_Description_Test.h"
 #include "events/Action_Kind_Methods.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 

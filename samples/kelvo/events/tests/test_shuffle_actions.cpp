@@ -10,7 +10,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Editor_Services.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/tests/Drawn_Description_Test.h"
 #include "events/Action_Kind_Methods.h"
 #include "events/Shuffle_Order.h"

@@ -7,7 +7,7 @@
 #include "Scoped_Value.h"
 #include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Key_Holder.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/English_Rendering.h"
 #include "descriptions/tests/Drawn_Description_Test.h"

@@ -1,7 +1,7 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "object_types/card_editor/Card_Editor_Deck_View.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Highlight_Lists.h"

@@ -1,9 +1,9 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "object_types/card_editor/Card_Editor_Pools.h"
 
 #include <algorithm>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Eager_Slots.h"

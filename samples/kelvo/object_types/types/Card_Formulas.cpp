@@ -1,10 +1,10 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "object_types/types/Card_Formulas.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

@@ -1,3 +1,4 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "object_types/types/Card_Prototypes.h"
 
 #include <utility>
@@ -5,7 +6,6 @@
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Global_Key_Holders.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -52,11 +52,11 @@ Ov_Style Purple_Line_Style;
 
 namespace {
 
-// The least forms that were there before init_card_prototypes, and the hook's procedure,
-// put back by the cleanup.
-Ov_Object least_deck, least_card, least_card_view;
-Find_Selection_Widget_Procedure* least_find_selection_widget = nullptr;
-Page_Flip_Events_Procedure* least_page_flip_events = nullptr;
+// What the handles and hooks held before init_card_prototypes (nothing in the program; a
+// test's bare prototypes), put back by the cleanup.
+Ov_Object earlier_deck, earlier_card, earlier_card_view;
+Find_Selection_Widget_Procedure* earlier_find_selection_widget = nullptr;
+Page_Flip_Events_Procedure* earlier_page_flip_events = nullptr;
 
 // The events of a stand-alone page-flip control's shuffle button and flip arrows, as the
 // duplication of behaviours takes them.
@@ -491,12 +491,12 @@ void init_card_prototypes(const Ov_Object& undo_handler)
 {
     Purple_Line_Style = Ov_Line_4.Copy_With_Color_Of(Ov_Purple);
     Make_Global_Key_Holders();
-    least_deck = Deck_Proto;
-    least_card = Card;
-    least_card_view = Card_View;
-    least_find_selection_widget = find_selection_widget_procedure;
+    earlier_deck = Deck_Proto;
+    earlier_card = Card;
+    earlier_card_view = Card_View;
+    earlier_find_selection_widget = find_selection_widget_procedure;
     find_selection_widget_procedure = selection_widget_of;
-    least_page_flip_events = page_flip_events_procedure;
+    earlier_page_flip_events = page_flip_events_procedure;
     page_flip_events_procedure = page_flip_events_of;
     Make_Card_View();
     Make_Card();
@@ -516,12 +516,12 @@ void cleanup_card_prototypes()
             handle->Destroy();
         *handle = Ov_Object();
     }
-    Deck_Proto = std::exchange(least_deck, Ov_Object());
-    Card = std::exchange(least_card, Ov_Object());
-    Card_View = std::exchange(least_card_view, Ov_Object());
-    if (least_find_selection_widget)
-        find_selection_widget_procedure = std::exchange(least_find_selection_widget, nullptr);
-    if (least_page_flip_events)
-        page_flip_events_procedure = std::exchange(least_page_flip_events, nullptr);
+    Deck_Proto = std::exchange(earlier_deck, Ov_Object());
+    Card = std::exchange(earlier_card, Ov_Object());
+    Card_View = std::exchange(earlier_card_view, Ov_Object());
+    if (earlier_find_selection_widget)
+        find_selection_widget_procedure = std::exchange(earlier_find_selection_widget, nullptr);
+    if (earlier_page_flip_events)
+        page_flip_events_procedure = std::exchange(earlier_page_flip_events, nullptr);
     Purple_Line_Style = Ov_Style();
 }

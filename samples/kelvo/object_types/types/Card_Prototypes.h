@@ -2,8 +2,9 @@
 
 // The prototypes of cards, card views, decks and page-flip controls, made once at start-up
 // by init_card_prototypes and destroyed by cleanup_card_prototypes. The handles that the
-// libraries below read (Card, Card_View, Deck_Proto) are declared with their least forms
-// there; init_card_prototypes fills them with the prototypes made here.
+// libraries below read (Card, Card_View, Deck_Proto) are declared there
+// (behaviour_data/Object_Type_Services.h); init_card_prototypes fills them with the
+// prototypes made here.
 //
 // The prototypes, in the order they are made:
 //   Card_View, a drawing area whose part VIEW_LOCATION, a Visible_Region at (20, 20) of

@@ -1,3 +1,4 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "object_types/types/Card_Types.h"
 
 #include <ostream>
@@ -7,7 +8,6 @@
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Global_Key_Holders.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Prototypes.h"

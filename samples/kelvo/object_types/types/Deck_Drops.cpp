@@ -1,9 +1,9 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "object_types/types/Deck_Drops.h"
 
 #include <vector>
 
 #include "behaviour_data/Editor_Services.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"

@@ -1,3 +1,4 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "object_types/types/Object_Prototypes.h"
 
 #include <utility>
@@ -5,7 +6,6 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Key_Holder.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"

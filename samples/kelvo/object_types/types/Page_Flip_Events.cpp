@@ -1,6 +1,6 @@
+#include "behaviour_data/Object_Type_Services.h"
 #include "object_types/types/Page_Flip_Events.h"
 
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "object_types/types/Card_Prototypes.h"

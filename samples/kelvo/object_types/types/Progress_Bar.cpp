@@ -1,3 +1,4 @@
+#include "behaviour_data/Progress_Bar_Service.h"
 #include "object_types/types/Progress_Bar.h"
 
 #include <windows.h>
@@ -5,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "behaviour_data/Object_Type_Least_Forms.h"
 #include "graphics/Ov_Alignment.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

@@ -3,7 +3,7 @@
 // The "Progress" window: "Working..." over a red bar that fills from left to right while a
 // long computation (the learner's) works through its steps. It is modal while shown, so
 // that the user starts nothing else meanwhile. The operations that show, move and hide it,
-// with their nesting count, are the learner's (behaviour_data/Object_Type_Least_Forms.h);
+// with their nesting count, are the learner's (behaviour_data/Progress_Bar_Service.h);
 // make_progress_bar installs this window under them.
 //
 // Progress_Bar, an Ov_Window laid out top to bottom, 10 pixels from each edge:

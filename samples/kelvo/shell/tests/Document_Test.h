@@ -18,7 +18,7 @@
 #include "Scoped_Value.h"
 #include "Shell_Test.h"
 #include "behaviour_data/Editor_Services.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/Description_Prototypes.h"
 #include "editor/Drawing_Area.h"
 #include "editor/Editor_Prototypes.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Panel_Test.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "editor/Mouse_Events.h"
 #include "editor/Mouse_State.h"
 #include "events/Revision_Least_Forms.h"

@@ -4,7 +4,7 @@
 #include "Scoped_Value.h"
 #include "Winapi_Test_State.h"
 #include "animation/Animation_Constraint.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "object_types/types/Object_Prototypes.h"
 #include "object_types/types/Property_Editor.h"

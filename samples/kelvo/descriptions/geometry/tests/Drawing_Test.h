@@ -6,9 +6,10 @@
 
 #include "Geometry_Test.h"
 #include "Plain_Editor_Prototypes.h"
+#include "Plain_Object_Type_Prototypes.h"
 #include "Scoped_Value.h"
 #include "behaviour_data/Editor_Services.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "graphics/Ov_Bitmap.h"
 #include "graphics/Ov_Shape_Prototypes.h"

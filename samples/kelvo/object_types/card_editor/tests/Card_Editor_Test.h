@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

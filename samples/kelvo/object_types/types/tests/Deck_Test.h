@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "commands/undo/Ov_Command_Execution.h"
 #include "commands/undo/Ov_Command_Method_Types.h"
 #include "commands/undo/Ov_Command_Prototypes.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Color_Dialog_Test.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Progress_Bar_Service.h"
 #include "object_types/types/Event_Select.h"
 #include "object_types/types/Font_Editor.h"
 #include "object_types/types/Progress_Bar.h"

@@ -14,7 +14,7 @@
 #include "Scoped_Value.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Key_Holder.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"

@@ -7,7 +7,7 @@
 #include <climits>
 
 #include "../../../../../toolkit/widgets/tests/Text_Field_Test.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Progress_Bar_Service.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Modal_Wait.h"
 #include "object_types/types/Progress_Bar.h"

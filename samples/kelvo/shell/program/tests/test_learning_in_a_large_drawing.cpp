@@ -11,7 +11,7 @@
 
 #include "Behaviour_Steps.h"
 #include "Program_Test.h"
-#include "behaviour_data/Object_Type_Least_Forms.h"
+#include "behaviour_data/Progress_Bar_Service.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Question_Choice.h"
 #include "events/Event_Slot_Keys.h"
