@@ -14,6 +14,7 @@
 
 #include "Editor_Harness.h"
 #include "Editor_Program.h"
+#include "Plain_Revision_Prototypes.h"
 #include "behaviour_data/Context_Nodes.h"
 #include "commands/undo/Ov_Command_Execution.h"
 #include "commands/undo/Ov_Undo_Handlers.h"
@@ -27,7 +28,6 @@
 #include "editor/Dialog_Buttons.h"
 #include "editor/History_Stepping.h"
 #include "events/Event_Prototypes.h"
-#include "events/Revision_Least_Forms.h"
 #include "events/Revision_Slot_Keys.h"
 #include "interactors/Ov_Inter_Basics.h"
 #include "widgets/Ov_Widgets_Basics.h"
@@ -47,16 +47,16 @@ Ov_Value Empty_List()
 void nothing(Ov_Object) {}
 Ov_Object_Method::Wrapper nothing_wrapper(nothing, "bench_nothing");
 
-// The editor (with the behaviour commands and the behaviour control) and the least forms of
-// the shell's file command and the line.
+// The editor (with the behaviour commands and the behaviour control), and the shell's file
+// command and the line made bare.
 struct Behaviour_Editor {
     Behaviour_Editor()
     {
-        make_revision_least_forms();
+        make_plain_revision_prototypes();
         control = editor.behaviour_control;
         editor.menubar.Add(PAUSED, false);
     }
-    ~Behaviour_Editor() { cleanup_revision_least_forms(); }
+    ~Behaviour_Editor() { destroy_plain_revision_prototypes(); }
     Ov_Object Handler() const { return editor.window.Get_Object(Ov_UNDO_HANDLER); }
 
     ov_editor::Editor_Harness editor;

@@ -33,6 +33,7 @@
 #include "Drawing_Of_Squares.h"
 #include "Headless_Toolkit.h"
 #include "Plain_Editor_Prototypes.h"
+#include "Plain_Revision_Prototypes.h"
 #include "Value_Making.h"
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -54,7 +55,6 @@
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "events/Object_Map.h"
-#include "events/Revision_Least_Forms.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
@@ -82,7 +82,7 @@ void Start()
         Init_Context_Nodes();
         init_actions();
         Make_Drawing_Group_Prototype();
-        make_revision_least_forms();
+        make_plain_revision_prototypes();
         value_holder = Key_Holder("VALUE", Ov_VALUE);
         return true;
     }();

@@ -14,6 +14,7 @@
 
 #include "Editor_Harness.h"
 #include "Editor_Program.h"
+#include "Plain_Revision_Prototypes.h"
 #include "commands/undo/Ov_Command_Execution.h"
 #include "commands/undo/Ov_Undo_Handlers.h"
 #include "editor/Behavior_Commands.h"
@@ -21,7 +22,6 @@
 #include "editor/Dialog_Buttons.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Prototypes.h"
-#include "events/Revision_Least_Forms.h"
 #include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Inter_Location.h"
@@ -77,7 +77,7 @@ Ov_Object_Method::Wrapper move_redo_wrapper(move_redo, "bench_ghost_move_redo");
 struct Ghost_Editor {
     explicit Ghost_Editor(int moving)
     {
-        make_revision_least_forms();
+        make_plain_revision_prototypes();
         control = editor.behaviour_control;
         Ov_Value_List selections = Ov_Value_List::New_Empty_List();
         selections.Add(Value_Of(editor.selection_widget));
@@ -102,7 +102,7 @@ struct Ghost_Editor {
     ~Ghost_Editor()
     {
         runner.Destroy();
-        cleanup_revision_least_forms();
+        destroy_plain_revision_prototypes();
     }
     Ov_Object Handler() const { return editor.window.Get_Object(Ov_UNDO_HANDLER); }
 

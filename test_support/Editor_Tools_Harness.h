@@ -38,7 +38,7 @@
 #include "editor/Drawing_Selection.h"
 #include "editor/Event_Arrows.h"
 #include "editor/Object_Creation.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Layout.h"
 #include "object_types/types/Card_Prototypes.h"

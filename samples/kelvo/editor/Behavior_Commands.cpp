@@ -11,7 +11,7 @@
 #include "editor/History_Stepping.h"
 #include "editor/System_Image.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "events/Revision_Slot_Keys.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"

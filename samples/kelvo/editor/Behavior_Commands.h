@@ -4,7 +4,7 @@
 // (after init_editor_parts) and destroyed by cleanup_behavior_commands. Their handles
 // (Behavior_Command, Response_Command, Do_Something_Command, Stop_That_Command,
 // Back_Up_Command, Advance_Command, Reshuffle_Command) are the ones the history scans read
-// (events/Revision_Least_Forms.h); the prototypes made here replace the least forms there.
+// (events/Revision_Prototypes.h), which init_behavior_commands fills.
 //
 // In the order they are made:
 //   Behavior_Command ("Behavior_Command"), an Ov_Command with IS_START_COMMAND and

@@ -15,7 +15,7 @@
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Behaviour_Revision.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Alignment.h"
 #include "graphics/Ov_Formula_Makers.h"

@@ -14,7 +14,7 @@
 #include "events/Demonstration_History.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Eager_Slots.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"

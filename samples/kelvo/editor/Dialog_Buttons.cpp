@@ -15,7 +15,7 @@
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "events/Mouse_State_Services.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"

@@ -34,5 +34,5 @@ extern const Ov_Object_Method reshuffle_do;    // "reshuffle_do"
 extern const Ov_Object_Method reshuffle_undo;  // "reshuffle_undo"
 extern const Ov_Object_Method reshuffle_redo;  // "reshuffle_redo"
 
-// Makes the three prototypes into their handles (events/Revision_Least_Forms.h).
+// Makes the three prototypes into their handles (events/Revision_Prototypes.h).
 void make_history_step_commands();

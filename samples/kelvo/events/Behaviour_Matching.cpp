@@ -17,7 +17,7 @@
 #include "events/Demonstration_Reduction.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Slot_Access_Context.h"

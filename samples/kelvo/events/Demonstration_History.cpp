@@ -10,7 +10,7 @@
 #include "events/Behaviour_Walk_Path_internal.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "events/Revision_Slot_Keys.h"
 #include "objects/Ov_Slot_Key.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"

@@ -8,7 +8,7 @@
 #include "commands/editing/Ov_Editing_Commands.h"
 #include "editor/Editor_State_Formulas.h"
 #include "events/Event_Prototypes.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "graphics/Ov_Formula_Makers.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -41,7 +41,7 @@ Ov_Object Ungroup_Command;
 
 namespace {
 
-// Whether the procedure made Contents_Command (the events' least form may have made it).
+// Whether the procedure made Contents_Command (a test may have made it bare before).
 bool made_contents = false;
 
 Ov_Value Empty_List()

@@ -45,7 +45,7 @@
 
 #include "objects/Ov_Object.h"
 
-// Contents_Command is the events' handle (events/Revision_Least_Forms.h); the procedure fills it.
+// Contents_Command is the events' handle (events/Revision_Prototypes.h); the procedure fills it.
 extern Ov_Object New_Command;
 extern Ov_Object Open_File_Command;
 extern Ov_Object Save_File_Command;

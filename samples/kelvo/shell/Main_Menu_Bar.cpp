@@ -8,7 +8,7 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "commands/editing/Ov_Editing_Commands.h"
 #include "editor/Editor_State_Formulas.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "graphics/Ov_Formula_Makers.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"

@@ -10,7 +10,7 @@
 #include "editor/System_Image.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "graphics/Ov_Formula_Makers.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Graphics_Prototypes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the behaviour commands' tests share: the assembled editor with its behaviour control
-// and the dialog's commands (and the least forms of the shell's file command and the line),
+// and the dialog's commands (and the shell's file command and the line, made bare),
 // the menu bar's selection widget in MULTI_SELECTIONS, and actions whose methods note their
 // calls.
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Editor_Harness.h"
+#include "Plain_Revision_Prototypes.h"
 #include "Scoped_Value.h"
 #include "commands/undo/Ov_Command_Execution.h"
 #include "commands/undo/Ov_Undo_Handlers.h"
@@ -20,7 +21,6 @@
 #include "editor/Editor_Slot_Keys.h"
 #include "graphics/Ov_Coordinates.h"
 #include "events/Action_Method_Types.h"
-#include "events/Revision_Least_Forms.h"
 #include "events/Revision_Slot_Keys.h"
 
 namespace behaviour_command_test {
@@ -49,7 +49,7 @@ class Behaviour_Command_Test : public ::testing::Test {
 protected:
     Behaviour_Command_Test()
     {
-        make_revision_least_forms();
+        make_plain_revision_prototypes();
         control = editor.behaviour_control;
         editor.menubar.Add(Ov_MULTI_SELECTIONS, List({editor.selection_widget}));
         runner = ROOT.Create("runner");
@@ -61,7 +61,7 @@ protected:
         for (Ov_Object& made : made_here)
             if (made.Is_Valid())
                 made.Destroy();
-        cleanup_revision_least_forms();
+        destroy_plain_revision_prototypes();
     }
 
     static Ov_Value Value_Of(const Ov_Object& object) { return Ov_Value(object.To_Wrapper()); }

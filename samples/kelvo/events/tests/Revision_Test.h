@@ -1,15 +1,15 @@
 #pragma once
 
 // What the revision's tests share: a small drawing (the description fixture over a
-// Drawing_Group), the least forms of the behaviour dialog's commands made and given back,
+// Drawing_Group), the behaviour dialog's commands made bare and given back,
 // and short ways to make recorded events, performed actions and undo histories.
 
 #include <string>
 #include <vector>
 
 #include "Event_Test.h"
+#include "Plain_Revision_Prototypes.h"
 #include "descriptions/tests/Drawn_Description_Test.h"
-#include "events/Revision_Least_Forms.h"
 #include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "interactors/Ov_Inter_Location.h"
@@ -20,8 +20,8 @@ using namespace event_test;
 
 class Revision_Test : public Drawn_Description_Test {
 public:
-    Revision_Test() { make_revision_least_forms(); }
-    ~Revision_Test() override { cleanup_revision_least_forms(); }
+    Revision_Test() { make_plain_revision_prototypes(); }
+    ~Revision_Test() override { destroy_plain_revision_prototypes(); }
 
     static Ov_Value Objects(std::initializer_list<Ov_Object> objects)
     {

@@ -14,7 +14,7 @@
 #include "editor/Editor_State_Formulas.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "graphics/Ov_Formula_Makers.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -57,8 +57,9 @@ const std::array<Ov_Slot_Key, 9>& Mouse_Event_Keys()
 
 namespace {
 
-// The least forms that were there before, put back by the cleanup.
-Ov_Object least_image, least_line;
+// What Image_Proto and Line_Proto held before (nothing in the program; a test's bare
+// prototypes), put back by the cleanup.
+Ov_Object earlier_image, earlier_line;
 // The load swaps, destroyed by the cleanup.
 std::vector<Ov_Object> swaps;
 
@@ -156,7 +157,7 @@ void Make_Image()
     image.Set(Ov_VISIBLE, object_is_visible);
     image.Set_Part(Ov_INACTIVE_COMMANDS, No_Growing(), Ov_SET_MAY_CREATE);
     Set(image, Ov_SAVE_OBJECT_METHOD, Ov_Value(save_image));
-    least_image = std::exchange(Image_Proto, image);
+    earlier_image = std::exchange(Image_Proto, image);
 }
 
 void Give_Line_Slots(Ov_Object& line)
@@ -173,7 +174,7 @@ void Make_Lines()
 {
     Ov_Object line = Ov_Line.Create("Line_Proto");
     Give_Line_Slots(line);
-    least_line = std::exchange(Line_Proto, line);
+    earlier_line = std::exchange(Line_Proto, line);
     Arrow_Line_Proto = Ov_Arrow_Line.Create("Arrow_Line_Proto");
     Arrow_Line_Proto.Set(Ov_HEAD_WIDTH, 5).Set(Ov_HEAD_LENGTH, 10);
     Give_Line_Slots(Arrow_Line_Proto);
@@ -405,6 +406,6 @@ void cleanup_object_prototypes()
             handle->Destroy();
         *handle = Ov_Object();
     }
-    Image_Proto = std::exchange(least_image, Ov_Object());
-    Line_Proto = std::exchange(least_line, Ov_Object());
+    Image_Proto = std::exchange(earlier_image, Ov_Object());
+    Line_Proto = std::exchange(earlier_line, Ov_Object());
 }

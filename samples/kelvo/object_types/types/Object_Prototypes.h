@@ -39,9 +39,10 @@
 #include "objects/Ov_Save_Object_Method.h"
 #include "objects/Ov_Slot_Key.h"
 
-// Image_Proto and Line_Proto are declared with their least forms (behaviour_data and
-// events), the string and number boxes, check boxes, radio buttons, buttons and window views
-// in Object_Kinds.h; init_object_prototypes fills them with the prototypes made here.
+// Image_Proto and Line_Proto are declared in the libraries below
+// (behaviour_data/Object_Type_Services.h, events/Revision_Prototypes.h), the string and
+// number boxes, check boxes, radio buttons, buttons and window views in Object_Kinds.h;
+// init_object_prototypes fills them with the prototypes made here.
 extern Ov_Object Arrow_Line_Proto;
 extern Ov_Object Rectangle_Proto;
 extern Ov_Object Text_Proto;
@@ -85,5 +86,6 @@ extern const Ov_Load_Method load_widget1_method;  // "load_widget1"
 // "RADIO", "BUTTON", the TIME record, "WINDOW_VIEW" and "REGION". Needs the toolkit started
 // with the widgets, the events' prototypes, the editor's and the shell's key holders.
 void init_object_prototypes();
-// Destroys what init_object_prototypes made and puts the least forms back.
+// Destroys what init_object_prototypes made and puts back what Image_Proto and Line_Proto
+// held before it.
 void cleanup_object_prototypes();

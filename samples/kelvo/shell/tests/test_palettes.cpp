@@ -9,7 +9,7 @@
 #include "behaviour_data/Object_Type_Services.h"
 #include "editor/Mouse_Events.h"
 #include "editor/Mouse_State.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "object_types/types/Object_Prototypes.h"
 #include "object_types/base/Object_Kinds.h"
 #include "objects/Ov_Load_Save_Context.h"

@@ -7,7 +7,7 @@
 #include "Panel_Test.h"
 #include "editor/History_Stepping.h"
 #include "events/Event_Prototypes.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "object_types/types/Card_Prototypes.h"
 #include "object_types/types/Dialog_Slot_Keys.h"

@@ -21,7 +21,7 @@
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"

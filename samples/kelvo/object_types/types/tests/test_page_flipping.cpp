@@ -3,7 +3,7 @@
 
 #include "Deck_Test.h"
 #include "commands/editing/Ov_Selection_Method_Types.h"
-#include "events/Revision_Least_Forms.h"
+#include "events/Revision_Prototypes.h"
 #include "graphics/Ov_Graphics_Styles.h"
 
 using namespace deck_test;

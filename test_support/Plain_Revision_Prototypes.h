@@ -1,4 +1,13 @@
-#include "events/Revision_Least_Forms.h"
+#pragma once
+
+// The prototypes of events/Revision_Prototypes.h made bare, for tests and benchmarks of the
+// libraries below their owners (the editor, the object types and the shell), which they
+// cannot link: the behaviour dialog's commands with the slots the scans read, Back Up,
+// Advance and Reshuffle as plain commands, the line prototype and the shell's contents
+// command. make_plain_revision_prototypes makes each that is still missing (a test of the
+// editor keeps the editor's own); destroy_plain_revision_prototypes destroys what it made
+// and empties every handle. The command prototypes, the graphics prototypes and the
+// actions' slot names must have been made.
 
 #include <initializer_list>
 
@@ -6,37 +15,27 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
+#include "events/Revision_Prototypes.h"
 #include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
-Ov_Object Behavior_Command;
-Ov_Object Response_Command;
-Ov_Object Do_Something_Command;
-Ov_Object Stop_That_Command;
-Ov_Object Done_Command;
-Ov_Object Cancel_Command;
-Ov_Object Back_Up_Command;
-Ov_Object Advance_Command;
-Ov_Object Reshuffle_Command;
-Ov_Object Line_Proto;
-Ov_Object Contents_Command;
+namespace plain_revision_prototypes {
 
-namespace {
+// Which of the objects were made here (the others are instances of these, destroyed with
+// them).
+inline bool made_behavior_command = false;
+inline bool made_plain_commands = false;
+inline bool made_line = false;
+inline bool made_contents = false;
 
-// The objects made here (the others are instances of these, destroyed with them).
-bool made_behavior_command = false;
-bool made_plain_commands = false;
-bool made_line = false;
-bool made_contents = false;
-
-Ov_Value Empty_List()
+inline Ov_Value Empty_List()
 {
     return Ov_Value(Ov_Value_List::New_Empty_List().To_Wrapper());
 }
 
-void Make_Behavior_Commands()
+inline void Make_Behavior_Commands()
 {
     Behavior_Command = Ov_Command.Create("Behavior_Command");
     Behavior_Command.Add(IS_START_COMMAND, false)
@@ -67,7 +66,7 @@ void Make_Behavior_Commands()
     Cancel_Command.Set(Ov_LABEL, Ov_Value("Cancel"));
 }
 
-void Make_Plain_Commands()
+inline void Make_Plain_Commands()
 {
     Back_Up_Command = Ov_Command.Create("Back_Up_Command");
     Back_Up_Command.Set(Ov_LABEL, Ov_Value("Back Up"));
@@ -80,10 +79,11 @@ void Make_Plain_Commands()
         .Add(SOURCE_EVENT, Ov_Object());
 }
 
-}  // namespace
+}  // namespace plain_revision_prototypes
 
-void make_revision_least_forms()
+inline void make_plain_revision_prototypes()
 {
+    using namespace plain_revision_prototypes;
     if (!Behavior_Command.Is_Valid()) {
         Make_Behavior_Commands();
         made_behavior_command = true;
@@ -102,8 +102,9 @@ void make_revision_least_forms()
     }
 }
 
-void cleanup_revision_least_forms()
+inline void destroy_plain_revision_prototypes()
 {
+    using namespace plain_revision_prototypes;
     auto destroy = [](bool& made, std::initializer_list<Ov_Object*> objects) {
         if (made)
             for (Ov_Object* object : objects)
