@@ -8,7 +8,8 @@
 //     (in place of the plain region), whose MOUSE_STATE is the drop command, with the frame
 //     round it;
 //   - "selection" (make_selection_widget) in the drawing window, operating on the drawing
-//     area with the menu bar and the tool palette (the stand-in selection object is gone);
+//     area with the menu bar and the tool palette, in place of Editor_Harness's plain
+//     selection object;
 //   - the rubber-band feedback objects of the drawing window and "create_objects"
 //     (make_create_objects_interactor) in it, with the tool palette, the colour selector,
 //     the menu bar and the drawing area;
@@ -270,7 +271,7 @@ private:
 
     void Build_Tools()
     {
-        // The real selection widget in place of the stand-in.
+        // The selection widget in place of Editor_Harness's plain selection object.
         Ov_Object stand_in = selection_widget;
         selection_widget = make_selection_widget();
         selection_widget.Set(MENUBAR, menubar).Set(Ov_OPERATES_ON, drawing_area);

@@ -338,8 +338,6 @@ bool Select_Tool_Is_Selected(Ov_Object& self)
     return item.Is_Valid() && int(item.Get(TOOL_ITEM_VALUE)) == select_tool;
 }
 
-Ov_Object least_object;
-
 void Edit_Prop_Click_Do(Ov_Object command)
 {
     open_property_editor_procedure(command.Get_Object(Ov_VALUE));
@@ -395,17 +393,15 @@ Ov_Formula select_tool_is_selected(Select_Tool_Is_Selected, "select_tool_is_sele
 const Ov_Where_Method in_leaf_but_not_ghost(&in_leaf_wrapper, In_Leaf_But_Not_Ghost);
 const Ov_Object_Method edit_prop_click_do(&edit_prop_wrapper, Edit_Prop_Click_Do);
 
-Open_Property_Editor_Procedure* open_property_editor_procedure = least_open_property_editor;
+namespace {
 
-void least_open_property_editor(const Ov_Object& object)
+void Open_No_Property_Editor(const Ov_Object&)
 {
-    least_object = object;
 }
 
-Ov_Object least_property_editor_object()
-{
-    return least_object;
-}
+}  // namespace
+
+Open_Property_Editor_Procedure* open_property_editor_procedure = Open_No_Property_Editor;
 
 Ov_Object make_selection_widget()
 {

@@ -53,12 +53,10 @@ extern const Ov_Where_Method in_leaf_but_not_ghost;
 extern const Ov_Object_Method edit_prop_click_do;
 
 // The shell's procedure that opens the property editor of an object. The shell installs it
-// at start-up; the least default, until then, records the object (least_property_editor_object).
+// at start-up (the property editors are the object types'); without it the default opens
+// nothing.
 using Open_Property_Editor_Procedure = void(const Ov_Object& object);
 extern Open_Property_Editor_Procedure* open_property_editor_procedure;
-// The object the least default was last called with (the empty object at first).
-Ov_Object least_property_editor_object();
-void least_open_property_editor(const Ov_Object& object);
 
 // Gives the selection widget, an Ov_Selection_Widget named "selection" with the tests above,
 // GRID_METHOD choose_grid10_method, ACTIVE select_tool_is_selected, empty MENUBAR and

@@ -27,8 +27,8 @@
 #include "objects/Ov_Value_List.h"
 
 // The events of a page-flip control's shuffle button and flip arrows (null objects when it
-// has none). The object types install their procedure when they make their prototypes; the
-// least default, until then, finds none.
+// has none). The object types install their procedure when they make their prototypes;
+// without them there are no page-flip controls, and the default finds none.
 struct Page_Flip_Event_Pair {
     Ov_Object shuffle;
     Ov_Object select;

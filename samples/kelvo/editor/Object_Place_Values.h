@@ -15,8 +15,8 @@
 // ghost through GHOST_OBJECT and a deleted object its marker through MARKER_OBJECT.
 //
 // init_editor_parts installs the two single-place procedures in the hooks of the events
-// (events/Object_Places.h), which the delete action calls; cleanup_editor_parts puts the
-// least forms back.
+// (events/Object_Places.h), which the delete action calls; cleanup_editor_parts puts back
+// the procedures it found there.
 
 #include "events/Object_Places.h"
 #include "objects/Ov_Object.h"

@@ -5,7 +5,7 @@
 
 namespace {
 
-Ov_Value least_place_of_deleted_object(const Ov_Object& owner, const Ov_Object& object)
+Ov_Value place_among_parts(const Ov_Object& owner, const Ov_Object& object)
 {
     if (!owner.Is_Valid() || !object.Is_Valid())
         return Ov_Value(0);
@@ -22,7 +22,7 @@ Ov_Value least_place_of_deleted_object(const Ov_Object& owner, const Ov_Object& 
     return Ov_Value(0);
 }
 
-Resolved_Place least_resolve_object_place(const Ov_Value& place)
+Resolved_Place resolve_place_among_parts(const Ov_Value& place)
 {
     if (Ov_Object::Holds_Type(place))
         return {Ov_Object(place), Ov_Object()};
@@ -31,7 +31,7 @@ Resolved_Place least_resolve_object_place(const Ov_Value& place)
 
 }  // namespace
 
-Object_Place_Procedures object_place_procedures{least_place_of_deleted_object, least_resolve_object_place};
+Object_Place_Procedures object_place_procedures{place_among_parts, resolve_place_among_parts};
 
 Ov_Value place_of_deleted_object(const Ov_Object& owner, const Ov_Object& object)
 {

@@ -5,10 +5,10 @@
 // it installs its own procedures at start-up (editor/Object_Place_Values.h: a place names
 // the real object behind a ghost or delete marker and finds its stand-in made anew).
 //
-// The least defaults, until then: a place is the part that followed the object in its
-// owner's GRAPHICAL_PARTS, or ZERO for an invalid owner, an object that is not among the
-// owner's parts or the last part; an object resolves to itself (with no second object),
-// anything else to two null objects.
+// The defaults, for a drawing without ghosts or markers: a place is the part that followed
+// the object in its owner's GRAPHICAL_PARTS, or ZERO for an invalid owner, an object that is
+// not among the owner's parts or the last part; an object resolves to itself (with no second
+// object), anything else to two null objects.
 
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
@@ -24,7 +24,7 @@ struct Object_Place_Procedures {
     Resolved_Place (*resolve_object_place)(const Ov_Value& place);
 };
 
-// The installed procedures; the least defaults until the editor installs its own.
+// The installed procedures; the defaults until the editor installs its own.
 extern Object_Place_Procedures object_place_procedures;
 
 Ov_Value place_of_deleted_object(const Ov_Object& owner, const Ov_Object& object);

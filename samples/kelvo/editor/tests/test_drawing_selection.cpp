@@ -189,10 +189,19 @@ TEST_F(Drawing_Selection_Test, TheArrowsOfADemonstrationTakeThePressesWhileNoDia
     EXPECT_EQ(Pressed(110, 110), real);
 }
 
+// The object whose property editor was last asked for.
+Ov_Object property_editor_asked_for;
+
+void note_property_editor_object(const Ov_Object& object)
+{
+    property_editor_asked_for = object;
+}
+
 TEST_F(Drawing_Selection_Test, ADoubleClickOpensThePropertiesOfTheInnermostLeafOfASelectedObject)
 {
     ov_test::Scoped_Value<Open_Property_Editor_Procedure*> hook{open_property_editor_procedure,
-                                                               least_open_property_editor};
+                                                               note_property_editor_object};
+    ov_test::Scoped_Value<Ov_Object> asked_for{property_editor_asked_for, Ov_Object()};
     Ov_Object edit = make_edit_prop_interactor();
     edit.Set(Ov_SELECTION_WIDGET, widget);
     editor.drawing_window.Set(VIEWER_OBJECT, editor.drawing_area, Ov_SET_MAY_CREATE);
@@ -213,7 +222,7 @@ TEST_F(Drawing_Selection_Test, ADoubleClickOpensThePropertiesOfTheInnermostLeafO
     Ov_Object command = edit.Get_Object(Ov_COMMAND);
     command.Set(Ov_VALUE, inner);
     edit_prop_click_do(command);
-    EXPECT_EQ(least_property_editor_object(), inner);
+    EXPECT_EQ(property_editor_asked_for, inner);
     edit.Destroy();
 }
 
