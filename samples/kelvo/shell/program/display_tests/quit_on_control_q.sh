@@ -11,7 +11,18 @@ if [ -z "$window" ]; then
   exit 1
 fi
 echo "title=$(xdotool getwindowname "$window")"
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers ctrl+q
+# On a loaded machine the window can be mapped before the program reads its keys, and a key
+# typed then is lost: type it again every two seconds until the program has ended.
+tries=0
+while kill -0 "$pid" 2> /dev/null && [ "$tries" -lt 30 ]; do
+  xdotool windowfocus "$window" 2> /dev/null
+  xdotool key --clearmodifiers ctrl+q 2> /dev/null
+  tries=$((tries + 1))
+  sleep 2
+done
+if kill -0 "$pid" 2> /dev/null; then
+  echo "the program did not quit on Control-q"
+  kill "$pid" 2> /dev/null
+fi
 wait "$pid"
 echo "status=$?"
