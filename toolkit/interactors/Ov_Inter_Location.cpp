@@ -53,26 +53,15 @@ int Clamped(std::int64_t n)
 // The data
 // ---------------------------------------------------------------------------------------
 
-namespace {
-
-// Kept for the whole run, as the object system's pools are.
-Ov_Fixed_Size_Pool& Location_Pool()
-{
-    static Ov_Fixed_Size_Pool* pool = new Ov_Fixed_Size_Pool(sizeof(Ov_Inter_Location_Data));
-    return *pool;
-}
-
-}  // namespace
-
 void* Ov_Inter_Location_Data::operator new(std::size_t size)
 {
-    return size == sizeof(Ov_Inter_Location_Data) ? Location_Pool().Allocate() : ::operator new(size);
+    return size == sizeof(Ov_Inter_Location_Data) ? Ov_Pool_Of<Ov_Inter_Location_Data>().Allocate() : ::operator new(size);
 }
 
 void Ov_Inter_Location_Data::operator delete(void* record, std::size_t size)
 {
     if (size == sizeof(Ov_Inter_Location_Data))
-        Location_Pool().Free(record);
+        Ov_Pool_Of<Ov_Inter_Location_Data>().Free(record);
     else
         ::operator delete(record);
 }

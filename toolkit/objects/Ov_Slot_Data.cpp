@@ -23,17 +23,10 @@ constinit const Ov_Value Ov_Get_On_Null_Object_Error_Value(0, Ov_GET_ON_NULL_OBJ
 
 namespace {
 
-// Made on first use and kept for the whole run: slot records are freed until the very end.
-Ov_Fixed_Size_Pool& Slot_Pool()
+// Whether the slot hook is to hear of a change of this slot.
+bool Slot_Hook_Wants(const Ov_Slot_Data* slot)
 {
-    static Ov_Fixed_Size_Pool* pool = new Ov_Fixed_Size_Pool(sizeof(Ov_Slot_Data));
-    return *pool;
-}
-
-Ov_Fixed_Size_Pool& Entry_Pool()
-{
-    static Ov_Fixed_Size_Pool* pool = new Ov_Fixed_Size_Pool(sizeof(Ov_Constraint_Entry));
-    return *pool;
+    return Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, slot->owner, slot->key);
 }
 
 // A walk over a slot's constraint or dependency list (both chained through link_b) that
@@ -75,7 +68,7 @@ private:
 
 Ov_Constraint_Entry* New_Entry(Ov_Constraint* item)
 {
-    Ov_Constraint_Entry* entry = Entry_Pool().New<Ov_Constraint_Entry>();
+    Ov_Constraint_Entry* entry = Ov_Pool_Of<Ov_Constraint_Entry>().New<Ov_Constraint_Entry>();
     entry->item = item;
     return entry;
 }
@@ -93,7 +86,7 @@ Ov_Slot_Data::Ov_Slot_Data(Ov_Object_Data* owner, Ov_Slot_Key key)
 
 Ov_Slot_Data* Ov_Slot_Data::New(Ov_Object_Data* owner, Ov_Slot_Key key)
 {
-    return Slot_Pool().New<Ov_Slot_Data>(owner, key);
+    return Ov_Pool_Of<Ov_Slot_Data>().New<Ov_Slot_Data>(owner, key);
 }
 
 void Ov_Slot_Data::Slot_Error(const char* message) const
@@ -103,7 +96,7 @@ void Ov_Slot_Data::Slot_Error(const char* message) const
 
 void Ov_Slot_Data::Call_Slot_Hook()
 {
-    if (Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, owner, key))
+    if (Slot_Hook_Wants(this))
         Ov_Slot_Hook(Ov_Slot(this), Ov_Slot_Hook_Reason);
 }
 
@@ -120,7 +113,7 @@ namespace {
         slot->Queue_Change_Demons();
         slot->value = new_value;
     }
-    if (Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, slot->owner, slot->key)) {
+    if (Slot_Hook_Wants(slot)) {
         Ov_Slot_Hook_Reason_Scope reason(hook_reason);
         Ov_Slot_Hook(Ov_Slot(slot), Ov_Slot_Hook_Reason);
     }
@@ -134,7 +127,7 @@ bool Ov_Slot_Data::Set_Plainly(const Ov_Value& new_value, int hook_reason)
     // Nobody to offer the value to, tell or ask, so the marker is not needed and nothing is
     // called before the value is stored.
     if (Ov_Is_Reference_Counted(value.Get_Tag()) || Ov_Is_Reference_Counted(new_value.Get_Tag()) ||
-        (Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, owner, key)))
+        Slot_Hook_Wants(this))
         return Set_Plainly_Calling_Out(this, new_value, hook_reason);
     // Nothing released and nobody called: the slot cannot go meanwhile, so it is not marked
     // busy (the commonest set of all: a number over a number).
@@ -376,7 +369,7 @@ void Ov_Slot_Data::Remove_Constraint(Ov_Constraint_Entry* entry)
     Take_Off_To_Validate(entry);
     Unlink_Constraint(entry);
     Ov_Constraint* constraint = entry->item;
-    Entry_Pool().Delete(entry);
+    Ov_Pool_Of<Ov_Constraint_Entry>().Delete(entry);
     constraint->Removed(Ov_Slot(this));
 }
 
@@ -406,7 +399,7 @@ void Ov_Slot_Data::Remove_Dependency(Ov_Constraint_Entry* entry)
     // The dependent is told while the entry, off the list, is not yet back in its pool: one
     // that reads the slot at several places finds the entry that went by its being unlinked.
     dependent->Dependency_Removed(Ov_Slot(this));
-    Entry_Pool().Delete(entry);
+    Ov_Pool_Of<Ov_Constraint_Entry>().Delete(entry);
 }
 
 void Ov_Slot_Data::Remove_All_Dependencies()
@@ -596,5 +589,5 @@ void Ov_Slot_Data::Finish_Destroy()
     Remove_All_Dependencies();
     while (constraints)
         Remove_Constraint(constraints);
-    Slot_Pool().Delete(this);
+    Ov_Pool_Of<Ov_Slot_Data>().Delete(this);
 }
