@@ -41,14 +41,6 @@ void Clear_Bits(const Ov_Demon_Queue_Entry& entry)
         slot->owner->activity &= static_cast<std::uint16_t>(~(entry.bit & Ov_QUEUED_DEMON_BITS));
 }
 
-using Stale_Entries = Ov_Stale_Demon_Counts;
-
-// The queue's stale entries, or null when it has none.
-Stale_Entries* Stale_Of(const Ov_Demon_Queue_Data* data)
-{
-    return data->stale;
-}
-
 void Forget_Stale(Ov_Demon_Queue_Data* data)
 {
     delete data->stale;
@@ -59,12 +51,12 @@ void Forget_Stale(Ov_Demon_Queue_Data* data)
 // stale ones.
 void Recount(Ov_Demon_Queue_Data* data)
 {
-    const Stale_Entries* stale = Stale_Of(data);
+    const Ov_Stale_Demon_Counts* stale = data->stale;
     data->waiting = data->entries.size() - data->first - (stale ? stale->count : 0);
 }
 
 // Whether the entry is a stale one, which it then stops being (the run or a walk drops it).
-bool Take_If_Stale(Stale_Entries& stale, const Ov_Demon_Queue_Entry& entry)
+bool Take_If_Stale(Ov_Stale_Demon_Counts& stale, const Ov_Demon_Queue_Entry& entry)
 {
     std::uint32_t* count = stale.by_slot.Find(entry.slot);
     if (!count)
@@ -77,9 +69,9 @@ bool Take_If_Stale(Stale_Entries& stale, const Ov_Demon_Queue_Entry& entry)
 
 // Drops the entries of removed slots from the array, without looking at their slots (which
 // may be gone, or made again at the same address). The running entry stays in its place.
-void Drop_Stale_Entries(Ov_Demon_Queue_Data* data)
+void Drop_Ov_Stale_Demon_Counts(Ov_Demon_Queue_Data* data)
 {
-    Stale_Entries* stale = Stale_Of(data);
+    Ov_Stale_Demon_Counts* stale = data->stale;
     if (!stale)
         return;
     std::vector<Ov_Demon_Queue_Entry>& entries = data->entries;
@@ -108,7 +100,7 @@ void Drop_If_Only_Stale(Ov_Demon_Queue_Data* data)
 template <typename Matches, typename Take>
 void Take_Entries(Ov_Demon_Queue_Data* data, Matches matches, Take take)
 {
-    Drop_Stale_Entries(data);
+    Drop_Ov_Stale_Demon_Counts(data);
     std::vector<Ov_Demon_Queue_Entry>& entries = data->entries;
     std::size_t kept = data->first;
     for (std::size_t i = data->first; i < entries.size(); ++i) {
@@ -193,8 +185,8 @@ void Make_Entries_Stale(Ov_Demon_Queue_Data* data, Ov_Slot_Data* slot)
     Clear_Bits(Ov_Demon_Queue_Entry{nullptr, slot, bits, false});
     auto count = static_cast<std::uint32_t>(std::popcount(bits));
     if (!data->stale)
-        data->stale = new Stale_Entries;
-    Stale_Entries& stale = *data->stale;
+        data->stale = new Ov_Stale_Demon_Counts;
+    Ov_Stale_Demon_Counts& stale = *data->stale;
     if (std::uint32_t* counted = stale.by_slot.Find(slot))
         *counted += count;
     else
@@ -293,7 +285,7 @@ void Ov_Demon_Queue::Invoke()
         // call works on a copy: entries queued meanwhile may move the array.
         std::size_t place = queue->first;
         Ov_Demon_Queue_Entry entry = queue->entries[place];
-        if (Stale_Entries* stale = Stale_Of(queue); stale && Take_If_Stale(*stale, entry)) {
+        if (Ov_Stale_Demon_Counts* stale = queue->stale; stale && Take_If_Stale(*stale, entry)) {
             // An entry of a removed slot: skipped, its slot not looked at.
             if (!stale->count)
                 Forget_Stale(queue);
@@ -323,7 +315,7 @@ void Ov_Demon_Queue::Invoke()
 
 std::size_t Ov_Stale_Demon_Entries(const Ov_Demon_Queue_Data* data)
 {
-    const Stale_Entries* stale = Stale_Of(data);
+    const Ov_Stale_Demon_Counts* stale = data->stale;
     return stale ? stale->count : 0;
 }
 
