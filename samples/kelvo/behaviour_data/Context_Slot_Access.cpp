@@ -8,6 +8,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 
 namespace {
@@ -140,8 +141,7 @@ void Context_Slot_Access::Note_Flip_Book_Parts(const Ov_Object& object)
         return;
     // A deck the demonstration shuffled may be gone by the time it is looked at (made and
     // shuffled, then taken back): there is nothing left to note of it.
-    const Ov_Value& book = object.Get_Without_Error(FLIP_BOOK);
-    Ov_Object flip_book = Ov_Object::Holds_Type(book) ? Ov_Object(book) : Ov_Object();
+    Ov_Object flip_book = Ov_Object_In(object.Get_Without_Error(FLIP_BOOK));
     if (!flip_book.Is_Valid())
         return;
     Set_Slot(object, Ov_GRAPHICAL_PARTS, flip_book.Get(Ov_FLIP_BOOK_PARTS));

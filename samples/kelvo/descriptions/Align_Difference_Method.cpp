@@ -537,8 +537,7 @@ void Align_Difference(Ov_Value_List& records, Context& context, Ov_Object& self,
         Revised_Points(records, change);
     };
     run();
-    if (change.new_location.Is_Valid() && change.new_location.Is_As_Line() &&
-        !change.new_location.Get_Directional()) {
+    if (change.new_location.Is_As_Line() && !change.new_location.Get_Directional()) {
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         change.new_location.Get_Points(x1, y1, x2, y2);
         change.new_location = change.new_location.Copy();
