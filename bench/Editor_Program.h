@@ -5,13 +5,9 @@
 // once for the program, on a clock the editor harness moves by hand.
 
 #include "Headless_Toolkit.h"
-#include "behaviour_data/Context_Nodes.h"
-#include "descriptions/Description_Frame.h"
-#include "descriptions/geometry/Reverse_Markers.h"
 #include "commands/editing/Ov_Editing_Commands.h"
 #include "commands/editing/Ov_Selection_Widgets.h"
 #include "events/Behaviour_Start_Up.h"
-#include "events/Event_Prototypes.h"
 #include "interactors/Ov_Inter_Basics.h"
 #include "widgets/Ov_Widgets_Basics.h"
 

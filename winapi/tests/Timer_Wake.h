@@ -19,12 +19,26 @@ inline void CALLBACK Wake_Waiting_Thread(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD
     PostThreadMessageA(waiting_thread, WM_USER, 0, 0);
 }
 
+inline double Cpu_Seconds_Of(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // The processor time of the whole process so far, in seconds.
 inline double Process_Cpu_Seconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    return Cpu_Seconds_Of(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+// The processor time of the calling thread so far, in seconds. A wait that blocks uses
+// almost none of its own thread's time however busy the machine is, while the process's
+// other threads (the timer's, the sanitizers') may use some: this is the figure that tells
+// a sleep from polling.
+inline double Thread_Cpu_Seconds()
+{
+    return Cpu_Seconds_Of(CLOCK_THREAD_CPUTIME_ID);
 }
 
 }  // namespace timer_wake

@@ -14,7 +14,7 @@ using namespace user_test;
 
 namespace {
 
-using timer_wake::Process_Cpu_Seconds;
+using timer_wake::Thread_Cpu_Seconds;
 using timer_wake::waiting_thread;
 using timer_wake::Wake_Waiting_Thread;
 
@@ -104,15 +104,22 @@ TEST_F(UserTimers, TheTimersThreadMessageEndsTheWait)
     EXPECT_EQ(message.hwnd, nullptr);
 }
 
-TEST_F(UserTimers, AnIdleWaitOfOneSecondUsesWellUnderFivePercentOfACore)
+TEST_F(UserTimers, AnIdleWaitOfOneSecondSleepsUntilTheTimer)
 {
     Top_Level();  // a window, as the program has while it waits
     waiting_thread = GetCurrentThreadId();
-    const double cpu_before = Process_Cpu_Seconds();
+    const double cpu_before = Thread_Cpu_Seconds();
     const auto start = std::chrono::steady_clock::now();
     ASSERT_NE(timeSetEvent(1000, 0, Wake_Waiting_Thread, 0, TIME_ONESHOT), 0u);
-    WaitMessage();
-    const double cpu = Process_Cpu_Seconds() - cpu_before;
+    MSG message;
+    int wakes = 0;
+    while (!PeekMessageA(&message, nullptr, WM_USER, WM_USER, PM_REMOVE)) {
+        WaitMessage();
+        ++wakes;
+    }
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(990));
-    EXPECT_LT(cpu, 0.05) << "seconds of processor time while waiting";
+    // Asleep until the timer's message: the wait returns for a few messages of the new
+    // window at most, not over and over, and the waiting thread uses almost no processor.
+    EXPECT_LT(wakes, 10) << "the wait returned without a new message";
+    EXPECT_LT(Thread_Cpu_Seconds() - cpu_before, 0.05) << "seconds of processor time while waiting";
 }

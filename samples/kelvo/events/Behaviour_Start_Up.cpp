@@ -17,5 +17,6 @@ void cleanup_behaviour_parts()
 {
     cleanup_actions();
     Cleanup_Context_Nodes();
+    cleanup_connects();
     cleanup_descriptions();
 }

@@ -8,6 +8,6 @@
 // Runs the initializers above in order; the toolkit must be started.
 void init_behaviour_parts();
 
-// Takes down what init_behaviour_parts made, in reverse order (the reverse marker stays);
-// init_behaviour_parts may then run again.
+// Takes down what init_behaviour_parts made, in reverse order; init_behaviour_parts may then
+// run again.
 void cleanup_behaviour_parts();

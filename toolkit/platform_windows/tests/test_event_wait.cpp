@@ -18,10 +18,12 @@ long Milliseconds_Since(Clock::time_point start)
     return long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
-double Process_Seconds_Of_Processor()
+// The waiting thread's own processor time: a wait that blocks uses almost none of it however
+// busy the machine is, while the process's other threads (timers, sanitizers) may use some.
+double Thread_Seconds_Of_Processor()
 {
     timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
     return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
 }
 
@@ -121,12 +123,12 @@ TEST_F(Event_Wait, DeferredNoticesRunBeforeTheWaitAndStopItFromSleeping)
 
 TEST_F(Event_Wait, AnIdleWaitUsesAlmostNoProcessor)
 {
-    double before = Process_Seconds_Of_Processor();
+    double before = Thread_Seconds_Of_Processor();
     Clock::time_point start = Clock::now();
     Ov_Wait_And_Dispatch_Events(Ov_Time::Current() + 1000);
     EXPECT_GE(Milliseconds_Since(start), 950);
     // Well under 5% of a core: the wait blocks, it does not poll.
-    EXPECT_LT(Process_Seconds_Of_Processor() - before, 0.05);
+    EXPECT_LT(Thread_Seconds_Of_Processor() - before, 0.05);
 }
 
 TEST_F(Event_Wait, ArmingTheWakeUpWaitsAtMostItsTime)

@@ -18,6 +18,13 @@ void init_connects()
                              .Add(SAVE_OBJECT_METHOD, Ov_Value(save_reverse_object_method));
 }
 
+void cleanup_connects()
+{
+    if (Reverse_Marker.Is_Valid())
+        Reverse_Marker.Destroy();
+    Reverse_Marker = Ov_Object();
+}
+
 namespace {
 
 // The object's marker when it has one.

@@ -13,6 +13,10 @@
 // is the null object and whose SAVE_OBJECT_METHOD is save_reverse_object, unless it exists.
 void init_connects();
 
+// The connections' clean-up: destroys the Reverse_Marker prototype and forgets it, so that a
+// later init_connects makes it again.
+void cleanup_connects();
+
 // The object's marker: the valid object in its REVERSE_OBJECT slot, else a new marker of the
 // object, stored there. A new marker mirrors the ghost relation of its object: the marker of
 // a ghost has the marker of the ghost's real object as its ACTUAL_OBJECT, and that marker has

@@ -5,8 +5,6 @@
 // themselves (Scoped_Editor_Parts).
 
 #include "Started_Toolkit_Environment.h"
-#include "behaviour_data/Editor_Services.h"
-#include "descriptions/geometry/Reverse_Markers.h"
 #include "commands/editing/Ov_Editing_Commands.h"
 #include "commands/editing/Ov_Selection_Widgets.h"
 #include "events/Behaviour_Start_Up.h"
@@ -28,9 +26,6 @@ public:
         if (!ROOT.Is_Valid())
             return;
         cleanup_behaviour_parts();
-        if (Reverse_Marker.Is_Valid())
-            Reverse_Marker.Destroy();
-        Reverse_Marker = Ov_Object();
     }
 };
 
