@@ -282,11 +282,21 @@ void Ov_Remove_Parts_From_Group(const Ov_Object& group, const Ov_Value_List& obj
 {
     if (Ov_Editing_Traced())
         std::cout << "++ `Deleting' objects " << objects << " by removing them from " << group << std::endl;
-    // Front first: a group renumbers the parts behind the one leaving.
-    Ov_Objects leaving = Ov_Objects_In(Ov_Value(objects.To_Wrapper()));
-    for (auto object = leaving.rbegin(); object != leaving.rend(); ++object)
-        if (object->Is_Valid() && object->Get_Owner(Ov_SEL_QUIET) == group)
-            Ov_Object(group).Remove_Part(*object);
+    if (!group.Is_Valid())
+        return;
+    // The demons of the removals run once, after the last: what is computed from the parts
+    // (the handles of a selection that holds them, say) is computed again once, not once for
+    // every part that leaves, which made undoing a paste of n objects take n^2 steps.
+    Ov_Demon_Queue demons = group.Get_Queue();
+    {
+        Ov_Prevent_Invoke_Guard hold(demons);
+        // Front first: a group renumbers the parts behind the one leaving.
+        Ov_Objects leaving = Ov_Objects_In(Ov_Value(objects.To_Wrapper()));
+        for (auto object = leaving.rbegin(); object != leaving.rend(); ++object)
+            if (object->Is_Valid() && object->Get_Owner(Ov_SEL_QUIET) == group)
+                Ov_Object(group).Remove_Part(*object);
+    }
+    demons.Invoke();
 }
 
 void Ov_Move_Objects_By(const Ov_Value_List& objects, int dx, int dy)

@@ -4,12 +4,29 @@
 #include "Editing_Test.h"
 #include "commands/editing/Ov_Editing_Commands.h"
 #include "commands/editing/Ov_Editing_Helpers.h"
+#include "objects/Ov_Formula.h"
+
+#include <algorithm>
 
 using namespace editing_test;
 
 namespace {
 
 using Editing_Helpers = Editing_Test;
+
+int part_measures = 0;
+
+// The far right edge of the group's parts, counting its evaluations.
+Ov_Formula counted_width_of_parts([](Ov_Object& self) {
+    ++part_measures;
+    int extent = 0;
+    Ov_Value_List parts(self.Get(Ov_GRAPHICAL_PARTS));
+    for (parts.Start(); !parts.Past_Last(); parts.Next()) {
+        Ov_Object part(parts.Get());
+        extent = std::max(extent, int(part.Get(Ov_LEFT)) + int(part.Get(Ov_WIDTH)));
+    }
+    return extent;
+}, "counted_width_of_parts");
 
 TEST_F(Editing_Helpers, ACommandFindsItsWidgetItselfOrThroughWhatRanIt)
 {
@@ -115,6 +132,29 @@ TEST_F(Editing_Helpers, PutBackRestoresNeighboursWhoseFollowersWereRemovedToo)
 
     EXPECT_OV_FATAL(put_back(group, removed, List_Of({p4}), true),
                     ov_test::Fatal_Text_After("** Lists not the same length in put_back\n"));
+}
+
+TEST_F(Editing_Helpers, RemovingPartsComputesWhatDependsOnThemOnceAfterTheLast)
+{
+    // Undoing a paste of n selected objects took n^2 steps when the selection's handles
+    // were made again after each removal.
+    Ov_Object inner = Ov_Group.Create("inner");
+    group.Add_Part(inner);
+    inner.Set(Ov_WIDTH, counted_width_of_parts);
+    Ov_Value_List leaving = Ov_Value_List::New_Empty_List();
+    for (int i = 0; i < 20; ++i)
+        leaving.Add(Ov_Value(Rectangle_In(inner, "part", 10 * i, 0, 10, 10).To_Wrapper()));
+    Rectangle_In(inner, "kept", 0, 20, 5, 5);
+    Settle();
+    ASSERT_EQ(int(inner.Get(Ov_WIDTH)), 200);
+    part_measures = 0;
+    Ov_Remove_Parts_From_Group(inner, leaving);
+    Settle();
+    EXPECT_LE(part_measures, 2);
+    EXPECT_EQ(Parts_Of(inner), (Names{"kept"}));
+    EXPECT_EQ(int(inner.Get(Ov_WIDTH)), 5);
+    for (leaving.Start(); !leaving.Past_Last(); leaving.Next())
+        Ov_Object(leaving.Get()).Destroy();
 }
 
 }  // namespace
