@@ -511,7 +511,7 @@ class Selected_Object_Generalizer : public Description_Rewriter {
 public:
     // The walk meets every object of the behaviour below the candidates, many times the
     // selected ones: they are looked up by record.
-    Selected_Object_Generalizer(const Ov_Value_List& selected, Object_Value_Map& map) : map(map)
+    Selected_Object_Generalizer(const Ov_Value_List& selected, Object_Value_Map& map) : selected(selected), map(map)
     {
         for (const Ov_Value& item : Items_In(List_Value(selected)))
             if (Ov_Object::Holds_Type(item))
@@ -535,12 +535,23 @@ public:
         return true;
     }
     void Copied(const Ov_Object& original, const Ov_Object& copy) override { map[original] = Object_Value(copy); }
+    // The originals the map holds need not be sought: the map is filled only by this
+    // generaliser's walks over the same selected objects, which copied a description only
+    // because one of them lay below it.
+    bool Objects_Replaced(std::vector<Ov_Object>& objects) const override
+    {
+        for (const Ov_Value& item : Items_In(List_Value(selected)))
+            if (Ov_Object::Holds_Type(item))
+                objects.push_back(Ov_Object(item));
+        return true;
+    }
 
     Ov_Object last;
 
 private:
     bool Known(const Ov_Object& object) { return Mapped_Value(map, object).Has_Value(); }
 
+    Ov_Value_List selected;
     std::unordered_set<const void*> selected_records;
     Object_Value_Map& map;
 };

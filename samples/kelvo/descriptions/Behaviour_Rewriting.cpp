@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "behaviour_data/Description_Rewriters.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Reach.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Object_Value_Map.h"
@@ -27,7 +29,12 @@ constexpr int Own_Value = Lenient | Ov_GET_NO_DEPENDENCY;
 
 class Walk {
 public:
-    explicit Walk(Description_Rewriter& rewriter) : rewriter(rewriter) {}
+    explicit Walk(Description_Rewriter& rewriter) : rewriter(rewriter)
+    {
+        std::vector<Ov_Object> replaced;
+        if (rewriter.Objects_Replaced(replaced))
+            sought.emplace(replaced);
+    }
 
     bool Rewrite(Ov_Value& value)
     {
@@ -136,6 +143,10 @@ private:
                        Is_Instance_Of_Prototype(object, Action_Command);
         if (!object.Is_Valid() || !entered)
             return false;
+        // Nothing below can change. Passing over it also leaves the cuts alone: a record on
+        // the walk's path below it would have been passed over itself.
+        if (sought && sought->Found_Nowhere_Below(object))
+            return false;
         const void* record = object.Get_Data();
         bool changed = false;
         if (Finished(record, value, changed))
@@ -171,6 +182,7 @@ private:
     static constexpr std::size_t No_Cut = static_cast<std::size_t>(-1);
 
     Description_Rewriter& rewriter;
+    std::optional<Plain_Objects_Sought> sought;
     std::vector<const void*> path;
     // The shallowest depth on the path at which the walk below the current record was cut.
     std::size_t shallowest_cut = No_Cut;

@@ -12,6 +12,7 @@
 #include "behaviour_data/Object_Leaf.h"
 #include "behaviour_data/Value_Leaf.h"
 #include "descriptions/Description_Evaluation.h"
+#include "descriptions/Description_Reach.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -113,6 +114,9 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
                                          Ov_Value_List& leaves)
 {
     Step_Scope step;
+    // The selections learnt in the step count one another; the walks made for each of them
+    // pass over what they cannot change or count.
+    Description_Reach_Scope reach;
     // The step computes the selections it made for one object again for every object and
     // every leaf after it.
     Remembered_Computations remembered;

@@ -124,7 +124,7 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
     }
     std::uint64_t unrepeatable_before = unrepeatable;
     Ov_Value result = compute();
-    if (unrepeatable != unrepeatable_before || !remembering)
+    if (unrepeatable != unrepeatable_before)
         return result;
     if (!computations)
         computations = std::make_unique<Computation_Memory>();

@@ -4,6 +4,8 @@
 // (Behaviour_Rewriting.h) says what to replace inside a behaviour. The walk offers it every
 // object it meets and tells it of every copy it makes.
 
+#include <vector>
+
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 
@@ -18,6 +20,15 @@ public:
     // Told each time the walk copied a description or an action because something inside
     // it changed; the copy holds the new parts.
     virtual void Copied(const Ov_Object& original, const Ov_Object& copy) = 0;
+    // When the rewriter replaces nothing but these plain objects (neither descriptions nor
+    // actions) and what it copied because one of them lay below, it gives them and says
+    // true: the walk then passes over what holds none of them below it (Description_Reach.h).
+    // False when it may replace anything.
+    virtual bool Objects_Replaced(std::vector<Ov_Object>& objects) const
+    {
+        (void)objects;
+        return false;
+    }
 
 protected:
     Description_Rewriter() = default;

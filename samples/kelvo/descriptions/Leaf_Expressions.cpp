@@ -22,6 +22,7 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Reach.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Value_Descriptions.h"
@@ -313,6 +314,21 @@ void make_leaf_expressions(const Ov_Object& event, const Ov_Value& description, 
 
 namespace {
 
+// Calls `visit` with each item of the list the value holds, in order, without copying the
+// items out: the walks below meet every slot of every description of a step, many times.
+// `visit` must leave that list as it is.
+template <typename Visit>
+void For_Each_Listed(const Ov_Value& value, Visit visit)
+{
+    if (!Ov_Value_List::Holds_Type(value))
+        return;
+    Ov_Value_List list(value);  // keeps the items while they are visited
+    if (!list.Get_Data())
+        return;
+    for (const auto* node = list.Get_Data()->Items().First(); node; node = node->next)
+        visit(node->item);
+}
+
 // One count of the leaves below a value for a user. Each description below the value is
 // entered once: a behaviour may hold a description in several places, and learnt selections
 // may refer back to themselves through their tests. Once every leaf's action has been met and
@@ -336,8 +352,7 @@ public:
             return 0;
         if (Ov_Value_List::Holds_Type(value)) {
             std::int32_t count = 0;
-            for (const Ov_Value& item : Items_In(value))
-                count += Below(item);
+            For_Each_Listed(value, [&](const Ov_Value& item) { count += Below(item); });
             return count;
         }
         if (Connect::Holds_Type(value)) {
@@ -350,9 +365,10 @@ public:
             !entered.insert(description.Get_Data()).second)
             return 0;
         std::int32_t count = 0;
-        for (const Ov_Value& key : Items_In(description.Get(DESCRIPTION_SLOTS, Own_Value)))
+        For_Each_Listed(description.Get(DESCRIPTION_SLOTS, Own_Value), [&](const Ov_Value& key) {
             if (key.Get_Tag() == Ov_INT_TAG)
                 count += Below(description.Get(Ov_Slot_Key(key.Payload_Int()), Own_Value));
+        });
         std::int32_t own = add_user_to_action_leaves(leaves, description, user);
         if (own != 0)
             --actions_left;
@@ -381,6 +397,14 @@ class Leading_Descriptions {
 public:
     Leading_Descriptions(const std::vector<Ov_Value>& values, const Leaf_Index& leaves)
     {
+        // While reach is kept, a settled description from which no leaf's action can be
+        // reached is passed over: the selections of the step that the values count.
+        std::vector<const void*> actions;
+        for (const auto& entry : leaves.by_action)
+            actions.push_back(entry.first);
+        for (const Ov_Value& value : values)
+            settle_descriptions_below(value);
+        reaching = settled_records_reaching(actions);
         for (const Ov_Value& value : values)
             Collect(value, nullptr);
         std::vector<const void*> reached;
@@ -408,8 +432,7 @@ private:
     void Collect(const Ov_Value& value, const void* above)
     {
         if (Ov_Value_List::Holds_Type(value)) {
-            for (const Ov_Value& item : Items_In(value))
-                Collect(item, above);
+            For_Each_Listed(value, [&](const Ov_Value& item) { Collect(item, above); });
             return;
         }
         if (Connect::Holds_Type(value)) {
@@ -420,17 +443,21 @@ private:
         if (!Is_Description(description))
             return;
         const void* record = description.Get_Data();
+        if (!reaching.contains(record) && is_settled_description(record))
+            return;
         auto [node, first] = nodes.try_emplace(record);
         if (above)
             node->second.above.push_back(above);
         if (!first)
             return;
-        for (const Ov_Value& key : Items_In(description.Get(DESCRIPTION_SLOTS, Own_Value)))
+        For_Each_Listed(description.Get(DESCRIPTION_SLOTS, Own_Value), [&](const Ov_Value& key) {
             if (key.Get_Tag() == Ov_INT_TAG)
                 Collect(description.Get(Ov_Slot_Key(key.Payload_Int()), Own_Value), record);
+        });
     }
 
     std::unordered_map<const void*, Node> nodes;
+    std::unordered_set<const void*> reaching;  // the settled records from which an action is reached
     std::unordered_set<const void*> leading;
 };
 
@@ -637,6 +664,7 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
                                        parts.highlighted, parts.candidates, parts.several_allowed);
         if (expansion.result.Has_Value()) {
             forget_computations_of(target_object);
+            unsettle_description(target_object);
             target_object.Set(Ov_SLOT_FOR_VALUE, Ov_Value(Empty_Key_Holder.To_Wrapper()));
         } else {
             if (expansion.ready)
@@ -668,9 +696,11 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
     // Plain stores: the behaviour shares these actions and Connects, and receives them so.
     if (to_guide) {
         forget_all_computations();
+        unsettle_all_descriptions();
         target_connect.Set_Guide(result, false);
     } else if (target_object.Is_Valid()) {
         forget_computations_of(target_object);
+        unsettle_description(target_object);
         target_object.Set(target_key, result);
     }
     for (const Ov_Value& user : Items_In(List_Value(parts.used))) {

@@ -12,6 +12,7 @@
 #include "behaviour_data/Recording_Examples.h"
 #include "descriptions/Context_Locations.h"
 #include "descriptions/Description_Evaluation.h"
+#include "descriptions/Description_Reach.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reads_internal.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
@@ -252,6 +253,7 @@ void describe_object_list(Describe_Arguments& a)
         if (!predicates.Has_Data())
             predicates = Ov_Value_List::New_Empty_List();
         New_Selector_Examples(a.context, List_Of(objects), extras, a.highlighted, examples, predicates, a.leaves);
+        unsettle_description(description);
         description.Set(EXAMPLES, Ov_Value(examples.To_Wrapper()));
         description.Note_Changed(EXAMPLES);
         description.Set(PREDICATES, List_Value(predicates));

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Description_Test.h"
 #include "behaviour_data/Branch.h"
 #include "behaviour_data/Context_Nodes.h"
 #include "descriptions/Behaviour_Rewriting.h"
+#include "descriptions/Description_Reach.h"
 #include "descriptions/Object_Value_Map.h"
 #include "descriptions/geometry/Connect.h"
 
@@ -36,9 +38,17 @@ public:
         return false;
     }
     void Copied(const Ov_Object& original, const Ov_Object& copy) override { copies.emplace_back(original, copy); }
+    bool Objects_Replaced(std::vector<Ov_Object>& objects) const override
+    {
+        objects = replaced;
+        return naming_replaced;
+    }
 
     // A replacement of no value: handled, left as it is.
     std::vector<std::pair<Ov_Object, Ov_Value>> replacements;
+    // What Objects_Replaced gives, when naming_replaced.
+    bool naming_replaced = false;
+    std::vector<Ov_Object> replaced;
     std::vector<Ov_Object> offered;
     std::vector<std::pair<Ov_Object, Ov_Object>> copies;
 };
@@ -72,6 +82,14 @@ public:
 
     static Ov_Value Item(const Ov_Value& list, int index) { return Ov_Value_List(list).Get_Nth(index); }
 
+    std::vector<std::string> Names_Offered() const
+    {
+        std::vector<std::string> names;
+        for (const Ov_Object& object : rewriter.offered)
+            names.push_back(object.Get_Name());
+        return names;
+    }
+
     Ov_Object leaf, inner, outer, other_action, decision, action;
     Ov_Value behaviour;
     Test_Rewriter rewriter;
@@ -83,11 +101,73 @@ TEST_F(Rewriting_Test, ReplacingNothingChangesNothing)
     EXPECT_FALSE(rewrite_description(value, rewriter));
     EXPECT_EQ(value.Get_Payload(), behaviour.Get_Payload());
     EXPECT_TRUE(rewriter.copies.empty());
-    std::vector<std::string> offered;
-    for (const Ov_Object& object : rewriter.offered)
-        offered.push_back(object.Get_Name());
-    EXPECT_EQ(offered, (std::vector<std::string>{"action", "modified", "decision", "other_action", "outer", "inner",
-                                                 "leaf", "predicate"}));
+    EXPECT_EQ(Names_Offered(), (std::vector<std::string>{"action", "modified", "decision", "other_action", "outer",
+                                                         "inner", "leaf", "predicate"}));
+}
+
+// While a learning step keeps what lies below its descriptions, a rewriter that names the
+// plain objects it replaces has the walk pass over whatever holds none of them: the action's
+// "modified" holder is not even offered, and the copies are those a whole walk makes. A change
+// announced before it is made is seen by the next walk.
+TEST_F(Rewriting_Test, WhileReachIsKeptTheWalkPassesOverWhatHoldsNoneOfTheObjectsReplaced)
+{
+    Ov_Object plain = Named("plain");
+    leaf.Set(Ov_VALUE, Value_Of(plain));
+    rewriter.replacements = {{plain, Ov_Value(9)}};
+    rewriter.naming_replaced = true;
+    rewriter.replaced = {plain};
+    Description_Reach_Scope reach;
+    Ov_Value value = behaviour;
+    ASSERT_TRUE(rewrite_description(value, rewriter));
+    EXPECT_EQ(Names_Offered(), (std::vector<std::string>{"action", "decision", "other_action", "outer", "inner", "leaf",
+                                                         "plain", "predicate"}));
+    std::vector<Ov_Object> originals;
+    for (const auto& [original, copy] : rewriter.copies)
+        originals.push_back(original);
+    EXPECT_EQ(originals, (std::vector<Ov_Object>{leaf, inner, outer, decision}));
+    EXPECT_EQ(Ov_Object(Item(value, 0)), action);
+
+    Ov_Object modified(action.Get(Ov_OBJECT_MODIFIED));
+    unsettle_description(modified);
+    modified.Set(Ov_VALUE, Value_Of(plain));
+    value = behaviour;
+    ASSERT_TRUE(rewrite_description(value, rewriter));
+    Ov_Object new_action(Item(value, 0));
+    EXPECT_NE(new_action, action);
+    EXPECT_EQ(Ov_Object(new_action.Get(Ov_OBJECT_MODIFIED)).Get(Ov_VALUE), 9);
+}
+
+// Descriptions that hold one another in a circle reach whatever any of them holds; what
+// reaches a record is found through the records above it; a change unsettles the changed
+// description and what holds it, and nothing else. Without a step nothing is known.
+TEST_F(Rewriting_Test, WhatLiesBelowDescriptionsIsKeptOnlyWhileAStepLivesAndUntilTheyChange)
+{
+    Ov_Object plain = Named("plain");
+    Ov_Object first = Holding(0, "first");
+    Ov_Object second = Holding(List_Value({Value_Of(first), Value_Of(plain)}), "second");
+    first.Set(Ov_VALUE, Value_Of(second));
+    Ov_Object above = Holding(Value_Of(first), "above");
+    Ov_Object apart = Holding(1, "apart");
+    EXPECT_FALSE(Plain_Objects_Sought({plain}).Found_Nowhere_Below(apart));
+    {
+        Description_Reach_Scope reach;
+        Plain_Objects_Sought sought({plain});
+        EXPECT_FALSE(sought.Found_Nowhere_Below(above));
+        EXPECT_TRUE(sought.Found_Nowhere_Below(apart));
+        EXPECT_FALSE(Plain_Objects_Sought({plain, leaf}).Found_Nowhere_Below(apart));  // a description is sought
+        EXPECT_EQ(settled_records_reaching({second.Get_Data()}),
+                  (std::unordered_set<const void*>{first.Get_Data(), second.Get_Data(), above.Get_Data()}));
+
+        unsettle_description(second);
+        for (const auto& [record, settled] :
+             std::vector<std::pair<Ov_Object, bool>>{{first, false}, {second, false}, {above, false}, {apart, true}})
+            EXPECT_EQ(is_settled_description(record.Get_Data()), settled) << record.Get_Name();
+        unsettle_all_descriptions();
+        EXPECT_FALSE(is_settled_description(apart.Get_Data()));
+    }
+    EXPECT_FALSE(is_settled_description(apart.Get_Data()));
+    // Let the circle go.
+    first.Set(Ov_VALUE, 0);
 }
 
 TEST_F(Rewriting_Test, ReplacingADeepDescriptionCopiesExactlyWhatLiesOnItsPath)
