@@ -1,5 +1,6 @@
 #include "interactors/Ov_Dispatch.h"
 
+#include <cstdint>
 #include <iostream>
 
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -9,6 +10,7 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Interactor_State_Machine.h"
 #include "interactors/Ov_Modal_Wait.h"
+#include "interactors/Ov_Start_Place_internal.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Input_Event.h"
 
@@ -81,6 +83,26 @@ struct Walk_State {
     }
 };
 
+// Whether the interactor cannot start on the event: as its item remembers, or else as its
+// slots say, which its item then remembers for the next events. The item may be gone once
+// slots were read (a read runs queued demons, which may take the interactor off its list):
+// it is remembered only when its list lost no item since it was taken (`removals` then).
+bool Cannot_Start(Ov_Start_Place::Answer remembered, const Ov_Object& interactor, const Ov_Input_Event& event,
+                  const Ov_Object& window, Ov_Priority_List::Item* item, Ov_Priority_List* on_list,
+                  std::uint32_t removals)
+{
+    if (remembered != Ov_Start_Place::Answer::Unknown)
+        return remembered == Ov_Start_Place::Answer::Cannot_Start;
+    bool cannot = Ov_Inter_Cannot_Start(interactor, event, window);
+    if (on_list->Removals() != removals)
+        return cannot;
+    if (!item->start_place)
+        item->start_place = Ov_Start_Place::Take(interactor, window);
+    else
+        item->start_place->Retake(interactor, window);
+    return cannot;
+}
+
 // Offers the event to the interactors of the window's list and of the global list, the
 // greater first. The interactors' state methods may change both lists while the walk goes
 // on (a start or a stop moves an interactor, a dialog's dispatch walks the same lists), so
@@ -95,16 +117,22 @@ void Walk_Interactors(const Ov_Object& window, Ov_Input_Event& event)
     Ov_Priority_List::Cursor window_walk(list);
     Ov_Priority_List::Cursor global_walk(Ov_Inter_Global_List());
     Walk_State walk;
-    Ov_Object interactor;
-    float main = 0;
-    while (Ov_Priority_List::Next_Merged(global_walk, window_walk, interactor, main)) {
+    Ov_Priority_List* on_list = nullptr;
+    while (Ov_Priority_List::Item* item = Ov_Priority_List::Next_Merged_Item(global_walk, window_walk, on_list)) {
+        Ov_Object interactor = item->object;
+        float main = item->main;
+        std::uint32_t removals = on_list->Removals();
         if (!interactor.Is_Valid())
             continue;
         if (walk.taken && !walk.restricted && main < walk.taker_main)
             break;
         // Most interactors of a window cannot start on an event (another key, another
-        // place): they are passed over from a few slots before the user and state checks.
-        if (!walk.May_Run(interactor) || Ov_Inter_Cannot_Start(interactor, event, window) ||
+        // place): they are passed over before the user and state checks, told so by what
+        // their item remembers of their slots, or else by a few of the slots themselves.
+        Ov_Start_Place::Answer remembered = Ov_Start_Place::Answer::Unknown;
+        if (item->start_place)
+            remembered = item->start_place->Ask(interactor, event, window);
+        if (!walk.May_Run(interactor) || Cannot_Start(remembered, interactor, event, window, item, on_list, removals) ||
             !Ov_Inter_User_ID_Matches(interactor, event))
             continue;
         if (Ov_Inter_Run_State_Machine(interactor, &event, window))

@@ -256,6 +256,12 @@ bool Ov_Inter_Check_When(const Ov_Object& interactor, const Ov_Object& window, c
     return false;
 }
 
+bool Ov_Inter_Start_Event_Matches(const Ov_Input_Char& pattern, const Ov_Input_Char& character)
+{
+    Ov_Input_Char deferred;
+    return Character_Matches(pattern, character, deferred, false);
+}
+
 bool Ov_Inter_Cannot_Start(const Ov_Object& interactor, const Ov_Input_Event& event, const Ov_Object& window)
 {
     if (Ov_Inter_Trace_Object_On(interactor))
@@ -268,8 +274,7 @@ bool Ov_Inter_Cannot_Start(const Ov_Object& interactor, const Ov_Input_Event& ev
         return true;
     if (when.Get_Tag() != Ov_Input_Char::Type_Tag())
         return false;
-    Ov_Input_Char deferred;
-    if (!Character_Matches(Ov_Input_Char(when), event.input_char, deferred, false))
+    if (!Ov_Inter_Start_Event_Matches(Ov_Input_Char(when), event.input_char))
         return true;
     Ov_Value where = interactor.Get(Ov_START_WHERE_TEST, Ov_QUIET_READ);
     if (Is_Where_Flag(where))

@@ -30,6 +30,10 @@ bool Ov_Inter_Run_State_Machine(const Ov_Object& interactor, Ov_Input_Event* eve
 // step might do more than read (a name to parse, an event or where method to call).
 bool Ov_Inter_Cannot_Start(const Ov_Object& interactor, const Ov_Input_Event& event, const Ov_Object& window);
 
+// Whether an event of the character may start an interactor whose START_WHEN is the pattern:
+// it matches, or it is the button going down of a click or drag pattern (which the step defers).
+bool Ov_Inter_Start_Event_Matches(const Ov_Input_Char& pattern, const Ov_Input_Char& character);
+
 // Whether the when-slot of the key matches the event character. A click or drag pattern that
 // matched the button going down is copied into `deferred` (otherwise it is left empty). A
 // value of another kind ends the program naming the slot.

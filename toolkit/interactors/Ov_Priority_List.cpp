@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "interactors/Ov_Start_Place_internal.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Object_Errors.h"
 #include "objects/Ov_Type_Handler.h"
@@ -20,6 +21,12 @@ public:
 };
 
 }  // namespace
+
+Ov_Priority_List::Item::~Item()
+{
+    // Before the item lets go of its object, whose slots the record depends on.
+    Ov_Start_Place::Drop(start_place);
+}
 
 bool Ov_Priority_List::Item::Greater_Than(const Item& other) const
 {
@@ -98,6 +105,7 @@ void Ov_Priority_List::Delete()
     current = doomed->previous;
     Skip_In_Cursors(doomed);
     Unlink(doomed);
+    ++removals;
     delete doomed;
 }
 
@@ -146,6 +154,8 @@ void Ov_Priority_List::Make_Empty()
     // last handle of an object may run code that looks at this list.
     Item* item = first;
     first = last = current = nullptr;
+    if (item)
+        ++removals;
     while (item) {
         Item* next = item->next;
         delete item;
@@ -169,15 +179,25 @@ const Ov_Object& Ov_Priority_List::Get(float& main, std::int32_t& second, std::i
     return object;
 }
 
-bool Ov_Priority_List::Next_Merged(Cursor& global_walk, Cursor& window_walk, Ov_Object& object, float& main)
+Ov_Priority_List::Item* Ov_Priority_List::Next_Merged_Item(Cursor& global_walk, Cursor& window_walk,
+                                                            Ov_Priority_List*& list)
 {
     Item* global_item = global_walk.Peek();
     Item* window_item = window_walk.Peek();
     if (!global_item && !window_item)
-        return false;
+        return nullptr;
     Cursor& taken = !global_item || (window_item && window_item->Greater_Than(*global_item)) ? window_walk
                                                                                            : global_walk;
-    Item* item = taken.Take();
+    list = taken.list;
+    return taken.Take();
+}
+
+bool Ov_Priority_List::Next_Merged(Cursor& global_walk, Cursor& window_walk, Ov_Object& object, float& main)
+{
+    Ov_Priority_List* list = nullptr;
+    Item* item = Next_Merged_Item(global_walk, window_walk, list);
+    if (!item)
+        return false;
     object = item->object;
     main = item->main;
     return true;

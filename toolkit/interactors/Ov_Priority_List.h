@@ -22,6 +22,8 @@
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 
+class Ov_Start_Place;
+
 class Ov_Priority_List {
 public:
     struct Item {
@@ -31,7 +33,11 @@ public:
         std::int32_t third = 0;
         Item* next = nullptr;
         Item* previous = nullptr;
+        // What the dispatch remembers of whether the object (an interactor) can start where
+        // and on what, owned (Ov_Start_Place_internal.h); null until it is taken.
+        Ov_Start_Place* start_place = nullptr;
 
+        ~Item();
         // Whether this item comes before the other: greater in (main, second, third).
         bool Greater_Than(const Item& other) const;
     };
@@ -86,10 +92,16 @@ public:
     // third), an exact tie going to the global list; that cursor steps past it. False when
     // both are past their end.
     static bool Next_Merged(Cursor& global_walk, Cursor& window_walk, Ov_Object& object, float& main);
+    // The same walk giving the item itself and the list it is on, or null at the end. The
+    // item lives until that list's removal count changes.
+    static Item* Next_Merged_Item(Cursor& global_walk, Cursor& window_walk, Ov_Priority_List*& list);
 
     // [SECTION] Reading
     // The number of Add calls made on the list (removals do not lower it).
     std::int32_t Count() const { return count; }
+    // The number of items unlinked for good so far (Delete, Make_Empty): an item taken while
+    // it read the same is still on the list.
+    std::uint32_t Removals() const { return removals; }
     Item* First() const { return first; }
     // Writes "PRIORITY_LIST(<count>) [" and for each item "(main,second,third)<object> ", then "]".
     void Print(std::ostream& stream) const;
@@ -120,6 +132,7 @@ private:
     Item* last = nullptr;
     Item* current = nullptr;
     Cursor* cursors = nullptr;  // the cursors walking the list, newest first
+    std::uint32_t removals = 0;
     std::int16_t count = 0;
     std::int16_t reference_count = 1;
 };

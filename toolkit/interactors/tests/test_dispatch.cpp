@@ -2,12 +2,18 @@
 // interactors: who sees an event after an interactor took it, users, the crash guard, walks
 // whose interactors change the lists, and click and drag starts that wait for the next event.
 
+#include <functional>
 #include <string>
 
 #include "Interactor_Test.h"
 #include "graphics/Ov_Point_In.h"
 #include "interactors/Ov_Inter_Trace.h"
+#include "interactors/Ov_Interactor.h"
+#include "interactors/Ov_Interactor_State_Machine.h"
+#include "interactors/Ov_Start_Place_internal.h"
 #include "interactors/Ov_Where_Tests.h"
+#include "objects/Ov_Formula.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Value_List.h"
 
 using namespace interactor_test;
@@ -185,6 +191,106 @@ TEST_F(Dispatch_Test, InteractorsThatMightStartStillTakeTheirStep)
     EXPECT_NE(traced.find("Enter GO for <inter>, state=0"), std::string::npos) << traced;
     EXPECT_NE(traced.find("Checking start event = RIGHT_DOWN * FAILED"), std::string::npos) << traced;
     EXPECT_THAT(actions, IsEmpty());
+}
+
+// [SECTION] What the window's list remembers of where its interactors can start
+
+// A LEFT 40 to the right of the source's.
+Ov_Object left_source;
+int Left_Of_Source(Ov_Object&)
+{
+    return Ov_Lenient_Int(left_source, Ov_LEFT) + 40;
+}
+Ov_Formula left_of_source_formula(Left_Of_Source, "test_left_of_source");
+
+// What a window's list item remembers of its interactor is never the opposite of what the
+// interactor's slots say: after each change of a slot that decides where or on what the
+// interactor starts (its own, its owner's, the owner's place in the window), a record kept
+// from before answers as the slots do or not at all, and a record taken afresh answers as
+// the slots do wherever its owner is placed by its own LEFT and TOP.
+TEST_F(Dispatch_Test, RememberedStartPlaceAnswersAsTheSlotsAfterEveryChange)
+{
+    Ov_Object inter = Interactor("inter");
+    inter.Set(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In));
+    Ov_Object other = Group_In(window, 60, 60, 50, 50);
+    left_source = Box_In(window, 0, 0);
+    State(inter);  // its state slot made its own, as its first event makes it
+    Settle();
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        bool taken_afresh;  // a fresh record can tell (the owner placed by its LEFT and TOP)
+    };
+    const Change changes[] = {
+        {"as made", [] {}, true},
+        {"box moved", [&] { box.Set(Ov_LEFT, 100); }, true},
+        {"box narrowed", [&] { box.Set(Ov_WIDTH, 5); }, true},
+        {"box hidden", [&] { box.Set(Ov_VISIBLE, false); }, true},
+        {"box shown", [&] { box.Set(Ov_VISIBLE, true); }, true},
+        {"start event changed", [&] { inter.Set(Ov_START_WHEN, Ov_Value(Ov_Input_Char("RIGHT_DOWN", true))); },
+         true},
+        {"start test false", [&] { inter.Set(Ov_START_WHERE_TEST, false); }, true},
+        {"start test true", [&] { inter.Set(Ov_START_WHERE_TEST, true); }, true},
+        {"start test the box", [&] { inter.Set(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In)); }, true},
+        {"box placed by a formula", [&] { box.Set(Ov_LEFT, left_of_source_formula); }, true},
+        {"the formula's source moved", [&] { left_source.Set(Ov_LEFT, 60); }, true},
+        {"box into a group", [&] { other.Add_Part(box.Detach_From_Owner()); }, false},
+        {"box back in the window", [&] { window.Add_Part(box.Detach_From_Owner()); }, true},
+        {"box hit everywhere", [&] { box.Set(Ov_POINT_IN_OBJ_METHOD, Ov_Value(&hit_everywhere_wrapper)); }, true},
+        {"interactor running", [&] { Ov_Inter_Set_State(inter, Ov_INTER_RUNNING_INSIDE); }, true},
+    };
+    const char* events[] = {"LEFT_DOWN", "RIGHT_DOWN", "LEFT_UP"};
+    Ov_Start_Place* kept = Ov_Start_Place::Take(inter, window);
+    for (const Change& change : changes) {
+        change.make();
+        Settle();
+        Ov_Start_Place* fresh = Ov_Start_Place::Take(inter, window);
+        for (const char* name : events) {
+            for (int x = 0; x < 200; x += 4) {
+                for (int y : {5, 15, 25, 65}) {
+                    Ov_Input_Event event = Event(name, x, y);
+                    auto slots_say = Ov_Inter_Cannot_Start(inter, event, window) ? Ov_Start_Place::Answer::Cannot_Start
+                                                                                 : Ov_Start_Place::Answer::May_Start;
+                    auto kept_says = kept->Ask(inter, event, window);
+                    auto fresh_says = fresh->Ask(inter, event, window);
+                    ASSERT_TRUE(kept_says == Ov_Start_Place::Answer::Unknown || kept_says == slots_say)
+                        << change.name << " " << name << " at " << x << "," << y;
+                    ASSERT_EQ(fresh_says == Ov_Start_Place::Answer::Unknown ? slots_say : fresh_says, slots_say)
+                        << change.name << " " << name << " at " << x << "," << y;
+                    if (change.taken_afresh) {
+                        ASSERT_NE(fresh_says, Ov_Start_Place::Answer::Unknown) << change.name;
+                    }
+                }
+            }
+        }
+        Ov_Start_Place::Drop(kept);
+        kept = fresh;
+    }
+    Ov_Start_Place::Drop(kept);
+    left_source = Ov_Object();
+}
+
+// The press is offered through what the list remembers: an interactor whose owner moved, or
+// whose start event changed, between two presses starts where and on what it now says.
+TEST_F(Dispatch_Test, RememberedStartPlaceFollowsTheOwnerAndTheStartEvent)
+{
+    Ov_Object inter = Interactor("inter");
+    inter.Set(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In));
+    Ov_Object bystander = Interactor("bystander");
+    bystander.Set(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In));
+    bystander.Set(Ov_START_WHEN, Ov_Value(Ov_Input_Char("MIDDLE_DOWN", true)));
+    Send(window, "LEFT_DOWN", 15, 15);
+    Send(window, "LEFT_UP", 15, 15);
+    box.Set(Ov_LEFT, 100);
+    Send(window, "LEFT_DOWN", 15, 15);
+    Send(window, "LEFT_DOWN", 105, 15);
+    Send(window, "LEFT_UP", 105, 15);
+    inter.Set(Ov_START_WHEN, Ov_Value(Ov_Input_Char("RIGHT_DOWN", true)));
+    Send(window, "LEFT_DOWN", 105, 15);
+    Send(window, "RIGHT_DOWN", 105, 15);
+    Send(window, "RIGHT_UP", 105, 15);
+    EXPECT_THAT(actions, ElementsAre("start inter box", "stop inter win", "start inter box", "stop inter win",
+                                     "start inter box", "stop inter win"));
 }
 
 // [SECTION] Walks whose interactors change the lists
