@@ -117,21 +117,25 @@ void Walk_Interactors(const Ov_Object& window, Ov_Input_Event& event)
     Ov_Priority_List::Cursor window_walk(list);
     Ov_Priority_List::Cursor global_walk(Ov_Inter_Global_List());
     Walk_State walk;
+    Ov_Start_Place::Matched_Events matched;
     Ov_Priority_List* on_list = nullptr;
     while (Ov_Priority_List::Item* item = Ov_Priority_List::Next_Merged_Item(global_walk, window_walk, on_list)) {
-        Ov_Object interactor = item->object;
-        float main = item->main;
-        std::uint32_t removals = on_list->Removals();
-        if (!interactor.Is_Valid())
+        if (!item->object.Is_Valid())
             continue;
-        if (walk.taken && !walk.restricted && main < walk.taker_main)
+        if (walk.taken && !walk.restricted && item->main < walk.taker_main)
             break;
         // Most interactors of a window cannot start on an event (another key, another
         // place): they are passed over before the user and state checks, told so by what
         // their item remembers of their slots, or else by a few of the slots themselves.
+        // Nothing runs before the item is passed over, so it is read in place.
         Ov_Start_Place::Answer remembered = Ov_Start_Place::Answer::Unknown;
         if (item->start_place)
-            remembered = item->start_place->Ask(interactor, event, window);
+            remembered = item->start_place->Ask(item->object, event, window, matched);
+        if (!walk.taken && remembered == Ov_Start_Place::Answer::Cannot_Start)
+            continue;
+        Ov_Object interactor = item->object;
+        float main = item->main;
+        std::uint32_t removals = on_list->Removals();
         if (!walk.May_Run(interactor) || Cannot_Start(remembered, interactor, event, window, item, on_list, removals) ||
             !Ov_Inter_User_ID_Matches(interactor, event))
             continue;

@@ -26,6 +26,13 @@ bool Demons_Waiting()
     return !Ov_Graphics_Demon_Queue().Empty();
 }
 
+bool Same_Pattern(const Ov_Input_Char& a, const Ov_Input_Char& b)
+{
+    return a.Code() == b.Code() && a.Shift() == b.Shift() && a.Control() == b.Control() && a.Meta() == b.Meta() &&
+           a.Any_Modifier() == b.Any_Modifier() && a.Button_State() == b.Button_State() &&
+           a.Click_Count() == b.Click_Count();
+}
+
 bool Shares_The_Queue(const Ov_Object_Data* object)
 {
     return object->queue == Ov_Graphics_Demon_Queue();
@@ -196,14 +203,19 @@ bool Ov_Start_Place::Retake(const Ov_Object& interactor, const Ov_Object& window
 }
 
 Ov_Start_Place::Answer Ov_Start_Place::Ask(const Ov_Object& interactor, const Ov_Input_Event& event,
-                                            const Ov_Object& window_object) const
+                                            const Ov_Object& window_object, Matched_Events& matched) const
 {
     if (stale || window_object.Get_Data() != window || Demons_Waiting() ||
         Ov_Current_Context != &Ov_Default_Context || Ov_Inter_Trace_Object_On(interactor))
         return Answer::Unknown;
     if (before_event != Answer::Unknown)
         return before_event;
-    if (!Ov_Inter_Start_Event_Matches(start_event, event.input_char))
+    if (!matched.known || !Same_Pattern(matched.pattern, start_event)) {
+        matched.pattern = start_event;
+        matched.matches = Ov_Inter_Start_Event_Matches(start_event, event.input_char);
+        matched.known = true;
+    }
+    if (!matched.matches)
         return Answer::Cannot_Start;
     switch (rest) {
     case Rest::Cannot_Start:

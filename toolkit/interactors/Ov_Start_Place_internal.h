@@ -40,11 +40,20 @@ public:
     // Gives up every dependency and frees the record.
     static void Drop(Ov_Start_Place* place);
 
+    // The start events matched against one event's character so far: most interactors of a
+    // window wait for the same one, which is then matched once. One for each event.
+    struct Matched_Events {
+        Ov_Input_Char pattern;
+        bool known = false;
+        bool matches = false;
+    };
+
     // Whether the interactor (the one it was taken of) cannot start on the event in the
     // window, as Ov_Inter_Cannot_Start would say: Unknown when the record is stale, was taken
     // for another window, when the interactor is traced, or when something not yet run
     // (queued demons, a formula being evaluated) may make the slots say otherwise.
-    Answer Ask(const Ov_Object& interactor, const Ov_Input_Event& event, const Ov_Object& window) const;
+    Answer Ask(const Ov_Object& interactor, const Ov_Input_Event& event, const Ov_Object& window,
+               Matched_Events& matched) const;
 
     // [SECTION] As a dependent of the slots read
     Ov_ID_Tag Get_Tag() const override;

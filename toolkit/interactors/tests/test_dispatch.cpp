@@ -251,8 +251,9 @@ TEST_F(Dispatch_Test, RememberedStartPlaceAnswersAsTheSlotsAfterEveryChange)
                     Ov_Input_Event event = Event(name, x, y);
                     auto slots_say = Ov_Inter_Cannot_Start(inter, event, window) ? Ov_Start_Place::Answer::Cannot_Start
                                                                                  : Ov_Start_Place::Answer::May_Start;
-                    auto kept_says = kept->Ask(inter, event, window);
-                    auto fresh_says = fresh->Ask(inter, event, window);
+                    Ov_Start_Place::Matched_Events kept_matched, fresh_matched;
+                    auto kept_says = kept->Ask(inter, event, window, kept_matched);
+                    auto fresh_says = fresh->Ask(inter, event, window, fresh_matched);
                     ASSERT_TRUE(kept_says == Ov_Start_Place::Answer::Unknown || kept_says == slots_say)
                         << change.name << " " << name << " at " << x << "," << y;
                     ASSERT_EQ(fresh_says == Ov_Start_Place::Answer::Unknown ? slots_say : fresh_says, slots_say)
