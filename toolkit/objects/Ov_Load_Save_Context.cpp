@@ -1,4 +1,5 @@
 #include "objects/Ov_Load_Save_Context.h"
+#include "objects/Ov_Written_By_Reference.h"
 
 #include <iostream>
 
@@ -381,4 +382,13 @@ Ov_Value Ov_Load_Save_Context::Load_Item(std::istream& stream)
     default:
         return Failed_Load(stream);
     }
+}
+
+bool Ov_Written_By_Reference(const Ov_Load_Save_Context& context, const Ov_Value& value)
+{
+    const Ov_Load_Save_Context_Data* data = context.Get_Data();
+    if (!data || !Is_Numbered_Item(value))
+        return false;
+    Ov_Wrapper_Holder item = Ov_Wrapper_Holder::Share(value.Payload_Wrapper());
+    return data->indexes_by_item->Get(item) >= 0 || data->names_by_item->Get(item).name != nullptr;
 }

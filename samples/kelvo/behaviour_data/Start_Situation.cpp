@@ -17,6 +17,7 @@
 #include "objects/Ov_Parts_To_Save.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_String.h"
+#include "objects/Ov_Written_By_Reference.h"
 
 namespace {
 
@@ -150,6 +151,36 @@ Ov_Value_List Situation_Entries(const Context_Slot_Access& layer, const Ov_Value
         Ov_Value_List triple = Ov_Value_List::New_Empty_List();
         triple.Add(entry.object).Add(Ov_Value(Ov_Get_Slot_Name(entry.key))).Add(entry.value);
         kept.Add(Ov_Value(triple.To_Wrapper()));
+    }
+    return kept;
+}
+
+namespace {
+
+bool Written_By_Reference(const Ov_Value& value, const Ov_Load_Save_Context& context, int depth = 0)
+{
+    if (Ov_Object::Holds_Type(value))
+        return !value.Get_Payload() || (Ov_Object(value).Is_Valid() && Ov_Written_By_Reference(context, value));
+    if (Ov_Value_List::Holds_Type(value)) {
+        if (depth > 4)
+            return false;
+        for (const Ov_Value& item : Items_Of(value))
+            if (!Written_By_Reference(item, context, depth + 1))
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Ov_Value_List Entries_Written_By_Reference(const Ov_Value& entries, const Ov_Load_Save_Context& context)
+{
+    Ov_Value_List kept = Ov_Value_List::New_Empty_List();
+    for (const Ov_Value& entry : Items_Of(entries)) {
+        std::vector<Ov_Value> triple = Items_Of(entry);
+        if (triple.size() == 3 && Written_By_Reference(triple[0], context) &&
+            Written_By_Reference(triple[2], context))
+            kept.Add(entry, true, false);
     }
     return kept;
 }

@@ -8,6 +8,7 @@
 // its slots and the value the slot had then.
 
 #include "behaviour_data/Context_Slot_Access.h"
+#include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"
 
@@ -21,6 +22,15 @@ void Note_Demonstrated_Objects(Context_Slot_Access& layer, const Ov_Value_List& 
 // object, and every object in the value, is null or lies in a drawing, and the slot has a
 // registered name.
 Ov_Value_List Situation_Entries(const Context_Slot_Access& layer, const Ov_Value_List& objects);
+
+// The entries a document being written holds whole: those whose object, and every object in
+// whose value (a list's items too), is null or written by reference in the context's
+// numbering, an item the document wrote earlier (a part of the drawing) or a registered one.
+// An entry naming anything else, a deck's flip book that only the deck's record writes or an
+// object gone from the drawing since, would be written in full inside the behaviour: no
+// document holds such objects, and many have no saver. The document's parts are written
+// before its behaviours, so what lies in the drawing is known by then.
+Ov_Value_List Entries_Written_By_Reference(const Ov_Value& entries, const Ov_Load_Save_Context& context);
 
 // A layer over a new table holding the entries; an item that is not such an entry, or names
 // no registered slot, is passed over (a damaged document).

@@ -6,6 +6,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Example.h"
 #include "behaviour_data/Examples.h"
+#include "behaviour_data/Start_Situation.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Default_Description_Methods.h"
 #include "descriptions/Description_Kinds_internal.h"
@@ -48,7 +49,8 @@ Ov_Object situated_behavior;
 // behaviours keep none is written as before.
 void save_behavior_holder(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& holder)
 {
-    const Ov_Value& situation = holder.Get(START_SITUATION, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
+    // Held: saving the actions runs the savers, which may change the slot.
+    const Ov_Value situation = holder.Get(START_SITUATION, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
     if (!situated_behavior.Is_Valid() || !Ov_Value_List::Holds_Type(situation) ||
         !Ov_Value_List(situation).Has_Data() || Ov_Value_List(situation).Empty()) {
         Ov_Standard_Save_Object(stream, context, holder);
@@ -56,8 +58,11 @@ void save_behavior_holder(std::ostream& stream, Ov_Load_Save_Context& context, c
     }
     context.Save_Type_Name(stream, "Ov_STANDARD_SAVE");
     context.Save(stream, Ov_Value(situated_behavior.To_Wrapper()));
-    for (Ov_Slot_Key key : {ACTIONS, ITEM_PROTOTYPE, START_SITUATION})
+    for (Ov_Slot_Key key : {ACTIONS, ITEM_PROTOTYPE})
         context.Save(stream, Ov_Value(holder.Get(key)));
+    // Only the entries of what the document holds: by now it has written the drawing's
+    // parts and what the behaviour's actions name.
+    context.Save(stream, Ov_Value(Entries_Written_By_Reference(situation, context).To_Wrapper()));
 }
 Ov_Save_Object_Method::Wrapper save_behavior_holder_wrapper(save_behavior_holder, "save_behavior_holder");
 const Ov_Save_Object_Method save_behavior_holder_method(&save_behavior_holder_wrapper, save_behavior_holder);

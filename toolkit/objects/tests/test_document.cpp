@@ -12,6 +12,7 @@
 #include "Test_Box.h"
 #include "objects/Ov_Name_Registry.h"
 #include "objects/Ov_String.h"
+#include "objects/Ov_Written_By_Reference.h"
 
 namespace {
 
@@ -70,8 +71,13 @@ TEST_F(Document, WrapperMetTwiceIsWrittenOnceInFullThenByItsIndexAndAfterForgetI
 
     std::ostringstream out;
     context.Forget_Items();
+    EXPECT_FALSE(Ov_Written_By_Reference(context, shared));
     context.Save(out, shared);
+    EXPECT_TRUE(Ov_Written_By_Reference(context, shared));
+    EXPECT_FALSE(Ov_Written_By_Reference(context, Box_Of(7)));
+    EXPECT_FALSE(Ov_Written_By_Reference(context, Ov_Value(7)));  // a number is written in full each time
     context.Forget_Items();
+    EXPECT_FALSE(Ov_Written_By_Reference(context, shared));
     context.Save(out, shared);
     EXPECT_EQ(out.str(), "D0\nTEST_BOX\nD1\nOv_INT\n7\nD0\nTEST_BOX\nD1\nOv_INT\n7\n");
 }
@@ -95,6 +101,8 @@ TEST_F(Document, RegisteredItemsAreAlwaysWrittenByNameAndNeverNumbered)
 
     EXPECT_STREQ(context.Prototype_Name(plain.Payload_Wrapper()), "foo");
     EXPECT_EQ(context.Prototype_Name(List_Of({1}).Payload_Wrapper()), nullptr);
+    EXPECT_TRUE(Ov_Written_By_Reference(context, numbered));
+    EXPECT_FALSE(Ov_Written_By_Reference(context, List_Of({1})));
     EXPECT_EQ(Saved_All({plain, numbered, plain, Ov_Value(9)}), "Pfoo\nPfoo 3\nPfoo\nD0\nOv_INT\n9\n");
 
     EXPECT_EQ(Loaded("Pfoo\n").Payload_Wrapper(), plain.Payload_Wrapper());
@@ -277,6 +285,7 @@ TEST_F(Document, EmptyHandleRefusesToLoadOrSaveButRegistersAndForgets)
     empty.Forget_Items();
     EXPECT_FALSE(empty.Is_Valid());
     EXPECT_EQ(empty.Prototype_Name(nullptr), nullptr);
+    EXPECT_FALSE(Ov_Written_By_Reference(empty, List_Of({1})));
     out.str("");
     out << empty;
     EXPECT_EQ(out.str(), "(Ov_Load_Save_Context)NULL");

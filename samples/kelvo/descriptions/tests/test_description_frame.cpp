@@ -3,6 +3,7 @@
 // methods without a procedure of their own, the behaviour holder and its saved form, and the
 // start-up run twice.
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "descriptions/Default_Description_Methods.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
+#include "objects/Ov_Checked_Save.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Method_Wrapper.h"
@@ -306,6 +308,46 @@ TEST_F(Frame_Test, ABehaviourKeepingItsFirstSituationIsSavedWithItAndLoadedBack)
     EXPECT_EQ(Slot_Text(loaded, ACTIONS), "LIST(1) [1]");
     EXPECT_EQ(Slot_Text(loaded, START_SITUATION), Slot_Text(situated, START_SITUATION));
     EXPECT_EQ(Saved(Value_Of(loaded)), text);
+}
+
+// A document writes a behaviour after the drawing's parts; its first situation keeps only the
+// entries of what the document holds. An entry naming anything else (a deck's flip book, which
+// only the deck's record writes, has no saver) no longer stops the save.
+TEST_F(Frame_Test, ASavedSituationKeepsTheEntriesOfWhatTheDocumentHoldsOnly)
+{
+    Ov_Object part = Made(Choice_Command);
+    Ov_Object elsewhere = Named("held by no document");
+    Ov_Object holder = Made(Behavior_Holder);
+    holder.Set(ACTIONS, List_Value({1})).Set(Ov_ITEM_PROTOTYPE, List_Value({}));
+    holder.Set(START_SITUATION,
+               List_Value({List_Value({Value_Of(part), "LEFT", 5}), List_Value({Value_Of(elsewhere), "LEFT", 6}),
+                           List_Value({Value_Of(part), "OWNER", Value_Of(elsewhere)}),
+                           List_Value({Value_Of(part), "VALUE", List_Value({Value_Of(part), Value_Of(elsewhere)})}),
+                           List_Value({Value_Of(part), "TOP", Value_Of(Ov_Object())})}),
+               Ov_SET_MAY_CREATE);
+
+    Ov_Load_Save_Context& context = Ov_Default_Load_Save_Context;
+    std::ostringstream out;
+    context.Forget_Items();
+    Ov_Checked_Save checked;
+    context.Save(out, Value_Of(part));
+    context.Save(out, Value_Of(holder));
+    ASSERT_TRUE(checked.Succeeded());
+    context.Forget_Items();
+
+    std::istringstream in(out.str());
+    Ov_Value read_part = context.Load(in);
+    Ov_Value read_holder = context.Load(in);
+    context.Forget_Items();
+    ASSERT_FALSE(in.fail());
+    made.Add(read_part).Add(read_holder);
+    ASSERT_TRUE(Ov_Object::Holds_Type(read_holder));
+    Ov_Value_List entries(Ov_Object(read_holder).Get(START_SITUATION));
+    ASSERT_EQ(entries.Length(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Ov_Value_List(entries.Get_Nth(i)).Get_Nth(0).Get_Payload(), read_part.Get_Payload());
+    EXPECT_EQ(Printed(Ov_Value_List(entries.Get_Nth(0)).Get_Nth(2)), "5");
+    EXPECT_EQ(Slot_Text(holder, START_SITUATION).substr(0, 8), "LIST(5) ");  // the behaviour keeps its own
 }
 
 TEST_F(Frame_Test, StartingTwiceChangesNothingAndStartingAfterTheCleanUpMakesNewPrototypes)
