@@ -138,22 +138,28 @@ std::optional<Document_Contents> Read_Values(std::istream& stream, Ov_Load_Save_
     return contents;
 }
 
+// Whether the object is one of the parts or lies inside one.
+bool Placed_Among(const Ov_Object& object, const std::unordered_set<const void*>& parts)
+{
+    for (Ov_Object step = object; step.Is_Valid(); step = step.Get_Owner(Ov_GET_ERROR_VALUE))
+        if (parts.count(step.Get_Data()))
+            return true;
+    return false;
+}
+
 // The checks that keep a document from placing what it may only refer to.
 bool Valid_Contents(const Document_Contents& contents)
 {
-    if (!contents.parts_only &&
-        (!contents.view.Is_Instance_Of(Window_View_Proto) || !Is_Free_Object(contents.view)))
+    if (!contents.parts_only && !contents.view.Is_Instance_Of(Window_View_Proto))
         return false;
     std::unordered_set<const void*> seen;
     seen.reserve(contents.parts.size());
-    bool view_listed = contents.parts_only;
-    for (const Ov_Object& part : contents.parts) {
+    for (const Ov_Object& part : contents.parts)
         if (!Is_Free_Object(part) || !seen.insert(part.Get_Data()).second)
             return false;
-        if (part == contents.view)
-            view_listed = true;
-    }
-    if (!view_listed)
+    // The view is one of the parts, or lies inside one: the user may group it with other
+    // things like any window view.
+    if (!contents.parts_only && !Placed_Among(contents.view, seen))
         return false;
     for (const Ov_Value& behaviour : contents.behaviours)
         if (!Acceptable_Behaviour(behaviour))

@@ -97,6 +97,34 @@ TEST_F(Document_Files, SaveAsNewAndOpenGiveTheDocumentBack)
     EXPECT_EQ(Entries(), 2);
 }
 
+// The view is a thing of the drawing like any other: grouped with the rectangle it is saved
+// inside the group, and the document opens again with the view where it was.
+TEST_F(Document_Files, AViewGroupedWithOtherThingsIsSavedAndOpensAgain)
+{
+    Draw();
+    Ov_Object grouped = Resize_Proto.Create();
+    Ov_Object view = View();
+    area.Remove_Part(view).Remove_Part(rectangle);
+    grouped.Add_Part(view).Add_Part(rectangle);
+    area.Add_Part(grouped);
+    std::string path = Path("grouped.kelvo");
+    Answer(path);
+    Run(Save_As());
+    Run(File_Command(New_Command));
+
+    Answer(path);
+    Run(File_Command(Open_File_Command));
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(File_Name(), path);
+    std::vector<Ov_Object> parts = Parts();
+    ASSERT_EQ(parts.size(), 3u);
+    ASSERT_TRUE(parts[2].Is_Instance_Of(Resize_Proto));
+    EXPECT_EQ(View().Get_Owner(), parts[2]);
+    EXPECT_EQ(int(View().Get(Ov_LEFT)), 50);
+    EXPECT_EQ(View().Get_Object(MOUSE_STATE), events);
+    EXPECT_EQ(Objects_Of(parts[2].Get(Ov_GRAPHICAL_PARTS)).size(), 2u);
+}
+
 TEST_F(Document_Files, APartsOnlyFileAddsItsPartsAndKeepsTheViewAndName)
 {
     Draw();
@@ -228,6 +256,8 @@ TEST_F(Refused_Documents, ChangeNothingAndSayWhy)
         {"a first value that is a string", Document_Text({Ov_Value("no"), view1, view_and(view1, {})}),
          "File does not contain valid data."},
         {"a view that is the int 5", Document_Text({Ov_Value(false), Ov_Value(5), List({})}),
+         "File does not contain valid data."},
+        {"a view that lies in none of the parts", Document_Text({Ov_Value(false), view4, view_and(view3, {})}),
          "File does not contain valid data."},
         {"parts that are no list", Document_Text({Ov_Value(false), view2, Ov_Value(3)}),
          "File does not contain valid data."},
