@@ -35,6 +35,7 @@
 
 #include <cctype>
 #include <csignal>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -933,14 +934,28 @@ private:
                 continue;
             const std::optional<std::vector<std::string>> read = Describe_Document(folder / name, editor.drawing_area);
             if (!read)
-                return name + " was saved but does not open\n";
+                return name + " was saved but does not open" + Kept_Copy(name, text) + "\n";
             if (*read != save->drawing)
-                return name + " opens to another drawing than was saved: " + Difference(save->drawing, *read);
+                return name + " opens to another drawing than was saved" + Kept_Copy(name, text) + ": " +
+                       Difference(save->drawing, *read);
             Say("saved file " + name + " opens to the drawing saved (" + std::to_string(read->size() - 9) +
                 " things)");
             return "";
         }
         return name + " changed, but not to a text a save wrote\n";
+    }
+
+    // The run's working folder goes with the run: a saved file that fails its check is copied
+    // into the folder KELVO_RANDOM_USER_KEEP names, when it names one, to be looked at.
+    std::string Kept_Copy(const std::string& name, const std::string& text) const
+    {
+        const char* keep = std::getenv("KELVO_RANDOM_USER_KEEP");
+        if (!keep || !*keep)
+            return "";
+        const std::filesystem::path copy =
+            std::filesystem::path(keep) / ("seed-" + std::to_string(seed) + "-step-" + std::to_string(at_step) + "-" + name);
+        std::ofstream(copy, std::ios::binary) << text;
+        return " (kept as " + copy.string() + ")";
     }
 
     struct File_Seen {
@@ -1021,10 +1036,13 @@ inline std::string Run_Steps(const std::vector<Step>& steps, std::uint32_t seed,
 
 using ov_test::Run_Outcome;
 
+// A failing child's last lines are reported; all of them while KELVO_RANDOM_USER_KEEP is set,
+// so that its steps can be set beside another run's.
 inline Run_Outcome Run_In_Child(const std::vector<Step>& steps, std::uint32_t seed, const std::filesystem::path& folder)
 {
+    const char* keep = std::getenv("KELVO_RANDOM_USER_KEEP");
     return ov_test::Run_Child([&](volatile std::size_t* progress) { return Run_Steps(steps, seed, folder, progress); },
-                              40);
+                              keep && *keep ? std::size_t(-1) / 2 : 40);
 }
 
 // The report of a failing seed: how the run ended, and the shortened run's steps as the user
