@@ -5,6 +5,8 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -72,11 +74,76 @@ std::unique_ptr<Computation_Memory> computations;
 bool remembering = false;
 std::unordered_set<const void*> computed_since;
 
+// What a remembered result depends on: the descriptions computed while it was computed, at
+// any depth (the step changes a description it computed long ago far more often than one a
+// remembered result used). For each description computed, the descriptions whose
+// computations computed it or had it answered from memory, and the keys remembered for it.
+struct Uses {
+    std::vector<const void*> users;
+    std::vector<Computation_Key> remembered;
+};
+struct Use_Hash {
+    std::size_t operator()(const std::pair<const void*, const void*>& use) const
+    {
+        return (reinterpret_cast<std::uintptr_t>(use.first) * 0x9E3779B97F4A7C15ull) ^
+               reinterpret_cast<std::uintptr_t>(use.second);
+    }
+};
+std::unordered_map<const void*, Uses> uses;
+std::unordered_set<std::pair<const void*, const void*>, Use_Hash> noted_uses;
+// The descriptions being computed, innermost last.
+std::vector<const void*> computing;
+
 void Forget_All()
 {
     computations.reset();
     computed_since.clear();
+    uses.clear();
+    noted_uses.clear();
 }
+
+// The description is computed (or answered from memory) inside the computation of the one
+// being computed, if any.
+void Note_Use(const void* description)
+{
+    computed_since.insert(description);
+    if (computing.empty())
+        return;
+    const void* user = computing.back();
+    if (user != description && noted_uses.insert({description, user}).second)
+        uses[description].users.push_back(user);
+}
+
+// Forgets what was remembered for the description and for every description whose
+// computation used it, at any depth.
+void Forget_Uses_Of(const void* description)
+{
+    std::unordered_set<const void*> forgotten{description};
+    std::vector<const void*> pending{description};
+    while (!pending.empty()) {
+        const void* at = pending.back();
+        pending.pop_back();
+        auto found = uses.find(at);
+        if (found == uses.end())
+            continue;
+        if (computations)
+            for (const Computation_Key& key : found->second.remembered)
+                computations->erase(key);
+        found->second.remembered.clear();
+        for (const void* user : found->second.users)
+            if (forgotten.insert(user).second)
+                pending.push_back(user);
+    }
+}
+
+// Notes the description as being computed for as long as it lives.
+class Computing {
+public:
+    explicit Computing(const void* description) { computing.push_back(description); }
+    ~Computing() { computing.pop_back(); }
+    Computing(const Computing&) = delete;
+    Computing& operator=(const Computing&) = delete;
+};
 
 // A list result is handed out as a copy of its own, so that no holder can change the
 // remembered one.
@@ -111,10 +178,13 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
 {
     if (!remembering)
         return compute();
-    computed_since.insert(description.Get_Data());
+    const void* record = description.Get_Data();
+    Note_Use(record);
     Computation_Key key;
-    if (!Computation_Key_Of(description, environment, reading_context, key))
+    if (!Computation_Key_Of(description, environment, reading_context, key)) {
+        Computing computing_it(record);
         return compute();
+    }
     if (computations) {
         auto found = computations->find(key);
         if (found != computations->end()) {
@@ -123,13 +193,18 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
         }
     }
     std::uint64_t unrepeatable_before = unrepeatable;
-    Ov_Value result = compute();
+    Ov_Value result;
+    {
+        Computing computing_it(record);
+        result = compute();
+    }
     if (unrepeatable != unrepeatable_before)
         return result;
     if (!computations)
         computations = std::make_unique<Computation_Memory>();
     computations->insert_or_assign(key, Remembered_Result{description, environment.event, environment.current_object,
                                                           environment.selected_item, Own_Copy(result)});
+    uses[record].remembered.push_back(key);
     return result;
 }
 
@@ -214,7 +289,7 @@ void note_stateful_computation()
 void forget_computations_of(const Ov_Object& description)
 {
     if (computed_since.contains(description.Get_Data()))
-        Forget_All();
+        Forget_Uses_Of(description.Get_Data());
 }
 
 void forget_all_computations()

@@ -67,8 +67,9 @@ private:
 // remembered.
 void note_stateful_computation();
 // Called before a description is changed in place while a Remembered_Computations may live:
-// what is remembered is forgotten when the description was computed since it was last
-// forgotten (a result computed without it cannot depend on it).
+// what is remembered of the description, and of every description whose computation computed
+// it (or had it answered from memory) at any depth, is forgotten; a result computed without
+// it cannot depend on it, and stays.
 void forget_computations_of(const Ov_Object& description);
 // Called before a change to what descriptions hold that is not a slot of one (a shared
 // connection's guide): everything remembered is forgotten.

@@ -237,8 +237,13 @@ TEST_F(Selection_Test, ARememberedSelectionIsComputedAgainOnlyWhenWhatItReadsMay
     EXPECT_EQ(Printed(context.Compute(all)), Printed(three));
     EXPECT_GT(seen.size(), probes_asked);
 
-    // A change announced of something the computation did not compute forgets nothing; of a
-    // predicate it computed, everything.
+    // A change announced of something no computation computed forgets nothing; of a predicate
+    // the selection computed, what was computed with it at any depth (the selection, and one
+    // choosing among what the selection yields), and nothing else.
+    Ov_Value apart = Value_Of(Three_Way(three, true));
+    Ov_Value among = Value_Of(Three_Way(all, false));
+    context.Compute(apart);
+    EXPECT_EQ(Printed(context.Compute(among)), Printed(three));
     answered = Remembered_Computations::Answered();
     forget_computations_of(Named("elsewhere"));
     context.Compute(all);
@@ -246,8 +251,12 @@ TEST_F(Selection_Test, ARememberedSelectionIsComputedAgainOnlyWhenWhatItReadsMay
     Ov_Object low_bit(Ov_Value_List(selection.Get(PREDICATES)).Get_First());
     forget_computations_of(low_bit);
     low_bit.Set(Ov_VALUE, 1);
-    EXPECT_EQ(Printed(context.Compute(all)), Printed(List_Value({Value_Of(third)})));
+    Ov_Value third_only = List_Value({Value_Of(third)});
+    EXPECT_EQ(Printed(context.Compute(among)), Printed(third_only));
     EXPECT_EQ(Remembered_Computations::Answered(), answered + 1);
+    EXPECT_EQ(Printed(context.Compute(all)), Printed(third_only));
+    context.Compute(apart);
+    EXPECT_EQ(Remembered_Computations::Answered(), answered + 3);
 }
 
 TEST_F(Selection_Test, ASelectionThatKeepsStateIsNeverRemembered)
