@@ -1,5 +1,9 @@
 #include "interactors/Ov_Start_Place_internal.h"
 
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
 #include "graphics/Ov_Graphics_Method_Types.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Point_In.h"
@@ -11,6 +15,7 @@
 #include "interactors/Ov_Interactor_State_Machine.h"
 #include "interactors/Ov_Where_Tests.h"
 #include "objects/Ov_Coordinate_Range.h"
+#include "objects/Ov_Demon_Queue.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Slot_Access_Context.h"
@@ -26,11 +31,12 @@ bool Demons_Waiting()
     return !Ov_Graphics_Demon_Queue().Empty();
 }
 
+// A character is eight bytes of fields without padding: two are the same pattern when their
+// bytes are.
+static_assert(sizeof(Ov_Input_Char) == sizeof(std::uint64_t) && std::is_trivially_copyable_v<Ov_Input_Char>);
 bool Same_Pattern(const Ov_Input_Char& a, const Ov_Input_Char& b)
 {
-    return a.Code() == b.Code() && a.Shift() == b.Shift() && a.Control() == b.Control() && a.Meta() == b.Meta() &&
-           a.Any_Modifier() == b.Any_Modifier() && a.Button_State() == b.Button_State() &&
-           a.Click_Count() == b.Click_Count();
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 bool Shares_The_Queue(const Ov_Object_Data* object)
@@ -119,6 +125,7 @@ bool Ov_Start_Place::Retake(const Ov_Object& interactor, const Ov_Object& window
         return false;
     }
     window = window_object.Get_Data();
+    shared_queue = record->queue.Get_Data();
     bool taken = [&] {
         Ov_Slot_Data* state = Depend_On(record, Ov_CURRENT_STATE);
         Ov_Slot_Data* when = Depend_On(record, Ov_START_WHEN);
@@ -205,7 +212,8 @@ bool Ov_Start_Place::Retake(const Ov_Object& interactor, const Ov_Object& window
 Ov_Start_Place::Answer Ov_Start_Place::Ask(const Ov_Object& interactor, const Ov_Input_Event& event,
                                             const Ov_Object& window_object, Matched_Events& matched) const
 {
-    if (stale || window_object.Get_Data() != window || Demons_Waiting() ||
+    // The objects read share the graphics' demon queue (Retake checked), which keeps it.
+    if (stale || window_object.Get_Data() != window || shared_queue->Waiting() ||
         Ov_Current_Context != &Ov_Default_Context || Ov_Inter_Trace_Object_On(interactor))
         return Answer::Unknown;
     if (before_event != Answer::Unknown)

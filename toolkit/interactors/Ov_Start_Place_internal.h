@@ -24,6 +24,7 @@
 #include "platform_windows/Ov_Input_Char.h"
 
 struct Ov_Constraint_Entry;
+struct Ov_Demon_Queue_Data;
 class Ov_Slot_Data;
 struct Ov_Input_Event;
 
@@ -97,6 +98,7 @@ private:
     bool stale = true;
     bool dropping = false;   // its own removals: not a change of what it read
     const Ov_Object_Data* window = nullptr;
+    const Ov_Demon_Queue_Data* shared_queue = nullptr;  // the demon queue the objects read share
     // Before the start event is tested: Unknown (the slow way), May_Start or Cannot_Start.
     Answer before_event = Answer::Unknown;
     Ov_Input_Char start_event;
