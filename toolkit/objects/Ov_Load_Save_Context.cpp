@@ -7,6 +7,7 @@
 #include "objects/Ov_Document_Text.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_List_Loops.h"
+#include "objects/Ov_Object.h"
 
 // Every table starts with the same number of buckets. Only the tables that grow with a
 // document (the numbering) grow their bucket arrays; their order is never seen, and a
@@ -200,7 +201,10 @@ void Ov_Load_Save_Context::Save(std::ostream& stream, const Ov_Value& value)
     // demons that saving runs could otherwise replace under us.
     const Ov_Value held = value;
     Ov_ID_Tag tag = held.Get_Tag();
-    if (Ov_Type_Class(tag) == Ov_WRAPPER_CLASS && !held.Get_Payload()) {
+    // An object that is gone is written as no object: a value may still hold its handle (a
+    // learnt test naming an object deleted since), and nothing of it is left to write.
+    if ((Ov_Type_Class(tag) == Ov_WRAPPER_CLASS && !held.Get_Payload()) ||
+        (tag == Ov_OBJECT_TAG && !Ov_Object(held).Is_Valid())) {
         stream << "N\n";
         return;
     }

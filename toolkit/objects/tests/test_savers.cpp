@@ -393,6 +393,22 @@ TEST_F(Object_Savers, InACheckedSaveAnObjectThatCannotBeWrittenEndsOnlyTheSave)
     EXPECT_FALSE(Ov_Saving_Checked());
 }
 
+// A value may still hold the handle of an object destroyed since: it is written as no object,
+// in a checked save and outside one, and reads back as none.
+TEST_F(Object_Savers, AnObjectThatIsGoneIsWrittenAsNoObject)
+{
+    Ov_Object gone = line.Create();
+    gone.Destroy();
+    const std::string as_none = Saved(List_Of({Ov_Value(Ov_Object().To_Wrapper())}));
+    EXPECT_EQ(Saved(List_Of({Ov_Value(gone.To_Wrapper())})), as_none);
+    Ov_Checked_Save checked;
+    EXPECT_EQ(Saved(List_Of({Ov_Value(gone.To_Wrapper())})), as_none);
+    EXPECT_TRUE(checked.Succeeded());
+    Ov_Value_List back = Loaded(as_none);
+    ASSERT_EQ(back.Length(), 1);
+    EXPECT_FALSE(back.Get_Nth(0).Get_Payload());
+}
+
 // A group leaves out the parts the program shows for a while and never keeps.
 TEST_F(Object_Savers, GroupLeavesOutThePartsTheProgramLeavesOutOfDocuments)
 {
