@@ -313,7 +313,8 @@ inline void Describe_Parts(const std::vector<Ov_Object>& parts, int depth, std::
 {
     for (const Ov_Object& part : parts) {
         std::ostringstream line;
-        line << std::string(std::size_t(depth) * 2, ' ') << Kind_Of(part);
+        const std::string kind = Kind_Of(part);
+        line << std::string(std::size_t(depth) * 2, ' ') << kind;
         // A line's box is worked out from its ends, and by some ways with its thickness.
         if (part.Is_Instance_Of(Ov_Line) || part.Is_Instance_Of(Ov_Arrow_Line))
             line << " from " << int(Lenient(part, Ov_X1)) << "," << int(Lenient(part, Ov_Y1)) << " to "
@@ -321,7 +322,11 @@ inline void Describe_Parts(const std::vector<Ov_Object>& parts, int depth, std::
         else
             line << " at " << int(Lenient(part, Ov_LEFT)) << "," << int(Lenient(part, Ov_TOP)) << " size "
                  << int(Lenient(part, Ov_WIDTH)) << "x" << int(Lenient(part, Ov_HEIGHT));
-        line << Properties_Of(part);
+        // The looks of a part of no kind of its own (a deck's arrows, a timer's buttons) follow
+        // its owner's state, some of it the feedback of a demonstration that no document keeps
+        // (the arrows of a deck the dialog marks as shuffled turn green).
+        if (kind != "a thing")
+            line << Properties_Of(part);
         lines.push_back(line.str());
         if (depth < 10)
             Describe_Parts(Kept_Parts(Lenient(part, Ov_GRAPHICAL_PARTS)), depth + 1, lines);
