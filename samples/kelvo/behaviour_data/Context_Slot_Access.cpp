@@ -1,9 +1,10 @@
 #include "behaviour_data/Context_Slot_Access.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
@@ -189,12 +190,15 @@ bool Context_Slot_Access::Is_Inside(const Ov_Object& group, const Ov_Object& obj
     Ov_Object shown_group = ghost_or_object(group);
     Ov_Object step = object;
     // The owners are the ones recorded here, which a damaged document may have made into a
-    // loop: an owner met again ends the walk as one that reaches no drawing.
-    std::unordered_set<const void*> met;
+    // loop: an owner met again ends the walk as one that reaches no drawing. Chains of owners
+    // are short, and the learner asks this of every pair of candidates: a list, not a set.
+    std::vector<const void*> met;
     while (true) {
         step = ghost_or_object(step);
-        if (!step.Is_Valid() || step.Is_Instance_Of(Drawing_Group) || !met.insert(step.Get_Data()).second)
+        if (!step.Is_Valid() || step.Is_Instance_Of(Drawing_Group) ||
+            std::find(met.begin(), met.end(), step.Get_Data()) != met.end())
             return false;
+        met.push_back(step.Get_Data());
         if (step == shown_group)
             return true;
         step = Ov_Object(Get(step, Ov_OWNER, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));

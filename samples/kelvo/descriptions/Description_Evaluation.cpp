@@ -94,12 +94,14 @@ std::unordered_set<std::pair<const void*, const void*>, Use_Hash> noted_uses;
 // The descriptions being computed, innermost last.
 std::vector<const void*> computing;
 
+// The tables are let go, not cleared: a cleared table keeps its buckets, and the many short
+// stretches after a long one would each clear them all again.
 void Forget_All()
 {
     computations.reset();
-    computed_since.clear();
-    uses.clear();
-    noted_uses.clear();
+    computed_since = decltype(computed_since)();
+    uses = decltype(uses)();
+    noted_uses = decltype(noted_uses)();
 }
 
 // The description is computed (or answered from memory) inside the computation of the one
