@@ -121,14 +121,14 @@ void BM_Add_Branch_Example(benchmark::State& state)
 }
 // Each object is described once per step, and the step remembers its searches of the drawing
 // for connected objects, so it takes about as many instructions with 1,000 objects as with
-// 100, and the selections and connections it computed, so a row of touching objects is no
-// longer computed again for every selection after it. It still grows faster than with the
-// square of the highlighted objects (each doubling about 7 times the instructions: 62 M,
-// 472 M and 3.34 G for 5, 10 and 20 of 100): the selections learnt count one another, and
-// the step walks most of them for each selection it learns. In one run on 2026-12-16 on a
-// machine loaded past its cores (load 25-32): 5, 10, 20 and 40 of 100 objects 28 ms, 0.17 s,
-// 1.9 s and 17 s; of 1,000 objects 40 ms, 0.34 s, 2.7 s and 18.5 s (CPU time). The 40
-// highlighted, which take over ten seconds, run only when ORVANE_LONG_BENCHMARKS is set.
+// 100; it remembers the selections and connections it computed, forgetting only what a
+// description it changes was used for; and the walks it makes for each selection it learns
+// pass over the selections learnt for the other objects, below which they can change or count
+// nothing. Instructions of one step: 41 M, 162 M, 691 M and 3.31 G for 5, 10, 20 and 40 of 100
+// (each doubling 4.0, 4.3 and 4.8 times). In one run on 2026-12-16 at load about 10: 5, 10, 20
+// and 40 of 100 objects 29 ms, 63 ms, 0.28 s and 1.08 s; of 1,000 objects 15 ms, 80 ms,
+// 0.26 s and 1.36 s (CPU time). The 40 highlighted, which take over a second, run only when
+// ORVANE_LONG_BENCHMARKS is set.
 const bool long_benchmarks = std::getenv("ORVANE_LONG_BENCHMARKS") != nullptr;
 BENCHMARK(BM_Add_Branch_Example)
     ->Apply([](benchmark::internal::Benchmark* benchmark) {
