@@ -252,11 +252,10 @@ void BM_StopDoneAndAnswerHighlighted(benchmark::State& state, Answer_Button answ
 }
 
 // One family per answer, row and drawing, so that the ratios compare numbers of highlighted
-// objects in the same drawing. Of a touching row, 40 highlighted and 20 of 1,000 objects run
-// only with ORVANE_LONG_BENCHMARKS set: they take the longest, a learning step over such a row
-// growing faster than the square of the highlighted objects.
+// objects in the same drawing. Learn with a touching row is the longest: 31 ms, 0.11 s, 0.25 s
+// and 0.84 s for 5, 10, 20 and 40 of 100 objects, and 33 ms, 54 ms, 0.22 s and 0.83 s of 1,000
+// (answer_ms, one run on 2026-12-16 at load about 12).
 const bool registered_answers = [] {
-    const bool long_benchmarks = std::getenv("ORVANE_LONG_BENCHMARKS") != nullptr;
     for (Answer_Button answer : {Learn, Replace, Wrong})
         for (Row_Kind kind : {Apart, Touching})
             for (int objects : {100, 1000}) {
@@ -265,8 +264,7 @@ const bool registered_answers = [] {
                 benchmark::internal::Benchmark* family = benchmark::RegisterBenchmark(
                     name.c_str(), BM_StopDoneAndAnswerHighlighted, answer, kind, objects);
                 for (int highlighted : {5, 10, 20, 40})
-                    if (long_benchmarks || kind == Apart || (highlighted * objects < 20 * 1000 && highlighted < 40))
-                        family->Arg(highlighted);
+                    family->Arg(highlighted);
                 family->ArgName("highlighted")->Iterations(objects < 1000 ? 3 : 1)->Unit(benchmark::kMillisecond);
             }
     return true;

@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -127,15 +126,12 @@ void BM_Add_Branch_Example(benchmark::State& state)
 // nothing. Instructions of one step: 41 M, 162 M, 691 M and 3.31 G for 5, 10, 20 and 40 of 100
 // (each doubling 4.0, 4.3 and 4.8 times). In one run on 2026-12-16 at load about 10: 5, 10, 20
 // and 40 of 100 objects 29 ms, 63 ms, 0.28 s and 1.08 s; of 1,000 objects 15 ms, 80 ms,
-// 0.26 s and 1.36 s (CPU time). The 40 highlighted, which take over a second, run only when
-// ORVANE_LONG_BENCHMARKS is set.
-const bool long_benchmarks = std::getenv("ORVANE_LONG_BENCHMARKS") != nullptr;
+// 0.26 s and 1.36 s (CPU time).
 BENCHMARK(BM_Add_Branch_Example)
     ->Apply([](benchmark::internal::Benchmark* benchmark) {
         for (int objects : {100, 1000})
             for (int highlighted : {5, 10, 20, 40})
-                if (long_benchmarks || highlighted < 40)
-                    benchmark->Args({highlighted, objects});
+                benchmark->Args({highlighted, objects});
     })
     ->ArgNames({"highlighted", "objects"})
     ->Unit(benchmark::kMillisecond);
