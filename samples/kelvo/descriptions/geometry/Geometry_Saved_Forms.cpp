@@ -8,10 +8,13 @@
 #include "descriptions/geometry/Chain.h"
 #include "descriptions/geometry/Connect.h"
 #include "descriptions/geometry/Point_Name.h"
+#include "graphics/Ov_Coordinates.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Document_Text.h"
 #include "objects/Ov_Object.h"
+#include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_Value_List.h"
+#include "objects/Ov_Written_By_Reference.h"
 
 namespace {
 
@@ -143,6 +146,31 @@ Ov_Value load_chain(std::istream& stream, Ov_Load_Save_Context& context)
 
 // [SECTION] Locations
 
+bool Has_Saver(const Ov_Object& object)
+{
+    const Ov_Value& held = object.Get(SAVE_OBJECT_METHOD, Ov_GET_ERROR_VALUE);
+    return Ov_Save_Object_Method::Holds_Type(held) && Ov_Save_Object_Method(held).Is_Valid();
+}
+
+// The object a saved location is taken relative to: its reference when a document can write
+// it, else the nearest owner that can, with the points moved into that owner's coordinates.
+// A deck is located through its flip book, which only the deck's record writes.
+void Refer_To_What_Is_Written(const Ov_Load_Save_Context& context, bool as_line, Ov_Object& reference, int& a,
+                              int& b, int& c, int& d)
+{
+    Ov_Object written = reference;
+    while (written.Is_Valid() && !Has_Saver(written) && !Ov_Written_By_Reference(context, Ov_Value(written.To_Wrapper())))
+        written = written.Get_Owner(Ov_GET_ERROR_VALUE);
+    if (!written.Is_Valid() || written == reference)
+        return;
+    int moved[4] = {a, b, c, d};
+    if (!Ov_Translate_Coordinates(reference, a, b, written, moved[0], moved[1]) ||
+        (as_line && !Ov_Translate_Coordinates(reference, c, d, written, moved[2], moved[3])))
+        return;
+    reference = written;
+    a = moved[0], b = moved[1], c = moved[2], d = moved[3];
+}
+
 void save_location(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Value& value)
 {
     Ov_Inter_Location location(value);
@@ -150,6 +178,7 @@ void save_location(std::ostream& stream, Ov_Load_Save_Context& context, const Ov
     Ov_Object reference;
     int a = 0, b = 0, c = 0, d = 0;
     location.Get_Location(as_line, reference, a, b, c, d);
+    Refer_To_What_Is_Written(context, as_line, reference, a, b, c, d);
     context.Save_Type_Name(stream, "LOCATION1");
     context.Save(stream, Ov_Value(as_line));
     context.Save(stream, Ov_Value(reference.To_Wrapper()));

@@ -7,7 +7,10 @@
 #include "descriptions/geometry/Chain.h"
 #include "descriptions/geometry/Connect.h"
 #include "descriptions/geometry/Point_Name.h"
+#include "descriptions/geometry/tests/Drawing_Test.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Standard_Save_Object.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 using namespace description_test;
@@ -118,6 +121,33 @@ TEST_F(Geometry_Form_Test, ALocationKeepsItsDirectionalFlagAndTheOlderFormIsDire
     int a = 0, b = 0, c = 0, d = 0;
     old.Get_Points(a, b, c, d);
     EXPECT_EQ(std::vector<int>({a, b, c, d}), std::vector<int>({1, 2, 3, 4}));
+}
+
+// A location taken relative to a part that only its owner's record writes (a deck's flip
+// book) is saved relative to the owner, its points moved into the owner's coordinates.
+using Location_Owner_Test = Description_Test_Of<geometry_test::Drawing_Test>;
+
+TEST_F(Location_Owner_Test, ALocationOnAPartWithoutASaverIsSavedOnItsOwner)
+{
+    Ov_Object kind = Made(Ov_Group, "saved group");
+    kind.Add(SAVE_OBJECT_METHOD, Ov_Value(Ov_Standard_Save_Object)).Add(SLOTS_TO_SAVE, List_Value({}));
+    Ov_Default_Load_Save_Context.Add_Prototype("SAVED_GROUP", kind.To_Wrapper());
+    Ov_Object owner = Made(kind);
+    Ov_Object inner = Made(Ov_Group);
+    inner.Set(Ov_LEFT, 10).Set(Ov_TOP, 20);
+    owner.Add_Part(inner);
+    for (bool as_line : {false, true}) {
+        Ov_Inter_Location location(as_line, inner, 1, 2, 30, 40, true, false);
+        bool failed = true;
+        Ov_Inter_Location back(Loaded(Saved(Ov_Value(location.To_Wrapper())), failed));
+        EXPECT_FALSE(failed);
+        made.Add(Value_Of(back.Get_Ref_Obj()));
+        EXPECT_TRUE(back.Get_Ref_Obj().Is_Instance_Of(kind)) << as_line;
+        int a = 0, b = 0, c = 0, d = 0;
+        back.Get_Points(a, b, c, d);
+        EXPECT_EQ(std::vector<int>({a, b, c, d}), as_line ? std::vector<int>({11, 22, 40, 60})
+                                                           : std::vector<int>({11, 22, 30, 40}));
+    }
 }
 
 TEST_F(Geometry_Form_Test, DamagedGeometricValuesFailToLoadAndLoadingGoesOn)
