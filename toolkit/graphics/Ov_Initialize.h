@@ -5,8 +5,9 @@
 // returned. Each runs once per process: the names registered at the start cannot be
 // registered again.
 
-// Runs the module initializers in their order ("Zel", "Quen", then the modules above the
-// graphics layer that the program links), then the demons they queued.
+// Sets the C library's allocator to keep the memory the program frees for its next use,
+// then runs the module initializers in their order ("Zel", "Quen", then the modules above
+// the graphics layer that the program links), then the demons they queued.
 void Ov_Initialize();
 
 // Takes the toolkit down: the demon queue stops for good, destroyed objects report only
