@@ -64,11 +64,12 @@ Ov_Object reverse_marker_of(const Ov_Object& object)
     if (existing.Is_Valid())
         return existing;
     Ov_Object marker = New_Marker(object);
-    if (has_actual_object(object)) {
+    // A ghost whose real object is gone since (or the other way round) pairs with no marker.
+    if (has_actual_object(object) && Object_In_Slot(object, ACTUAL_OBJECT).Is_Valid()) {
         Ov_Object actual_marker = Marker_Found_Or_Made(Object_In_Slot(object, ACTUAL_OBJECT));
         marker.Set(ACTUAL_OBJECT, actual_marker, Ov_SET_MAY_CREATE);
         actual_marker.Set(GHOST_OBJECT, marker, Ov_SET_MAY_CREATE);
-    } else if (has_ghost_object(object)) {
+    } else if (has_ghost_object(object) && Object_In_Slot(object, GHOST_OBJECT).Is_Valid()) {
         Ov_Object ghost_marker = Marker_Found_Or_Made(Object_In_Slot(object, GHOST_OBJECT));
         marker.Set(GHOST_OBJECT, ghost_marker, Ov_SET_MAY_CREATE);
         ghost_marker.Set(ACTUAL_OBJECT, marker, Ov_SET_MAY_CREATE);

@@ -78,6 +78,18 @@ TEST_F(Translated_Location_Test, MarkersMirrorTheGhostRelation)
     Ov_Object real_marker = reverse_marker_of(real);
     EXPECT_EQ(real_marker.Get_Object(GHOST_OBJECT), reverse_marker_of(shown));
     EXPECT_EQ(reverse_marker_of(shown).Get_Object(ACTUAL_OBJECT), real_marker);
+
+    // A ghost whose real object is gone since, and a real object whose ghost is: each gets a
+    // marker of its own, paired with nothing.
+    for (Ov_Slot_Key other : {ACTUAL_OBJECT, GHOST_OBJECT}) {
+        Ov_Object gone = Line_In(drawing, 3, 3, 4, 4);
+        Ov_Object left = Line_In(drawing, 3, 3, 4, 4);
+        left.Add(other, gone);
+        gone.Destroy();
+        Ov_Object marker = reverse_marker_of(left);
+        EXPECT_EQ(marker.Get_Object(REVERSE_OBJECT), left);
+        EXPECT_FALSE(marker.Get(other, Ov_GET_ERROR_VALUE | Ov_GET_ZERO).Get_Payload());
+    }
 }
 
 TEST_F(Translated_Location_Test, ADeckIsLocatedByItsFlipBook)
