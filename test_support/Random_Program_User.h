@@ -941,8 +941,8 @@ private:
             if (!read)
                 return name + " was saved but does not open" + Kept_Copy(name, text) + "\n";
             if (*read != save->drawing)
-                return name + " opens to another drawing than was saved" + Kept_Copy(name, text) + ": " +
-                       Difference(save->drawing, *read);
+                return name + " opens to another drawing than was saved" + Kept_Copy(name, text, {save->drawing, *read}) +
+                       ": " + Difference(save->drawing, *read);
             Say("saved file " + name + " opens to the drawing saved (" + std::to_string(read->size() - 9) +
                 " things)");
             return "";
@@ -952,7 +952,9 @@ private:
 
     // The run's working folder goes with the run: a saved file that fails its check is copied
     // into the folder KELVO_RANDOM_USER_KEEP names, when it names one, to be looked at.
-    std::string Kept_Copy(const std::string& name, const std::string& text) const
+    // The drawing as saved and as read back go beside it, a line for each thing.
+    std::string Kept_Copy(const std::string& name, const std::string& text,
+                          const std::vector<std::vector<std::string>>& drawings = {}) const
     {
         const char* keep = std::getenv("KELVO_RANDOM_USER_KEEP");
         if (!keep || !*keep)
@@ -960,6 +962,11 @@ private:
         const std::filesystem::path copy =
             std::filesystem::path(keep) / ("seed-" + std::to_string(seed) + "-step-" + std::to_string(at_step) + "-" + name);
         std::ofstream(copy, std::ios::binary) << text;
+        for (std::size_t i = 0; i < drawings.size(); ++i) {
+            std::ofstream lines(copy.string() + (i == 0 ? ".saved-drawing" : ".read-drawing"), std::ios::binary);
+            for (const std::string& line : drawings[i])
+                lines << line << '\n';
+        }
         return " (kept as " + copy.string() + ")";
     }
 
