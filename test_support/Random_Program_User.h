@@ -33,6 +33,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
@@ -319,6 +320,10 @@ inline void Describe_Parts(const std::vector<Ov_Object>& parts, int depth, std::
         if (part.Is_Instance_Of(Ov_Line) || part.Is_Instance_Of(Ov_Arrow_Line))
             line << " from " << int(Lenient(part, Ov_X1)) << "," << int(Lenient(part, Ov_Y1)) << " to "
                  << int(Lenient(part, Ov_X2)) << "," << int(Lenient(part, Ov_Y2));
+        // What a card shows is made anew from its view, whose things are described where the
+        // view is; its size also spans what a demonstration shows there for a while.
+        else if (kind == "CARD_AGG")
+            line << " at " << int(Lenient(part, Ov_LEFT)) << "," << int(Lenient(part, Ov_TOP));
         else
             line << " at " << int(Lenient(part, Ov_LEFT)) << "," << int(Lenient(part, Ov_TOP)) << " size "
                  << int(Lenient(part, Ov_WIDTH)) << "x" << int(Lenient(part, Ov_HEIGHT));
@@ -932,7 +937,12 @@ private:
 
     std::string Check_Saved(const std::string& name, const std::string& text)
     {
-        if (Looks_Temporary(name))
+        // A save's temporary lies beside the file it replaces; a name the user typed may look
+        // like one ("second.second.kvokvo") and is a file a save wrote like any other.
+        std::error_code ignored;
+        if (Looks_Temporary(name) &&
+            (std::filesystem::exists(folder / name.substr(0, name.size() - 7), ignored) ||
+             std::none_of(saves.begin(), saves.end(), [&text](const Save_Written& save) { return save.text == text; })))
             return "a save left the temporary file " + name + "\n";
         for (auto save = saves.rbegin(); save != saves.rend(); ++save) {
             if (save->text != text)
