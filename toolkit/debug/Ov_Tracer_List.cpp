@@ -278,7 +278,7 @@ Ov_Slot_Hook_Filter Watched_Slot_Events(bool any_window)
 {
     if (any_window)
         return {};
-    Ov_Slot_Hook_Filter filter = Ov_Slot_Hook_Filter::Keeping_Bits();
+    Ov_Slot_Hook_Filter filter(trace_slot_hook);
     for (const Ov_Tracer* tracer : tracers) {
         if (tracer->Object_Kind() || tracer->Method_Kind())
             continue;
@@ -292,7 +292,6 @@ Ov_Slot_Hook_Filter Watched_Slot_Events(bool any_window)
             return {};
         }
     }
-    filter.procedure = trace_slot_hook;
     return filter;
 }
 

@@ -323,3 +323,40 @@ private:
 
 // The number the next object named after its prototype will carry.
 std::int32_t Ov_Next_Instance_Number();
+
+inline bool Ov_Slot_Data::Set_Plainly(const Ov_Value& new_value, int hook_reason)
+{
+    // Nobody to offer the value to, tell or ask, so the busy mark is not needed and nothing
+    // is called before the value is stored.
+    if (Ov_Is_Reference_Counted(value.Get_Tag() | new_value.Get_Tag()) || Hook_Wants()) [[unlikely]]
+        return Set_Plainly_Calling_Out(new_value, hook_reason);
+    // Nothing released and nobody called: the slot cannot go meanwhile, so it is not marked
+    // busy (the commonest set of all: a number over a number). Neither value holds a
+    // reference, so they are the same exactly when tag and payload are, unless an error.
+    if (new_value.Get_Tag() != value.Get_Tag() || Ov_Type_Class(new_value.Get_Tag()) == Ov_ERROR_CLASS ||
+        new_value.Get_Payload() != value.Get_Payload()) {
+        Queue_Change_Demons();
+        Ov_Overwrite_Value(value, new_value.Get_Payload(), new_value.Get_Tag());
+    }
+    return !destroy_pending;
+}
+
+inline void Ov_Slot_Data::Queue_Demons(bool change_list)
+{
+    Ov_Object_Data* object = owner;
+    if (!object || !object->Demons_Active() || !object->demon_set)
+        return;
+    const Ov_Slot_Demon_List& list = change_list ? object->demon_set->change_list : object->demon_set->invalidate_list;
+    if (list.count)
+        Queue_Watching_Demons(list);
+}
+
+inline void Ov_Slot_Data::Queue_Change_Demons()
+{
+    Queue_Demons(true);
+}
+
+inline void Ov_Slot_Data::Queue_Invalidate_Demons()
+{
+    Queue_Demons(false);
+}

@@ -35,20 +35,12 @@ extern Ov_Object_Error_Hook_Procedure* Ov_Object_Error_Hook;
 // The slot events a procedure in the slot hook watches, when it watches only a few keys
 // and objects: the object system then calls it only for slots under one of the keys or of
 // one of the objects. A check waiting for one slot would otherwise be called for every set
-// of the program. Any other procedure put in the hook sees every event.
-struct Ov_Slot_Hook_Filter {
+// of the program. Any other procedure put in the hook sees every event. The keys and
+// objects are added through Watch_Key and Watch_Object, which keep a bit for each (of 64),
+// so that most events are passed over after one test of each bit word.
+class Ov_Slot_Hook_Filter {
+public:
     static constexpr int Most = 4;  // keys, and objects, a filter can hold
-
-    Ov_Slot_Hook_Procedure* procedure = nullptr;  // the procedure filtered; null for none
-    std::uint8_t key_count = 0;
-    std::uint8_t object_count = 0;
-    Ov_Slot_Key keys[Most] = {};
-    const Ov_Object_Data* objects[Most] = {};
-    // One bit for each key and object held (Key_Bit, Object_Bit), so that most events are
-    // passed over after one test each; every bit set while they are not kept (the lists
-    // filled by hand), so that the lists decide.
-    std::uint64_t key_bits = ~std::uint64_t{0};
-    std::uint64_t object_bits = ~std::uint64_t{0};
 
     static std::uint64_t Key_Bit(Ov_Slot_Key key) { return std::uint64_t{1} << (key & 63); }
     static std::uint64_t Object_Bit(const Ov_Object_Data* object)
@@ -56,13 +48,11 @@ struct Ov_Slot_Hook_Filter {
         return std::uint64_t{1} << ((reinterpret_cast<std::uintptr_t>(object) >> 6) & 63);
     }
 
-    // An empty filter that keeps its bits: filled through Watch_Key and Watch_Object.
-    static Ov_Slot_Hook_Filter Keeping_Bits()
-    {
-        Ov_Slot_Hook_Filter filter;
-        filter.key_bits = filter.object_bits = 0;
-        return filter;
-    }
+    // An empty filter for no procedure: whatever is in the hook sees everything.
+    Ov_Slot_Hook_Filter() = default;
+    // An empty filter for the procedure: it hears nothing until keys or objects are added.
+    explicit Ov_Slot_Hook_Filter(Ov_Slot_Hook_Procedure* procedure) : procedure(procedure) {}
+
     // Adds a key / an object; false when the filter holds as many as it can already.
     bool Watch_Key(Ov_Slot_Key key)
     {
@@ -86,16 +76,29 @@ struct Ov_Slot_Hook_Filter {
     {
         if (installed != procedure)
             return true;
-        if (key_bits & Key_Bit(key))
+        bool key_may = (key_bits & Key_Bit(key)) != 0;
+        bool object_may = (object_bits & Object_Bit(owner)) != 0;
+        if (!(key_may | object_may))
+            return false;  // the commonest answer: neither bit is one of the filter's
+        if (key_may)
             for (int i = 0; i < key_count; ++i)
                 if (keys[i] == key)
                     return true;
-        if (object_bits & Object_Bit(owner))
+        if (object_may)
             for (int i = 0; i < object_count; ++i)
                 if (objects[i] == owner)
                     return true;
         return false;
     }
+
+private:
+    Ov_Slot_Hook_Procedure* procedure = nullptr;  // the procedure filtered; null for none
+    std::uint64_t key_bits = 0;
+    std::uint64_t object_bits = 0;
+    std::uint8_t key_count = 0;
+    std::uint8_t object_count = 0;
+    Ov_Slot_Key keys[Most] = {};
+    const Ov_Object_Data* objects[Most] = {};
 };
 
 // Set by whoever installs a filtered procedure; empty (no procedure) by default.

@@ -23,12 +23,6 @@ constinit const Ov_Value Ov_Get_On_Null_Object_Error_Value(0, Ov_GET_ON_NULL_OBJ
 
 namespace {
 
-// Whether the slot hook is to hear of a change of this slot.
-bool Slot_Hook_Wants(const Ov_Slot_Data* slot)
-{
-    return Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, slot->owner, slot->key);
-}
-
 // A walk over a slot's constraint or dependency list (both chained through link_b) that
 // calls out: the constraint called may remove entries of the list, the next one to visit
 // included. Every walk in progress is registered, and unlinking an entry moves each walk
@@ -96,46 +90,24 @@ void Ov_Slot_Data::Slot_Error(const char* message) const
 
 void Ov_Slot_Data::Call_Slot_Hook()
 {
-    if (Slot_Hook_Wants(this))
+    if (Hook_Wants())
         Ov_Slot_Hook(Ov_Slot(this), Ov_Slot_Hook_Reason);
 }
 
 // [SECTION] Setting
 
-namespace {
-
-// Set_Plainly of a value whose store may release a reference, or with the slot hook to call:
-// either may destroy the slot, which is kept until they return.
-[[gnu::noinline]] bool Set_Plainly_Calling_Out(Ov_Slot_Data* slot, const Ov_Value& new_value, int hook_reason)
+bool Ov_Slot_Data::Set_Plainly_Calling_Out(const Ov_Value& new_value, int hook_reason)
 {
-    Ov_Slot_Busy busy(slot);
-    if (new_value != slot->value) {
-        slot->Queue_Change_Demons();
-        slot->value = new_value;
-    }
-    if (Slot_Hook_Wants(slot)) {
-        Ov_Slot_Hook_Reason_Scope reason(hook_reason);
-        Ov_Slot_Hook(Ov_Slot(slot), Ov_Slot_Hook_Reason);
-    }
-    return busy.Slot_Lives();
-}
-
-}  // namespace
-
-bool Ov_Slot_Data::Set_Plainly(const Ov_Value& new_value, int hook_reason)
-{
-    // Nobody to offer the value to, tell or ask, so the marker is not needed and nothing is
-    // called before the value is stored.
-    if (Ov_Is_Reference_Counted(value.Get_Tag()) || Ov_Is_Reference_Counted(new_value.Get_Tag()) ||
-        Slot_Hook_Wants(this))
-        return Set_Plainly_Calling_Out(this, new_value, hook_reason);
-    // Nothing released and nobody called: the slot cannot go meanwhile, so it is not marked
-    // busy (the commonest set of all: a number over a number).
+    Ov_Slot_Busy busy(this);
     if (new_value != value) {
         Queue_Change_Demons();
-        Ov_Overwrite_Value(value, new_value.Get_Payload(), new_value.Get_Tag());
+        value = new_value;
     }
-    return !destroy_pending;
+    if (Hook_Wants()) {
+        Ov_Slot_Hook_Reason_Scope reason(hook_reason);
+        Ov_Slot_Hook(Ov_Slot(this), Ov_Slot_Hook_Reason);
+    }
+    return busy.Slot_Lives();
 }
 
 bool Ov_Slot_Data::Set_Explicitly(const Ov_Value& new_value, int set_flags)
@@ -523,26 +495,6 @@ void Ov_Slot_Data::Forward_Slot_Event(int event)
         flags &= ~Ov_SLOT_INHERITED;
         Send_Slot_Event(0);
     }
-}
-
-void Ov_Slot_Data::Queue_Change_Demons()
-{
-    Queue_Demons(true);
-}
-
-void Ov_Slot_Data::Queue_Invalidate_Demons()
-{
-    Queue_Demons(false);
-}
-
-void Ov_Slot_Data::Queue_Demons(bool change_list)
-{
-    Ov_Object_Data* object = owner;
-    if (!object || !object->Demons_Active() || !object->demon_set)
-        return;
-    const Ov_Slot_Demon_List& list = change_list ? object->demon_set->change_list : object->demon_set->invalidate_list;
-    if (list.count)
-        Queue_Watching_Demons(list);
 }
 
 void Ov_Slot_Data::Queue_Watching_Demons(const Ov_Slot_Demon_List& list)

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <new>
 
+#include "objects/Ov_Object_Hooks.h"
 #include "objects/Ov_Slot.h"
 #include "objects/Ov_Slot_Key.h"
 #include "objects/Ov_Value.h"
@@ -84,8 +85,10 @@ public:
         return !constraints && !dependencies && !type_check && !(flags & Involved);
     }
     // Set_Explicitly of a slot that takes a plain set: stores the value, queues the change
-    // demons when it differs, and calls the slot hook with the reason given.
-    bool Set_Plainly(const Ov_Value& new_value, int hook_reason);
+    // demons when it differs, and calls the slot hook with the reason given. Inline, for
+    // the commonest set of the program (defined in Ov_Object_Data.h, which knows the
+    // owner's demons).
+    inline bool Set_Plainly(const Ov_Value& new_value, int hook_reason);
     // Stores a value computed by `by`; no slot hook.
     bool Store_Computed(const Ov_Value& new_value, Ov_Constraint* by);
     // Marks the slot invalid on behalf of `by` and tells the dependents.
@@ -118,11 +121,14 @@ public:
     void Tell_Changed(Ov_Constraint* by, const Ov_Value& old_value, const Ov_Value& new_value);
     // Detaches every dependent (each told Dependency_Removed).
     void Remove_All_Dependencies();
-    // Queues the change demons or the invalidate demons that watch this slot.
-    void Queue_Change_Demons();
-    void Queue_Invalidate_Demons();
+    // Queues the change demons or the invalidate demons that watch this slot (inline, in
+    // Ov_Object_Data.h: most objects' sets have none to queue).
+    inline void Queue_Change_Demons();
+    inline void Queue_Invalidate_Demons();
     // The entry of the constraint on the constraint list, or null.
     Ov_Constraint_Entry* Constraint_Entry_Of(const Ov_Constraint* constraint) const;
+    // Whether the slot hook is to hear of a change of this slot.
+    bool Hook_Wants() const { return Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, owner, key); }
     // Calls the slot hook with the current reason.
     void Call_Slot_Hook();
     // Ends the program with a slot error naming the slot's object and key.
@@ -149,7 +155,10 @@ private:
 
     void Offer_To_Constraints(Ov_Constraint* arriving);
     void Run_Type_Check(const Ov_Value& new_value);
-    void Queue_Demons(bool change_list);
+    // Set_Plainly of a value whose store may release a reference, or with the slot hook
+    // to call: either may destroy the slot, which is kept until they return.
+    bool Set_Plainly_Calling_Out(const Ov_Value& new_value, int hook_reason);
+    inline void Queue_Demons(bool change_list);
     void Queue_Watching_Demons(const Ov_Slot_Demon_List& list);
     void Finish_Destroy();
     void Push_To_Validate(Ov_Constraint_Entry* entry);

@@ -114,10 +114,9 @@ TEST_F(Slot_Protocol, AFilteredSlotHookHearsOnlyOfItsKeysAndObjectsAndAnotherHoo
     watched.Add(A, 0).Add(B, 0);
     other.Add(A, 0).Add(B, 0);
     auto listener = [](Ov_Slot slot, int reason) { heard.emplace_back(slot.Get_Owner().Get_Name(), reason); };
-    Ov_Slot_Hook_Filter filter;
-    filter.procedure = listener;
-    filter.keys[filter.key_count++] = A;
-    filter.objects[filter.object_count++] = watched.Get_Data();
+    Ov_Slot_Hook_Filter filter(listener);
+    filter.Watch_Key(A);
+    filter.Watch_Object(watched.Get_Data());
     {
         ov_test::Scoped_Value hook(Ov_Slot_Hook, +listener);
         ov_test::Scoped_Value watching(Ov_Slot_Hook_Watched, filter);
@@ -139,13 +138,12 @@ TEST_F(Slot_Protocol, AFilteredSlotHookHearsOnlyOfItsKeysAndObjectsAndAnotherHoo
     other.Destroy();
 }
 
-TEST_F(Slot_Protocol, AFilterKeepingBitsAnswersAsItsListsDoForKeysAndObjectsSharingABit)
+TEST_F(Slot_Protocol, AFilterAnswersAsItsListsDoForKeysAndObjectsSharingABit)
 {
     Ov_Slot_Hook_Procedure* listener = [](Ov_Slot, int) {};
     Ov_Object watched = ROOT.Create("Watched");
     Ov_Object other = ROOT.Create("Other");
-    Ov_Slot_Hook_Filter filter = Ov_Slot_Hook_Filter::Keeping_Bits();
-    filter.procedure = listener;
+    Ov_Slot_Hook_Filter filter(listener);
     ASSERT_TRUE(filter.Watch_Key(A));
     ASSERT_TRUE(filter.Watch_Object(watched.Get_Data()));
     // Never dereferenced: an address whose bit is the watched object's.
