@@ -30,12 +30,12 @@ constexpr int Depth_Limit = 7;
 
 Ov_Object Selected_Text(Ov_Object window)
 {
-    return Ov_Debug_Object_In(window.Get_Without_Error(Ov_SELECTED_ANY));
+    return Ov_Object_In(window.Get_Without_Error(Ov_SELECTED_ANY));
 }
 
 Ov_Object Shown_Object(Ov_Object window)
 {
-    return Ov_Debug_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT));
+    return Ov_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT));
 }
 
 // The object that holds the slot the object shows: itself, or the first prototype up its
@@ -66,7 +66,7 @@ std::string Constraint_Text(Ov_Constraint* constraint)
 // The auxiliary window of the slot, made on first use.
 Ov_Object Aux_Window(Ov_Object inspector, Ov_Slot_Key slot)
 {
-    Ov_Object window = Ov_Debug_Object_In(inspector.Get_Without_Error(slot));
+    Ov_Object window = Ov_Object_In(inspector.Get_Without_Error(slot));
     if (window.Is_Valid())
         return window;
     window = Ov_Window.Create();
@@ -261,8 +261,8 @@ void Ov_Fill_Protos_And_Owners(Ov_Object window)
 {
     Ov_Object text = Selected_Text(window);
     if (!text.Is_Valid())
-        text = Ov_Debug_Object_In(window.Get_Without_Error(Ov_VALUE_STRING_OBJECT));
-    Ov_Object object = text.Is_Valid() ? Ov_Debug_Object_In(text.Get_Without_Error(Ov_INSPECTING_OBJECT)) : Ov_Object();
+        text = Ov_Object_In(window.Get_Without_Error(Ov_VALUE_STRING_OBJECT));
+    Ov_Object object = text.Is_Valid() ? Ov_Object_In(text.Get_Without_Error(Ov_INSPECTING_OBJECT)) : Ov_Object();
     if (!object.Is_Valid())
         return;
     Aux_Fill fill(window, Ov_PROTOTYPES_OWNERS_WINDOW, text);
@@ -386,7 +386,7 @@ void update_aux_windows(Ov_Object window, Ov_Object)
                                  Refill{&Ov_CONSTRAINT_DEP_WINDOW, Ov_Fill_Constraint_Dependencies},
                                  Refill{&Ov_SLOT_PROPS_WINDOW, Ov_Fill_Slot_Properties},
                                  Refill{&Ov_USE_SLOT_WINDOW, Ov_Fill_Slot_Uses}}) {
-        Ov_Object aux = Ov_Debug_Object_In(window.Get_Without_Error(*refill.slot));
+        Ov_Object aux = Ov_Object_In(window.Get_Without_Error(*refill.slot));
         if (aux.Is_Valid() && Ov_Int_Or_Zero(aux.Get_Without_Error(Ov_VISIBLE)))
             refill.fill(window);
     }

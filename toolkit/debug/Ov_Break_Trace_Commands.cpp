@@ -29,7 +29,7 @@ void Remove_All_Breaks_Traces(Ov_Object)
 
 void Store_Trace_State(Ov_Object text, Ov_Object object, Ov_Slot_Key key)
 {
-    Ov_Object value_text = Ov_Debug_Object_In(text.Get_Without_Error(Ov_VALUE_STRING_OBJECT));
+    Ov_Object value_text = Ov_Object_In(text.Get_Without_Error(Ov_VALUE_STRING_OBJECT));
     text.Set(Ov_TRACING_SLOT, int(Ov_Slot_Trace_State(object, key, value_text)), Ov_SET_MAY_CREATE);
 }
 
@@ -82,10 +82,10 @@ void Add_Object_Watch(Ov_Object command, int hook_code, bool break_too)
 void Add_Method_Watch(Ov_Object command, bool break_too)
 {
     Ov_Object window = Ov_Inspector_Window_Of(command, "inspector window not valid");
-    Ov_Object object = Ov_Debug_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT));
+    Ov_Object object = Ov_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT));
     if (!object.Is_Valid())
         Ov_Fatal_Error("Object not valid");
-    Ov_Object text = Ov_Debug_Object_In(window.Get_Without_Error(Ov_SELECTED_ANY));
+    Ov_Object text = Ov_Object_In(window.Get_Without_Error(Ov_SELECTED_ANY));
     if (!text.Is_Valid()) {
         std::cerr << "** String object not valid.\n" << std::flush;
         return;

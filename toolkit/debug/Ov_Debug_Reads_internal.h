@@ -1,20 +1,16 @@
 #pragma once
 
-// Internal to the debugging tools: small reads shared by the inspector's commands.
+// Internal to the debugging tools: the texts the inspector's commands show and the way they
+// define their methods (slots are read with objects/Ov_Lenient_Reads.h).
 
 #include <sstream>
 #include <string>
 
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Slot_Key.h"
 #include "objects/Ov_Value.h"
-
-// The object a value holds, or the null object.
-inline Ov_Object Ov_Debug_Object_In(const Ov_Value& value)
-{
-    return value.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(value) : Ov_Object();
-}
 
 // The object's stream output as a string.
 inline std::string Ov_Debug_Printed(const Ov_Object& object)

@@ -40,10 +40,10 @@ bool Ov_Selected_Slot_Request(Ov_Object command, const char* no_text_message, Ov
                               Ov_Slot_Key& key)
 {
     Ov_Object window = Ov_Inspector_Window_Of(command, "inspector window not valid");
-    object = Ov_Debug_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT));
+    object = Ov_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT));
     if (!object.Is_Valid())
         return false;
-    text = Ov_Debug_Object_In(window.Get_Without_Error(Ov_SELECTED_ANY));
+    text = Ov_Object_In(window.Get_Without_Error(Ov_SELECTED_ANY));
     if (!text.Is_Valid()) {
         std::cerr << no_text_message << std::flush;
         return false;
@@ -60,12 +60,12 @@ namespace {
 
 Ov_Object Selected_Text(Ov_Object window)
 {
-    return Ov_Debug_Object_In(window.Get_Without_Error(Ov_SELECTED_ANY));
+    return Ov_Object_In(window.Get_Without_Error(Ov_SELECTED_ANY));
 }
 
 Ov_Object Shown_Object(Ov_Object window)
 {
-    return Ov_Debug_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT));
+    return Ov_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT));
 }
 
 // [SECTION] Objects
@@ -104,7 +104,7 @@ void Inspect_Obj_Named(Ov_Object command)
     std::string name;
     if (!Ov_Ask_Name_In_Dialog(Ov_Inspect_By_Name, window, name))
         return;
-    Ov_Object object = Ov_Debug_Object_In(Ov_Value_From_Debug_Name(name.c_str()));
+    Ov_Object object = Ov_Object_In(Ov_Value_From_Debug_Name(name.c_str()));
     if (!object.Is_Valid()) {
         std::cerr << "** That's not a valid object name.\n" << std::flush;
         return;
@@ -157,7 +157,7 @@ void Done_All(Ov_Object)
     Ov_Value_List windows;
     windows.Append(Inspector_Window_List);
     for (windows.Start(); !windows.Past_Last(); windows.Next()) {
-        Ov_Object window = Ov_Debug_Object_In(windows.Get());
+        Ov_Object window = Ov_Object_In(windows.Get());
         if (window.Is_Valid())
             Ov_Kill_Inspector_Window(window);
     }
@@ -246,7 +246,7 @@ void Show_Old_Slot_Values(Ov_Object command)
     Ov_Slot_Key key = 0;
     if (!Ov_Selected_Slot_Request(command, "** You must first select a slot to trace.\n", object, text, key))
         return;
-    Ov_Object value_text = Ov_Debug_Object_In(text.Get_Without_Error(Ov_VALUE_STRING_OBJECT));
+    Ov_Object value_text = Ov_Object_In(text.Get_Without_Error(Ov_VALUE_STRING_OBJECT));
     if (!value_text.Is_Valid() || !Ov_Int_Or_Zero(value_text.Get_Without_Error(Ov_INSPECTING_VALUE))) {
         std::cerr << "** You can't show old values of a list.\n" << std::flush;
         return;
@@ -274,7 +274,7 @@ bool Dialog_Entry_Is_Valid_Inter(Ov_Object& dialog)
     const Ov_Value& value = dialog.Get(Ov_VALUE, Ov_GET_ERROR_VALUE);
     if (value.Get_Tag() != Ov_STRING_TAG)
         return false;
-    Ov_Object object = Ov_Debug_Object_In(Ov_Value_From_Debug_Name(value.As_Text()));
+    Ov_Object object = Ov_Object_In(Ov_Value_From_Debug_Name(value.As_Text()));
     return object.Is_Valid() && object.Is_Instance_Of(Ov_Interactor);
 }
 

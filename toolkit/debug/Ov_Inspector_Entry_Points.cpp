@@ -38,7 +38,7 @@ Ov_Object screen_instances[3];
 Ov_Object Object_At_Point(Ov_Object command)
 {
     Ov_Object interactor = command.Get_Owner(Ov_GET_ERROR_VALUE);
-    Ov_Object window = Ov_Debug_Object_In(interactor.Get_Without_Error(Ov_WINDOW));
+    Ov_Object window = Ov_Object_In(interactor.Get_Without_Error(Ov_WINDOW));
     int x = Ov_Int_Or_Zero(interactor.Get_Without_Error(Ov_FIRST_X));
     int y = Ov_Int_Or_Zero(interactor.Get_Without_Error(Ov_FIRST_Y));
     std::cout << "~~~ Looking for object at (" << x << "," << y << ") in window ";

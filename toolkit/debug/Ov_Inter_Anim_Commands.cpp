@@ -59,7 +59,7 @@ OV_DEBUG_OBJECT_METHOD(single_step_animations, Single_Step_Animations)
 
 void Ov_Trace_Interactor_Named(const char* name)
 {
-    Ov_Object object = Ov_Debug_Object_In(Ov_Value_From_Debug_Name(name));
+    Ov_Object object = Ov_Object_In(Ov_Value_From_Debug_Name(name));
     if (!object.Is_Valid()) {
         std::cerr << " ** Object " << name << " is not valid\n" << std::flush;
         return;

@@ -63,14 +63,14 @@ Ov_Object menu_entry_window(const Ov_Object& entry)
 Ov_Object selected_text_of_entry(const Ov_Object& entry)
 {
     Ov_Object window = menu_entry_window(entry);
-    Ov_Object text = window.Is_Valid() ? Ov_Debug_Object_In(window.Get_Without_Error(Ov_SELECTED_ANY)) : Ov_Object();
+    Ov_Object text = window.Is_Valid() ? Ov_Object_In(window.Get_Without_Error(Ov_SELECTED_ANY)) : Ov_Object();
     return text.Is_Valid() ? text : Ov_Object();
 }
 
 Ov_Object selected_object_of_entry(const Ov_Object& entry)
 {
     Ov_Object text = selected_text_of_entry(entry);
-    Ov_Object object = text.Is_Valid() ? Ov_Debug_Object_In(text.Get_Without_Error(Ov_INSPECTING_OBJECT)) : Ov_Object();
+    Ov_Object object = text.Is_Valid() ? Ov_Object_In(text.Get_Without_Error(Ov_INSPECTING_OBJECT)) : Ov_Object();
     return object.Is_Valid() ? object : Ov_Object();
 }
 
@@ -88,7 +88,7 @@ bool Ov_Entry_Method_Slot_Selected(const Ov_Object& entry)
     if (!Ov_Int_Or_Zero(text.Get_Without_Error(Ov_INSPECTING_VALUE)) &&
         !Ov_Int_Or_Zero(text.Get_Without_Error(Ov_INSPECTING_SLOT_KEY)))
         return false;
-    Ov_Object shown = Ov_Debug_Object_In(menu_entry_window(entry).Get_Without_Error(Ov_INSPECTING_OBJECT));
+    Ov_Object shown = Ov_Object_In(menu_entry_window(entry).Get_Without_Error(Ov_INSPECTING_OBJECT));
     auto key = static_cast<Ov_Slot_Key>(Ov_Int_Or_Zero(text.Get_Without_Error(Ov_INSPECTING_SLOT)));
     if (!shown.Is_Valid() || key == 0)
         return false;

@@ -55,7 +55,7 @@ public:
             return false;
         auto [place, added] = known.try_emplace(object.Get_Data(), false);
         if (added) {
-            Ov_Object window = Ov_Debug_Object_In(object.Get_Without_Error(Ov_WINDOW));
+            Ov_Object window = Ov_Object_In(object.Get_Without_Error(Ov_WINDOW));
             place->second = Ov_Int_Or_Zero(object.Get_Without_Error(Ov_WINDOW_OF_DEBUGGER)) ||
                             (window.Is_Valid() && Ov_Int_Or_Zero(window.Get_Without_Error(Ov_WINDOW_OF_DEBUGGER)));
         }

@@ -105,7 +105,7 @@ void Start_Why_Not_Method_Called(Ov_Object command)
 void Start_Why_Not_Add(Ov_Object command)
 {
     Ov_Object window = window_of_menu_command(command);
-    Ov_Object object = window.Is_Valid() ? Ov_Debug_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT))
+    Ov_Object object = window.Is_Valid() ? Ov_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT))
                                          : Ov_Object();
     if (!object.Is_Valid())
         return;
@@ -139,7 +139,7 @@ void Check_Inters_Of_Part(const Ov_Object& object)
 
 void Check_Inter_Of_Command(const Ov_Object& command)
 {
-    Ov_Object old_owner = Ov_Debug_Object_In(command.Get_Without_Error(Ov_SAVED_OLD_OWNER));
+    Ov_Object old_owner = Ov_Object_In(command.Get_Without_Error(Ov_SAVED_OLD_OWNER));
     if (command.Get_Owner(Ov_GET_ERROR_VALUE).Is_Valid()) {
         std::cout << "Command object " << command << " is indirectly owned by " << old_owner
                   << " so checking why not on it.\n"

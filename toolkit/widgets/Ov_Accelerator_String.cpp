@@ -29,8 +29,8 @@ Registration Remembered(const Ov_Object& widget)
 {
     const Ov_Value& command = widget.Get(Ov_ACCELERATOR_LIST, Ov_WIDGET_QUIET);
     const Ov_Value& window = widget.Get(Ov_ACCELERATOR_INTER, Ov_WIDGET_QUIET);
-    return {command.Is_Valid() ? Ov_Widget_Object_In(command) : Ov_Object(),
-            window.Is_Valid() ? Ov_Widget_Object_In(window) : Ov_Object()};
+    return {command.Is_Valid() ? Ov_Object_In(command) : Ov_Object(),
+            window.Is_Valid() ? Ov_Object_In(window) : Ov_Object()};
 }
 
 void Remember(Ov_Object& widget, const Ov_Object& command, const Ov_Object& window)
@@ -75,10 +75,10 @@ Ov_Input_Char Accelerator_Of(Ov_Object& command)
 // window the window of the widget the pop-up belongs to.
 Ov_Object Target_Window(const Ov_Object& widget)
 {
-    Ov_Object window = Ov_Widget_Object_In(widget.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE));
+    Ov_Object window = Ov_Object_In(widget.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE));
     if (window.Is_Valid() && window.Is_Instance_Of(Pop_Up_Menu_From_Widget)) {
-        Ov_Object for_item = Ov_Widget_Object_In(window.Get(Ov_FOR_ITEM, Ov_GET_ERROR_VALUE));
-        return for_item.Is_Valid() ? Ov_Widget_Object_In(for_item.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE)) : Ov_Object();
+        Ov_Object for_item = Ov_Object_In(window.Get(Ov_FOR_ITEM, Ov_GET_ERROR_VALUE));
+        return for_item.Is_Valid() ? Ov_Object_In(for_item.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE)) : Ov_Object();
     }
     return window;
 }
@@ -88,7 +88,7 @@ Ov_Value Check_Accel_String(Ov_Object& widget)
     Registration old = Remembered(widget);
     bool active = widget.Get(Ov_ACTIVE, Ov_GET_ERROR_VALUE).Is_Valid() &&
                   widget.Get(Ov_ACTIVE_2, Ov_GET_ERROR_VALUE).Is_Valid();
-    Ov_Object command = Ov_Widget_Object_In(widget.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+    Ov_Object command = Ov_Object_In(widget.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
     Ov_Input_Char character;
     if (command.Is_Valid() && command.Is_Instance_Of(Ov_Command))
         character = Accelerator_Of(command);

@@ -23,7 +23,7 @@ Ov_Input_Char Accelerator_Of(const Ov_Object& command)
 void Write_Command_And_Widget(const Ov_Object& command)
 {
     std::cerr << command;
-    Ov_Object widget = Ov_Widget_Object_In(command.Get(Ov_SAVED_OLD_OWNER, Ov_WIDGET_QUIET));
+    Ov_Object widget = Ov_Object_In(command.Get(Ov_SAVED_OLD_OWNER, Ov_WIDGET_QUIET));
     if (widget.Is_Valid())
         std::cerr << " in widget " << widget;
 }
@@ -34,7 +34,7 @@ Ov_Object Search(Ov_Value_List list, const Ov_Input_Char& character, const Ov_Ob
     bool purged = false;
     Ov_Object found;
     for (list.Start(); !list.Past_Last(); list.Next()) {
-        Ov_Object command = Ov_Widget_Object_In(list.Get());
+        Ov_Object command = Ov_Object_In(list.Get());
         if (!command.Is_Valid()) {
             // A destroyed command: the walk goes on with the item after it.
             list.Delete(false);
@@ -78,7 +78,7 @@ Ov_Event_Method::Wrapper accelerator_start_where_wrapper(Accelerator_Start_Where
 void Do_Accelerator_Action(Ov_Object command)
 {
     Ov_Object interactor = command.Get_Owner();
-    Ov_Object found = Ov_Widget_Object_In(interactor.Get(Ov_ACCELERATOR, Ov_GET_ERROR_VALUE));
+    Ov_Object found = Ov_Object_In(interactor.Get(Ov_ACCELERATOR, Ov_GET_ERROR_VALUE));
     command.Set(Ov_IMPLEMENTATION_PARENT, found);
     if (Ov_Inter_Trace_Object_On(command))
         std::cout << "Executing accelerator for " << found << std::endl;
@@ -95,7 +95,7 @@ void Ov_Ensure_Accelerator_Inter(const Ov_Object& window, Ov_Object& interactor,
     Ov_Object owner = window;
     const Ov_Value& interactor_value = owner.Get(Ov_ACCELERATOR_INTER, Ov_WIDGET_QUIET);
     if (interactor_value.Is_Valid()) {
-        interactor = Ov_Widget_Object_In(interactor_value);
+        interactor = Ov_Object_In(interactor_value);
     } else {
         if (Ov_Inter_Trace_Object_On(window))
             std::cout << "Creating accel inter for " << window << std::endl;
@@ -120,7 +120,7 @@ void Ov_Check_Accelerator_Conflict(const Ov_Object& command, const Ov_Value_List
         return;
     Ov_Value_List walk = list;
     for (walk.Start(); !walk.Past_Last(); walk.Next()) {
-        Ov_Object existing = Ov_Widget_Object_In(walk.Get());
+        Ov_Object existing = Ov_Object_In(walk.Get());
         if (!existing.Is_Valid() || existing == command)
             continue;
         Ov_Input_Char other = Accelerator_Of(existing);

@@ -22,7 +22,7 @@ namespace {
 // The command object the widget's COMMAND holds; the null object for anything else.
 Ov_Object Command_Object_Of(const Ov_Object& widget, int flags = Ov_GET_ERROR_VALUE)
 {
-    Ov_Object command = Ov_Widget_Object_In(widget.Get(Ov_COMMAND, flags));
+    Ov_Object command = Ov_Object_In(widget.Get(Ov_COMMAND, flags));
     return command.Is_Valid() && command.Is_Instance_Of(Ov_Command) ? command : Ov_Object();
 }
 
@@ -84,7 +84,7 @@ Ov_Wrapper* Get_Button_Widget_Value(Ov_Object& interactor)
 
 void Button_Inter_Command_Do(Ov_Object command)
 {
-    Ov_Object parent = Ov_Widget_Object_In(command.Get(Ov_IMPLEMENTATION_PARENT, Ov_GET_ERROR_VALUE));
+    Ov_Object parent = Ov_Object_In(command.Get(Ov_IMPLEMENTATION_PARENT, Ov_GET_ERROR_VALUE));
     Ov_Object interactor = command.Get_Owner(Ov_GET_ERROR_VALUE);
     Ov_Object widget = interactor.Get_Owner(Ov_GET_ERROR_VALUE);
     Ov_Value old_value = widget.Get(Ov_VALUE, Ov_GET_ERROR_VALUE);
@@ -106,7 +106,7 @@ void Button_Inter_Command_Do(Ov_Object command)
 // selective one takes what the widget shows now as the value being left.
 void Widget_Command_Value_Exchange(Ov_Object command, bool undo, bool selective)
 {
-    Ov_Object interactor = Ov_Widget_Object_In(command.Get(Ov_SAVED_OLD_OWNER, Ov_GET_ERROR_VALUE));
+    Ov_Object interactor = Ov_Object_In(command.Get(Ov_SAVED_OLD_OWNER, Ov_GET_ERROR_VALUE));
     Ov_Object widget = interactor.Is_Valid() ? interactor.Get_Owner(Ov_GET_ERROR_VALUE) : Ov_Object();
     Ov_Value new_old_value;
     if (!selective)
@@ -185,18 +185,18 @@ const Ov_Object_Method button_abort_method(&button_abort_method_wrapper, Button_
 
 void button_destroy_demon(const Ov_Object& widget)
 {
-    Ov_Object attached = Ov_Widget_Object_In(widget.Get(Ov_ATTACHED_OBJECT, Ov_WIDGET_QUIET));
+    Ov_Object attached = Ov_Object_In(widget.Get(Ov_ATTACHED_OBJECT, Ov_WIDGET_QUIET));
     // A label given to the widget survives it; a copy the widget made of a label that
     // belongs elsewhere stays a part and is destroyed with it.
     if (attached.Is_Valid() && !label_object_is_copy(widget, attached))
         attached.Detach_From_Owner();
     const Ov_Value& attached_command = widget.Get(Ov_ATTACHED_COMMAND, Ov_WIDGET_QUIET);
     if (attached_command.Has_Value()) {
-        Ov_Object command = Ov_Widget_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET));
-        if (command.Is_Valid() && command == Ov_Widget_Object_In(attached_command))
+        Ov_Object command = Ov_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET));
+        if (command.Is_Valid() && command == Ov_Object_In(attached_command))
             command.Detach_From_Owner();
     }
-    Ov_Object sub_menu = Ov_Widget_Object_In(widget.Get(Ov_SUB_MENU, Ov_WIDGET_QUIET));
+    Ov_Object sub_menu = Ov_Object_In(widget.Get(Ov_SUB_MENU, Ov_WIDGET_QUIET));
     if (sub_menu.Is_Valid())
         sub_menu.Destroy();
     // While the toolkit shuts down the aggregate's handle is empty already; its destroy demon
@@ -209,8 +209,8 @@ void button_destroy_demon(const Ov_Object& widget)
     const Ov_Value& accelerator_command = widget.Get(Ov_ACCELERATOR_LIST, Ov_WIDGET_QUIET);
     const Ov_Value& accelerator_window = widget.Get(Ov_ACCELERATOR_INTER, Ov_WIDGET_QUIET);
     if (accelerator_command.Is_Valid() && accelerator_window.Is_Valid())
-        Ov_Remove_Accelerator_Command(Ov_Widget_Object_In(accelerator_command),
-                                      Ov_Widget_Object_In(accelerator_window));
+        Ov_Remove_Accelerator_Command(Ov_Object_In(accelerator_command),
+                                      Ov_Object_In(accelerator_window));
 }
 
 void set_value_to_label_or_id(const Ov_Object& target, const Ov_Object& item)

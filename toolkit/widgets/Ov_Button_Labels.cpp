@@ -7,6 +7,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Errors.h"
 #include "objects/Ov_Slot_Data.h"
 #include "widgets/Ov_Widget_Reads_internal.h"
@@ -19,11 +20,6 @@ namespace {
 bool Is_Command(const Ov_Object& object)
 {
     return object.Is_Valid() && object.Is_Instance_Of(Ov_Command);
-}
-
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
 }
 
 // The label a value gives, and the label object among it (the null object for none).
@@ -39,7 +35,7 @@ Label Label_Of_Command(const Ov_Object& command)
     const Ov_Value& label = command.Get(Ov_LABEL, Ov_GET_ERROR_VALUE);
     if (label.Get_Tag() == Ov_STRING_TAG)
         return {label, Ov_Object()};
-    if (Ov_Object object = Ov_Widget_Object_In(label); object.Is_Valid())
+    if (Ov_Object object = Ov_Object_In(label); object.Is_Valid())
         return {label, object};
     return {Ov_Printed_Value_Text(label), Ov_Object()};
 }
@@ -50,7 +46,7 @@ Label Label_Of(const Ov_Object& widget, const Ov_Value& command_value)
         return {command_value, Ov_Object()};
     if (command_value.Get_Tag() != Ov_OBJECT_TAG)
         return {Ov_Printed_Value_Text(command_value), Ov_Object()};
-    Ov_Object object = Ov_Widget_Object_In(command_value);
+    Ov_Object object = Ov_Object_In(command_value);
     if (Is_Command(object))
         return Label_Of_Command(object);
     if (!object.Is_Instance_Of(Ov_Graphical_Object)) {
@@ -75,7 +71,7 @@ bool Is_Copy_Made_By(const Ov_Object& widget, const Ov_Object& shown)
 // shown before; gives the object shown (an instance of one that belongs elsewhere).
 Ov_Object Attach_Label_Object(Ov_Object& widget, Ov_Object label)
 {
-    Ov_Object attached = Ov_Widget_Object_In(widget.Get(Ov_ATTACHED_OBJECT, Ov_WIDGET_QUIET));
+    Ov_Object attached = Ov_Object_In(widget.Get(Ov_ATTACHED_OBJECT, Ov_WIDGET_QUIET));
     if (attached.Is_Valid() && !attached.Is_Part_Of(widget)) {
         std::cerr << "** Orvane_Error: " << "old part " << attached << " in Ov_ATTACHED_OBJECT not part of me "
                   << widget << std::endl;
@@ -102,7 +98,7 @@ Ov_Object Attach_Label_Object(Ov_Object& widget, Ov_Object label)
         if (!label.Is_Part_Of(widget))
             widget.Add_Part(label, false);
         label.Set(Ov_RANK, 0, Ov_SET_MAY_CREATE);
-        parts.Add(Value_Of(label));
+        parts.Add(Ov_Value_Of(label));
     }
     widget.Set(Ov_ATTACHED_OBJECT, label, Ov_SET_MAY_CREATE).Set_Inherit_Rule(Ov_ATTACHED_OBJECT, 0);
     widget.Set(Ov_GRAPHICAL_PARTS, parts.To_Wrapper(), Ov_SET_MAY_CREATE).Set_Inherit_Rule(Ov_GRAPHICAL_PARTS, 0);
@@ -116,20 +112,20 @@ Ov_Value Get_Real_String_Or_Obj(Ov_Object& widget)
 {
     Ov_Value command_value = widget.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE);
     // A destroyed object labels nothing, as no value does.
-    bool destroyed = command_value.Get_Tag() == Ov_OBJECT_TAG && !Ov_Widget_Object_In(command_value).Is_Valid();
+    bool destroyed = command_value.Get_Tag() == Ov_OBJECT_TAG && !Ov_Object_In(command_value).Is_Valid();
     if (!command_value.Is_Valid() || destroyed)
-        return Value_Of(Ov_Object());
+        return Ov_Value_Of(Ov_Object());
     Label label = Label_Of(widget, command_value);
     Ov_Object shown = Attach_Label_Object(widget, label.object);
     if (label.object.Is_Valid())
-        return Value_Of(shown);
+        return Ov_Value_Of(shown);
     return label.shown;
 }
 
 Ov_Value Get_Label_Or_ID(Ov_Object& widget)
 {
     const Ov_Value& command_value = widget.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE);
-    Ov_Object command = Ov_Widget_Object_In(command_value);
+    Ov_Object command = Ov_Object_In(command_value);
     if (!Is_Command(command))
         return command_value;
     const Ov_Value& id = command.Get(Ov_ID, Ov_GET_ERROR_VALUE);
@@ -147,7 +143,7 @@ Ov_Value Copy_Item_To_Command(Ov_Object& item)
 
 int Panel_Set_Old_Owner_To_Me(Ov_Object& panel)
 {
-    Ov_Object command = Ov_Widget_Object_In(panel.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+    Ov_Object command = Ov_Object_In(panel.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
     if (command.Is_Valid())
         command.Set(Ov_SAVED_OLD_OWNER, panel, Ov_SET_MAY_CREATE);
     const Ov_Value& parts = panel.Get(Ov_GRAPHICAL_PARTS, Ov_GET_ERROR_VALUE);
@@ -172,7 +168,7 @@ Ov_Formula Ov_Panel_Set_Old_Owner_To_Me(Panel_Set_Old_Owner_To_Me, "Ov_Panel_Set
 void set_command_from_item(const Ov_Object& item_widget, const Ov_Value& item)
 {
     Ov_Object widget = item_widget;
-    Ov_Object command = Ov_Widget_Object_In(item);
+    Ov_Object command = Ov_Object_In(item);
     if (!Is_Command(command)) {
         Remove_Command_Part(widget);
         widget.Set(Ov_COMMAND, item, Ov_SET_MAY_CREATE);
@@ -180,7 +176,7 @@ void set_command_from_item(const Ov_Object& item_widget, const Ov_Value& item)
     }
     Ov_Object owner = command.Get_Owner(Ov_WIDGET_QUIET);
     if (owner == widget) {
-        if (Ov_Widget_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET)) == command)
+        if (Ov_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET)) == command)
             return;
         widget.Remove_Part(command);
     } else if (owner.Is_Valid()) {
@@ -197,9 +193,9 @@ void set_command_from_item(const Ov_Object& item_widget, const Ov_Value& item)
 
 bool label_object_is_copy(const Ov_Object& widget, const Ov_Object& label_object)
 {
-    Ov_Object label = Ov_Widget_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET));
+    Ov_Object label = Ov_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET));
     if (Is_Command(label))
-        label = Ov_Widget_Object_In(label.Get(Ov_LABEL, Ov_WIDGET_QUIET));
+        label = Ov_Object_In(label.Get(Ov_LABEL, Ov_WIDGET_QUIET));
     return label.Is_Valid() && label_object.Is_Valid() && !(label_object == label) &&
            label_object.Get_Prototype() == label;
 }
@@ -209,10 +205,10 @@ int set_parts_commands_old_owner(const Ov_Value_List& parts, const Ov_Object& ow
     int count = 0;
     Ov_Value_List walk = parts;
     for (walk.Start(); !walk.Past_Last(); walk.Next()) {
-        Ov_Object part = Ov_Widget_Object_In(walk.Get());
+        Ov_Object part = Ov_Object_In(walk.Get());
         if (!part.Is_Valid())
             continue;
-        Ov_Object command = Ov_Widget_Object_In(part.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+        Ov_Object command = Ov_Object_In(part.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
         if (!Is_Command(command))
             continue;
         command.Set(Ov_SAVED_OLD_OWNER, owner, Ov_SET_MAY_CREATE);

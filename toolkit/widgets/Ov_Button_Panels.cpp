@@ -10,6 +10,7 @@
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor_Explicit.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Errors.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Button_Widgets.h"
@@ -29,11 +30,6 @@ bool Is_Command(const Ov_Object& object)
     return object.Is_Valid() && object.Is_Instance_Of(Ov_Command);
 }
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
 bool Is_Integer(const Ov_Value& value)
 {
     return value.Get_Tag() == Ov_INT_TAG || value.Get_Tag() == Ov_LONG_TAG;
@@ -51,7 +47,7 @@ void For_Visible_Parts(const Ov_Value_List& parts, Visit visit)
 {
     Ov_Value_List walk = parts;
     for (walk.Start(); !walk.Past_Last(); walk.Next()) {
-        Ov_Object part = Ov_Widget_Object_In(walk.Get());
+        Ov_Object part = Ov_Object_In(walk.Get());
         if (part.Is_Valid() && part.Get(Ov_VISIBLE, Ov_GET_ERROR_VALUE).Is_Valid())
             visit(part);
     }
@@ -118,7 +114,7 @@ bool Active_From_Command_Panel(Ov_Object& item)
         if (panel_active.Has_Value() && !panel_active.Is_Valid())
             return false;
     }
-    Ov_Object command = Ov_Widget_Object_In(item.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+    Ov_Object command = Ov_Object_In(item.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
     if (Is_Command(command))
         return command.Get(Ov_ACTIVE, Ov_GET_ERROR_VALUE).Is_Valid();
     return true;
@@ -255,14 +251,14 @@ void Inter_For_Panel_Do(Ov_Object command)
         std::cout << "++ DO method setting the Ov_VALUE of " << command << " to " << new_value << std::endl;
     command.Set(Ov_VALUE, new_value, Ov_SET_MAY_CREATE);
 
-    Ov_Object item = Ov_Widget_Object_In(interactor.Get(Ov_INTERIM_VALUE, Ov_GET_ERROR_VALUE));
-    Ov_Object panel_command = Ov_Widget_Object_In(panel.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+    Ov_Object item = Ov_Object_In(interactor.Get(Ov_INTERIM_VALUE, Ov_GET_ERROR_VALUE));
+    Ov_Object panel_command = Ov_Object_In(panel.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
     if (!Is_Command(panel_command))
         panel_command = Ov_Object();
     Ov_Object parent;
     Ov_Value parent_value;
     if (item.Is_Valid() && !panel.Is_Instance_Of(Ov_Menu_In_Scrolling_Menu)) {
-        Ov_Object item_command = Ov_Widget_Object_In(item.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+        Ov_Object item_command = Ov_Object_In(item.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
         if (Is_Command(item_command)) {
             parent = item_command;
             parent_value = panel_value_has_item(interactor, item) ? item.Get(Ov_LABEL_OR_ID, Ov_GET_ERROR_VALUE)
@@ -298,7 +294,7 @@ void Widget_First_Member_Start_Method(Ov_Object panel, Ov_Value value)
     if (value.Is_Valid())
         panel.Set(Ov_VALUE, value);
     Ov_Value_List parts = List_In(panel.Get(Ov_GRAPHICAL_PARTS, Ov_GET_ERROR_VALUE));
-    Ov_Object first = parts.Is_Valid() ? Ov_Widget_Object_In(parts.Get_First()) : Ov_Object();
+    Ov_Object first = parts.Is_Valid() ? Ov_Object_In(parts.Get_First()) : Ov_Object();
     Ov_Inter_Explicit_Start(panel.Get_Object(Ov_INTERACTOR, Ov_GET_ERROR_VALUE), first, Ov_Input_Char(), Ov_Object(),
                             0, 0, true);
 }
@@ -350,16 +346,16 @@ void panel_items_from_value(const Ov_Value& value, const Ov_Object& panel, Ov_Va
     Ov_Value_List chosen = is_list ? Ov_Value_List::New_Empty_List() : Ov_Value_List();
     // Setting SELECTED runs no code that changes the panel's parts.
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-        Ov_Object part = Ov_Widget_Object_In(parts.Get());
+        Ov_Object part = Ov_Object_In(parts.Get());
         if (!part.Is_Valid())
             continue;
         Ov_Value label = part.Get(Ov_LABEL_OR_ID, Ov_GET_ERROR_VALUE);
         bool matches = is_list ? wanted.Find(label) : value == label;
         part.Set(Ov_SELECTED, matches, Ov_SET_MAY_CREATE);
         if (matches && is_list)
-            chosen.Add(Value_Of(part));
+            chosen.Add(Ov_Value_Of(part));
         else if (matches)
-            result = Value_Of(part);
+            result = Ov_Value_Of(part);
     }
     if (is_list)
         result = Ov_Value(chosen.To_Wrapper());
@@ -376,10 +372,10 @@ void set_panel_value_from_inter(const Ov_Object& interactor)
         Ov_Value_List items(chosen);
         Ov_Value_List labels = Ov_Value_List::New_Empty_List();
         for (items.Start(); !items.Past_Last(); items.Next())
-            labels.Add(Ov_Widget_Object_In(items.Get()).Get(Ov_LABEL_OR_ID, Ov_GET_ERROR_VALUE));
+            labels.Add(Ov_Object_In(items.Get()).Get(Ov_LABEL_OR_ID, Ov_GET_ERROR_VALUE));
         new_value = Ov_Value(labels.To_Wrapper());
     } else if (chosen.Is_Valid()) {
-        new_value = Ov_Widget_Object_In(chosen).Get(Ov_LABEL_OR_ID, Ov_GET_ERROR_VALUE);
+        new_value = Ov_Object_In(chosen).Get(Ov_LABEL_OR_ID, Ov_GET_ERROR_VALUE);
     }
     if (Tracing_Slot_Settings())
         std::cout << "++ Panel DO method setting the Ov_VALUE of " << panel << " to " << new_value << std::endl;
@@ -391,7 +387,7 @@ bool panel_value_has_item(const Ov_Object& interactor, const Ov_Object& item)
     const Ov_Value& chosen = interactor.Get(Ov_VALUE, Ov_GET_ERROR_VALUE);
     if (Ov_Value_List::Holds_Type(chosen)) {
         Ov_Value_List items(chosen);
-        return items.Find(Value_Of(item));
+        return items.Find(Ov_Value_Of(item));
     }
-    return Ov_Widget_Object_In(chosen) == item && item.Is_Valid();
+    return Ov_Object_In(chosen) == item && item.Is_Valid();
 }

@@ -20,7 +20,7 @@ bool Ov_Read_Widget_Label(const Ov_Object& widget, Ov_Widget_Label& label)
     }
     // The null object is stored as the null wrapper.
     if (label.value.Get_Tag() == Ov_OBJECT_TAG || label.value.Get_Tag() == Ov_NULL_WRAPPER_TAG) {
-        label.object = Ov_Widget_Object_In(label.value);
+        label.object = Ov_Object_In(label.value);
         return true;
     }
     return false;
@@ -51,7 +51,7 @@ Ov_Button_Widget_Args Ov_Read_Button_Widget_Args(const Ov_Object& widget, int x_
 
 Ov_Drawonable* Ov_Widget_Measuring_Surface(const Ov_Object& widget)
 {
-    if (!Ov_Widget_Object_In(widget.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE)).Is_Valid())
+    if (!Ov_Object_In(widget.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE)).Is_Valid())
         return nullptr;
     return Ov_Get_Drawonable_For_Object(widget);
 }

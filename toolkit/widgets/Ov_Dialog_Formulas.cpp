@@ -18,7 +18,7 @@ constexpr int Least_Height = 75;
 
 Ov_Object Object_Slot(const Ov_Object& object, Ov_Slot_Key key, int flags = Ov_GET_ERROR_VALUE)
 {
-    return object.Is_Valid() ? Ov_Widget_Object_In(object.Get(key, flags)) : Ov_Object();
+    return object.Is_Valid() ? Ov_Object_In(object.Get(key, flags)) : Ov_Object();
 }
 
 // The WINDOW of p's owner, the null object without either.
@@ -31,16 +31,16 @@ Ov_Object Window_Of_Owner(Ov_Object& self, int flags = Ov_GET_ERROR_VALUE)
 int Layout_Size(Ov_Object& window, Ov_Slot_Key size, Ov_Slot_Key margin, int least)
 {
     int largest = 0;
-    const Ov_Value& parts_value = window.Get(Ov_GRAPHICAL_PARTS, Ov_WIDGET_LENIENT);
+    const Ov_Value& parts_value = window.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ);
     if (Ov_Value_List::Holds_Type(parts_value)) {
         Ov_Value_List parts(parts_value);
         for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-            Ov_Object part = Ov_Widget_Object_In(parts.Get());
+            Ov_Object part = Ov_Object_In(parts.Get());
             if (part.Is_Valid() && part.Get(Ov_VISIBLE, Ov_GET_ERROR_VALUE).Is_Valid())
-                largest = std::max(largest, Ov_Int_Or_Zero(part.Get(size, Ov_WIDGET_LENIENT)));
+                largest = std::max(largest, Ov_Int_Or_Zero(part.Get(size, Ov_LENIENT_READ)));
         }
     }
-    return std::max(least, largest + 2 * Ov_Int_Or_Zero(window.Get(margin, Ov_WIDGET_LENIENT)));
+    return std::max(least, largest + 2 * Ov_Int_Or_Zero(window.Get(margin, Ov_LENIENT_READ)));
 }
 
 int Width_Of_Layout(Ov_Object& window)
@@ -56,7 +56,7 @@ int Height_Of_Layout(Ov_Object& window)
 Ov_Value Dialog_Items(Ov_Object& map)
 {
     Ov_Object window = Object_Slot(map.Get_Owner(Ov_GET_ERROR_VALUE), Ov_OWNER);
-    return window.Is_Valid() ? Ov_Value(window.Get(Ov_ITEMS, Ov_WIDGET_LENIENT)) : Ov_Value(0);
+    return window.Is_Valid() ? Ov_Value(window.Get(Ov_ITEMS, Ov_LENIENT_READ)) : Ov_Value(0);
 }
 
 bool Valid_Input(Ov_Object& self)

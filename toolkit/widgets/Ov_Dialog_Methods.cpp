@@ -12,7 +12,7 @@ namespace {
 
 Ov_Object Object_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return object.Is_Valid() ? Ov_Widget_Object_In(object.Get(key, Ov_GET_ERROR_VALUE)) : Ov_Object();
+    return object.Is_Valid() ? Ov_Object_In(object.Get(key, Ov_GET_ERROR_VALUE)) : Ov_Object();
 }
 
 // [SECTION] The window's command

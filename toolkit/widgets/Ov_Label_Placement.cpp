@@ -21,7 +21,7 @@ int Quiet_Int(const Ov_Object& object, Ov_Slot_Key key)
 
 int Lenient_Int(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Int_Or_Zero(object.Get(key, Ov_WIDGET_LENIENT));
+    return Ov_Int_Or_Zero(object.Get(key, Ov_LENIENT_READ));
 }
 
 enum class Layout { Button, Box_Beside, Menu_Item };
@@ -105,7 +105,7 @@ void Translate(Layout layout, const Ov_Object& widget, const Ov_Object& part, in
     out_y = y + Lenient_Int(widget, Ov_TOP);
     if (!part.Is_Valid())
         return;
-    Offset offset = Part_Offset(layout, widget, part, Ov_WIDGET_LENIENT);
+    Offset offset = Part_Offset(layout, widget, part, Ov_LENIENT_READ);
     out_x += offset.dx - Lenient_Int(part, Ov_LEFT);
     out_y += offset.dy - Lenient_Int(part, Ov_TOP);
 }
@@ -128,13 +128,13 @@ void Menu_Item_Translate(Ov_Object widget, Ov_Object part, int x, int y, int& ou
 // The widget's label, its first graphical part; the null object when it has none.
 Ov_Object Label_Of(const Ov_Object& widget)
 {
-    const Ov_Value& parts = widget.Get(Ov_GRAPHICAL_PARTS, Ov_WIDGET_LENIENT);
+    const Ov_Value& parts = widget.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ);
     if (!Ov_Value_List::Holds_Type(parts))
         return Ov_Object();
     Ov_Value_List list(parts);
     if (list.Empty())
         return Ov_Object();
-    return Ov_Widget_Object_In(list.Get_Nth(0));
+    return Ov_Object_In(list.Get_Nth(0));
 }
 
 Ov_Object Self_If_Wanted(const Ov_Object& widget, bool want_self, bool want_groups)
@@ -156,7 +156,7 @@ bool Point_In_Widget(const Ov_Object& widget, int& x, int& y, const Ov_Object& r
 // and TOP.
 void Move_To_Label(Layout layout, const Ov_Object& widget, const Ov_Object& label, int& x, int& y)
 {
-    Offset offset = Part_Offset(layout, widget, label, Ov_WIDGET_LENIENT);
+    Offset offset = Part_Offset(layout, widget, label, Ov_LENIENT_READ);
     x += Lenient_Int(label, Ov_LEFT) - offset.dx;
     y += Lenient_Int(label, Ov_TOP) - offset.dy;
 }
@@ -179,7 +179,7 @@ Ov_Object Point_In_Leaf(Layout layout, const Ov_Object& widget, int x, int y, co
 {
     if (!Point_In_Widget(widget, x, y, reference))
         return Ov_Object();
-    if (widget.Get(Ov_PRETEND_TO_BE_LEAF, Ov_WIDGET_LENIENT).Is_Valid())
+    if (widget.Get(Ov_PRETEND_TO_BE_LEAF, Ov_LENIENT_READ).Is_Valid())
         return widget;
     if (Ov_Object label = Label_Of(widget); label.Is_Valid()) {
         Move_To_Label(layout, widget, label, x, y);

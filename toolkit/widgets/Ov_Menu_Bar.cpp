@@ -33,7 +33,7 @@ bool Is_Command(const Ov_Object& object)
 
 Ov_Object Object_In(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Widget_Object_In(object.Get(key, Ov_GET_ERROR_VALUE));
+    return Ov_Object_In(object.Get(key, Ov_GET_ERROR_VALUE));
 }
 
 Ov_Value_List List_In(const Ov_Value& value)
@@ -57,7 +57,7 @@ Ov_Widget_Look Look_Of(const Ov_Object& object)
 
 int Menu_Bar_Width(Ov_Object& bar)
 {
-    return bar.Get_Owner(Ov_GET_ERROR_VALUE).Get(Ov_WIDTH, Ov_WIDGET_LENIENT);
+    return bar.Get_Owner(Ov_GET_ERROR_VALUE).Get(Ov_WIDTH, Ov_LENIENT_READ);
 }
 
 int Menu_Bar_Height(Ov_Object& bar)
@@ -65,7 +65,7 @@ int Menu_Bar_Height(Ov_Object& bar)
     int lowest = 0;
     Ov_Value_List parts = List_In(bar.Get(Ov_GRAPHICAL_PARTS, Ov_GET_ERROR_VALUE));
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-        Ov_Object part = Ov_Widget_Object_In(parts.Get());
+        Ov_Object part = Ov_Object_In(parts.Get());
         if (part.Is_Valid())
             lowest = std::max(lowest, int(part.Get(Ov_TOP)) + int(part.Get(Ov_HEIGHT)));
     }
@@ -108,10 +108,10 @@ int Menu_Bar_Sub_Win_Top(Ov_Object& window)
 Ov_Value Menu_Bar_Copy_Item_To_Command(Ov_Object& item)
 {
     Ov_Value value = item.Get(Ov_ITEM, Ov_GET_ERROR_VALUE);
-    if (!Is_Command(Ov_Widget_Object_In(value))) {
+    if (!Is_Command(Ov_Object_In(value))) {
         std::cerr << "** Orvane_Error: " << "In a menu_bar, the top-level items must be\n"
                   << "command objects, but for " << item << " item # "
-                  << int(item.Get(Ov_RANK, Ov_WIDGET_LENIENT)) + 1 << " is " << value << std::endl;
+                  << int(item.Get(Ov_RANK, Ov_LENIENT_READ)) + 1 << " is " << value << std::endl;
         Ov_Object_Abort(item, Ov_ITEM);
     }
     set_command_from_item(item, value);
@@ -187,7 +187,7 @@ Ov_Value Menu_Bar_Window_List(Ov_Object& interactor)
         windows.Add(Ov_Value(bar_window.To_Wrapper()));
     Ov_Value_List parts = List_In(bar.Get(Ov_GRAPHICAL_PARTS, Ov_GET_ERROR_VALUE));
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-        Ov_Object pop_up = Object_In(Ov_Widget_Object_In(parts.Get()), Ov_SUB_MENU);
+        Ov_Object pop_up = Object_In(Ov_Object_In(parts.Get()), Ov_SUB_MENU);
         if (pop_up.Is_Valid())
             windows.Add(Ov_Value(pop_up.To_Wrapper()));
     }
@@ -287,7 +287,7 @@ void menu_bar_destroy_demon(const Ov_Object& bar)
     Ov_Value_List parts = List_In(bar.Get(Ov_GRAPHICAL_PARTS, Ov_WIDGET_QUIET));
     // Destroying a window touches neither the bar nor its list of parts.
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-        Ov_Object pop_up = Ov_Widget_Object_In(Ov_Widget_Object_In(parts.Get()).Get(Ov_SUB_MENU, Ov_WIDGET_QUIET));
+        Ov_Object pop_up = Ov_Object_In(Ov_Object_In(parts.Get()).Get(Ov_SUB_MENU, Ov_WIDGET_QUIET));
         if (pop_up.Is_Valid())
             pop_up.Destroy();
     }

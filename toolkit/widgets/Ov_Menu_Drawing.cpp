@@ -176,7 +176,7 @@ int Menu_Item_Width(Ov_Object& item)
     int left = item.Get(Ov_MENU_ITEM_LEFT_OFFSET);
     int right = item.Get(Ov_MENU_ITEM_RIGHT_OFFSET);
     int accel = 0;
-    Ov_Object command = Ov_Widget_Object_In(item.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+    Ov_Object command = Ov_Object_In(item.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
     if (command.Is_Valid()) {
         if (command.Is_Instance_Of(Menu_Line_Command))
             return 0;
@@ -229,7 +229,7 @@ int Pick(const Ov_Object& object, int motif, int windows, int macintosh)
 
 bool In_Bar(const Ov_Object& item)
 {
-    return Ov_Widget_Object_In(item.Get(Ov_OWNER, Ov_GET_ERROR_VALUE)).Is_Instance_Of(Menu_Bar);
+    return Ov_Object_In(item.Get(Ov_OWNER, Ov_GET_ERROR_VALUE)).Is_Instance_Of(Menu_Bar);
 }
 
 int Menu_Border_Size(Ov_Object& menu)

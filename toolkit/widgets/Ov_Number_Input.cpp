@@ -148,7 +148,7 @@ int Number_Input_Filter(Ov_Object text, Ov_Object interactor)
         return 1;
     }
     // The commit moves the command's VALUE into its OLD_VALUE: give it the value replaced.
-    Ov_Object command = Ov_Widget_Object_In(field.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+    Ov_Object command = Ov_Object_In(field.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
     if (command.Is_Valid())
         command.Set(Ov_VALUE, Ov_Value(field.Get(Ov_VALUE, Ov_GET_ERROR_VALUE)), Ov_SET_MAY_CREATE);
     field.Set(Ov_VALUE, number);

@@ -34,7 +34,7 @@ namespace {
 
 Ov_Object Object_In(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Widget_Object_In(object.Get(key, Ov_GET_ERROR_VALUE));
+    return Ov_Object_In(object.Get(key, Ov_GET_ERROR_VALUE));
 }
 
 // The pop-up window of an option button or pop-up menu interactor. Its ~FOR_ITEM~ formula is
@@ -55,7 +55,7 @@ Ov_Object Menu_Of(const Ov_Object& owner)
 
 int Create_Pop_Up(Ov_Object& owner, const Ov_Object& window_prototype, const char* message)
 {
-    if (Ov_Widget_Object_In(owner.Get(Ov_SUB_MENU, Ov_WIDGET_LENIENT | Ov_GET_NO_DEPENDENCY)).Is_Valid())
+    if (Ov_Object_In(owner.Get(Ov_SUB_MENU, Ov_QUIET_READ)).Is_Valid())
         Ov_Fatal_Error(message);
     Ov_Object window = window_prototype.Create();
     window.Set(Ov_FOR_ITEM, owner);
@@ -131,7 +131,7 @@ int Option_Sub_Win_Top(Ov_Object& window)
     Ov_Object button = Object_In(window, Ov_FOR_ITEM);
     if (!button.Is_Valid())
         return 0;
-    Ov_Object current = Ov_Widget_Object_In(button.Get(Ov_COMPUTE_INTER_VALUE, Ov_GET_ERROR_VALUE));
+    Ov_Object current = Ov_Object_In(button.Get(Ov_COMPUTE_INTER_VALUE, Ov_GET_ERROR_VALUE));
     int current_top = current.Is_Valid() ? int(current.Get(Ov_TOP, Ov_WIDGET_QUIET | Ov_GET_ZERO)) : 0;
     int x = 0, y = 0;
     Ov_Translate_Coordinates(button, 0, Half_Fringe(button) - current_top + 1, Ov_Screen, x, y);
@@ -184,13 +184,13 @@ Ov_Value Compute_Inter_Value(Ov_Object& button)
 
 Ov_Value Get_Real_String_From_Inter_Val(Ov_Object& owner)
 {
-    Ov_Object item = Ov_Widget_Object_In(owner.Get(Ov_COMPUTE_INTER_VALUE, Ov_GET_ERROR_VALUE));
+    Ov_Object item = Ov_Object_In(owner.Get(Ov_COMPUTE_INTER_VALUE, Ov_GET_ERROR_VALUE));
     return item.Is_Valid() ? item.Get(Ov_REAL_STRING_OR_OBJ, Ov_GET_ERROR_VALUE) : Ov_No_Value;
 }
 
 int Option_Button_Width(Ov_Object& button)
 {
-    int pop_up_width = Pop_Up_Of(button).Get(Ov_WIDTH, Ov_WIDGET_LENIENT);
+    int pop_up_width = Pop_Up_Of(button).Get(Ov_WIDTH, Ov_LENIENT_READ);
     return pop_up_width + Ov_By_Look(button.Get(Ov_WIDGET_LOOK), 28, 16, 23);
 }
 
@@ -287,7 +287,7 @@ void Option_Button_Start_Do(Ov_Object interactor)
     if (!pop_up.Is_Valid())
         return;
     show_popup_window(pop_up, true, Object_In(button, Ov_WINDOW));
-    Ov_Object current = Ov_Widget_Object_In(button.Get(Ov_COMPUTE_INTER_VALUE, Ov_GET_ERROR_VALUE));
+    Ov_Object current = Ov_Object_In(button.Get(Ov_COMPUTE_INTER_VALUE, Ov_GET_ERROR_VALUE));
     Ov_Inter_Explicit_Start(Object_In(Ov_Pop_Up_Menu_Of(pop_up), Ov_INTERACTOR), current, Ov_Input_Char(),
                             Ov_Object(), 0, 0, true);
 }
@@ -316,7 +316,7 @@ void Popup_Inter_Start_Do(Ov_Object interactor, int x, int y, Ov_Object window, 
 // The object's pop-up window goes with it; then the demon its prototype had.
 void Destroy_With_Pop_Up(const Ov_Object& object, Ov_Object_Demon prototype_demon)
 {
-    Ov_Object pop_up = Ov_Widget_Object_In(object.Get(Ov_SUB_MENU, Ov_WIDGET_QUIET));
+    Ov_Object pop_up = Ov_Object_In(object.Get(Ov_SUB_MENU, Ov_WIDGET_QUIET));
     if (pop_up.Is_Valid()) {
         // Forgotten first, so that its menu's interactor leaves the owner's window before
         // it goes with the pop-up.
@@ -368,7 +368,7 @@ void hide_option_popup(const Ov_Object& command)
 
 bool usable_item_value(Ov_Value& element)
 {
-    Ov_Object object = Ov_Widget_Object_In(element);
+    Ov_Object object = Ov_Object_In(element);
     if (!object.Is_Valid() || !object.Is_Instance_Of(Ov_Command))
         return true;
     if (object.Is_Instance_Of(Menu_Line_Command)) {

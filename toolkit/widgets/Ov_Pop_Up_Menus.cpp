@@ -25,8 +25,8 @@ bool Menu_Or_For_Item_Holds_False(const Ov_Object& item, Ov_Slot_Key key)
     Ov_Object menu = item.Get_Owner(Ov_GET_ERROR_VALUE);
     if (menu.Is_Valid() && Ov_Widget_Holds_False(menu, key))
         return true;
-    Ov_Object window = Ov_Widget_Object_In(item.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE));
-    Ov_Object for_item = Ov_Widget_Object_In(window.Get(Ov_FOR_ITEM, Ov_GET_ERROR_VALUE));
+    Ov_Object window = Ov_Object_In(item.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE));
+    Ov_Object for_item = Ov_Object_In(window.Get(Ov_FOR_ITEM, Ov_GET_ERROR_VALUE));
     return for_item.Is_Valid() && Ov_Widget_Holds_False(for_item, key);
 }
 
@@ -42,16 +42,16 @@ int Popup_Sub_Win_Height(Ov_Object& window)
 
 Ov_Value Popup_Fill_From_For_Item(Ov_Object& window)
 {
-    Ov_Object for_item = Ov_Widget_Object_In(window.Get(Ov_FOR_ITEM, Ov_GET_ERROR_VALUE));
+    Ov_Object for_item = Ov_Object_In(window.Get(Ov_FOR_ITEM, Ov_GET_ERROR_VALUE));
     const Ov_Value& fill = for_item.Get(Ov_FILL_STYLE, Ov_GET_ERROR_VALUE);
     return fill.Is_Valid() ? fill : Ov_Value(Ov_Motif_Light_Blue.To_Wrapper());
 }
 
 Ov_Wrapper* Popup_Sub_Win_Undo_Handler(Ov_Object& window)
 {
-    Ov_Object for_item = Ov_Widget_Object_In(window.Get(Ov_FOR_ITEM, Ov_GET_ERROR_VALUE));
-    Ov_Object owner_window = Ov_Widget_Object_In(for_item.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE));
-    Ov_Object handler = Ov_Widget_Object_In(owner_window.Get(Ov_UNDO_HANDLER, Ov_GET_ERROR_VALUE));
+    Ov_Object for_item = Ov_Object_In(window.Get(Ov_FOR_ITEM, Ov_GET_ERROR_VALUE));
+    Ov_Object owner_window = Ov_Object_In(for_item.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE));
+    Ov_Object handler = Ov_Object_In(owner_window.Get(Ov_UNDO_HANDLER, Ov_GET_ERROR_VALUE));
     return handler.Is_Valid() ? handler.To_Wrapper() : nullptr;
 }
 
@@ -71,7 +71,7 @@ bool Menu_Bar_Sub_Item_Active(Ov_Object& item)
 {
     if (Menu_Or_For_Item_Holds_False(item, Ov_ACTIVE))
         return false;
-    Ov_Object command = Ov_Widget_Object_In(item.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+    Ov_Object command = Ov_Object_In(item.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
     if (command.Is_Valid() && command.Is_Instance_Of(Ov_Command))
         return command.Get(Ov_ACTIVE, Ov_GET_ERROR_VALUE).Is_Valid();
     return true;
@@ -111,18 +111,18 @@ void show_popup_window(const Ov_Object& window, bool show, const Ov_Object& refe
 void show_popup_for_item(const Ov_Object& window, bool show, const Ov_Object& reference_window)
 {
     show_popup_window(window, show, reference_window);
-    Ov_Object for_item = Ov_Widget_Object_In(window.Get(Ov_FOR_ITEM, Ov_GET_ERROR_VALUE));
+    Ov_Object for_item = Ov_Object_In(window.Get(Ov_FOR_ITEM, Ov_GET_ERROR_VALUE));
     if (for_item.Is_Valid())
         for_item.Set(Ov_INTERIM_SELECTED, show, Ov_SET_MAY_CREATE);
 }
 
 Ov_Object Ov_Pop_Up_Menu_Of(const Ov_Object& window)
 {
-    return Ov_Widget_Object_In(window.Get(Ov_SUB_MENU, Ov_GET_ERROR_VALUE));
+    return Ov_Object_In(window.Get(Ov_SUB_MENU, Ov_GET_ERROR_VALUE));
 }
 
 Ov_Object Ov_Pop_Up_For_Item(const Ov_Object& menu)
 {
-    Ov_Object window = Ov_Widget_Object_In(menu.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE));
-    return Ov_Widget_Object_In(window.Get(Ov_FOR_ITEM, Ov_GET_ERROR_VALUE));
+    Ov_Object window = Ov_Object_In(menu.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE));
+    return Ov_Object_In(window.Get(Ov_FOR_ITEM, Ov_GET_ERROR_VALUE));
 }

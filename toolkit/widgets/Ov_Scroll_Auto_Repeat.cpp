@@ -32,11 +32,11 @@ void Step(const Ov_Object& animator, Ov_Time elapsed)
 {
     Ov_Timer_Method step = Ov_Stepping_Animator.Get(Ov_ANIMATION_METHOD);
     step(animator, elapsed);
-    Ov_Object interactor = Ov_Widget_Object_In(animator.Get(Ov_INTERACTOR, Ov_GET_ERROR_VALUE));
+    Ov_Object interactor = Ov_Object_In(animator.Get(Ov_INTERACTOR, Ov_GET_ERROR_VALUE));
     if (!interactor.Is_Valid())
         return;
-    Ov_Object bar = Ov_Widget_Object_In(animator.Get(Ov_OPERATES_ON, Ov_GET_ERROR_VALUE));
-    Ov_Object inter_command = Ov_Widget_Object_In(interactor.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+    Ov_Object bar = Ov_Object_In(animator.Get(Ov_OPERATES_ON, Ov_GET_ERROR_VALUE));
+    Ov_Object inter_command = Ov_Object_In(interactor.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
     Ov_Scroll_Set_Value(animator.Get(Ov_VALUE, Ov_GET_ERROR_VALUE), bar, Ov_Scroll_Command_Of(bar), inter_command,
                         false);
     Ov_Inter_Register_Commands(interactor, inter_command, Ov_Object(), Ov_Inter_Location(), nullptr);
@@ -44,7 +44,7 @@ void Step(const Ov_Object& animator, Ov_Time elapsed)
 
 void Scrollbar_Timer_Start(Ov_Object animator)
 {
-    Ov_Object bar = Ov_Widget_Object_In(animator.Get(Ov_OPERATES_ON, Ov_GET_ERROR_VALUE));
+    Ov_Object bar = Ov_Object_In(animator.Get(Ov_OPERATES_ON, Ov_GET_ERROR_VALUE));
     if (bar.Is_Valid()) {
         animator.Set(Ov_INITIAL_DELAY, bar.Get(Ov_INITIAL_DELAY, Ov_GET_ERROR_VALUE), Ov_SET_MAY_CREATE);
         animator.Set(Ov_REPEAT_DELAY, bar.Get(Ov_REPEAT_DELAY, Ov_GET_ERROR_VALUE), Ov_SET_MAY_CREATE);

@@ -34,17 +34,17 @@ constexpr Group_Axis Horizontal{Ov_X_OFFSET, Ov_INNER_WIDTH,      Ov_CLIP_LEFT, 
 
 int Int_Of(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Int_Or_Zero(object.Get(key, Ov_WIDGET_LENIENT));
+    return Ov_Int_Or_Zero(object.Get(key, Ov_LENIENT_READ));
 }
 
 bool Holds_True(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return object.Get(key, Ov_WIDGET_LENIENT).Is_Valid();
+    return object.Get(key, Ov_LENIENT_READ).Is_Valid();
 }
 
 Ov_Object Group_Of(const Ov_Object& bar)
 {
-    return bar.Get_Owner(Ov_WIDGET_LENIENT);
+    return bar.Get_Owner(Ov_LENIENT_READ);
 }
 
 int Motif_Margin(const Ov_Object& bar)
@@ -90,7 +90,7 @@ bool Active(const Ov_Object& bar, const Group_Axis& axis)
         return true;
     // Content that fits scrolls back to its start.
     group.Set(axis.offset, 0);
-    Ov_Object command = Ov_Widget_Object_In(bar.Get(Ov_COMMAND, Ov_WIDGET_QUIET));
+    Ov_Object command = Ov_Object_In(bar.Get(Ov_COMMAND, Ov_WIDGET_QUIET));
     if (command.Is_Valid())
         command.Set(Ov_VALUE, 0, Ov_SET_MAY_CREATE);
     return false;
@@ -145,7 +145,7 @@ int V_Scroll_Jump_Page(Ov_Object& group) { return Int_Of(group, Ov_HEIGHT) - 10;
 
 Ov_Value Impl_Parent_From_Group(Ov_Object& command)
 {
-    Ov_Object bar = command.Get_Owner(Ov_WIDGET_LENIENT);
+    Ov_Object bar = command.Get_Owner(Ov_LENIENT_READ);
     Ov_Object group = bar.Is_Valid() ? Group_Of(bar) : Ov_Object();
     if (!group.Is_Valid())
         return Ov_Value(-1);
@@ -167,7 +167,7 @@ void Scroll_Group_H_Do(Ov_Object command) { Scroll_Group_Do(command, Horizontal)
 // (repeat); the new OLD_VALUE what the bar shows now (selective) or the command's VALUE.
 void Scroll_Group_Exchange(const Ov_Object& command, bool use_old, bool use_widget, const Group_Axis& axis)
 {
-    Ov_Object bar = Ov_Widget_Object_In(command.Get(Ov_SAVED_OLD_OWNER, Ov_WIDGET_QUIET));
+    Ov_Object bar = Ov_Object_In(command.Get(Ov_SAVED_OLD_OWNER, Ov_WIDGET_QUIET));
     Ov_Object group = bar.Is_Valid() ? bar.Get_Owner(Ov_WIDGET_QUIET) : Ov_Object();
     if (!group.Is_Valid())
         return;

@@ -36,7 +36,7 @@ Ov_Object Top_Of_Chain(const Ov_Object& command)
 {
     Ov_Object top = command;
     for (;;) {
-        Ov_Object parent = Ov_Widget_Object_In(top.Get(Ov_IMPLEMENTATION_PARENT, Ov_GET_ERROR_VALUE));
+        Ov_Object parent = Ov_Object_In(top.Get(Ov_IMPLEMENTATION_PARENT, Ov_GET_ERROR_VALUE));
         if (!parent.Is_Valid())
             return top;
         top = parent;
@@ -81,7 +81,7 @@ void Abort_Save_Pos_For_Undo(Ov_Object command)
 
 Ov_Object In_Scroll_Indicator(Ov_Object, Ov_Object bar, Ov_Object window, int x, int y)
 {
-    Ov_Object indicator = Ov_Widget_Object_In(bar.Get(Ov_SCROLL_INDICATOR, Ov_GET_ERROR_VALUE));
+    Ov_Object indicator = Ov_Object_In(bar.Get(Ov_SCROLL_INDICATOR, Ov_GET_ERROR_VALUE));
     if (!indicator.Is_Valid() || !Ov_Point_In_All_Owners(indicator, x, y, window))
         return Ov_Object();
     return Ov_Point_In_Obj(indicator, x, y, window);
@@ -95,14 +95,14 @@ Ov_Object In_Scroll_Arrows(Ov_Object, Ov_Object bar, Ov_Object window, int x, in
     if (!hit.Is_Valid())
         return Ov_Object();
     for (Ov_Slot_Key arrow : {Ov_SCROLL_ARROW1, Ov_SCROLL_ARROW2})
-        if (hit == Ov_Widget_Object_In(bar.Get(arrow, Ov_GET_ERROR_VALUE)))
+        if (hit == Ov_Object_In(bar.Get(arrow, Ov_GET_ERROR_VALUE)))
             return hit;
     return Ov_Object();
 }
 
 Ov_Object Never_Go_Outside(Ov_Object interactor, Ov_Object, Ov_Object, int, int)
 {
-    return Ov_Widget_Object_In(interactor.Get(Ov_START_OBJECT, Ov_GET_ERROR_VALUE));
+    return Ov_Object_In(interactor.Get(Ov_START_OBJECT, Ov_GET_ERROR_VALUE));
 }
 
 // [SECTION] Dragging the indicator
@@ -130,7 +130,7 @@ void Drag_Indicator_To(const Ov_Object& interactor, int position)
     if (!bar.Is_Valid())
         return;
     const Ov_Value value = Value_At(bar, position);
-    Ov_Object inter_command = Ov_Widget_Object_In(interactor.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+    Ov_Object inter_command = Ov_Object_In(interactor.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
     Ov_Scroll_Set_Value(value, bar, Ov_Scroll_Command_Of(bar), inter_command, true);
     Ov_Move_Grow_Do_And_Register(interactor);
 }
@@ -185,7 +185,7 @@ void Scroll_Arrow_Inter_Command_Start(Ov_Object command)
     const Ov_Scroll_Parties parties(command);
     if (!parties.bar.Is_Valid())
         return;
-    Ov_Object pressed = Ov_Widget_Object_In(parties.interactor.Get(Ov_START_OBJECT, Ov_GET_ERROR_VALUE));
+    Ov_Object pressed = Ov_Object_In(parties.interactor.Get(Ov_START_OBJECT, Ov_GET_ERROR_VALUE));
     Ov_Slot_Key end_key;
     if (pressed.Is_Valid() && pressed == parties.bar.Get_Object(Ov_SCROLL_ARROW1, Ov_GET_ERROR_VALUE))
         end_key = Ov_VALUE_1;
@@ -206,7 +206,7 @@ void Page_Start(const Ov_Object& command, int x, int y, const Ov_Object& window,
         return;
     Ov_Slot_Key end_key = Ov_VALUE_2;
     int bar_x, bar_y;
-    Ov_Object indicator = Ov_Widget_Object_In(parties.bar.Get(Ov_SCROLL_INDICATOR, Ov_GET_ERROR_VALUE));
+    Ov_Object indicator = Ov_Object_In(parties.bar.Get(Ov_SCROLL_INDICATOR, Ov_GET_ERROR_VALUE));
     if (indicator.Is_Valid() && Ov_Translate_Coordinates(window, x, y, parties.bar, bar_x, bar_y)) {
         const bool before = vertical ? bar_y < int(indicator.Get(Ov_TOP)) : bar_x < int(indicator.Get(Ov_LEFT));
         if (before)

@@ -30,7 +30,7 @@ bool Is_Motif(const Ov_Object& object)
 // indicator).
 Ov_Object Part_Or_Null(const Ov_Object& bar, Ov_Slot_Key key)
 {
-    return Ov_Widget_Object_In(bar.Get(key, Ov_GET_ERROR_VALUE));
+    return Ov_Object_In(bar.Get(key, Ov_GET_ERROR_VALUE));
 }
 
 void Place_Square(Ov_Object arrow, const Bar_Axis& axis, int along, int across, int side)

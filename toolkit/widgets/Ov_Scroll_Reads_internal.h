@@ -10,7 +10,7 @@
 // The object the bar's COMMAND holds (the bar's command), or the null object.
 inline Ov_Object Ov_Scroll_Command_Of(const Ov_Object& bar)
 {
-    return bar.Is_Valid() ? Ov_Widget_Object_In(bar.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE)) : Ov_Object();
+    return bar.Is_Valid() ? Ov_Object_In(bar.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE)) : Ov_Object();
 }
 
 // The interactor that owns the command, the bar that owns the interactor and the bar's

@@ -20,17 +20,17 @@ namespace {
 // A slot read as an integer, never stopping; inside a formula the read is a dependency.
 int Int_Of(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Int_Or_Zero(object.Get(key, Ov_WIDGET_LENIENT));
+    return Ov_Int_Or_Zero(object.Get(key, Ov_LENIENT_READ));
 }
 
 bool Holds_True(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return object.Get(key, Ov_WIDGET_LENIENT).Is_Valid();
+    return object.Get(key, Ov_LENIENT_READ).Is_Valid();
 }
 
 Ov_Object Scroller(const Ov_Object& group, Ov_Slot_Key key)
 {
-    return Ov_Widget_Object_In(group.Get(key, Ov_WIDGET_LENIENT));
+    return Ov_Object_In(group.Get(key, Ov_LENIENT_READ));
 }
 
 bool Is_Scroller(const Ov_Object& group, const Ov_Object& part)
@@ -41,7 +41,7 @@ bool Is_Scroller(const Ov_Object& group, const Ov_Object& part)
 // The style a slot holds, or the null style.
 Ov_Style Style_In(const Ov_Object& object, Ov_Slot_Key key)
 {
-    const Ov_Value& value = object.Get(key, Ov_WIDGET_LENIENT);
+    const Ov_Value& value = object.Get(key, Ov_LENIENT_READ);
     return Ov_Style::Holds_Type(value) ? Ov_Style(value) : Ov_Style();
 }
 
@@ -105,7 +105,7 @@ void Translate_Coordinates(Ov_Object group, Ov_Object part, int x, int y, int& o
 // The point, given in the reference's coordinates, in those of the group's owner.
 void Into_Owner(const Ov_Object& group, const Ov_Object& reference, int& x, int& y)
 {
-    Ov_Object owner = group.Get_Owner(Ov_WIDGET_LENIENT);
+    Ov_Object owner = group.Get_Owner(Ov_LENIENT_READ);
     if (owner.Is_Valid() && owner == reference)
         return;
     Ov_Translate_Coordinates(reference, x, y, owner, x, y);
@@ -113,7 +113,7 @@ void Into_Owner(const Ov_Object& group, const Ov_Object& reference, int& x, int&
 
 Ov_Object Point_In_Obj(Ov_Object group, int x, int y, Ov_Object reference)
 {
-    if (!Holds_True(group, Ov_VISIBLE) || !group.Get_Owner(Ov_WIDGET_LENIENT).Is_Valid())
+    if (!Holds_True(group, Ov_VISIBLE) || !group.Get_Owner(Ov_LENIENT_READ).Is_Valid())
         return Ov_Object();
     Into_Owner(group, reference, x, y);
     const int left = Int_Of(group, Ov_LEFT), top = Int_Of(group, Ov_TOP);
@@ -152,7 +152,7 @@ Ov_Object Self_Unless_Unwanted(const Ov_Object& group, bool want_self, bool want
 // The parts, a handle of the walk's own: a hit test that restacks the parts changes a copy.
 Ov_Value_List Parts_Of(const Ov_Object& group)
 {
-    const Ov_Value& value = group.Get(Ov_GRAPHICAL_PARTS, Ov_WIDGET_LENIENT);
+    const Ov_Value& value = group.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ);
     return value.Get_Tag() == Ov_VALUE_LIST_TAG ? Ov_Value_List(value) : Ov_Value_List();
 }
 
@@ -162,7 +162,7 @@ Ov_Object Point_In_Part(Ov_Object group, int x, int y, Ov_Object reference, bool
         return Ov_Object();
     Ov_Value_List parts = Parts_Of(group);
     for (parts.End(); !parts.Past_First(); parts.Prev()) {
-        Ov_Object part = Ov_Widget_Object_In(parts.Get());
+        Ov_Object part = Ov_Object_In(parts.Get());
         if ((want_groups || !Ov_Is_Group_With_Parts(part)) && Ov_Point_In_Obj(part, x, y, group).Is_Valid())
             return part;
     }
@@ -177,7 +177,7 @@ Ov_Object Point_In_Leaf(Ov_Object group, int x, int y, Ov_Object reference, bool
         return group;
     Ov_Value_List parts = Parts_Of(group);
     for (parts.End(); !parts.Past_First(); parts.Prev()) {
-        Ov_Object hit = Ov_Point_In_Leaf(Ov_Widget_Object_In(parts.Get()), x, y, group, want_self, want_groups);
+        Ov_Object hit = Ov_Point_In_Leaf(Ov_Object_In(parts.Get()), x, y, group, want_self, want_groups);
         if (hit.Is_Valid())
             return hit;
     }
@@ -238,8 +238,8 @@ void Scrolling_Group_Invalid(Ov_Object group, Ov_Object part, int left, int top,
         return;
     int box_left = Quiet_Int(group, Ov_LEFT), box_top = Quiet_Int(group, Ov_TOP);
     int box_width = Quiet_Int(group, Ov_WIDTH), box_height = Quiet_Int(group, Ov_HEIGHT);
-    const bool scroller = part.Is_Valid() && (part == Ov_Widget_Object_In(group.Get(Ov_V_SCROLLER, Ov_WIDGET_QUIET)) ||
-                                              part == Ov_Widget_Object_In(group.Get(Ov_H_SCROLLER, Ov_WIDGET_QUIET)));
+    const bool scroller = part.Is_Valid() && (part == Ov_Object_In(group.Get(Ov_V_SCROLLER, Ov_WIDGET_QUIET)) ||
+                                              part == Ov_Object_In(group.Get(Ov_H_SCROLLER, Ov_WIDGET_QUIET)));
     if (!scroller) {
         box_left += Quiet_Int(group, Ov_CLIP_LEFT);
         box_top += Quiet_Int(group, Ov_CLIP_TOP);

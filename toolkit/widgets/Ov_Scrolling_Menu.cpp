@@ -9,6 +9,7 @@
 #include "interactors/Ov_Interactor_Commands.h"
 #include "interactors/Ov_Interactor_Explicit.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "platform_windows/Ov_Input_Char.h"
 #include "widgets/Ov_Button_Labels.h"
 #include "widgets/Ov_Widget_Look.h"
@@ -19,12 +20,7 @@ namespace {
 
 Ov_Object Object_In(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Widget_Object_In(object.Get(key, Ov_GET_ERROR_VALUE));
-}
-
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
+    return Ov_Object_In(object.Get(key, Ov_GET_ERROR_VALUE));
 }
 
 Ov_Value_List List_In(const Ov_Value& value)
@@ -40,7 +36,7 @@ Ov_Value_List Items_Of(const Ov_Object& interactor)
 
 int Rank_Of(const Ov_Object& item)
 {
-    return item.Get(Ov_RANK, Ov_WIDGET_LENIENT);
+    return item.Get(Ov_RANK, Ov_LENIENT_READ);
 }
 
 bool Is_List_Toggle(const Ov_Object& interactor)
@@ -78,7 +74,7 @@ void Select_Positions(const Ov_Object& interactor, const Ov_Value_List& items, i
     for (list.Start(); !list.Past_Last() && position <= last; list.Next(), ++position) {
         if (position < first)
             continue;
-        Ov_Object item = Ov_Widget_Object_In(list.Get());
+        Ov_Object item = Ov_Object_In(list.Get());
         if (item.Is_Valid() && (!selected || Is_Active(item)))
             Set_Selected(interactor, item, selected);
     }
@@ -90,7 +86,7 @@ Ov_Value_List Choice_As_List(const Ov_Value& value)
     if (Ov_Value_List::Holds_Type(value))
         return Ov_Value_List(value);
     Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    if (Ov_Widget_Object_In(value).Is_Valid())
+    if (Ov_Object_In(value).Is_Valid())
         list.Add(value);
     return list;
 }
@@ -146,7 +142,7 @@ void Choice_List_Abort_Do(Ov_Object interactor)
         chosen = Ov_Value_List(value);
         interactor.Set(Ov_INITIAL_REF_OBJECT, interactor.Get(Ov_LAST_INITIAL_REF_OBJECT, Ov_GET_ERROR_VALUE),
                        Ov_SET_MAY_CREATE);
-    } else if (Ov_Object item = Ov_Widget_Object_In(value); item.Is_Valid()) {
+    } else if (Ov_Object item = Ov_Object_In(value); item.Is_Valid()) {
         item.Set(Ov_SELECTED, true, Ov_SET_MAY_CREATE);
         chosen.Add(value);
     }
@@ -172,7 +168,7 @@ void Choice_List_Do(Ov_Object interactor)
     } else {
         if (new_end.Is_Valid())
             new_end.Set(Ov_INTERIM_SELECTED, false, Ov_SET_MAY_CREATE);
-        if ((how_set == Ov_CHOICE_TOGGLE && old_list.Find(Value_Of(new_end))) || how_set == Ov_CHOICE_CLEAR) {
+        if ((how_set == Ov_CHOICE_TOGGLE && old_list.Find(Ov_Value_Of(new_end))) || how_set == Ov_CHOICE_CLEAR) {
             interactor.Set(Ov_VALUE, Ov_Object());
         } else if (new_end.Is_Valid()) {
             Set_Selected(interactor, new_end, true);
@@ -307,7 +303,7 @@ void clear_list_selection(const Ov_Object& interactor)
 {
     Ov_Value_List items = Items_Of(interactor);
     for (items.Start(); !items.Past_Last(); items.Next())
-        if (Ov_Object item = Ov_Widget_Object_In(items.Get()); item.Is_Valid())
+        if (Ov_Object item = Ov_Object_In(items.Get()); item.Is_Valid())
             Set_Selected(interactor, item, false);
 }
 
@@ -316,11 +312,11 @@ void sync_list_selection(const Ov_Object& interactor, const Ov_Value_List& items
     Ov_Value_List all = items;
     Ov_Value_List wanted = chosen;
     for (all.Start(); !all.Past_Last(); all.Next()) {
-        Ov_Object item = Ov_Widget_Object_In(all.Get());
+        Ov_Object item = Ov_Object_In(all.Get());
         if (!item.Is_Valid())
             continue;
         bool was = item.Get(Ov_SELECTED, Ov_GET_ERROR_VALUE).Is_Valid();
-        bool is = wanted.Is_Valid() && wanted.Find(Value_Of(item));
+        bool is = wanted.Is_Valid() && wanted.Find(Ov_Value_Of(item));
         if (is != was)
             Set_Selected(interactor, item, is);
     }
@@ -335,11 +331,11 @@ Ov_Value_List list_selection_with_range(const Ov_Object& interactor, const Ov_Ob
     Ov_Value_List chosen = Ov_Value_List::New_Empty_List();
     int position = 0;
     for (items.Start(); !items.Past_Last(); items.Next(), ++position) {
-        Ov_Object item = Ov_Widget_Object_In(items.Get());
+        Ov_Object item = Ov_Object_In(items.Get());
         bool in_range = position >= r.select_first && position <= r.select_last;
-        bool wanted = in_range || (keep && old.Is_Valid() && old.Find(Value_Of(item)));
+        bool wanted = in_range || (keep && old.Is_Valid() && old.Find(Ov_Value_Of(item)));
         if (wanted && item.Is_Valid() && Is_Active(item))
-            chosen.Add(Value_Of(item));
+            chosen.Add(Ov_Value_Of(item));
     }
     sync_list_selection(interactor, items, chosen);
     return chosen;

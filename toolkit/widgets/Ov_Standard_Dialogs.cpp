@@ -25,7 +25,7 @@ struct Free_List {
     Ov_Object Take(const Ov_Object& prototype)
     {
         while (windows.Length() > 0) {
-            Ov_Object window = Ov_Widget_Object_In(windows.Pop());
+            Ov_Object window = Ov_Object_In(windows.Pop());
             if (window.Is_Valid())
                 return window;
         }
@@ -41,7 +41,7 @@ constinit Free_List free_choices;
 // The window's command ends the wait with the window's answer, or cancelled.
 void Give_Waiting_Methods(const Ov_Object& window)
 {
-    Ov_Object command = Ov_Widget_Object_In(window.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+    Ov_Object command = Ov_Object_In(window.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
     if (!command.Is_Valid())
         return;
     command.Set(Ov_DO_METHOD, Ov_Value(do_stop_waiting_for_dialog), Ov_SET_MAY_CREATE);

@@ -32,7 +32,7 @@ Ov_Value_List Text_Fields_Of(Ov_Object& interactor)
         return fields;
     Ov_Value_List parts(parts_value);
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-        Ov_Object part = Ov_Widget_Object_In(parts.Get());
+        Ov_Object part = Ov_Object_In(parts.Get());
         if (part.Is_Valid() && part.Is_Instance_Of(Text_Input_Widget))
             fields.Add(part.To_Wrapper());
     }
@@ -46,7 +46,7 @@ Field_Ring Ring_Of(const Ov_Value& list_value)
         return ring;
     Ov_Value_List list(list_value);
     for (list.Start(); !list.Past_Last(); list.Next())
-        ring.push_back(Ov_Widget_Object_In(list.Get()));
+        ring.push_back(Ov_Object_In(list.Get()));
     return ring;
 }
 
@@ -66,7 +66,7 @@ std::size_t Step(const Field_Ring& ring, std::size_t place, bool forward)
 
 Ov_Object Interactor_Of(const Ov_Object& field)
 {
-    return Ov_Widget_Object_In(field.Get(Ov_INTERACTOR, Ov_GET_ERROR_VALUE));
+    return Ov_Object_In(field.Get(Ov_INTERACTOR, Ov_GET_ERROR_VALUE));
 }
 
 // A field is edited while its interactor runs, the pointer over it or not.
@@ -84,7 +84,7 @@ bool Is_Editing(const Ov_Object& field)
 bool Finish_Edit(const Ov_Object& field)
 {
     Ov_Object interactor = Interactor_Of(field);
-    Ov_Object text = Ov_Widget_Object_In(interactor.Get(Ov_OBJECT_MODIFIED, Ov_GET_ERROR_VALUE));
+    Ov_Object text = Ov_Object_In(interactor.Get(Ov_OBJECT_MODIFIED, Ov_GET_ERROR_VALUE));
     int code = Ov_Text_Check_Legal_Code(interactor, text);
     if (code == 1) {
         Ov_Inter_Explicit_Abort(interactor, true);
@@ -137,7 +137,7 @@ void Tab_To_Next_Widget(Ov_Object command)
     std::size_t editing = 0;
     while (editing < ring.size() && !Is_Editing(ring[editing]))
         ++editing;
-    Ov_Object last = Ov_Widget_Object_In(command.Get(Ov_LAST_TABBED_FIELD_KEY, Ov_GET_ERROR_VALUE));
+    Ov_Object last = Ov_Object_In(command.Get(Ov_LAST_TABBED_FIELD_KEY, Ov_GET_ERROR_VALUE));
     Ov_Object candidate;
     if (editing < ring.size()) {
         candidate = ring[Step(ring, editing, forward)];

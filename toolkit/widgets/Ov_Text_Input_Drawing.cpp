@@ -25,7 +25,7 @@ constexpr int Label_Gap = 2;
 
 Ov_Object Text_Part_Of(const Ov_Object& field, int flags = Ov_GET_ERROR_VALUE)
 {
-    return Ov_Widget_Object_In(field.Get(Ov_TEXT_WIDGET_TEXT_OBJ, flags));
+    return Ov_Object_In(field.Get(Ov_TEXT_WIDGET_TEXT_OBJ, flags));
 }
 
 Ov_Widget_Label Label_Or_End(const Ov_Object& field)

@@ -21,7 +21,7 @@ namespace {
 
 Ov_Object Text_Part_Of(const Ov_Object& field, int flags = Ov_GET_ERROR_VALUE)
 {
-    return Ov_Widget_Object_In(field.Get(Ov_TEXT_WIDGET_TEXT_OBJ, flags));
+    return Ov_Object_In(field.Get(Ov_TEXT_WIDGET_TEXT_OBJ, flags));
 }
 
 // [SECTION] Formulas
@@ -89,7 +89,7 @@ void Text_Widget_Start(Ov_Object field, Ov_Value initial_value)
 // The field whose text part the interactor's command edited.
 Ov_Object Field_Edited_By(const Ov_Object& command)
 {
-    Ov_Object text = Ov_Widget_Object_In(command.Get(Ov_OBJECT_MODIFIED, Ov_GET_ERROR_VALUE));
+    Ov_Object text = Ov_Object_In(command.Get(Ov_OBJECT_MODIFIED, Ov_GET_ERROR_VALUE));
     return text.Is_Valid() ? text.Get_Owner(Ov_GET_ERROR_VALUE) : Ov_Object();
 }
 
@@ -100,7 +100,7 @@ void Commit(Ov_Object command)
         return;
     Ov_Value value = field.Get(Ov_VALUE, Ov_GET_ERROR_VALUE);
     const Ov_Value& command_value = field.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE);
-    Ov_Object field_command = Ov_Widget_Object_In(command_value);
+    Ov_Object field_command = Ov_Object_In(command_value);
     if (!field_command.Is_Valid()) {
         std::cout << "**No widget for " << command << " in " << field << std::endl;
         return;
@@ -118,11 +118,11 @@ void Commit(Ov_Object command)
 // Undo and redo: the field and its command take the implementation parent's slot.
 void Put_Back(const Ov_Object& command, Ov_Slot_Key key)
 {
-    Ov_Object parent = Ov_Widget_Object_In(command.Get(Ov_IMPLEMENTATION_PARENT, Ov_GET_ERROR_VALUE));
+    Ov_Object parent = Ov_Object_In(command.Get(Ov_IMPLEMENTATION_PARENT, Ov_GET_ERROR_VALUE));
     Ov_Object field = Field_Edited_By(command);
     if (!parent.Is_Valid() || !field.Is_Valid())
         return;
-    Ov_Object field_command = Ov_Widget_Object_In(field.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+    Ov_Object field_command = Ov_Object_In(field.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
     if (!field_command.Is_Valid())
         return;
     Ov_Value value = parent.Get(key, Ov_GET_ERROR_VALUE);

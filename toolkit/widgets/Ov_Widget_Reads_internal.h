@@ -1,23 +1,16 @@
 #pragma once
 
-// Internal to the widgets: how they read slots that may hold anything.
+// Internal to the widgets: how they read slots that may hold anything, beyond the reads of
+// objects/Ov_Lenient_Reads.h (Ov_LENIENT_READ for the geometry that formulas translate
+// through and must follow).
 
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Slot_Access_Context.h"
 #include "objects/Ov_Value.h"
 
 // A failed read gives the error value, and inside a formula the read is no dependency.
 inline constexpr int Ov_WIDGET_QUIET = Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY;
-
-// A failed read gives ZERO, and inside a formula the read is a dependency: for geometry
-// that formulas translate through and must follow.
-inline constexpr int Ov_WIDGET_LENIENT = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
-
-// The object a value holds (a destroyed one included); the null object for any other value.
-inline Ov_Object Ov_Widget_Object_In(const Ov_Value& value)
-{
-    return value.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(value) : Ov_Object();
-}
 
 // The slot holds false (not merely no value); a missing slot holds nothing.
 inline bool Ov_Widget_Holds_False(const Ov_Object& object, Ov_Slot_Key key)

@@ -22,9 +22,9 @@ void Copy_Sel_Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_Value)
 
 void Copy_Objects_Undo(Ov_Object command)
 {
-    bool undone = command.Get(Ov_HAS_BEEN_UNDONE, Ov_SEL_QUIET).Is_Valid();
+    bool undone = command.Get(Ov_HAS_BEEN_UNDONE, Ov_QUIET_READ).Is_Valid();
     if (undone)
-        Ov_Copy_To_Clipboard(command, Ov_Sel_List_In(command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET)));
+        Ov_Copy_To_Clipboard(command, Ov_List_In(command.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ)));
     else
         Ov_Restore_Clipboard(command);
     command.Set(Ov_HAS_BEEN_UNDONE, !undone);
@@ -34,7 +34,7 @@ void Copy_Objects_Undo(Ov_Object command)
 void Add_And_Select(Ov_Object& command, const Ov_Object& widget, const Ov_Object& group, const Ov_Value_List& copies)
 {
     Ov_Add_Parts_To_Group(group, copies);
-    command.Set(Ov_OLD_VALUE, widget.Get(Ov_VALUE, Ov_SEL_QUIET));
+    command.Set(Ov_OLD_VALUE, widget.Get(Ov_VALUE, Ov_QUIET_READ));
     command.Set(Ov_VALUE, Ov_Value(copies.To_Wrapper()));
     command.Set(Ov_SAVED_OLD_OBJECT_OWNER, group);
     if (widget.Is_Valid())
@@ -46,7 +46,7 @@ void Paste_Objects(Ov_Object command)
     Ov_Object clipboard = Ov_Clipboard_Of(command);
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
     Ov_Object group = Ov_Widget_Group(widget);
-    Ov_Value_List contents = Ov_Sel_List_In(clipboard.Get(Ov_VALUE, Ov_SEL_QUIET));
+    Ov_Value_List contents = Ov_List_In(clipboard.Get(Ov_VALUE, Ov_QUIET_READ));
     if (!contents.Is_Valid() || !group.Is_Valid()) {
         Ov_Beep_And_Abort(command);
         return;
@@ -77,7 +77,7 @@ void Duplicate_Objects(Ov_Object command)
     command.Set(Ov_HAS_BEEN_UNDONE, false);
     Ov_Value_List copies = Ov_Copy_Objects_With_Offset(objects, group, Duplicate_Offset);
     command.Set(Ov_OBJECT_MODIFIED, Ov_Value(objects.To_Wrapper()));
-    Ov_Editing_Store(command, Ov_START_OBJECT,
+    Ov_Set_Creating(command, Ov_START_OBJECT,
                      Ov_Value(Ov_Copy_Objects_With_Offset(objects, group, 0).To_Wrapper()));
     Add_And_Select(command, widget, group, copies);
 }
@@ -100,7 +100,7 @@ bool New_Sel_Valid(Ov_Object, Ov_Value new_selection, Ov_Value)
 bool Active_If_Clipboard(Ov_Object& command)
 {
     Ov_Object clipboard = Ov_Clipboard_Of(command);
-    return clipboard.Is_Valid() && Ov_Sel_List_In(clipboard.Get(Ov_VALUE, Ov_SEL_LENIENT)).Is_Valid();
+    return clipboard.Is_Valid() && Ov_List_In(clipboard.Get(Ov_VALUE, Ov_LENIENT_READ)).Is_Valid();
 }
 
 Ov_Object_Method::Wrapper copy_objects_wrapper(Copy_Objects, "copy_objects");
@@ -158,9 +158,9 @@ void Ov_Copy_Objects_Core(const Ov_Object& command, const Ov_Value& new_value)
 void Ov_Paste_Undo_Core(const Ov_Object& command, bool selective)
 {
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
-    Ov_Value_List objects = Ov_Sel_List_In(command.Get(Ov_VALUE, Ov_SEL_QUIET));
-    Ov_Object group = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OBJECT_OWNER, Ov_SEL_QUIET);
-    bool undone = command.Get(Ov_HAS_BEEN_UNDONE, Ov_SEL_QUIET).Is_Valid();
+    Ov_Value_List objects = Ov_List_In(command.Get(Ov_VALUE, Ov_QUIET_READ));
+    Ov_Object group = Ov_Quiet_Object(command, Ov_SAVED_OLD_OBJECT_OWNER);
+    bool undone = command.Get(Ov_HAS_BEEN_UNDONE, Ov_QUIET_READ).Is_Valid();
     if (undone) {
         Ov_Add_Parts_To_Group(group, objects);
         if (widget.Is_Valid())
@@ -168,7 +168,7 @@ void Ov_Paste_Undo_Core(const Ov_Object& command, bool selective)
     } else {
         Ov_Remove_Parts_From_Group(group, objects);
         if (!selective && widget.Is_Valid())
-            widget.Set(Ov_VALUE, command.Get(Ov_OLD_VALUE, Ov_SEL_QUIET));
+            widget.Set(Ov_VALUE, command.Get(Ov_OLD_VALUE, Ov_QUIET_READ));
     }
     Ov_Object(command).Set(Ov_HAS_BEEN_UNDONE, !undone);
 }
@@ -182,11 +182,11 @@ void Ov_Duplicate_Repeat_Core(const Ov_Object& command, bool use_new, const Ov_V
     if (use_new) {
         Ov_Get_Objects_For_Command(widget, source, group, new_selection);
         target.Set(Ov_OBJECT_MODIFIED, new_selection);
-        Ov_Editing_Store(command, Ov_START_OBJECT,
+        Ov_Set_Creating(command, Ov_START_OBJECT,
                          Ov_Value(Ov_Copy_Objects_With_Offset(source, Ov_Object(), 0).To_Wrapper()));
     } else {
-        source = Ov_Sel_List_In(command.Get(Ov_START_OBJECT, Ov_SEL_QUIET));
-        group = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OBJECT_OWNER, Ov_SEL_QUIET);
+        source = Ov_List_In(command.Get(Ov_START_OBJECT, Ov_QUIET_READ));
+        group = Ov_Quiet_Object(command, Ov_SAVED_OLD_OBJECT_OWNER);
     }
     if (!source.Is_Valid() || !group.Is_Valid()) {
         Ov_Beep_And_Abort(command);

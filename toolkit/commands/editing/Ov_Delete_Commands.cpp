@@ -29,7 +29,7 @@ void Delete_All_Objects(Ov_Object command)
     Ov_Object group;
     Ov_Get_Selected_Objects_In_Order(widget, before, group);
     if (widget.Is_Valid())
-        widget.Set(Ov_VALUE, Ov_Value(Ov_Sel_List_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_SEL_QUIET)).Copy().To_Wrapper()));
+        widget.Set(Ov_VALUE, Ov_Value(Ov_List_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_QUIET_READ)).Copy().To_Wrapper()));
     if (Ov_Delete_Objects_Core(command, Ov_No_Value))
         command.Set(Ov_OLD_VALUE, Ov_Value(before.To_Wrapper()));
 }
@@ -71,16 +71,16 @@ void Cut_Sel_Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_Value)
 
 bool Delete_Selective_Undo_Allowed(Ov_Object command)
 {
-    if (!command.Is_Valid() || command.Get(Ov_HAS_BEEN_UNDONE, Ov_SEL_QUIET).Is_Valid())
+    if (!command.Is_Valid() || command.Get(Ov_HAS_BEEN_UNDONE, Ov_QUIET_READ).Is_Valid())
         return false;
-    return !Ov_Objects_Still_Valid(command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET), true);
+    return !Ov_Objects_Still_Valid(command.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ), true);
 }
 
 bool Active_If_Any(Ov_Object& command)
 {
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
-    Ov_Object group = Ov_Sel_Object_Slot(widget, Ov_OPERATES_ON);
-    Ov_Value_List parts = Ov_Sel_List_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_SEL_LENIENT));
+    Ov_Object group = Ov_Lenient_Object(widget, Ov_OPERATES_ON);
+    Ov_Value_List parts = Ov_List_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ));
     return parts.Is_Valid() && Ov_Command_Active_On_List_For(parts, command);
 }
 
@@ -144,9 +144,9 @@ bool Ov_Delete_Objects_Core(const Ov_Object& command, const Ov_Value& new_value)
     // Taken out front first: a group renumbers the parts behind the one leaving, and the
     // followers above do not depend on the order.
     for (auto object = removed.rbegin(); object != removed.rend(); ++object)
-        if (Ov_Object owner = object->Get_Owner(Ov_SEL_QUIET); owner.Is_Valid())
+        if (Ov_Object owner = object->Get_Owner(Ov_QUIET_READ); owner.Is_Valid())
             owner.Remove_Part(*object);
-    Ov_Editing_Store(command, Ov_OBJECT_MODIFIED_PLACES, Ov_List_Value_Of(places));
+    Ov_Set_Creating(command, Ov_OBJECT_MODIFIED_PLACES, Ov_Value_Of(Ov_List_Of_Objects(places)));
     target.Set(Ov_VALUE, int(removed.size()));
     return true;
 }
@@ -154,16 +154,16 @@ bool Ov_Delete_Objects_Core(const Ov_Object& command, const Ov_Value& new_value)
 void Ov_Cut_Objects_Core(const Ov_Object& command, const Ov_Value& new_value)
 {
     if (Ov_Delete_Objects_Core(command, new_value))
-        Ov_Copy_To_Clipboard(command, Ov_Sel_List_In(command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET)));
+        Ov_Copy_To_Clipboard(command, Ov_List_In(command.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ)));
 }
 
 void Ov_Delete_Undo_Core(const Ov_Object& command, bool selective, bool cut)
 {
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
-    Ov_Object group = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OBJECT_OWNER, Ov_SEL_QUIET);
-    Ov_Value objects_value = command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET);
-    Ov_Value_List objects = Ov_Sel_List_In(objects_value);
-    bool undone = command.Get(Ov_HAS_BEEN_UNDONE, Ov_SEL_QUIET).Is_Valid();
+    Ov_Object group = Ov_Quiet_Object(command, Ov_SAVED_OLD_OBJECT_OWNER);
+    Ov_Value objects_value = command.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ);
+    Ov_Value_List objects = Ov_List_In(objects_value);
+    bool undone = command.Get(Ov_HAS_BEEN_UNDONE, Ov_QUIET_READ).Is_Valid();
     if (undone) {
         if (selective) {
             // Only an entry that is itself a selective undo gets here; redoing it through
@@ -178,11 +178,11 @@ void Ov_Delete_Undo_Core(const Ov_Object& command, bool selective, bool cut)
         if (selective) {
             Ov_Add_Parts_To_Group(group, objects);
         } else {
-            put_back(group, objects, Ov_Sel_List_In(command.Get(Ov_OBJECT_MODIFIED_PLACES, Ov_SEL_QUIET)), true);
+            put_back(group, objects, Ov_List_In(command.Get(Ov_OBJECT_MODIFIED_PLACES, Ov_QUIET_READ)), true);
             if (cut)
                 Ov_Restore_Clipboard(command);
         }
-        const Ov_Value& old_selection = command.Get(Ov_OLD_VALUE, Ov_SEL_QUIET);
+        const Ov_Value& old_selection = command.Get(Ov_OLD_VALUE, Ov_QUIET_READ);
         if (widget.Is_Valid())
             widget.Set(Ov_VALUE, Ov_Tests_True(old_selection) ? old_selection : Ov_Value(objects.Copy().To_Wrapper()));
     }

@@ -15,18 +15,18 @@
 #include "objects/Ov_Type_Tags.h"
 
 #include "commands/undo/Ov_Command_Slot_Keys.h"
-#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 Ov_Object Ov_Get_Selection_Widget_For_Command(const Ov_Object& command)
 {
-    Ov_Value found = command.Get(Ov_SELECTION_WIDGET, Ov_SEL_LENIENT);
+    Ov_Value found = command.Get(Ov_SELECTION_WIDGET, Ov_LENIENT_READ);
     if (!Ov_Tests_True(found)) {
-        Ov_Object runner = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OWNER);
-        found = runner.Get(Ov_SELECTION_WIDGET, Ov_SEL_LENIENT);
+        Ov_Object runner = Ov_Lenient_Object(command, Ov_SAVED_OLD_OWNER);
+        found = runner.Get(Ov_SELECTION_WIDGET, Ov_LENIENT_READ);
         if (!Ov_Tests_True(found))
             return Ov_Object();
     }
@@ -36,12 +36,12 @@ Ov_Object Ov_Get_Selection_Widget_For_Command(const Ov_Object& command)
 Ov_Object Ov_Widget_For_Current_User(const Ov_Value& value)
 {
     if (value.Get_Tag() != Ov_VALUE_LIST_TAG)
-        return Ov_Sel_Object_In(value);
-    const Ov_Value& user = Ov_Screen.Get(Ov_LAST_USER_ID, Ov_SEL_QUIET);
+        return Ov_Object_In(value);
+    const Ov_Value& user = Ov_Screen.Get(Ov_LAST_USER_ID, Ov_QUIET_READ);
     Ov_Value_List widgets(value);
     for (widgets.Start(); !widgets.Past_Last(); widgets.Next()) {
-        Ov_Object widget = Ov_Sel_Object_In(widgets.Get());
-        if (widget.Is_Valid() && widget.Get(Ov_USER_ID, Ov_SEL_QUIET) == user)
+        Ov_Object widget = Ov_Object_In(widgets.Get());
+        if (widget.Is_Valid() && widget.Get(Ov_USER_ID, Ov_QUIET_READ) == user)
             return widget;
     }
     return Ov_Object();
@@ -54,13 +54,13 @@ namespace {
 bool Active_If_Selection(Ov_Object& command)
 {
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
-    Ov_Value_List selection = Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_LENIENT));
+    Ov_Value_List selection = Ov_List_In(widget.Get(Ov_VALUE, Ov_LENIENT_READ));
     return selection.Is_Valid() && Ov_Command_Active_On_List_For(selection, command);
 }
 
 void Warn_Not_In_Group(const Ov_Objects& dropped, const Ov_Object& group)
 {
-    std::cerr << "** Orvane_Warning: " << "Selected parts " << Ov_List_Value_Of(dropped) << " not in group " << group
+    std::cerr << "** Orvane_Warning: " << "Selected parts " << Ov_Value_Of(Ov_List_Of_Objects(dropped)) << " not in group " << group
               << std::endl;
 }
 
@@ -68,7 +68,7 @@ void Warn_Not_In_Group(const Ov_Objects& dropped, const Ov_Object& group)
 Ov_Object Holder_Under(const Ov_Object& object, const Ov_Object& group)
 {
     Ov_Object inner = object;
-    for (Ov_Object owner = inner.Get_Owner(Ov_SEL_QUIET); owner.Is_Valid(); owner = owner.Get_Owner(Ov_SEL_QUIET)) {
+    for (Ov_Object owner = inner.Get_Owner(Ov_QUIET_READ); owner.Is_Valid(); owner = owner.Get_Owner(Ov_QUIET_READ)) {
         if (owner == group)
             return inner;
         inner = owner;
@@ -87,12 +87,12 @@ Ov_Objects Sorted_By_Group(const Ov_Objects& selected, const Ov_Object& group)
         if (!object.Is_Valid())
             continue;
         ++wanted[object.Get_Data()];
-        if (!(object.Get_Owner(Ov_SEL_QUIET) == group))
+        if (!(object.Get_Owner(Ov_QUIET_READ) == group))
             if (Ov_Object holder = Holder_Under(object, group); holder.Is_Valid())
                 holders.insert(holder.Get_Data());
     }
     Ov_Objects result;
-    Ov_Objects parts = Ov_Objects_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_SEL_QUIET));
+    Ov_Objects parts = Ov_Objects_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_QUIET_READ));
     for (const Ov_Object& part : parts) {
         auto found = wanted.find(part.Get_Data());
         if (found != wanted.end() && found->second > 0) {
@@ -121,7 +121,7 @@ Ov_Objects Sorted_By_Group(const Ov_Objects& selected, const Ov_Object& group)
 
 Ov_Value_List As_List(const Ov_Objects& objects)
 {
-    return Ov_Value_List(Ov_List_Value_Of(objects));
+    return Ov_Value_List(Ov_Value_Of(Ov_List_Of_Objects(objects)));
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ Ov_Value_List Ov_Sort_Parts_By_Group_Order(const Ov_Value_List& selected, const 
 void Ov_Get_Selected_Objects_In_Order(const Ov_Object& widget, Ov_Value_List& objects, Ov_Object& group)
 {
     group = Ov_Widget_Group(widget);
-    objects = As_List(Sorted_By_Group(Ov_Objects_In(widget.Get(Ov_VALUE, Ov_SEL_QUIET)), group));
+    objects = As_List(Sorted_By_Group(Ov_Objects_In(widget.Get(Ov_VALUE, Ov_QUIET_READ)), group));
 }
 
 void Ov_Get_Objects_For_Command(const Ov_Object& widget, Ov_Value_List& objects, Ov_Object& group,
@@ -174,7 +174,7 @@ bool Has_Value(const Ov_Object& object, Ov_Slot_Key key)
 
 void Add_To_Slot(Ov_Object& object, Ov_Slot_Key key, int offset)
 {
-    object.Set(key, int(object.Get(key, Ov_SEL_QUIET)) + offset);
+    object.Set(key, int(object.Get(key, Ov_QUIET_READ)) + offset);
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ Ov_Value_List Ov_Copy_Objects_With_Offset(const Ov_Value_List& objects, const Ov
                 Add_To_Slot(copy, Ov_TOP, offset);
             }
         }
-        Ov_Object owner = object.Get_Owner(Ov_SEL_QUIET);
+        Ov_Object owner = object.Get_Owner(Ov_QUIET_READ);
         if (new_owner.Is_Valid() && !(new_owner == owner)) {
             Ov_Inter_Location place(copy);
             place.Set_Ref_Obj(owner);
@@ -210,7 +210,7 @@ Ov_Value_List Ov_Copy_Objects_With_Offset(const Ov_Value_List& objects, const Ov
 Ov_Object Ov_Clipboard_Of(const Ov_Object& command)
 {
     // Read as a dependency: the ACTIVE of Paste follows the clipboard the command names.
-    Ov_Object clipboard = Ov_Sel_Object_Slot(command, Ov_CLIPBOARD);
+    Ov_Object clipboard = Ov_Lenient_Object(command, Ov_CLIPBOARD);
     return clipboard.Is_Valid() ? clipboard : Global_Clipboard;
 }
 
@@ -219,14 +219,14 @@ void Ov_Copy_To_Clipboard(const Ov_Object& command, const Ov_Value_List& objects
     Ov_Object group = Ov_Widget_Group(Ov_Get_Selection_Widget_For_Command(command));
     Ov_Value_List copies = Ov_Copy_Objects_With_Offset(objects, group, 0);
     Ov_Object clipboard = Ov_Clipboard_Of(command);
-    Ov_Value old = clipboard.Get(Ov_VALUE, Ov_SEL_QUIET);
-    Ov_Editing_Store(clipboard, Ov_VALUE, Ov_Value(copies.To_Wrapper()));
-    Ov_Editing_Store(command, Ov_OLD_CLIPBOARD_OBJECTS, old);
+    Ov_Value old = clipboard.Get(Ov_VALUE, Ov_QUIET_READ);
+    Ov_Set_Creating(clipboard, Ov_VALUE, Ov_Value(copies.To_Wrapper()));
+    Ov_Set_Creating(command, Ov_OLD_CLIPBOARD_OBJECTS, old);
 }
 
 void Ov_Restore_Clipboard(const Ov_Object& command)
 {
-    Ov_Editing_Store(Ov_Clipboard_Of(command), Ov_VALUE, command.Get(Ov_OLD_CLIPBOARD_OBJECTS, Ov_SEL_QUIET));
+    Ov_Set_Creating(Ov_Clipboard_Of(command), Ov_VALUE, command.Get(Ov_OLD_CLIPBOARD_OBJECTS, Ov_QUIET_READ));
 }
 
 // [SECTION] Putting parts back, adding, removing and moving them
@@ -241,13 +241,13 @@ void put_back(const Ov_Object& group, const Ov_Value_List& objects, const Ov_Val
     }
     if (Ov_Editing_Traced())
         std::cout << "++ Adding parts " << objects << " to " << group << std::endl;
-    auto ownerless = [&](std::size_t i) { return items[i].Is_Valid() && !items[i].Get_Owner(Ov_SEL_QUIET).Is_Valid(); };
+    auto ownerless = [&](std::size_t i) { return items[i].Is_Valid() && !items[i].Get_Owner(Ov_QUIET_READ).Is_Valid(); };
     for (std::size_t i = items.size(); i-- > 0;) {
         Ov_Object& object = items[i];
         if (!object.Is_Valid())
             continue;
         const Ov_Object& place = followers[i];
-        if (add && ownerless(i) && !(place.Is_Valid() && place.Get_Owner(Ov_SEL_QUIET) == group)) {
+        if (add && ownerless(i) && !(place.Is_Valid() && place.Get_Owner(Ov_QUIET_READ) == group)) {
             // A run of objects each followed by the next, the last by nothing in the group
             // (frontmost): one by one from the back, each would be added on top and put just
             // behind the one after it. Added in their order they end the same, without
@@ -262,9 +262,9 @@ void put_back(const Ov_Object& group, const Ov_Value_List& objects, const Ov_Val
         }
         if (add && ownerless(i))
             Ov_Object(group).Add_Part(object);
-        if (place.Is_Valid() && !(place == object) && place.Get_Owner(Ov_SEL_QUIET) == object.Get_Owner(Ov_SEL_QUIET))
+        if (place.Is_Valid() && !(place == object) && place.Get_Owner(Ov_QUIET_READ) == object.Get_Owner(Ov_QUIET_READ))
             Ov_Move_Object(object, place, false);
-        else if (object.Get_Owner(Ov_SEL_QUIET).Is_Valid())
+        else if (object.Get_Owner(Ov_QUIET_READ).Is_Valid())
             Ov_To_Top(object);
     }
 }
@@ -274,7 +274,7 @@ void Ov_Add_Parts_To_Group(const Ov_Object& group, const Ov_Value_List& objects)
     if (Ov_Editing_Traced())
         std::cout << "++ Adding parts " << objects << " to " << group << std::endl;
     for (const Ov_Object& object : Ov_Objects_In(Ov_Value(objects.To_Wrapper())))
-        if (object.Is_Valid() && !object.Get_Owner(Ov_SEL_QUIET).Is_Valid())
+        if (object.Is_Valid() && !object.Get_Owner(Ov_QUIET_READ).Is_Valid())
             Ov_Object(group).Add_Part(object);
 }
 
@@ -293,7 +293,7 @@ void Ov_Remove_Parts_From_Group(const Ov_Object& group, const Ov_Value_List& obj
         // Front first: a group renumbers the parts behind the one leaving.
         Ov_Objects leaving = Ov_Objects_In(Ov_Value(objects.To_Wrapper()));
         for (auto object = leaving.rbegin(); object != leaving.rend(); ++object)
-            if (object->Is_Valid() && object->Get_Owner(Ov_SEL_QUIET) == group)
+            if (object->Is_Valid() && object->Get_Owner(Ov_QUIET_READ) == group)
                 Ov_Object(group).Remove_Part(*object);
     }
     demons.Invoke();
@@ -304,7 +304,7 @@ void Ov_Move_Objects_By(const Ov_Value_List& objects, int dx, int dy)
     for (Ov_Object object : Ov_Objects_In(Ov_Value(objects.To_Wrapper()))) {
         if (!object.Is_Valid())
             continue;
-        object.Set(Ov_LEFT, int(object.Get(Ov_LEFT, Ov_SEL_QUIET)) + dx, Ov_SET_NO_ANIMATION);
-        object.Set(Ov_TOP, int(object.Get(Ov_TOP, Ov_SEL_QUIET)) + dy, Ov_SET_NO_ANIMATION);
+        object.Set(Ov_LEFT, int(object.Get(Ov_LEFT, Ov_QUIET_READ)) + dx, Ov_SET_NO_ANIMATION);
+        object.Set(Ov_TOP, int(object.Get(Ov_TOP, Ov_QUIET_READ)) + dy, Ov_SET_NO_ANIMATION);
     }
 }

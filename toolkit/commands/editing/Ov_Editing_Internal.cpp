@@ -7,26 +7,6 @@
 #include "widgets/Ov_Widget_Run_Methods.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
-Ov_Objects Ov_Objects_In(const Ov_Value& value)
-{
-    Ov_Objects objects;
-    if (value.Get_Tag() != Ov_VALUE_LIST_TAG)
-        return objects;
-    Ov_Value_List list(value);
-    objects.reserve(static_cast<std::size_t>(list.Length()));
-    for (list.Start(); !list.Past_Last(); list.Next())
-        objects.push_back(Ov_Sel_Object_In(list.Get()));
-    return objects;
-}
-
-Ov_Value Ov_List_Value_Of(const Ov_Objects& objects)
-{
-    Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    for (const Ov_Object& object : objects)
-        list.Add(Ov_Value(object.To_Wrapper()));
-    return Ov_Value(list.To_Wrapper());
-}
-
 bool Ov_Find_Objects_Or_Abort(const Ov_Object& command, const Ov_Value& new_value, Ov_Object& widget,
                               Ov_Value_List& objects, Ov_Object& group)
 {
@@ -58,16 +38,11 @@ void Ov_Beep_And_Abort(const Ov_Object& command)
 
 Ov_Object Ov_Widget_Group(const Ov_Object& widget)
 {
-    return Ov_Sel_Object_Slot(widget, Ov_OPERATES_ON);
-}
-
-void Ov_Editing_Store(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value)
-{
-    Ov_Object(object).Set(key, value, Ov_SET_MAY_CREATE);
+    return Ov_Lenient_Object(widget, Ov_OPERATES_ON);
 }
 
 Ov_Part_Positions::Ov_Part_Positions(const Ov_Object& group)
-    : parts(Ov_Objects_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_SEL_LENIENT)))
+    : parts(Ov_Objects_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ)))
 {
     index.reserve(parts.size());
     for (std::size_t i = 0; i < parts.size(); ++i)

@@ -8,18 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "commands/editing/Ov_Selection_Reads_internal.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"
 
 using Ov_Objects = std::vector<Ov_Object>;
 
-// The objects of a list value, in order (an item that holds no object is the null object);
-// empty for any value that is no list.
-Ov_Objects Ov_Objects_In(const Ov_Value& value);
-// A new list value of the objects, in order.
-Ov_Value Ov_List_Value_Of(const Ov_Objects& objects);
 // What a command works on: its selection widget, and the objects and group that
 // Ov_Get_Objects_For_Command finds (the new value when it tests true, else the selection).
 // False, after a beep and an abort of what ran the command, when there are none.
@@ -34,8 +29,6 @@ bool Ov_Editing_Traced();
 void Ov_Beep_And_Abort(const Ov_Object& command);
 // The widget's OPERATES_ON, read without error.
 Ov_Object Ov_Widget_Group(const Ov_Object& widget);
-// Sets the slot, creating it when missing.
-void Ov_Editing_Store(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value);
 
 // The index of each part of a group in its GRAPHICAL_PARTS, taken once, so that a command
 // working on many parts finds each in constant time rather than walking the list.

@@ -102,7 +102,7 @@ const Ov_Object_Method save_as_do(&save_as_do_wrapper, Save_As_Do);
 Ov_String Ov_Default_File_Name(const Ov_Object& command)
 {
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
-    const Ov_Value& name = widget.Get(Ov_DEFAULT_LOAD_SAVE_FILENAME, Ov_SEL_QUIET);
+    const Ov_Value& name = widget.Get(Ov_DEFAULT_LOAD_SAVE_FILENAME, Ov_QUIET_READ);
     return widget.Is_Valid() && name.Get_Tag() == Ov_STRING_TAG ? Ov_String(name) : Ov_String();
 }
 
@@ -110,7 +110,7 @@ void Ov_Set_Default_File_Name(const Ov_Object& command, const Ov_String& name)
 {
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
     if (widget.Is_Valid())
-        Ov_Editing_Store(widget, Ov_DEFAULT_LOAD_SAVE_FILENAME, Ov_Value(name.To_Wrapper()));
+        Ov_Set_Creating(widget, Ov_DEFAULT_LOAD_SAVE_FILENAME, Ov_Value(name.To_Wrapper()));
 }
 
 Ov_String Ov_Strip_Quotes(const Ov_String& name)
@@ -143,7 +143,7 @@ void Ov_Open_File(const Ov_Object& command, const Ov_String& typed_name)
         return;
     }
     Ov_Set_Default_File_Name(command, name);
-    Ov_Handle_Loaded_Items_Method handle = command.Get(Ov_HANDLE_OPEN_SAVE_METHOD, Ov_SEL_QUIET);
+    Ov_Handle_Loaded_Items_Method handle = command.Get(Ov_HANDLE_OPEN_SAVE_METHOD, Ov_QUIET_READ);
     if (!handle.Is_Valid())
         No_Method("Open Command ", command);
     handle(command, Ov_Value_List(loaded));
@@ -151,7 +151,7 @@ void Ov_Open_File(const Ov_Object& command, const Ov_String& typed_name)
 
 void Ov_Save_File(const Ov_Object& command, const Ov_String& name)
 {
-    Ov_Items_To_Save_Method items_to_save = command.Get(Ov_HANDLE_OPEN_SAVE_METHOD, Ov_SEL_QUIET);
+    Ov_Items_To_Save_Method items_to_save = command.Get(Ov_HANDLE_OPEN_SAVE_METHOD, Ov_QUIET_READ);
     if (!items_to_save.Is_Valid())
         No_Method("Save Command ", command);
     std::string target = static_cast<const char*>(name);

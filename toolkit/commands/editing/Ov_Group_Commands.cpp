@@ -11,18 +11,14 @@
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
 
 Ov_Value_List List_In(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Sel_List_In(object.Get(key, Ov_SEL_QUIET));
-}
-
-Ov_Value List_Value(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
+    return Ov_List_In(object.Get(key, Ov_QUIET_READ));
 }
 
 void Select(const Ov_Object& widget, const Ov_Value& selection)
@@ -33,12 +29,12 @@ void Select(const Ov_Object& widget, const Ov_Value& selection)
 
 bool Undone(const Ov_Object& command)
 {
-    return command.Get(Ov_HAS_BEEN_UNDONE, Ov_SEL_QUIET).Is_Valid();
+    return command.Get(Ov_HAS_BEEN_UNDONE, Ov_QUIET_READ).Is_Valid();
 }
 
 int Number_In(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return int(object.Get(key, Ov_SEL_QUIET));
+    return int(object.Get(key, Ov_QUIET_READ));
 }
 
 // [SECTION] Group
@@ -60,7 +56,7 @@ void Group_Selection(Ov_Object command)
 
 void Group_Sel_Repeat(Ov_Object command)
 {
-    Group_Objects_Of(command, command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET));
+    Group_Objects_Of(command, command.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ));
 }
 
 void Group_Sel_Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_Value)
@@ -82,14 +78,14 @@ bool Group_Selective_Repeat_Allowed(Ov_Object command)
 {
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
     return widget.Is_Valid() &&
-           Ov_Objects_Owned_By(command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET), Ov_Widget_Group(widget), false);
+           Ov_Objects_Owned_By(command.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ), Ov_Widget_Group(widget), false);
 }
 
 bool Group_Selective_Undo_Allowed(Ov_Object command)
 {
     return command.Is_Valid() && !Undone(command) &&
-           Ov_Objects_Owned_By(command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET),
-                               Ov_Sel_Object_Slot(command, Ov_VALUE, Ov_SEL_QUIET), false);
+           Ov_Objects_Owned_By(command.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ),
+                               Ov_Quiet_Object(command, Ov_VALUE), false);
 }
 
 // [SECTION] Ungroup
@@ -111,7 +107,7 @@ void Ungroup_Selection(Ov_Object command)
 
 void Ungroup_Sel_Repeat(Ov_Object command)
 {
-    Ungroup_Objects_Of(command, command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET));
+    Ungroup_Objects_Of(command, command.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ));
 }
 
 void Ungroup_Sel_Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_Value)
@@ -134,8 +130,8 @@ bool All_Created_Groups(const Ov_Value_List& list, const Ov_Object& command)
 {
     if (!list.Is_Valid())
         return false;
-    for (const Ov_Object& object : Ov_Objects_In(List_Value(list)))
-        if (!object.Get(Ov_CREATED_GROUP, Ov_SEL_QUIET).Is_Valid())
+    for (const Ov_Object& object : Ov_Objects_In(Ov_Value_Of(list)))
+        if (!object.Get(Ov_CREATED_GROUP, Ov_QUIET_READ).Is_Valid())
             return false;
     return Ov_Command_Active_On_List_For(list, command);
 }
@@ -143,29 +139,29 @@ bool All_Created_Groups(const Ov_Value_List& list, const Ov_Object& command)
 bool Ungroup_Active(Ov_Object& command)
 {
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
-    return widget.Is_Valid() && All_Created_Groups(Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_LENIENT)), command);
+    return widget.Is_Valid() && All_Created_Groups(Ov_List_In(widget.Get(Ov_VALUE, Ov_LENIENT_READ)), command);
 }
 
 bool Ungroup_Selective_Repeat_New_Allowed(Ov_Object command, Ov_Value new_selection, Ov_Value)
 {
     if (new_selection.Get_Tag() == Ov_VALUE_LIST_TAG)
         return All_Created_Groups(Ov_Value_List(new_selection), command);
-    Ov_Object object = Ov_Sel_Object_In(new_selection);
-    return object.Is_Valid() && All_Created_Groups(Ov_Value_List(Ov_List_Value_Of({object})), command);
+    Ov_Object object = Ov_Object_In(new_selection);
+    return object.Is_Valid() && All_Created_Groups(Ov_Value_List(Ov_Value_Of(Ov_List_Of_Objects({object}))), command);
 }
 
 bool Ungroup_Selective_Undo_Allowed(Ov_Object command)
 {
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
     return widget.Is_Valid() && !Undone(command) &&
-           Ov_Objects_Owned_By(command.Get(Ov_VALUE, Ov_SEL_QUIET), Ov_Widget_Group(widget), false);
+           Ov_Objects_Owned_By(command.Get(Ov_VALUE, Ov_QUIET_READ), Ov_Widget_Group(widget), false);
 }
 
 bool Ungroup_Selective_Repeat_Allowed(Ov_Object command)
 {
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
     return widget.Is_Valid() &&
-           Ov_Objects_Owned_By(command.Get(Ov_VALUE, Ov_SEL_QUIET), Ov_Widget_Group(widget), true);
+           Ov_Objects_Owned_By(command.Get(Ov_VALUE, Ov_QUIET_READ), Ov_Widget_Group(widget), true);
 }
 
 Ov_Object_Method::Wrapper group_objects_wrapper(Group_Selection, "group_objects");
@@ -226,18 +222,18 @@ void Ov_Move_Parts_Between_Groups(const Ov_Value_List& objects, const Ov_Object&
         std::cout << "++ Removing parts " << objects << " from " << from << " and adding them to " << to << std::endl;
     Ov_Object source = from;
     Ov_Object target = to;
-    Ov_Objects moving = Ov_Objects_In(List_Value(objects));
+    Ov_Objects moving = Ov_Objects_In(Ov_Value_Of(objects));
     // All leave first, front first (a group renumbers the parts behind the one leaving),
     // then all arrive in their order: the same end as moving them one by one.
     for (auto object = moving.rbegin(); object != moving.rend(); ++object)
-        if (object->Is_Valid() && source.Is_Valid() && object->Get_Owner(Ov_SEL_QUIET) == source)
+        if (object->Is_Valid() && source.Is_Valid() && object->Get_Owner(Ov_QUIET_READ) == source)
             source.Remove_Part(*object);
     for (const Ov_Object& object : moving) {
         if (!object.Is_Valid() || !target.Is_Valid())
             continue;
         // An added part lands on top already.
         target.Add_Part(object);
-        if (reference.Is_Valid() && reference.Get_Owner(Ov_SEL_QUIET) == target)
+        if (reference.Is_Valid() && reference.Get_Owner(Ov_QUIET_READ) == target)
             Ov_Move_Object(object, reference, false);
     }
 }
@@ -246,7 +242,7 @@ Ov_Object Ov_Make_Group_Of(const Ov_Object& group, const Ov_Value_List& objects,
                            const Ov_Object& enclosing)
 {
     int left = 9999, top = 9999, right = -9999, bottom = -9999;
-    Ov_Objects members = Ov_Objects_In(List_Value(objects));
+    Ov_Objects members = Ov_Objects_In(Ov_Value_Of(objects));
     for (const Ov_Object& object : members) {
         int object_left = Number_In(object, Ov_LEFT), object_top = Number_In(object, Ov_TOP);
         left = std::min(left, object_left);
@@ -273,30 +269,30 @@ void Ov_Group_Objects(const Ov_Object& command, const Ov_Object& widget, const O
                       const Ov_Object& enclosing)
 {
     Ov_Object target = command;
-    target.Set(Ov_OBJECT_MODIFIED, List_Value(objects));
+    target.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(objects));
     target.Set(Ov_SAVED_OLD_OBJECT_OWNER, enclosing);
     target.Set(Ov_HAS_BEEN_UNDONE, false);
     // The selection is the new group in the end; emptied first, so that the widget's
     // handles go before their objects move rather than following each one.
-    Select(widget, Ov_List_Value_Of({}));
-    Ov_Object group = Ov_Sel_Object_Slot(command, Ov_ITEM_PROTOTYPE, Ov_SEL_QUIET).Create();
-    Ov_Editing_Store(group, Ov_CREATED_GROUP, true);
+    Select(widget, Ov_Value_Of(Ov_List_Of_Objects({})));
+    Ov_Object group = Ov_Quiet_Object(command, Ov_ITEM_PROTOTYPE).Create();
+    Ov_Set_Creating(group, Ov_CREATED_GROUP, true);
     Ov_Value_List places = Ov_Value_List::New_Empty_List();
     Ov_Object reference = Ov_Make_Group_Of(group, objects, places, enclosing);
-    Ov_Editing_Store(command, Ov_OBJECT_MODIFIED_PLACES, List_Value(places));
+    Ov_Set_Creating(command, Ov_OBJECT_MODIFIED_PLACES, Ov_Value_Of(places));
     Ov_Object(enclosing).Add_Part(group);
-    if (reference.Is_Valid() && reference.Get_Owner(Ov_SEL_QUIET) == enclosing)
+    if (reference.Is_Valid() && reference.Get_Owner(Ov_QUIET_READ) == enclosing)
         Ov_Move_Object(group, reference, false);
     target.Set(Ov_VALUE, group);
-    Select(widget, Ov_List_Value_Of({group}));
+    Select(widget, Ov_Value_Of(Ov_List_Of_Objects({group})));
 }
 
 void Ov_Group_Undo_Redo(const Ov_Object& command, bool selective)
 {
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
-    Ov_Object enclosing = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OBJECT_OWNER, Ov_SEL_QUIET);
+    Ov_Object enclosing = Ov_Quiet_Object(command, Ov_SAVED_OLD_OBJECT_OWNER);
     Ov_Value_List objects = List_In(command, Ov_OBJECT_MODIFIED);
-    Ov_Object group = Ov_Sel_Object_Slot(command, Ov_VALUE, Ov_SEL_QUIET);
+    Ov_Object group = Ov_Quiet_Object(command, Ov_VALUE);
     int x = Number_In(group, Ov_LEFT), y = Number_In(group, Ov_TOP);
     bool undone = Undone(command);
     if (undone) {
@@ -308,17 +304,17 @@ void Ov_Group_Undo_Redo(const Ov_Object& command, bool selective)
         Ov_Move_Objects_By(objects, -x, -y);
         Ov_Move_Parts_Between_Groups(objects, enclosing, group, Ov_Object());
         enclosing.Add_Part(group);
-        Select(widget, Ov_List_Value_Of({group}));
+        Select(widget, Ov_Value_Of(Ov_List_Of_Objects({group})));
     } else {
         Ov_Move_Objects_By(objects, x, y);
         Ov_Move_Parts_Between_Groups(objects, group, Ov_Object(), Ov_Object());
-        if (group.Get_Owner(Ov_SEL_QUIET) == enclosing)
+        if (group.Get_Owner(Ov_QUIET_READ) == enclosing)
             enclosing.Remove_Part(group);
         if (selective)
             Ov_Add_Parts_To_Group(enclosing, objects);
         else
             put_back(enclosing, objects, List_In(command, Ov_OBJECT_MODIFIED_PLACES), true);
-        Select(widget, List_Value(objects.Copy()));
+        Select(widget, Ov_Value_Of(objects.Copy()));
     }
     Ov_Object(command).Set(Ov_HAS_BEEN_UNDONE, !undone);
 }
@@ -327,11 +323,11 @@ void Ov_Ungroup_Objects(const Ov_Object& command, const Ov_Object& widget, const
                         const Ov_Object& enclosing)
 {
     Ov_Object target = command;
-    target.Set(Ov_OBJECT_MODIFIED, List_Value(groups));
+    target.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(groups));
     target.Set(Ov_SAVED_OLD_OBJECT_OWNER, enclosing);
     target.Set(Ov_HAS_BEEN_UNDONE, false);
-    Select(widget, Ov_List_Value_Of({}));
-    Ov_Objects dissolved = Ov_Objects_In(List_Value(groups));
+    Select(widget, Ov_Value_Of(Ov_List_Of_Objects({})));
+    Ov_Objects dissolved = Ov_Objects_In(Ov_Value_Of(groups));
     // Each group's parts go in just behind the part that followed it, so every follower
     // is one that lay in front of the group before anything moved.
     Ov_Objects places = Ov_Followers_In_Group(dissolved, enclosing);
@@ -342,21 +338,21 @@ void Ov_Ungroup_Objects(const Ov_Object& command, const Ov_Object& widget, const
         Ov_Value_List parts = List_In(group, Ov_GRAPHICAL_PARTS).Copy();
         if (!parts.Has_Data())
             parts = Ov_Value_List::New_Empty_List();
-        Ov_Editing_Store(group, Ov_OBJECT_MODIFIED_PLACES, List_Value(parts));
+        Ov_Set_Creating(group, Ov_OBJECT_MODIFIED_PLACES, Ov_Value_Of(parts));
         Ov_Move_Objects_By(parts, x, y);
         Ov_Move_Parts_Between_Groups(parts, group, enclosing, places[i]);
         all_parts.Append(parts);
-        if (group.Get_Owner(Ov_SEL_QUIET) == enclosing)
+        if (group.Get_Owner(Ov_QUIET_READ) == enclosing)
             Ov_Object(enclosing).Remove_Part(group);
     }
-    Ov_Editing_Store(command, Ov_OBJECT_MODIFIED_PLACES, Ov_List_Value_Of(places));
-    target.Set(Ov_VALUE, List_Value(all_parts));
-    Select(widget, List_Value(all_parts.Copy()));
+    Ov_Set_Creating(command, Ov_OBJECT_MODIFIED_PLACES, Ov_Value_Of(Ov_List_Of_Objects(places)));
+    target.Set(Ov_VALUE, Ov_Value_Of(all_parts));
+    Select(widget, Ov_Value_Of(all_parts.Copy()));
 }
 
 void Ov_Regroup_Parts(const Ov_Value_List& groups, const Ov_Object& enclosing, bool undo, bool selective)
 {
-    for (const Ov_Object& group : Ov_Objects_In(List_Value(groups))) {
+    for (const Ov_Object& group : Ov_Objects_In(Ov_Value_Of(groups))) {
         if (!group.Is_Valid())
             continue;
         int x = Number_In(group, Ov_LEFT), y = Number_In(group, Ov_TOP);
@@ -377,7 +373,7 @@ void Ov_Regroup_Parts(const Ov_Value_List& groups, const Ov_Object& enclosing, b
 void Ov_Ungroup_Undo_Redo(const Ov_Object& command, bool selective)
 {
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
-    Ov_Object enclosing = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OBJECT_OWNER, Ov_SEL_QUIET);
+    Ov_Object enclosing = Ov_Quiet_Object(command, Ov_SAVED_OLD_OBJECT_OWNER);
     Ov_Value_List groups = List_In(command, Ov_OBJECT_MODIFIED);
     bool undone = Undone(command);
     if (undone) {
@@ -388,14 +384,14 @@ void Ov_Ungroup_Undo_Redo(const Ov_Object& command, bool selective)
         }
         Ov_Regroup_Parts(groups, enclosing, false, false);
         Ov_Move_Parts_Between_Groups(groups, enclosing, Ov_Object(), Ov_Object());
-        Select(widget, List_Value(List_In(command, Ov_VALUE).Copy()));
+        Select(widget, Ov_Value_Of(List_In(command, Ov_VALUE).Copy()));
     } else {
         if (selective)
             Ov_Add_Parts_To_Group(enclosing, groups);
         else
             put_back(enclosing, groups, List_In(command, Ov_OBJECT_MODIFIED_PLACES), true);
         Ov_Regroup_Parts(groups, enclosing, true, selective);
-        Select(widget, List_Value(groups.Copy()));
+        Select(widget, Ov_Value_Of(groups.Copy()));
     }
     Ov_Object(command).Set(Ov_HAS_BEEN_UNDONE, !undone);
 }
@@ -405,7 +401,7 @@ bool Ov_Objects_Owned_By(const Ov_Value& objects, const Ov_Object& group, bool n
     if (!group.Is_Valid() || !Ov_Objects_Still_Valid(objects, true))
         return false;
     for (const Ov_Object& object : Ov_Objects_In(objects))
-        if ((object.Get_Owner(Ov_SEL_QUIET) == group) == negate)
+        if ((object.Get_Owner(Ov_QUIET_READ) == group) == negate)
             return false;
     return true;
 }

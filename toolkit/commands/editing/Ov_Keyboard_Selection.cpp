@@ -6,22 +6,17 @@
 #include <vector>
 
 #include "commands/editing/Ov_Selection_Helpers.h"
-#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor_Explicit.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Errors.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
-
-Ov_Value Value_Of(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
 
 // The parts as a vector, so that a step reaches the neighbours of a place at once.
 std::vector<Ov_Value> Items_Of(const Ov_Value_List& list)
@@ -104,7 +99,7 @@ void Move_Sel_Forward_Back(Ov_Object interactor, int, int, Ov_Object, Ov_Input_C
         return;
     bool extend = character.Shift() || character.Control();
     int direction = Ov_Selection_Move_Direction(interactor, character);
-    Ov_Select_Forward_Backward(interactor, interactor.Get_Owner(Ov_SEL_LENIENT), direction, extend, Ov_Object());
+    Ov_Select_Forward_Backward(interactor, interactor.Get_Owner(Ov_LENIENT_READ), direction, extend, Ov_Object());
 }
 
 Ov_Mouse_Event_Method::Wrapper move_sel_forward_back_wrapper(Move_Sel_Forward_Back, "move_sel_forward_back");
@@ -115,7 +110,7 @@ const Ov_Mouse_Event_Method move_sel_forward_back(&move_sel_forward_back_wrapper
 
 int Ov_Selection_Move_Direction(const Ov_Object& interactor, const Ov_Input_Char& character)
 {
-    Ov_Value_List keys = Ov_Sel_List_In(interactor.Get(Ov_SELECTION_MOVE_CHARS, Ov_SEL_LENIENT));
+    Ov_Value_List keys = Ov_List_In(interactor.Get(Ov_SELECTION_MOVE_CHARS, Ov_LENIENT_READ));
     if (keys.Length() == 0)
         return 0;
     for (keys.Start(); !keys.Past_Last(); keys.Next()) {
@@ -147,16 +142,16 @@ Ov_Value_List Ov_Convert_Move_Chars(const Ov_Value_List& list, const Ov_Object& 
                                                                   : Ov_Input_Char(item);
         converted.Add(Ov_Value(character));
     }
-    Ov_Object(object).Set(Ov_SELECTION_MOVE_CHARS, Value_Of(converted), Ov_SET_KEEP_CONSTRAINTS);
+    Ov_Object(object).Set(Ov_SELECTION_MOVE_CHARS, Ov_Value_Of(converted), Ov_SET_KEEP_CONSTRAINTS);
     return converted;
 }
 
 void Ov_Select_Forward_Backward(const Ov_Object& interactor, const Ov_Object& widget, int direction, bool extend,
                                 const Ov_Object& command)
 {
-    Ov_Object group = Ov_Sel_Object_Slot(widget, Ov_OPERATES_ON);
+    Ov_Object group = Ov_Lenient_Object(widget, Ov_OPERATES_ON);
     Ov_Value_List parts =
-        group.Is_Valid() ? Ov_Sel_List_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_SEL_LENIENT)) : Ov_Value_List();
+        group.Is_Valid() ? Ov_List_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ)) : Ov_Value_List();
     if (parts.Length() == 0) {
         Refuse(interactor);
         return;
@@ -164,9 +159,9 @@ void Ov_Select_Forward_Backward(const Ov_Object& interactor, const Ov_Object& wi
     Ov_Clear_Other_Selections(widget);
     if (direction == 0)
         return;
-    const Ov_Value& old_value = widget.Get(Ov_VALUE, Ov_SEL_LENIENT);
+    const Ov_Value& old_value = widget.Get(Ov_VALUE, Ov_LENIENT_READ);
     Ov_Value old_kept = old_value;
-    Ov_Value_List old = Ov_Sel_List_In(old_value);
+    Ov_Value_List old = Ov_List_In(old_value);
     Ov_Value_List selection;
     const char* label = nullptr;
     switch (direction) {
@@ -193,7 +188,7 @@ void Ov_Select_Forward_Backward(const Ov_Object& interactor, const Ov_Object& wi
     if (!selection.Has_Data()) {
         // Program code put objects into VALUE that are not parts here: the key does nothing.
         std::cout << "** ORVANE WARNING: Lost old value " << old_kept << " from parts list for selection widget "
-                  << Value_Of(parts) << std::endl;
+                  << Ov_Value_Of(parts) << std::endl;
         Refuse(interactor);
         return;
     }
@@ -202,11 +197,11 @@ void Ov_Select_Forward_Backward(const Ov_Object& interactor, const Ov_Object& wi
         return;
     }
     if (Ov_Inter_Trace_Object_On(widget))
-        std::cout << "Selection handle " << widget << label << " new value = " << Value_Of(selection) << std::endl;
-    Ov_Object(widget).Set(Ov_VALUE, Value_Of(selection));
+        std::cout << "Selection handle " << widget << label << " new value = " << Ov_Value_Of(selection) << std::endl;
+    Ov_Object(widget).Set(Ov_VALUE, Ov_Value_Of(selection));
     selection.End();
     Ov_Value last = selection.Get();
-    Ov_Set_Selection_Command_Values(command, interactor, widget, last, Value_Of(selection), old_kept, true, label,
+    Ov_Set_Selection_Command_Values(command, interactor, widget, last, Ov_Value_Of(selection), old_kept, true, label,
                                     direction, extend);
 }
 

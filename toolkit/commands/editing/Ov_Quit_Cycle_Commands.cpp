@@ -20,10 +20,10 @@ void Quit_No_Ask(Ov_Object)
 
 bool Ran_In_Windows_Look(const Ov_Object& command)
 {
-    Ov_Object runner = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OWNER);
+    Ov_Object runner = Ov_Lenient_Object(command, Ov_SAVED_OLD_OWNER);
     if (!runner.Is_Valid())
         return false;
-    const Ov_Value& look = runner.Get(Ov_WIDGET_LOOK, Ov_SEL_QUIET);
+    const Ov_Value& look = runner.Get(Ov_WIDGET_LOOK, Ov_QUIET_READ);
     return look.Get_Tag() == Ov_Widget_Look::Type_Tag() && Ov_Widget_Look(look) == Ov_WINDOWS_LOOK;
 }
 
@@ -43,13 +43,13 @@ Ov_Value Control_Q_Or_None(Ov_Object& command)
 
 int Label_Count(const Ov_Object& command)
 {
-    return Ov_Sel_List_In(command.Get(Ov_LABEL_LIST, Ov_SEL_QUIET)).Length();
+    return Ov_List_In(command.Get(Ov_LABEL_LIST, Ov_QUIET_READ)).Length();
 }
 
 void Cycle_Value_Do(Ov_Object command)
 {
     int count = Label_Count(command);
-    int shown = int(command.Get(Ov_COMPUTE_INTER_VALUE, Ov_SEL_QUIET));
+    int shown = int(command.Get(Ov_COMPUTE_INTER_VALUE, Ov_QUIET_READ));
     command.Set(Ov_OLD_VALUE, shown);
     command.Set(Ov_VALUE, count == 0 || shown + 1 >= count ? 0 : shown + 1);
 }
@@ -76,12 +76,12 @@ void Cycle_Value_Repeat_New(Ov_Object command, Ov_Value, Ov_Value new_value)
 
 Ov_Value Cycle_Value_Get_String(Ov_Object& command)
 {
-    const Ov_Value& value = command.Get(Ov_VALUE, Ov_SEL_LENIENT);
+    const Ov_Value& value = command.Get(Ov_VALUE, Ov_LENIENT_READ);
     if (value.Get_Tag() != Ov_INT_TAG)
         return Ov_No_Value;
     int index = int(value);
-    Ov_Editing_Store(command, Ov_COMPUTE_INTER_VALUE, index);
-    Ov_Value_List labels = Ov_Sel_List_In(command.Get(Ov_LABEL_LIST, Ov_SEL_LENIENT));
+    Ov_Set_Creating(command, Ov_COMPUTE_INTER_VALUE, index);
+    Ov_Value_List labels = Ov_List_In(command.Get(Ov_LABEL_LIST, Ov_LENIENT_READ));
     if (index < 0 || index >= labels.Length())
         return Ov_Value("**ERROR**");
     return labels.Get_Nth(index);
@@ -109,20 +109,20 @@ Ov_Formula cycle_value_get_string(Cycle_Value_Get_String, "cycle_value_get_strin
 
 void Ov_Cycle_Value_Undo_Repeat(const Ov_Object& command, bool undo, bool selective, bool use_new, int new_index)
 {
-    Ov_Object source = Ov_Sel_Object_Slot(command, SOURCE_OF_COPY, Ov_SEL_QUIET);
+    Ov_Object source = Ov_Quiet_Object(command, SOURCE_OF_COPY);
     Ov_Value old_value;
     Ov_Value new_value;
     if (selective) {
-        old_value = source.Is_Valid() ? Ov_Value(source.Get(Ov_VALUE, Ov_SEL_QUIET)) : Ov_Value(0);
+        old_value = source.Is_Valid() ? Ov_Value(source.Get(Ov_VALUE, Ov_QUIET_READ)) : Ov_Value(0);
         if (undo)
-            new_value = command.Get(Ov_OLD_VALUE, Ov_SEL_QUIET);
+            new_value = command.Get(Ov_OLD_VALUE, Ov_QUIET_READ);
         else if (!use_new)
-            new_value = command.Get(Ov_VALUE, Ov_SEL_QUIET);
+            new_value = command.Get(Ov_VALUE, Ov_QUIET_READ);
         else
             new_value = Ov_Value(new_index);
     } else {
-        old_value = command.Get(Ov_VALUE, Ov_SEL_QUIET);
-        new_value = command.Get(Ov_OLD_VALUE, Ov_SEL_QUIET);
+        old_value = command.Get(Ov_VALUE, Ov_QUIET_READ);
+        new_value = command.Get(Ov_OLD_VALUE, Ov_QUIET_READ);
     }
     Ov_Object target = command;
     target.Set(Ov_OLD_VALUE, old_value);

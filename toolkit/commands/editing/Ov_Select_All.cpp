@@ -5,9 +5,9 @@
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "commands/editing/Ov_Editing_Helpers.h"
-#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "platform_windows/Ov_Input_Char.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -25,10 +25,10 @@ Ov_Value Value_Or_None(const Ov_Object& object, Ov_Slot_Key key)
 void Select_All_Do(Ov_Object command)
 {
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
-    Ov_Object group = widget.Is_Valid() ? Ov_Sel_Object_Slot(widget, Ov_OPERATES_ON) : Ov_Object();
+    Ov_Object group = widget.Is_Valid() ? Ov_Lenient_Object(widget, Ov_OPERATES_ON) : Ov_Object();
     if (!group.Is_Valid())
         return;
-    Ov_Value_List parts = Ov_Sel_List_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_SEL_LENIENT)).Copy();
+    Ov_Value_List parts = Ov_List_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ)).Copy();
     if (!parts.Has_Data())
         parts = Ov_Value_List::New_Empty_List();
     Ov_Value all(parts.To_Wrapper());
@@ -73,8 +73,8 @@ void Select_All_Selective_Repeat(Ov_Object command)
 
 Ov_Value Get_Sel_Widgets_Impl_Parent(Ov_Object& command)
 {
-    Ov_Object widget = Ov_Sel_Object_Slot(command, Ov_SELECTION_WIDGET);
-    Ov_Object widget_command = widget.Is_Valid() ? Ov_Sel_Object_Slot(widget, Ov_COMMAND) : Ov_Object();
+    Ov_Object widget = Ov_Lenient_Object(command, Ov_SELECTION_WIDGET);
+    Ov_Object widget_command = widget.Is_Valid() ? Ov_Lenient_Object(widget, Ov_COMMAND) : Ov_Object();
     if (!widget_command.Is_Valid())
         return Ov_No_Value;
     return Value_Or_None(widget_command, Ov_IMPLEMENTATION_PARENT);

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "commands/editing/Ov_Selection_Slot_Keys.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -11,6 +10,7 @@
 #include "graphics/Ov_Point_In.h"
 #include "graphics/Ov_Screen.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -29,8 +29,8 @@ Handle_Size Size_Of(const Ov_Object& handle_object)
 {
     if (!handle_object.Is_Valid())
         return {};
-    return {Ov_Int_Or_Zero(handle_object.Get(Ov_WIDTH, Ov_SEL_LENIENT)),
-            Ov_Int_Or_Zero(handle_object.Get(Ov_HEIGHT, Ov_SEL_LENIENT))};
+    return {Ov_Int_Or_Zero(handle_object.Get(Ov_WIDTH, Ov_LENIENT_READ)),
+            Ov_Int_Or_Zero(handle_object.Get(Ov_HEIGHT, Ov_LENIENT_READ))};
 }
 
 // The style a value holds; no style for anything else.
@@ -44,17 +44,17 @@ Ov_Style Style_In(const Ov_Value& value)
 // The selected object of the set while it can be seen; the null object otherwise.
 Ov_Object Shown_Item(const Ov_Object& set)
 {
-    Ov_Object item = Ov_Sel_Object_Slot(set, Ov_ITEM);
+    Ov_Object item = Ov_Lenient_Object(set, Ov_ITEM);
     return item.Is_Valid() && Ov_Visible_Up_To_Screen(item) ? item : Ov_Object();
 }
 
 int Selections_Handles_Lt(Ov_Object& set)
 {
     Ov_Object item = Shown_Item(set);
-    Ov_Object owner = set.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object owner = set.Get_Owner(Ov_LENIENT_READ);
     int left = 0, top = 0;
     if (item.Is_Valid()) {
-        Handle_Size size = Size_Of(Ov_Sel_Object_Slot(owner, Ov_SPECIAL_HANDLE));
+        Handle_Size size = Size_Of(Ov_Lenient_Object(owner, Ov_SPECIAL_HANDLE));
         left = -size.Half_X();
         top = -size.Half_Y();
         Ov_Translate_Coordinates(item, left, top, owner, left, top);
@@ -66,12 +66,12 @@ int Selections_Handles_Lt(Ov_Object& set)
 int Selections_Handles_Wh(Ov_Object& set)
 {
     Ov_Object item = Shown_Item(set);
-    Ov_Object owner = set.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object owner = set.Get_Owner(Ov_LENIENT_READ);
     int width = 0, height = 0;
     if (item.Is_Valid()) {
-        Handle_Size size = Size_Of(Ov_Sel_Object_Slot(owner, Ov_SPECIAL_HANDLE));
-        width = Ov_Int_Or_Zero(item.Get(Ov_WIDTH, Ov_SEL_LENIENT)) + size.width - 1;
-        height = Ov_Int_Or_Zero(item.Get(Ov_HEIGHT, Ov_SEL_LENIENT)) + size.height - 1;
+        Handle_Size size = Size_Of(Ov_Lenient_Object(owner, Ov_SPECIAL_HANDLE));
+        width = Ov_Int_Or_Zero(item.Get(Ov_WIDTH, Ov_LENIENT_READ)) + size.width - 1;
+        height = Ov_Int_Or_Zero(item.Get(Ov_HEIGHT, Ov_LENIENT_READ)) + size.height - 1;
     }
     set.Set(Ov_HEIGHT, height);
     return width;
@@ -81,34 +81,34 @@ int Selections_Handles_Wh(Ov_Object& set)
 
 int Quiet_Int(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Int_Or_Zero(object.Get(key, Ov_SEL_QUIET));
+    return Ov_Int_Or_Zero(object.Get(key, Ov_QUIET_READ));
 }
 
 void Selection_Handles_Draw(Ov_Object set, Ov_Drawonable* surface, int x_offset, int y_offset)
 {
-    Ov_Object item = Ov_Sel_Object_Slot(set, Ov_ITEM, Ov_SEL_QUIET);
+    Ov_Object item = Ov_Quiet_Object(set, Ov_ITEM);
     if (!item.Is_Valid())
         return;
-    bool as_line = Ov_Sel_Holds(item, Ov_AS_LINE, Ov_SEL_QUIET);
-    Ov_Object widget = set.Get_Owner(Ov_SEL_QUIET).Get_Owner(Ov_SEL_QUIET);
-    Ov_Style style = Style_In(set.Get(Ov_FILL_STYLE, Ov_SEL_QUIET));
+    bool as_line = Ov_Quiet_Bool(item, Ov_AS_LINE);
+    Ov_Object widget = set.Get_Owner(Ov_QUIET_READ).Get_Owner(Ov_QUIET_READ);
+    Ov_Style style = Style_In(set.Get(Ov_FILL_STYLE, Ov_QUIET_READ));
     if (!style.Is_Valid())
-        style = Style_In(widget.Get(Ov_FILL_STYLE, Ov_SEL_QUIET));
-    bool center_dot = Ov_Sel_Holds(widget, Ov_SELECT_CENTER_DOT, Ov_SEL_QUIET);
+        style = Style_In(widget.Get(Ov_FILL_STYLE, Ov_QUIET_READ));
+    bool center_dot = Ov_Quiet_Bool(widget, Ov_SELECT_CENTER_DOT);
 
     // The handle nearest the last press on this object, when the widget singles one out.
     Ov_Style special_style;
     Ov_Move_Grow_Where_Attach special_position = Ov_ATTACH_WHERE_HIT;
-    const Ov_Value& closest_style = widget.Get(Ov_SELECT_CLOSEST_POINT_STYLE, Ov_SEL_QUIET);
+    const Ov_Value& closest_style = widget.Get(Ov_SELECT_CLOSEST_POINT_STYLE, Ov_QUIET_READ);
     if (closest_style.Is_Valid()) {
         special_style = Style_In(closest_style);
-        const Ov_Value& where = widget.Get(Ov_SELECT_CLOSEST_POINT_WHERE, Ov_SEL_QUIET);
-        if (Ov_Sel_Object_Slot(widget, Ov_SELECT_CLOSEST_POINT_OBJ, Ov_SEL_QUIET) == item &&
+        const Ov_Value& where = widget.Get(Ov_SELECT_CLOSEST_POINT_WHERE, Ov_QUIET_READ);
+        if (Ov_Quiet_Object(widget, Ov_SELECT_CLOSEST_POINT_OBJ) == item &&
             Ov_Move_Grow_Where_Attach::Holds_Type(where))
             special_position = Ov_Move_Grow_Where_Attach(where);
     }
 
-    Ov_Object handle_object = Ov_Sel_Object_Slot(widget, Ov_SPECIAL_HANDLE, Ov_SEL_QUIET);
+    Ov_Object handle_object = Ov_Quiet_Object(widget, Ov_SPECIAL_HANDLE);
     Handle_Size size;
     if (handle_object.Is_Valid())
         size = {Quiet_Int(handle_object, Ov_WIDTH), Quiet_Int(handle_object, Ov_HEIGHT)};
@@ -116,7 +116,7 @@ void Selection_Handles_Draw(Ov_Object set, Ov_Drawonable* surface, int x_offset,
     if (as_line) {
         // Line handles sit on the ends, in the window's coordinates.
         int dx = 0, dy = 0;
-        Ov_Translate_Coordinates(item.Get_Owner(Ov_SEL_QUIET), 0, 0, Ov_Sel_Object_Slot(set, Ov_WINDOW, Ov_SEL_QUIET),
+        Ov_Translate_Coordinates(item.Get_Owner(Ov_QUIET_READ), 0, 0, Ov_Quiet_Object(set, Ov_WINDOW),
                                  dx, dy);
         int x1 = Quiet_Int(item, Ov_X1) + dx, y1 = Quiet_Int(item, Ov_Y1) + dy;
         int x2 = Quiet_Int(item, Ov_X2) + dx, y2 = Quiet_Int(item, Ov_Y2) + dy;
@@ -140,29 +140,29 @@ Ov_Object Selection_Handles_Where_Function(Ov_Object, Ov_Object widget, Ov_Objec
 {
     if (!Ov_Point_In_All_Owners(widget, x, y, window))
         return Ov_Object();
-    Ov_Object map = Ov_Sel_Object_Slot(widget, Ov_FEEDBACK_OBJECT);
-    Ov_Value_List sets = map.Is_Valid() ? Ov_Sel_List_In(map.Get(Ov_GRAPHICAL_PARTS, Ov_SEL_LENIENT)) : Ov_Value_List();
-    Handle_Size size = Size_Of(Ov_Sel_Object_Slot(widget, Ov_SPECIAL_HANDLE));
+    Ov_Object map = Ov_Lenient_Object(widget, Ov_FEEDBACK_OBJECT);
+    Ov_Value_List sets = map.Is_Valid() ? Ov_List_In(map.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ)) : Ov_Value_List();
+    Handle_Size size = Size_Of(Ov_Lenient_Object(widget, Ov_SPECIAL_HANDLE));
     for (sets.Start(); !sets.Past_Last(); sets.Next()) {
-        Ov_Object set = Ov_Sel_Object_In(sets.Get());
+        Ov_Object set = Ov_Object_In(sets.Get());
         int px = 0, py = 0;
         if (!set.Is_Valid() || !Ov_Translate_Coordinates(window, x, y, set, px, py) ||
             !Ov_Point_In_Obj(set, px, py, set).Is_Valid())
             continue;
-        Ov_Object item = Ov_Sel_Object_Slot(set, Ov_ITEM);
+        Ov_Object item = Ov_Lenient_Object(set, Ov_ITEM);
         if (!item.Is_Valid())
             continue;
         bool hit = false;
-        if (Ov_Sel_Holds(item, Ov_AS_LINE)) {
+        if (Ov_Lenient_Bool(item, Ov_AS_LINE)) {
             int ox = px, oy = py;
-            Ov_Translate_Coordinates(set, px, py, item.Get_Owner(Ov_SEL_LENIENT), ox, oy);
-            hit = Ov_Line_Handle_Hit(ox, oy, Ov_Int_Or_Zero(item.Get(Ov_X1, Ov_SEL_LENIENT)),
-                                     Ov_Int_Or_Zero(item.Get(Ov_Y1, Ov_SEL_LENIENT)),
-                                     Ov_Int_Or_Zero(item.Get(Ov_X2, Ov_SEL_LENIENT)),
-                                     Ov_Int_Or_Zero(item.Get(Ov_Y2, Ov_SEL_LENIENT)), size.width, size.height);
+            Ov_Translate_Coordinates(set, px, py, item.Get_Owner(Ov_LENIENT_READ), ox, oy);
+            hit = Ov_Line_Handle_Hit(ox, oy, Ov_Int_Or_Zero(item.Get(Ov_X1, Ov_LENIENT_READ)),
+                                     Ov_Int_Or_Zero(item.Get(Ov_Y1, Ov_LENIENT_READ)),
+                                     Ov_Int_Or_Zero(item.Get(Ov_X2, Ov_LENIENT_READ)),
+                                     Ov_Int_Or_Zero(item.Get(Ov_Y2, Ov_LENIENT_READ)), size.width, size.height);
         } else {
-            hit = Ov_Rect_Handle_Hit(px, py, Ov_Int_Or_Zero(set.Get(Ov_WIDTH, Ov_SEL_LENIENT)),
-                                     Ov_Int_Or_Zero(set.Get(Ov_HEIGHT, Ov_SEL_LENIENT)), size.width, size.height);
+            hit = Ov_Rect_Handle_Hit(px, py, Ov_Int_Or_Zero(set.Get(Ov_WIDTH, Ov_LENIENT_READ)),
+                                     Ov_Int_Or_Zero(set.Get(Ov_HEIGHT, Ov_LENIENT_READ)), size.width, size.height);
         }
         if (hit)
             return item;
@@ -227,7 +227,7 @@ void Ov_Draw_One_Handle(Ov_Drawonable* surface, int left, int top, const Ov_Styl
         shared.Set(Ov_FILL_STYLE, style.To_Wrapper(), Ov_SET_MAY_CREATE);
         shared.Set(Ov_LINE_STYLE, Ov_Style().To_Wrapper(), Ov_SET_MAY_CREATE);
     }
-    Ov_Draw_Method draw = shared.Get(Ov_DRAW_METHOD, Ov_SEL_QUIET);
+    Ov_Draw_Method draw = shared.Get(Ov_DRAW_METHOD, Ov_QUIET_READ);
     if (draw.Is_Valid())
         draw(shared, surface, left, top);
 }

@@ -7,10 +7,10 @@
 
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
-#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -24,20 +24,20 @@ bool Traced(const Ov_Object& widget)
 // the object, contains it, or has another owner.
 bool Leaves_When_Joined(const Ov_Value& value, const Ov_Object& object, const Ov_Object& owner)
 {
-    Ov_Object item = Ov_Sel_Object_In(value);
+    Ov_Object item = Ov_Object_In(value);
     bool inside = item.Is_Valid() && item.Is_Part_Of(object);
     bool containing = item.Is_Valid() && object.Is_Part_Of(item);
-    return inside || containing || !(item.Get_Owner(Ov_SEL_LENIENT) == owner);
+    return inside || containing || !(item.Get_Owner(Ov_LENIENT_READ) == owner);
 }
 
 Ov_Wrapper* Compute_MG_Feedback_Object(Ov_Object& interactor)
 {
-    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object widget = interactor.Get_Owner(Ov_LENIENT_READ);
     if (!widget.Is_Valid())
         return nullptr;
-    Ov_Slot_Key key = Ov_Sel_Holds(interactor, Ov_AS_LINE) ? Ov_LINE_FEEDBACK_OBJECT : Ov_RECT_FEEDBACK_OBJECT;
-    Ov_Object feedback = Ov_Sel_Object_Slot(widget, key);
-    if (feedback.Is_Valid() && !(Ov_Sel_Object_Slot(feedback, Ov_OPERATES_ON, Ov_SEL_QUIET) == widget)) {
+    Ov_Slot_Key key = Ov_Lenient_Bool(interactor, Ov_AS_LINE) ? Ov_LINE_FEEDBACK_OBJECT : Ov_RECT_FEEDBACK_OBJECT;
+    Ov_Object feedback = Ov_Lenient_Object(widget, key);
+    if (feedback.Is_Valid() && !(Ov_Quiet_Object(feedback, Ov_OPERATES_ON) == widget)) {
         Ov_Object own = feedback.Create();
         own.Set(Ov_VISIBLE, false);
         own.Set(Ov_OPERATES_ON, widget, Ov_SET_MAY_CREATE);
@@ -54,9 +54,9 @@ Ov_Formula Ov_Compute_MG_Feedback_Object(Compute_MG_Feedback_Object, "Ov_Compute
 
 void Ov_Clear_Other_Selections(const Ov_Object& widget)
 {
-    Ov_Value_List widgets = Ov_Sel_List_In(widget.Get(Ov_MULTI_SELECTIONS, Ov_SEL_LENIENT));
+    Ov_Value_List widgets = Ov_List_In(widget.Get(Ov_MULTI_SELECTIONS, Ov_LENIENT_READ));
     for (widgets.Start(); !widgets.Past_Last(); widgets.Next()) {
-        Ov_Object other = Ov_Sel_Object_In(widgets.Get());
+        Ov_Object other = Ov_Object_In(widgets.Get());
         if (other.Is_Valid() && !(other == widget))
             other.Set(Ov_VALUE, Ov_Value_List::New_Empty_List().To_Wrapper());
     }
@@ -73,7 +73,7 @@ void Ov_Toggle_In_Selection(const Ov_Object& widget, const Ov_Object& object, Ov
     }
     if (Traced(widget))
         std::cout << "Selection handle adding " << object << " to " << widget << std::endl;
-    Ov_Object owner = object.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object owner = object.Get_Owner(Ov_LENIENT_READ);
     for (list.Start(); !list.Past_Last(); list.Next())
         if (Leaves_When_Joined(list.Get(), object, owner))
             list.Delete();
@@ -114,7 +114,7 @@ public:
         }
         if (Traced(widget))
             std::cout << "Selection handle adding " << object << " to " << widget << std::endl;
-        Ov_Object owner = object.Get_Owner(Ov_SEL_LENIENT);
+        Ov_Object owner = object.Get_Owner(Ov_LENIENT_READ);
         // After an object joined, every item left has its owner, and none of them lies inside
         // or contains another object of that owner: only an object of another owner removes
         // anything, and then it removes every item.
@@ -183,7 +183,7 @@ void Ov_Toggle_All_In_Selection(const Ov_Object& widget, const Ov_Value_List& ob
     }
     Ov_Value_List walked(objects);
     for (walked.Start(); !walked.Past_Last(); walked.Next())
-        Ov_Toggle_In_Selection(widget, Ov_Sel_Object_In(walked.Get()), list);
+        Ov_Toggle_In_Selection(widget, Ov_Object_In(walked.Get()), list);
 }
 
 void Ov_Set_Command_Values(const Ov_Object& command, const Ov_Value& object_modified, const Ov_Value& new_value,
@@ -208,14 +208,14 @@ void Ov_Set_Selection_Command_Values(const Ov_Object& command, const Ov_Object& 
                                      const Ov_Value& old_value, bool extras, const char* label, int direction,
                                      bool extend)
 {
-    Ov_Object inter_command = Ov_Sel_Object_Slot(interactor, Ov_COMMAND);
-    Ov_Object widget_command = Ov_Sel_Object_Slot(widget, Ov_COMMAND);
+    Ov_Object inter_command = Ov_Lenient_Object(interactor, Ov_COMMAND);
+    Ov_Object widget_command = Ov_Lenient_Object(widget, Ov_COMMAND);
     for (const Ov_Object& written : {inter_command, widget_command})
         if (written.Is_Valid())
             Ov_Set_Command_Values(written, object_modified, new_value, old_value, extras, label, direction, extend);
     if (!command.Is_Valid())
         return;
-    Ov_Object parent = Ov_Sel_Object_Slot(command, Ov_IMPLEMENTATION_PARENT);
+    Ov_Object parent = Ov_Lenient_Object(command, Ov_IMPLEMENTATION_PARENT);
     if (!parent.Is_Valid() || parent == inter_command || parent == widget_command)
         return;
     Ov_Set_Command_Values(command, object_modified, new_value, old_value, extras, label, direction, extend);
@@ -224,9 +224,9 @@ void Ov_Set_Selection_Command_Values(const Ov_Object& command, const Ov_Object& 
 
 void Ov_Feedback_Into_Widget(const Ov_Object& interactor)
 {
-    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
-    Ov_Object feedback = Ov_Sel_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
-    if (!feedback.Is_Valid() || !widget.Is_Valid() || feedback.Get_Owner(Ov_SEL_LENIENT) == widget)
+    Ov_Object widget = interactor.Get_Owner(Ov_LENIENT_READ);
+    Ov_Object feedback = Ov_Lenient_Object(interactor, Ov_FEEDBACK_OBJECT);
+    if (!feedback.Is_Valid() || !widget.Is_Valid() || feedback.Get_Owner(Ov_LENIENT_READ) == widget)
         return;
     feedback.Detach_From_Owner();
     widget.Add_Part(feedback);

@@ -5,7 +5,6 @@
 
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "commands/editing/Ov_Selection_Moving.h"
-#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"
@@ -14,13 +13,14 @@
 #include "interactors/Ov_Move_Grow_Interactor.h"
 #include "interactors/Ov_Move_Grow_Owners.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
 
 int Int_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Int_Or_Zero(object.Get(key, Ov_SEL_LENIENT));
+    return Ov_Int_Or_Zero(object.Get(key, Ov_LENIENT_READ));
 }
 
 [[noreturn]] void Not_List_Or_Object()
@@ -73,7 +73,7 @@ void Sel_Move_Selective_Repeat_New(Ov_Object command, Ov_Value new_objects, Ov_V
 void Copy_Grow_Values(const Ov_Object& from, const Ov_Object& to)
 {
     for (Ov_Slot_Key key : {Ov_OBJECT_MODIFIED, Ov_VALUE, Ov_OLD_VALUE})
-        Ov_Sel_Store(to, key, from.Get(key, Ov_SEL_QUIET));
+        Ov_Set_Creating(to, key, from.Get(key, Ov_QUIET_READ));
 }
 
 void Sel_Grow_Repeat_New(Ov_Object command, Ov_Value new_objects, Ov_Value new_value)
@@ -82,18 +82,18 @@ void Sel_Grow_Repeat_New(Ov_Object command, Ov_Value new_objects, Ov_Value new_v
         Ov_Value only = Ov_Value_List(new_objects).Get_First();
         new_objects = only;
     }
-    Ov_Object internal = Ov_Sel_Object_Slot(Ov_Move_Grow_Interactor, Ov_IMPLEMENTATION_COMMAND, Ov_SEL_QUIET);
-    const Ov_Value& repeat = internal.Is_Valid() ? internal.Get(Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, Ov_SEL_QUIET)
+    Ov_Object internal = Ov_Quiet_Object(Ov_Move_Grow_Interactor, Ov_IMPLEMENTATION_COMMAND);
+    const Ov_Value& repeat = internal.Is_Valid() ? internal.Get(Ov_SELECTIVE_REPEAT_ON_NEW_METHOD, Ov_QUIET_READ)
                                                  : Ov_No_Value;
     if (Ov_Selective_Repeat_New_Method::Holds_Type(repeat)) {
         Ov_Selective_Repeat_New_Method method = repeat;
         method(command, new_objects, new_value);
     }
-    Ov_Object parent = Ov_Sel_Object_Slot(command, Ov_IMPLEMENTATION_PARENT, Ov_SEL_QUIET);
+    Ov_Object parent = Ov_Quiet_Object(command, Ov_IMPLEMENTATION_PARENT);
     if (!parent.Is_Valid())
         return;
     Copy_Grow_Values(command, parent);
-    Ov_Object grandparent = Ov_Sel_Object_Slot(parent, Ov_IMPLEMENTATION_PARENT, Ov_SEL_QUIET);
+    Ov_Object grandparent = Ov_Quiet_Object(parent, Ov_IMPLEMENTATION_PARENT);
     if (grandparent.Is_Valid())
         Copy_Grow_Values(command, grandparent);
 }
@@ -126,25 +126,25 @@ void Ov_Sel_Move_Undo_Repeat(const Ov_Object& command, bool undo, bool selective
                              const Ov_Value& new_objects, const Ov_Value& new_value)
 {
     Ov_Object target(command);
-    Ov_Object saved_owner = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OWNER, Ov_SEL_QUIET);
+    Ov_Object saved_owner = Ov_Quiet_Object(command, Ov_SAVED_OLD_OWNER);
     Ov_Value objects;
     if (on_new && new_objects.Is_Valid()) {
         objects = new_objects;
         target.Set(Ov_OBJECT_MODIFIED, objects, Ov_SET_MAY_CREATE);
-        Ov_Object parent = Ov_Sel_Object_Slot(command, Ov_IMPLEMENTATION_PARENT, Ov_SEL_QUIET);
+        Ov_Object parent = Ov_Quiet_Object(command, Ov_IMPLEMENTATION_PARENT);
         if (parent.Is_Valid())
             parent.Set(Ov_OBJECT_MODIFIED, objects, Ov_SET_MAY_CREATE);
     } else {
-        objects = command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET);
+        objects = command.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ);
     }
     if (saved_owner.Is_Valid() && Ov_Inter_Trace_Object_On(saved_owner))
         std::cout << (selective ? "Selective " : "") << (undo ? "Undo" : "repeat") << " command " << command << " on "
                   << objects << std::endl;
     if (!objects.Is_Valid())
         return;
-    Ov_Value old_value = command.Get(Ov_OLD_VALUE, Ov_SEL_QUIET);
-    Ov_Value new_locations = on_new ? Ov_No_Value : command.Get(Ov_VALUE, Ov_SEL_QUIET);
-    bool growing = Ov_Sel_Holds(command, Ov_GROWING, Ov_SEL_QUIET);
+    Ov_Value old_value = command.Get(Ov_OLD_VALUE, Ov_QUIET_READ);
+    Ov_Value new_locations = on_new ? Ov_No_Value : command.Get(Ov_VALUE, Ov_QUIET_READ);
+    bool growing = Ov_Quiet_Bool(command, Ov_GROWING);
     if (selective) {
         Ov_Value present = Ov_Current_Locations(objects);
         (undo ? new_locations : old_value) = present;
@@ -158,15 +158,15 @@ void Ov_Sel_Move_Undo_Repeat(const Ov_Object& command, bool undo, bool selective
     if (on_new) {
         int x = 0, y = 0;
         if (new_value.Is_Valid()) {
-            Ov_Locations_Min_Point(new_value, Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OBJECT_OWNER, Ov_SEL_QUIET), x,
+            Ov_Locations_Min_Point(new_value, Ov_Quiet_Object(command, Ov_SAVED_OLD_OBJECT_OWNER), x,
                                    y);
         } else {
             x = Int_Slot(command, Ov_LEFT);
             y = Int_Slot(command, Ov_TOP);
         }
         Ov_Place_Objects_At(objects, x, y, new_locations, command);
-        Ov_Sel_Store(command, Ov_LEFT, x);
-        Ov_Sel_Store(command, Ov_TOP, y);
+        Ov_Set_Creating(command, Ov_LEFT, x);
+        Ov_Set_Creating(command, Ov_TOP, y);
     } else {
         Ov_Install_Locations(objects, new_locations, growing, command);
     }
@@ -185,7 +185,7 @@ Ov_Value Ov_Current_Locations(const Ov_Value& objects)
     Ov_Value_List locations = Ov_Value_List::New_Empty_List();
     Ov_Value_List walked(objects);
     for (walked.Start(); !walked.Past_Last(); walked.Next())
-        locations.Add(Ov_Value(Ov_Inter_Location(Ov_Sel_Object_In(walked.Get())).To_Wrapper()));
+        locations.Add(Ov_Value(Ov_Inter_Location(Ov_Object_In(walked.Get())).To_Wrapper()));
     return Ov_Value(locations.To_Wrapper());
 }
 
@@ -207,23 +207,23 @@ void Ov_Install_Locations(const Ov_Value& objects, const Ov_Value& locations, bo
         }
         location_list.Start();
         for (object_list.Start(); !object_list.Past_Last(); object_list.Next(), location_list.Next())
-            Install_One(Ov_Sel_Object_In(object_list.Get()), Ov_Inter_Location(location_list.Get()), growing, command,
+            Install_One(Ov_Object_In(object_list.Get()), Ov_Inter_Location(location_list.Get()), growing, command,
                         min_x, min_y);
     } else if (Is_Object(objects)) {
         Install_One(Ov_Object(objects), Ov_Inter_Location(locations), growing, command, min_x, min_y);
     } else {
         Not_List_Or_Object();
     }
-    Ov_Sel_Store(command, Ov_LEFT, min_x);
-    Ov_Sel_Store(command, Ov_TOP, min_y);
+    Ov_Set_Creating(command, Ov_LEFT, min_x);
+    Ov_Set_Creating(command, Ov_TOP, min_y);
 }
 
 void Ov_Remove_From_Selection_Widget(const Ov_Object& object, const Ov_Object& command)
 {
-    Ov_Object widget = Ov_Sel_Object_Slot(command, Ov_SELECTION_WIDGET, Ov_SEL_QUIET);
+    Ov_Object widget = Ov_Quiet_Object(command, Ov_SELECTION_WIDGET);
     if (!widget.Is_Valid())
         return;
-    Ov_Value_List selection = Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_LENIENT));
+    Ov_Value_List selection = Ov_List_In(widget.Get(Ov_VALUE, Ov_LENIENT_READ));
     selection.Start();
     if (!selection.Find_From_Current(object.To_Wrapper()))
         return;
@@ -258,14 +258,14 @@ void Ov_Offset_Objects(const Ov_Value_List& objects, int dx, int dy, Ov_Value_Li
     bool traced = Ov_Inter_Trace_Kind_On(Ov_INTER_TRACE_SLOTS);
     Ov_Value_List walked(objects);
     for (walked.Start(); !walked.Past_Last(); walked.Next()) {
-        Ov_Object object = Ov_Sel_Object_In(walked.Get());
+        Ov_Object object = Ov_Object_In(walked.Get());
         if (!object.Is_Valid())
             continue;
         int left = Int_Slot(object, Ov_LEFT) + dx, top = Int_Slot(object, Ov_TOP) + dy;
         if (traced)
             std::cout << "++Setting " << object << " left " << left << " top " << top << std::endl;
         object.Set(Ov_LEFT, left).Set(Ov_TOP, top);
-        locations.Add(Ov_Value(Ov_Inter_Location(false, object.Get_Owner(Ov_SEL_LENIENT), left, top,
+        locations.Add(Ov_Value(Ov_Inter_Location(false, object.Get_Owner(Ov_LENIENT_READ), left, top,
                                                  Int_Slot(object, Ov_WIDTH), Int_Slot(object, Ov_HEIGHT))
                                    .To_Wrapper()));
     }

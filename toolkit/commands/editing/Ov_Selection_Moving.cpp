@@ -7,7 +7,6 @@
 #include "commands/undo/Ov_Inactive_Commands.h"
 #include "commands/editing/Ov_Drop_Targets.h"
 #include "commands/editing/Ov_Selection_Helpers.h"
-#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "commands/editing/Ov_Selection_Widget_Formulas.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -20,23 +19,14 @@
 #include "interactors/Ov_Move_Grow_Interactor.h"
 #include "interactors/Ov_Move_Grow_Owners.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-Ov_Value Value_Of(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
-
 int Int_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Int_Or_Zero(object.Get(key, Ov_SEL_LENIENT));
+    return Ov_Int_Or_Zero(object.Get(key, Ov_LENIENT_READ));
 }
 
 void Refuse(const Ov_Object& interactor)
@@ -55,7 +45,7 @@ void Reparent(const Ov_Object& object, const Ov_Object& owner)
 // empty list while it shares its selection with no other widget.
 bool Multi_Owners_Listed(const Ov_Object& interactor)
 {
-    const Ov_Value& owners = interactor.Get(Ov_MULTI_OWNERS, Ov_SEL_QUIET);
+    const Ov_Value& owners = interactor.Get(Ov_MULTI_OWNERS, Ov_QUIET_READ);
     return owners.Is_Valid() && (owners.Get_Tag() != Ov_VALUE_LIST_TAG || Ov_Value_List(owners).Length() > 0);
 }
 
@@ -64,7 +54,7 @@ bool Multi_Owners_Listed(const Ov_Object& interactor)
 Ov_Object Owner_Under_Pointer(const Ov_Object& dragged, const Ov_Object& interactor)
 {
     if (!Multi_Owners_Listed(interactor))
-        return dragged.Get_Owner(Ov_SEL_LENIENT);
+        return dragged.Get_Owner(Ov_LENIENT_READ);
     return Ov_Find_New_Owner_Under_Mouse(dragged, interactor);
 }
 
@@ -81,10 +71,10 @@ Box Box_Of(const Ov_Value_List& objects)
     Box box;
     Ov_Value_List walked(objects);
     for (walked.Start(); !walked.Past_Last(); walked.Next()) {
-        Ov_Object object = Ov_Sel_Object_In(walked.Get());
+        Ov_Object object = Ov_Object_In(walked.Get());
         if (!object.Is_Valid())
             continue;
-        Ov_Object owner = object.Get_Owner(Ov_SEL_LENIENT);
+        Ov_Object owner = object.Get_Owner(Ov_LENIENT_READ);
         if (owner.Is_Valid()) {
             if (box.owner.Is_Valid() && !(box.owner == owner))
                 box.mixed_owners = true;
@@ -109,15 +99,15 @@ Box Box_Of(const Ov_Value_List& objects)
 
 Ov_Object Fake_Group_Of(const Ov_Object& widget)
 {
-    Ov_Object fake = Ov_Sel_Object_Slot(widget, Ov_FAKE_GROUP);
+    Ov_Object fake = Ov_Lenient_Object(widget, Ov_FAKE_GROUP);
     if (!fake.Is_Valid())
         return fake;
-    Ov_Object owner = fake.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object owner = fake.Get_Owner(Ov_LENIENT_READ);
     if (!owner.Is_Valid()) {
         // Still the prototype's: the widget gets one of its own, which its instances do not inherit.
         fake = fake.Create();
         Ov_Object(widget).Add_Part(fake, false);
-        Ov_Sel_Store(widget, Ov_FAKE_GROUP, fake);
+        Ov_Set_Creating(widget, Ov_FAKE_GROUP, fake);
     } else if (!(owner == widget)) {
         fake.Detach_From_Owner();
         Ov_Object(widget).Add_Part(fake, false);
@@ -130,7 +120,7 @@ Ov_Object Owner_Start_Where_Or_Fake(Ov_Object interactor, Ov_Object widget, Ov_O
     Ov_Object object = owner_start_where_operates_on(interactor, widget, window, x, y);
     if (!object.Is_Valid())
         return object;
-    Ov_Value_List selection = Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_LENIENT));
+    Ov_Value_List selection = Ov_List_In(widget.Get(Ov_VALUE, Ov_LENIENT_READ));
     selection.Start();
     if (!selection.Find_From_Current(object.To_Wrapper()))
         return Ov_Object();
@@ -151,7 +141,7 @@ Ov_Object Owner_Start_Where_Or_Fake(Ov_Object interactor, Ov_Object widget, Ov_O
 
 void Sel_Move_Start_Do(Ov_Object command, Ov_Object, const Ov_Inter_Location&)
 {
-    Ov_Object interactor = command.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object interactor = command.Get_Owner(Ov_LENIENT_READ);
     if (interactor.Is_Valid() && !Ov_Move_Allowed(interactor))
         Refuse(interactor);
 }
@@ -160,13 +150,13 @@ void Sel_Move_Start_Do(Ov_Object command, Ov_Object, const Ov_Inter_Location&)
 
 void Sel_Move_Inter_Interim_Do(Ov_Object interactor, Ov_Object dragged, const Ov_Inter_Location& location)
 {
-    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
-    Ov_Object feedback = Ov_Sel_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
+    Ov_Object widget = interactor.Get_Owner(Ov_LENIENT_READ);
+    Ov_Object feedback = Ov_Lenient_Object(interactor, Ov_FEEDBACK_OBJECT);
     Ov_Object owner = Owner_Under_Pointer(dragged, interactor);
-    if (!(owner == Ov_Sel_Object_Slot(interactor, Ov_SAVED_OLD_OWNER, Ov_SEL_QUIET))) {
-        Ov_Sel_Store(interactor, Ov_SAVED_OLD_OWNER, owner);
+    if (!(owner == Ov_Quiet_Object(interactor, Ov_SAVED_OLD_OWNER))) {
+        Ov_Set_Creating(interactor, Ov_SAVED_OLD_OWNER, owner);
         bool taken_over = owner.Is_Valid() &&
-                          Ov_Drop_Target_Takes_Over(owner, location, widget.Get(Ov_VALUE, Ov_SEL_LENIENT));
+                          Ov_Drop_Target_Takes_Over(owner, location, widget.Get(Ov_VALUE, Ov_LENIENT_READ));
         if (feedback.Is_Valid())
             feedback.Set(Ov_VISIBLE, !taken_over);
         if (taken_over)
@@ -177,7 +167,7 @@ void Sel_Move_Inter_Interim_Do(Ov_Object interactor, Ov_Object dragged, const Ov
         Ov_Move_Feedback_To_New_Owner(shown, interactor);
         Ov_Move_Grow_Install_Location(shown, location, false);
     }
-    if (widget.Is_Valid() && Ov_Sel_Holds(widget, Ov_DROP_TARGET_TEST, Ov_SEL_QUIET))
+    if (widget.Is_Valid() && Ov_Quiet_Bool(widget, Ov_DROP_TARGET_TEST))
         Ov_Highlight_Drop_Target(interactor, widget, location);
 }
 
@@ -187,12 +177,12 @@ void Sel_Move_Inter_Interim_Do(Ov_Object interactor, Ov_Object dragged, const Ov
 // one found; the null object for none.
 Ov_Object Pass_Selection(const Ov_Object& widget, const Ov_Value_List& selection, const Ov_Object& new_owner)
 {
-    Ov_Object(widget).Set(Ov_VALUE, Value_Of(Ov_Value_List::New_Empty_List()));
-    Ov_Value_List widgets = Ov_Sel_List_In(widget.Get(Ov_MULTI_SELECTIONS, Ov_SEL_LENIENT));
+    Ov_Object(widget).Set(Ov_VALUE, Ov_Value_Of(Ov_Value_List::New_Empty_List()));
+    Ov_Value_List widgets = Ov_List_In(widget.Get(Ov_MULTI_SELECTIONS, Ov_LENIENT_READ));
     for (widgets.Start(); !widgets.Past_Last(); widgets.Next()) {
-        Ov_Object other = Ov_Sel_Object_In(widgets.Get());
-        if (other.Is_Valid() && Ov_Sel_Object_Slot(other, Ov_OPERATES_ON) == new_owner) {
-            other.Set(Ov_VALUE, Value_Of(selection));
+        Ov_Object other = Ov_Object_In(widgets.Get());
+        if (other.Is_Valid() && Ov_Lenient_Object(other, Ov_OPERATES_ON) == new_owner) {
+            other.Set(Ov_VALUE, Ov_Value_Of(selection));
             return other;
         }
     }
@@ -205,7 +195,7 @@ void Move_One_Object(const Ov_Object& widget, const Ov_Object& interactor, const
 {
     Ov_Inter_Location placed = location.Copy();
     if (!(old_owner == new_owner) && object.Is_Valid()) {
-        if (!(object.Get_Owner(Ov_SEL_LENIENT) == new_owner)) {
+        if (!(object.Get_Owner(Ov_LENIENT_READ) == new_owner)) {
             // It stays where it is on the screen.
             Ov_Inter_Location was(object);
             Reparent(object, new_owner);
@@ -213,33 +203,33 @@ void Move_One_Object(const Ov_Object& widget, const Ov_Object& interactor, const
         }
         placed.Translate_To(new_owner);
     }
-    Ov_Set_Move_Command_Values(widget, interactor, Value_Of(object), interactor.Get(Ov_OLD_VALUE, Ov_SEL_QUIET),
+    Ov_Set_Move_Command_Values(widget, interactor, Ov_Value_Of(object), interactor.Get(Ov_OLD_VALUE, Ov_QUIET_READ),
                                Ov_Value(placed.To_Wrapper()), Int_Slot(object, Ov_LEFT), Int_Slot(object, Ov_TOP), holder,
                                new_owner);
 }
 
 void Sel_Move_Do(Ov_Object interactor, Ov_Object dragged, const Ov_Inter_Location& location)
 {
-    Ov_Object feedback = Ov_Sel_Object_Slot(interactor, Ov_FEEDBACK_OBJECT);
+    Ov_Object feedback = Ov_Lenient_Object(interactor, Ov_FEEDBACK_OBJECT);
     if (feedback.Is_Valid())
         feedback.Set(Ov_VISIBLE, false);
-    Ov_Sel_Store(interactor, Ov_SAVED_OLD_OWNER, Ov_Object());
+    Ov_Set_Creating(interactor, Ov_SAVED_OLD_OWNER, Ov_Object());
 
-    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
-    Ov_Value_List selection = Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_LENIENT));
+    Ov_Object widget = interactor.Get_Owner(Ov_LENIENT_READ);
+    Ov_Value_List selection = Ov_List_In(widget.Get(Ov_VALUE, Ov_LENIENT_READ));
     bool several = selection.Length() >= 2;
-    Ov_Object old_owner = several ? Ov_Sel_Object_In(selection.Get_First()).Get_Owner(Ov_SEL_LENIENT)
-                                  : dragged.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object old_owner = several ? Ov_Object_In(selection.Get_First()).Get_Owner(Ov_LENIENT_READ)
+                                  : dragged.Get_Owner(Ov_LENIENT_READ);
     int old_left = several ? Int_Slot(dragged, Ov_LEFT) : 0;
     int old_top = several ? Int_Slot(dragged, Ov_TOP) : 0;
 
     Ov_Object under = Owner_Under_Pointer(dragged, interactor);
-    Ov_Object target = Ov_Sel_Object_Slot(interactor, Ov_DROP_TARGET, Ov_SEL_QUIET);
+    Ov_Object target = Ov_Quiet_Object(interactor, Ov_DROP_TARGET);
     if (!under.Is_Valid() && !target.Is_Valid()) {
         Refuse(interactor);
         return;
     }
-    switch (Ov_Drop_On_Target(interactor, under, location, Value_Of(selection))) {
+    switch (Ov_Drop_On_Target(interactor, under, location, Ov_Value_Of(selection))) {
     case Ov_Drop_Outcome::Dropped:
         return;
     case Ov_Drop_Outcome::Refused:
@@ -248,13 +238,13 @@ void Sel_Move_Do(Ov_Object interactor, Ov_Object dragged, const Ov_Inter_Locatio
     case Ov_Drop_Outcome::Move:
         break;
     }
-    if (!(under == old_owner) && !(dragged.Get_Owner(Ov_SEL_LENIENT) == under))
+    if (!(under == old_owner) && !(dragged.Get_Owner(Ov_LENIENT_READ) == under))
         Reparent(dragged, under);
-    Ov_Move_Grow_Install_Location(dragged, location, Ov_Sel_Holds(interactor, Ov_GROWING));
+    Ov_Move_Grow_Install_Location(dragged, location, Ov_Lenient_Bool(interactor, Ov_GROWING));
 
     Ov_Object new_owner = Multi_Owners_Listed(interactor)
                               ? under
-                              : Ov_Sel_Object_Slot(widget, Ov_OPERATES_ON);
+                              : Ov_Lenient_Object(widget, Ov_OPERATES_ON);
     Ov_Object holder = widget;
     if (!(old_owner == new_owner))
         holder = Pass_Selection(widget, selection, new_owner);
@@ -266,7 +256,7 @@ void Sel_Move_Do(Ov_Object interactor, Ov_Object dragged, const Ov_Inter_Locatio
     int left = Int_Slot(dragged, Ov_LEFT), top = Int_Slot(dragged, Ov_TOP);
     Ov_Move_Selected_Objects(widget, interactor, selection, left - old_left, top - old_top, left, top, new_owner,
                              holder);
-    if (!(dragged.Get_Owner(Ov_SEL_LENIENT) == widget)) {
+    if (!(dragged.Get_Owner(Ov_LENIENT_READ) == widget)) {
         dragged.Detach_From_Owner();
         widget.Add_Part(dragged, false);
     }
@@ -277,7 +267,7 @@ void Sel_Move_Do(Ov_Object interactor, Ov_Object dragged, const Ov_Inter_Locatio
 void Grow_Start_Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Location& location)
 {
     Ov_Feedback_Into_Widget(interactor);
-    const Ov_Value& start = Ov_Move_Grow_Interactor.Get(Ov_START_DO_METHOD, Ov_SEL_QUIET);
+    const Ov_Value& start = Ov_Move_Grow_Interactor.Get(Ov_START_DO_METHOD, Ov_QUIET_READ);
     if (Ov_Current_Location_Method::Holds_Type(start)) {
         Ov_Current_Location_Method method = start;
         method(interactor, object, location);
@@ -286,14 +276,14 @@ void Grow_Start_Do(Ov_Object interactor, Ov_Object object, const Ov_Inter_Locati
 
 void Copy_Values_For_Grow(Ov_Object command)
 {
-    Ov_Object interactor = command.Get_Owner(Ov_SEL_LENIENT);
-    Ov_Object widget = interactor.Is_Valid() ? interactor.Get_Owner(Ov_SEL_LENIENT) : Ov_Object();
-    Ov_Object move_grow = widget.Is_Valid() ? Ov_Sel_Object_Slot(widget, Ov_MOVE_GROW_COMMAND) : Ov_Object();
+    Ov_Object interactor = command.Get_Owner(Ov_LENIENT_READ);
+    Ov_Object widget = interactor.Is_Valid() ? interactor.Get_Owner(Ov_LENIENT_READ) : Ov_Object();
+    Ov_Object move_grow = widget.Is_Valid() ? Ov_Lenient_Object(widget, Ov_MOVE_GROW_COMMAND) : Ov_Object();
     if (!move_grow.Is_Valid())
         return;
     for (Ov_Slot_Key key : {Ov_OLD_VALUE, Ov_VALUE, Ov_OBJECT_MODIFIED})
-        Ov_Sel_Store(move_grow, key, command.Get(key, Ov_SEL_QUIET));
-    Ov_Sel_Store(move_grow, Ov_GROWING, true);
+        Ov_Set_Creating(move_grow, key, command.Get(key, Ov_QUIET_READ));
+    Ov_Set_Creating(move_grow, Ov_GROWING, true);
 }
 
 Ov_Where_Method::Wrapper start_where_wrapper(Owner_Start_Where_Or_Fake, "owner_start_where_or_fake");
@@ -327,8 +317,8 @@ bool Ov_Objects_Share_Owner(const Ov_Value_List& objects)
     Ov_Object owner;
     Ov_Value_List walked(objects);
     for (walked.Start(); !walked.Past_Last(); walked.Next()) {
-        Ov_Object object = Ov_Sel_Object_In(walked.Get());
-        Ov_Object its = object.Is_Valid() ? object.Get_Owner(Ov_SEL_LENIENT) : Ov_Object();
+        Ov_Object object = Ov_Object_In(walked.Get());
+        Ov_Object its = object.Is_Valid() ? object.Get_Owner(Ov_LENIENT_READ) : Ov_Object();
         if (!its.Is_Valid())
             continue;
         if (owner.Is_Valid() && !(owner == its))
@@ -344,7 +334,7 @@ void Ov_Fit_To_Objects(const Ov_Object& object, const Ov_Value_List& objects)
     Ov_Object owner;
     Ov_Objects_Bounding_Box(objects, min_x, min_y, max_x, max_y, owner);
     int dx = 0, dy = 0;
-    Ov_Translate_Coordinates(owner, 0, 0, object.Get_Owner(Ov_SEL_LENIENT), dx, dy);
+    Ov_Translate_Coordinates(owner, 0, 0, object.Get_Owner(Ov_LENIENT_READ), dx, dy);
     Ov_Object fitted(object);
     fitted.Set(Ov_LEFT, min_x + dx).Set(Ov_TOP, min_y + dy);
     fitted.Set(Ov_WIDTH, max_x - min_x).Set(Ov_HEIGHT, max_y - min_y);
@@ -352,10 +342,10 @@ void Ov_Fit_To_Objects(const Ov_Object& object, const Ov_Value_List& objects)
 
 bool Ov_Move_Allowed(const Ov_Object& interactor)
 {
-    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object widget = interactor.Get_Owner(Ov_LENIENT_READ);
     if (!widget.Is_Valid())
         return true;
-    return Ov_Command_Active_On_List(Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_LENIENT)), Ov_MOVE_INACTIVE);
+    return Ov_Command_Active_On_List(Ov_List_In(widget.Get(Ov_VALUE, Ov_LENIENT_READ)), Ov_MOVE_INACTIVE);
 }
 
 void Ov_Move_Selected_Objects(const Ov_Object& widget, const Ov_Object& interactor, const Ov_Value_List& selection,
@@ -363,7 +353,7 @@ void Ov_Move_Selected_Objects(const Ov_Object& widget, const Ov_Object& interact
 {
     Ov_Value_List objects(selection);
     for (objects.Start(); !objects.Past_Last(); objects.Next()) {
-        Ov_Object object = Ov_Sel_Object_In(objects.Get());
+        Ov_Object object = Ov_Object_In(objects.Get());
         if (new_owner.Is_Valid() && object.Is_Valid() && new_owner.Is_Part_Of(object)) {
             Refuse(interactor);
             return;
@@ -373,11 +363,11 @@ void Ov_Move_Selected_Objects(const Ov_Object& widget, const Ov_Object& interact
     Ov_Value_List old_locations = Ov_Value_List::New_Empty_List();
     Ov_Value_List new_locations = Ov_Value_List::New_Empty_List();
     for (objects.Start(); !objects.Past_Last(); objects.Next()) {
-        Ov_Object object = Ov_Sel_Object_In(objects.Get());
+        Ov_Object object = Ov_Object_In(objects.Get());
         if (!object.Is_Valid())
             continue;
-        Ov_Object old_owner = object.Get_Owner(Ov_SEL_LENIENT);
-        if (Ov_Sel_Holds(object, Ov_AS_LINE)) {
+        Ov_Object old_owner = object.Get_Owner(Ov_LENIENT_READ);
+        if (Ov_Lenient_Bool(object, Ov_AS_LINE)) {
             int x1 = Int_Slot(object, Ov_X1), y1 = Int_Slot(object, Ov_Y1);
             int x2 = Int_Slot(object, Ov_X2), y2 = Int_Slot(object, Ov_Y2);
             old_locations.Add(Ov_Value(Ov_Inter_Location(true, old_owner, x1, y1, x2, y2).To_Wrapper()));
@@ -401,27 +391,27 @@ void Ov_Move_Selected_Objects(const Ov_Object& widget, const Ov_Object& interact
         if (!(old_owner == new_owner) && new_owner.Is_Valid())
             Reparent(object, new_owner);
     }
-    Ov_Set_Move_Command_Values(widget, interactor, Value_Of(selection), Value_Of(old_locations),
-                               Value_Of(new_locations), left, top, holder, new_owner);
+    Ov_Set_Move_Command_Values(widget, interactor, Ov_Value_Of(selection), Ov_Value_Of(old_locations),
+                               Ov_Value_Of(new_locations), left, top, holder, new_owner);
 }
 
 void Ov_Set_Move_Command_Values(const Ov_Object& widget, const Ov_Object& interactor, const Ov_Value& modified,
                                 const Ov_Value& old_value, const Ov_Value& new_value, int left, int top,
                                 const Ov_Object& holder, const Ov_Object& new_owner)
 {
-    Ov_Object command = Ov_Sel_Object_Slot(interactor, Ov_COMMAND);
+    Ov_Object command = Ov_Lenient_Object(interactor, Ov_COMMAND);
     if (command.Is_Valid()) {
         command.Set(Ov_OLD_VALUE, old_value).Set(Ov_VALUE, new_value).Set(Ov_OBJECT_MODIFIED, modified);
-        Ov_Sel_Store(command, Ov_LEFT, left);
-        Ov_Sel_Store(command, Ov_TOP, top);
-        Ov_Sel_Store(command, Ov_SELECTION_WIDGET, holder);
-        Ov_Sel_Store(command, Ov_SAVED_OLD_OBJECT_OWNER, new_owner);
+        Ov_Set_Creating(command, Ov_LEFT, left);
+        Ov_Set_Creating(command, Ov_TOP, top);
+        Ov_Set_Creating(command, Ov_SELECTION_WIDGET, holder);
+        Ov_Set_Creating(command, Ov_SAVED_OLD_OBJECT_OWNER, new_owner);
     }
-    Ov_Object move_grow = Ov_Sel_Object_Slot(widget, Ov_MOVE_GROW_COMMAND);
+    Ov_Object move_grow = Ov_Lenient_Object(widget, Ov_MOVE_GROW_COMMAND);
     if (move_grow.Is_Valid()) {
         for (auto [key, value] : {std::pair{Ov_OLD_VALUE, old_value}, std::pair{Ov_VALUE, new_value},
                                   std::pair{Ov_OBJECT_MODIFIED, modified}})
-            Ov_Sel_Store(move_grow, key, value);
-        Ov_Sel_Store(move_grow, Ov_GROWING, false);
+            Ov_Set_Creating(move_grow, key, value);
+        Ov_Set_Creating(move_grow, Ov_GROWING, false);
     }
 }

@@ -4,12 +4,12 @@
 
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
-#include "commands/editing/Ov_Selection_Reads_internal.h"
 #include "commands/editing/Ov_Selection_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Input_Char.h"
 #include "widgets/Ov_Scroll_Widgets.h"
@@ -21,11 +21,11 @@ namespace {
 
 int Owner_Extent(Ov_Object& widget, Ov_Slot_Key inner_key, Ov_Slot_Key outer_key)
 {
-    Ov_Object owner = widget.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object owner = widget.Get_Owner(Ov_LENIENT_READ);
     if (!owner.Is_Valid())
         return 0;
     bool scrolling = Scrolling_Group.Is_Valid() && owner.Is_Instance_Of(Scrolling_Group);
-    return Ov_Int_Or_Zero(owner.Get(scrolling ? inner_key : outer_key, Ov_SEL_LENIENT));
+    return Ov_Int_Or_Zero(owner.Get(scrolling ? inner_key : outer_key, Ov_LENIENT_READ));
 }
 
 int Width_From_Owner_Or_Zero(Ov_Object& widget)
@@ -40,11 +40,11 @@ int Height_From_Owner_Or_Zero(Ov_Object& widget)
 
 int Set_Command_And_Move_Old_Owner(Ov_Object& widget)
 {
-    Ov_Object command = Ov_Sel_Object_Slot(widget, Ov_COMMAND);
-    Ov_Object move_grow_command = Ov_Sel_Object_Slot(widget, Ov_MOVE_GROW_COMMAND);
+    Ov_Object command = Ov_Lenient_Object(widget, Ov_COMMAND);
+    Ov_Object move_grow_command = Ov_Lenient_Object(widget, Ov_MOVE_GROW_COMMAND);
     for (const Ov_Object& stamped : {command, move_grow_command})
         if (stamped.Is_Valid())
-            Ov_Sel_Store(stamped, Ov_SAVED_OLD_OWNER, widget);
+            Ov_Set_Creating(stamped, Ov_SAVED_OLD_OWNER, widget);
     return 1;
 }
 
@@ -56,10 +56,10 @@ class Visibility_Walk {
 public:
     bool Visible(const Ov_Object& object)
     {
-        for (Ov_Object walked = object; walked.Is_Valid(); walked = walked.Get_Owner(Ov_SEL_LENIENT)) {
+        for (Ov_Object walked = object; walked.Is_Valid(); walked = walked.Get_Owner(Ov_LENIENT_READ)) {
             if (!(walked == object) && Known_Visible(walked))
                 return true;
-            if (!Ov_Sel_Holds(walked, Ov_VISIBLE))
+            if (!Ov_Lenient_Bool(walked, Ov_VISIBLE))
                 return false;
             if (Ov_Screen.Is_Valid() && (walked == Ov_Screen || walked.Get_Prototype() == Ov_Screen)) {
                 Remember_Up_To(object, walked);
@@ -81,7 +81,7 @@ private:
     // Remembers the owners of the object up to the screen as visible.
     void Remember_Up_To(const Ov_Object& object, const Ov_Object& screen)
     {
-        for (Ov_Object owner = object.Get_Owner(Ov_SEL_QUIET); owner.Is_Valid(); owner = owner.Get_Owner(Ov_SEL_QUIET)) {
+        for (Ov_Object owner = object.Get_Owner(Ov_QUIET_READ); owner.Is_Valid(); owner = owner.Get_Owner(Ov_QUIET_READ)) {
             if (!Known_Visible(owner))
                 visible_owners.push_back(owner);
             if (owner == screen)
@@ -96,10 +96,10 @@ private:
 // to depend on it.
 bool Stays_Selected(const Ov_Value& item, Visibility_Walk& walk)
 {
-    Ov_Object object = Ov_Sel_Object_In(item);
+    Ov_Object object = Ov_Object_In(item);
     if (!object.Is_Valid() || !walk.Visible(object))
         return false;
-    object.Get(Ov_LEFT, Ov_SEL_LENIENT);
+    object.Get(Ov_LEFT, Ov_LENIENT_READ);
     return true;
 }
 
@@ -108,7 +108,7 @@ int Remove_From_Value_If_Invalid(Ov_Object& widget)
     // The list is usually shared with the commands that recorded it, and usually nothing
     // leaves it: it is made the widget's own only when something must go, so that a change
     // of the selection does not copy it once more.
-    Ov_Value_List selection = Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_LENIENT));
+    Ov_Value_List selection = Ov_List_In(widget.Get(Ov_VALUE, Ov_LENIENT_READ));
     Visibility_Walk walk;
     std::vector<bool> stays;
     stays.reserve(std::size_t(selection.Length()));
@@ -121,7 +121,7 @@ int Remove_From_Value_If_Invalid(Ov_Object& widget)
         return 0;
     widget.Unshared_Copy(Ov_VALUE);
     // The handle shares the slot's own data now, which is changed in place (never copied).
-    selection = Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_QUIET));
+    selection = Ov_List_In(widget.Get(Ov_VALUE, Ov_QUIET_READ));
     std::size_t index = 0;
     for (selection.Start(); !selection.Past_Last(); selection.Next())
         if (!stays[index++])
@@ -134,17 +134,17 @@ int Remove_From_Value_If_Invalid(Ov_Object& widget)
 
 Ov_Value Return_Move_Inter(Ov_Object& interactor)
 {
-    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
-    Ov_Object mover = widget.Is_Valid() ? Ov_Sel_Object_Slot(widget, Ov_MOVE_INTERACTOR) : Ov_Object();
+    Ov_Object widget = interactor.Get_Owner(Ov_LENIENT_READ);
+    Ov_Object mover = widget.Is_Valid() ? Ov_Lenient_Object(widget, Ov_MOVE_INTERACTOR) : Ov_Object();
     return mover.Is_Valid() ? Ov_Value(mover.To_Wrapper()) : Ov_Value(0);
 }
 
 Ov_Object Owner_Start_Where_Operates_On(Ov_Object interactor, Ov_Object widget, Ov_Object window, int x, int y)
 {
-    Ov_Object group = Ov_Sel_Object_Slot(widget, Ov_OPERATES_ON);
+    Ov_Object group = Ov_Lenient_Object(widget, Ov_OPERATES_ON);
     if (!group.Is_Valid())
         return Ov_Object();
-    Ov_Where_Method test = widget.Get(Ov_START_WHERE_TEST, Ov_SEL_LENIENT);
+    Ov_Where_Method test = widget.Get(Ov_START_WHERE_TEST, Ov_LENIENT_READ);
     return test(interactor, group, window, x, y);
 }
 
@@ -194,10 +194,10 @@ Ov_Input_Char Start_Character(const Ov_Value& value)
 
 Ov_Value Start_When_Of(const Ov_Object& interactor, Start_Form form, const char* without_widget)
 {
-    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object widget = interactor.Get_Owner(Ov_LENIENT_READ);
     if (!widget.Is_Valid())
         return Ov_Value(Ov_Input_Char(without_widget, true));
-    const Ov_Value& start_when = widget.Get(Ov_START_WHEN, Ov_SEL_LENIENT);
+    const Ov_Value& start_when = widget.Get(Ov_START_WHEN, Ov_LENIENT_READ);
     Ov_Value_List derived = Ov_Value_List::New_Empty_List();
     if (start_when.Get_Tag() == Ov_VALUE_LIST_TAG) {
         Ov_Value_List characters(start_when);
@@ -226,20 +226,20 @@ Ov_Value Compute_MG_Start_When(Ov_Object& interactor)
 
 bool Drag_Drop_On(Ov_Object& interactor)
 {
-    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
-    return widget.Is_Valid() && Ov_Sel_Holds(widget, Ov_DROP_TARGET_TEST);
+    Ov_Object widget = interactor.Get_Owner(Ov_LENIENT_READ);
+    return widget.Is_Valid() && Ov_Lenient_Bool(widget, Ov_DROP_TARGET_TEST);
 }
 
 Ov_Value Operates_List(Ov_Object& interactor)
 {
     Ov_Value_List groups = Ov_Value_List::New_Empty_List();
-    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object widget = interactor.Get_Owner(Ov_LENIENT_READ);
     if (widget.Is_Valid()) {
-        Ov_Value_List widgets = Ov_Sel_List_In(widget.Get(Ov_MULTI_SELECTIONS, Ov_SEL_LENIENT));
+        Ov_Value_List widgets = Ov_List_In(widget.Get(Ov_MULTI_SELECTIONS, Ov_LENIENT_READ));
         for (widgets.Start(); !widgets.Past_Last(); widgets.Next()) {
-            Ov_Object other = Ov_Sel_Object_In(widgets.Get());
+            Ov_Object other = Ov_Object_In(widgets.Get());
             if (other.Is_Valid())
-                groups.Add(other.Get(Ov_OPERATES_ON, Ov_SEL_LENIENT));
+                groups.Add(other.Get(Ov_OPERATES_ON, Ov_LENIENT_READ));
         }
     }
     return Ov_Value(groups.To_Wrapper());
@@ -247,25 +247,25 @@ Ov_Value Operates_List(Ov_Object& interactor)
 
 Ov_Wrapper* Get_Owners_Move_Grow_Command(Ov_Object& command)
 {
-    Ov_Object interactor = command.Get_Owner(Ov_SEL_LENIENT);
-    Ov_Object widget = interactor.Is_Valid() ? interactor.Get_Owner(Ov_SEL_LENIENT) : Ov_Object();
-    Ov_Object move_grow = widget.Is_Valid() ? Ov_Sel_Object_Slot(widget, Ov_MOVE_GROW_COMMAND) : Ov_Object();
+    Ov_Object interactor = command.Get_Owner(Ov_LENIENT_READ);
+    Ov_Object widget = interactor.Is_Valid() ? interactor.Get_Owner(Ov_LENIENT_READ) : Ov_Object();
+    Ov_Object move_grow = widget.Is_Valid() ? Ov_Lenient_Object(widget, Ov_MOVE_GROW_COMMAND) : Ov_Object();
     return move_grow.Is_Valid() && move_grow.Is_Instance_Of(Ov_Command) ? move_grow.To_Wrapper() : nullptr;
 }
 
 const char* Move_Or_Grow_Label(Ov_Object& command)
 {
-    return Ov_Sel_Holds(command, Ov_GROWING) ? "Grow" : "Move";
+    return Ov_Lenient_Bool(command, Ov_GROWING) ? "Grow" : "Move";
 }
 
 // The widget's own grid of growing while it holds a value, else its grid of moving.
 Ov_Value Grow_Grid(const Ov_Object& interactor, Ov_Slot_Key own_key, Ov_Slot_Key move_key)
 {
-    Ov_Object widget = interactor.Get_Owner(Ov_SEL_LENIENT);
+    Ov_Object widget = interactor.Get_Owner(Ov_LENIENT_READ);
     if (!widget.Is_Valid())
         return Ov_No_Value;
-    const Ov_Value& own = widget.Get(own_key, Ov_SEL_LENIENT);
-    return own.Is_Valid() ? own : widget.Get(move_key, Ov_SEL_LENIENT);
+    const Ov_Value& own = widget.Get(own_key, Ov_LENIENT_READ);
+    return own.Is_Valid() ? own : widget.Get(move_key, Ov_LENIENT_READ);
 }
 
 int Grow_Grid_X_From_Owner(Ov_Object& interactor)

@@ -15,7 +15,7 @@ namespace {
 
 Ov_Slot_Key Property_Key(const Ov_Object& command)
 {
-    return Ov_Slot_Key(int(command.Get(Ov_SLOT_FOR_VALUE, Ov_SEL_QUIET)));
+    return Ov_Slot_Key(int(command.Get(Ov_SLOT_FOR_VALUE, Ov_QUIET_READ)));
 }
 
 void Get_Widget_Value(const Ov_Object& command, Ov_Value& value)
@@ -40,13 +40,13 @@ void Set_Object_Value(const Ov_Object& command, const Ov_Object& object, const O
 
 void Set_Property(Ov_Object command)
 {
-    Ov_Editing_Store(command, Ov_COMMAND_IS_ABORTING, false);
+    Ov_Set_Creating(command, Ov_COMMAND_IS_ABORTING, false);
     Ov_Value new_value;
     Get_Widget_Value(command, new_value);
-    if (command.Get(Ov_COMMAND_IS_ABORTING, Ov_SEL_QUIET).Is_Valid())
+    if (command.Get(Ov_COMMAND_IS_ABORTING, Ov_QUIET_READ).Is_Valid())
         return;
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
-    Ov_Value_List objects = Ov_Sel_List_In(widget.Get(Ov_VALUE, Ov_SEL_QUIET)).Copy();
+    Ov_Value_List objects = Ov_List_In(widget.Get(Ov_VALUE, Ov_QUIET_READ)).Copy();
     if (!objects.Has_Data())
         objects = Ov_Value_List::New_Empty_List();
     Ov_Expand_Created_Groups(objects);
@@ -87,20 +87,20 @@ void Property_Sel_Repeat_New(Ov_Object command, Ov_Value new_selection, Ov_Value
 
 void Default_Widget_Value(Ov_Object command, Ov_Value& value)
 {
-    Ov_Object widget = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OWNER, Ov_SEL_QUIET);
-    Ov_Object shown = Ov_Sel_Object_Slot(widget, Ov_VALUE, Ov_SEL_QUIET);
+    Ov_Object widget = Ov_Quiet_Object(command, Ov_SAVED_OLD_OWNER);
+    Ov_Object shown = Ov_Quiet_Object(widget, Ov_VALUE);
     if (!shown.Is_Valid()) {
         // A palette with no item chosen: nothing to give the objects.
         Ov_Beep_And_Abort(command);
         value = Ov_No_Value;
         return;
     }
-    value = shown.Get(Property_Key(command), Ov_SEL_QUIET);
+    value = shown.Get(Property_Key(command), Ov_QUIET_READ);
 }
 
 void Default_Get_Object_Value(Ov_Object command, Ov_Object object, Ov_Value& value)
 {
-    value = object.Get(Property_Key(command), Ov_SEL_QUIET);
+    value = object.Get(Property_Key(command), Ov_QUIET_READ);
 }
 
 void Default_Set_Object_Value(Ov_Object command, Ov_Object object, Ov_Value value)
@@ -155,12 +155,12 @@ void Ov_Expand_Created_Groups(Ov_Value_List& list)
         queue.push_back(list.Get());
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
     for (std::size_t i = 0; i < queue.size(); ++i) {
-        Ov_Object item = Ov_Sel_Object_In(queue[i]);
-        if (!item.Is_Valid() || !item.Get(Ov_CREATED_GROUP, Ov_SEL_QUIET).Is_Valid()) {
+        Ov_Object item = Ov_Object_In(queue[i]);
+        if (!item.Is_Valid() || !item.Get(Ov_CREATED_GROUP, Ov_QUIET_READ).Is_Valid()) {
             kept.Add(queue[i]);
             continue;
         }
-        Ov_Value_List parts = Ov_Sel_List_In(item.Get(Ov_GRAPHICAL_PARTS, Ov_SEL_QUIET));
+        Ov_Value_List parts = Ov_List_In(item.Get(Ov_GRAPHICAL_PARTS, Ov_QUIET_READ));
         for (parts.Start(); !parts.Past_Last(); parts.Next())
             queue.push_back(parts.Get());
     }
@@ -205,20 +205,20 @@ void Ov_Property_Undo_Core(const Ov_Object& command, bool undo, bool fetch, bool
     Ov_Object target = command;
     if (use_new && Ov_Tests_True(new_selection))
         target.Set(Ov_OBJECT_MODIFIED, new_selection);
-    Ov_Value objects_value = command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET);
+    Ov_Value objects_value = command.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ);
     if (!Ov_Tests_True(objects_value))
         return;
     Ov_Value_List objects = objects_value.Get_Tag() == Ov_VALUE_LIST_TAG
                                 ? Ov_Value_List(objects_value)
-                                : Ov_Value_List(Ov_List_Value_Of({Ov_Sel_Object_In(objects_value)}));
-    Ov_Value previous = command.Get(Ov_VALUE, Ov_SEL_QUIET);
+                                : Ov_Value_List(Ov_Value_Of(Ov_List_Of_Objects({Ov_Object_In(objects_value)})));
+    Ov_Value previous = command.Get(Ov_VALUE, Ov_QUIET_READ);
     if (fetch) {
         Ov_Value_List fetched;
         Ov_Fetch_Property_Values(command, objects, fetched);
         previous = Ov_Value(fetched.To_Wrapper());
     }
-    Ov_Value next = undo ? command.Get(Ov_OLD_VALUE, Ov_SEL_QUIET)
-                         : (use_new && Ov_Tests_True(new_value) ? new_value : command.Get(Ov_VALUE, Ov_SEL_QUIET));
+    Ov_Value next = undo ? command.Get(Ov_OLD_VALUE, Ov_QUIET_READ)
+                         : (use_new && Ov_Tests_True(new_value) ? new_value : command.Get(Ov_VALUE, Ov_QUIET_READ));
     Ov_Apply_Property_Values(command, objects, next);
     target.Set(Ov_OLD_VALUE, previous);
     target.Set(Ov_VALUE, next);

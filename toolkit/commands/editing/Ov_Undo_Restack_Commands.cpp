@@ -18,13 +18,13 @@ namespace {
 // The handler's command in the slot (UNDO_ALLOWED or REDO_ALLOWED), the null object without.
 Ov_Object Pending_Command(const Ov_Object& handler, Ov_Slot_Key key, int flags)
 {
-    return handler.Is_Valid() ? Ov_Sel_Object_Slot(handler, key, flags) : Ov_Object();
+    return handler.Is_Valid() ? Ov_Object_In(handler.Get(key, flags)) : Ov_Object();
 }
 
 void Perform(const Ov_Object& command, Ov_Slot_Key allowed, Ov_Slot_Key perform, const char* trace)
 {
     Ov_Object handler = Ov_Undo_Handler_For_Command(command);
-    Ov_Object pending = Pending_Command(handler, allowed, Ov_SEL_QUIET);
+    Ov_Object pending = Pending_Command(handler, allowed, Ov_QUIET_READ);
     if (!pending.Is_Valid()) {
         Ov_Beep_And_Abort(command);
         return;
@@ -47,12 +47,12 @@ void Redo_Do(Ov_Object command)
 
 bool Undo_Active(Ov_Object& command)
 {
-    return Pending_Command(Ov_Undo_Handler_For_Command(command), Ov_UNDO_ALLOWED, Ov_SEL_LENIENT).Is_Valid();
+    return Pending_Command(Ov_Undo_Handler_For_Command(command), Ov_UNDO_ALLOWED, Ov_LENIENT_READ).Is_Valid();
 }
 
 bool Redo_Active(Ov_Object& command)
 {
-    return Pending_Command(Ov_Undo_Handler_For_Command(command), Ov_REDO_ALLOWED, Ov_SEL_LENIENT).Is_Valid();
+    return Pending_Command(Ov_Undo_Handler_For_Command(command), Ov_REDO_ALLOWED, Ov_LENIENT_READ).Is_Valid();
 }
 
 // [SECTION] To Top and To Bottom
@@ -61,12 +61,12 @@ void Raise_Or_Lower(const Ov_Objects& objects, bool to_top)
 {
     if (to_top) {
         for (const Ov_Object& object : objects)
-            if (object.Get_Owner(Ov_SEL_QUIET).Is_Valid())
+            if (object.Get_Owner(Ov_QUIET_READ).Is_Valid())
                 Ov_To_Top(object);
         return;
     }
     for (std::size_t i = objects.size(); i-- > 0;)
-        if (objects[i].Get_Owner(Ov_SEL_QUIET).Is_Valid())
+        if (objects[i].Get_Owner(Ov_QUIET_READ).Is_Valid())
             Ov_To_Bottom(objects[i]);
 }
 
@@ -148,12 +148,12 @@ Ov_Object Ov_Undo_Handler_For_Command(const Ov_Object& command)
     Ov_Object window;
     Ov_Object widget = Ov_Get_Selection_Widget_For_Command(command);
     if (widget.Is_Valid())
-        window = Ov_Sel_Object_Slot(widget, Ov_WINDOW, Ov_SEL_LENIENT);
+        window = Ov_Lenient_Object(widget, Ov_WINDOW);
     if (!window.Is_Valid()) {
-        Ov_Object runner = Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OWNER, Ov_SEL_LENIENT);
-        window = Ov_Sel_Object_Slot(runner, Ov_WINDOW, Ov_SEL_LENIENT);
+        Ov_Object runner = Ov_Lenient_Object(command, Ov_SAVED_OLD_OWNER);
+        window = Ov_Lenient_Object(runner, Ov_WINDOW);
     }
-    return Ov_Sel_Object_Slot(window, Ov_UNDO_HANDLER, Ov_SEL_LENIENT);
+    return Ov_Lenient_Object(window, Ov_UNDO_HANDLER);
 }
 
 void Ov_Restack_Objects(const Ov_Object& command, bool to_top, const Ov_Value& new_value)
@@ -176,11 +176,11 @@ void Ov_Restack_Objects(const Ov_Object& command, bool to_top, const Ov_Value& n
         // behind the next one, so its follower stays the part after it, except for the
         // frontmost part, which the first object raised now follows.
         for (std::size_t i = 1; i < restacked.size(); ++i)
-            if (!places[i].Is_Valid() && restacked[i].Get_Owner(Ov_SEL_QUIET) == group)
+            if (!places[i].Is_Valid() && restacked[i].Get_Owner(Ov_QUIET_READ) == group)
                 places[i] = restacked[0];
     }
     Raise_Or_Lower(restacked, to_top);
-    Ov_Editing_Store(command, Ov_OBJECT_MODIFIED_PLACES, Ov_List_Value_Of(places));
+    Ov_Set_Creating(command, Ov_OBJECT_MODIFIED_PLACES, Ov_Value_Of(Ov_List_Of_Objects(places)));
     target.Set(Ov_VALUE, int(restacked.size()));
 }
 
@@ -188,19 +188,19 @@ void Ov_Restack_Undo_Repeat(const Ov_Object& command, bool undo, bool selective,
                             const Ov_Value& new_value)
 {
     if (!undo) {
-        Ov_Restack_Objects(command, to_top, use_new ? new_value : command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET));
+        Ov_Restack_Objects(command, to_top, use_new ? new_value : command.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ));
         return;
     }
     if (selective) {
         std::cerr << "Selective Undo of to top not allowed" << std::endl;
         Ov_Fatal_Error();
     }
-    bool undone = command.Get(Ov_HAS_BEEN_UNDONE, Ov_SEL_QUIET).Is_Valid();
-    const Ov_Value& objects = command.Get(Ov_OBJECT_MODIFIED, Ov_SEL_QUIET);
+    bool undone = command.Get(Ov_HAS_BEEN_UNDONE, Ov_QUIET_READ).Is_Valid();
+    const Ov_Value& objects = command.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ);
     if (undone)
         Raise_Or_Lower(Ov_Objects_In(objects), to_top);
     else
-        put_back(Ov_Sel_Object_Slot(command, Ov_SAVED_OLD_OBJECT_OWNER, Ov_SEL_QUIET), Ov_Sel_List_In(objects),
-                 Ov_Sel_List_In(command.Get(Ov_OBJECT_MODIFIED_PLACES, Ov_SEL_QUIET)), false);
+        put_back(Ov_Quiet_Object(command, Ov_SAVED_OLD_OBJECT_OWNER), Ov_List_In(objects),
+                 Ov_List_In(command.Get(Ov_OBJECT_MODIFIED_PLACES, Ov_QUIET_READ)), false);
     Ov_Object(command).Set(Ov_HAS_BEEN_UNDONE, !undone);
 }

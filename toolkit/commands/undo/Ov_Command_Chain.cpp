@@ -26,20 +26,20 @@ bool Holds_No_Child_Ever(const Ov_Value& value)
 // The user of the last input event, as the screen keeps it.
 Ov_Value Last_User()
 {
-    return Ov_Command_Quiet(Ov_Screen, Ov_LAST_USER_ID);
+    return Ov_Quiet_Value(Ov_Screen, Ov_LAST_USER_ID);
 }
 
 // The command's child: a valid object in ~IMPLEMENTATION_CHILD~, else the null object. A
 // child destroyed meanwhile ends the chain as no child does.
 Ov_Object Child_Of(const Ov_Object& command)
 {
-    Ov_Object child = Ov_Command_Quiet_Object(command, Ov_IMPLEMENTATION_CHILD);
+    Ov_Object child = Ov_Quiet_Object(command, Ov_IMPLEMENTATION_CHILD);
     return child.Is_Valid() ? child : Ov_Object();
 }
 
 Ov_Object Parent_Of(const Ov_Object& command)
 {
-    Ov_Object parent = Ov_Command_Quiet_Object(command, Ov_IMPLEMENTATION_PARENT);
+    Ov_Object parent = Ov_Quiet_Object(command, Ov_IMPLEMENTATION_PARENT);
     return parent.Is_Valid() ? parent : Ov_Object();
 }
 
@@ -63,7 +63,7 @@ Ov_Object Copy_Below(Ov_Object current, bool trace, const Ov_Value* user)
 {
     for (;;) {
         if (user)
-            Ov_Command_Store(current, Ov_USER_ID, *user);
+            Ov_Set_Creating(current, Ov_USER_ID, *user);
         Ov_Object child = Child_Of(current);
         if (!child.Is_Valid())
             return current;
@@ -76,7 +76,7 @@ Ov_Object Copy_Below(Ov_Object current, bool trace, const Ov_Value* user)
 
 bool Aborting(const Ov_Object& command)
 {
-    return Ov_Command_Quiet(command, Ov_COMMAND_IS_ABORTING).Is_Valid();
+    return Ov_Quiet_Value(command, Ov_COMMAND_IS_ABORTING).Is_Valid();
 }
 
 // The text the trace of a chain method names its slot by.
@@ -114,12 +114,12 @@ void Call_Method(const Ov_Object& command, Ov_Slot_Key key, const Ov_Value& new_
     if (traced)
         std::cout << "%%Executing " << Method_Name(key) << " of " << command;
     if (key == Ov_SELECTIVE_REPEAT_ON_NEW_METHOD) {
-        Ov_Selective_Repeat_New_Method method = Ov_Command_Quiet(command, key);
+        Ov_Selective_Repeat_New_Method method = Ov_Quiet_Value(command, key);
         End_Trace_Line(traced, method);
         if (method.Is_Valid())
             method(command, new_selection, new_value);
     } else {
-        Ov_Object_Method method = Ov_Command_Quiet(command, key);
+        Ov_Object_Method method = Ov_Quiet_Value(command, key);
         End_Trace_Line(traced, method);
         if (method.Is_Valid())
             method(command);
@@ -130,20 +130,20 @@ void Call_Method(const Ov_Object& command, Ov_Slot_Key key, const Ov_Value& new_
 
 bool Ov_Link_To_Implementation_Parent(const Ov_Object& command)
 {
-    const Ov_Value& parent_value = Ov_Command_Quiet(command, Ov_IMPLEMENTATION_PARENT);
+    const Ov_Value& parent_value = Ov_Quiet_Value(command, Ov_IMPLEMENTATION_PARENT);
     bool has_parent = parent_value.Is_Valid();
-    Ov_Object parent = Ov_Command_Object_In(parent_value);
+    Ov_Object parent = Ov_Object_In(parent_value);
     if (parent.Is_Valid() && Ov_Command.Is_Valid() && parent.Is_Instance_Of(Ov_Command) &&
-        !Holds_No_Child_Ever(Ov_Command_Quiet(parent, Ov_IMPLEMENTATION_CHILD)))
+        !Holds_No_Child_Ever(Ov_Quiet_Value(parent, Ov_IMPLEMENTATION_CHILD)))
         parent.Set(Ov_IMPLEMENTATION_CHILD, command);
     return has_parent;
 }
 
 void Ov_Forget_Implementation_Child(const Ov_Object& command)
 {
-    const Ov_Value& child = Ov_Command_Quiet(command, Ov_IMPLEMENTATION_CHILD);
+    const Ov_Value& child = Ov_Quiet_Value(command, Ov_IMPLEMENTATION_CHILD);
     if (child.Is_Valid() && !Holds_No_Child_Ever(child))
-        Ov_Command_Store(command, Ov_IMPLEMENTATION_CHILD, 0);
+        Ov_Set_Creating(command, Ov_IMPLEMENTATION_CHILD, 0);
 }
 
 void modify_label_name(const Ov_Object& command, Ov_Slot_Key key)
@@ -155,12 +155,12 @@ void modify_label_name(const Ov_Object& command, Ov_Slot_Key key)
         prefix = "Repeat ";
     else
         Ov_Fatal_Error("Bad slot in modify_label_name");
-    Ov_Slot_Key label_key = Ov_Command_Quiet(command, Ov_SHORT_LABEL).Is_Valid() ? Ov_SHORT_LABEL : Ov_LABEL;
-    const Ov_Value& label = Ov_Command_Quiet(command, label_key);
+    Ov_Slot_Key label_key = Ov_Quiet_Value(command, Ov_SHORT_LABEL).Is_Valid() ? Ov_SHORT_LABEL : Ov_LABEL;
+    const Ov_Value& label = Ov_Quiet_Value(command, label_key);
     if (label.Get_Tag() != Ov_STRING_TAG)
         return;
     const char* text = Ov_String(label);
-    Ov_Command_Store(command, label_key, (std::string(prefix) + (text ? text : "")).c_str());
+    Ov_Set_Creating(command, label_key, (std::string(prefix) + (text ? text : "")).c_str());
 }
 
 Ov_Object Ov_Copy_Command_Chain(const Ov_Object& command)
@@ -201,7 +201,7 @@ Ov_Object Ov_Call_Chain_Method(const Ov_Object& command, Ov_Slot_Key key, bool c
         // afterwards is one of the methods run below.
         for (Ov_Object current = top; current.Is_Valid(); current = Child_Of(current))
             if (Aborting(current))
-                Ov_Command_Store(current, Ov_COMMAND_IS_ABORTING, false);
+                Ov_Set_Creating(current, Ov_COMMAND_IS_ABORTING, false);
     } else {
         lowest = top;
         for (Ov_Object child = Child_Of(lowest); child.Is_Valid(); child = Child_Of(lowest))
@@ -211,7 +211,7 @@ Ov_Object Ov_Call_Chain_Method(const Ov_Object& command, Ov_Slot_Key key, bool c
     // its own command does not end the walk.
     for (Ov_Object current = lowest; current.Is_Valid();) {
         Ov_Object parent = Parent_Of(current);
-        Ov_Command_Store(current, Ov_USER_ID, user);
+        Ov_Set_Creating(current, Ov_USER_ID, user);
         Call_Method(current, key, new_selection, new_value);
         // A copy's method that refuses to repeat (a creation at a place of no size) aborts
         // it, as a DO method aborts: the commands above it do not run.

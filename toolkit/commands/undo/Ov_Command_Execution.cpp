@@ -18,7 +18,7 @@ namespace {
 // else, a method of another type included: that is not an error here, only no DO method.
 Ov_Object_Method Do_Method_Of(const Ov_Object& command)
 {
-    const Ov_Value& value = Ov_Command_Quiet(command, Ov_DO_METHOD);
+    const Ov_Value& value = Ov_Quiet_Value(command, Ov_DO_METHOD);
     return Ov_Object_Method::Holds_Type(value) ? Ov_Object_Method(value) : Ov_Object_Method();
 }
 
@@ -26,11 +26,11 @@ Ov_Object_Method Do_Method_Of(const Ov_Object& command)
 // command; true unless the method set ~COMMAND_IS_ABORTING~.
 bool Run_Do_Method(const Ov_Object& command, const Ov_Object_Method& do_method)
 {
-    Ov_Command_Store(command, Ov_COMMAND_IS_ABORTING, false);
+    Ov_Set_Creating(command, Ov_COMMAND_IS_ABORTING, false);
     if (Ov_Command_Traced(command))
         std::cout << "%%Executing Ov_DO_METHOD of " << command << "=" << do_method << std::endl;
     do_method(command);
-    return !Ov_Command_Quiet(command, Ov_COMMAND_IS_ABORTING).Is_Valid();
+    return !Ov_Quiet_Value(command, Ov_COMMAND_IS_ABORTING).Is_Valid();
 }
 
 }  // namespace
@@ -42,10 +42,10 @@ bool Ov_Command_Traced(const Ov_Object& command)
 
 Ov_Object Ov_Inter_Find_Undo_Handler(const Ov_Object& interactor)
 {
-    Ov_Object window = Ov_Command_Quiet_Object(interactor, Ov_WINDOW);
+    Ov_Object window = Ov_Quiet_Object(interactor, Ov_WINDOW);
     if (!window.Is_Valid())
         return Ov_Object();
-    return Ov_Command_Quiet_Object(window, Ov_UNDO_HANDLER);
+    return Ov_Quiet_Object(window, Ov_UNDO_HANDLER);
 }
 
 void Ov_Execute_Command(const Ov_Object& command, const Ov_Object& interactor)
@@ -59,7 +59,7 @@ void Ov_Execute_Command(const Ov_Object& command, const Ov_Object& interactor)
     if (!handler.Is_Valid())
         return;
     Ov_Forget_Implementation_Child(command);
-    Ov_Register_Command_Method register_method = Ov_Command_Quiet(handler, Ov_REGISTER_COMMAND);
+    Ov_Register_Command_Method register_method = Ov_Quiet_Value(handler, Ov_REGISTER_COMMAND);
     if (register_method.Is_Valid())
         register_method(handler, command);
     Ov_Process_All_Parent_Commands(command, handler, register_method);
@@ -68,14 +68,14 @@ void Ov_Execute_Command(const Ov_Object& command, const Ov_Object& interactor)
 void Ov_Process_All_Parent_Commands(const Ov_Object& command, const Ov_Object& undo_handler,
                                     const Ov_Register_Command_Method& register_method)
 {
-    Ov_Value user = Ov_Command_Quiet(Ov_Screen, Ov_LAST_USER_ID);
-    Ov_Command_Store(command, Ov_USER_ID, user);
+    Ov_Value user = Ov_Quiet_Value(Ov_Screen, Ov_LAST_USER_ID);
+    Ov_Set_Creating(command, Ov_USER_ID, user);
     Ov_Object current = command;
     for (;;) {
-        current = Ov_Command_Quiet_Object(current, Ov_IMPLEMENTATION_PARENT);
+        current = Ov_Quiet_Object(current, Ov_IMPLEMENTATION_PARENT);
         if (!current.Is_Valid() || !Ov_Command.Is_Valid() || !current.Is_Instance_Of(Ov_Command))
             return;
-        Ov_Command_Store(current, Ov_USER_ID, user);
+        Ov_Set_Creating(current, Ov_USER_ID, user);
         Ov_Object_Method do_method = Do_Method_Of(current);
         if (do_method.Is_Valid() && !Run_Do_Method(current, do_method))
             return;

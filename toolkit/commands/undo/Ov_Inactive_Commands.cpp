@@ -34,13 +34,13 @@ bool Ov_Objects_Still_Valid(const Ov_Value& value, bool up_to_screen)
     if (!value.Is_Valid())
         return true;
     if (value.Get_Tag() == Ov_OBJECT_TAG)
-        return Object_Still_Valid(Ov_Command_Object_In(value), up_to_screen);
+        return Object_Still_Valid(Ov_Object_In(value), up_to_screen);
     if (value.Get_Tag() != Ov_VALUE_LIST_TAG)
         return true;
     Ov_Value_List list(value);
     for (list.Start(); !list.Past_Last(); list.Next()) {
         const Ov_Value& item = list.Get();
-        if (item.Get_Tag() == Ov_OBJECT_TAG && !Object_Still_Valid(Ov_Command_Object_In(item), up_to_screen))
+        if (item.Get_Tag() == Ov_OBJECT_TAG && !Object_Still_Valid(Ov_Object_In(item), up_to_screen))
             return false;
     }
     return true;
@@ -48,15 +48,15 @@ bool Ov_Objects_Still_Valid(const Ov_Value& value, bool up_to_screen)
 
 bool Ov_Valid_Removed_Object(const Ov_Object& object)
 {
-    return object.Is_Valid() && Ov_Command_Quiet(object, Ov_VISIBLE).Is_Valid() &&
-           !Ov_Command_Quiet_Object(object, Ov_OWNER).Is_Valid();
+    return object.Is_Valid() && Ov_Quiet_Value(object, Ov_VISIBLE).Is_Valid() &&
+           !Ov_Quiet_Object(object, Ov_OWNER).Is_Valid();
 }
 
 Ov_Slot_Key Ov_Inactive_Slot_Of_Command(const Ov_Object& command)
 {
-    if (!Ov_Command_Quiet(command, Ov_CHECK_INACTIVE_COMMANDS).Is_Valid())
+    if (!Ov_Quiet_Value(command, Ov_CHECK_INACTIVE_COMMANDS).Is_Valid())
         return NO_SLOT;
-    const Ov_Value& slot = Ov_Command_Quiet(command, Ov_SLOT_FOR_THIS_COMMAND_INACTIVE);
+    const Ov_Value& slot = Ov_Quiet_Value(command, Ov_SLOT_FOR_THIS_COMMAND_INACTIVE);
     if (!slot.Is_Valid() || (slot.Get_Tag() != Ov_INT_TAG && slot.Get_Tag() != Ov_LONG_TAG))
         return NO_SLOT;
     return Ov_Slot_Key(static_cast<std::uint16_t>(slot.Payload_Int()));
@@ -67,14 +67,14 @@ bool Ov_Command_Active_On_Object(const Ov_Object& object, Ov_Slot_Key key)
     // Read with dependencies: a command's ACTIVE formula (a menu entry's greying) must follow
     // the flags when a part is given an INACTIVE_COMMANDS object or one of its flags changes.
     constexpr int lenient = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
-    Ov_Object inactive = Ov_Command_Object_In(object.Get(Ov_INACTIVE_COMMANDS, lenient));
+    Ov_Object inactive = Ov_Object_In(object.Get(Ov_INACTIVE_COMMANDS, lenient));
     return !inactive.Is_Valid() || !inactive.Get(key, lenient).Is_Valid();
 }
 
 bool Ov_Command_Active_On_List(Ov_Value_List list, Ov_Slot_Key key)
 {
     for (list.Start(); !list.Past_Last(); list.Next())
-        if (!Ov_Command_Active_On_Object(Ov_Command_Object_In(list.Get()), key))
+        if (!Ov_Command_Active_On_Object(Ov_Object_In(list.Get()), key))
             return false;
     return true;
 }
@@ -84,7 +84,7 @@ bool Ov_Command_Active_On_Value(const Ov_Value& value, Ov_Slot_Key key)
     if (!value.Is_Valid())
         return true;
     if (value.Get_Tag() == Ov_OBJECT_TAG)
-        return Ov_Command_Active_On_Object(Ov_Command_Object_In(value), key);
+        return Ov_Command_Active_On_Object(Ov_Object_In(value), key);
     if (value.Get_Tag() == Ov_VALUE_LIST_TAG)
         return Ov_Command_Active_On_List(Ov_Value_List(value), key);
     std::cerr << "** Orvane_Error: " << "Wrong type value " << value << ".  Should be obj or list" << std::endl;
@@ -111,9 +111,9 @@ bool Ov_Command_Active_On_Value_For(const Ov_Value& value, const Ov_Object& comm
 
 bool Ov_Command_Allowed_On_Object(const Ov_Object& object, Ov_Slot_Key key, const Ov_Object& interactor)
 {
-    if (!Ov_Command_Quiet(interactor, Ov_CHECK_INACTIVE_COMMANDS).Is_Valid() || Ov_Command_Active_On_Object(object, key))
+    if (!Ov_Quiet_Value(interactor, Ov_CHECK_INACTIVE_COMMANDS).Is_Valid() || Ov_Command_Active_On_Object(object, key))
         return true;
-    if (Ov_Command_Quiet(interactor, Ov_INTER_BEEP_ON_ABORT).Is_Valid())
+    if (Ov_Quiet_Value(interactor, Ov_INTER_BEEP_ON_ABORT).Is_Valid())
         Beep_On_Screen();
     if (Ov_Command_Traced(interactor))
         std::cout << "Inter " << interactor << " aborting because Ov_SLOT_FOR_THIS_COMMAND_INACTIVE of object "

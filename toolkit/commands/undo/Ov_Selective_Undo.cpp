@@ -16,7 +16,7 @@ Ov_Object Perform(const Ov_Object& handler, const Ov_Object& entry, Ov_Slot_Key 
 {
     // An entry taken from the history has no parent; a command below one is run without
     // being recorded, as it was when it first ran.
-    bool has_parent = Ov_Command_Quiet(entry, Ov_IMPLEMENTATION_PARENT).Is_Valid();
+    bool has_parent = Ov_Quiet_Value(entry, Ov_IMPLEMENTATION_PARENT).Is_Valid();
     Ov_Object copy = Ov_Call_Chain_Method(entry, key, true, new_selection, new_value, !has_parent);
     // An aborted operation is not recorded, as an aborted DO chain is not: a later undo of
     // its copy would undo what the entry itself did.
@@ -53,10 +53,10 @@ template <typename Method, typename Ask>
 bool Chain_Allows(const Ov_Object& entry, Ov_Slot_Key allowed_key, Ov_Slot_Key method_key, Ask ask)
 {
     for (Ov_Object current = entry; current.Is_Valid();
-         current = Ov_Command_Quiet_Object(current, Ov_IMPLEMENTATION_CHILD)) {
-        if (!ask(current, Ov_Command_Quiet(current, allowed_key)))
+         current = Ov_Quiet_Object(current, Ov_IMPLEMENTATION_CHILD)) {
+        if (!ask(current, Ov_Quiet_Value(current, allowed_key)))
             return false;
-        Method method = Ov_Command_Quiet(current, method_key);
+        Method method = Ov_Quiet_Value(current, method_key);
         if (method.Is_Valid())
             return true;
     }
@@ -95,7 +95,7 @@ bool Repeat_New_Allowed(Ov_Object entry, Ov_Value new_selection, Ov_Value new_va
 
 bool Standard_Allowed(Ov_Object command)
 {
-    return command.Is_Valid() && Ov_Objects_Still_Valid(Ov_Command_Quiet(command, Ov_OBJECT_MODIFIED), true);
+    return command.Is_Valid() && Ov_Objects_Still_Valid(Ov_Quiet_Value(command, Ov_OBJECT_MODIFIED), true);
 }
 
 bool Standard_New_Allowed(Ov_Object command, Ov_Value new_selection, Ov_Value)

@@ -17,7 +17,7 @@ constexpr int Watched = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
 Ov_Value_List Own_History(const Ov_Object& handler)
 {
     handler.Unshared_Copy(Ov_COMMAND);
-    return Ov_Command_List_In(Ov_Command_Quiet(handler, Ov_COMMAND));
+    return Ov_List_In(Ov_Quiet_Value(handler, Ov_COMMAND));
 }
 
 // Adds the entry at the head of the history and announces the change of COMMAND.
@@ -38,11 +38,11 @@ void Add_At_Head(const Ov_Object& handler, const Ov_Object& entry)
 // there before.
 void Replace_Last_Undone(const Ov_Object& handler, const Ov_Object& entry)
 {
-    Ov_Object previous = Ov_Command_Quiet_Object(handler, Ov_LAST_UNDONE_COMMAND);
+    Ov_Object previous = Ov_Quiet_Object(handler, Ov_LAST_UNDONE_COMMAND);
     if (entry.Is_Valid())
-        Ov_Command_Store(handler, Ov_LAST_UNDONE_COMMAND, Ov_Value(entry.To_Wrapper()));
-    else if (Ov_Command_Quiet(handler, Ov_LAST_UNDONE_COMMAND).Is_Valid())
-        Ov_Command_Store(handler, Ov_LAST_UNDONE_COMMAND, 0);
+        Ov_Set_Creating(handler, Ov_LAST_UNDONE_COMMAND, Ov_Value(entry.To_Wrapper()));
+    else if (Ov_Quiet_Value(handler, Ov_LAST_UNDONE_COMMAND).Is_Valid())
+        Ov_Set_Creating(handler, Ov_LAST_UNDONE_COMMAND, 0);
     if (previous.Is_Valid())
         Ov_Destroy_Command_Chain(previous);
 }
@@ -53,8 +53,8 @@ bool Single_Register(Ov_Object handler, Ov_Object command)
         return false;
     // The copy is made before the last entry goes, in case the command given is part of it.
     Ov_Object entry = Ov_Copy_Command_Chain(command);
-    Ov_Object previous = Ov_Command_Quiet_Object(handler, Ov_COMMAND);
-    Ov_Command_Store(handler, Ov_COMMAND, Ov_Value(entry.To_Wrapper()));
+    Ov_Object previous = Ov_Quiet_Object(handler, Ov_COMMAND);
+    Ov_Set_Creating(handler, Ov_COMMAND, Ov_Value(entry.To_Wrapper()));
     if (previous.Is_Valid())
         Ov_Destroy_Command_Chain(previous);
     return true;
@@ -71,7 +71,7 @@ bool Multiple_Register(Ov_Object handler, Ov_Object command)
 // The single handler's entry for undo or redo; the program ends with the message without one.
 Ov_Object Single_Entry(const Ov_Object& handler, const char* message)
 {
-    Ov_Object entry = Ov_Command_Quiet_Object(handler, Ov_COMMAND);
+    Ov_Object entry = Ov_Quiet_Object(handler, Ov_COMMAND);
     if (!entry.Is_Valid())
         Ov_Fatal_Error(message);
     return entry;
@@ -94,7 +94,7 @@ void Multiple_Undo(Ov_Object handler)
     Ov_Value_List history = Own_History(handler);
     if (!history.Is_Valid())
         Ov_Fatal_Error("Command list is empty for Multiple Undo Handler");
-    Ov_Object entry = Ov_Command_Object_In(history.Pop(false));
+    Ov_Object entry = Ov_Object_In(history.Pop(false));
     Ov_Call_Chain_Method(entry, Ov_UNDO_METHOD, false, Ov_No_Value, Ov_No_Value, false);
     Replace_Last_Undone(handler, entry);
     handler.Note_Changed(Ov_COMMAND);
@@ -102,13 +102,13 @@ void Multiple_Undo(Ov_Object handler)
 
 void Multiple_Redo(Ov_Object handler)
 {
-    Ov_Object entry = Ov_Command_Quiet_Object(handler, Ov_LAST_UNDONE_COMMAND);
+    Ov_Object entry = Ov_Quiet_Object(handler, Ov_LAST_UNDONE_COMMAND);
     if (!entry.Is_Valid())
         Ov_Fatal_Error("No last command to Redo for Multiple Redo Handler");
     Ov_Call_Chain_Method(entry, Ov_REDO_METHOD, false, Ov_No_Value, Ov_No_Value, false);
     Add_At_Head(handler, entry);
     // The entry is back in the history: it is not destroyed with the slot's old content.
-    Ov_Command_Store(handler, Ov_LAST_UNDONE_COMMAND, 0);
+    Ov_Set_Creating(handler, Ov_LAST_UNDONE_COMMAND, 0);
 }
 
 Ov_Value Object_Or_Nothing(const Ov_Object& object)
@@ -118,18 +118,18 @@ Ov_Value Object_Or_Nothing(const Ov_Object& object)
 
 Ov_Value Single_Undo_Allowed(Ov_Object& handler)
 {
-    return Object_Or_Nothing(Ov_Command_Object_In(handler.Get(Ov_COMMAND, Watched)));
+    return Object_Or_Nothing(Ov_Object_In(handler.Get(Ov_COMMAND, Watched)));
 }
 
 Ov_Value Multiple_Undo_Allowed(Ov_Object& handler)
 {
-    Ov_Value_List history = Ov_Command_List_In(handler.Get(Ov_COMMAND, Watched));
-    return history.Is_Valid() ? Object_Or_Nothing(Ov_Command_Object_In(history.Get_First())) : Ov_No_Value;
+    Ov_Value_List history = Ov_List_In(handler.Get(Ov_COMMAND, Watched));
+    return history.Is_Valid() ? Object_Or_Nothing(Ov_Object_In(history.Get_First())) : Ov_No_Value;
 }
 
 Ov_Value Multiple_Redo_Allowed(Ov_Object& handler)
 {
-    return Object_Or_Nothing(Ov_Command_Object_In(handler.Get(Ov_LAST_UNDONE_COMMAND, Watched)));
+    return Object_Or_Nothing(Ov_Object_In(handler.Get(Ov_LAST_UNDONE_COMMAND, Watched)));
 }
 
 Ov_Register_Command_Method::Wrapper single_register_wrapper(Single_Register, "single_undo_register_command");
@@ -154,12 +154,12 @@ Ov_Formula multiple_redo_allowed_form(Multiple_Redo_Allowed, "multiple_redo_allo
 
 void Ov_Undo_Handler_Destroy_Demon(const Ov_Object& handler)
 {
-    Ov_Value record = Ov_Command_Quiet(handler, Ov_COMMAND);
-    Ov_Object last_undone = Ov_Command_Quiet_Object(handler, Ov_LAST_UNDONE_COMMAND);
-    Ov_Value_List entries = Ov_Command_List_In(record);
+    Ov_Value record = Ov_Quiet_Value(handler, Ov_COMMAND);
+    Ov_Object last_undone = Ov_Quiet_Object(handler, Ov_LAST_UNDONE_COMMAND);
+    Ov_Value_List entries = Ov_List_In(record);
     for (entries.Start(); !entries.Past_Last(); entries.Next())
-        Ov_Destroy_Command_Chain(Ov_Command_Object_In(entries.Get()));
-    Ov_Destroy_Command_Chain(Ov_Command_Object_In(record));
+        Ov_Destroy_Command_Chain(Ov_Object_In(entries.Get()));
+    Ov_Destroy_Command_Chain(Ov_Object_In(record));
     Ov_Destroy_Command_Chain(last_undone);
 }
 

@@ -10,6 +10,7 @@
 #include "graphics/Ov_Graphics_Method_Types.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Window_Surface.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "platform_windows/Ov_Font.h"
 #include "widgets/Computed_Colors_Record.h"
 #include "widgets/Ov_Button_Widgets.h"
@@ -31,9 +32,6 @@ protected:
         window.Add_Part(widget);
         return widget;
     }
-
-    // An object as a value to set.
-    static Ov_Value Value_Of(const Ov_Object& object) { return Ov_Value(object.To_Wrapper()); }
 
     // What the widget's surface measures of a text in the default font.
     struct Extents {

@@ -12,6 +12,7 @@
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Coordinates.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Button_Widgets.h"
@@ -25,8 +26,6 @@ protected:
         window = Shown_Window("panels", 320, 260);
         handler = Kept_Undo_Handler(window, "panels_history");
     }
-
-    static Ov_Value Value_Of(const Ov_Object& object) { return Ov_Value(object.To_Wrapper()); }
 
     static Ov_Value List_Of(std::initializer_list<Ov_Value> values)
     {

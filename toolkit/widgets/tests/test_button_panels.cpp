@@ -85,7 +85,7 @@ TEST_F(Button_Panels, HiddenItemsTakeNoRoomInTheSizes)
 TEST_F(Button_Panels, MenusAreTheirItemsInsideTheFrame)
 {
     Ov_Object separator = Kept(Menu_Line_Command.Create());
-    Ov_Object menu = Panel(Menu, {"Open", Value_Of(separator), "Close"});
+    Ov_Object menu = Panel(Menu, {"Open", Ov_Value_Of(separator), "Close"});
     struct Case {
         Ov_Widget_Look look;
         int border, line;
@@ -145,7 +145,7 @@ TEST_F(Button_Panels, CheckboxPanelsKeepAListOfTheChecked)
     Settle();
     EXPECT_EQ(Selected(panel, 3), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(Values_In(Interactor(panel).Get(Ov_VALUE)),
-              (std::vector<Ov_Value>{Value_Of(Item(panel, 0)), Value_Of(Item(panel, 1))}));
+              (std::vector<Ov_Value>{Ov_Value_Of(Item(panel, 0)), Ov_Value_Of(Item(panel, 1))}));
 }
 
 TEST_F(Button_Panels, AValueSetByTheProgramSelectsTheMatchingItemOnly)
@@ -166,7 +166,7 @@ TEST_F(Button_Panels, ItemsThatAreCommandsRunThemselvesWithTheirIdOrLabel)
     Ov_Object open = Command("Open");
     Ov_Object save = Command("Save");
     save.Set(Ov_ID, 7, Ov_SET_MAY_CREATE);
-    Ov_Object panel = Panel(Button_Panel, {Value_Of(open), Value_Of(save)});
+    Ov_Object panel = Panel(Button_Panel, {Ov_Value_Of(open), Ov_Value_Of(save)});
     Ov_Object panel_command = Panel_Command(panel);
     panel_command.Set(Ov_VALUE, "untouched");
     Click(Item(panel, 0));
@@ -184,7 +184,7 @@ TEST_F(Button_Panels, ItemsThatAreCommandsRunThemselvesWithTheirIdOrLabel)
 
     // A check box switched off gives its command 0.
     Ov_Object bold = Command("Bold");
-    Ov_Object checks = Panel(Checkbox_Panel, {Value_Of(bold)}, 160, 20, "checks");
+    Ov_Object checks = Panel(Checkbox_Panel, {Ov_Value_Of(bold)}, 160, 20, "checks");
     Click(Item(checks, 0));
     EXPECT_EQ(bold.Get(Ov_VALUE), Ov_Value("Bold"));
     Click(Item(checks, 0));
@@ -195,7 +195,7 @@ TEST_F(Button_Panels, InactiveItemsCannotBeChosen)
 {
     Ov_Object off = Command("Off");
     off.Set(Ov_ACTIVE, false);
-    Ov_Object panel = Panel(Button_Panel, {"On", Value_Of(off)});
+    Ov_Object panel = Panel(Button_Panel, {"On", Ov_Value_Of(off)});
     EXPECT_TRUE(Item(panel, 0).Get(Ov_ACTIVE).Is_Valid());
     EXPECT_FALSE(Item(panel, 1).Get(Ov_ACTIVE).Is_Valid());
     Click(Item(panel, 1));

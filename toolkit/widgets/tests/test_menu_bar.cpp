@@ -42,10 +42,10 @@ protected:
         edit = Recorded_Command("Edit");
         paste = Recorded_Command("Paste");
         paste.Set(Ov_ID, 9, Ov_SET_MAY_CREATE);
-        edit.Set(Ov_ITEMS, List_Of({"Cut", Value_Of(paste)}), Ov_SET_MAY_CREATE);
+        edit.Set(Ov_ITEMS, List_Of({"Cut", Ov_Value_Of(paste)}), Ov_SET_MAY_CREATE);
         bar = Menu_Bar.Create("bar");
         window.Add_Part(bar);
-        bar.Set(Ov_ITEMS, List_Of({Value_Of(file), Value_Of(edit)}));
+        bar.Set(Ov_ITEMS, List_Of({Ov_Value_Of(file), Ov_Value_Of(edit)}));
         Settle();
     }
 
@@ -170,7 +170,7 @@ TEST_F(Menu_Bars, DraggingAlongTheBarSwitchesThePopUp)
 TEST_F(Menu_Bars, TheBarAndItsPopUpsArePlacedByLook)
 {
     Ov_Object separator = Kept(Menu_Line_Command.Create());
-    file.Set(Ov_ITEMS, List_Of({"New", Value_Of(separator), "Open"}));
+    file.Set(Ov_ITEMS, List_Of({"New", Ov_Value_Of(separator), "Open"}));
     struct Case {
         Ov_Widget_Look look;
         int offset, below, overlap, spacing, separator;
@@ -215,7 +215,7 @@ TEST_F(Menu_Bars, AcceleratorsOfSubItemsWorkInTheBarsWindowWhileTheBarAllowsThem
 {
     Ov_Object save = Recorded_Command("Save");
     save.Set(Ov_ACCELERATOR, "CONTROL_s");
-    file.Set(Ov_ITEMS, List_Of({"New", Value_Of(save)}));
+    file.Set(Ov_ITEMS, List_Of({"New", Ov_Value_Of(save)}));
     Settle();
     EXPECT_EQ(Ov_Find_Accelerator_Command(window, Ov_Input_Char("CONTROL_s", true)), save);
     bar.Set(Ov_ACTIVE_2, false);
@@ -249,7 +249,7 @@ TEST_F(Menu_Bars, DestroyingTheBarDestroysItsPopUps)
     // The bar's own prototype keeps working.
     Ov_Object other = Kept(Menu_Bar.Create("other_bar"));
     window.Add_Part(other);
-    other.Set(Ov_ITEMS, List_Of({Value_Of(file)}));
+    other.Set(Ov_ITEMS, List_Of({Ov_Value_Of(file)}));
     Settle();
     EXPECT_TRUE(Pop_Up(Item(other, 0)).Is_Valid());
 }
@@ -258,7 +258,7 @@ TEST_F(Menu_Bars, ATopLevelElementThatIsNoCommandEndsTheProgram)
 {
     // The items are numbered from 1; the item is printed by its name.
     EXPECT_OV_FATAL_THAT(
-        bar.Set(Ov_ITEMS, List_Of({Value_Of(file), "Help"})); Settle(),
+        bar.Set(Ov_ITEMS, List_Of({Ov_Value_Of(file), "Help"})); Settle(),
         ::testing::AllOf(::testing::StartsWith("** Orvane_Error: In a menu_bar, the top-level items must be\n"
                                                "command objects, but for <"),
                          ::testing::EndsWith(ov_test::Fatal_Text_After("> item # 2 is Help\n"))));
@@ -304,7 +304,7 @@ TEST_P(Menu_Bar_Pictures, ShowTheReviewedPictureWithThePopUpOpen)
     save.Set(Ov_ACCELERATOR, "CONTROL_s");
     Ov_Object quit = Command("Quit");
     quit.Set(Ov_ACTIVE, false);
-    file.Set(Ov_ITEMS, List_Of({"New", Value_Of(save), Value_Of(Kept(Menu_Line_Command.Create())), Value_Of(quit)}));
+    file.Set(Ov_ITEMS, List_Of({"New", Ov_Value_Of(save), Ov_Value_Of(Kept(Menu_Line_Command.Create())), Ov_Value_Of(quit)}));
     Ov_Set_Default_Widget_Look(GetParam().look);
     Settle();
     Press_At(Middle_Of(Bar_Item(0)));

@@ -69,7 +69,7 @@ TEST_F(Menu_Items, SeparatorsAreALineByLookAsHighAsTheMenusLine)
         EXPECT_EQ(int(menu_item_height.Evaluate(item)), 9);
     }
     // A separator command makes a separator that takes no width.
-    Ov_Object separator = Item(Ov_WINDOWS_LOOK, Value_Of(Kept(Menu_Line_Command.Create())));
+    Ov_Object separator = Item(Ov_WINDOWS_LOOK, Ov_Value_Of(Kept(Menu_Line_Command.Create())));
     EXPECT_EQ(separator.Get(Ov_REAL_STRING_OR_OBJ), Ov_Value(true));
     EXPECT_EQ(int(separator.Get(Ov_WIDTH)), 0);
     EXPECT_EQ(int(menu_item_height.Evaluate(separator)), 9);
@@ -126,7 +126,7 @@ TEST_F(Menu_Items, SpacingDependsOnTheLookAndOnBeingInABar)
 TEST_F(Menu_Items, AcceleratorIsParsedRegisteredShownAndRemoved)
 {
     Ov_Object quit = Command("Quit", "CONTROL_q");
-    Ov_Object item = Item(Ov_WINDOWS_LOOK, Value_Of(quit));
+    Ov_Object item = Item(Ov_WINDOWS_LOOK, Ov_Value_Of(quit));
     EXPECT_EQ(item.Get(Ov_ACCELERATOR_STRING), Ov_Value("^q"));
     ASSERT_TRUE(Ov_Input_Char::Holds_Type(quit.Get(Ov_ACCELERATOR)));
     EXPECT_EQ(quit.Get(Ov_ACCELERATOR), Ov_Value(Ov_Input_Char("CONTROL_q", true)));
@@ -221,7 +221,7 @@ TEST_F(Menu_Items, CheckMarkIsAtMostTwelvePixelsTall)
     // A command's check mark shows; none without one.
     Ov_Object grid = Command("Grid");
     grid.Set(Ov_CHECKED_ITEM, false, Ov_SET_MAY_CREATE);
-    Ov_Object checked = Item(Ov_WINDOWS_LOOK, Value_Of(grid));
+    Ov_Object checked = Item(Ov_WINDOWS_LOOK, Ov_Value_Of(grid));
     EXPECT_TRUE(surface->Calls_Of("Draw_Triangle").size() > 0);
     Drawn(checked);
     EXPECT_TRUE(surface->Calls_Of("Draw_Triangle").empty());

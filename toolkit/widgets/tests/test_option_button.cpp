@@ -117,14 +117,14 @@ TEST_F(Option_Buttons, TheFirstUsableElementIsTheValueWithoutAChoice)
     off.Set(Ov_ACTIVE, false);
     Ov_Object on = Command("On");
     on.Set(Ov_ID, 7, Ov_SET_MAY_CREATE);
-    Ov_Value separator = Value_Of(Kept(Menu_Line_Command.Create()));
+    Ov_Value separator = Ov_Value_Of(Kept(Menu_Line_Command.Create()));
     struct Case {
         Ov_Value items;
         Ov_Value value;
     };
-    for (const Case& c : {Case{List_Of({Value_Of(off), separator, Value_Of(on)}), Ov_Value(7)},
-                          Case{List_Of({separator, Value_Of(off)}), Ov_Value(true)},
-                          Case{List_Of({Value_Of(off)}), Ov_Value("Off")}}) {
+    for (const Case& c : {Case{List_Of({Ov_Value_Of(off), separator, Ov_Value_Of(on)}), Ov_Value(7)},
+                          Case{List_Of({separator, Ov_Value_Of(off)}), Ov_Value(true)},
+                          Case{List_Of({Ov_Value_Of(off)}), Ov_Value("Off")}}) {
         Ov_Object other = Kept(Option_Button.Create());
         other.Set(Ov_ITEMS, c.items);
         window.Add_Part(other);
@@ -179,7 +179,7 @@ TEST_F(Option_Buttons, APopUpMenuInteractorOpensItsMenuAtTheMouse)
     Ov_Object interactor = Kept(Ov_Pop_Up_Menu_Interactor.Create("menu_at_mouse"));
     Ov_Object copy = Command("Copy");
     copy.Set(Ov_DO_METHOD, Ov_Value(record_option_run));
-    interactor.Set(Ov_ITEMS, List_Of({"Cut", Value_Of(copy)}));
+    interactor.Set(Ov_ITEMS, List_Of({"Cut", Ov_Value_Of(copy)}));
     window.Add_Part(interactor);
     Settle();
     POINT press = On_Screen(window, 200, 150);

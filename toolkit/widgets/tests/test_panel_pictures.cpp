@@ -49,7 +49,7 @@ protected:
             break;
         case Panel_Kind::Checkbox_Panel:
             panel = Checkbox_Panel.Create("checkbox_panel");
-            panel.Set(Ov_ITEMS, List_Of({"Bold", "Italic", Value_Of(Inactive("Shadow"))}));
+            panel.Set(Ov_ITEMS, List_Of({"Bold", "Italic", Ov_Value_Of(Inactive("Shadow"))}));
             panel.Set(Ov_VALUE, List_Of({"Bold", "Shadow"}));
             break;
         case Panel_Kind::Menu: {
@@ -58,8 +58,8 @@ protected:
             open.Set(Ov_ACCELERATOR, "CONTROL_o");
             Ov_Object bold = Command("Bold");
             bold.Set(Ov_CHECKED_ITEM, true, Ov_SET_MAY_CREATE);
-            panel.Set(Ov_ITEMS, List_Of({Value_Of(open), Value_Of(Kept(Menu_Line_Command.Create())), Value_Of(bold),
-                                         Value_Of(Inactive("Close"))}));
+            panel.Set(Ov_ITEMS, List_Of({Ov_Value_Of(open), Ov_Value_Of(Kept(Menu_Line_Command.Create())), Ov_Value_Of(bold),
+                                         Ov_Value_Of(Inactive("Close"))}));
             break;
         }
         }

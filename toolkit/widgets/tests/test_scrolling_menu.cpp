@@ -98,7 +98,7 @@ TEST_F(Scrolling_Menus, AnInactiveItemInARangeStaysUnselected)
 {
     Ov_Object c = Command("c");
     c.Set(Ov_ACTIVE, false);
-    menu.Set(Ov_ITEMS, List_Of({"a", "b", Value_Of(c), "d", "e", "f"}));
+    menu.Set(Ov_ITEMS, List_Of({"a", "b", Ov_Value_Of(c), "d", "e", "f"}));
     Settle();
     Drag('a', {'b', 'c', 'd', 'e'});
     EXPECT_EQ(Selected(), "abde");
