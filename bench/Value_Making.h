@@ -4,16 +4,12 @@
 
 #include <vector>
 
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"
 
 namespace bench {
-
-inline Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
 
 // A new list of the items, as a value.
 inline Ov_Value List_Value(const std::vector<Ov_Value>& items)

@@ -42,7 +42,6 @@
 namespace {
 
 using bench::List_Value;
-using bench::Value_Of;
 
 Ov_Value At(const Ov_Object& reference, int left, int top, int width, int height)
 {
@@ -96,7 +95,7 @@ struct Grouped_Rectangles {
     {
         std::vector<Ov_Value> items;
         for (const Ov_Object& rectangle : rectangles)
-            items.push_back(Value_Of(rectangle));
+            items.push_back(Ov_Value_Of(rectangle));
         return List_Value(items);
     }
 };
@@ -158,7 +157,7 @@ void List_Reparent(benchmark::State& state)
     Grouped_Rectangles drawn(static_cast<int>(state.range(0)), true);
     std::vector<Ov_Value> owners;
     for (std::size_t i = 0; i < drawn.rectangles.size(); ++i)
-        owners.push_back(Value_Of(drawn.groups[(i / 10 + 1) % drawn.groups.size()]));
+        owners.push_back(Ov_Value_Of(drawn.groups[(i / 10 + 1) % drawn.groups.size()]));
     Ov_Object action = Reparent_Action.Create();
     action.Set(Ov_OBJECT_MODIFIED, drawn.All()).Set(Ov_VALUE, List_Value(owners));
     Run_Steps(state, action, drawn.rectangles.size());
@@ -192,7 +191,7 @@ void Drag_Part_Of_Resize_Group(benchmark::State& state)
             Ov_Inter_Location now(dragged);
             int left = 0, top = 0, width = 0, height = 0;
             now.Get_Points(left, top, width, height);
-            action.Set(Ov_OBJECT_MODIFIED, Value_Of(dragged))
+            action.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(dragged))
                 .Set(Ov_VALUE, At(group, left + (grow ? 1 : -1), top, width + (grow ? 1 : -1), height));
             perform(action);
             Ov_Update_Windows();

@@ -30,14 +30,10 @@
 #include "events/Event_Prototypes.h"
 #include "events/Revision_Slot_Keys.h"
 #include "interactors/Ov_Inter_Basics.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widgets_Basics.h"
 
 namespace {
-
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
 
 Ov_Value Empty_List()
 {
@@ -75,7 +71,7 @@ Ov_Object Behaving_Event(int actions, bool shared)
             one = Action_Command.Create();
             one.Set(Ov_LABEL, "Move").Set(Ov_OBJECT_MODIFIED, i).Set(PRINT_SLOTS, Ov_Value(keys.To_Wrapper()));
         }
-        description.Add(Value_Of(one));
+        description.Add(Ov_Value_Of(one));
     }
     Ov_Object holder = Behavior_Holder.Create();
     holder.Set(ACTIONS, Ov_Value(description.To_Wrapper()));

@@ -42,7 +42,6 @@
 namespace {
 
 using bench::List_Value;
-using bench::Value_Of;
 
 // Stand-ins for the kinds' own methods: the modified object's slot gets the VALUE.
 void set_left(Ov_Object action)
@@ -104,17 +103,17 @@ struct Behaviours {
     Ov_Value Move(const Ov_Object& target, const Ov_Object& guide)
     {
         Ov_Object place = Keep(Description_Command.Create());
-        place.Set(COMPUTE_METHOD, Ov_Value(&left_of_guide_wrapper)).Add(Ov_VALUE, Value_Of(guide));
+        place.Set(COMPUTE_METHOD, Ov_Value(&left_of_guide_wrapper)).Add(Ov_VALUE, Ov_Value_Of(guide));
         Ov_Object move = Keep(Move_Grow_Action.Create());
-        move.Set(Ov_OBJECT_MODIFIED, Value_Of(target)).Set(Ov_VALUE, Value_Of(place));
-        return Value_Of(move);
+        move.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(target)).Set(Ov_VALUE, Ov_Value_Of(place));
+        return Ov_Value_Of(move);
     }
     Ov_Value Alternative(const Ov_Object& target, const Ov_Object& guide, int fill)
     {
         Ov_Object change = Keep(Change_Property_Action.Create());
-        change.Set(Ov_OBJECT_MODIFIED, Value_Of(target)).Set(Ov_VALUE, fill);
+        change.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(target)).Set(Ov_VALUE, fill);
         Ov_Object z_order = Keep(Move_Z_Order_Action.Create());
-        return List_Value({Move(target, guide), Value_Of(change), Value_Of(z_order)});
+        return List_Value({Move(target, guide), Ov_Value_Of(change), Ov_Value_Of(z_order)});
     }
     Ov_Object Event_With(const Ov_Value& behaviour)
     {
@@ -135,7 +134,7 @@ struct Behaviours {
             decision.Set(COMPUTE_METHOD, Ov_Value(&decide_wrapper))
                 .Add(Ov_OPERATES_ON, target)
                 .Set(ALL_ACTIONS, List_Value({Alternative(target, guide, 1), Alternative(target, guide, 2)}));
-            Event_With(Value_Of(decision));
+            Event_With(Ov_Value_Of(decision));
         }
     }
     // One event of `count` moves.

@@ -63,7 +63,6 @@
 namespace {
 
 using bench::List_Value;
-using bench::Value_Of;
 
 // The decision always takes its first alternative.
 Ov_Value first_alternative(Ov_Object& decision, Evaluation_Environment&)
@@ -115,15 +114,15 @@ struct Scene {
     Ov_Value Set_Value(const Ov_Object& target, int value)
     {
         Ov_Object change = Keep(Change_Property_Action.Create());
-        change.Set(Ov_OBJECT_MODIFIED, Value_Of(target))
+        change.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(target))
             .Set(Ov_SLOT_FOR_VALUE, Ov_Value(value_holder.To_Wrapper()))
             .Set(Ov_VALUE, value);
-        return Value_Of(change);
+        return Ov_Value_Of(change);
     }
     Ov_Object Edit(const Ov_Object& target, int old_value, int new_value)
     {
         Ov_Object edit = Keep(Change_Property_Event.Create());
-        edit.Set(Ov_OBJECT_MODIFIED, Value_Of(target)).Set(Ov_OLD_VALUE, old_value).Set(Ov_VALUE, new_value);
+        edit.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(target)).Set(Ov_OLD_VALUE, old_value).Set(Ov_VALUE, new_value);
         edit.Add(Ov_SLOT_FOR_VALUE, int{Ov_VALUE});
         return edit;
     }
@@ -142,29 +141,29 @@ struct Scene {
             learnt.Add(i % 3, Ov_Value_List(List_Value({i % 2 == 0, i % 3 == 0, i % 5 == 0, i % 7 == 0})));
         std::vector<Ov_Value> predicates;
         for (int p = 0; p < 4; ++p)
-            predicates.push_back(Value_Of(Keep(Description_Command.Create())));
+            predicates.push_back(Ov_Value_Of(Keep(Description_Command.Create())));
         decision.Set(COMPUTE_METHOD, Ov_Value(&first_alternative_wrapper))
             .Set(ALL_ACTIONS, List_Value(alternatives))
             .Set(BRANCH, 0)
             .Set(BRANCH_METRIC, List_Value({1, 2, 3}))
             .Set(EXAMPLES, Ov_Value(learnt.To_Wrapper()), Ov_SET_MAY_CREATE)
             .Set(PREDICATES, List_Value(predicates), Ov_SET_MAY_CREATE);
-        description = List_Value({Value_Of(decision)});
+        description = List_Value({Ov_Value_Of(decision)});
         holder = Keep(Behavior_Holder.Create());
         holder.Set(ACTIONS, description);
         source = Keep(Input_Event.Create());
-        source.Set(ACTIONS, Value_Of(holder));
+        source.Set(ACTIONS, Ov_Value_Of(holder));
         happened = Keep(source.Copy_Without_Constraints());
         run_event_behavior(happened, holder);
 
         handler = Keep(ROOT.Create());
-        handler.Add(Ov_COMMAND, List_Value({Value_Of(Edit(Square(100), 0, 9)), Value_Of(Edit(Square(1), 5, 5)),
-                                            Value_Of(Edit(Square(0), 5, 5)), Value_Of(Do_Something_Command),
-                                            Value_Of(happened)}));
+        handler.Add(Ov_COMMAND, List_Value({Ov_Value_Of(Edit(Square(100), 0, 9)), Ov_Value_Of(Edit(Square(1), 5, 5)),
+                                            Ov_Value_Of(Edit(Square(0), 5, 5)), Ov_Value_Of(Do_Something_Command),
+                                            Ov_Value_Of(happened)}));
         dialog = Keep(ROOT.Create());
-        dialog.Add(Ov_UNDO_HANDLER, Value_Of(handler)).Add(DIALOG_NAME, 0).Add(HIGHLIGHTED_OBJECTS, List_Value({}));
+        dialog.Add(Ov_UNDO_HANDLER, Ov_Value_Of(handler)).Add(DIALOG_NAME, 0).Add(HIGHLIGHTED_OBJECTS, List_Value({}));
         done = Keep(Done_Command.Create());
-        done.Set(Ov_OPERATES_ON, Value_Of(dialog));
+        done.Set(Ov_OPERATES_ON, Ov_Value_Of(dialog));
     }
     ~Scene()
     {
@@ -231,7 +230,7 @@ void Done(benchmark::State& state)
     Scene scene(static_cast<int>(state.range(0)));
     Quiet_Output quiet;
     for (auto _ : state) {
-        scene.source.Set(ACTIONS, Value_Of(scene.holder));
+        scene.source.Set(ACTIONS, Ov_Value_Of(scene.holder));
         done_do_method(scene.done);
     }
 }
@@ -343,11 +342,11 @@ void Reduce_Drag(benchmark::State& state)
     Ov_Value_List steps = Ov_Value_List::New_Empty_List();
     for (int i = 0; i < state.range(0); ++i) {
         Ov_Object move = Move_Grow_Action.Create();
-        move.Set(Ov_OBJECT_MODIFIED, Value_Of(dragged))
+        move.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(dragged))
             .Set(Ov_OLD_VALUE, Ov_Value(Ov_Inter_Location(false, Ov_Object(), i, 0, 20, 20).To_Wrapper()))
             .Set(Ov_VALUE, Ov_Value(Ov_Inter_Location(false, Ov_Object(), i + 1, 0, 20, 20).To_Wrapper()));
         moves.push_back(move);
-        steps.Add(Value_Of(move));
+        steps.Add(Ov_Value_Of(move));
     }
     for (auto _ : state) {
         Ov_Value_List demonstration = steps, prototypes = Ov_Value_List::New_Empty_List();
@@ -370,7 +369,7 @@ void Match_Many(benchmark::State& state)
         old_actions.Add(scene.Set_Value(scene.Square(i), 3));
         Ov_Object step = Ov_Object(scene.Set_Value(scene.Square(i), 4));
         step.Set(Ov_OLD_VALUE, 0);
-        steps.Add(Value_Of(step));
+        steps.Add(Ov_Value_Of(step));
     }
     Context_Slot_Access history;
     for (auto _ : state) {

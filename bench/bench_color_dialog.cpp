@@ -30,6 +30,7 @@
 #include "object_types/types/Dialog_Slot_Keys.h"
 #include "object_types/types/Dialogs.h"
 #include "object_types/types/Object_Prototypes.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Button_Widgets.h"
@@ -38,11 +39,6 @@
 namespace {
 
 Ov_Object selection, history, color_dialog;
-
-Ov_Value List_Value(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
 
 // The toolkit, the program's prototypes and the dialogs, for a menu bar whose selection
 // widget's tool panel holds a colour selector of two items; commands are recorded by a
@@ -58,11 +54,11 @@ void Start()
         Ov_Object selector = Button_Panel.Create();
         Ov_Value_List items = Ov_Value_List::New_Empty_List();
         items.Add(Ov_Value("Color")).Add(Ov_Value("Guide"));
-        selector.Set(Ov_ITEMS, List_Value(items));
+        selector.Set(Ov_ITEMS, Ov_Value_Of(items));
         Ov_Object tool_panel = ROOT.Create();
         tool_panel.Add(PALETTE, selector);
         selection = ROOT.Create();
-        selection.Add(Ov_VALUE, List_Value(Ov_Value_List::New_Empty_List())).Add(TOOLBAR, tool_panel);
+        selection.Add(Ov_VALUE, Ov_Value_Of(Ov_Value_List::New_Empty_List())).Add(TOOLBAR, tool_panel);
         Ov_Object menubar = ROOT.Create();
         menubar.Add(Ov_SELECTION_WIDGET, selection);
         history = Ov_Single_Undo_Object.Create();
@@ -95,7 +91,7 @@ void BM_Apply(benchmark::State& state)
         rectangles.push_back(rectangle);
         selected.Add(Ov_Value(rectangle.To_Wrapper()));
     }
-    selection.Set(Ov_VALUE, List_Value(selected));
+    selection.Set(Ov_VALUE, Ov_Value_Of(selected));
     Ov_Object command = Apply_Command();
     Ov_Register_Command_Method register_command = history.Get(Ov_REGISTER_COMMAND);
     const std::uint64_t before = ov_test::allocations;
@@ -110,7 +106,7 @@ void BM_Apply(benchmark::State& state)
     }
     state.counters["allocations per rectangle"] =
         double(ov_test::allocations - before) / double(rounds ? rounds : 1) / double(state.range(0));
-    selection.Set(Ov_VALUE, List_Value(Ov_Value_List::New_Empty_List()));
+    selection.Set(Ov_VALUE, Ov_Value_Of(Ov_Value_List::New_Empty_List()));
     for (Ov_Object& rectangle : rectangles)
         rectangle.Destroy();
     state.SetComplexityN(state.range(0));

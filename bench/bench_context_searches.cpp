@@ -39,7 +39,6 @@ void Start()
 }
 
 using bench::List_Value;
-using bench::Value_Of;
 
 // A behaviour of `count` actions, each computing an object in its VALUE, every tenth a
 // decision between two such actions.
@@ -55,7 +54,7 @@ struct Behaviour {
                 Ov_Object decision = Keep(Choice_Command.Create());
                 decision.Set(ALL_ACTIONS, List_Value({Action(), Action()}))
                     .Set(EXAMPLES, Ov_Value(Examples(examples).To_Wrapper()));
-                actions.push_back(Value_Of(decision));
+                actions.push_back(Ov_Value_Of(decision));
             } else {
                 actions.push_back(Action());
             }
@@ -79,12 +78,12 @@ struct Behaviour {
         Ov_Object description = Keep(Description_Command.Create());
         Ov_Value_List types = Ov_Value_List::New_Empty_List();
         types.Add(Ov_Value(OBJECT));
-        description.Add(Ov_VALUE, Value_Of(Keep(ROOT.Create())))
+        description.Add(Ov_VALUE, Ov_Value_Of(Keep(ROOT.Create())))
             .Set(AVAILABLE_TYPES, Ov_Value(types.To_Wrapper()));
         ++descriptions;
         Ov_Object action = Keep(Move_Grow_Action.Create());
-        action.Set(Ov_VALUE, Value_Of(description));
-        return Value_Of(action);
+        action.Set(Ov_VALUE, Ov_Value_Of(description));
+        return Ov_Value_Of(action);
     }
 
     std::vector<Ov_Object> made;

@@ -43,6 +43,7 @@
 #include "object_types/types/Card_Prototypes.h"
 #include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/types/Deck_Shuffle.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Module_Init_Entry.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Value_List.h"
@@ -65,11 +66,6 @@ void Start()
     (void)started;
 }
 
-Ov_Value Value_Of(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
-
 // A drawing showing guides with a deck, and N cards in a group beside it, each an instance
 // of a card whose view holds 5 rectangles.
 struct Table {
@@ -88,7 +84,7 @@ Table& Table_Of(int count)
     Ov_Object menubar = ROOT.Create();
     menubar.Add(GUIDE_OBJECT, true);
     Ov_Object selection = ROOT.Create();
-    selection.Add(Ov_VALUE, Value_Of(Ov_Value_List::New_Empty_List())).Add(MENUBAR, menubar);
+    selection.Add(Ov_VALUE, Ov_Value_Of(Ov_Value_List::New_Empty_List())).Add(MENUBAR, menubar);
     table.drawing = Ov_Group.Create();
     table.drawing.Add(Ov_SELECTION_WIDGET, selection).Add(WINDOW_GROUP, true);
     table.deck = Deck_Proto.Create();
@@ -110,7 +106,7 @@ Table& Table_Of(int count)
         table.pile.Add_Part(instance);
         cards.Add(Ov_Value(instance.To_Wrapper()));
     }
-    table.cards = Value_Of(cards);
+    table.cards = Ov_Value_Of(cards);
     return tables.emplace(count, table).first->second;
 }
 

@@ -25,14 +25,10 @@
 #include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Hooks.h"
 
 namespace {
-
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
 
 // The objects of the drawing copied (commands, events and actions left out).
 int drawing_copies = 0;
@@ -80,7 +76,7 @@ struct Ghost_Editor {
         make_plain_revision_prototypes();
         control = editor.behaviour_control;
         Ov_Value_List selections = Ov_Value_List::New_Empty_List();
-        selections.Add(Value_Of(editor.selection_widget));
+        selections.Add(Ov_Value_Of(editor.selection_widget));
         editor.menubar.Add(Ov_MULTI_SELECTIONS, Ov_Value(selections.To_Wrapper()));
         runner = ROOT.Create("runner");
         runner.Add(Ov_WINDOW, editor.window);
@@ -90,7 +86,7 @@ struct Ghost_Editor {
             rectangle.Set(Ov_LEFT, (i % 40) * 10).Set(Ov_TOP, (i / 40) * 10).Set(Ov_WIDTH, 8).Set(Ov_HEIGHT, 8);
             editor.drawing_area.Add_Part(rectangle);
             if (i % (1000 / moving) == 0 && moved.Length() < moving)
-                moved.Add(Value_Of(rectangle));
+                moved.Add(Ov_Value_Of(rectangle));
         }
         Ov_Object trigger = Event_Command.Create();
         Ov_Push_History_Entry(Handler(), trigger, false);

@@ -39,7 +39,6 @@ void Start()
 }
 
 using bench::List_Value;
-using bench::Value_Of;
 
 // A description that stands for the value.
 Ov_Object Standing_For(const Ov_Value& value)
@@ -56,7 +55,7 @@ Ov_Object Decision(int count, std::vector<Ov_Object>& made)
     std::vector<Ov_Value> predicates;
     for (int i = 0; i < count; ++i) {
         made.push_back(Standing_For(i == 0 || i == 2));
-        predicates.push_back(Value_Of(made.back()));
+        predicates.push_back(Ov_Value_Of(made.back()));
     }
     Ov_Value_List examples = Ov_Value_List::New_Empty_List();
     for (int bits = 0; bits < 8; ++bits) {
@@ -81,7 +80,7 @@ void Decision(benchmark::State& state)
     std::vector<Ov_Object> made;
     Ov_Object decision = Decision(static_cast<int>(state.range(0)), made);
     Evaluation_Environment environment(ROOT);
-    Ov_Value value = Value_Of(decision);
+    Ov_Value value = Ov_Value_Of(decision);
     for (auto _ : state)
         benchmark::DoNotOptimize(evaluate_description(environment, value));
     if (evaluate_description(environment, value) != 12)
@@ -98,7 +97,7 @@ void Nested_Descriptions(benchmark::State& state)
     Ov_Value held = 7;
     for (int i = 0; i < state.range(0); ++i) {
         made.push_back(Standing_For(held));
-        held = Value_Of(made.back());
+        held = Ov_Value_Of(made.back());
     }
     Evaluation_Environment environment(ROOT);
     for (auto _ : state)
@@ -139,12 +138,12 @@ struct Behaviour {
                 Ov_Object holder = Holder_Command.Create();
                 holder.Set(Ov_VALUE, a);
                 made.push_back(holder);
-                alternatives.push_back(Value_Of(holder));
+                alternatives.push_back(Ov_Value_Of(holder));
             }
             Ov_Object decision = Choice_Command.Create();
             decision.Set(ALL_ACTIONS, List_Value(alternatives));
             made.push_back(decision);
-            decisions.push_back(Value_Of(decision));
+            decisions.push_back(Ov_Value_Of(decision));
         }
         value = List_Value(decisions);
         leaf = Ov_Object(Ov_Value_List(Ov_Object(Ov_Value_List(value).Get_Nth(5)).Get(ALL_ACTIONS)).Get_Nth(50));

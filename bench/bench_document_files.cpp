@@ -57,6 +57,7 @@
 #include "interactors/Ov_Inter_Basics.h"
 #include "object_types/types/Card_Prototypes.h"
 #include "object_types/types/Object_Prototypes.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Module_Init_Entry.h"
 #include "objects/Ov_Object_Method.h"
@@ -70,11 +71,6 @@
 namespace {
 
 [[gnu::used]] Ov_Module_Init_Entry* const* const editing_commands_link = &Editing_Commands_Module;
-
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
 
 Ov_Value Empty_List()
 {

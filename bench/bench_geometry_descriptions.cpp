@@ -32,6 +32,7 @@
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -47,11 +48,6 @@ void Start()
     init_descriptions();
 }
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
 Ov_Value Names_Value(std::initializer_list<Point_Name> names)
 {
     return Ov_Value(Name_List_Of(names).To_Wrapper());
@@ -63,7 +59,7 @@ using Drawing = bench::Drawing_Of_Squares;
 void Evaluate(benchmark::State& state, const Ov_Object& description, int count)
 {
     Evaluation_Environment environment;
-    Ov_Value value = Value_Of(description);
+    Ov_Value value = Ov_Value_Of(description);
     std::int32_t found = 0;
     for (auto _ : state) {
         Ov_Value result = evaluate_description(environment, value);
@@ -82,7 +78,7 @@ void Connected(benchmark::State& state)
     int count = static_cast<int>(state.range(0));
     Drawing drawing(count);
     Ov_Object description = Connect_Command.Create();
-    description.Set(GUIDE_OBJECT, Value_Of(drawing.squares[drawing.squares.size() / 2]))
+    description.Set(GUIDE_OBJECT, Ov_Value_Of(drawing.squares[drawing.squares.size() / 2]))
         .Set(GUIDE_POINTS, Names_Value({OVERLAPS}))
         .Set(OBJECT_POINTS, Names_Value({OVERLAPS}));
     Evaluate(state, description, count);
@@ -96,7 +92,7 @@ void Chain(benchmark::State& state)
     int count = static_cast<int>(state.range(0));
     Drawing drawing(count);
     Ov_Object description = Chain_Command.Create();
-    description.Set(GUIDE_OBJECT, Value_Of(drawing.squares.front()))
+    description.Set(GUIDE_OBJECT, Ov_Value_Of(drawing.squares.front()))
         .Set(GUIDE_POINTS, Names_Value({MID_RIGHT}))
         .Set(NEXT_POINTS, Names_Value({MID_RIGHT}))
         .Set(OBJECT_POINTS, Names_Value({MID_LEFT}))
@@ -112,9 +108,9 @@ void Align(benchmark::State& state)
     int count = static_cast<int>(state.range(0));
     Drawing drawing(count);
     Ov_Value_List actions = Ov_Value_List::New_Empty_List();
-    actions.Add(Connect(Value_Of(drawing.squares[0]), Name_List_Of({TOP_LEFT}), Name_List_Of({TOP_LEFT}), false)
+    actions.Add(Connect(Ov_Value_Of(drawing.squares[0]), Name_List_Of({TOP_LEFT}), Name_List_Of({TOP_LEFT}), false)
                     .To_Value());
-    actions.Add(Connect(Value_Of(drawing.squares[40]), Name_List_Of({BOTTOM_RIGHT}), Name_List_Of({BOTTOM_RIGHT}),
+    actions.Add(Connect(Ov_Value_Of(drawing.squares[40]), Name_List_Of({BOTTOM_RIGHT}), Name_List_Of({BOTTOM_RIGHT}),
                         false)
                     .To_Value());
     Ov_Object description = Align_Command.Create();

@@ -34,6 +34,7 @@
 #include "events/Event_Prototypes.h"
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -51,11 +52,6 @@ void Start()
         return true;
     }();
     (void)started;
-}
-
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
 }
 
 // Destroys the descriptions in the list and the descriptions they hold in their slots.
@@ -89,7 +85,7 @@ void BM_Add_Branch_Example(benchmark::State& state)
     for (int i = 0; i < highlighted_count; ++i) {
         Ov_Object square = drawing.squares[static_cast<std::size_t>(i)];
         square.Add(Ov_VALUE, i).Add(VALUE_SLOTS, Ov_Value(slots.To_Wrapper()));
-        highlighted.Add(Value_Of(square));
+        highlighted.Add(Ov_Value_Of(square));
     }
     Ov_Object event = Ov_Rectangle.Create();
     Context_Slot_Access layer;
@@ -147,13 +143,13 @@ void BM_Evaluate_Leaf_Expressions(benchmark::State& state)
     for (int i = 0; i < 5; ++i) {
         Ov_Object square = drawing.squares[static_cast<std::size_t>(i)];
         square.Add(Ov_VALUE, 10 * i).Add(VALUE_SLOTS, Ov_Value(slots.To_Wrapper()));
-        highlighted.Add(Value_Of(square));
+        highlighted.Add(Ov_Value_Of(square));
     }
     Ov_Value_List actions = Ov_Value_List::New_Empty_List();
     for (int i = 0; i < leaf_count; ++i) {
         Ov_Object action = Change_Property_Action.Create();
-        action.Set(Ov_OBJECT_MODIFIED, Value_Of(drawing.squares[static_cast<std::size_t>(i) % drawing.squares.size()]));
-        actions.Add(Value_Of(action));
+        action.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(drawing.squares[static_cast<std::size_t>(i) % drawing.squares.size()]));
+        actions.Add(Ov_Value_Of(action));
     }
     Ov_Object holder = Behavior_Holder.Create();
     holder.Set(ACTIONS, Ov_Value(actions.To_Wrapper()));

@@ -30,6 +30,7 @@
 #include "descriptions/geometry/Reverse_Markers.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -41,11 +42,6 @@ void Start()
     init_connects();
     Make_Global_Key_Holders();
     Make_Drawing_Group_Prototype();
-}
-
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
 }
 
 // The card: a drawing group of `count` objects, and the list of them.
@@ -68,7 +64,7 @@ struct Card {
                 object.Set(Ov_LEFT, x).Set(Ov_TOP, y).Set(Ov_WIDTH, 10).Set(Ov_HEIGHT, 10);
             object.Add(VALUE_SLOTS, Ov_Value(slots.To_Wrapper()));
             group.Add_Part(object);
-            list.Add(Value_Of(object));
+            list.Add(Ov_Value_Of(object));
         }
         objects = Ov_Value(list.To_Wrapper());
         square = Ov_Rectangle.Create();
@@ -104,7 +100,7 @@ struct Card {
 void Time_Computing(benchmark::State& state, const Ov_Object& description, const Ov_Value& expected)
 {
     Evaluation_Environment environment;
-    Ov_Value value = Value_Of(description);
+    Ov_Value value = Ov_Value_Of(description);
     if (!(evaluate_description(environment, value) == expected))
         state.SkipWithError("the description computed the wrong value");
     for (auto _ : state)
@@ -119,7 +115,7 @@ void Fetch(benchmark::State& state)
     Card card(static_cast<int>(state.range(0)));
     Ov_Object fetch = card.Fetch();
     Evaluation_Environment environment;
-    Ov_Value value = Value_Of(fetch);
+    Ov_Value value = Ov_Value_Of(fetch);
     if (Ov_Value_List(evaluate_description(environment, value)).Length() != state.range(0))
         state.SkipWithError("the fetch gave the wrong number of values");
     for (auto _ : state)
@@ -161,7 +157,7 @@ void Equal(benchmark::State& state)
     Ov_Value_List styles = Ov_Value_List::New_Empty_List();
     styles.Add(1).Add(2).Add(3);
     Ov_Object test = card.Made(Equal_Command);
-    test.Set(Ov_VALUE_1, Value_Of(card.Fetch())).Set(Ov_VALUE_2, Ov_Value(styles.To_Wrapper()));
+    test.Set(Ov_VALUE_1, Ov_Value_Of(card.Fetch())).Set(Ov_VALUE_2, Ov_Value(styles.To_Wrapper()));
     Time_Computing(state, test, Ov_Value(false));
 }
 BENCHMARK(Equal)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -174,7 +170,7 @@ void Connect(benchmark::State& state)
     Ov_Value_List guide_points = Ov_Value_List::New_Empty_List();
     guide_points.Add(Point_Name_Value(Point_Name::TOP_LEFT));
     Ov_Object test = card.Made(Connect_Test_Comand);
-    test.Set(Ov_VALUE_1, Value_Of(card.square))
+    test.Set(Ov_VALUE_1, Ov_Value_Of(card.square))
         .Set(Ov_VALUE_2, card.objects)
         .Set(OBJECT_POINTS, Ov_Value(object_points.To_Wrapper()))
         .Set(GUIDE_POINTS, Ov_Value(guide_points.To_Wrapper()));

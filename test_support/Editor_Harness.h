@@ -70,6 +70,7 @@
 #include "graphics/Ov_Window_Surface.h"
 #include "interactors/Ov_Interactor_Method_Types.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_Slot_Name_Registry.h"
@@ -203,8 +204,6 @@ public:
 
 private:
 
-    static Ov_Value Value_Of(const Ov_Object& object) { return Ov_Value(object.To_Wrapper()); }
-
     Ov_Object Arrow_Prototype(const char* name, const char* picture, Mouse_State state)
     {
         Ov_Object arrow = Arrow_Proto.Create(name);
@@ -308,7 +307,7 @@ private:
         drawing_window.Add_Part(MOUSE_STATE, arrow_group);
         drawing_area.Add(MOUSE_STATE, arrow_group);
         Ov_Value_List marked_in = Ov_Value_List::New_Empty_List();
-        marked_in.Add(Value_Of(arrow_group)).Add(Value_Of(drawing_area));
+        marked_in.Add(Ov_Value_Of(arrow_group)).Add(Ov_Value_Of(drawing_area));
         highlight_feedback.Set(Ov_OPERATES_ON, Ov_Value(marked_in.To_Wrapper()), Ov_SET_MAY_CREATE);
 
         // This harness makes no event-arrow drop interactor (Editor_Tools_Harness adds it):

@@ -27,19 +27,17 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Number_Op.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace description_reads;
 
 void Drop_Forbidden_Objects(const Context& context, Ov_Value_List& objects)
 {
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(objects)))
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(objects)))
         if (!Ov_Object::Holds_Type(item) || !context.Is_Forbidden(Ov_Object(item)))
             kept.Add(item);
     objects = kept;
@@ -47,23 +45,23 @@ void Drop_Forbidden_Objects(const Context& context, Ov_Value_List& objects)
 
 void Drop_Matched_Candidates(Context& context, Ov_Value_List& candidates, const Ov_Value_List& predicates)
 {
-    std::vector<Ov_Value> remaining = Items_In(List_Value(candidates));
-    for (const Ov_Value& item : Items_In(List_Value(predicates))) {
+    std::vector<Ov_Value> remaining = Ov_Items_In(Ov_Value_Of(candidates));
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(predicates))) {
         Ov_Object predicate = Description_In(item);
         if (!predicate.Is_Valid())
             continue;
-        Matching_Method matches = predicate.Get(MATCHING_METHOD, Lenient);
+        Matching_Method matches = predicate.Get(MATCHING_METHOD, Ov_LENIENT_READ);
         if (!matches.Is_Valid())
             continue;
         for (auto candidate = remaining.begin(); candidate != remaining.end(); ++candidate) {
-            Ov_Object other = Object_In(*candidate);
+            Ov_Object other = Ov_Object_In(*candidate);
             if (other.Is_Valid() && matches(predicate, other, context)) {
                 remaining.erase(candidate);
                 break;
             }
         }
     }
-    candidates = List_Of(remaining);
+    candidates = Ov_List_Of(remaining);
 }
 
 namespace {
@@ -73,14 +71,14 @@ bool Tests_Own_Slot(const Ov_Object& predicate, Ov_Slot_Key key)
 {
     if (!Is_Instance_Of_Prototype(predicate, Equal_Command))
         return false;
-    Ov_Object tested = Object_In(predicate.Get(Ov_VALUE_1, Lenient));
-    if (!tested.Is_Valid() || !Is_Instance_Of_Prototype(Object_In(tested.Get(Ov_OBJECT_MODIFIED, Lenient)), Select_Object))
+    Ov_Object tested = Ov_Object_In(predicate.Get(Ov_VALUE_1, Ov_LENIENT_READ));
+    if (!tested.Is_Valid() || !Is_Instance_Of_Prototype(Ov_Object_In(tested.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ)), Select_Object))
         return false;
     if (key == PROTOTYPE && Is_Instance_Of_Prototype(tested, Prototype_Command))
         return true;
     if (!Is_Instance_Of_Prototype(tested, Fetch_Command))
         return false;
-    Ov_Value holder = tested.Get(Ov_SLOT_FOR_VALUE, Lenient);
+    Ov_Value holder = tested.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ);
     return Key_Holder::Holds_Type(holder) && Key_Holder(holder).Get_Key() == key;
 }
 
@@ -92,9 +90,9 @@ Ov_Object Prune_Selection_Description(const Context& context, const Ov_Object& d
         return description;
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
     Ov_Value_List positions = Ov_Value_List::New_Empty_List();
-    std::vector<Ov_Value> predicates = Items_In(description.Get(PREDICATES, Lenient));
+    std::vector<Ov_Value> predicates = Ov_Items_In(description.Get(PREDICATES, Ov_LENIENT_READ));
     for (std::size_t i = 0; i < predicates.size(); ++i) {
-        Ov_Object predicate = Object_In(predicates[i]);
+        Ov_Object predicate = Ov_Object_In(predicates[i]);
         bool dropped = predicate.Is_Valid() && (context.Is_Forbidden(predicate) || Tests_Own_Slot(predicate, key));
         if (dropped)
             positions.Add(static_cast<std::int32_t>(i));
@@ -104,8 +102,8 @@ Ov_Object Prune_Selection_Description(const Context& context, const Ov_Object& d
     if (!positions.Is_Valid())
         return description;
     Ov_Object pruned = description.Copy();
-    pruned.Set(PREDICATES, List_Value(kept));
-    Ov_Value examples = description.Get(EXAMPLES, Lenient);
+    pruned.Set(PREDICATES, Ov_Value_Of(kept));
+    Ov_Value examples = description.Get(EXAMPLES, Ov_LENIENT_READ);
     if (Examples::Holds_Type(examples)) {
         Examples own(examples);
         own.Unshared_Data();
@@ -119,7 +117,7 @@ Ov_Value Describe_Object_Value(const Context& context, const Ov_Value& value)
 {
     if (!Ov_Object::Holds_Type(value))
         return value;
-    return Object_Value(Prune_Selection_Description(context, Ov_Object(value), context.Explained_Slot()));
+    return Ov_Value_Of(Prune_Selection_Description(context, Ov_Object(value), context.Explained_Slot()));
 }
 
 void Add_Count_Tests(const Context& context, const Ov_Value_List& descriptions, std::int32_t branch, bool primary,
@@ -127,22 +125,22 @@ void Add_Count_Tests(const Context& context, const Ov_Value_List& descriptions, 
 {
     // The selections counted reach one another.
     Remembered_Computations remembered;
-    for (const Ov_Value& item : Items_In(List_Value(descriptions))) {
-        Ov_Object selection = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(descriptions))) {
+        Ov_Object selection = Ov_Object_In(item);
         if (!selection.Is_Valid() || !Is_Instance_Of_Prototype(selection, Select_Command))
             continue;
-        if (Ov_Int_Or_Zero(selection.Get(PICK_ONE, Lenient)) != 0) {
+        if (Ov_Int_Or_Zero(selection.Get(PICK_ONE, Ov_LENIENT_READ)) != 0) {
             selection = selection.Copy();
             selection.Set(PICK_ONE, false);
         }
-        std::int32_t count = List_In(context.Compute(Object_Value(selection))).Length();
+        std::int32_t count = Ov_List_In(context.Compute(Ov_Value_Of(selection))).Length();
         Ov_Object test = Number_Test_Comand.Create();
-        test.Set(Ov_VALUE_1, Object_Value(selection))
+        test.Set(Ov_VALUE_1, Ov_Value_Of(selection))
             .Set(Ov_VALUE_2, count)
             .Set(Ov_VALUE, Ov_Value(NUM_GREATER_OR_EQUAL))
             .Set(BRANCH, branch)
             .Set(PRIMARY, primary);
-        added.Add(Object_Value(test));
+        added.Add(Ov_Value_Of(test));
     }
 }
 
@@ -150,11 +148,9 @@ void Add_Count_Tests(const Context& context, const Ov_Value_List& descriptions, 
 
 namespace {
 
-constexpr int Own_Value = Lenient | Ov_GET_NO_DEPENDENCY;
-
 bool Holds_Item(const Ov_Value_List& list, const Ov_Value& value)
 {
-    for (const Ov_Value& item : Items_In(List_Value(list)))
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
         if (item == value)
             return true;
     return false;
@@ -165,15 +161,15 @@ bool Holds_Item(const Ov_Value_List& list, const Ov_Value& value)
 Ov_Value Slot_Value(const Context& context, const Ov_Object& object, const Ov_Object& describable, Ov_Slot_Key key)
 {
     if (has_actual_object(object))
-        return context.Slot_Access().Get(describable, key, Lenient);
-    return describable.Get(key, Lenient);
+        return context.Slot_Access().Get(describable, key, Ov_LENIENT_READ);
+    return describable.Get(key, Ov_LENIENT_READ);
 }
 
 // The key holders of the describable object's VALUE_SLOTS.
 std::vector<Key_Holder> Describable_Slots(const Ov_Object& describable)
 {
     std::vector<Key_Holder> holders;
-    for (const Ov_Value& item : Items_In(describable.Get(VALUE_SLOTS, Own_Value)))
+    for (const Ov_Value& item : Ov_Items_In(describable.Get(VALUE_SLOTS, Ov_QUIET_READ)))
         if (Key_Holder::Holds_Type(item))
             holders.push_back(Key_Holder(item));
     return holders;
@@ -189,7 +185,7 @@ Ov_Object New_Of(const Ov_Object& kind)
 void Add_Candidate(Ov_Value_List& added, Ov_Object candidate, std::int32_t branch, bool primary)
 {
     candidate.Set(BRANCH, branch).Set(PRIMARY, primary);
-    added.Add(Object_Value(candidate));
+    added.Add(Ov_Value_Of(candidate));
 }
 
 // Whether the object under test has the prototype.
@@ -198,7 +194,7 @@ Ov_Object Prototype_Test(const Ov_Value& described, const Ov_Object& prototype)
     Ov_Object reading = New_Of(Prototype_Command);
     reading.Set(Ov_OBJECT_MODIFIED, described);
     Ov_Object test = New_Of(Equal_Command);
-    test.Set(Ov_VALUE_1, Object_Value(reading)).Set(Ov_VALUE_2, Object_Value(prototype));
+    test.Set(Ov_VALUE_1, Ov_Value_Of(reading)).Set(Ov_VALUE_2, Ov_Value_Of(prototype));
     return test;
 }
 
@@ -208,7 +204,7 @@ Ov_Object Fetch_Test(const Ov_Value& described, const Key_Holder& holder, const 
     Ov_Object fetch = New_Of(Fetch_Command);
     fetch.Set(Ov_OBJECT_MODIFIED, described).Set(Ov_SLOT_FOR_VALUE, Ov_Value(holder.To_Wrapper()));
     Ov_Object test = New_Of(Equal_Command);
-    test.Set(Ov_VALUE_1, Object_Value(fetch)).Set(Ov_VALUE_2, value).Set(REVISABLE, true);
+    test.Set(Ov_VALUE_1, Ov_Value_Of(fetch)).Set(Ov_VALUE_2, value).Set(REVISABLE, true);
     return test;
 }
 
@@ -217,19 +213,19 @@ Ov_Object Fetch_Test(const Ov_Value& described, const Key_Holder& holder, const 
 void Add_Own_Property_Tests(const Context& context, const Ov_Value_List& objects, const Ov_Value_List& others,
                             std::int32_t branch, bool primary, Ov_Value_List& added, Ov_Value_List& leaves)
 {
-    Ov_Value under_test = Object_Value(Select_Object);
+    Ov_Value under_test = Ov_Value_Of(Select_Object);
     std::vector<Ov_Value> prototypes;
     struct Slot_Values {
         Key_Holder holder;
         std::vector<Ov_Value> values;
     };
     std::vector<Slot_Values> slots;
-    for (const Ov_Value& item : Items_In(List_Value(objects))) {
-        Ov_Object object = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(objects))) {
+        Ov_Object object = Ov_Object_In(item);
         if (!object.Is_Valid())
             continue;
         Ov_Object describable = Describable_Object(object);
-        Ov_Value prototype = Object_Value(describable.Get_Prototype());
+        Ov_Value prototype = Ov_Value_Of(describable.Get_Prototype());
         if (std::find(prototypes.begin(), prototypes.end(), prototype) == prototypes.end())
             prototypes.push_back(prototype);
         for (const Key_Holder& holder : Describable_Slots(describable)) {
@@ -245,7 +241,7 @@ void Add_Own_Property_Tests(const Context& context, const Ov_Value_List& objects
         }
     }
     for (const Ov_Value& prototype : prototypes)
-        Add_Candidate(added, Prototype_Test(under_test, Object_In(prototype)), branch, primary);
+        Add_Candidate(added, Prototype_Test(under_test, Ov_Object_In(prototype)), branch, primary);
     Context forbidding = context;
     forbidding.Forbid_Objects(objects);
     for (const Slot_Values& slot : slots)
@@ -270,25 +266,25 @@ void Add_Slot_Test(const Context& context, const Ov_Object& object, const Ov_Val
     Ov_Object describable = Describable_Object(object);
     Ov_Slot_Key key = holder.Get_Key();
     Ov_Object test = Fetch_Test(Ov_No_Value, holder, value);
-    Ov_Object fetch = Object_In(test.Get(Ov_VALUE_1, Lenient));
+    Ov_Object fetch = Ov_Object_In(test.Get(Ov_VALUE_1, Ov_LENIENT_READ));
     if (context.Slot_Access().Slot_Known(describable, key)) {
-        fetch.Set(Ov_OBJECT_MODIFIED, Object_Value(describable));
+        fetch.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(describable));
         Context explaining = context;
         explaining.Forbid_Object(object);
         explaining.Set_Explained_Slot(key);
         leaves.Add(
             Ov_Value(Object_Leaf(explaining, none, none, false, test, Ov_VALUE_1, describable, holder).To_Wrapper()));
     } else {
-        Ov_Object description = Object_In(description_value);
+        Ov_Object description = Ov_Object_In(description_value);
         fetch.Set(Ov_OBJECT_MODIFIED, description.Is_Valid() && Is_Instance_Of_Prototype(description, Description_Command)
-                                          ? Object_Value(Prune_Selection_Description(context, description, key))
+                                          ? Ov_Value_Of(Prune_Selection_Description(context, description, key))
                                           : description_value);
     }
     Context forbidding = context;
     forbidding.Forbid_Objects(examined);
     leaves.Add(Ov_Value(Value_Leaf(forbidding, none, none, false, test, Ov_VALUE_2, value).To_Wrapper()));
     test.Set(BRANCH, branch).Set(PRIMARY, primary);
-    added.Add(Object_Value(test));
+    added.Add(Ov_Value_Of(test));
 }
 
 // Calls `visit` (object, its description, the objects examined so far with it) for each
@@ -296,11 +292,11 @@ void Add_Slot_Test(const Context& context, const Ov_Object& object, const Ov_Val
 template <typename Visit>
 void For_Each_Described(const Ov_Value_List& objects, const Ov_Value_List& descriptions, Visit visit)
 {
-    std::vector<Ov_Value> items = Items_In(List_Value(objects));
-    std::vector<Ov_Value> described = Items_In(List_Value(descriptions));
+    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(objects));
+    std::vector<Ov_Value> described = Ov_Items_In(Ov_Value_Of(descriptions));
     Ov_Value_List examined = Ov_Value_List::New_Empty_List();
     for (std::size_t i = 0; i < items.size() && i < described.size(); ++i) {
-        Ov_Object object = Object_In(items[i]);
+        Ov_Object object = Ov_Object_In(items[i]);
         if (!object.Is_Valid())
             continue;
         examined.Add(items[i]);
@@ -319,14 +315,14 @@ void Add_Property_Tests(const Context& context, const Ov_Value_List& objects, co
                                              Slot_Value(context, object, describable, holder.Get_Key()), examined,
                                              branch, primary, added, leaves);
                        });
-    std::vector<Ov_Value> items = Items_In(List_Value(objects));
-    std::vector<Ov_Value> described = Items_In(List_Value(descriptions));
+    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(objects));
+    std::vector<Ov_Value> described = Ov_Items_In(Ov_Value_Of(descriptions));
     for (std::size_t i = 0; i < items.size() && i < described.size(); ++i) {
-        Ov_Object object = Object_In(items[i]);
-        Ov_Object description = Object_In(described[i]);
+        Ov_Object object = Ov_Object_In(items[i]);
+        Ov_Object description = Ov_Object_In(described[i]);
         if (!object.Is_Valid() || !description.Is_Valid() || !Is_Instance_Of_Prototype(description, Description_Command))
             continue;
-        Ov_Value pruned = Object_Value(Prune_Selection_Description(context, description, PROTOTYPE));
+        Ov_Value pruned = Ov_Value_Of(Prune_Selection_Description(context, description, PROTOTYPE));
         Add_Candidate(added, Prototype_Test(pruned, Describable_Object(object).Get_Prototype()), branch, primary);
     }
     Add_Count_Tests(context, descriptions, branch, primary, added);
@@ -336,7 +332,7 @@ void Add_Property_Tests(const Context& context, const Ov_Value_List& objects, co
 Ov_Object Unreversed(const Ov_Object& object)
 {
     if (Is_Instance_Of_Prototype(object, Reverse_Marker))
-        return Object_In(object.Get(REVERSE_OBJECT, Own_Value));
+        return Ov_Object_In(object.Get(REVERSE_OBJECT, Ov_QUIET_READ));
     return object;
 }
 
@@ -378,7 +374,7 @@ void Add_Place_Tests(const Context& context, const Ov_Value_List& objects, const
                        [&](const Ov_Object& object, const Ov_Value& description, const Ov_Value_List& examined) {
                            Ov_Object describable = Describable_Object(object);
                            for (const Key_Holder& holder : Place_Slots(describable)) {
-                               Ov_Value value = context.Slot_Access().Get(describable, holder.Get_Key(), Lenient);
+                               Ov_Value value = context.Slot_Access().Get(describable, holder.Get_Key(), Ov_LENIENT_READ);
                                if (value.Has_Value())
                                    Add_Slot_Test(context, object, description, holder, value, examined, branch,
                                                  primary, added, leaves);
@@ -402,14 +398,14 @@ void Add_Connection_Tests(const Context& context, std::int32_t branch, const Ov_
                           const Ov_Value_List& exclusions, Ov_Value_List& added, Ov_Value_List& leaves)
 {
     Context working = context;
-    std::vector<Ov_Value> items = Items_In(List_Value(objects));
+    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(objects));
     for (std::size_t i = 0; i < items.size(); ++i) {
-        Ov_Object first = Object_In(items[i]);
+        Ov_Object first = Ov_Object_In(items[i]);
         if (!first.Is_Valid())
             continue;
         working.Forbid_Object(first);
         for (std::size_t j = i + 1; j < items.size(); ++j) {
-            Ov_Object second = Object_In(items[j]);
+            Ov_Object second = Ov_Object_In(items[j]);
             if (!second.Is_Valid())
                 continue;
             bool first_excluded = Holds_Item(exclusions, items[i]);
@@ -436,14 +432,14 @@ void Add_Connection_Tests(const Context& context, std::int32_t branch, const Ov_
                 Ov_Object test = New_Of(Connect_Test_Comand);
                 test.Set(Ov_VALUE_1, items[i])
                     .Set(Ov_VALUE_2, items[j])
-                    .Set(OBJECT_POINTS, List_Value(points_a))
-                    .Set(GUIDE_POINTS, List_Value(points_b))
+                    .Set(OBJECT_POINTS, Ov_Value_Of(points_a))
+                    .Set(GUIDE_POINTS, Ov_Value_Of(points_b))
                     .Set(BRANCH, branch);
                 if (!first_excluded)
                     leaves.Add(Connection_Leaf(working, test, Ov_VALUE_1, first, points_a));
                 if (!second_excluded)
                     leaves.Add(Connection_Leaf(working, test, Ov_VALUE_2, second, points_b));
-                added.Add(Object_Value(test));
+                added.Add(Ov_Value_Of(test));
             }
             working.Unforbid_Object(second);
         }
@@ -454,14 +450,14 @@ void Add_Connection_Tests(const Context& context, std::int32_t branch, const Ov_
 // The ghosts of the objects that have one (with the card expansion before and after).
 Ov_Value_List Secondary_Objects(const Ov_Value_List& objects)
 {
-    Ov_Value_List expanded = List_Of(Items_In(List_Value(objects)));
+    Ov_Value_List expanded = Ov_List_Of(Ov_Items_In(Ov_Value_Of(objects)));
     expand_highlighted_card_list(expanded);
     Ov_Value_List ghosts = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(expanded))) {
-        Ov_Object object = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(expanded))) {
+        Ov_Object object = Ov_Object_In(item);
         if (!object.Is_Valid() || has_actual_object(object) || !has_ghost_object(object))
             continue;
-        ghosts.Add(Object_Value(ghost_or_object(object)));
+        ghosts.Add(Ov_Value_Of(ghost_or_object(object)));
     }
     expand_highlighted_cards(ghosts);
     List_Remove_Duplicate_Objects(ghosts);
@@ -471,7 +467,7 @@ Ov_Value_List Secondary_Objects(const Ov_Value_List& objects)
 // The objects without repeats, without the excluded ones and those the Context forbids.
 Ov_Value_List Objects_To_Examine(const Context& context, const Ov_Value_List& objects, const Ov_Value_List& excluded)
 {
-    Ov_Value_List examined = List_Of(Items_In(List_Value(objects)));
+    Ov_Value_List examined = Ov_List_Of(Ov_Items_In(Ov_Value_Of(objects)));
     List_Remove_Duplicate_Objects(examined);
     Ov_Value_List excluding = excluded;
     if (excluding.Is_Valid())
@@ -513,14 +509,14 @@ public:
     // selected ones: they are looked up by record.
     Selected_Object_Generalizer(const Ov_Value_List& selected, Object_Value_Map& map) : selected(selected), map(map)
     {
-        for (const Ov_Value& item : Items_In(List_Value(selected)))
+        for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(selected)))
             if (Ov_Object::Holds_Type(item))
                 selected_records.insert(Ov_Object(item).Get_Data());
     }
 
     bool Replace(Ov_Value& value) override
     {
-        Ov_Object object = Unreversed(Object_In(value));
+        Ov_Object object = Unreversed(Ov_Object_In(value));
         if (!object.Is_Valid())
             return false;
         if (Known(object)) {
@@ -529,18 +525,18 @@ public:
         }
         if (!selected_records.contains(object.Get_Data()))
             return false;
-        value = Object_Value(Select_Object);
+        value = Ov_Value_Of(Select_Object);
         map[object] = value;
         last = object;
         return true;
     }
-    void Copied(const Ov_Object& original, const Ov_Object& copy) override { map[original] = Object_Value(copy); }
+    void Copied(const Ov_Object& original, const Ov_Object& copy) override { map[original] = Ov_Value_Of(copy); }
     // The originals the map holds need not be sought: the map is filled only by this
     // generaliser's walks over the same selected objects, which copied a description only
     // because one of them lay below it.
     bool Objects_Replaced(std::vector<Ov_Object>& objects) const override
     {
-        for (const Ov_Value& item : Items_In(List_Value(selected)))
+        for (const Ov_Value& item : Ov_Items_In(selected))
             if (Ov_Object::Holds_Type(item))
                 objects.push_back(Ov_Object(item));
         return true;
@@ -562,26 +558,26 @@ Ov_Object Describable_Object(const Ov_Object& object)
 {
     Ov_Object describable = object;
     if (has_actual_object(describable))
-        describable = Object_In(describable.Get(ACTUAL_OBJECT, Own_Value));
+        describable = Ov_Object_In(describable.Get(ACTUAL_OBJECT, Ov_QUIET_READ));
     return Unreversed(describable);
 }
 
 Ov_Object Generalize_Selected_Objects(const Context& context, Object_Value_Map& map, Ov_Value_List& candidates)
 {
     Selected_Object_Generalizer generalizer(context.Selected_Objects(), map);
-    Ov_Value rewritten = List_Value(candidates);
+    Ov_Value rewritten = Ov_Value_Of(candidates);
     rewrite_description(rewritten, generalizer);
-    candidates = List_In(rewritten);
+    candidates = Ov_List_In(rewritten);
     return generalizer.last;
 }
 
 void Rebind_Leaves(Ov_Value_List& leaves, Object_Value_Map& map)
 {
     Ov_Value_List rebound = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& leaf : Items_In(List_Value(leaves))) {
+    for (const Ov_Value& leaf : Ov_Items_In(Ov_Value_Of(leaves))) {
         Ov_Value kept = leaf;
         auto Rebind = [&](auto handle) {
-            Ov_Object mapped = Object_In(Mapped_Value(map, handle.Action_Object()));
+            Ov_Object mapped = Ov_Object_In(Mapped_Value(map, handle.Action_Object()));
             if (!mapped.Is_Valid())
                 return;
             handle.Unshared_Data()->action = mapped;
@@ -615,7 +611,7 @@ bool Choose_Predicates(const Context& context, Ov_Value_List& predicates, std::i
     Context others_only = working;
     others_only.Forbid_Objects(exclusions);
     Add_Property_Tests(others_only, examined, descriptions, branch, true, added, leaves);
-    Ov_Value_List connected = List_Of(Items_In(List_Value(examined)));
+    Ov_Value_List connected = Ov_List_Of(Ov_Items_In(Ov_Value_Of(examined)));
     Ov_Value_List excluded = exclusions;
     List_Add_Missing(connected, excluded);
     Add_Connection_Tests(working, branch, connected, exclusions, added, leaves);

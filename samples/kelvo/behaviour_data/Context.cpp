@@ -13,6 +13,7 @@
 #include "descriptions/geometry/Point_List_Operations.h"
 #include "descriptions/geometry/Translated_Location.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Lenient_Reads.h"
 
 // [SECTION] Data
 
@@ -279,11 +280,6 @@ Ov_Object Mapped(const Ov_Object& object)
     return mapped;
 }
 
-Ov_Value Object_Value(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
 // Whether the list holds the object (searched on a handle of its own, so that the list's
 // current item stays).
 bool Holds(const Ov_Value_List& list, const Ov_Value& item)
@@ -312,13 +308,13 @@ bool Is_Selected(const Context_Data& data, const Ov_Object& mapped)
         return false;
     if (data.selected_records && mapped.Get_Data())
         return data.selected_records->contains(mapped.Get_Data());
-    return Holds(data.selected, Object_Value(mapped));
+    return Holds(data.selected, Ov_Value_Of(mapped));
 }
 
 void Forbid_Mapped(Context_Data& data, const Ov_Object& object)
 {
     Ov_Object mapped_object = Mapped(object);
-    Ov_Value mapped = Object_Value(mapped_object);
+    Ov_Value mapped = Ov_Value_Of(mapped_object);
     if (Is_Selected(data, mapped_object))
         data.forbidden.Append(data.selected);
     else
@@ -328,7 +324,7 @@ void Forbid_Mapped(Context_Data& data, const Ov_Object& object)
 void Unforbid_Mapped(Context_Data& data, const Ov_Object& object)
 {
     Ov_Object mapped_object = Mapped(object);
-    Ov_Value mapped = Object_Value(mapped_object);
+    Ov_Value mapped = Ov_Value_Of(mapped_object);
     if (Is_Selected(data, mapped_object)) {
         Ov_Value_List members = data.selected;
         List_Remove_Members_Of(data.forbidden, members);
@@ -371,7 +367,7 @@ void Context::Unforbid_Objects(const Ov_Value_List& objects)
 
 bool Context::Is_Forbidden(const Ov_Object& object) const
 {
-    return Holds(Data().forbidden, Object_Value(Mapped(object)));
+    return Holds(Data().forbidden, Ov_Value_Of(Mapped(object)));
 }
 
 void Context::Set_Selected_Objects(const Ov_Value_List& objects)
@@ -384,7 +380,7 @@ void Context::Set_Selected_Objects(const Ov_Value_List& objects)
             continue;
         Ov_Object marker(item);
         if (Is_Instance_Of_Prototype(marker, Reverse_Marker))
-            self.selected.Set(Object_Value(Object_Held_In(marker, REVERSE_OBJECT)));
+            self.selected.Set(Ov_Value_Of(Object_Held_In(marker, REVERSE_OBJECT)));
     }
     self.selected_records = Records_Of(self.selected);
     List_Remove_Members_Of(self.forbidden, self.selected);
@@ -398,7 +394,7 @@ Ov_Value_List Context::Selected_Objects() const
 bool Context::Is_Covered(const Ov_Object& object, const Ov_Value_List& points) const
 {
     Context_Data& self = Data();
-    if (Holds(self.forbidden, Object_Value(Mapped(object))))
+    if (Holds(self.forbidden, Ov_Value_Of(Mapped(object))))
         return true;
     if (has_actual_object(object))
         return false;

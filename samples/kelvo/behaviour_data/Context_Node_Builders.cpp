@@ -7,14 +7,10 @@
 #include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Examples.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
-
-Ov_Value List_Value(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
 
 // The description's Examples made private to the node (its own data when the description's
 // is shared); an Examples without data when the description holds none.
@@ -82,42 +78,42 @@ void Context::Add_Connect_Node(const Connect& connect, std::int32_t part)
 void Context::Add_List_Node(const Ov_Value_List& list, std::int32_t index)
 {
     Ov_Object node = List_Context.Create();
-    node.Set(Ov_OPERATES_ON, List_Value(list)).Set(Ov_VALUE, index);
+    node.Set(Ov_OPERATES_ON, Ov_Value_Of(list)).Set(Ov_VALUE, index);
     Add_Node(node);
 }
 
 void Context::Add_Insert_Node(const Ov_Value_List& list, std::int32_t index)
 {
     Ov_Object node = Insert_Context.Create();
-    node.Set(Ov_OPERATES_ON, List_Value(list)).Set(Ov_VALUE, index);
+    node.Set(Ov_OPERATES_ON, Ov_Value_Of(list)).Set(Ov_VALUE, index);
     Add_Node(node);
 }
 
 void Context::Add_Add_Node(const Ov_Value& value, const Ov_Value_List& list)
 {
     Ov_Object node = Add_Context.Create();
-    node.Set(Ov_OPERATES_ON, List_Value(list)).Set(Ov_VALUE, value);
+    node.Set(Ov_OPERATES_ON, Ov_Value_Of(list)).Set(Ov_VALUE, value);
     Add_Node(node);
 }
 
 void Context::Add_Append_Node(const Ov_Value_List& list)
 {
     Ov_Object node = Append_Context.Create();
-    node.Set(Ov_OPERATES_ON, List_Value(list));
+    node.Set(Ov_OPERATES_ON, Ov_Value_Of(list));
     Add_Node(node);
 }
 
 void Context::Add_Branch_Node(const Ov_Object& description)
 {
     Ov_Object node = Branch_Context.Create();
-    node.Set(Ov_OPERATES_ON, description).Set(NEW_PREDS, List_Value(Ov_Value_List::New_Empty_List()));
+    node.Set(Ov_OPERATES_ON, description).Set(NEW_PREDS, Ov_Value_Of(Ov_Value_List::New_Empty_List()));
     if (description.Is_Valid()) {
         Examples examples = Examples_Of(description);
         // A decision that never learnt takes branch 0 whatever its predicates say.
         if (!examples.Is_Valid())
             examples = Examples(0);
         Ov_Value_List predicates = Predicates_Of(description);
-        node.Set(PREDICATES, List_Value(predicates)).Set(EXAMPLES, Ov_Value(examples.To_Wrapper()));
+        node.Set(PREDICATES, Ov_Value_Of(predicates)).Set(EXAMPLES, Ov_Value(examples.To_Wrapper()));
     }
     Add_Node(node);
 }
@@ -128,9 +124,9 @@ void Context::Add_Select_Node(const Ov_Object& description)
     Ov_Value_List predicates = Predicates_Of(description);
     Ov_Object node = Select_Context.Create();
     node.Set(Ov_OPERATES_ON, description)
-        .Set(PREDICATES, List_Value(predicates))
+        .Set(PREDICATES, Ov_Value_Of(predicates))
         .Set(EXAMPLES, Ov_Value(examples.To_Wrapper()))
-        .Set(NEW_PREDS, List_Value(Ov_Value_List::New_Empty_List()));
+        .Set(NEW_PREDS, Ov_Value_Of(Ov_Value_List::New_Empty_List()));
     Add_Node(node);
 }
 

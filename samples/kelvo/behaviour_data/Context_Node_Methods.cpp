@@ -11,6 +11,7 @@
 #include "behaviour_data/Context_Nodes.h"
 #include "descriptions/geometry/Connect.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -31,16 +32,6 @@ std::int32_t Number(const Ov_Object& node)
     return static_cast<int>(Read(node, Ov_VALUE));
 }
 
-Ov_Value Object_Value(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-Ov_Value List_Value(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
-
 // The list the node works on: the one its sink holds now, or, when that gives no item, the
 // node's own.
 Ov_Value_List Container_List(const Ov_Object& node)
@@ -53,7 +44,7 @@ Ov_Value_List Container_List(const Ov_Object& node)
 // Keeps the changed list as the node's own and passes it on.
 bool Keep_And_Pass(Ov_Object& node, const Ov_Value_List& list, bool flag_a, bool flag_b)
 {
-    Ov_Value value = List_Value(list);
+    Ov_Value value = Ov_Value_Of(list);
     node.Set(Ov_OPERATES_ON, value);
     return Pass_To_Sink(node, value, flag_a, flag_b);
 }
@@ -83,10 +74,10 @@ bool assemble_store(Ov_Object& node, Ov_Object& source, Ov_Value& value, bool fl
     Mark_Copied(node);
     node.Set(Ov_OPERATES_ON, value);
     Ov_Value_List stored = node_slots::List(node, Ov_VALUE);
-    Ov_Value from = Object_Value(source);
+    Ov_Value from = Ov_Value_Of(source);
     if (source.Is_Valid() && !(stored.Is_Valid() && stored.Find(from))) {
         stored.Add(from);
-        node.Set(Ov_VALUE, List_Value(stored));
+        node.Set(Ov_VALUE, Ov_Value_Of(stored));
     }
     if (stored.Length() == node_slots::List(node, SOURCES).Length())
         return Pass_To_Sink(node, value, flag_a, flag_b);
@@ -101,7 +92,7 @@ Ov_Value assemble_fetch(Ov_Object& node)
 // Takes stores from the source that stored first only.
 bool fork_store(Ov_Object& node, Ov_Object& source, Ov_Value& value, bool flag_a, bool flag_b)
 {
-    Ov_Value from = Object_Value(source);
+    Ov_Value from = Ov_Value_Of(source);
     if (Is_Copied(node)) {
         if (Read(node, Ov_VALUE) != from)
             return false;
@@ -135,7 +126,7 @@ Ov_Value catch_fetch(Ov_Object& node)
 bool catch_test(Ov_Object& node, Ov_Object& description)
 {
     return Is_Copied(node) &&
-           node.Get(Ov_OPERATES_ON, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY) == Object_Value(description);
+           node.Get(Ov_OPERATES_ON, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY) == Ov_Value_Of(description);
 }
 
 // [SECTION] Action_Context and Object_Context
@@ -177,7 +168,7 @@ bool object_context_store(Ov_Object& node, Ov_Value& value, bool flag_a, bool fl
     Mark_Copied(node);
     node.Set(Ov_OPERATES_ON, target);
     target.Set(key, value);
-    return Pass_To_Sink(node, Object_Value(target), flag_a, flag_b);
+    return Pass_To_Sink(node, Ov_Value_Of(target), flag_a, flag_b);
 }
 
 Ov_Value object_context_fetch(Ov_Object& node)
@@ -235,9 +226,9 @@ Ov_Value connect_context_fetch(Ov_Object& node)
     case 0:
         return connect.Get_Guide();
     case 1:
-        return List_Value(connect.Get_Guide_Points());
+        return Ov_Value_Of(connect.Get_Guide_Points());
     case 2:
-        return List_Value(connect.Get_Object_Points());
+        return Ov_Value_Of(connect.Get_Object_Points());
     case 3:
         return connect.Get_Ignore_Directional();
     default:

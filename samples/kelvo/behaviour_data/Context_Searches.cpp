@@ -41,6 +41,7 @@
 #include "events/Event_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -55,11 +56,6 @@ constexpr int Own_Value = Ov_GET_ERROR_VALUE | Ov_GET_ZERO | Ov_GET_NO_DEPENDENC
 const Ov_Value& Own(const Ov_Object& object, Ov_Slot_Key key)
 {
     return object.Get(key, Own_Value);
-}
-
-Ov_Value Object_Value(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
 }
 
 Ov_Object Object_In(const Ov_Value& value)
@@ -92,7 +88,7 @@ bool Holds(const Ov_Value_List& list, const Ov_Value& item)
 bool Gives(const Ov_Value& result, const Ov_Object& object)
 {
     if (Ov_Value_List::Holds_Type(result))
-        return Holds(Ov_Value_List(result), Object_Value(object));
+        return Holds(Ov_Value_List(result), Ov_Value_Of(object));
     return Ov_Object::Holds_Type(result) && Ov_Object(result) == object;
 }
 
@@ -270,7 +266,7 @@ public:
     // Neither being changed at the current node nor forbidden.
     bool Passes_Both_Tests(const Ov_Object& description) const
     {
-        return !context.Test_Current_Node(description) && !context.Is_Description_Forbidden(Object_Value(description));
+        return !context.Test_Current_Node(description) && !context.Is_Description_Forbidden(Ov_Value_Of(description));
     }
 
     // Whether the object is reached for the first time in this search; marks it. A
@@ -372,16 +368,16 @@ public:
     }
 
 private:
-    bool Is_Source(const Ov_Object& description) const { return Holds(sources, Object_Value(description)); }
+    bool Is_Source(const Ov_Object& description) const { return Holds(sources, Ov_Value_Of(description)); }
 
     void Walk_Description(const Ov_Object& description)
     {
         if (!First_Visit(description))
             return;
         if (!Is_Source(description) && Offers(description, OBJECT)) {
-            Ov_Value result = Computed(Object_Value(description));
+            Ov_Value result = Computed(Ov_Value_Of(description));
             if (Gives(result, target) && Passes_Both_Tests(description))
-                Append(Object_Value(description), result);
+                Append(Ov_Value_Of(description), result);
         }
         if (Is_Instance_Of_Prototype(description, Choice_Command)) {
             std::vector<Ov_Value> live = Live_Alternatives(description);
@@ -403,7 +399,7 @@ private:
             Is_Instance_Of_Prototype(modified, Create_Variable) && !Is_Source(modified)) {
             Ov_Value created = Own(modified, Ov_VALUE);
             if (Gives(created, target))
-                Append(Object_Value(modified), created);
+                Append(Ov_Value_Of(modified), created);
         }
         for (const Ov_Value& part : Parts_Of(action))
             Walk(part);
@@ -496,7 +492,7 @@ private:
     // with the one sought and that are not explained yet.
     void Explain(const Ov_Object& align)
     {
-        Ov_Value result = Computed(Object_Value(align));
+        Ov_Value result = Computed(Ov_Value_Of(align));
         if (!result.Is_Valid() || !Ov_Inter_Location::Holds_Type(result))
             return;
         Ov_Value_List object_points = Ov_Value_List::New_Empty_List();
@@ -516,7 +512,7 @@ private:
         Ov_Value_List connects = List_In(Own(align, ACTIONS)).Copy();
         restrict_connects(connects, object_points, guide_points, free_points);
         if (connects.Empty())
-            sources.Add(Connect(Object_Value(align), guide_points, object_points, false).To_Value());
+            sources.Add(Connect(Ov_Value_Of(align), guide_points, object_points, false).To_Value());
         else
             sources.Append(connects);
     }
@@ -672,10 +668,10 @@ Ov_Value Context::Find_Source_Object(const Ov_Value& value)
     if (choice.Is_Valid()) {
         Ov_Object found = search.Find(Own(choice, ALL_ACTIONS));
         if (found.Is_Valid())
-            return Object_Value(found);
+            return Ov_Value_Of(found);
     }
     Ov_Object found = search.Find(Root_Value());
-    return found.Is_Valid() ? Object_Value(found) : Ov_No_Value;
+    return found.Is_Valid() ? Ov_Value_Of(found) : Ov_No_Value;
 }
 
 void Context::Find_Object_Sources(const Ov_Object& object, Ov_Value_List& sources, Ov_Value_List& values)
@@ -683,7 +679,7 @@ void Context::Find_Object_Sources(const Ov_Object& object, Ov_Value_List& source
     Ov_Object mapped = object;
     if (Is_Instance_Of_Prototype(mapped, Reverse_Marker))
         mapped = Object_In(Own(mapped, REVERSE_OBJECT));
-    Ov_Value mapped_value = Object_Value(mapped);
+    Ov_Value mapped_value = Ov_Value_Of(mapped);
     Object_Search search(*this, mapped, sources, values);
     if (Holds(Data().selected, mapped_value)) {
         search.Append(mapped_value, mapped_value);
@@ -692,7 +688,7 @@ void Context::Find_Object_Sources(const Ov_Object& object, Ov_Value_List& source
         return;
     }
     if (mapped == Current_Object()) {
-        search.Append(Object_Value(Default_Command), mapped_value);
+        search.Append(Ov_Value_Of(Default_Command), mapped_value);
         return;
     }
     if (Is_Instance_Of_Prototype(mapped, Arrow_Proto)) {
@@ -702,7 +698,7 @@ void Context::Find_Object_Sources(const Ov_Object& object, Ov_Value_List& source
             variable = Mouse_Down_Event;
         else if (Own(event, LAST_ARROW) == mapped_value)
             variable = Mouse_Last_Event;
-        search.Append(Object_Value(variable), mapped_value);
+        search.Append(Ov_Value_Of(variable), mapped_value);
         return;
     }
     for (const Ov_Value& noted : Items_Of(Noted_Values())) {
@@ -768,7 +764,7 @@ Ov_Value Context::First_Matching_Description(const Ov_Object& object, const Ov_V
     Search search(*this);
     for (const Ov_Value& item : Items_Of(descriptions)) {
         Ov_Value result = Compute(item);
-        if (!Ov_Value_List::Holds_Type(result) || !Holds(Ov_Value_List(result), Object_Value(object)))
+        if (!Ov_Value_List::Holds_Type(result) || !Holds(Ov_Value_List(result), Ov_Value_Of(object)))
             continue;
         Ov_Object description = Description_In(item);
         if (!description.Is_Valid() || search.Passes_Both_Tests(description))

@@ -23,6 +23,7 @@
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -33,16 +34,6 @@ using node_slots::Read;
 
 // Slots of decisions come from documents: read leniently, from the objects themselves.
 constexpr int Own_Value = Ov_GET_ERROR_VALUE | Ov_GET_ZERO | Ov_GET_NO_DEPENDENCY;
-
-Ov_Value Object_Value(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-Ov_Value List_Value(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
 
 Ov_Value_List List_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
@@ -164,7 +155,7 @@ void Mark_Branch_Used(Ov_Object& choice, const Ov_Object& source)
     for (metric.Start(); !metric.Past_Last(); metric.Next())
         if (Ov_Int_Or_Zero(metric.Get()) == entry)
             metric.Set(-entry);
-    choice.Set(BRANCH_METRIC, List_Value(metric));
+    choice.Set(BRANCH_METRIC, Ov_Value_Of(metric));
 }
 
 // A decision between the two values that took the second.
@@ -175,8 +166,8 @@ Ov_Object New_Choice(const Ov_Value& first, const Ov_Value& second)
     alternatives.Add(first).Add(second);
     Ov_Value_List metric = Ov_Value_List::New_Empty_List();
     metric.Add(1).Add(-1);
-    choice.Set(ALL_ACTIONS, List_Value(alternatives))
-        .Set(BRANCH_METRIC, List_Value(metric))
+    choice.Set(ALL_ACTIONS, Ov_Value_Of(alternatives))
+        .Set(BRANCH_METRIC, Ov_Value_Of(metric))
         .Set(EXAMPLES, Examples_Value(Examples(1)));
     return choice;
 }
@@ -206,7 +197,7 @@ bool Add_Alternative(Ov_Object& choice, const Ov_Value& value, const Ov_Object& 
         Move_Branch_Examples(examples, predicates, examples.Has_Branch(branch) ? branch : new_branch, count);
         Ov_Value_List metric = List_Slot(choice, BRANCH_METRIC);
         Set_Metric_Entry(metric, count, -Metric_Entry(metric, branch));
-        choice.Set(BRANCH_METRIC, List_Value(metric));
+        choice.Set(BRANCH_METRIC, Ov_Value_Of(metric));
     } else {
         if (!examples.Has_Branch(branch))
             Move_Branch_Examples(examples, predicates, new_branch, branch);
@@ -214,7 +205,7 @@ bool Add_Alternative(Ov_Object& choice, const Ov_Value& value, const Ov_Object& 
         alternatives.Set(value);
     }
     choice.Note_Changed(EXAMPLES);
-    choice.Set(PREDICATES, List_Value(predicates)).Set(ALL_ACTIONS, List_Value(alternatives));
+    choice.Set(PREDICATES, Ov_Value_Of(predicates)).Set(ALL_ACTIONS, Ov_Value_Of(alternatives));
     return true;
 }
 
@@ -237,7 +228,7 @@ Ov_Object Split_Place(Ov_Object& node, const Ov_Value& place, const Ov_Value& va
     Ov_Object choice = New_Choice(place, value);
     node.Set(STORE_COPIED, true)
         .Set(Ov_OPERATES_ON, choice)
-        .Set(PREDICATES, List_Value(Ov_Value_List::New_Empty_List()))
+        .Set(PREDICATES, Ov_Value_Of(Ov_Value_List::New_Empty_List()))
         .Set(EXAMPLES, Examples_Value(Examples(0)));
     return choice;
 }
@@ -263,7 +254,7 @@ bool replicate_store(Ov_Object& node, Ov_Object& source, Ov_Value& value, bool f
         if (flag_b && Alternative_Matches(node, place, value))
             return false;
         Ov_Object split = Split_Place(node, place, value);
-        return Pass_To_Sink(node, Object_Value(split), false, flag_b);
+        return Pass_To_Sink(node, Ov_Value_Of(split), false, flag_b);
     }
     if (Holds_Nothing(place)) {
         node.Set(Ov_OPERATES_ON, value).Set(NUM_BRANCHES, 0);
@@ -277,7 +268,7 @@ bool replicate_store(Ov_Object& node, Ov_Object& source, Ov_Value& value, bool f
         Ov_Object copy = Take_Copy(node, choice);
         if (flag_a)
             Mark_Branch_Used(copy, source);
-        Pass_To_Sink(node, Object_Value(copy), false, !flag_a && flag_b);
+        Pass_To_Sink(node, Ov_Value_Of(copy), false, !flag_a && flag_b);
         return Add_Alternative(copy, value, source, flag_a);
     }
     if (!flag_a) {
@@ -288,7 +279,7 @@ bool replicate_store(Ov_Object& node, Ov_Object& source, Ov_Value& value, bool f
         return false;
     Ov_Object split = Split_Place(node, place, value);
     node.Set(NUM_BRANCHES, 1);
-    return Pass_To_Sink(node, Object_Value(split), false, false);
+    return Pass_To_Sink(node, Ov_Value_Of(split), false, false);
 }
 
 Ov_Value replicate_fetch(Ov_Object& node)
@@ -303,13 +294,13 @@ Ov_Value replicate_fetch(Ov_Object& node)
     if (!choice.Is_Valid())
         return 0;
     Ov_Object copy = Take_Copy(node, choice);
-    Pass_To_Sink(node, Object_Value(copy), false, false);
-    return Object_Value(copy);
+    Pass_To_Sink(node, Ov_Value_Of(copy), false, false);
+    return Ov_Value_Of(copy);
 }
 
 bool replicate_test(Ov_Object& node, Ov_Object& description)
 {
-    if (Is_Copied(node) && Place(node) == Object_Value(description))
+    if (Is_Copied(node) && Place(node) == Ov_Value_Of(description))
         return true;
     return node_slots::Sink_Test(node, description);
 }
@@ -326,15 +317,15 @@ Ov_Value branch_context_fetch(Ov_Object& node)
                 Ov_Object(predicates.Get()).Set(NEW_PREDS, Ov_Object(), Ov_SET_MAY_CREATE);
         decision.Set(PREDICATES, Read(node, PREDICATES), Ov_SET_MAY_CREATE)
             .Set(EXAMPLES, Examples_Value(Unshared_Examples(node)), Ov_SET_MAY_CREATE);
-        return Object_Value(decision);
+        return Ov_Value_Of(decision);
     }
     Ov_Value fetched = Fetch_From_Sink(node);
     decision = Ov_Object::Holds_Type(fetched) ? Ov_Object(fetched) : Ov_Object();
     node.Set(Ov_OPERATES_ON, decision)
         .Set(PREDICATES, decision.Get(PREDICATES, Own_Value))
         .Set(EXAMPLES, Examples_Value(Unshared_Examples(decision)))
-        .Set(NEW_PREDS, List_Value(Ov_Value_List::New_Empty_List()));
-    return Object_Value(decision);
+        .Set(NEW_PREDS, Ov_Value_Of(Ov_Value_List::New_Empty_List()));
+    return Ov_Value_Of(decision);
 }
 
 // Stores pass straight on to the sink.
@@ -350,14 +341,14 @@ Ov_Value select_context_fetch(Ov_Object& node)
         if (selection.Is_Valid())
             selection.Set(PREDICATES, Read(node, PREDICATES), Ov_SET_MAY_CREATE)
                 .Set(EXAMPLES, Examples_Value(Unshared_Examples(node)), Ov_SET_MAY_CREATE);
-        return Object_Value(selection);
+        return Ov_Value_Of(selection);
     }
     // Copying no object would give the root object.
     if (!selection.Is_Valid())
-        return Object_Value(selection);
+        return Ov_Value_Of(selection);
     Ov_Object copy = selection.Copy();
     node.Set(STORE_COPIED, true).Set(Ov_OPERATES_ON, copy);
-    return Object_Value(copy);
+    return Ov_Value_Of(copy);
 }
 
 }  // namespace

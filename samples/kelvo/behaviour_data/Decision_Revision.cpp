@@ -14,12 +14,11 @@
 #include "behaviour_data/Decision_Branches.h"
 #include "behaviour_data/Recording_Examples.h"
 #include "behaviour_data/Recording_Examples_internal.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Difference_Resolution.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
-using namespace description_reads;
 using namespace recording_examples;
 
 bool Record_If_Consistent(const Ov_Object& decision, Examples& examples, std::int32_t branch,
@@ -47,7 +46,7 @@ void Clear_Catch_Node()
 
 bool Is_Revisable(const Ov_Object& predicate)
 {
-    return predicate.Is_Valid() && Ov_Int_Or_Zero(predicate.Get(REVISABLE, Lenient)) != 0;
+    return predicate.Is_Valid() && Ov_Int_Or_Zero(predicate.Get(REVISABLE, Ov_LENIENT_READ)) != 0;
 }
 
 }  // namespace
@@ -60,20 +59,20 @@ bool Revise_Predicates(const Context& context, Ov_Value_List& predicates, const 
     Context catching = context;
     catching.Add_Catch_Node();
     Ov_Value_List revised = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(predicates))) {
-        Ov_Object predicate = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(predicates))) {
+        Ov_Object predicate = Ov_Object_In(item);
         if (!Is_Revisable(predicate) || catching.Compute(item).Is_Valid())
             continue;
         Ov_Value_List records = Ov_Value_List::New_Empty_List();
         catching.Call_Difference_Method(records, item, true);
         std::cout << "Predicate Revisions" << std::endl << Ov_Value(records.To_Wrapper()) << std::endl;
         Ov_Value_List tree = Ov_Value_List::New_Empty_List();
-        tree.Add(List_Value(records));
+        tree.Add(Ov_Value_Of(records));
         Clear_Catch_Node();
         resolve_automatic_changes(candidates, tree, leaves);
         if (tree.Empty())
             if (Ov_Object caught = Caught_Object(); caught.Is_Valid())
-                revised.Add(Object_Value(caught));
+                revised.Add(Ov_Value_Of(caught));
     }
     Clear_Catch_Node();
     Drop_Matched_Candidates(catching, revised, predicates);
@@ -87,7 +86,7 @@ namespace {
 template <typename Test>
 std::int32_t Last_Branch_Where(const Ov_Value_List& branches, Test test)
 {
-    std::vector<Ov_Value> entries = Items_In(List_Value(branches));
+    std::vector<Ov_Value> entries = Ov_Items_In(Ov_Value_Of(branches));
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
         if (test(Ov_Int_Or_Zero(*entry)))
             return Ov_Int_Or_Zero(*entry);
@@ -107,7 +106,7 @@ std::int32_t Split_Last_Branch(Ov_Value_List& metric, const Ov_Value_List& branc
         return -1;
     std::int32_t target = Ov_Int_Or_Zero(Ov_Value_List(branches).Get_Nth(branches.Length() - 1));
     std::int32_t shared = Metric_Entry(metric, target);
-    for (const Ov_Value& entry : Items_In(List_Value(branches))) {
+    for (const Ov_Value& entry : Ov_Items_In(Ov_Value_Of(branches))) {
         std::int32_t branch = Ov_Int_Or_Zero(entry);
         if (branch >= 0 && Metric_Entry(metric, branch) == shared)
             Set_Metric_Entry(metric, branch, target + 1);
@@ -124,10 +123,10 @@ void Merge_Into(const Ov_Object& decision, Examples& examples, Ov_Value_List& me
     for (std::int32_t index = 0; index < metric.Length(); ++index)
         if (Metric_Entry(metric, index) == shared && !Among(branches, index))
             Set_Metric_Entry(metric, index, -shared);
-    Ov_Object(decision).Set(BRANCH_METRIC, List_Value(metric));
+    Ov_Object(decision).Set(BRANCH_METRIC, Ov_Value_Of(metric));
     Ov_Value_List predicates = Predicates_Of(decision);
     Move_Branch_Examples(examples, predicates, taken, target);
-    Ov_Object(decision).Set(PREDICATES, List_Value(predicates));
+    Ov_Object(decision).Set(PREDICATES, Ov_Value_Of(predicates));
     Ov_Object(decision).Note_Changed(EXAMPLES);
 }
 
@@ -136,12 +135,12 @@ void Merge_Into(const Ov_Object& decision, Examples& examples, Ov_Value_List& me
 bool Revise_Branch(const Context& context, const Ov_Object& decision, std::int32_t taken,
                    const Ov_Value_List& branches, const Ov_Value_List& candidates, Ov_Value_List& leaves)
 {
-    Ov_Value_List metric = List_Of(Items_In(decision.Get(BRANCH_METRIC, Lenient)));
+    Ov_Value_List metric = Ov_List_Of(Ov_Items_In(decision.Get(BRANCH_METRIC, Ov_LENIENT_READ)));
     std::int32_t shared = Metric_Entry(metric, taken);
     std::int32_t target = -1;
     if (shared < 0)
         target = Last_Branch_Where(branches, [&](std::int32_t b) { return b >= 0 && Metric_Entry(metric, b) == shared; });
-    if (!Examples::Holds_Type(decision.Get(EXAMPLES, Lenient))) {
+    if (!Examples::Holds_Type(decision.Get(EXAMPLES, Ov_LENIENT_READ))) {
         std::cout << "** Error ** invalid examples passed to Revise_Branch" << std::endl;
         return false;
     }
@@ -155,7 +154,7 @@ bool Revise_Branch(const Context& context, const Ov_Object& decision, std::int32
         target = Split_Last_Branch(metric, branches);
         if (target < 0)
             return false;
-        Ov_Object(decision).Set(BRANCH_METRIC, List_Value(metric));
+        Ov_Object(decision).Set(BRANCH_METRIC, Ov_Value_Of(metric));
     }
 
     Ov_Value_List predicates = Predicates_Of(decision);
@@ -184,7 +183,7 @@ bool Revise_Branch(const Context& context, const Ov_Object& decision, std::int32
 void Replace_Branch(const Context& context, const Ov_Object& decision, std::int32_t taken,
                     const Ov_Value_List& branches, const Ov_Value_List& candidates, Ov_Value_List& leaves)
 {
-    Ov_Value_List metric = List_Of(Items_In(decision.Get(BRANCH_METRIC, Lenient)));
+    Ov_Value_List metric = Ov_List_Of(Ov_Items_In(decision.Get(BRANCH_METRIC, Ov_LENIENT_READ)));
     std::int32_t target =
         Last_Branch_Where(branches, [&](std::int32_t b) { return b >= 0 && Metric_Entry(metric, b) != 0; });
     if (target < 0) {
@@ -192,14 +191,14 @@ void Replace_Branch(const Context& context, const Ov_Object& decision, std::int3
         if (branches.Empty())
             return;
         target = Ov_Int_Or_Zero(Ov_Value_List(branches).Get_Nth(branches.Length() - 1));
-        for (const Ov_Value& entry : Items_In(List_Value(branches)))
+        for (const Ov_Value& entry : Ov_Items_In(Ov_Value_Of(branches)))
             if (Ov_Int_Or_Zero(entry) >= 0)
                 Set_Metric_Entry(metric, Ov_Int_Or_Zero(entry), target + 1);
     }
 
     Ov_Value_List values = Compute_Predicate_Values(context, Predicates_Of(decision));
     Examples examples;
-    if (Examples::Holds_Type(decision.Get(EXAMPLES, Lenient))) {
+    if (Examples::Holds_Type(decision.Get(EXAMPLES, Ov_LENIENT_READ))) {
         examples = Own_Examples(decision);
         examples.Renumber_Matching(taken, values, target);
         Ov_Object(decision).Note_Changed(EXAMPLES);
@@ -217,7 +216,7 @@ void Replace_Branch(const Context& context, const Ov_Object& decision, std::int3
             if (std::abs(Metric_Entry(metric, index)) == size)
                 Set_Metric_Entry(metric, index, 0);
     }
-    Ov_Object(decision).Set(BRANCH_METRIC, List_Value(metric));
+    Ov_Object(decision).Set(BRANCH_METRIC, Ov_Value_Of(metric));
 
     if (candidates.Is_Valid())
         Add_Branch_Example(context, decision, target, candidates, leaves);

@@ -4,17 +4,15 @@
 #include "behaviour_data/Examples.h"
 #include "descriptions/Behaviour_Rewriting.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Rewriter.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Connect.h"
-
-using namespace description_reads;
+#include "objects/Ov_Lenient_Reads.h"
 
 namespace {
 
 // Behaviour slots are read from the objects themselves, whatever context is current.
-constexpr int Own_Value = Lenient | Ov_GET_NO_DEPENDENCY;
+constexpr int Own_Value = Ov_QUIET_READ;
 
 const Ov_Value& Own(const Ov_Object& object, Ov_Slot_Key key)
 {
@@ -45,7 +43,7 @@ public:
 
     bool Replace(Ov_Value& value) override
     {
-        Ov_Object object = Object_In(value);
+        Ov_Object object = Ov_Object_In(value);
         const Ov_Value& known = map[object];
         if (known.Has_Value()) {
             value = Ov_Value(known);
@@ -64,13 +62,13 @@ public:
         return false;
     }
 
-    void Copied(const Ov_Object& original, const Ov_Object& copy) override { map[original] = Object_Value(copy); }
+    void Copied(const Ov_Object& original, const Ov_Object& copy) override { map[original] = Ov_Value_Of(copy); }
 
 private:
     // The items of the list rewritten with this rewriter, as a list value.
     Ov_Value Rewritten(const Ov_Value_List& list)
     {
-        Ov_Value value = List_Value(list);
+        Ov_Value value = Ov_Value_Of(list);
         rewrite_description(value, *this);
         return value;
     }
@@ -79,15 +77,15 @@ private:
     {
         Examples examples = Examples_In(Own(choice, EXAMPLES));
         Ov_Value tree = Own(choice, DECISION_TREE);
-        Ov_Value_List predicates = List_In(Own(choice, PREDICATES));
-        Ov_Value_List alternatives = List_In(Own(choice, ALL_ACTIONS));
+        Ov_Value_List predicates = Ov_List_In(Own(choice, PREDICATES));
+        Ov_Value_List alternatives = Ov_List_In(Own(choice, ALL_ACTIONS));
         bool dropped_predicates = examples.Drop_Unused_Predicates(tree, predicates);
         bool dropped_branches = Names_An_Alternative(examples, alternatives.Length()) &&
                                 examples.Drop_Unused_Branches(alternatives);
         if (!dropped_predicates && !dropped_branches)
             return false;
         // Met again inside itself (a damaged document), the decision stands for itself.
-        map[choice] = Object_Value(choice);
+        map[choice] = Ov_Value_Of(choice);
         Ov_Value rewritten_predicates = Rewritten(predicates);
         if (alternatives.Length() == 1) {
             // The decision disappears; its only alternative takes its place.
@@ -97,7 +95,7 @@ private:
             Ov_Object copy = choice.Copy();
             copy.Set(PREDICATES, rewritten_predicates).Set(EXAMPLES, Ov_Value(examples.To_Wrapper()));
             copy.Set(ALL_ACTIONS, Rewritten(alternatives));
-            value = Object_Value(copy);
+            value = Ov_Value_Of(copy);
         }
         map[choice] = value;
         return true;
@@ -106,16 +104,16 @@ private:
     bool Simplify_Select(const Ov_Object& select, Ov_Value& value)
     {
         Examples examples = Examples_In(Own(select, EXAMPLES));
-        Ov_Value_List predicates = List_In(Own(select, PREDICATES));
+        Ov_Value_List predicates = Ov_List_In(Own(select, PREDICATES));
         if (!examples.Drop_Unused_Predicates(Own(select, DECISION_TREE), predicates))
             return false;
-        map[select] = Object_Value(select);
+        map[select] = Ov_Value_Of(select);
         Ov_Object copy = select.Copy();
         copy.Set(PREDICATES, Rewritten(predicates)).Set(EXAMPLES, Ov_Value(examples.To_Wrapper()));
         Ov_Value candidates = Own(copy, ACTIONS);
         rewrite_description(candidates, *this);
         copy.Set(ACTIONS, candidates);
-        value = Object_Value(copy);
+        value = Ov_Value_Of(copy);
         map[select] = value;
         return true;
     }
@@ -131,7 +129,7 @@ public:
 
     bool Replace(Ov_Value& value) override
     {
-        Ov_Object object = Object_In(value);
+        Ov_Object object = Ov_Object_In(value);
         if (!Is_Instance_Of_Prototype(object, Description_Command))
             return false;
         if (Is_Instance_Of_Prototype(object, Default_Command)) {
@@ -150,20 +148,20 @@ private:
     {
         Ov_Value connects = Own(align, ACTIONS);
         bool changed = rewrite_description(connects, *this);
-        Ov_Value_List stationary = List_In(Own(align, STATIONARY));
+        Ov_Value_List stationary = Ov_List_In(Own(align, STATIONARY));
         if (stationary.Is_Valid()) {
             // A new list: the old one may be the description's own.
             Ov_Value_List tied = Ov_Value_List::New_Empty_List();
             tied.Add(Connect(substitute, stationary, stationary, false).To_Value());
-            tied.Append(List_In(connects));
-            connects = List_Value(tied);
+            tied.Append(Ov_List_In(connects));
+            connects = Ov_Value_Of(tied);
             changed = true;
         }
         if (!changed)
             return false;
         Ov_Object copy = align.Copy();
-        copy.Set(ACTIONS, connects).Set(STATIONARY, List_Value(Ov_Null_Value_List));
-        value = Object_Value(copy);
+        copy.Set(ACTIONS, connects).Set(STATIONARY, Ov_Value_Of(Ov_Null_Value_List));
+        value = Ov_Value_Of(copy);
         return true;
     }
 
@@ -178,7 +176,7 @@ public:
 
     bool Replace(Ov_Value& value) override
     {
-        Ov_Object object = Object_In(value);
+        Ov_Object object = Ov_Object_In(value);
         const Ov_Value& made = replacements[object];
         if (made.Has_Value()) {
             value = Ov_Value(made);
@@ -195,7 +193,7 @@ public:
 
     void Copied(const Ov_Object& original, const Ov_Object& copy) override
     {
-        replacements[original] = Object_Value(copy);
+        replacements[original] = Ov_Value_Of(copy);
     }
 
     bool Changed() const { return changed; }

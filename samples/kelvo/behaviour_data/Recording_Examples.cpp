@@ -18,21 +18,19 @@
 #include "descriptions/Context_Locations.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Leaf_Expressions.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Candidate_Searches.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace description_reads;
 
 void Clear_Cached_Min_Max(const Ov_Value_List& predicates)
 {
-    for (const Ov_Value& item : Items_In(List_Value(predicates))) {
-        Ov_Object predicate = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(predicates))) {
+        Ov_Object predicate = Ov_Object_In(item);
         if (predicate.Is_Valid() && Is_Instance_Of_Prototype(predicate, Min_Max_Command))
             predicate.Set(CACHED_VALUE, Ov_No_Value);
     }
@@ -43,7 +41,7 @@ Ov_Value_List Compute_Predicate_Values(const Context& context, const Ov_Value_Li
     Ov_Value_List values = Ov_Value_List::New_Empty_List();
     // Tests of one object count selections that reach one another.
     Remembered_Computations remembered;
-    for (const Ov_Value& predicate : Items_In(List_Value(predicates)))
+    for (const Ov_Value& predicate : Ov_Items_In(Ov_Value_Of(predicates)))
         values.Add(context.Compute(predicate));
     return values;
 }
@@ -58,12 +56,12 @@ Ov_Object Current_Node_Of(const Context& context, const Ov_Object& kind)
 
 Ov_Value_List New_Preds_Of(const Ov_Object& node)
 {
-    return node.Is_Valid() ? List_Of(Items_In(node.Get(NEW_PREDS, Lenient))) : Ov_Value_List::New_Empty_List();
+    return node.Is_Valid() ? Ov_List_Of(Ov_Items_In(node.Get(NEW_PREDS, Ov_LENIENT_READ))) : Ov_Value_List::New_Empty_List();
 }
 
 Ov_Value_List Predicates_Of(const Ov_Object& decision)
 {
-    return List_Of(Items_In(decision.Get(PREDICATES, Lenient)));
+    return Ov_List_Of(Ov_Items_In(decision.Get(PREDICATES, Ov_LENIENT_READ)));
 }
 
 Ov_Value_List Values_For(const Context& context, const Ov_Object& object, const Ov_Value_List& predicates)
@@ -75,8 +73,8 @@ Ov_Value_List Values_For(const Context& context, const Ov_Object& object, const 
 
 Ov_Value_List List_Without(const Ov_Value_List& list, const Ov_Value_List& removed)
 {
-    Ov_Value_List rest = List_Of(Items_In(List_Value(list)));
-    Ov_Value_List taken = List_Of(Items_In(List_Value(removed)));
+    Ov_Value_List rest = Ov_List_Of(Ov_Items_In(Ov_Value_Of(list)));
+    Ov_Value_List taken = Ov_List_Of(Ov_Items_In(Ov_Value_Of(removed)));
     if (rest.Is_Valid() && taken.Is_Valid())
         List_Remove_Members_Of(rest, taken);
     return rest;
@@ -101,7 +99,7 @@ void Record_Unpicked(Examples& examples, const Ov_Value_List& values)
 Examples Own_Examples(const Ov_Object& decision, std::int32_t start_branch)
 {
     decision.Unshared_Copy(EXAMPLES);
-    Ov_Value held = decision.Get(EXAMPLES, Lenient);
+    Ov_Value held = decision.Get(EXAMPLES, Ov_LENIENT_READ);
     if (Examples::Holds_Type(held))
         return Examples(held);
     Examples started(start_branch);
@@ -126,14 +124,14 @@ void Take_Predicates(const Context& context, const Ov_Object& decision, const Ov
         }
         working.Append(pending);
     }
-    Ov_Object(decision).Set(PREDICATES, List_Value(working));
+    Ov_Object(decision).Set(PREDICATES, Ov_Value_Of(working));
     if (!node.Is_Valid())
         return;
-    std::vector<Ov_Value> all = Items_In(List_Value(working));
+    std::vector<Ov_Value> all = Ov_Items_In(Ov_Value_Of(working));
     Ov_Value_List added = Ov_Value_List::New_Empty_List();
     for (std::size_t i = all.size(); i > static_cast<std::size_t>(count); --i)
         added.Add(all[i - 1]);
-    Ov_Object(node).Set(NEW_PREDS, List_Value(added));
+    Ov_Object(node).Set(NEW_PREDS, Ov_Value_Of(added));
 }
 
 }  // namespace recording_examples
@@ -204,7 +202,7 @@ std::int32_t Branch_For(const Ov_Value& tree, const Ov_Value_List& values)
 bool Tells_Apart(const Context& context, const Ov_Object& decision, const Ov_Value_List& predicates,
                  std::int32_t branch)
 {
-    const Ov_Value& held = decision.Get(EXAMPLES, Lenient);
+    const Ov_Value& held = decision.Get(EXAMPLES, Ov_LENIENT_READ);
     Examples trial = Examples::Holds_Type(held) && Examples(held).Is_Valid()
                          ? Examples(Examples(held).Get_Examples().Copy())
                          : Examples(0);
@@ -221,7 +219,7 @@ bool Tells_Apart(const Context& context, const Ov_Object& decision, const Ov_Val
     Ov_Value tree = trial.Make_Tree();
     if (Branch_For(tree, values) != branch)
         return false;
-    for (const Ov_Value& item : Items_In(List_Value(trial.Get_Examples()))) {
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(trial.Get_Examples()))) {
         Example example(item);
         if (example.Get_Values().Length() == predicates.Length() &&
             Branch_For(tree, example.Get_Values()) != example.Get_Branch())
@@ -280,8 +278,8 @@ bool Add_Distance_Tests(const Context& context, Ov_Value_List& predicates, const
         return false;
     Ov_Value_List added = Ov_Value_List::New_Empty_List();
     Ov_Value_List none = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(candidates))) {
-        Ov_Object candidate = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(candidates))) {
+        Ov_Object candidate = Ov_Object_In(item);
         Ov_Inter_Location at_candidate;
         if (!Located(context, candidate, at_candidate))
             continue;
@@ -290,14 +288,14 @@ bool Add_Distance_Tests(const Context& context, Ov_Value_List& predicates, const
         if (std::llabs(new_distance - old_distance) <= 25)
             continue;
         Ov_Object distance = Distance_Squared_Command.Create();
-        distance.Set(Ov_VALUE_1, Object_Value(Select_Object)).Set(Ov_VALUE_2, item);
+        distance.Set(Ov_VALUE_1, Ov_Value_Of(Select_Object)).Set(Ov_VALUE_2, item);
         leaves.Add(Ov_Value(
             Object_Leaf(context, none, none, false, distance, Ov_VALUE_2, candidate, Key_Holder()).To_Wrapper()));
         Ov_Object extreme = Min_Max_Command.Create();
-        extreme.Set(Ov_VALUE, Object_Value(distance))
+        extreme.Set(Ov_VALUE, Ov_Value_Of(distance))
             .Set(FIND_MINIMUM, new_distance < old_distance)
             .Set(WEDGE_VALUE, true);
-        added.Add(Object_Value(extreme));
+        added.Add(Ov_Value_Of(extreme));
     }
     Context matching = context;
     Drop_Matched_Candidates(matching, added, predicates);
@@ -310,9 +308,9 @@ std::int32_t Add_Select_Example(const Context& context, const Ov_Object& decisio
 {
     Ov_Object node = Current_Node_Of(context, Select_Context);
     Ov_Value_List exclusions = Ov_Value_List::New_Empty_List();
-    exclusions.Add(Object_Value(new_choice));
+    exclusions.Add(Ov_Value_Of(new_choice));
     if (old_choice.Is_Valid())
-        exclusions.Add(Object_Value(old_choice));
+        exclusions.Add(Ov_Value_Of(old_choice));
     Ov_Value_List working = Predicates_Of(decision);
     std::int32_t count = working.Length();
     Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
@@ -340,7 +338,7 @@ std::int32_t Add_Select_List_Example(const Context& context, const Ov_Object& de
     Ov_Object node = Current_Node_Of(context, Select_Context);
     Ov_Value_List lost = List_Without(old_list, new_list);
     Ov_Value_List gained = List_Without(new_list, old_list);
-    Ov_Value_List exclusions = List_Of(Items_In(List_Value(lost)));
+    Ov_Value_List exclusions = Ov_List_Of(Ov_Items_In(Ov_Value_Of(lost)));
     exclusions.Append(gained);
     Ov_Value_List working = Predicates_Of(decision);
     std::int32_t count = working.Length();
@@ -350,13 +348,13 @@ std::int32_t Add_Select_List_Example(const Context& context, const Ov_Object& de
         if (!Choose_Predicates(context, working, 0, candidates, new_leaves, exclusions) && !New_Preds_Of(node).Is_Valid())
             return 10;
     }
-    Ov_Object match_target = Object_In(gained.Is_Valid() ? gained.Get_First() : lost.Is_Valid() ? lost.Get_First() : Ov_No_Value);
+    Ov_Object match_target = Ov_Object_In(gained.Is_Valid() ? gained.Get_First() : lost.Is_Valid() ? lost.Get_First() : Ov_No_Value);
     Take_Predicates(context, decision, node, working, count, new_leaves, leaves, &match_target);
     Examples examples = Own_Examples(decision);
-    for (const Ov_Value& object : Items_In(List_Value(gained)))
-        Record(examples, 1, Values_For(context, Object_In(object), working));
-    for (const Ov_Value& object : Items_In(List_Value(lost)))
-        Record_Unpicked(examples, Values_For(context, Object_In(object), working));
+    for (const Ov_Value& object : Ov_Items_In(Ov_Value_Of(gained)))
+        Record(examples, 1, Values_For(context, Ov_Object_In(object), working));
+    for (const Ov_Value& object : Ov_Items_In(Ov_Value_Of(lost)))
+        Record_Unpicked(examples, Values_For(context, Ov_Object_In(object), working));
     Ov_Object(decision).Note_Changed(EXAMPLES);
     return 0;
 }
@@ -369,7 +367,7 @@ void Choose_For_Selector(const Context& context, const Ov_Value_List& subjects, 
                          Ov_Value_List& predicates, Ov_Value_List& leaves)
 {
     if (!predicates.Is_Valid())
-        predicates.Add(Object_Value(Reversed_Command));
+        predicates.Add(Ov_Value_Of(Reversed_Command));
     Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
     {
         Suspended_Progress_Bar suspended;
@@ -381,7 +379,7 @@ void Choose_For_Selector(const Context& context, const Ov_Value_List& subjects, 
 
 Ov_Value_List With_Value(const Ov_Value_List& values, bool last)
 {
-    Ov_Value_List extended = List_Of(Items_In(List_Value(values)));
+    Ov_Value_List extended = Ov_List_Of(Ov_Items_In(Ov_Value_Of(values)));
     extended.Add(last);
     return extended;
 }
@@ -395,9 +393,9 @@ void Add_Selector_Examples(const Context& context, const Ov_Object& target, Ov_V
     Choose_For_Selector(context, candidates, others, predicates, leaves);
     examples = Examples(0);
     examples.Add(1, Values_For(context, target, predicates));
-    std::vector<Ov_Value> items = Items_In(List_Value(candidates));
+    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(candidates));
     std::size_t found = 0;
-    while (found < items.size() && items[found] != Object_Value(target))
+    while (found < items.size() && items[found] != Ov_Value_Of(target))
         ++found;
     std::size_t start = 0;
     if (remove_target) {
@@ -405,38 +403,38 @@ void Add_Selector_Examples(const Context& context, const Ov_Object& target, Ov_V
         std::size_t removed = found < items.size() ? found : 0;
         if (removed < items.size())
             items.erase(items.begin() + static_cast<std::ptrdiff_t>(removed));
-        candidates = List_Of(items);
+        candidates = Ov_List_Of(items);
     } else {
         start = found < items.size() ? found + 1 : 1;
     }
     for (std::size_t i = start; i < items.size(); ++i)
-        Record_Unpicked(examples, Values_For(context, Object_In(items[i]), predicates));
+        Record_Unpicked(examples, Values_For(context, Ov_Object_In(items[i]), predicates));
 }
 
 void New_Selector_Examples(const Context& context, const Ov_Value_List& highlighted, const Ov_Value_List& others,
                            const Ov_Value_List& more_objects, Examples& examples, Ov_Value_List& predicates,
                            Ov_Value_List& leaves)
 {
-    Ov_Value_List all = List_Of(Items_In(List_Value(highlighted)));
+    Ov_Value_List all = Ov_List_Of(Ov_Items_In(Ov_Value_Of(highlighted)));
     all.Append(others);
     Choose_For_Selector(context, all, more_objects, predicates, leaves);
-    for (const Ov_Value& object : Items_In(List_Value(highlighted)))
-        Record(examples, 1, Values_For(context, Object_In(object), predicates));
-    for (const Ov_Value& item : Items_In(List_Value(others))) {
-        Ov_Object other = Object_In(item);
+    for (const Ov_Value& object : Ov_Items_In(Ov_Value_Of(highlighted)))
+        Record(examples, 1, Values_For(context, Ov_Object_In(object), predicates));
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(others))) {
+        Ov_Object other = Ov_Object_In(item);
         Ov_Value_List values = Values_For(context, other, predicates);
         if (examples.Consistent(0, values)) {
             Record(examples, 0, values);
             continue;
         }
         // Nothing tells this object from a picked one: a predicate for the object itself.
-        for (const Ov_Value& recorded : Items_In(List_Value(examples.Get_Examples()))) {
+        for (const Ov_Value& recorded : Ov_Items_In(Ov_Value_Of(examples.Get_Examples()))) {
             Example example(recorded);
             examples.Update(example.Get_Branch(), With_Value(example.Get_Values(), false));
         }
         Ov_Object itself = Equal_Command.Create();
-        itself.Set(Ov_VALUE_1, Object_Value(Default_Command)).Set(Ov_VALUE_2, item);
-        predicates.Add(Object_Value(itself));
+        itself.Set(Ov_VALUE_1, Ov_Value_Of(Default_Command)).Set(Ov_VALUE_2, item);
+        predicates.Add(Ov_Value_Of(itself));
         examples.Add(0, With_Value(values, true));
     }
     std::cout << "new selector examples " << Ov_Value(examples.To_Wrapper()) << std::endl;

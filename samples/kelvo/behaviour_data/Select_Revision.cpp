@@ -15,20 +15,18 @@
 #include "behaviour_data/Recording_Examples.h"
 #include "behaviour_data/Recording_Examples_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
-#include "descriptions/Value_Reads_internal.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Type_Tags.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
-using namespace description_reads;
 using namespace recording_examples;
 
 namespace {
 
 bool Is_Extreme(const Ov_Value& predicate)
 {
-    Ov_Object object = Object_In(predicate);
+    Ov_Object object = Ov_Object_In(predicate);
     return object.Is_Valid() && Min_Max_Command.Is_Valid() && Is_Instance_Of_Prototype(object, Min_Max_Command);
 }
 
@@ -36,9 +34,9 @@ bool Is_Extreme(const Ov_Value& predicate)
 // numbers (a distance to a destroyed object has none) order nothing.
 bool Beyond(const Ov_Value& wanted, const Ov_Value& other, bool minimum)
 {
-    if (Is_Whole_Number(wanted) && Is_Whole_Number(other))
+    if (Ov_Is_Whole_Number(wanted) && Ov_Is_Whole_Number(other))
         return minimum ? int(wanted) < int(other) : int(other) < int(wanted);
-    if (!Is_Number(wanted) || !Is_Number(other))
+    if (!Ov_Is_Number(wanted) || !Ov_Is_Number(other))
         return false;
     double a = double(wanted);
     double b = double(other);
@@ -51,16 +49,16 @@ bool Beyond(const Ov_Value& wanted, const Ov_Value& other, bool minimum)
 void Set_Wedge_Values(const Context& context, const Ov_Value_List& predicates, const Ov_Object& new_object,
                       const Ov_Object& old_object)
 {
-    for (const Ov_Value& item : Items_In(List_Value(predicates))) {
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(predicates))) {
         if (!Is_Extreme(item))
             continue;
         Ov_Object extreme(item);
         bool wedge = new_object.Is_Valid();
         if (new_object.Is_Valid() && old_object.Is_Valid()) {
-            Ov_Value compared = extreme.Get(Ov_VALUE, Lenient);
-            Ov_Value for_new = Values_For(context, new_object, List_Of({compared})).Get_First();
-            Ov_Value for_old = Values_For(context, old_object, List_Of({compared})).Get_First();
-            bool minimum = Ov_Int_Or_Zero(extreme.Get(FIND_MINIMUM, Lenient)) != 0;
+            Ov_Value compared = extreme.Get(Ov_VALUE, Ov_LENIENT_READ);
+            Ov_Value for_new = Values_For(context, new_object, Ov_List_Of({compared})).Get_First();
+            Ov_Value for_old = Values_For(context, old_object, Ov_List_Of({compared})).Get_First();
+            bool minimum = Ov_Int_Or_Zero(extreme.Get(FIND_MINIMUM, Ov_LENIENT_READ)) != 0;
             wedge = Beyond(for_new, for_old, minimum);
         }
         extreme.Set(WEDGE_VALUE, wedge);
@@ -71,15 +69,15 @@ Classification Classify_In_Context(const Context& context, const Ov_Object& obje
                                    const Ov_Value_List& predicates)
 {
     Classification result;
-    std::vector<Ov_Value> computed = Items_In(List_Value(Values_For(context, object, predicates)));
-    std::vector<Ov_Value> items = Items_In(List_Value(predicates));
+    std::vector<Ov_Value> computed = Ov_Items_In(Ov_Value_Of(Values_For(context, object, predicates)));
+    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(predicates));
     for (std::size_t i = 0; i < computed.size() && i < items.size(); ++i) {
         if (!Is_Extreme(items[i]))
             continue;
-        bool wedge = Ov_Int_Or_Zero(Object_In(items[i]).Get(WEDGE_VALUE, Lenient)) != 0;
+        bool wedge = Ov_Int_Or_Zero(Ov_Object_In(items[i]).Get(WEDGE_VALUE, Ov_LENIENT_READ)) != 0;
         computed[i] = picked ? wedge : !wedge;
     }
-    result.values = List_Of(computed);
+    result.values = Ov_List_Of(computed);
     result.answer = Node::Holds_Type(tree) ? Node(tree).Classify(result.values) : Ov_Int_Or_Zero(tree);
     return result;
 }
@@ -88,7 +86,7 @@ namespace {
 
 Ov_Value Tree_Of(const Ov_Object& decision)
 {
-    return decision.Get(DECISION_TREE, Lenient);
+    return decision.Get(DECISION_TREE, Ov_LENIENT_READ);
 }
 
 bool Picks(const Context& context, const Ov_Object& decision, const Ov_Object& object, bool picked)
@@ -104,7 +102,7 @@ bool Choose_For_Revision(const Context& context, const Ov_Object& node, Ov_Value
                          bool revise)
 {
     if (!predicates.Is_Valid())
-        predicates.Add(Object_Value(Reversed_Command));
+        predicates.Add(Ov_Value_Of(Reversed_Command));
     Suspended_Progress_Bar suspended;
     if (Choose_Selector_Predicates(context, predicates, subjects, new_leaves, candidates))
         return true;
@@ -139,9 +137,9 @@ bool Revise_Select(const Context& context, const Ov_Object& decision, const Ov_O
     if (enough)
         return true;
 
-    Ov_Value_List subjects = List_Of({Object_Value(new_object)});
+    Ov_Value_List subjects = Ov_List_Of({Ov_Value_Of(new_object)});
     if (old_object.Is_Valid())
-        subjects.Add(Object_Value(old_object));
+        subjects.Add(Ov_Value_Of(old_object));
     Ov_Object node = Current_Node_Of(context, Select_Context);
     Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
     if (!Choose_For_Revision(context, node, predicates, subjects, candidates, new_leaves, true))
@@ -166,8 +164,8 @@ bool Record_Misclassified(const Context& context, const Ov_Object& decision, Exa
                           const Ov_Value& tree, const Ov_Value_List& predicates, const Ov_Value_List& objects,
                           bool picked)
 {
-    for (const Ov_Value& item : Items_In(List_Value(objects))) {
-        Classification seen = Classify_In_Context(context, Object_In(item), picked, tree, predicates);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(objects))) {
+        Classification seen = Classify_In_Context(context, Ov_Object_In(item), picked, tree, predicates);
         if ((seen.answer != 0) == picked)
             continue;
         if (!Record_If_Consistent(decision, examples, picked ? 1 : 0, seen.values))
@@ -195,7 +193,7 @@ bool Revise_Select_List(const Context& context, const Ov_Object& decision, const
         return true;
     }
 
-    Ov_Value_List subjects = List_Of(Items_In(List_Value(lost)));
+    Ov_Value_List subjects = Ov_List_Of(Ov_Items_In(Ov_Value_Of(lost)));
     subjects.Append(gained);
     Ov_Object node = Current_Node_Of(context, Select_Context);
     Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
@@ -203,22 +201,22 @@ bool Revise_Select_List(const Context& context, const Ov_Object& decision, const
         return false;
     Ov_Object match_target;
     if (gained.Is_Valid())
-        match_target = Object_In(gained.Get_First());
+        match_target = Ov_Object_In(gained.Get_First());
     else
         std::cout << "** Error ** new objects list is empty" << std::endl;
     Take_Predicates(context, decision, node, predicates, count, new_leaves, leaves, &match_target);
 
-    for (const Ov_Value& item : Items_In(List_Value(gained)))
-        Record(examples, 1, Classify_In_Context(context, Object_In(item), true, tree, predicates).values);
-    for (const Ov_Value& item : Items_In(List_Value(lost)))
-        Record_Unpicked(examples, Classify_In_Context(context, Object_In(item), false, tree, predicates).values);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(gained)))
+        Record(examples, 1, Classify_In_Context(context, Ov_Object_In(item), true, tree, predicates).values);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(lost)))
+        Record_Unpicked(examples, Classify_In_Context(context, Ov_Object_In(item), false, tree, predicates).values);
     Ov_Object(decision).Note_Changed(EXAMPLES);
 
-    for (const Ov_Value& item : Items_In(List_Value(gained)))
-        if (!Picks(context, decision, Object_In(item), true))
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(gained)))
+        if (!Picks(context, decision, Ov_Object_In(item), true))
             return false;
-    for (const Ov_Value& item : Items_In(List_Value(lost)))
-        if (Picks(context, decision, Object_In(item), false))
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(lost)))
+        if (Picks(context, decision, Ov_Object_In(item), false))
             return false;
     return true;
 }
@@ -230,8 +228,8 @@ namespace {
 void Renumber_Look_Alikes(const Context& context, Examples& examples, const Ov_Value_List& predicates,
                           const Ov_Value_List& objects, std::int32_t from, std::int32_t to)
 {
-    for (const Ov_Value& item : Items_In(List_Value(objects)))
-        examples.Renumber_Matching(from, Values_For(context, Object_In(item), predicates), to);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(objects)))
+        examples.Renumber_Matching(from, Values_For(context, Ov_Object_In(item), predicates), to);
 }
 
 }  // namespace
@@ -239,21 +237,21 @@ void Renumber_Look_Alikes(const Context& context, Examples& examples, const Ov_V
 void Replace_Select(const Context& context, const Ov_Object& decision, const Ov_Value_List&,
                     const Ov_Object& old_object, const Ov_Object& new_object)
 {
-    if (!Examples::Holds_Type(decision.Get(EXAMPLES, Lenient)))
+    if (!Examples::Holds_Type(decision.Get(EXAMPLES, Ov_LENIENT_READ)))
         return;
     Ov_Value_List predicates = Predicates_Of(decision);
     Examples examples = Own_Examples(decision);
     Clear_Cached_Min_Max(predicates);
     if (old_object.Is_Valid())
-        Renumber_Look_Alikes(context, examples, predicates, List_Of({Object_Value(old_object)}), 1, 0);
-    Renumber_Look_Alikes(context, examples, predicates, List_Of({Object_Value(new_object)}), 0, 1);
+        Renumber_Look_Alikes(context, examples, predicates, Ov_List_Of({Ov_Value_Of(old_object)}), 1, 0);
+    Renumber_Look_Alikes(context, examples, predicates, Ov_List_Of({Ov_Value_Of(new_object)}), 0, 1);
     Ov_Object(decision).Note_Changed(EXAMPLES);
 }
 
 void Replace_Select_List(const Context& context, const Ov_Object& decision, const Ov_Value_List&,
                          const Ov_Value_List& old_list, const Ov_Value_List& new_list)
 {
-    if (!Examples::Holds_Type(decision.Get(EXAMPLES, Lenient)))
+    if (!Examples::Holds_Type(decision.Get(EXAMPLES, Ov_LENIENT_READ)))
         return;
     Ov_Value_List predicates = Predicates_Of(decision);
     Examples examples = Own_Examples(decision);

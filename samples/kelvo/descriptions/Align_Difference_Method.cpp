@@ -13,7 +13,6 @@
 #include "descriptions/Align_Reads_internal.h"
 #include "descriptions/Context_Locations.h"
 #include "descriptions/Description_Method_Objects_internal.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Candidate_Searches.h"
 #include "descriptions/geometry/Location_Points.h"
@@ -21,8 +20,7 @@
 #include "descriptions/geometry/Point_List_Operations.h"
 #include "descriptions/geometry/Point_Name_List.h"
 #include "descriptions/geometry/Translated_Location.h"
-
-using namespace description_reads;
+#include "objects/Ov_Lenient_Reads.h"
 
 namespace {
 
@@ -147,7 +145,7 @@ Ov_Value_List holding_points(const Context& context, const Ov_Inter_Location& ne
         for (const Constraint_Entry& entry : Entries_Of(table, Stationary_Source))
             if (points_connected(old_location, entry.guide_name, new_location, entry.object_name, true))
                 Add_Name(held, entry.object_name);
-    std::vector<Connect> all = Connects_In(List_Value(connects));
+    std::vector<Connect> all = Connects_In(Ov_Value_Of(connects));
     for (std::size_t k = 0; k < all.size(); ++k) {
         Ov_Inter_Location guide;
         guide_location(guide, all[k].Get_Guide(), context);
@@ -172,7 +170,7 @@ Ov_Value Record_Value(const auto& record)
 
 Ov_Value Names_Value(const Ov_Value_List& names)
 {
-    return List_Value(names);
+    return Ov_Value_Of(names);
 }
 
 Ov_Value_List Expanded(const Ov_Value_List& names)
@@ -203,7 +201,7 @@ struct Alignment_Change {
     Ov_Inter_Location new_location;
     Ov_Value_List held;
 
-    Ov_Value Description_Value() const { return Object_Value(description); }
+    Ov_Value Description_Value() const { return Ov_Value_Of(description); }
 
     Context With_Object_Node(Context there, Ov_Slot_Key key) const
     {
@@ -242,17 +240,17 @@ Ov_Value_List Aligned_Alternatives(const Alignment_Change& change, const Context
         int rank;
     };
     std::vector<Candidate> candidates;
-    std::vector<Ov_Value> all = Items_In(List_Value(objects));
-    std::vector<Ov_Value> names = Items_In(List_Value(candidate_names));
-    std::vector<Ov_Value> new_names = Items_In(List_Value(location_names));
-    std::vector<Ov_Value> expanded = Items_In(List_Value(expanded_names));
+    std::vector<Ov_Value> all = Ov_Items_In(Ov_Value_Of(objects));
+    std::vector<Ov_Value> names = Ov_Items_In(Ov_Value_Of(candidate_names));
+    std::vector<Ov_Value> new_names = Ov_Items_In(Ov_Value_Of(location_names));
+    std::vector<Ov_Value> expanded = Ov_Items_In(Ov_Value_Of(expanded_names));
     int best = 0;
     for (std::size_t i = 0; i < all.size() && i < names.size() && i < new_names.size() && i < expanded.size(); ++i) {
-        Candidate candidate{Object_In(all[i]), List_In(names[i]), List_In(new_names[i]), 0};
-        if (change.context.Is_Covered(candidate.object, List_In(expanded[i])))
+        Candidate candidate{Ov_Object_In(all[i]), Ov_List_In(names[i]), Ov_List_In(new_names[i]), 0};
+        if (change.context.Is_Covered(candidate.object, Ov_List_In(expanded[i])))
             continue;
         if (by_expanded) {
-            candidate.rank = List_In(expanded[i]).Length();
+            candidate.rank = Ov_List_In(expanded[i]).Length();
         } else {
             candidate.rank = count_strong_points(candidate.new_names);
             if (candidate.rank < best)
@@ -263,14 +261,14 @@ Ov_Value_List Aligned_Alternatives(const Alignment_Change& change, const Context
     }
     Ov_Value_List alternatives = Ov_Value_List::New_Empty_List();
     auto offer = [&](const Candidate& candidate) {
-        Connect connect(Object_Value(candidate.object), candidate.names, candidate.new_names, false);
+        Connect connect(Ov_Value_Of(candidate.object), candidate.names, candidate.new_names, false);
         Context there = fork;
         there.Add_Add_Node(connect.To_Value(), change.actions);
         there.Add_Connect_Node(connect, 0);
         there.Forbid_Object(candidate.object);
         there.Set_Explained_Slot(Ov_Slot_Key{});
         there.Set_Explained_Points(Expanded(candidate.names));
-        alternatives.Add(Record_Value(Change(there, change.Description_Value(), Object_Value(candidate.object), false)));
+        alternatives.Add(Record_Value(Change(there, change.Description_Value(), Ov_Value_Of(candidate.object), false)));
     };
     if (by_expanded) {
         for (int count = 4; count >= 1; --count)
@@ -311,8 +309,8 @@ Guide_Alternatives Other_Guides(const Alignment_Change& change, const Context& i
     Ov_Value_List own_names = Expanded(connect.Get_Object_Points());
     const Ov_Value& guide = connect.Get_Guide();
     bool location_guide = Ov_Inter_Location::Holds_Type(guide);
-    for (const Ov_Value& value : Items_In(List_Value(candidates))) {
-        Ov_Object candidate = Object_In(value);
+    for (const Ov_Value& value : Ov_Items_In(Ov_Value_Of(candidates))) {
+        Ov_Object candidate = Ov_Object_In(value);
         Ov_Inter_Location there = Get_Translated_Location(candidate);
         bool reversed = there.Is_Valid() && there.Get_Reversed() && there.Get_Directional();
         Context assembled = item;
@@ -333,7 +331,7 @@ Guide_Alternatives Other_Guides(const Alignment_Change& change, const Context& i
         guided.Call_Difference_Method(explained, guide, value);
         explained.Add(Record_Value(Change(guided, guide, value, location_guide)));
         Ov_Value_List records = Ov_Value_List::New_Empty_List();
-        records.Add(List_Value(explained));
+        records.Add(Ov_Value_Of(explained));
         Ov_Value_List held = Expanded(object_names);
         Ov_Value_List own = own_names;
         // A place as guide pairs each of its names with the same name of the object. A new
@@ -349,7 +347,7 @@ Guide_Alternatives Other_Guides(const Alignment_Change& change, const Context& i
                 Record_Value(Replace(at(2), Names_Value(connect.Get_Object_Points()), Names_Value(object_names))));
             records.Add(Record_Value(Replace(at(3), Ov_Value(connect.Get_Ignore_Directional()), Ov_Value(reversed))));
         }
-        offered.push_back({List_Value(records), held, std::min(count_strong_points(object_names), 3)});
+        offered.push_back({Ov_Value_Of(records), held, std::min(count_strong_points(object_names), 3)});
     }
     std::stable_sort(offered.begin(), offered.end(),
                      [](const Offered& a, const Offered& b) { return a.strength > b.strength; });
@@ -391,8 +389,8 @@ void Failed_Connections(Ov_Value_List& records, const Alignment_Change& change)
                                       object_names, true, candidates);
         Ov_Value_List uncovered = Ov_Value_List::New_Empty_List();
         Ov_Value_List guide_expanded = Expanded(guide_names);
-        for (const Ov_Value& item : Items_In(List_Value(candidates)))
-            if (!change.context.Is_Covered(Object_In(item), guide_expanded))
+        for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(candidates)))
+            if (!change.context.Is_Covered(Ov_Object_In(item), guide_expanded))
                 uncovered.Add(item);
         order_candidates_by_overlap(change.context, uncovered);
         Context item = actions;
@@ -449,13 +447,13 @@ void Failed_Connections(Ov_Value_List& records, const Alignment_Change& change)
         }
     }
     for (const Guide_Alternatives& alternatives : found)
-        required.Add(List_Value(List_Of(alternatives.alternatives)));
+        required.Add(Ov_Value_Of(Ov_List_Of(alternatives.alternatives)));
     if (held.Length() < 4) {
         Context fork = actions;
         fork.Add_Fork_Node();
-        required.Add(List_Value(Aligned_Alternatives(change, fork, held, true)));
+        required.Add(Ov_Value_Of(Aligned_Alternatives(change, fork, held, true)));
     }
-    records.Add(List_Value(required));
+    records.Add(Ov_Value_Of(required));
 }
 
 // [SECTION] Revision
@@ -502,17 +500,17 @@ void Revised_Points(Ov_Value_List& records, const Alignment_Change& change)
     if (held.Length() < 4) {
         Context fork = actions;
         fork.Add_Fork_Node();
-        required.Add(List_Value(Aligned_Alternatives(change, fork, held, false)));
+        required.Add(Ov_Value_Of(Aligned_Alternatives(change, fork, held, false)));
     }
     actions.Drop_Empty_Nodes();
     if (required.Is_Valid())
-        records.Add(List_Value(required));
+        records.Add(Ov_Value_Of(required));
 }
 
 void Align_Difference(Ov_Value_List& records, Context& context, Ov_Object& self, Ov_Value& value)
 {
     Align_Reads align = Read_Align(self);
-    Alignment_Change change{context, self, List_In(self.Get(STATIONARY, Lenient)), List_In(self.Get(ACTIONS, Lenient)),
+    Alignment_Change change{context, self, Ov_List_In(self.Get(STATIONARY, Ov_LENIENT_READ)), Ov_List_In(self.Get(ACTIONS, Ov_LENIENT_READ)),
                             align.connects, {}, {}, {}};
     if (Ov_Inter_Location::Holds_Type(value))
         change.new_location = Ov_Inter_Location(value);

@@ -15,12 +15,10 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Translated_Location.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
-
-using namespace description_reads;
+#include "objects/Ov_Lenient_Reads.h"
 
 namespace {
 
@@ -42,7 +40,7 @@ std::optional<Ov_Value> Place(const Align_Reads& align, const Ov_Object& current
             add_constraint_pair(place, guide_name, guide, object_name);
     }
     if (current.Is_Valid()) {
-        bool current_as_line = Flag_In(current.Get(Ov_AS_LINE, Lenient));
+        bool current_as_line = Flag_In(current.Get(Ov_AS_LINE, Ov_LENIENT_READ));
         if (!align.stationary.empty() && current_as_line != align.as_line)
             return Ov_No_Value;
         Ov_Inter_Location own = Get_Translated_Location(current);
@@ -100,7 +98,7 @@ Ov_Value align_object_set(const Align_Reads& align, Ov_Object& current, Evaluati
     for (const Connect& connect : align.connects) {
         Ov_Value guide = evaluate_description(environment, connect.Get_Guide());
         std::vector<Ov_Value> entry;
-        std::vector<Ov_Value> items = Items_In(guide);
+        std::vector<Ov_Value> items = Ov_Items_In(guide);
         if (Ov_Value_List::Holds_Type(guide) && items.size() > 1) {
             for (const Ov_Value& item : items)
                 entry.push_back(Ov_Value(Location_Of(item).To_Wrapper()));
@@ -125,7 +123,7 @@ Ov_Value align_object_set(const Align_Reads& align, Ov_Object& current, Evaluati
         };
         result.Add(Place(align, current, guide_at).value_or(Ov_No_Value));
     }
-    return List_Value(result);
+    return Ov_Value_Of(result);
 }
 
 Ov_Value Compute_Align_Object(Ov_Object& self, Evaluation_Environment& environment)
@@ -134,7 +132,7 @@ Ov_Value Compute_Align_Object(Ov_Object& self, Evaluation_Environment& environme
     auto evaluated = [&](std::size_t, const Connect& connect) -> std::optional<Ov_Inter_Location> {
         Ov_Value guide = evaluate_description(environment, connect.Get_Guide());
         if (Ov_Value_List::Holds_Type(guide)) {
-            std::vector<Ov_Value> items = Items_In(guide);
+            std::vector<Ov_Value> items = Ov_Items_In(guide);
             if (items.size() > 1)
                 return std::nullopt;
             guide = items.empty() ? Ov_No_Value : items.front();
@@ -266,8 +264,8 @@ bool Align_Match(Ov_Object& self, Ov_Object& other, Context& context)
     Align_Reads theirs = Read_Align(other);
     if (mine.as_line != theirs.as_line || mine.directional != theirs.directional)
         return false;
-    Ov_Value_List my_names = List_In(self.Get(STATIONARY, Lenient));
-    Ov_Value_List their_names = List_In(other.Get(STATIONARY, Lenient));
+    Ov_Value_List my_names = Ov_List_In(self.Get(STATIONARY, Ov_LENIENT_READ));
+    Ov_Value_List their_names = Ov_List_In(other.Get(STATIONARY, Ov_LENIENT_READ));
     if (!List_Same_Set(my_names, their_names))
         return false;
     Constraint_Table my_table = Match_Table(mine, context);

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Connect.h"
 #include "descriptions/geometry/Point_Name.h"
 #include "descriptions/geometry/Point_Name_List.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"
@@ -45,7 +45,7 @@ inline std::vector<std::pair<Point_Name, Point_Name>> Point_Pairs(const Connect&
 inline std::vector<Connect> Connects_In(const Ov_Value& value)
 {
     std::vector<Connect> connects;
-    for (const Ov_Value& item : description_reads::Items_In(value))
+    for (const Ov_Value& item : Ov_Items_In(value))
         connects.push_back(Connect::Holds_Type(item) ? Connect(item) : Connect());
     return connects;
 }
@@ -60,11 +60,10 @@ struct Align_Reads {
 
 inline Align_Reads Read_Align(const Ov_Object& align)
 {
-    using description_reads::Lenient;
     Align_Reads reads;
-    reads.stationary = Names_In(description_reads::List_In(align.Get(STATIONARY, Lenient)));
-    reads.connects = Connects_In(align.Get(ACTIONS, Lenient));
-    reads.as_line = Flag_In(align.Get(Ov_AS_LINE, Lenient));
-    reads.directional = Flag_In(align.Get(Ov_DIRECTIONAL, Lenient));
+    reads.stationary = Names_In(Ov_Lenient_List(align, STATIONARY));
+    reads.connects = Connects_In(align.Get(ACTIONS, Ov_LENIENT_READ));
+    reads.as_line = Flag_In(align.Get(Ov_AS_LINE, Ov_LENIENT_READ));
+    reads.directional = Flag_In(align.Get(Ov_DIRECTIONAL, Ov_LENIENT_READ));
     return reads;
 }

@@ -13,19 +13,17 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reach.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Object_Value_Map.h"
 #include "descriptions/geometry/Connect.h"
 #include "events/Event_Prototypes.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Standard_Save_Object.h"
-
-using namespace description_reads;
 
 namespace {
 
 // The slots of behaviour objects are read from the objects, not from a layer's records.
-constexpr int Own_Value = Lenient | Ov_GET_NO_DEPENDENCY;
+constexpr int Own_Value = Ov_QUIET_READ;
 
 class Walk {
 public:
@@ -114,11 +112,11 @@ private:
             return false;
         std::size_t outer_cut = Begin_Below();
         Ov_Value original = value;
-        std::vector<Ov_Value> items = Items_In(value);
+        std::vector<Ov_Value> items = Ov_Items_In(value);
         for (Ov_Value& item : items)
             changed = Rewrite(item) || changed;
         if (changed)
-            value = List_Value(List_Of(items));
+            value = Ov_Value_Of(Ov_List_Of(items));
         Leave(original, value, changed, outer_cut);
         return changed;
     }
@@ -157,7 +155,7 @@ private:
         Ov_Value original = value;
         std::vector<Ov_Slot_Key> keys;
         std::vector<Ov_Value> parts;
-        for (const Ov_Value& item : Items_In(object.Get(DESCRIPTION_SLOTS, Own_Value))) {
+        for (const Ov_Value& item : Ov_Items_In(object.Get(DESCRIPTION_SLOTS, Own_Value))) {
             Ov_Slot_Key key;
             if (!Ov_Listed_Slot_Key(item, key))
                 continue;
@@ -173,7 +171,7 @@ private:
             for (std::size_t i = 0; i < keys.size(); ++i)
                 copy.Set(keys[i], parts[i], Ov_SET_MAY_CREATE);
             rewriter.Copied(object, copy);
-            value = Object_Value(copy);
+            value = Ov_Value_Of(copy);
         }
         Leave(original, value, changed, outer_cut);
         return changed;
@@ -199,19 +197,19 @@ bool rewrite_description(Ov_Value& value, Description_Rewriter& rewriter)
 
 Ov_Value_List actions_touching_objects(const Ov_Value_List& actions, const Ov_Value_List& objects)
 {
-    std::vector<Ov_Value> members = Items_In(List_Value(objects));
+    std::vector<Ov_Value> members = Ov_Items_In(Ov_Value_Of(objects));
     auto is_member = [&](const Ov_Value& item) {
         return Ov_Object::Holds_Type(item) && std::find(members.begin(), members.end(), item) != members.end();
     };
     Ov_Value_List touching = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(actions))) {
-        Ov_Object action = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(actions))) {
+        Ov_Object action = Ov_Object_In(item);
         if (!action.Is_Valid())
             continue;
-        Ov_Value modified = action.Get(Ov_OBJECT_MODIFIED, Lenient);
+        Ov_Value modified = action.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
         bool touches = false;
         if (Ov_Value_List::Holds_Type(modified)) {
-            for (const Ov_Value& target : Items_In(modified))
+            for (const Ov_Value& target : Ov_Items_In(modified))
                 touches = touches || is_member(target);
         } else if (!Description_In(modified).Is_Valid()) {
             touches = is_member(modified);
@@ -228,15 +226,15 @@ void branch_records_for_decisions(Ov_Value_List& decisions, const Context_Slot_A
 {
     Context base(event, root_value, layer);
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(decisions))) {
-        Ov_Object decision = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(decisions))) {
+        Ov_Object decision = Ov_Object_In(item);
         if (!decision.Is_Valid())
             continue;
         Context context = base;
         context.Add_Replicate_Node(item);
         context.Add_Branch_Node(decision);
-        std::int32_t old_branch = Ov_Int_Or_Zero(decision.Get(BRANCH, Lenient));
-        std::int32_t new_branch = Ov_Int_Or_Zero(decision.Get(NEW_BRANCH, Lenient));
+        std::int32_t old_branch = Ov_Int_Or_Zero(decision.Get(BRANCH, Ov_LENIENT_READ));
+        std::int32_t new_branch = Ov_Int_Or_Zero(decision.Get(NEW_BRANCH, Ov_LENIENT_READ));
         decision.Set(NEW_BRANCH, -1).Set(BRANCH, new_branch);
         Ov_Value_List branches = Ov_Value_List::New_Empty_List();
         branches.Add(new_branch);
@@ -257,11 +255,11 @@ Ov_Object copy_behavior_holder(const Ov_Object& holder)
 
 void substitute_in_behaviors(const Ov_Value_List& events, Object_Value_Map& map)
 {
-    for (const Ov_Value& item : Items_In(Ov_Value(events.To_Wrapper()))) {
-        Ov_Object event = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value(events.To_Wrapper()))) {
+        Ov_Object event = Ov_Object_In(item);
         if (!event.Is_Valid())
             continue;
-        Ov_Object holder = Object_In(event.Get(ACTIONS, Own_Value));
+        Ov_Object holder = Ov_Object_In(event.Get(ACTIONS, Own_Value));
         if (!holder.Is_Valid())
             continue;
         Ov_Value actions = holder.Get(ACTIONS, Own_Value);

@@ -14,22 +14,20 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Reach.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Leaf_Expressions.h"
 #include "descriptions/Value_Descriptions.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace description_reads;
 
 namespace {
 
 bool Holds_Object(const Ov_Value_List& list, const Ov_Object& object)
 {
-    for (const Ov_Value& item : Items_In(List_Value(list)))
-        if (Object_In(item).Is_Valid() && Object_In(item) == object)
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
+        if (Ov_Object_In(item).Is_Valid() && Ov_Object_In(item) == object)
             return true;
     return false;
 }
@@ -39,17 +37,17 @@ Ov_Object Actual_Object(const Ov_Object& object)
 {
     if (!has_actual_object(object))
         return object;
-    return Object_In(object.Get(ACTUAL_OBJECT, Lenient));
+    return Ov_Object_In(object.Get(ACTUAL_OBJECT, Ov_LENIENT_READ));
 }
 
 // The selections' count tests: the selections they count.
 Ov_Value_List Counted_Selections(const Ov_Object& selection)
 {
     Ov_Value_List counted = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(selection.Get(PREDICATES, Lenient))) {
-        Ov_Object predicate = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(selection.Get(PREDICATES, Ov_LENIENT_READ))) {
+        Ov_Object predicate = Ov_Object_In(item);
         if (Is_Instance_Of_Prototype(predicate, Number_Test_Comand))
-            counted.Add(predicate.Get(Ov_VALUE_1, Lenient));
+            counted.Add(predicate.Get(Ov_VALUE_1, Ov_LENIENT_READ));
     }
     return counted;
 }
@@ -121,22 +119,22 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
     // every leaf after it.
     Remembered_Computations remembered;
     Step_Descriptions& made = *step_descriptions;
-    std::vector<Ov_Value> items = Items_In(List_Value(objects));
+    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(objects));
     std::size_t count = items.size();
     std::vector<Ov_Object> describable(count);
     std::vector<Ov_Value> descriptions(count, Ov_No_Value);
     std::vector<Ov_Object> related(count);
     for (std::size_t i = 0; i < count; ++i) {
-        describable[i] = Actual_Object(Object_In(items[i]));
+        describable[i] = Actual_Object(Ov_Object_In(items[i]));
         if (Is_Instance_Of_Prototype(describable[i], Drawing_Group))
-            descriptions[i] = Object_Value(describable[i]);
+            descriptions[i] = Ov_Value_Of(describable[i]);
         else
-            descriptions[i] = made.Made_For(Object_In(items[i]));
+            descriptions[i] = made.Made_For(Ov_Object_In(items[i]));
     }
 
     // The sources the Context knows, when they give the object itself.
     for (std::size_t i = 0; i < count; ++i) {
-        Ov_Object object = Object_In(items[i]);
+        Ov_Object object = Ov_Object_In(items[i]);
         if (descriptions[i].Has_Value() || !object.Is_Valid())
             continue;
         Context examining = context;
@@ -155,16 +153,16 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
     for (std::size_t i = 0; i < count; ++i) {
         if (descriptions[i].Has_Value())
             continue;
-        if (made.Is_Being_Described(Object_In(items[i]))) {
-            descriptions[i] = Object_Value(describable[i]);
+        if (made.Is_Being_Described(Ov_Object_In(items[i]))) {
+            descriptions[i] = Ov_Value_Of(describable[i]);
             continue;
         }
-        Ov_Object reached = find_related_object(context, Object_In(items[i]), describable[i], subjects,
-                                                List_Of(items));
+        Ov_Object reached = find_related_object(context, Ov_Object_In(items[i]), describable[i], subjects,
+                                                Ov_List_Of(items));
         if (reached.Is_Valid())
             related[i] = reached;
         else
-            descriptions[i] = Object_Value(describable[i]);
+            descriptions[i] = Ov_Value_Of(describable[i]);
     }
     for (const Ov_Value& description : descriptions)
         if (description.Has_Value())
@@ -173,11 +171,11 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
     for (std::size_t first = 0; first < count; ++first) {
         if (descriptions[first].Has_Value())
             continue;
-        Ov_Object object = Object_In(items[first]);
+        Ov_Object object = Ov_Object_In(items[first]);
         Ov_Value_List fresh = Ov_Value_List::New_Empty_List();
         Context examining = context;
         examining.Forbid_Object(object);
-        Describe_Arguments arguments(examining, items[first], List_Of(items), subjects, true, fresh);
+        Describe_Arguments arguments(examining, items[first], Ov_List_Of(items), subjects, true, fresh);
         made.Start(object);
         describe_object(arguments);
         Ov_Value described = arguments.result;
@@ -186,7 +184,7 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
 
         // Another object the selection's count tests yield is described by the counted
         // selection rather than by a selection of its own.
-        Ov_Object selection = Object_In(described);
+        Ov_Object selection = Ov_Object_In(described);
         Ov_Value_List counted =
             Is_Instance_Of_Prototype(selection, Select_Command) ? Counted_Selections(selection) : Ov_Value_List();
         if (counted.Is_Valid()) {
@@ -194,7 +192,7 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
                 if (descriptions[other].Has_Value() || related[other] == object)
                     continue;
                 Context other_context = context;
-                other_context.Forbid_Object(Object_In(items[other]));
+                other_context.Forbid_Object(Ov_Object_In(items[other]));
                 Ov_Value matching = other_context.First_Matching_Description(describable[other], counted);
                 if (!matching.Has_Value())
                     continue;
@@ -203,18 +201,18 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
                 note_value_in_leaves(fresh, matching);
             }
         }
-        mark_remaining_leaves(List_Of({described}), fresh);
+        mark_remaining_leaves(Ov_List_Of({described}), fresh);
         leaves.Append(fresh);
         context.Note_Value(described);
     }
-    return List_Of(descriptions);
+    return Ov_List_Of(descriptions);
 }
 
 Ov_Object find_related_object(const Context& context, const Ov_Object& object, const Ov_Object& describable,
                               const Ov_Value_List& subjects, const Ov_Value_List& all_objects)
 {
-    Ov_Value_List candidates = List_Of(Items_In(List_Value(subjects)));
-    candidates.Append(List_Of(Items_In(List_Value(all_objects))));
+    Ov_Value_List candidates = Ov_List_Of(Ov_Items_In(Ov_Value_Of(subjects)));
+    candidates.Append(Ov_List_Of(Ov_Items_In(Ov_Value_Of(all_objects))));
 
     Ov_Object deck = deck_holding(context, object);
     if (deck.Is_Valid()) {
@@ -237,7 +235,7 @@ Ov_Object find_related_object(const Context& context, const Ov_Object& object, c
 
 void note_value_in_leaves(const Ov_Value_List& leaves, const Ov_Value& value)
 {
-    for (const Ov_Value& leaf : Items_In(List_Value(leaves))) {
+    for (const Ov_Value& leaf : Ov_Items_In(Ov_Value_Of(leaves))) {
         if (Value_Leaf::Holds_Type(leaf))
             Value_Leaf(leaf).Note_Value(value);
         else if (Object_Leaf::Holds_Type(leaf))

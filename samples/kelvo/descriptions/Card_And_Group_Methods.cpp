@@ -14,13 +14,11 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "objects/Ov_Load_Save_Context.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -34,7 +32,7 @@ std::vector<Ov_Object> Objects_Of(const Ov_Value& value)
         objects.emplace_back(value);
         return objects;
     }
-    for (const Ov_Value& item : Items_In(value))
+    for (const Ov_Value& item : Ov_Items_In(value))
         if (Ov_Object::Holds_Type(item))
             objects.emplace_back(item);
     return objects;
@@ -43,12 +41,12 @@ std::vector<Ov_Object> Objects_Of(const Ov_Value& value)
 // The slot as the Context's layer shows it (as it was before the demonstration).
 const Ov_Value& Through(Context& context, const Ov_Object& object, Ov_Slot_Key key)
 {
-    return context.Slot_Access().Get(object, key, Lenient);
+    return context.Slot_Access().Get(object, key, Ov_LENIENT_READ);
 }
 
 Ov_Object Object_Through(Context& context, const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Object_In(Through(context, object, key));
+    return Ov_Object_In(Through(context, object, key));
 }
 
 // The Context in which the description's OBJECT_MODIFIED is asked to explain another value.
@@ -68,14 +66,14 @@ void Explain_Holders(Ov_Value_List& records, const Context& context, const Ov_Ob
 {
     if (!single.Is_Valid() && !holders.Is_Valid())
         return;
-    Ov_Value modified = description.Get(Ov_OBJECT_MODIFIED, Lenient);
+    Ov_Value modified = description.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
     Context there = Object_Modified_Context(context, description, modified);
     if (single.Is_Valid()) {
         there.Forbid_Object(single);
-        there.Call_Difference_Method(records, modified, Object_Value(single));
+        there.Call_Difference_Method(records, modified, Ov_Value_Of(single));
     } else {
         there.Forbid_Objects(holders);
-        there.Call_Difference_Method(records, modified, List_Value(holders));
+        there.Call_Difference_Method(records, modified, Ov_Value_Of(holders));
     }
 }
 
@@ -91,7 +89,7 @@ public:
             single = holder;
             return;
         }
-        Ov_Value held = Object_Value(holder);
+        Ov_Value held = Ov_Value_Of(holder);
         if (!holders.Find(held))
             holders.Add(held);
     }
@@ -112,29 +110,29 @@ private:
 // pages, the first for a negative VALUE as the flip book itself shows it; none without pages.
 Ov_Object Top_Card_Of(const Ov_Object& deck)
 {
-    Ov_Object flip_book = Object_In(deck.Get(FLIP_BOOK, Lenient));
-    if (!flip_book.Is_Valid() || !Flag_In(flip_book.Get(Ov_ACTIVE, Lenient)))
+    Ov_Object flip_book = Ov_Object_In(deck.Get(FLIP_BOOK, Ov_LENIENT_READ));
+    if (!flip_book.Is_Valid() || !Flag_In(flip_book.Get(Ov_ACTIVE, Ov_LENIENT_READ)))
         return Ov_Object();
-    Ov_Value_List pages = List_In(flip_book.Get(Ov_FLIP_BOOK_PARTS, Lenient));
+    Ov_Value_List pages = Ov_List_In(flip_book.Get(Ov_FLIP_BOOK_PARTS, Ov_LENIENT_READ));
     std::int32_t count = pages.Length();
     if (count == 0)
         return Ov_Object();
-    std::int32_t value = Ov_Int_Or_Zero(deck.Get(Ov_VALUE, Lenient));
-    return Object_In(pages.Get_Nth(value < 0 ? 0 : value % count));
+    std::int32_t value = Ov_Int_Or_Zero(deck.Get(Ov_VALUE, Ov_LENIENT_READ));
+    return Ov_Object_In(pages.Get_Nth(value < 0 ? 0 : value % count));
 }
 
 Ov_Value compute_top_card(Ov_Object& self, Evaluation_Environment& environment)
 {
-    Ov_Value modified = evaluate_description(environment, self.Get(Ov_OBJECT_MODIFIED, Lenient));
+    Ov_Value modified = evaluate_description(environment, self.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
     Ov_Value_List cards = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& object : Objects_Of(modified)) {
         if (!Is_Instance_Of_Prototype(object, Deck_Proto))
             continue;
         Ov_Object card = Top_Card_Of(object);
         if (card.Is_Valid())
-            cards.Add(Object_Value(card));
+            cards.Add(Ov_Value_Of(card));
     }
-    return List_Value(cards);
+    return Ov_Value_Of(cards);
 }
 
 void top_card_difference(Ov_Value_List& records, Context& context, Ov_Object& self, Ov_Value& value)
@@ -144,10 +142,10 @@ void top_card_difference(Ov_Value_List& records, Context& context, Ov_Object& se
         Ov_Object owner = Object_Through(context, card, Ov_OWNER);
         Ov_Value_List pages;
         if (Is_Instance_Of_Prototype(owner, Ov_Flip_Book_Group)) {
-            pages = List_In(Through(context, owner, Ov_FLIP_BOOK_PARTS));
+            pages = Ov_List_In(Through(context, owner, Ov_FLIP_BOOK_PARTS));
             owner = Object_Through(context, owner, Ov_OWNER);
         }
-        if (!Is_Instance_Of_Prototype(owner, Deck_Proto) || !pages.Find(Object_Value(card)))
+        if (!Is_Instance_Of_Prototype(owner, Deck_Proto) || !pages.Find(Ov_Value_Of(card)))
             continue;
         if (pages.Nth() != Ov_Int_Or_Zero(Through(context, owner, Ov_VALUE)) || context.Is_Forbidden(owner))
             continue;
@@ -162,17 +160,17 @@ void top_card_difference(Ov_Value_List& records, Context& context, Ov_Object& se
 Ov_Value Parts_Of(const Ov_Object& object)
 {
     if (Is_Instance_Of_Prototype(object, Ov_Resize_Parts_Group))
-        return object.Get(Ov_GRAPHICAL_PARTS, Lenient);
+        return object.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ);
     if (Is_Instance_Of_Prototype(object, Card))
-        return Object_In(object.Get(Ov_OPERATES_ON, Lenient)).Get(Ov_GRAPHICAL_PARTS, Lenient);
+        return Ov_Object_In(object.Get(Ov_OPERATES_ON, Ov_LENIENT_READ)).Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ);
     if (Is_Instance_Of_Prototype(object, Deck_Proto))
-        return Object_In(object.Get(FLIP_BOOK, Lenient)).Get(Ov_FLIP_BOOK_PARTS, Lenient);
+        return Ov_Object_In(object.Get(FLIP_BOOK, Ov_LENIENT_READ)).Get(Ov_FLIP_BOOK_PARTS, Ov_LENIENT_READ);
     return Ov_No_Value;
 }
 
 Ov_Value compute_in_group(Ov_Object& self, Evaluation_Environment& environment)
 {
-    Ov_Value modified = evaluate_description(environment, self.Get(Ov_OBJECT_MODIFIED, Lenient));
+    Ov_Value modified = evaluate_description(environment, self.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
     if (Ov_Object::Holds_Type(modified)) {
         Ov_Value parts = Parts_Of(Ov_Object(modified));
         return Ov_Value_List::Holds_Type(parts) ? parts : Ov_No_Value;
@@ -181,8 +179,8 @@ Ov_Value compute_in_group(Ov_Object& self, Evaluation_Environment& environment)
         return Ov_No_Value;
     Ov_Value_List all = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& object : Objects_Of(modified))
-        all.Append(List_In(Parts_Of(object)));
-    return List_Value(all);
+        all.Append(Ov_List_In(Parts_Of(object)));
+    return Ov_Value_Of(all);
 }
 
 // The group that held the object as the Context shows it, or the null object.
@@ -213,7 +211,7 @@ void in_group_difference(Ov_Value_List& records, Context& context, Ov_Object& se
 
 bool forbidden_object_modified(Ov_Object& self, Context& context)
 {
-    Ov_Value modified = self.Get(Ov_OBJECT_MODIFIED, Lenient);
+    Ov_Value modified = self.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
     if (context.Is_Description_Forbidden(modified))
         return true;
     for (const Ov_Object& object : Objects_Of(context.Compute(modified)))
@@ -250,8 +248,8 @@ bool Same_Object_Modified(Ov_Object& self, Ov_Object& other, Context& context, c
         return true;
     if (!Is_Instance_Of_Prototype(other, kind))
         return false;
-    return Same_Objects(context.Compute(self.Get(Ov_OBJECT_MODIFIED, Lenient)),
-                        context.Compute(other.Get(Ov_OBJECT_MODIFIED, Lenient)));
+    return Same_Objects(context.Compute(self.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ)),
+                        context.Compute(other.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ)));
 }
 
 bool top_card_match(Ov_Object& self, Ov_Object& other, Context& context)
@@ -273,21 +271,21 @@ Ov_Value_List Parts_With(Context& context, const Ov_Object& group, Ov_Slot_Key k
     for (const Ov_Object& part : Objects_Of(Through(context, group, Ov_GRAPHICAL_PARTS))) {
         const Ov_Value& property = Through(context, part, key);
         if (property.Is_Valid() && property == value)
-            found.Add(Object_Value(part));
+            found.Add(Ov_Value_Of(part));
     }
     return found;
 }
 
 void fetch_difference(Ov_Value_List& records, Context& context, Ov_Object& self, Ov_Value& value)
 {
-    Ov_Value modified = self.Get(Ov_OBJECT_MODIFIED, Lenient);
+    Ov_Value modified = self.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
     if (Holds_Instance_Of(modified, Select_Object))
         return;
     Ov_Value source = context.Compute(modified);
     if (!source.Is_Valid())
         return;
     Ov_Value first = Ov_Value_List::Holds_Type(source) ? Ov_Value_List(source).Get_First() : source;
-    Ov_Value holder = self.Get(Ov_SLOT_FOR_VALUE, Lenient);
+    Ov_Value holder = self.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ);
     if (!Ov_Object::Holds_Type(first) || !Key_Holder::Holds_Type(holder))
         return;
     Ov_Slot_Key key = Key_Holder(holder).Get_Key();
@@ -302,8 +300,8 @@ void fetch_difference(Ov_Value_List& records, Context& context, Ov_Object& self,
         group = Object_Through(context, group, Ov_OWNER);
     }
     Context there = Object_Modified_Context(context, self, modified);
-    for (const Ov_Object& candidate : Objects_Of(List_Value(candidates))) {
-        Ov_Value offered = Object_Value(candidate);
+    for (const Ov_Object& candidate : Objects_Of(Ov_Value_Of(candidates))) {
+        Ov_Value offered = Ov_Value_Of(candidate);
         there.Forbid_Object(candidate);
         there.Call_Difference_Method(records, modified, offered);
         records.Add(Ov_Value(Change(there, modified, offered, false).To_Wrapper()));

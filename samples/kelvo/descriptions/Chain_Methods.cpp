@@ -15,14 +15,12 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Candidate_Searches.h"
 #include "descriptions/geometry/Point_List_Operations.h"
 #include "descriptions/geometry/Translated_Location.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -30,7 +28,7 @@ namespace {
 Ov_Object Plain_Object(const Ov_Object& object)
 {
     if (Is_Instance_Of_Prototype(object, Reverse_Marker))
-        return Object_In(object.Get(REVERSE_OBJECT, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
+        return Ov_Object_In(object.Get(REVERSE_OBJECT, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
     return object;
 }
 
@@ -49,7 +47,7 @@ private:
 std::vector<Ov_Object> Objects_In(const Ov_Value_List& list)
 {
     std::vector<Ov_Object> objects;
-    for (const Ov_Value& item : Items_In(List_Value(list)))
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
         if (Ov_Object::Holds_Type(item))
             objects.emplace_back(item);
     return objects;
@@ -73,12 +71,12 @@ struct Chain_Reads {
 Chain_Reads Read_Chain(const Ov_Object& description)
 {
     Chain_Reads reads;
-    reads.guide = description.Get(GUIDE_OBJECT, Lenient);
-    reads.guide_points = List_In(description.Get(GUIDE_POINTS, Lenient));
-    reads.next_points = List_In(description.Get(NEXT_POINTS, Lenient));
-    reads.object_points = List_In(description.Get(OBJECT_POINTS, Lenient));
-    reads.ignore_directional = Flag_In(description.Get(IGNORE_DIRECTIONAL, Lenient));
-    reads.length = description.Get(Ov_PATH_LENGTH, Lenient);
+    reads.guide = description.Get(GUIDE_OBJECT, Ov_LENIENT_READ);
+    reads.guide_points = Ov_List_In(description.Get(GUIDE_POINTS, Ov_LENIENT_READ));
+    reads.next_points = Ov_List_In(description.Get(NEXT_POINTS, Ov_LENIENT_READ));
+    reads.object_points = Ov_List_In(description.Get(OBJECT_POINTS, Ov_LENIENT_READ));
+    reads.ignore_directional = Flag_In(description.Get(IGNORE_DIRECTIONAL, Ov_LENIENT_READ));
+    reads.length = description.Get(Ov_PATH_LENGTH, Ov_LENIENT_READ);
     return reads;
 }
 
@@ -109,7 +107,7 @@ Ov_Value_List follow_chain(const Ov_Inter_Location& guide, const Ov_Value_List& 
                                                          ignore_directional);
             for (const Ov_Object& object : Objects_In(found))
                 if (seen.Add(object))
-                    next.Add(Object_Value(object));
+                    next.Add(Ov_Value_Of(object));
         }
         frontier = next;
     }
@@ -130,7 +128,7 @@ Ov_Value_List follow_chain_in_context(Context& context, const Ov_Inter_Location&
                               frontier);
     Object_Set seen;
     for (const Ov_Object& object : Objects_In(frontier)) {
-        visited.Add(Object_Value(object));
+        visited.Add(Ov_Value_Of(object));
         seen.Add(Plain_Object(object));
     }
     for (std::int32_t step = 2; step <= steps && frontier.Is_Valid(); ++step) {
@@ -143,8 +141,8 @@ Ov_Value_List follow_chain_in_context(Context& context, const Ov_Inter_Location&
                 Ov_Object plain = Plain_Object(object);
                 if (!seen.Add(plain))
                     continue;
-                visited.Add(Object_Value(plain));
-                next.Add(Object_Value(object));
+                visited.Add(Ov_Value_Of(plain));
+                next.Add(Ov_Value_Of(object));
             }
         }
         frontier = next;
@@ -171,7 +169,7 @@ Ov_Value Chain_From(const Ov_Value& item, const Chain_Reads& chain, std::int32_t
                                        chain.ignore_directional, steps);
     // Nothing reached is the list without data, whose value (a null wrapper) tests false
     // while still being a value, unlike no value.
-    return List_Value(found.Is_Valid() ? found : Ov_Value_List());
+    return Ov_Value_Of(found.Is_Valid() ? found : Ov_Value_List());
 }
 
 Ov_Value Compute_Find_Chain(Ov_Object& self, Evaluation_Environment& environment)
@@ -185,13 +183,13 @@ Ov_Value Compute_Find_Chain(Ov_Object& self, Evaluation_Environment& environment
     std::int32_t steps = length.Payload_Int();
     Ov_Value guide = evaluate_description(environment, chain.guide);
     if (Ov_Value_List::Holds_Type(guide)) {
-        std::vector<Ov_Value> items = Items_In(guide);
+        std::vector<Ov_Value> items = Ov_Items_In(guide);
         if (items.size() < 2)
             return items.empty() ? Ov_No_Value : Chain_From(items.front(), chain, steps);
         Ov_Value_List each = Ov_Value_List::New_Empty_List();
         for (const Ov_Value& item : items)
             each.Add(Chain_From(item, chain, steps));
-        return List_Value(each);
+        return Ov_Value_Of(each);
     }
     return Chain_From(guide, chain, steps);
 }
@@ -242,9 +240,9 @@ public:
                 frontier.push_back(object);
             }
         }
-        for (const Ov_Value& record : Items_In(List_Value(length_changes)))
+        for (const Ov_Value& record : Ov_Items_In(Ov_Value_Of(length_changes)))
             records.Add(record);
-        for (const Ov_Value& record : Items_In(List_Value(guide_changes)))
+        for (const Ov_Value& record : Ov_Items_In(Ov_Value_Of(guide_changes)))
             records.Add(record);
     }
 
@@ -252,7 +250,7 @@ private:
     void Visit(const Ov_Object& plain)
     {
         if (seen.Add(plain))
-            visited.Add(Object_Value(plain));
+            visited.Add(Ov_Value_Of(plain));
     }
 
     // The candidates, without those forbidden or already visited.
@@ -300,15 +298,15 @@ private:
                                       false, previous);
         guides.Append(previous);
         for (const Ov_Object& object : Unvisited(guides))
-            next.Add(Object_Value(object));
+            next.Add(Ov_Value_Of(object));
     }
 
     void Offer_Guide(const Ov_Object& guide)
     {
         Context there = With_Nodes(context, description, GUIDE_OBJECT, &chain.guide);
         there.Forbid_Objects(visited);
-        there.Call_Difference_Method(records, chain.guide, Object_Value(guide));
-        guide_changes.Add(Record_Value(Change(there, chain.guide, Object_Value(guide), false)));
+        there.Call_Difference_Method(records, chain.guide, Ov_Value_Of(guide));
+        guide_changes.Add(Record_Value(Change(there, chain.guide, Ov_Value_Of(guide), false)));
     }
 
     void Offer_Length(std::int32_t step)
@@ -333,17 +331,17 @@ private:
         if (group.Is_Valid())
             find_aligned_candidates(context.Slot_Access(), location, group, wanted, objects, candidate_names,
                                     location_names, expanded_names);
-        std::vector<Ov_Value> names = Items_In(List_Value(candidate_names));
-        std::vector<Ov_Value> on_link = Items_In(List_Value(location_names));
-        std::vector<Ov_Value> candidates = Items_In(List_Value(objects));
+        std::vector<Ov_Value> names = Ov_Items_In(Ov_Value_Of(candidate_names));
+        std::vector<Ov_Value> on_link = Ov_Items_In(Ov_Value_Of(location_names));
+        std::vector<Ov_Value> candidates = Ov_Items_In(Ov_Value_Of(objects));
         for (std::size_t i = 0; i < candidates.size() && i < names.size() && i < on_link.size(); ++i) {
-            Ov_Object candidate = Object_In(candidates[i]);
+            Ov_Object candidate = Ov_Object_In(candidates[i]);
             Ov_Value_List link_names = Ov_Value_List::New_Empty_List();
-            expand_point_names(link_names, List_In(on_link[i]));
+            expand_point_names(link_names, Ov_List_In(on_link[i]));
             if (Holds(before, candidate) || context.Is_Forbidden(candidate) ||
                 context.Explained_Points_Equal(link_names) || seen.Holds(Plain_Object(candidate)))
                 continue;
-            Offer_Aligned_Guide(candidate, List_In(names[i]), step);
+            Offer_Aligned_Guide(candidate, Ov_List_In(names[i]), step);
         }
     }
 
@@ -360,7 +358,7 @@ private:
         compound_names_only(compound);
         Ov_Value_List change = Ov_Value_List::New_Empty_List();
         change.Add(Record_Value(Replace(at(Ov_PATH_LENGTH), chain.length, Ov_Value(step))));
-        change.Add(Record_Value(Replace(at(GUIDE_POINTS), List_Value(chain.guide_points), List_Value(compound))));
+        change.Add(Record_Value(Replace(at(GUIDE_POINTS), Ov_Value_Of(chain.guide_points), Ov_Value_Of(compound))));
         Context guided = at(GUIDE_OBJECT);
         guided.Forbid_Objects(visited);
         guided.Set_Explained_Slot(Ov_Slot_Key{});
@@ -368,10 +366,10 @@ private:
         expand_point_names(explained, compound);
         guided.Set_Explained_Points(explained);
         Ov_Value_List explanation = Ov_Value_List::New_Empty_List();
-        guided.Call_Difference_Method(explanation, chain.guide, Object_Value(candidate));
-        explanation.Add(Record_Value(Change(guided, chain.guide, Object_Value(candidate), false)));
-        change.Add(List_Value(explanation));
-        records.Add(List_Value(change));
+        guided.Call_Difference_Method(explanation, chain.guide, Ov_Value_Of(candidate));
+        explanation.Add(Record_Value(Change(guided, chain.guide, Ov_Value_Of(candidate), false)));
+        change.Add(Ov_Value_Of(explanation));
+        records.Add(Ov_Value_Of(change));
     }
 
     Ov_Value_List& records;
@@ -404,8 +402,8 @@ void Chain_Difference(Ov_Value_List& records, Context& context, Ov_Object& self,
     }
     std::int32_t steps = length.Payload_Int();
     if (!chain.ignore_directional && Is_Instance_Of_Prototype(reached, Reverse_Marker)) {
-        Ov_Object line = Object_In(reached.Get(REVERSE_OBJECT, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
-        if (line.Is_Valid() && Flag_In(line.Get(Ov_DIRECTIONAL, Lenient))) {
+        Ov_Object line = Ov_Object_In(reached.Get(REVERSE_OBJECT, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
+        if (line.Is_Valid() && Flag_In(line.Get(Ov_DIRECTIONAL, Ov_LENIENT_READ))) {
             Ov_Inter_Location guide;
             guide_location(guide, chain.guide, context);
             Ov_Value_List visited;

@@ -12,16 +12,14 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Candidate_Searches.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Point_List_Operations.h"
 #include "descriptions/geometry/Point_Name_List.h"
 #include "descriptions/geometry/Translated_Location.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace description_reads;
 
 bool points_fit_object_location(const Ov_Inter_Location& location, const Ov_Value_List& object_points)
 {
@@ -60,10 +58,10 @@ struct Connect_Reads {
 Connect_Reads Read_Connect(const Ov_Object& description)
 {
     Connect_Reads reads;
-    reads.guide = description.Get(GUIDE_OBJECT, Lenient);
-    reads.guide_points = List_In(description.Get(GUIDE_POINTS, Lenient));
-    reads.object_points = List_In(description.Get(OBJECT_POINTS, Lenient));
-    reads.ignore_directional = Flag_In(description.Get(IGNORE_DIRECTIONAL, Lenient));
+    reads.guide = description.Get(GUIDE_OBJECT, Ov_LENIENT_READ);
+    reads.guide_points = Ov_List_In(description.Get(GUIDE_POINTS, Ov_LENIENT_READ));
+    reads.object_points = Ov_List_In(description.Get(OBJECT_POINTS, Ov_LENIENT_READ));
+    reads.ignore_directional = Flag_In(description.Get(IGNORE_DIRECTIONAL, Ov_LENIENT_READ));
     return reads;
 }
 
@@ -95,7 +93,7 @@ Ov_Value Compute_Find_Connected(Ov_Object& self, Evaluation_Environment& environ
         return Ov_No_Value;
     std::vector<Ov_Value> guides;
     if (Ov_Value_List::Holds_Type(guide))
-        guides = Items_In(guide);
+        guides = Ov_Items_In(guide);
     else if (Ov_Object::Holds_Type(guide) || Ov_Inter_Location::Holds_Type(guide))
         guides.push_back(guide);
     else
@@ -110,7 +108,7 @@ Ov_Value Compute_Find_Connected(Ov_Object& self, Evaluation_Environment& environ
     }
     if (!found.Is_Valid())
         return Ov_No_Value;
-    return List_Value(found);
+    return Ov_Value_Of(found);
 }
 
 // [SECTION] Difference
@@ -170,8 +168,8 @@ void Connect_Difference(Ov_Value_List& records, Context& context, Ov_Object& sel
         there.Add_Assemble_Node();
         there.Add_Object_Node(self, GUIDE_OBJECT);
         there.Add_Replicate_Node(connect.guide);
-        for (const Ov_Value& item : Items_In(List_Value(candidates))) {
-            Ov_Object candidate = Object_In(item);
+        for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(candidates))) {
+            Ov_Object candidate = Ov_Object_In(item);
             if (context.Is_Forbidden(candidate))
                 continue;
             there.Call_Difference_Method(records, connect.guide, item);
@@ -189,13 +187,13 @@ void Connect_Difference(Ov_Value_List& records, Context& context, Ov_Object& sel
             Context assembled = context;
             assembled.Add_Assemble_Node();
             Ov_Value_List both = Ov_Value_List::New_Empty_List();
-            both.Add(Ov_Value(Replace(With_Object_Node(assembled, self, GUIDE_POINTS), List_Value(connect.guide_points),
-                                      List_Value(guide_names))
+            both.Add(Ov_Value(Replace(With_Object_Node(assembled, self, GUIDE_POINTS), Ov_Value_Of(connect.guide_points),
+                                      Ov_Value_Of(guide_names))
                                   .To_Wrapper()));
             both.Add(Ov_Value(Replace(With_Object_Node(assembled, self, OBJECT_POINTS),
-                                      List_Value(connect.object_points), List_Value(object_names))
+                                      Ov_Value_Of(connect.object_points), Ov_Value_Of(object_names))
                                   .To_Wrapper()));
-            records.Add(List_Value(both));
+            records.Add(Ov_Value_Of(both));
         }
     }
 }
@@ -231,7 +229,7 @@ bool Connect_Forbidden(Ov_Object& self, Context& context)
     if (context.Is_Description_Forbidden(connect.guide))
         return true;
     Ov_Value guide = context.Compute(connect.guide);
-    std::vector<Ov_Value> objects = Ov_Value_List::Holds_Type(guide) ? Items_In(guide) : std::vector<Ov_Value>{guide};
+    std::vector<Ov_Value> objects = Ov_Value_List::Holds_Type(guide) ? Ov_Items_In(guide) : std::vector<Ov_Value>{guide};
     for (const Ov_Value& item : objects)
         if (Ov_Object::Holds_Type(item) && context.Is_Forbidden(Ov_Object(item)))
             return true;
@@ -256,7 +254,7 @@ bool Connect_Match(Ov_Object& self, Ov_Object& other, Context&)
         return false;
     if (!chain)
         return true;
-    Ov_Value length = other.Get(Ov_PATH_LENGTH, Lenient);
+    Ov_Value length = other.Get(Ov_PATH_LENGTH, Ov_LENIENT_READ);
     return (length.Get_Tag() == Ov_INT_TAG || length.Get_Tag() == Ov_LONG_TAG) && length.Payload_Int() == 1;
 }
 

@@ -7,14 +7,12 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Translated_Location.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -33,7 +31,7 @@ void Append_Locations(const Ov_Value& value, std::vector<Ov_Inter_Location>& loc
             locations.push_back(location);
     };
     if (Ov_Value_List::Holds_Type(value)) {
-        for (const Ov_Value& item : Items_In(value))
+        for (const Ov_Value& item : Ov_Items_In(value))
             append(item);
     } else {
         append(value);
@@ -61,12 +59,12 @@ namespace {
 
 Ov_Value compute_connect_test(Ov_Object& self, Evaluation_Environment& environment)
 {
-    Ov_Value a = evaluate_description(environment, self.Get(Ov_VALUE_1, Lenient));
-    Ov_Value b = evaluate_description(environment, self.Get(Ov_VALUE_2, Lenient));
+    Ov_Value a = evaluate_description(environment, self.Get(Ov_VALUE_1, Ov_LENIENT_READ));
+    Ov_Value b = evaluate_description(environment, self.Get(Ov_VALUE_2, Ov_LENIENT_READ));
     if (!a.Has_Value() || !b.Has_Value())
         return Ov_Value(false);
-    Ov_Value_List object_points = List_In(self.Get(OBJECT_POINTS, Lenient));
-    Ov_Value_List guide_points = List_In(self.Get(GUIDE_POINTS, Lenient));
+    Ov_Value_List object_points = Ov_List_In(self.Get(OBJECT_POINTS, Ov_LENIENT_READ));
+    Ov_Value_List guide_points = Ov_List_In(self.Get(GUIDE_POINTS, Ov_LENIENT_READ));
     std::vector<Ov_Inter_Location> firsts;
     std::vector<Ov_Inter_Location> seconds;
     locations_of_value(a, firsts);
@@ -87,17 +85,17 @@ Ov_Value Points_Replaced(const Context& base, Ov_Object& self, Ov_Slot_Key key, 
 {
     Context replacing = base;
     replacing.Add_Object_Node(self, key);
-    return Ov_Value(Replace(replacing, self.Get(key, Lenient), List_Value(kept)).To_Wrapper());
+    return Ov_Value(Replace(replacing, self.Get(key, Ov_LENIENT_READ), Ov_Value_Of(kept)).To_Wrapper());
 }
 
 void connect_test_difference(Ov_Value_List& records, Context& context, Ov_Object& self, Ov_Value& value)
 {
     if (!value.Is_Valid())
         return;
-    Ov_Value_List object_points = List_In(self.Get(OBJECT_POINTS, Lenient));
-    Ov_Value_List guide_points = List_In(self.Get(GUIDE_POINTS, Lenient));
-    Ov_Value a = context.Compute(self.Get(Ov_VALUE_1, Lenient));
-    Ov_Value b = context.Compute(self.Get(Ov_VALUE_2, Lenient));
+    Ov_Value_List object_points = Ov_List_In(self.Get(OBJECT_POINTS, Ov_LENIENT_READ));
+    Ov_Value_List guide_points = Ov_List_In(self.Get(GUIDE_POINTS, Ov_LENIENT_READ));
+    Ov_Value a = context.Compute(self.Get(Ov_VALUE_1, Ov_LENIENT_READ));
+    Ov_Value b = context.Compute(self.Get(Ov_VALUE_2, Ov_LENIENT_READ));
     if (!a.Has_Value() || !b.Has_Value())
         return;
     std::vector<Ov_Inter_Location> firsts;
@@ -130,7 +128,7 @@ void connect_test_difference(Ov_Value_List& records, Context& context, Ov_Object
     Ov_Value_List group = Ov_Value_List::New_Empty_List();
     group.Add(Points_Replaced(base, self, OBJECT_POINTS, best_objects));
     group.Add(Points_Replaced(base, self, GUIDE_POINTS, best_guides));
-    records.Add(List_Value(group));
+    records.Add(Ov_Value_Of(group));
 }
 
 bool compute_connect_match(Ov_Object& self, Ov_Object& candidate, Context& context)
@@ -139,14 +137,14 @@ bool compute_connect_match(Ov_Object& self, Ov_Object& candidate, Context& conte
         return true;
     if (!Is_Instance_Of_Prototype(candidate, Connect_Test_Comand))
         return false;
-    Ov_Value_List my_objects = List_In(self.Get(OBJECT_POINTS, Lenient));
-    Ov_Value_List my_guides = List_In(self.Get(GUIDE_POINTS, Lenient));
-    Ov_Value_List their_objects = List_In(candidate.Get(OBJECT_POINTS, Lenient));
-    Ov_Value_List their_guides = List_In(candidate.Get(GUIDE_POINTS, Lenient));
-    Ov_Value a1 = context.Compute(self.Get(Ov_VALUE_1, Lenient));
-    Ov_Value a2 = context.Compute(self.Get(Ov_VALUE_2, Lenient));
-    Ov_Value b1 = context.Compute(candidate.Get(Ov_VALUE_1, Lenient));
-    Ov_Value b2 = context.Compute(candidate.Get(Ov_VALUE_2, Lenient));
+    Ov_Value_List my_objects = Ov_List_In(self.Get(OBJECT_POINTS, Ov_LENIENT_READ));
+    Ov_Value_List my_guides = Ov_List_In(self.Get(GUIDE_POINTS, Ov_LENIENT_READ));
+    Ov_Value_List their_objects = Ov_List_In(candidate.Get(OBJECT_POINTS, Ov_LENIENT_READ));
+    Ov_Value_List their_guides = Ov_List_In(candidate.Get(GUIDE_POINTS, Ov_LENIENT_READ));
+    Ov_Value a1 = context.Compute(self.Get(Ov_VALUE_1, Ov_LENIENT_READ));
+    Ov_Value a2 = context.Compute(self.Get(Ov_VALUE_2, Ov_LENIENT_READ));
+    Ov_Value b1 = context.Compute(candidate.Get(Ov_VALUE_1, Ov_LENIENT_READ));
+    Ov_Value b2 = context.Compute(candidate.Get(Ov_VALUE_2, Ov_LENIENT_READ));
     if (!a1.Has_Value() || !a2.Has_Value())
         return false;
     if (List_Consistent_Mapping(my_objects, my_guides, their_objects, their_guides) && a1 == b1 && a2 == b2)

@@ -14,10 +14,8 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
-
-using namespace description_reads;
+#include "objects/Ov_Lenient_Reads.h"
 
 Ov_Value_List Compute_Flagged_Values(Evaluation_Environment& environment, const Ov_Value_List& predicates,
                                      const Ov_Value_List& flags)
@@ -40,8 +38,6 @@ Ov_Value_List Compute_Flagged_Values(Evaluation_Environment& environment, const 
 
 namespace {
 
-constexpr int Unrecorded = Lenient | Ov_GET_NO_DEPENDENCY;
-
 Examples Examples_In(const Ov_Value& value)
 {
     return Examples::Holds_Type(value) ? Examples(value) : Examples();
@@ -51,7 +47,7 @@ Examples Examples_In(const Ov_Value& value)
 
 Ov_Value make_tree(Ov_Object& self)
 {
-    Ov_Value tree = Examples_In(self.Get(EXAMPLES, Lenient)).Make_Tree();
+    Ov_Value tree = Examples_In(self.Get(EXAMPLES, Ov_LENIENT_READ)).Make_Tree();
     Ov_Value_List flags;
     if (Node::Holds_Type(tree)) {
         flags = Ov_Value_List::New_Empty_List();
@@ -60,41 +56,41 @@ Ov_Value make_tree(Ov_Object& self)
             flags.Add(false);
         node.Mark_Used_Predicates(flags);
     }
-    self.Set(ACTIVE_PREDS, List_Value(flags));
+    self.Set(ACTIVE_PREDS, Ov_Value_Of(flags));
     return tree;
 }
 
 Ov_Value choice_gather_types(Ov_Object& self)
 {
     Ov_Value_List types = Ov_Value_List::New_Empty_List();
-    std::vector<Ov_Value> alternatives = Items_In(self.Get(ALL_ACTIONS, Lenient));
-    Examples examples = Examples_In(self.Get(EXAMPLES, Lenient));
+    std::vector<Ov_Value> alternatives = Ov_Items_In(self.Get(ALL_ACTIONS, Ov_LENIENT_READ));
+    Examples examples = Examples_In(self.Get(EXAMPLES, Ov_LENIENT_READ));
     for (std::size_t i = 0; i < alternatives.size(); ++i) {
         if (!examples.Has_Branch(static_cast<std::int32_t>(i)))
             continue;
         Ov_Object alternative = Description_In(alternatives[i]);
         if (!alternative.Is_Valid())
             continue;
-        Ov_Value_List offered = List_In(alternative.Get(AVAILABLE_TYPES, Lenient));
+        Ov_Value_List offered = Ov_List_In(alternative.Get(AVAILABLE_TYPES, Ov_LENIENT_READ));
         List_Add_Missing(types, offered);
     }
-    return List_Value(types);
+    return Ov_Value_Of(types);
 }
 
 // [SECTION] Methods
 
 Ov_Value compute_choice(Ov_Object& self, Evaluation_Environment& environment)
 {
-    Ov_Value tree = self.Get(DECISION_TREE, Unrecorded);
-    Ov_Value_List active = List_In(self.Get(ACTIVE_PREDS, Lenient));
-    Ov_Value_List predicates = List_In(self.Get(PREDICATES, Unrecorded));
+    Ov_Value tree = self.Get(DECISION_TREE, Ov_QUIET_READ);
+    Ov_Value_List active = Ov_List_In(self.Get(ACTIVE_PREDS, Ov_LENIENT_READ));
+    Ov_Value_List predicates = Ov_List_In(self.Get(PREDICATES, Ov_QUIET_READ));
     Ov_Value_List values = Compute_Flagged_Values(environment, predicates, active);
     std::int32_t branch = Node::Holds_Type(tree) ? Node(tree).Classify(values) : Ov_Int_Or_Zero(tree);
     self.Set(BRANCH, branch);
     note_stateful_computation();
     // Leaves come from learnt examples, which documents hold: a loaded decision may name an
     // alternative it does not have.
-    Ov_Value_List alternatives = List_In(self.Get(ALL_ACTIONS, Unrecorded));
+    Ov_Value_List alternatives = Ov_List_In(self.Get(ALL_ACTIONS, Ov_QUIET_READ));
     if (branch < 0 || branch >= alternatives.Length()) {
         std::cout << "** Error ** decision has no alternative " << branch << std::endl;
         return Ov_No_Value;
@@ -110,8 +106,8 @@ std::int64_t Size_Of(const Ov_Value& metric)
 
 void choice_difference(Ov_Value_List& records, Context& context, Ov_Object& self, Ov_Value& value)
 {
-    std::vector<Ov_Value> alternatives = Items_In(self.Get(ALL_ACTIONS, Lenient));
-    std::int32_t taken = Ov_Int_Or_Zero(self.Get(BRANCH, Lenient));
+    std::vector<Ov_Value> alternatives = Ov_Items_In(self.Get(ALL_ACTIONS, Ov_LENIENT_READ));
+    std::int32_t taken = Ov_Int_Or_Zero(self.Get(BRANCH, Ov_LENIENT_READ));
     const auto count = static_cast<std::int32_t>(alternatives.size());
 
     Ov_Value_List matches = Ov_Value_List::New_Empty_List();
@@ -127,7 +123,7 @@ void choice_difference(Ov_Value_List& records, Context& context, Ov_Object& self
 
     // The alternatives alike in size to the one taken may hold the difference themselves.
     // A branch outside either list (a damaged document) has no size to compare.
-    std::vector<Ov_Value> metric = Items_In(self.Get(BRANCH_METRIC, Lenient));
+    std::vector<Ov_Value> metric = Ov_Items_In(self.Get(BRANCH_METRIC, Ov_LENIENT_READ));
     const auto sizes = static_cast<std::int32_t>(metric.size());
     if (taken < 0 || taken >= sizes || taken >= count)
         return;
@@ -143,8 +139,8 @@ void choice_difference(Ov_Value_List& records, Context& context, Ov_Object& self
 
 bool forbid_choice(Context& context, Ov_Object& self)
 {
-    std::vector<Ov_Value> alternatives = Items_In(self.Get(ALL_ACTIONS, Lenient));
-    std::vector<Ov_Value> predicates = Items_In(self.Get(PREDICATES, Lenient));
+    std::vector<Ov_Value> alternatives = Ov_Items_In(self.Get(ALL_ACTIONS, Ov_LENIENT_READ));
+    std::vector<Ov_Value> predicates = Ov_Items_In(self.Get(PREDICATES, Ov_LENIENT_READ));
     bool forbade = false;
     for (const Ov_Value& alternative : alternatives)
         forbade = context.Forbid_By_Description(alternative) || forbade;
@@ -155,10 +151,10 @@ bool forbid_choice(Context& context, Ov_Object& self)
 
 bool forbidden_choice(Ov_Object& self, Context& context)
 {
-    for (const Ov_Value& predicate : Items_In(self.Get(PREDICATES, Lenient)))
+    for (const Ov_Value& predicate : Ov_Items_In(self.Get(PREDICATES, Ov_LENIENT_READ)))
         if (context.Is_Description_Forbidden(predicate))
             return true;
-    for (const Ov_Value& alternative : Items_In(self.Get(ALL_ACTIONS, Lenient)))
+    for (const Ov_Value& alternative : Ov_Items_In(self.Get(ALL_ACTIONS, Ov_LENIENT_READ)))
         if (context.Is_Description_Forbidden(alternative))
             return true;
     return false;
@@ -168,8 +164,8 @@ bool choice_match(Ov_Object& self, Ov_Object& candidate, Context& context)
 {
     if (candidate == self)
         return true;
-    std::vector<Ov_Value> alternatives = Items_In(self.Get(ALL_ACTIONS, Lenient));
-    Ov_Value candidate_value = Object_Value(candidate);
+    std::vector<Ov_Value> alternatives = Ov_Items_In(self.Get(ALL_ACTIONS, Ov_LENIENT_READ));
+    Ov_Value candidate_value = Ov_Value_Of(candidate);
     for (const Ov_Value& alternative : alternatives)
         if (alternative == candidate_value)
             return true;

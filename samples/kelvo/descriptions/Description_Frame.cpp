@@ -11,14 +11,12 @@
 #include "descriptions/Default_Description_Methods.h"
 #include "descriptions/Description_Kinds_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Example_Saved_Forms.h"
 #include "descriptions/Number_Op.h"
 #include "descriptions/Usage_Formulas.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Standard_Save_Object.h"
-
-using description_reads::List_Value;
 
 namespace {
 
@@ -27,7 +25,7 @@ std::vector<Ov_Object> swap_objects;
 
 Ov_Value No_List()
 {
-    return List_Value(Ov_Null_Value_List);
+    return Ov_Value_Of(Ov_Null_Value_List);
 }
 
 void Register_Saved_Forms(Ov_Load_Save_Context& context)
@@ -75,13 +73,13 @@ void Make_Behavior_Holder(Ov_Load_Save_Context& context)
     Behavior_Holder.Add(ACTIONS, No_List())
         .Add(ITEM_PROTOTYPE, No_List())
         .Add(SAVE_OBJECT_METHOD, Ov_Value(save_behavior_holder_method))
-        .Add(SLOTS_TO_SAVE, List_Value(saved));
+        .Add(SLOTS_TO_SAVE, Ov_Value_Of(saved));
     context.Add_Prototype("BEHAVIOR", Behavior_Holder.To_Wrapper());
 
     Ov_Value_List situated = saved.Copy();
     situated.Add(int{START_SITUATION});
     situated_behavior = Ov_Load_Object_Swap.Create("situated behavior swap");
-    situated_behavior.Set(ITEM_PROTOTYPE, Behavior_Holder).Set(SLOTS_TO_SAVE, List_Value(situated));
+    situated_behavior.Set(ITEM_PROTOTYPE, Behavior_Holder).Set(SLOTS_TO_SAVE, Ov_Value_Of(situated));
     swap_objects.push_back(situated_behavior);
     context.Add_Prototype("SITUATED_BEHAVIOR", situated_behavior.To_Wrapper());
 }

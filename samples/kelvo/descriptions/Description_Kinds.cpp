@@ -23,7 +23,6 @@
 #include "descriptions/Default_Description_Methods.h"
 #include "descriptions/Description_Kinds_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Extreme_Methods.h"
 #include "descriptions/Fetch_And_Sum_Methods.h"
@@ -35,11 +34,9 @@
 #include "descriptions/Usage_Formulas.h"
 #include "descriptions/Variable_Methods.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using description_reads::List_Value;
-using description_reads::Object_Value;
 
 namespace {
 
@@ -51,7 +48,7 @@ Ov_Value Keys(std::initializer_list<Ov_Slot_Key> keys)
     Ov_Value_List list = Ov_Value_List::New_Empty_List();
     for (Ov_Slot_Key key : keys)
         list.Add(int{key});
-    return List_Value(list);
+    return Ov_Value_Of(list);
 }
 
 Ov_Value Types(std::initializer_list<Type_Name> types)
@@ -59,17 +56,17 @@ Ov_Value Types(std::initializer_list<Type_Name> types)
     Ov_Value_List list = Ov_Value_List::New_Empty_List();
     for (Type_Name type : types)
         list.Add(Ov_Value(type));
-    return List_Value(list);
+    return Ov_Value_Of(list);
 }
 
 Ov_Value No_List()
 {
-    return List_Value(Ov_Null_Value_List);
+    return Ov_Value_Of(Ov_Null_Value_List);
 }
 
 Ov_Value No_Object()
 {
-    return Object_Value(Ov_Object());
+    return Ov_Value_Of(Ov_Object());
 }
 
 Ov_Value No_Holder()

@@ -8,13 +8,11 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Connect.h"
 #include "events/Event_Prototypes.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Standard_Save_Object.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -128,7 +126,7 @@ private:
         Bits own;
         std::vector<Ov_Object> below;
         std::vector<const void*> open_lists;
-        for (const Ov_Value& item : Items_In(object.Get(DESCRIPTION_SLOTS, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY))) {
+        for (const Ov_Value& item : Ov_Items_In(object.Get(DESCRIPTION_SLOTS, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY))) {
             Ov_Slot_Key slot;
             if (!Ov_Listed_Slot_Key(item, slot))
                 continue;
@@ -193,7 +191,7 @@ public:
             if (std::find(open_lists.begin(), open_lists.end(), list) != open_lists.end())
                 return;
             open_lists.push_back(list);
-            for (const Ov_Value& item : Items_In(value))
+            for (const Ov_Value& item : Ov_Items_In(value))
                 Read(item, own, below, open_lists);
             open_lists.pop_back();
             return;
@@ -202,7 +200,7 @@ public:
             Read(Connect(value).Get_Guide(), own, below, open_lists);
             return;
         }
-        Ov_Object object = Object_In(value);
+        Ov_Object object = Ov_Object_In(value);
         if (!object.Is_Valid())
             return;
         if (Is_Walked_Into(object))
@@ -210,7 +208,7 @@ public:
         else
             Note_Plain(object, own);
         if (Reverse_Marker.Is_Valid() && Is_Instance_Of_Prototype(object, Reverse_Marker)) {
-            Ov_Object stands_for = Object_In(object.Get(REVERSE_OBJECT, Lenient | Ov_GET_NO_DEPENDENCY));
+            Ov_Object stands_for = Ov_Object_In(object.Get(REVERSE_OBJECT, Ov_QUIET_READ));
             if (stands_for.Is_Valid() && !Is_Walked_Into(stands_for))
                 Note_Plain(stands_for, own);
         }

@@ -18,15 +18,14 @@
 #include "behaviour_data/Decision_Revision.h"
 #include "behaviour_data/Examples.h"
 #include "behaviour_data/Recording_Examples.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Difference_Ordering.h"
 #include "descriptions/Difference_Passes_internal.h"
 #include "descriptions/Difference_Resolution.h"
 #include "descriptions/Difference_Tree_internal.h"
 #include "descriptions/Value_Descriptions.h"
 #include "descriptions/geometry/Candidate_Searches.h"
+#include "objects/Ov_Lenient_Reads.h"
 
-using namespace description_reads;
 using namespace difference_passes;
 using namespace difference_tree;
 
@@ -38,9 +37,9 @@ namespace {
 // is known; -1 for no branch.
 std::int32_t Branch_To_Learn(const Ov_Object& decision, const Ov_Value_List& new_branches)
 {
-    Ov_Value held = decision.Get(EXAMPLES, Lenient);
+    Ov_Value held = decision.Get(EXAMPLES, Ov_LENIENT_READ);
     Examples examples = Examples::Holds_Type(held) ? Examples(held) : Examples();
-    std::vector<Ov_Value> branches = Items_In(List_Value(new_branches));
+    std::vector<Ov_Value> branches = Ov_Items_In(Ov_Value_Of(new_branches));
     for (auto entry = branches.rbegin(); entry != branches.rend(); ++entry)
         if (examples.Has_Branch(Ov_Int_Or_Zero(*entry)))
             return Ov_Int_Or_Zero(*entry);
@@ -75,13 +74,13 @@ std::int32_t Learn_Select(Ov_Value_List& highlighted, const Select& select, Ov_V
     const Ov_Value& new_choice = select.Get_New_Choice();
     std::int32_t result = Learnt_Dialog;
     if (Ov_Object::Holds_Type(new_choice))
-        result = Add_Select_Example(context, decision, Object_In(select.Get_Old_Choice()), Ov_Object(new_choice),
+        result = Add_Select_Example(context, decision, Ov_Object_In(select.Get_Old_Choice()), Ov_Object(new_choice),
                                     highlighted, leaves);
     else if (Is_List(new_choice))
         result = Add_Select_List_Example(context, decision, List_Or_Empty(select.Get_Old_Choice()),
                                          Ov_Value_List(new_choice), highlighted, leaves);
     if (result == Learnt_Dialog)
-        context.Store_And_Renumber(Object_Value(decision), true);
+        context.Store_And_Renumber(Ov_Value_Of(decision), true);
     return result;
 }
 
@@ -380,8 +379,8 @@ bool Replace_Difference(const Ov_Value_List& highlighted, const Ov_Value& record
             Replace_Select_List(context, decision, highlighted, List_Or_Empty(select.Get_Old_Choice()),
                                 Ov_Value_List(new_choice));
         else
-            Replace_Select(context, decision, highlighted, Object_In(select.Get_Old_Choice()), Object_In(new_choice));
-        context.Store_And_Renumber(Object_Value(decision), true);
+            Replace_Select(context, decision, highlighted, Ov_Object_In(select.Get_Old_Choice()), Ov_Object_In(new_choice));
+        context.Store_And_Renumber(Ov_Value_Of(decision), true);
         return true;
     }
     if (Change::Holds_Type(record)) {

@@ -8,17 +8,15 @@
 #include "behaviour_data/Decision_Revision.h"
 #include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Recording_Examples_internal.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Difference_Ordering.h"
 #include "descriptions/Difference_Passes_internal.h"
 #include "descriptions/Difference_Resolution.h"
 #include "descriptions/Difference_Tree_internal.h"
 #include "descriptions/Value_Descriptions.h"
-#include "descriptions/Value_Reads_internal.h"
 #include "descriptions/geometry/Candidate_Searches.h"
+#include "objects/Ov_Lenient_Reads.h"
 
-using namespace description_reads;
 using namespace difference_tree;
 
 // [SECTION] Ghosts
@@ -30,8 +28,8 @@ void add_ghost_of(const Ov_Object& object, Ov_Value_List& list)
     Ov_Object ghost = ghost_or_object(object);
     if (ghost == object)
         return;
-    Ov_Value ghost_value = Object_Value(ghost);
-    for (const Ov_Value& item : Items_In(List_Value(list)))
+    Ov_Value ghost_value = Ov_Value_Of(ghost);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
         if (item == ghost_value)
             return;
     list.Add(ghost_value);
@@ -86,13 +84,13 @@ bool try_resolve_difference(Ov_Value_List highlighted, const Ov_Value& record, O
         const Ov_Value& new_choice = select.Get_New_Choice();
         bool revised = false;
         if (Ov_Object::Holds_Type(new_choice))
-            revised = Revise_Select(context, decision, Object_In(old_choice), Ov_Object(new_choice), highlighted,
+            revised = Revise_Select(context, decision, Ov_Object_In(old_choice), Ov_Object(new_choice), highlighted,
                                     leaves);
         else if (Is_List(new_choice))
             revised = Revise_Select_List(context, decision, List_Or_Empty(old_choice), Ov_Value_List(new_choice),
                                          highlighted, leaves);
         if (revised)
-            context.Store_And_Renumber(Object_Value(decision), true);
+            context.Store_And_Renumber(Ov_Value_Of(decision), true);
         return revised;
     }
     if (Change::Holds_Type(record)) {
@@ -242,10 +240,10 @@ bool branch_already_taken(const Branch& branch)
     Ov_Object decision = context.Fetch_From_Current_Node();
     if (!decision.Is_Valid())
         return false;
-    const Ov_Value& last = decision.Get(LAST_BRANCH, Lenient);
+    const Ov_Value& last = decision.Get(LAST_BRANCH, Ov_LENIENT_READ);
     bool taken = false;
-    for (const Ov_Value& entry : Items_In(List_Value(branch.Get_New_Branches())))
-        taken = taken || (Is_Whole_Number(last) && Is_Whole_Number(entry) && int(entry) == int(last));
+    for (const Ov_Value& entry : Ov_Items_In(Ov_Value_Of(branch.Get_New_Branches())))
+        taken = taken || (Ov_Is_Whole_Number(last) && Ov_Is_Whole_Number(entry) && int(entry) == int(last));
     if (!taken)
         return false;
     Ov_Value_List none = Ov_Value_List::New_Empty_List();

@@ -11,11 +11,11 @@
 #include "behaviour_data/Key_Holder.h"
 #include "behaviour_data/List_Set_Operations.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "object_types/base/Style_Naming.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_Type_Tags.h"
 #include "platform_windows/Ov_Style.h"
@@ -220,7 +220,7 @@ Ov_Value_List value_words(const Ov_Value& value, Ov_Slot_Key key)
         return describe_value_in_english(value, key);
     Ov_Value_List pieces = Ov_Value_List::New_Empty_List();
     std::vector<Ov_Value> items;
-    for (const Ov_Value& item : description_reads::Items_In(value))
+    for (const Ov_Value& item : Ov_Items_In(value))
         if (std::find(items.begin(), items.end(), item) == items.end())
             items.push_back(item);
     if (items.empty()) {

@@ -8,28 +8,24 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Holder_Methods.h"
-#include "descriptions/Value_Reads_internal.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Translated_Location.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Type_Tags.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
-using namespace description_reads;
-
 namespace {
 
-constexpr int Unrecorded = Lenient | Ov_GET_NO_DEPENDENCY;
-
-bool Is_Number(const Ov_Value& value)
+// Whether the value is a number that was given: ZERO, what a missing slot reads as, is none
+// here, unlike Ov_Is_Number.
+bool Is_Given_Number(const Ov_Value& value)
 {
-    Ov_ID_Tag tag = value.Get_Tag();
-    return Is_Whole_Number(value) || tag == Ov_FLOAT_TAG || tag == Ov_DOUBLE_TAG;
+    return Ov_Is_Number(value) && value.Get_Tag() != Ov_ZERO_TAG;
 }
 
 // [SECTION] Extremes
@@ -49,22 +45,22 @@ bool Kept_If_Extreme(Ov_Object& self, Number value, Number cached, bool minimum)
 Ov_Value compute_min_max(Ov_Object& self, Evaluation_Environment& environment)
 {
     note_stateful_computation();
-    Ov_Value value = evaluate_description(environment, self.Get(Ov_VALUE, Lenient));
+    Ov_Value value = evaluate_description(environment, self.Get(Ov_VALUE, Ov_LENIENT_READ));
     if (!value.Has_Value())
         return false;
     // The compared quantity comes from a behaviour a document may hold: a value that is no
     // number is no extreme rather than the end of the program.
-    if (!Is_Number(value)) {
+    if (!Is_Given_Number(value)) {
         std::cout << "** Error ** min max value is not a number: " << value << std::endl;
         return false;
     }
-    Ov_Value cached = self.Get(CACHED_VALUE, Unrecorded);
-    if (!cached.Has_Value() || !Is_Number(cached)) {
+    Ov_Value cached = self.Get(CACHED_VALUE, Ov_QUIET_READ);
+    if (!cached.Has_Value() || !Is_Given_Number(cached)) {
         self.Set(CACHED_VALUE, value);
         return true;
     }
-    bool minimum = Ov_Int_Or_Zero(self.Get(FIND_MINIMUM, Unrecorded)) != 0;
-    if (Is_Whole_Number(value) && Is_Whole_Number(cached))
+    bool minimum = Ov_Int_Or_Zero(self.Get(FIND_MINIMUM, Ov_QUIET_READ)) != 0;
+    if (Ov_Is_Whole_Number(value) && Ov_Is_Whole_Number(cached))
         return Kept_If_Extreme(self, long(value), long(cached), minimum);
     return Kept_If_Extreme(self, double(value), double(cached), minimum);
 }
@@ -75,9 +71,9 @@ bool min_max_match(Ov_Object& self, Ov_Object& candidate, Context& context)
         return true;
     if (!Is_Instance_Of_Prototype(candidate, Min_Max_Command))
         return false;
-    if (!(self.Get(FIND_MINIMUM, Lenient) == candidate.Get(FIND_MINIMUM, Lenient)))
+    if (!(self.Get(FIND_MINIMUM, Ov_LENIENT_READ) == candidate.Get(FIND_MINIMUM, Ov_LENIENT_READ)))
         return false;
-    return Description_Matches(self.Get(Ov_VALUE, Lenient), candidate.Get(Ov_VALUE, Lenient), context);
+    return Description_Matches(self.Get(Ov_VALUE, Ov_LENIENT_READ), candidate.Get(Ov_VALUE, Ov_LENIENT_READ), context);
 }
 
 // [SECTION] Distances
@@ -97,7 +93,7 @@ bool Located(const Ov_Value& value, Ov_Inter_Location& location)
 
 Ov_Value compute_dist_squared(Ov_Object& self, Evaluation_Environment& environment)
 {
-    Ov_Value a = evaluate_description(environment, self.Get(Ov_VALUE_1, Lenient));
+    Ov_Value a = evaluate_description(environment, self.Get(Ov_VALUE_1, Ov_LENIENT_READ));
     if (!a.Has_Value())
         return Ov_No_Value;
     if (!Ov_Object::Holds_Type(a)) {
@@ -107,7 +103,7 @@ Ov_Value compute_dist_squared(Ov_Object& self, Evaluation_Environment& environme
     Ov_Inter_Location from;
     if (!Located(a, from))
         return Ov_No_Value;
-    Ov_Value b = evaluate_description(environment, self.Get(Ov_VALUE_2, Lenient));
+    Ov_Value b = evaluate_description(environment, self.Get(Ov_VALUE_2, Ov_LENIENT_READ));
     if (!b.Has_Value())
         return Ov_No_Value;
     Ov_Inter_Location to;
@@ -130,9 +126,9 @@ bool dist_squared_match(Ov_Object& self, Ov_Object& candidate, Context& context)
         return true;
     if (!Is_Instance_Of_Prototype(candidate, Distance_Squared_Command))
         return false;
-    if (!(context.Compute(self.Get(Ov_VALUE_2, Lenient)) == context.Compute(candidate.Get(Ov_VALUE_2, Lenient))))
+    if (!(context.Compute(self.Get(Ov_VALUE_2, Ov_LENIENT_READ)) == context.Compute(candidate.Get(Ov_VALUE_2, Ov_LENIENT_READ))))
         return false;
-    return Description_Matches(self.Get(Ov_VALUE_1, Lenient), candidate.Get(Ov_VALUE_1, Lenient), context);
+    return Description_Matches(self.Get(Ov_VALUE_1, Ov_LENIENT_READ), candidate.Get(Ov_VALUE_1, Ov_LENIENT_READ), context);
 }
 
 }  // namespace

@@ -13,13 +13,13 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Holder_Methods.h"
 #include "descriptions/Value_Reads_internal.h"
 #include "events/Event_Prototypes.h"
 #include "events/Property_Words.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 using namespace description_reads;
@@ -34,7 +34,7 @@ Ov_Object fix_reverse(const Ov_Object& object)
     }
     Ov_Object shown = ghost_or_object(object);
     if (Is_Instance_Of_Prototype(shown, Reverse_Marker))
-        return Object_In(shown.Get(REVERSE_OBJECT, Lenient));
+        return Ov_Object_In(shown.Get(REVERSE_OBJECT, Ov_LENIENT_READ));
     return shown;
 }
 
@@ -45,12 +45,12 @@ Ov_Value fetch_property_value(const Ov_Object& object, const Key_Holder& holder)
     // was before the demonstration and a behaviour that runs reads as it is.
     Ov_Object read = object;
     if (has_actual_object(object)) {
-        read = Object_In(object.Get(ACTUAL_OBJECT, Lenient));
+        read = Ov_Object_In(object.Get(ACTUAL_OBJECT, Ov_LENIENT_READ));
         if (!read.Is_Valid())
             return Ov_No_Value;
     }
     Ov_Value listed = read.Get_Without_Error(VALUE_SLOTS);
-    if (listed.Is_Valid() && Listed_Holder(List_In(listed), holder))
+    if (listed.Is_Valid() && Listed_Holder(Ov_List_In(listed), holder))
         return read.Get(holder.Get_Key());
     if (holder == CREATE_RANK_Holder) {
         Ov_Value rank = read.Get_Without_Error(CREATE_RANK);
@@ -70,8 +70,8 @@ bool any_object_forbidden(const Context& context, const Ov_Value& value)
 {
     if (Ov_Object::Holds_Type(value))
         return context.Is_Forbidden(ghost_or_object(Ov_Object(value)));
-    for (const Ov_Value& item : Items_In(value))
-        if (context.Is_Forbidden(ghost_or_object(Object_In(item))))
+    for (const Ov_Value& item : Ov_Items_In(value))
+        if (context.Is_Forbidden(ghost_or_object(Ov_Object_In(item))))
             return true;
     return false;
 }
@@ -83,21 +83,21 @@ Ov_Value Unmasked(const Ov_Value& value)
 {
     if (!Ov_Object::Holds_Type(value))
         return value;
-    return Object_Value(fix_reverse(Ov_Object(value)));
+    return Ov_Value_Of(fix_reverse(Ov_Object(value)));
 }
 
 // A copy of the list with each object item mapped by fix_reverse.
 Ov_Value_List Unmasked_Items(const Ov_Value& list)
 {
     Ov_Value_List copy = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(list))
+    for (const Ov_Value& item : Ov_Items_In(list))
         copy.Add(Unmasked(item));
     return copy;
 }
 
 bool Item_Of(const Ov_Value_List& list, const Ov_Value& value)
 {
-    for (const Ov_Value& item : Items_In(List_Value(list)))
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
         if (value == item)
             return true;
     return false;
@@ -127,21 +127,21 @@ namespace {
 
 Ov_Value compute_fetch_property(Ov_Object& self, Evaluation_Environment& environment)
 {
-    Ov_Value objects = evaluate_description(environment, self.Get(Ov_OBJECT_MODIFIED, Lenient));
-    Key_Holder holder = Holder_In(self.Get(Ov_SLOT_FOR_VALUE, Lenient));
+    Ov_Value objects = evaluate_description(environment, self.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
+    Key_Holder holder = Holder_In(self.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ));
     if (Ov_Object::Holds_Type(objects))
         return fetch_property_value(fix_reverse(Ov_Object(objects)), holder);
     if (!Ov_Value_List::Holds_Type(objects))
         return Ov_No_Value;
     Ov_Value_List values = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(objects))
-        values.Add(fetch_property_value(fix_reverse(Object_In(item)), holder));
-    return List_Value(values);
+    for (const Ov_Value& item : Ov_Items_In(objects))
+        values.Add(fetch_property_value(fix_reverse(Ov_Object_In(item)), holder));
+    return Ov_Value_Of(values);
 }
 
 bool forbidden_fetch_property(Ov_Object& self, Context& context)
 {
-    Ov_Value objects = self.Get(Ov_OBJECT_MODIFIED, Lenient);
+    Ov_Value objects = self.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
     return context.Is_Description_Forbidden(objects) || any_object_forbidden(context, context.Compute(objects));
 }
 
@@ -151,10 +151,10 @@ bool fetch_property_match(Ov_Object& self, Ov_Object& candidate, Context& contex
         return true;
     if (!Is_Instance_Of_Prototype(candidate, Fetch_Command))
         return false;
-    if (!(self.Get(Ov_SLOT_FOR_VALUE, Lenient) == candidate.Get(Ov_SLOT_FOR_VALUE, Lenient)))
+    if (!(self.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ) == candidate.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ)))
         return false;
-    return same_objects(context.Compute(self.Get(Ov_OBJECT_MODIFIED, Lenient)),
-                        context.Compute(candidate.Get(Ov_OBJECT_MODIFIED, Lenient)));
+    return same_objects(context.Compute(self.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ)),
+                        context.Compute(candidate.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ)));
 }
 
 const char* Objects_Word(const Ov_Value& value)
@@ -183,7 +183,7 @@ namespace {
 
 std::vector<Ov_Value> Alternatives_Of(const Ov_Object& self)
 {
-    return Items_In(self.Get(ALL_ACTIONS, Lenient));
+    return Ov_Items_In(self.Get(ALL_ACTIONS, Ov_LENIENT_READ));
 }
 
 Ov_Value compute_add(Ov_Object& self, Evaluation_Environment& environment)
@@ -195,9 +195,9 @@ Ov_Value compute_add(Ov_Object& self, Evaluation_Environment& environment)
         return Ov_No_Value;
     }
     std::int64_t sum = 0;
-    for (const Ov_Value& term : Items_In(alternatives.front())) {
+    for (const Ov_Value& term : Ov_Items_In(alternatives.front())) {
         Ov_Value value = evaluate_description(environment, term);
-        if (!Is_Whole_Number(value)) {
+        if (!Ov_Is_Whole_Number(value)) {
             if (value != Ov_No_Value)
                 std::cout << "** Error ** screwed up type in add command" << std::endl;
             return Ov_No_Value;
@@ -214,7 +214,7 @@ bool Sum_In_Context(const Context& context, const std::vector<Ov_Value>& terms, 
     std::int64_t total = 0;
     for (const Ov_Value& term : terms) {
         Ov_Value value = context.Compute(term);
-        if (!Is_Whole_Number(value))
+        if (!Ov_Is_Whole_Number(value))
             return false;
         total += value.Payload_Int();
     }
@@ -235,7 +235,7 @@ void Ask_Terms(Ov_Value_List& records, Context& context, Ov_Object& self, const 
     base.Add_List_Node(zero, 0);
     base.Add_Fork_Node();
     for (const Ov_Value& alternative : alternatives) {
-        std::vector<Ov_Value> terms = Items_In(alternative);
+        std::vector<Ov_Value> terms = Ov_Items_In(alternative);
         Context forbidding = base;
         std::int32_t sum = 0;
         if (!Sum_In_Context(context, terms, sum))
@@ -247,7 +247,7 @@ void Ask_Terms(Ov_Value_List& records, Context& context, Ov_Object& self, const 
             Ov_Value wanted(Wrapped_Int(std::int64_t{target} + own - sum));
             Context asking = forbidding;
             unforbid_fetched_objects(asking, terms[j]);
-            asking.Add_List_Node(List_In(alternative), static_cast<std::int32_t>(j));
+            asking.Add_List_Node(Ov_List_In(alternative), static_cast<std::int32_t>(j));
             asking.Call_Difference_Method(records, terms[j], wanted);
         }
     }
@@ -255,7 +255,7 @@ void Ask_Terms(Ov_Value_List& records, Context& context, Ov_Object& self, const 
 
 void add_difference(Ov_Value_List& records, Context& context, Ov_Object& self, Ov_Value& value)
 {
-    if (!Is_Whole_Number(value)) {
+    if (!Ov_Is_Whole_Number(value)) {
         std::cout << "** Error ** add difference passed a non numerical value" << std::endl;
         return;
     }
@@ -264,14 +264,14 @@ void add_difference(Ov_Value_List& records, Context& context, Ov_Object& self, O
     Ov_Value_List matching = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& alternative : alternatives) {
         std::int32_t sum = 0;
-        if (Sum_In_Context(context, Items_In(alternative), sum) && sum == target)
+        if (Sum_In_Context(context, Ov_Items_In(alternative), sum) && sum == target)
             matching.Add(alternative);
     }
     if (matching.Is_Valid()) {
         Context replacing = context;
         replacing.Add_Assemble_Node();
         replacing.Add_Object_Node(self, ALL_ACTIONS);
-        records.Add(Ov_Value(Replace(replacing, self.Get(ALL_ACTIONS, Lenient), List_Value(matching)).To_Wrapper()));
+        records.Add(Ov_Value(Replace(replacing, self.Get(ALL_ACTIONS, Ov_LENIENT_READ), Ov_Value_Of(matching)).To_Wrapper()));
         return;
     }
     Ask_Terms(records, context, self, alternatives, target);
@@ -280,7 +280,7 @@ void add_difference(Ov_Value_List& records, Context& context, Ov_Object& self, O
 bool forbidden_add(Ov_Object& self, Context& context)
 {
     for (const Ov_Value& alternative : Alternatives_Of(self))
-        for (const Ov_Value& term : Items_In(alternative))
+        for (const Ov_Value& term : Ov_Items_In(alternative))
             if (context.Is_Description_Forbidden(term))
                 return true;
     return false;
@@ -298,7 +298,7 @@ bool add_match(Ov_Object& self, Ov_Object& candidate, Context& context)
         return false;
     for (const Ov_Value& their : theirs)
         for (const Ov_Value& my : mine)
-            if (same_terms(context, List_In(my), List_In(their)))
+            if (same_terms(context, Ov_List_In(my), Ov_List_In(their)))
                 return true;
     return false;
 }
@@ -306,18 +306,18 @@ bool add_match(Ov_Object& self, Ov_Object& candidate, Context& context)
 // The fetch a term (a holder) holds, else the null object.
 Ov_Object Fetch_Held_By(const Ov_Value& term)
 {
-    Ov_Object holder = Object_In(term);
+    Ov_Object holder = Ov_Object_In(term);
     if (!holder.Is_Valid())
         return Ov_Object();
-    Ov_Value held = holder.Get(Ov_VALUE, Lenient);
+    Ov_Value held = holder.Get(Ov_VALUE, Ov_LENIENT_READ);
     return Holds_Instance_Of(held, Fetch_Command) ? Ov_Object(held) : Ov_Object();
 }
 
 // holder_match of two terms; a term that is no object matches nothing.
 bool Terms_Match(const Ov_Value& mine, const Ov_Value& theirs, Context& context)
 {
-    Ov_Object self = Object_In(mine);
-    Ov_Object candidate = Object_In(theirs);
+    Ov_Object self = Ov_Object_In(mine);
+    Ov_Object candidate = Ov_Object_In(theirs);
     return self.Is_Valid() && candidate.Is_Valid() && holder_match(self, candidate, context);
 }
 
@@ -331,7 +331,7 @@ void Set_Fetched_Objects_Forbidden(Context& context, const Ov_Value& term, bool 
     Ov_Object fetch = Fetch_Held_By(term);
     if (!fetch.Is_Valid())
         return;
-    Ov_Value objects = context.Compute(fetch.Get(Ov_OBJECT_MODIFIED, Lenient));
+    Ov_Value objects = context.Compute(fetch.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
     if (Ov_Value_List::Holds_Type(objects)) {
         Ov_Value_List list(objects);
         forbidden ? context.Forbid_Objects(list) : context.Unforbid_Objects(list);
@@ -355,8 +355,8 @@ void unforbid_fetched_objects(Context& context, const Ov_Value& term)
 
 bool same_terms(Context& context, const Ov_Value_List& x, const Ov_Value_List& y)
 {
-    std::vector<Ov_Value> mine = Items_In(List_Value(x));
-    std::vector<Ov_Value> theirs = Items_In(List_Value(y));
+    std::vector<Ov_Value> mine = Ov_Items_In(Ov_Value_Of(x));
+    std::vector<Ov_Value> theirs = Ov_Items_In(Ov_Value_Of(y));
     if (mine.size() != theirs.size())
         return false;
     for (const Ov_Value& my : mine) {

@@ -23,7 +23,6 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Reach.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Value_Descriptions.h"
 #include "descriptions/geometry/Connect.h"
@@ -33,14 +32,11 @@
 #include "events/Event_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Type_Tags.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
-using namespace description_reads;
-
 namespace {
-
-constexpr int Own_Value = Lenient | Ov_GET_NO_DEPENDENCY;
 
 // [SECTION] The leaf kinds' shared fields
 
@@ -106,7 +102,7 @@ struct Leaf_Index {
 
     explicit Leaf_Index(const Ov_Value_List& leaves)
     {
-        for (const Ov_Value& leaf : Items_In(List_Value(leaves))) {
+        for (const Ov_Value& leaf : Ov_Items_In(Ov_Value_Of(leaves))) {
             if (Align_Leaf::Holds_Type(leaf)) {
                 aligns.push_back(leaf);
                 continue;
@@ -165,7 +161,7 @@ Ov_Value_List Ghosts_Of(const Ov_Object& object)
     Ov_Value_List ghosts = Ov_Value_List::New_Empty_List();
     Ov_Object ghost = ghost_or_object(object);
     if (ghost.Is_Valid() && ghost != object)
-        ghosts.Add(Object_Value(ghost));
+        ghosts.Add(Ov_Value_Of(ghost));
     return ghosts;
 }
 
@@ -173,7 +169,7 @@ Ov_Inter_Location Location_Of(const Ov_Value& value)
 {
     if (Ov_Inter_Location::Holds_Type(value))
         return Ov_Inter_Location(value);
-    Ov_Object object = Object_In(value);
+    Ov_Object object = Ov_Object_In(value);
     return object.Is_Valid() ? Ov_Inter_Location(object) : Ov_Inter_Location();
 }
 
@@ -194,9 +190,9 @@ void Add_Value_Leaf(Ov_Value_List& leaves, const Context& context, const Ov_Valu
 void Make_Move_Leaves(const Context& context, const Ov_Object& action, const Ov_Object& acted,
                       const Ov_Value_List& highlighted, Ov_Value_List& leaves)
 {
-    Ov_Value new_place = action.Get(Ov_VALUE, Lenient);
+    Ov_Value new_place = action.Get(Ov_VALUE, Ov_LENIENT_READ);
     Ov_Inter_Location new_location = Location_Of(new_place);
-    Ov_Value old_place = action.Get(Ov_OLD_VALUE, Lenient);
+    Ov_Value old_place = action.Get(Ov_OLD_VALUE, Ov_LENIENT_READ);
     if (old_place.Is_Valid()) {
         Context there = context;
         there.Set_Location_Points(Stationary_Points(Location_Of(old_place), new_location));
@@ -206,28 +202,28 @@ void Make_Move_Leaves(const Context& context, const Ov_Object& action, const Ov_
         return;
     }
     // A new copy: its place is described from the place of the object it was copied from.
-    Ov_Value modified = action.Get(Ov_OBJECT_MODIFIED, Lenient);
+    Ov_Value modified = action.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
     Add_Value_Leaf(leaves, context, highlighted, Ov_Value_List::New_Empty_List(), action, Ov_OBJECT_MODIFIED,
                    modified);
     Ov_Value_List points = Ov_Value_List::New_Empty_List();
     Ov_Object source;
     bool as_line = new_location.Is_Valid() && new_location.Is_As_Line();
     if (Ov_Value_List::Holds_Type(modified)) {
-        std::vector<Ov_Value> copies = Items_In(modified);
+        std::vector<Ov_Value> copies = Ov_Items_In(modified);
         for (const Ov_Value& copy : copies) {
-            Ov_Object copied_from = Object_In(Object_In(copy).Get(SOURCE_OF_COPY, Lenient));
+            Ov_Object copied_from = Ov_Object_In(Ov_Object_In(copy).Get(SOURCE_OF_COPY, Ov_LENIENT_READ));
             Ov_Value_List negated = Ov_Value_List::New_Empty_List();
-            negate_point_names(negated, as_line, Stationary_Points(Location_Of(Object_Value(copied_from)), new_location));
+            negate_point_names(negated, as_line, Stationary_Points(Location_Of(Ov_Value_Of(copied_from)), new_location));
             intersect_point_names(points, negated);
         }
         Ov_Value_List fixed = Ov_Value_List::New_Empty_List();
         negate_point_names(fixed, as_line, points);
         points = fixed;
         if (!copies.empty())
-            source = Object_In(Object_In(copies.front()).Get(SOURCE_OF_COPY, Lenient));
+            source = Ov_Object_In(Ov_Object_In(copies.front()).Get(SOURCE_OF_COPY, Ov_LENIENT_READ));
     } else {
-        source = Object_In(Object_In(modified).Get(SOURCE_OF_COPY, Lenient));
-        points = Stationary_Points(Location_Of(Object_Value(source)), new_location);
+        source = Ov_Object_In(Ov_Object_In(modified).Get(SOURCE_OF_COPY, Ov_LENIENT_READ));
+        points = Stationary_Points(Location_Of(Ov_Value_Of(source)), new_location);
     }
     Context there = context;
     there.Set_Location_Points(points);
@@ -264,11 +260,11 @@ bool Property_Known(const Context& context, const Ov_Object& object, const Key_H
 // The alternative a decision without predicates always takes.
 Ov_Value Only_Alternative(const Ov_Value& description)
 {
-    Ov_Object decision = Object_In(description);
-    if (!Is_Instance_Of_Prototype(decision, Choice_Command) || List_In(decision.Get(PREDICATES, Lenient)).Is_Valid())
+    Ov_Object decision = Ov_Object_In(description);
+    if (!Is_Instance_Of_Prototype(decision, Choice_Command) || Ov_List_In(decision.Get(PREDICATES, Ov_LENIENT_READ)).Is_Valid())
         return description;
-    Ov_Value_List alternatives = List_In(decision.Get(ALL_ACTIONS, Lenient));
-    std::int32_t index = Ov_Int_Or_Zero(decision.Get(DECISION_TREE, Lenient));
+    Ov_Value_List alternatives = Ov_List_In(decision.Get(ALL_ACTIONS, Ov_LENIENT_READ));
+    std::int32_t index = Ov_Int_Or_Zero(decision.Get(DECISION_TREE, Ov_LENIENT_READ));
     if (index < 0 || index >= alternatives.Length())
         return description;
     return alternatives.Get_Nth(index);
@@ -279,31 +275,31 @@ Ov_Value Only_Alternative(const Ov_Value& description)
 void make_leaf_expressions(const Ov_Object& event, const Ov_Value& description, const Context_Slot_Access& layer,
                            const Ov_Value_List& highlighted, const Ov_Value_List& actions, Ov_Value_List& leaves)
 {
-    for (const Ov_Value& item : Items_In(List_Value(actions))) {
-        Ov_Object action = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(actions))) {
+        Ov_Object action = Ov_Object_In(item);
         if (!action.Is_Valid())
             continue;
         Context context(event, description, layer);
-        Ov_Value modified = action.Get(Ov_OBJECT_MODIFIED, Lenient);
-        Ov_Object acted = Ov_Value_List::Holds_Type(modified) ? Object_In(List_In(modified).Is_Valid()
-                                                                               ? List_In(modified).Get_First()
+        Ov_Value modified = action.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
+        Ov_Object acted = Ov_Value_List::Holds_Type(modified) ? Ov_Object_In(Ov_List_In(modified).Is_Valid()
+                                                                               ? Ov_List_In(modified).Get_First()
                                                                                : Ov_No_Value)
-                                                              : Object_In(modified);
+                                                              : Ov_Object_In(modified);
         Ov_Value_List none = Ov_Value_List::New_Empty_List();
         if (Is_Instance_Of_Prototype(action, Move_Grow_Action)) {
             Make_Move_Leaves(context, action, acted, highlighted, leaves);
         } else if (Is_Instance_Of_Prototype(action, Change_Property_Action) ||
                    Is_Instance_Of_Prototype(action, Reparent_Action)) {
-            if (!action.Get(Ov_OLD_VALUE, Lenient).Has_Value())
+            if (!action.Get(Ov_OLD_VALUE, Ov_LENIENT_READ).Has_Value())
                 Add_Value_Leaf(leaves, context, highlighted, none, action, Ov_OBJECT_MODIFIED, modified);
             Context there = context;
             there.Set_Current_Object(acted);
             Add_Value_Leaf(leaves, there, highlighted, Ghosts_Of(acted), action, Ov_VALUE,
-                           action.Get(Ov_VALUE, Lenient));
+                           action.Get(Ov_VALUE, Ov_LENIENT_READ));
         } else if (Is_Instance_Of_Prototype(action, Create_Object_Action)) {
             Ov_Object variable = Create_Variable.Create();
-            variable.Set(OBJECT_CREATED, true).Set(Ov_VALUE, modified).Set(MATCHING_ACTION, Object_Value(action));
-            action.Set(Ov_OBJECT_MODIFIED, Object_Value(variable));
+            variable.Set(OBJECT_CREATED, true).Set(Ov_VALUE, modified).Set(MATCHING_ACTION, Ov_Value_Of(action));
+            action.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(variable));
         } else if (Is_Instance_Of_Prototype(action, Delete_Object_Action)) {
             Add_Value_Leaf(leaves, context, highlighted, none, action, Ov_OBJECT_MODIFIED, modified);
         }
@@ -360,14 +356,14 @@ public:
             std::int32_t count = add_user_to_align_leaves(leaves, connect, user);
             return count != 0 ? count : Below(connect.Get_Guide());
         }
-        Ov_Object description = Object_In(value);
+        Ov_Object description = Ov_Object_In(value);
         if (!Is_Description(description) || (leading && !leading->contains(description.Get_Data())) ||
             !entered.insert(description.Get_Data()).second)
             return 0;
         std::int32_t count = 0;
-        For_Each_Listed(description.Get(DESCRIPTION_SLOTS, Own_Value), [&](const Ov_Value& key) {
+        For_Each_Listed(description.Get(DESCRIPTION_SLOTS, Ov_QUIET_READ), [&](const Ov_Value& key) {
             if (key.Get_Tag() == Ov_INT_TAG)
-                count += Below(description.Get(Ov_Slot_Key(key.Payload_Int()), Own_Value));
+                count += Below(description.Get(Ov_Slot_Key(key.Payload_Int()), Ov_QUIET_READ));
         });
         std::int32_t own = add_user_to_action_leaves(leaves, description, user);
         if (own != 0)
@@ -439,7 +435,7 @@ private:
             Collect(Connect(value).Get_Guide(), above);
             return;
         }
-        Ov_Object description = Object_In(value);
+        Ov_Object description = Ov_Object_In(value);
         if (!Is_Description(description))
             return;
         const void* record = description.Get_Data();
@@ -450,9 +446,9 @@ private:
             node->second.above.push_back(above);
         if (!first)
             return;
-        For_Each_Listed(description.Get(DESCRIPTION_SLOTS, Own_Value), [&](const Ov_Value& key) {
+        For_Each_Listed(description.Get(DESCRIPTION_SLOTS, Ov_QUIET_READ), [&](const Ov_Value& key) {
             if (key.Get_Tag() == Ov_INT_TAG)
-                Collect(description.Get(Ov_Slot_Key(key.Payload_Int()), Own_Value), record);
+                Collect(description.Get(Ov_Slot_Key(key.Payload_Int()), Ov_QUIET_READ), record);
         });
     }
 
@@ -473,30 +469,30 @@ namespace {
 void Mark_Uses(const Ov_Value& value, const Leaf_Index& leaves, std::unordered_set<const void*>& entered)
 {
     if (Ov_Value_List::Holds_Type(value)) {
-        for (const Ov_Value& item : Items_In(value))
+        for (const Ov_Value& item : Ov_Items_In(value))
             Mark_Uses(item, leaves, entered);
         return;
     }
-    Ov_Object object = Object_In(value);
+    Ov_Object object = Ov_Object_In(value);
     if (!object.Is_Valid() || !entered.insert(object.Get_Data()).second)
         return;
     if (Is_Instance_Of_Prototype(object, Choice_Command)) {
-        Ov_Value examples = object.Get(EXAMPLES, Own_Value);
-        std::vector<Ov_Value> alternatives = Items_In(object.Get(ALL_ACTIONS, Own_Value));
+        Ov_Value examples = object.Get(EXAMPLES, Ov_QUIET_READ);
+        std::vector<Ov_Value> alternatives = Ov_Items_In(object.Get(ALL_ACTIONS, Ov_QUIET_READ));
         for (std::size_t i = 0; i < alternatives.size(); ++i)
             if (Examples::Holds_Type(examples) && Examples(examples).Has_Branch(static_cast<std::int32_t>(i)))
                 Mark_Uses(alternatives[i], leaves, entered);
-        Set_Remaining(object, Count_Leaves_Below(object.Get(PREDICATES, Own_Value), leaves, object));
+        Set_Remaining(object, Count_Leaves_Below(object.Get(PREDICATES, Ov_QUIET_READ), leaves, object));
         return;
     }
     if (!Is_Instance_Of_Prototype(object, Action_Command))
         return;
     add_user_to_action_leaves(leaves, object, object);
-    for (const Ov_Value& key : Items_In(object.Get(DESCRIPTION_SLOTS, Own_Value))) {
+    for (const Ov_Value& key : Ov_Items_In(object.Get(DESCRIPTION_SLOTS, Ov_QUIET_READ))) {
         if (key.Get_Tag() != Ov_INT_TAG)
             continue;
-        Ov_Value slot = object.Get(Ov_Slot_Key(key.Payload_Int()), Own_Value);
-        Ov_Object description = Object_In(slot);
+        Ov_Value slot = object.Get(Ov_Slot_Key(key.Payload_Int()), Ov_QUIET_READ);
+        Ov_Object description = Ov_Object_In(slot);
         if (Is_Description(description))
             Set_Remaining(description, Count_Leaves_Below(slot, leaves, description));
     }
@@ -513,7 +509,7 @@ void mark_leaf_uses(const Ov_Value& value, const Ov_Value_List& leaves)
 void drop_leaves_without_users(Ov_Value_List& leaves)
 {
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& leaf : Items_In(List_Value(leaves)))
+    for (const Ov_Value& leaf : Ov_Items_In(Ov_Value_Of(leaves)))
         if (Parts_Of_Leaf(leaf).used.Is_Valid())
             kept.Add(leaf);
     leaves = kept;
@@ -522,12 +518,12 @@ void drop_leaves_without_users(Ov_Value_List& leaves)
 void mark_remaining_leaves(const Ov_Value_List& descriptions, Ov_Value_List& leaves)
 {
     Leaf_Index index(leaves);
-    std::vector<Ov_Value> items = Items_In(List_Value(descriptions));
+    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(descriptions));
     std::optional<Leading_Descriptions> leading;
     if (index.aligns.empty())
         leading.emplace(items, index);
     for (const Ov_Value& item : items) {
-        Ov_Object description = Object_In(item);
+        Ov_Object description = Ov_Object_In(item);
         std::int32_t count = Leaf_Count(index, description, leading ? &leading->Set() : nullptr).Below(item);
         if (Is_Description(description))
             Set_Remaining(description, count);
@@ -545,7 +541,7 @@ void mark_remaining_leaves(const Ov_Value_List& descriptions, Ov_Value_List& lea
 void evaluate_leaf_expressions(const Ov_Object& holder, Ov_Value_List& leaves)
 {
     Remembered_Connection_Searches searches;  // the drawing stands still while the learner works
-    mark_leaf_uses(holder.Get(ACTIONS, Lenient), leaves);
+    mark_leaf_uses(holder.Get(ACTIONS, Ov_LENIENT_READ), leaves);
     drop_leaves_without_users(leaves);
     {
         Suspended_Progress_Bar suspended;
@@ -557,7 +553,7 @@ void evaluate_leaf_expressions(const Ov_Object& holder, Ov_Value_List& leaves)
 void evaluate_leaf_passes(Ov_Value_List& leaves)
 {
     std::deque<Ov_Value> pending;
-    for (const Ov_Value& leaf : Items_In(List_Value(leaves)))
+    for (const Ov_Value& leaf : Ov_Items_In(Ov_Value_Of(leaves)))
         pending.push_back(leaf);
     std::vector<Ov_Value> deferred;
     bool progress = false;
@@ -580,7 +576,7 @@ void evaluate_leaf_passes(Ov_Value_List& leaves)
         Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
         if (evaluate_leaf(leaf, new_leaves)) {
             progress = true;
-            std::vector<Ov_Value> made = Items_In(List_Value(new_leaves));
+            std::vector<Ov_Value> made = Ov_Items_In(Ov_Value_Of(new_leaves));
             pending.insert(pending.begin(), made.begin(), made.end());
         } else {
             deferred.push_back(leaf);
@@ -591,7 +587,7 @@ void evaluate_leaf_passes(Ov_Value_List& leaves)
 void evaluate_leaves_once(Ov_Value_List& leaves)
 {
     std::deque<Ov_Value> pending;
-    for (const Ov_Value& leaf : Items_In(List_Value(leaves)))
+    for (const Ov_Value& leaf : Ov_Items_In(Ov_Value_Of(leaves)))
         pending.push_back(leaf);
     Ov_Value_List failed = Ov_Value_List::New_Empty_List();
     while (!pending.empty()) {
@@ -601,7 +597,7 @@ void evaluate_leaves_once(Ov_Value_List& leaves)
             update_progress_bar(static_cast<std::int32_t>(pending.size()));
         Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
         if (evaluate_leaf(leaf, new_leaves)) {
-            std::vector<Ov_Value> made = Items_In(List_Value(new_leaves));
+            std::vector<Ov_Value> made = Ov_Items_In(Ov_Value_Of(new_leaves));
             pending.insert(pending.begin(), made.begin(), made.end());
         } else {
             failed.Add(leaf);
@@ -638,10 +634,10 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
         if (!expansion.result.Has_Value()) {
             if (expansion.ready)
                 return false;
-            value = Object_Value(object_leaf.Get_Object());
+            value = Ov_Value_Of(object_leaf.Get_Object());
             // The object is described inside the description the slot holds.
             if (holder.Is_Valid() && !Is_Holder(holder, GRAPHICAL_PARTS_Holder) && !Is_Holder(holder, TOP_CARD_Holder)) {
-                target_object = Object_In(target_object.Get(target_key, Lenient));
+                target_object = Ov_Object_In(target_object.Get(target_key, Ov_LENIENT_READ));
                 target_key = Ov_OBJECT_MODIFIED;
             }
         }
@@ -654,7 +650,7 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
         if (!expansion.result.Has_Value()) {
             if (expansion.ready)
                 return false;
-            value = Object_Value(align_leaf.Get_Object());
+            value = Ov_Value_Of(align_leaf.Get_Object());
         }
     } else {
         Fetch_Leaf fetch_leaf(leaf);
@@ -669,14 +665,14 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
         } else {
             if (expansion.ready)
                 return false;
-            value = Object_Value(fetch_leaf.Get_Source());
+            value = Ov_Value_Of(fetch_leaf.Get_Source());
         }
     }
 
     Ov_Value result = expansion.result;
     if (!result.Has_Value()) {
-        Ov_Value_List highlighted = List_Of(Items_In(List_Value(parts.highlighted)));
-        Ov_Value_List candidates = List_Of(Items_In(List_Value(parts.candidates)));
+        Ov_Value_List highlighted = Ov_List_Of(Ov_Items_In(Ov_Value_Of(parts.highlighted)));
+        Ov_Value_List candidates = Ov_List_Of(Ov_Items_In(Ov_Value_Of(parts.candidates)));
         Drop_Forbidden_Objects(parts.context, highlighted);
         Drop_Forbidden_Objects(parts.context, candidates);
         Describe_Arguments arguments(parts.context, value, highlighted, candidates, parts.several_allowed, new_leaves,
@@ -686,11 +682,11 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
         if (Ov_Inter_Location::Holds_Type(value)) {
             Ov_Inter_Location location(value);
             Ov_Object alignment = Align_Command.Create();
-            alignment.Set(STATIONARY, List_Value(parts.context.Location_Points()))
+            alignment.Set(STATIONARY, Ov_Value_Of(parts.context.Location_Points()))
                 .Set(Ov_AS_LINE, location.Is_As_Line())
                 .Set(ACTIONS, result)
                 .Set(Ov_DIRECTIONAL, location.Get_Directional());
-            result = Object_Value(alignment);
+            result = Ov_Value_Of(alignment);
         }
     }
     // Plain stores: the behaviour shares these actions and Connects, and receives them so.
@@ -703,11 +699,11 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
         unsettle_description(target_object);
         target_object.Set(target_key, result);
     }
-    for (const Ov_Value& user : Items_In(List_Value(parts.used))) {
-        Ov_Object description = Object_In(user);
+    for (const Ov_Value& user : Ov_Items_In(Ov_Value_Of(parts.used))) {
+        Ov_Object description = Ov_Object_In(user);
         if (!Is_Description(description))
             continue;
-        std::int32_t left = Ov_Int_Or_Zero(description.Get(REMAINING_LEAFS, Lenient)) - 1;
+        std::int32_t left = Ov_Int_Or_Zero(description.Get(REMAINING_LEAFS, Ov_LENIENT_READ)) - 1;
         description.Set(REMAINING_LEAFS, left);
         if (left <= 0)
             description.Set(SEARCHED, false);
@@ -738,11 +734,11 @@ Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& objec
                         .result;
         } else {
             Ov_Object fetch = Fetch_Command.Create();
-            fetch.Set(Ov_OBJECT_MODIFIED, Object_Value(object))
+            fetch.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(object))
                 .Set(Ov_SLOT_FOR_VALUE, Ov_Value(VALUE_Holder.To_Wrapper()));
             Add_Expansion_Leaf(new_leaves, context, object, highlighted, candidates, several_allowed, fetch,
-                               Ov_OBJECT_MODIFIED, Object_Value(object));
-            shown = Object_Value(fetch);
+                               Ov_OBJECT_MODIFIED, Ov_Value_Of(object));
+            shown = Ov_Value_Of(fetch);
         }
         if (!shown.Has_Value())
             return expansion;
@@ -753,15 +749,15 @@ Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& objec
                         .result;
         } else {
             Ov_Object in_group = In_Group_Command.Create();
-            in_group.Set(Ov_OBJECT_MODIFIED, Object_Value(object));
+            in_group.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(object));
             Add_Expansion_Leaf(new_leaves, context, object, highlighted, candidates, several_allowed, in_group,
-                               Ov_OBJECT_MODIFIED, Object_Value(object));
-            parts = Object_Value(in_group);
+                               Ov_OBJECT_MODIFIED, Ov_Value_Of(object));
+            parts = Ov_Value_Of(in_group);
         }
         if (parts.Has_Value()) {
             Ov_Object deck = Virtual_Deck.Create();
             deck.Set(Ov_VALUE, shown).Set(Ov_GRAPHICAL_PARTS, parts);
-            expansion.result = Object_Value(deck);
+            expansion.result = Ov_Value_Of(deck);
         }
         return expansion;
     }
@@ -771,15 +767,15 @@ Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& objec
         Ov_Object shuffle;
         if (searching.Find_Property_Uses(object, shuffle) && shuffle.Is_Valid()) {
             Ov_Object parts = Action_Parts.Create();
-            parts.Set(Ov_OBJECT_MODIFIED, Object_Value(object)).Set(MATCHING_ACTION, Object_Value(shuffle));
+            parts.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(object)).Set(MATCHING_ACTION, Ov_Value_Of(shuffle));
             Add_Expansion_Leaf(new_leaves, context, object, highlighted, candidates, several_allowed, parts,
-                               Ov_OBJECT_MODIFIED, Object_Value(object));
-            expansion.result = Object_Value(parts);
+                               Ov_OBJECT_MODIFIED, Ov_Value_Of(object));
+            expansion.result = Ov_Value_Of(parts);
         }
         return expansion;
     }
 
-    Ov_Value value = holder.Is_Valid() ? object.Get(holder.Get_Key(), Lenient)
+    Ov_Value value = holder.Is_Valid() ? object.Get(holder.Get_Key(), Ov_LENIENT_READ)
                                        : Ov_Value(Ov_Inter_Location(object).To_Wrapper());
     Context::Description_Use use = searching.Find_Description_Uses(object, holder, value);
     Ov_Value stands_for = use.modified;
@@ -794,7 +790,7 @@ Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& objec
     }
     computing = Only_Alternative(computing);
     if (searching.Is_Description_Forbidden(stands_for))
-        stands_for = Object_Value(object);
+        stands_for = Ov_Value_Of(object);
     Context there = context;
     there.Set_Current_Object(object);
     if (there.Is_Description_Forbidden(computing)) {
@@ -806,6 +802,6 @@ Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& objec
     anticipation.Set(Ov_OBJECT_MODIFIED, stands_for)
         .Set(Ov_SLOT_FOR_VALUE, Ov_Value(holder.To_Wrapper()))
         .Set(Ov_VALUE, computing);
-    expansion.result = Object_Value(anticipation);
+    expansion.result = Ov_Value_Of(anticipation);
     return expansion;
 }

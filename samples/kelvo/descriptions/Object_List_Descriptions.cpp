@@ -14,14 +14,12 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Reach.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Value_Descriptions.h"
 #include "descriptions/geometry/Location_Tests.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -35,13 +33,13 @@ bool Holds_Object(const std::vector<Ov_Value>& items, const Ov_Value& object)
 
 void Delete_Value(Ov_Value_List& list, const Ov_Value& value)
 {
-    std::vector<Ov_Value> items = Items_In(List_Value(list));
+    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(list));
     for (auto item = items.begin(); item != items.end(); ++item)
         if (*item == value) {
             items.erase(item);
             break;
         }
-    list = List_Of(items);
+    list = Ov_List_Of(items);
 }
 
 // A selection of all the objects the descriptions yield, with one picked example.
@@ -51,7 +49,7 @@ Ov_Object Selection_Of_All(const Ov_Value& actions)
     selection.Set(ACTIONS, actions)
         .Set(PICK_ONE, false)
         .Set(EXAMPLES, Ov_Value(Examples(1).To_Wrapper()))
-        .Set(PREDICATES, List_Value(Ov_Value_List::New_Empty_List()));
+        .Set(PREDICATES, Ov_Value_Of(Ov_Value_List::New_Empty_List()));
     return selection;
 }
 
@@ -69,52 +67,52 @@ void add_reference_group(Ov_Value_List& references, Ov_Value_List& guide_lists, 
                          const Ov_Object& reference, const Ov_Value_List& guide_points,
                          const Ov_Value_List& object_points)
 {
-    std::vector<Ov_Value> reference_items = Items_In(List_Value(references));
-    std::vector<Ov_Value> guide_items = Items_In(List_Value(guide_lists));
-    std::vector<Ov_Value> object_items = Items_In(List_Value(object_lists));
+    std::vector<Ov_Value> reference_items = Ov_Items_In(Ov_Value_Of(references));
+    std::vector<Ov_Value> guide_items = Ov_Items_In(Ov_Value_Of(guide_lists));
+    std::vector<Ov_Value> object_items = Ov_Items_In(Ov_Value_Of(object_lists));
     bool replaced = false;
     for (std::size_t i = 0; i < reference_items.size(); ++i) {
-        if (reference_items[i] != Object_Value(reference))
+        if (reference_items[i] != Ov_Value_Of(reference))
             continue;
         Ov_Value_List common_guide = Ov_Value_List::New_Empty_List();
         Ov_Value_List common_object = Ov_Value_List::New_Empty_List();
-        common_point_pairs(List_In(guide_items[i]), List_In(object_items[i]), guide_points, object_points,
+        common_point_pairs(Ov_List_In(guide_items[i]), Ov_List_In(object_items[i]), guide_points, object_points,
                            common_guide, common_object);
         if (!common_guide.Is_Valid())
             continue;
-        guide_items[i] = List_Value(common_guide);
-        object_items[i] = List_Value(common_object);
+        guide_items[i] = Ov_Value_Of(common_guide);
+        object_items[i] = Ov_Value_Of(common_object);
         replaced = true;
     }
     if (!replaced) {
-        reference_items.push_back(Object_Value(reference));
-        guide_items.push_back(List_Value(guide_points));
-        object_items.push_back(List_Value(object_points));
+        reference_items.push_back(Ov_Value_Of(reference));
+        guide_items.push_back(Ov_Value_Of(guide_points));
+        object_items.push_back(Ov_Value_Of(object_points));
     }
-    references = List_Of(reference_items);
-    guide_lists = List_Of(guide_items);
-    object_lists = List_Of(object_items);
+    references = Ov_List_Of(reference_items);
+    guide_lists = Ov_List_Of(guide_items);
+    object_lists = Ov_List_Of(object_items);
 }
 
 void describe_object_list(Describe_Arguments& a)
 {
-    std::vector<Ov_Value> objects = Items_In(a.value);
+    std::vector<Ov_Value> objects = Ov_Items_In(a.value);
     Ov_Value_List sources = Ov_Value_List::New_Empty_List();
     Ov_Value_List values = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& item : objects)
-        a.context.Find_Object_Sources(Object_In(item), sources, values);
+        a.context.Find_Object_Sources(Ov_Object_In(item), sources, values);
 
     // Common reference objects among the highlighted ones that are not part of the list's
     // objects or related to them.
     Ov_Value_List moved = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& item : objects)
-        move_related_candidates(a.context, Object_In(item), a.highlighted, moved);
+        move_related_candidates(a.context, Ov_Object_In(item), a.highlighted, moved);
     Ov_Value_List references = Ov_Value_List::New_Empty_List();
     Ov_Value_List guide_lists = Ov_Value_List::New_Empty_List();
     Ov_Value_List object_lists = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& item : objects) {
         Ov_Inter_Location location;
-        Get_Translated_Location_In_Context(location, a.context, Object_In(item));
+        Get_Translated_Location_In_Context(location, a.context, Ov_Object_In(item));
         Reference_Object reference = find_reference_object(a.context, location, a.highlighted);
         if (reference.object.Is_Valid())
             add_reference_group(references, guide_lists, object_lists, reference.object, reference.reference_points,
@@ -122,18 +120,18 @@ void describe_object_list(Describe_Arguments& a)
     }
     a.highlighted.Append(moved);
 
-    std::vector<Ov_Value> reference_items = Items_In(List_Value(references));
-    std::vector<Ov_Value> guide_items = Items_In(List_Value(guide_lists));
-    std::vector<Ov_Value> object_items = Items_In(List_Value(object_lists));
+    std::vector<Ov_Value> reference_items = Ov_Items_In(Ov_Value_Of(references));
+    std::vector<Ov_Value> guide_items = Ov_Items_In(Ov_Value_Of(guide_lists));
+    std::vector<Ov_Value> object_items = Ov_Items_In(Ov_Value_Of(object_lists));
     for (std::size_t i = 0; i < reference_items.size(); ++i) {
-        Ov_Object reference = Object_In(reference_items[i]);
-        Ov_Value_List guide_points = List_In(guide_items[i]).Copy();
-        Ov_Value_List object_points = List_In(object_items[i]).Copy();
+        Ov_Object reference = Ov_Object_In(reference_items[i]);
+        Ov_Value_List guide_points = Ov_List_In(guide_items[i]).Copy();
+        Ov_Value_List object_points = Ov_List_In(object_items[i]).Copy();
         keep_strongest_pairs(guide_points, object_points);
         Ov_Object connect = Connect_Command.Create();
         connect.Set(GUIDE_OBJECT, reference_items[i])
-            .Set(GUIDE_POINTS, List_Value(guide_points))
-            .Set(OBJECT_POINTS, List_Value(object_points));
+            .Set(GUIDE_POINTS, Ov_Value_Of(guide_points))
+            .Set(OBJECT_POINTS, Ov_Value_Of(object_points));
         a.context.Forbid_Object(reference);
         Delete_Value(a.highlighted, reference_items[i]);
         a.leaves.Add(Ov_Value(Object_Leaf(a.context, a.highlighted, a.ghosts, a.candidate_mode, connect, GUIDE_OBJECT,
@@ -141,19 +139,19 @@ void describe_object_list(Describe_Arguments& a)
                                   .To_Wrapper()));
         a.context.Unforbid_Object(reference);
         a.highlighted.Add(reference_items[i]);
-        sources.Add(Object_Value(connect));
-        values.Add(a.context.Compute(Object_Value(connect)));
+        sources.Add(Ov_Value_Of(connect));
+        values.Add(a.context.Compute(Ov_Value_Of(connect)));
     }
 
     // The greedy cover.
     std::vector<Source> offered;
     {
-        std::vector<Ov_Value> source_items = Items_In(List_Value(sources));
-        std::vector<Ov_Value> value_items = Items_In(List_Value(values));
+        std::vector<Ov_Value> source_items = Ov_Items_In(Ov_Value_Of(sources));
+        std::vector<Ov_Value> value_items = Ov_Items_In(Ov_Value_Of(values));
         for (std::size_t i = 0; i < source_items.size() && i < value_items.size(); ++i) {
             bool listed = Ov_Value_List::Holds_Type(value_items[i]);
             offered.push_back({source_items[i], value_items[i], listed,
-                               listed ? Items_In(value_items[i]) : std::vector<Ov_Value>{value_items[i]}});
+                               listed ? Ov_Items_In(value_items[i]) : std::vector<Ov_Value>{value_items[i]}});
         }
     }
     std::vector<Ov_Value> remaining = objects;
@@ -200,7 +198,7 @@ void describe_object_list(Describe_Arguments& a)
             if (!Holds_Object(covered, item))
                 still.push_back(item);
         remaining = still;
-        Ov_Value_List new_extras = List_Of(best_extra_items);
+        Ov_Value_List new_extras = Ov_List_Of(best_extra_items);
         List_Add_Missing(extras, new_extras);
 
         // The chosen source goes in any case: a single value outside the list (a
@@ -233,30 +231,30 @@ void describe_object_list(Describe_Arguments& a)
 
     a.found = chosen.Is_Valid();
     if (!remaining.empty())
-        chosen.Add(List_Value(List_Of(remaining)));
+        chosen.Add(Ov_Value_Of(Ov_List_Of(remaining)));
     Ov_Object description;
     Ov_Value result;
     if (chosen.Length() == 1) {
         result = chosen.Get_First();
     } else {
-        description = Selection_Of_All(List_Value(chosen));
-        result = Object_Value(description);
+        description = Selection_Of_All(Ov_Value_Of(chosen));
+        result = Ov_Value_Of(description);
     }
     if (extras.Is_Valid()) {
         if (!Is_Instance_Of_Prototype(description, Select_Command)) {
             description = Selection_Of_All(result);
-            result = Object_Value(description);
+            result = Ov_Value_Of(description);
         }
         forget_computations_of(description);
-        Examples examples(description.Get(EXAMPLES, Lenient));
-        Ov_Value_List predicates = List_In(description.Get(PREDICATES, Lenient)).Copy();
+        Examples examples(description.Get(EXAMPLES, Ov_LENIENT_READ));
+        Ov_Value_List predicates = Ov_List_In(description.Get(PREDICATES, Ov_LENIENT_READ)).Copy();
         if (!predicates.Has_Data())
             predicates = Ov_Value_List::New_Empty_List();
-        New_Selector_Examples(a.context, List_Of(objects), extras, a.highlighted, examples, predicates, a.leaves);
+        New_Selector_Examples(a.context, Ov_List_Of(objects), extras, a.highlighted, examples, predicates, a.leaves);
         unsettle_description(description);
         description.Set(EXAMPLES, Ov_Value(examples.To_Wrapper()));
         description.Note_Changed(EXAMPLES);
-        description.Set(PREDICATES, List_Value(predicates));
+        description.Set(PREDICATES, Ov_Value_Of(predicates));
     }
     a.result = result;
 }

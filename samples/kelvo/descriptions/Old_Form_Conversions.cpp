@@ -10,14 +10,12 @@
 #include "behaviour_data/Key_Holder.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Chain.h"
 #include "descriptions/geometry/Connect.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -29,11 +27,11 @@ void Report_Unconverted(const Ov_Object& description)
 
 void set_choice_metric(Ov_Object decision)
 {
-    const auto count = static_cast<std::int32_t>(Items_In(decision.Get(ALL_ACTIONS, Lenient)).size());
+    const auto count = static_cast<std::int32_t>(Ov_Items_In(decision.Get(ALL_ACTIONS, Ov_LENIENT_READ)).size());
     std::vector<std::int32_t> metric(static_cast<std::size_t>(count), 0);
-    const Ov_Value& held = decision.Get(EXAMPLES, Lenient);
+    const Ov_Value& held = decision.Get(EXAMPLES, Ov_LENIENT_READ);
     Examples examples = Examples::Holds_Type(held) ? Examples(held) : Examples();
-    for (const Ov_Value& item : Items_In(Ov_Value(examples.Get_Examples().To_Wrapper()))) {
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value(examples.Get_Examples().To_Wrapper()))) {
         std::int32_t branch = Example::Holds_Type(item) ? Example(item).Get_Branch() : -1;
         if (branch >= 0 && branch < count)
             metric[static_cast<std::size_t>(branch)] = branch + 1;
@@ -41,25 +39,25 @@ void set_choice_metric(Ov_Object decision)
     Ov_Value_List list = Ov_Value_List::New_Empty_List();
     for (std::int32_t size : metric)
         list.Add(size);
-    decision.Set(BRANCH_METRIC, List_Value(list));
+    decision.Set(BRANCH_METRIC, Ov_Value_Of(list));
 }
 
 void split_connect(Ov_Object description)
 {
-    Ov_Value held = description.Get(GUIDE_OBJECT, Lenient);
+    Ov_Value held = description.Get(GUIDE_OBJECT, Ov_LENIENT_READ);
     if (!Connect::Holds_Type(held)) {
         Report_Unconverted(description);
         return;
     }
     Connect connect(held);
     description.Set(GUIDE_OBJECT, connect.Get_Guide())
-        .Set(GUIDE_POINTS, List_Value(connect.Get_Guide_Points()))
-        .Set(OBJECT_POINTS, List_Value(connect.Get_Object_Points()));
+        .Set(GUIDE_POINTS, Ov_Value_Of(connect.Get_Guide_Points()))
+        .Set(OBJECT_POINTS, Ov_Value_Of(connect.Get_Object_Points()));
 }
 
 void split_chain(Ov_Object description)
 {
-    Ov_Value held = description.Get(GUIDE_OBJECT, Lenient);
+    Ov_Value held = description.Get(GUIDE_OBJECT, Ov_LENIENT_READ);
     if (!Chain::Holds_Type(held)) {
         Report_Unconverted(description);
         return;
@@ -73,7 +71,7 @@ void split_chain(Ov_Object description)
 
 void convert_property(Ov_Object fetch)
 {
-    Ov_Value held = fetch.Get(Ov_SLOT_FOR_VALUE, Lenient);
+    Ov_Value held = fetch.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ);
     // A holder, or the empty holder, is the current layout already.
     if (Key_Holder::Holds_Type(held) || (!held.Get_Payload() && Ov_Type_Class(held.Get_Tag()) == Ov_WRAPPER_CLASS))
         return;
@@ -89,8 +87,8 @@ void convert_add(Ov_Object sum)
 {
     Ov_Value_List terms = Ov_Value_List::New_Empty_List();
     std::vector<Ov_Object> walked = {sum};
-    terms.Add(sum.Get(Ov_VALUE_1, Lenient));
-    Ov_Value rest = sum.Get(Ov_VALUE_2, Lenient);
+    terms.Add(sum.Get(Ov_VALUE_1, Ov_LENIENT_READ));
+    Ov_Value rest = sum.Get(Ov_VALUE_2, Ov_LENIENT_READ);
     bool looped = false;
     while (Holds_Instance_Of(rest, Add_Command)) {
         Ov_Object next(rest);
@@ -99,14 +97,14 @@ void convert_add(Ov_Object sum)
             break;
         }
         walked.push_back(next);
-        terms.Add(next.Get(Ov_VALUE_1, Lenient));
-        rest = next.Get(Ov_VALUE_2, Lenient);
+        terms.Add(next.Get(Ov_VALUE_1, Ov_LENIENT_READ));
+        rest = next.Get(Ov_VALUE_2, Ov_LENIENT_READ);
     }
     if (!looped)
         terms.Add(rest);
     Ov_Value_List alternatives = Ov_Value_List::New_Empty_List();
-    alternatives.Add(List_Value(terms));
-    sum.Set(ALL_ACTIONS, List_Value(alternatives));
+    alternatives.Add(Ov_Value_Of(terms));
+    sum.Set(ALL_ACTIONS, Ov_Value_Of(alternatives));
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "behaviour_data/Object_Leaf.h"
 #include "descriptions/Context_Locations.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Value_Descriptions.h"
 #include "descriptions/Value_Reads_internal.h"
@@ -23,6 +22,7 @@
 #include "descriptions/geometry/Point_Name.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 using namespace description_reads;
@@ -36,7 +36,7 @@ bool Accept_Source(Describe_Arguments& a)
     Ov_Value source = a.context.Find_Source_Object(a.value);
     if (!source.Has_Value())
         return false;
-    Ov_Object described = Object_In(source);
+    Ov_Object described = Ov_Object_In(source);
     if (!a.found && !(described.Is_Valid() && !a.context.Replicate_Matches(described)))
         return false;
     a.found = true;
@@ -48,7 +48,7 @@ bool Accept_Source(Describe_Arguments& a)
 std::vector<Key_Holder> Value_Slots(const Ov_Object& object)
 {
     std::vector<Key_Holder> holders;
-    for (const Ov_Value& item : Items_In(object.Get(VALUE_SLOTS, Lenient)))
+    for (const Ov_Value& item : Ov_Items_In(object.Get(VALUE_SLOTS, Ov_LENIENT_READ)))
         if (Key_Holder::Holds_Type(item))
             holders.push_back(Key_Holder(item));
     return holders;
@@ -58,14 +58,14 @@ std::vector<Key_Holder> Value_Slots(const Ov_Object& object)
 Ov_Value Slot_As_It_Was(const Context& context, const Ov_Object& highlighted, const Ov_Object& owner, Ov_Slot_Key key)
 {
     if (has_actual_object(highlighted))
-        return context.Slot_Access().Get(owner, key, Lenient);
-    return owner.Get(key, Lenient);
+        return context.Slot_Access().Get(owner, key, Ov_LENIENT_READ);
+    return owner.Get(key, Ov_LENIENT_READ);
 }
 
 Ov_Object Fetch_Of(const Ov_Object& object, const Key_Holder& holder)
 {
     Ov_Object fetch = Fetch_Command.Create();
-    fetch.Set(Ov_OBJECT_MODIFIED, Object_Value(object)).Set(Ov_SLOT_FOR_VALUE, Ov_Value(holder.To_Wrapper()));
+    fetch.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(object)).Set(Ov_SLOT_FOR_VALUE, Ov_Value(holder.To_Wrapper()));
     return fetch;
 }
 
@@ -117,14 +117,14 @@ void describe_number(Describe_Arguments& a)
         return;
     std::int32_t number = Ov_Int_Or_Zero(a.value);
     Ov_Value_List alternatives = Ov_Value_List::New_Empty_List();
-    alternatives.Add(List_Value(List_Of({Object_Value(Holding(number))})));
+    alternatives.Add(Ov_Value_Of(Ov_List_Of({Ov_Value_Of(Holding(number))})));
     std::int64_t best = std::llabs(static_cast<std::int64_t>(number));
-    Ov_Value_List objects = List_Of(Items_In(List_Value(a.highlighted)));
-    objects.Append(List_Of(Items_In(List_Value(a.ghosts))));
+    Ov_Value_List objects = Ov_List_Of(Ov_Items_In(Ov_Value_Of(a.highlighted)));
+    objects.Append(Ov_List_Of(Ov_Items_In(Ov_Value_Of(a.ghosts))));
     Drop_Forbidden_Objects(a.context, objects);
     bool slot_used = false;
-    for (const Ov_Value& item : Items_In(List_Value(objects))) {
-        Ov_Object object = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(objects))) {
+        Ov_Object object = Ov_Object_In(item);
         Ov_Object owner = Describable_Object(object);
         if (!owner.Is_Valid()) {
             std::cout << "** ERROR ** destroyed object in highlight list" << std::endl;
@@ -132,7 +132,7 @@ void describe_number(Describe_Arguments& a)
         }
         for (const Key_Holder& holder : Value_Slots(owner)) {
             Ov_Value slot = Slot_As_It_Was(a.context, object, owner, holder.Get_Key());
-            if (!Is_Whole_Number(slot))
+            if (!Ov_Is_Whole_Number(slot))
                 continue;
             std::int64_t difference = static_cast<std::int64_t>(number) - Ov_Int_Or_Zero(slot);
             if (std::llabs(difference) >= best || (a.mode == Describe_Automatic && difference != 0))
@@ -140,10 +140,10 @@ void describe_number(Describe_Arguments& a)
             best = std::llabs(difference);
             Ov_Value_List alternative = Ov_Value_List::New_Empty_List();
             if (difference != 0)
-                alternative.Add(Object_Value(Holding(Wrapped_Int(difference))));
-            Ov_Object fetch_holder = Holding(Object_Value(Fetch_Of(object, holder)));
-            alternative.Add(Object_Value(fetch_holder));
-            alternatives.Add(List_Value(alternative));
+                alternative.Add(Ov_Value_Of(Holding(Wrapped_Int(difference))));
+            Ov_Object fetch_holder = Holding(Ov_Value_Of(Fetch_Of(object, holder)));
+            alternative.Add(Ov_Value_Of(fetch_holder));
+            alternatives.Add(Ov_Value_Of(alternative));
             Context there = a.context;
             there.Forbid_Object(object);
             there.Set_Explained_Slot(holder.Get_Key());
@@ -153,9 +153,9 @@ void describe_number(Describe_Arguments& a)
         }
     }
     Ov_Object sum = Add_Command.Create();
-    sum.Set(ALL_ACTIONS, List_Value(alternatives));
+    sum.Set(ALL_ACTIONS, Ov_Value_Of(alternatives));
     a.found = slot_used && (a.found || !a.context.Replicate_Matches(sum));
-    a.result = Object_Value(sum);
+    a.result = Ov_Value_Of(sum);
 }
 
 void describe_other_value(Describe_Arguments& a)
@@ -167,15 +167,15 @@ void describe_other_value(Describe_Arguments& a)
     }
     if (Accept_Source(a))
         return;
-    std::vector<Ov_Value> highlighted = Items_In(List_Value(a.highlighted));
+    std::vector<Ov_Value> highlighted = Ov_Items_In(Ov_Value_Of(a.highlighted));
     for (std::size_t i = 0; i < highlighted.size(); ++i) {
-        Ov_Object object = Object_In(highlighted[i]);
+        Ov_Object object = Ov_Object_In(highlighted[i]);
         if (!object.Is_Valid() || a.context.Is_Forbidden(object))
             continue;
         // The object is examined out of the highlighted list and forbidden.
         std::vector<Ov_Value> others = highlighted;
         others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
-        Ov_Value_List without = List_Of(others);
+        Ov_Value_List without = Ov_List_Of(others);
         Context examining = a.context;
         examining.Forbid_Object(object);
         Ov_Object owner = Describable_Object(object);
@@ -190,7 +190,7 @@ void describe_other_value(Describe_Arguments& a)
                 Ov_Value(Fetch_Leaf(there, without, a.ghosts, a.candidate_mode, fetch, object, holder).To_Wrapper()));
             if (a.found || !examining.Replicate_Matches(fetch)) {
                 a.found = true;
-                a.result = Object_Value(fetch);
+                a.result = Ov_Value_Of(fetch);
                 return;
             }
         }
@@ -212,7 +212,7 @@ void describe_location(Describe_Arguments& a)
     if (found_points.Length() == 4 && !a.found && a.context.Action_Matches_Replicate(a.value, sources, fixed)) {
         sources.Add(Connect_To(location, Negated(as_line, kept_points)));
         a.found = false;
-        a.result = List_Value(sources);
+        a.result = Ov_Value_Of(sources);
         return;
     }
 
@@ -220,10 +220,10 @@ void describe_location(Describe_Arguments& a)
     Ov_Object reference = location.Get_Ref_Obj();
     found_points = kept_points.Copy();
     Ov_Value_List remembered = sources.Copy();
-    Ov_Value_List objects = List_Of(Items_In(List_Value(a.highlighted)));
-    objects.Append(List_Of(Items_In(List_Value(a.ghosts))));
-    for (const Ov_Value& item : Items_In(List_Value(objects))) {
-        Ov_Object object = Object_In(item);
+    Ov_Value_List objects = Ov_List_Of(Ov_Items_In(Ov_Value_Of(a.highlighted)));
+    objects.Append(Ov_List_Of(Ov_Items_In(Ov_Value_Of(a.ghosts))));
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(objects))) {
+        Ov_Object object = Ov_Object_In(item);
         if (!object.Is_Valid() || a.context.Is_Forbidden(object))
             continue;
         Context there = a.context;
@@ -260,5 +260,5 @@ void describe_location(Describe_Arguments& a)
         a.found = false;
         sources.Add(Connect_To(location, Nothing_Fixed(as_line)));
     }
-    a.result = List_Value(sources);
+    a.result = Ov_Value_Of(sources);
 }

@@ -18,6 +18,7 @@
 #include "descriptions/English_Rendering.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 
 namespace {
@@ -64,11 +65,6 @@ void Show(const Ov_Object& dialog, const Ov_Object& command, Ov_Slot_Key key, co
             Ov_Object(*shown).Set(key, value, Ov_SET_MAY_CREATE);
 }
 
-Ov_Value List_Value(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
-
 // What the question shows of the action, and the action's own text when it has a dialog
 // method; false when it has none.
 bool Show_Action_Question(const Context& context, const Question_Subject& subject, const Ov_Object& description,
@@ -90,7 +86,7 @@ bool Show_Action_Question(const Context& context, const Question_Subject& subjec
     Ov_Value old_side = old_value;
     Ov_Value new_side = new_value;
     Ov_Value_List text = method(asked, action, subject.slot, described, description_slot, old_side, new_side);
-    Show(dialog, command, DIALOG_TEXT, List_Value(text));
+    Show(dialog, command, DIALOG_TEXT, Ov_Value_Of(text));
     return true;
 }
 
@@ -127,8 +123,8 @@ int Ask_About_Branch(const Branch& branch, const Ov_Object& dialog, const Ov_Obj
     Ov_Value_List old_objects = Ov_Value_List::New_Empty_List();
     objects_of_actions(context, new_actions, new_objects);
     objects_of_actions(context, old_actions, old_objects);
-    Show(dialog, command, PRIMARY_OBJECTS, List_Value(new_objects));
-    Show(dialog, command, SECONDARY_OBJECTS, List_Value(old_objects));
+    Show(dialog, command, PRIMARY_OBJECTS, Ov_Value_Of(new_objects));
+    Show(dialog, command, SECONDARY_OBJECTS, Ov_Value_Of(old_objects));
     if (subject.description.Is_Valid())
         Show(dialog, command, CONTEXT_OBJECTS, subject.compared_value);
     if (Show_Action_Question(context, subject, subject.description, subject.description_slot, old_actions,
@@ -143,7 +139,7 @@ int Ask_About_Branch(const Branch& branch, const Ov_Object& dialog, const Ov_Obj
     text.Append(describe_actions_in_english(context, As_Action_List(new_actions), " red", false, new_objects,
                                             Ov_Object(), Ov_Object()));
     text.Add(Branch_Question_End);
-    Show(dialog, command, DIALOG_TEXT, List_Value(text));
+    Show(dialog, command, DIALOG_TEXT, Ov_Value_Of(text));
     return Question_Dialog;
 }
 
@@ -241,7 +237,7 @@ void objects_of_actions(const Context& context, const Ov_Value& value, Ov_Value_
     if (Is_Instance_Of_Prototype(object, Action_Command)) {
         Ov_Value_List acted_on = Ov_Value_List::New_Empty_List();
         objects_of_actions(context, context.Compute(object.Get_Without_Error(Ov_OBJECT_MODIFIED)), acted_on);
-        Ov_Value collected = List_Value(acted_on);
+        Ov_Value collected = Ov_Value_Of(acted_on);
         if (Is_Instance_Of_Prototype(object, Delete_Object_Action))
             ghosts_of(collected);
         result.Append(Ov_Value_List(collected));
@@ -263,7 +259,7 @@ void ghosts_of(Ov_Value& value)
     for (list.Start(); !list.Past_Last(); list.Next())
         ghosts.Add(Ov_Object::Holds_Type(list.Get()) ? Ov_Value(ghost_or_object(Ov_Object(list.Get())).To_Wrapper())
                                                       : list.Get());
-    value = List_Value(ghosts);
+    value = Ov_Value_Of(ghosts);
 }
 
 int choose_next_dialog(const Ov_Value& tree, const Ov_Object& dialog, const Ov_Object& command)

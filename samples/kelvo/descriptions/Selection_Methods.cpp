@@ -15,15 +15,11 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Holder_Methods.h"
-
-using namespace description_reads;
+#include "objects/Ov_Lenient_Reads.h"
 
 namespace {
-
-constexpr int Unrecorded = Lenient | Ov_GET_NO_DEPENDENCY;
 
 // [SECTION] Candidates
 
@@ -33,13 +29,13 @@ constexpr int Unrecorded = Lenient | Ov_GET_NO_DEPENDENCY;
 Ov_Value_List Gathered_Candidates(const Ov_Object& self, const std::function<Ov_Value(const Ov_Value&)>& compute)
 {
     Ov_Value_List candidates = Ov_Value_List::New_Empty_List();
-    Ov_Value generator = self.Get(ACTIONS, Unrecorded);
+    Ov_Value generator = self.Get(ACTIONS, Ov_QUIET_READ);
     std::vector<Ov_Value> generators =
-        Ov_Value_List::Holds_Type(generator) ? Items_In(generator) : std::vector<Ov_Value>{generator};
+        Ov_Value_List::Holds_Type(generator) ? Ov_Items_In(generator) : std::vector<Ov_Value>{generator};
     for (const Ov_Value& item : generators) {
         Ov_Value yielded = compute(item);
         if (Ov_Value_List::Holds_Type(yielded)) {
-            for (const Ov_Value& candidate : Items_In(yielded))
+            for (const Ov_Value& candidate : Ov_Items_In(yielded))
                 candidates.Add(candidate);
         } else if (Ov_Object::Holds_Type(yielded)) {
             candidates.Add(yielded);
@@ -63,23 +59,23 @@ std::int32_t Branch_Of(const Ov_Value& tree, const Ov_Value_List& predicates, co
 
 Ov_Value select_from_candidates(const Ov_Value_List& candidates, Ov_Object& self, Evaluation_Environment& environment)
 {
-    std::vector<Ov_Value> items = Items_In(List_Value(candidates));
+    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(candidates));
     for (const Ov_Value& item : items) {
         if (Ov_Value_List::Holds_Type(item)) {
             Ov_Value_List results = Ov_Value_List::New_Empty_List();
             for (const Ov_Value& sublist : items)
-                results.Add(select_from_candidates(List_In(sublist), self, environment));
-            return List_Value(results);
+                results.Add(select_from_candidates(Ov_List_In(sublist), self, environment));
+            return Ov_Value_Of(results);
         }
         if (Ov_Object::Holds_Type(item))
             break;
     }
-    Ov_Value_List predicates = List_In(self.Get(PREDICATES, Unrecorded));
+    Ov_Value_List predicates = Ov_List_In(self.Get(PREDICATES, Ov_QUIET_READ));
     Clear_Cached_Min_Max(predicates);
-    Ov_Value tree = self.Get(DECISION_TREE, Unrecorded);
-    Ov_Value_List active = List_In(self.Get(ACTIVE_PREDS, Lenient));
+    Ov_Value tree = self.Get(DECISION_TREE, Ov_QUIET_READ);
+    Ov_Value_List active = Ov_List_In(self.Get(ACTIVE_PREDS, Ov_LENIENT_READ));
     Ov_Object saved = environment.selected_item;
-    bool pick_one = Ov_Int_Or_Zero(self.Get(PICK_ONE, Unrecorded)) != 0;
+    bool pick_one = Ov_Int_Or_Zero(self.Get(PICK_ONE, Ov_QUIET_READ)) != 0;
     Ov_Value chosen = Ov_No_Value;
     Ov_Value_List remaining = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& item : items) {
@@ -96,7 +92,7 @@ Ov_Value select_from_candidates(const Ov_Value_List& candidates, Ov_Object& self
     }
     if (pick_one)
         return chosen;
-    return remaining.Is_Valid() ? List_Value(remaining) : Ov_No_Value;
+    return remaining.Is_Valid() ? Ov_Value_Of(remaining) : Ov_No_Value;
 }
 
 Ov_Value compute_select(Ov_Object& self, Evaluation_Environment& environment)
@@ -110,21 +106,21 @@ Ov_Value compute_select(Ov_Object& self, Evaluation_Environment& environment)
 
 bool select_forbid(Context& context, Ov_Object& self)
 {
-    Ov_Value generator = self.Get(ACTIONS, Lenient);
+    Ov_Value generator = self.Get(ACTIONS, Ov_LENIENT_READ);
     if (Ov_Object::Holds_Type(generator))
         return context.Forbid_By_Description(generator);
     bool forbade = false;
-    for (const Ov_Value& item : Items_In(generator))
+    for (const Ov_Value& item : Ov_Items_In(generator))
         forbade = context.Forbid_By_Description(item) || forbade;
     return forbade;
 }
 
 bool select_forbidden(Ov_Object& self, Context& context)
 {
-    Ov_Value generator = self.Get(ACTIONS, Lenient);
+    Ov_Value generator = self.Get(ACTIONS, Ov_LENIENT_READ);
     if (Ov_Object::Holds_Type(generator))
         return context.Is_Description_Forbidden(generator);
-    for (const Ov_Value& item : Items_In(generator))
+    for (const Ov_Value& item : Ov_Items_In(generator))
         if (context.Is_Description_Forbidden(item))
             return true;
     return false;
@@ -134,7 +130,7 @@ bool select_forbidden(Ov_Object& self, Context& context)
 
 bool Holds_Item(const Ov_Value_List& list, const Ov_Value& value)
 {
-    for (const Ov_Value& item : Items_In(List_Value(list)))
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
         if (item == value)
             return true;
     return false;
@@ -144,8 +140,8 @@ void select_difference(Ov_Value_List& records, Context& context, Ov_Object& self
 {
     Ov_Value_List candidates =
         Gathered_Candidates(self, [&](const Ov_Value& generator) { return context.Compute(generator); });
-    Ov_Value self_value = Object_Value(self);
-    if (Ov_Int_Or_Zero(self.Get(PICK_ONE, Lenient)) != 0) {
+    Ov_Value self_value = Ov_Value_Of(self);
+    if (Ov_Int_Or_Zero(self.Get(PICK_ONE, Ov_LENIENT_READ)) != 0) {
         if (!Ov_Object::Holds_Type(value))
             return;
         Ov_Object shown(value);
@@ -153,22 +149,22 @@ void select_difference(Ov_Value_List& records, Context& context, Ov_Object& self
         choosing.Forbid_Object(shown);
         choosing.Add_Assemble_Node();
         if (Holds_Item(candidates, value)) {
-            Ov_Object old = Object_In(context.Compute(self_value));
+            Ov_Object old = Ov_Object_In(context.Compute(self_value));
             choosing.Add_Select_Node(self);
             records.Add(Ov_Value(Select(choosing, self, candidates, old, shown).To_Wrapper()));
             return;
         }
         // The generator never yields the object: it is asked for its own differences.
         choosing.Add_Object_Node(self, ACTIONS);
-        choosing.Call_Difference_Method(records, self.Get(ACTIONS, Lenient), value);
+        choosing.Call_Difference_Method(records, self.Get(ACTIONS, Ov_LENIENT_READ), value);
         return;
     }
-    Ov_Value_List shown = Ov_Value_List::Holds_Type(value) ? List_Of(Items_In(value))
-                          : Ov_Object::Holds_Type(value)   ? List_Of({value})
+    Ov_Value_List shown = Ov_Value_List::Holds_Type(value) ? Ov_List_Of(Ov_Items_In(value))
+                          : Ov_Object::Holds_Type(value)   ? Ov_List_Of({value})
                                                            : Ov_Value_List::New_Empty_List();
-    Ov_Value_List outside = List_Of(Items_In(List_Value(shown)));
+    Ov_Value_List outside = Ov_List_Of(Ov_Items_In(Ov_Value_Of(shown)));
     List_Remove_Members_Of(outside, candidates);
-    Ov_Value_List unchosen = List_Of(Items_In(List_Value(candidates)));
+    Ov_Value_List unchosen = Ov_List_Of(Ov_Items_In(Ov_Value_Of(candidates)));
     List_Remove_Members_Of(unchosen, shown);
     if (outside.Is_Valid() || !unchosen.Is_Valid())
         return;
@@ -176,7 +172,7 @@ void select_difference(Ov_Value_List& records, Context& context, Ov_Object& self
     choosing.Forbid_Objects(shown);
     choosing.Add_Assemble_Node();
     choosing.Add_Select_Node(self);
-    Ov_Value_List old = List_Of(Items_In(context.Compute(self_value)));
+    Ov_Value_List old = Ov_List_Of(Ov_Items_In(context.Compute(self_value)));
     records.Add(Ov_Value(Select(choosing, self, candidates, old, shown).To_Wrapper()));
 }
 
@@ -200,16 +196,16 @@ bool select_match(Ov_Object& self, Ov_Object& candidate, Context& context)
 {
     if (candidate == self)
         return true;
-    Ov_Value mine = self.Get(ACTIONS, Lenient);
-    Ov_Value candidate_value = Object_Value(candidate);
+    Ov_Value mine = self.Get(ACTIONS, Ov_LENIENT_READ);
+    Ov_Value candidate_value = Ov_Value_Of(candidate);
     if (Is_Instance_Of_Prototype(candidate, Select_Command) &&
-        self.Get(PICK_ONE, Lenient) == candidate.Get(PICK_ONE, Lenient)) {
-        Ov_Value theirs = candidate.Get(ACTIONS, Lenient);
+        self.Get(PICK_ONE, Ov_LENIENT_READ) == candidate.Get(PICK_ONE, Ov_LENIENT_READ)) {
+        Ov_Value theirs = candidate.Get(ACTIONS, Ov_LENIENT_READ);
         if (Ov_Value_List::Holds_Type(theirs)) {
             if (!Ov_Value_List::Holds_Type(mine))
                 return false;
-            std::vector<Ov_Value> generators = Items_In(mine);
-            for (const Ov_Value& item : Items_In(theirs))
+            std::vector<Ov_Value> generators = Ov_Items_In(mine);
+            for (const Ov_Value& item : Ov_Items_In(theirs))
                 if (!Some_Generator_Accepts(generators, item, context))
                     return false;
             return true;
@@ -219,7 +215,7 @@ bool select_match(Ov_Object& self, Ov_Object& candidate, Context& context)
         return false;
     }
     if (Ov_Value_List::Holds_Type(mine))
-        return Some_Generator_Accepts(Items_In(mine), candidate_value, context);
+        return Some_Generator_Accepts(Ov_Items_In(mine), candidate_value, context);
     return Description_Matches(mine, candidate_value, context);
 }
 

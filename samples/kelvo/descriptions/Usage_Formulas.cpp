@@ -5,12 +5,10 @@
 
 #include "behaviour_data/Example.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Connect.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Standard_Save_Object.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -23,7 +21,7 @@ bool Uses(const Ov_Value& value, Ov_Slot_Key usage, std::vector<const void*>& li
         if (std::find(lists_entered.begin(), lists_entered.end(), list) != lists_entered.end())
             return false;
         lists_entered.push_back(list);
-        for (const Ov_Value& item : Items_In(value))
+        for (const Ov_Value& item : Ov_Items_In(value))
             if (Uses(item, usage, lists_entered))
                 return true;
         return false;
@@ -31,7 +29,7 @@ bool Uses(const Ov_Value& value, Ov_Slot_Key usage, std::vector<const void*>& li
     if (Connect::Holds_Type(value))
         return Uses(Connect(value).Get_Guide(), usage, lists_entered);
     Ov_Object description = Description_In(value);
-    return description.Is_Valid() && Predicate_Value_Is_True(description.Get(usage, Lenient));
+    return description.Is_Valid() && Predicate_Value_Is_True(description.Get(usage, Ov_LENIENT_READ));
 }
 
 bool Uses(const Ov_Value& value, Ov_Slot_Key usage)
@@ -43,9 +41,9 @@ bool Uses(const Ov_Value& value, Ov_Slot_Key usage)
 // Whether a slot the description lists among its parts uses it.
 bool Parts_Use(Ov_Object& self, Ov_Slot_Key usage)
 {
-    for (const Ov_Value& item : Items_In(self.Get(DESCRIPTION_SLOTS, Lenient))) {
+    for (const Ov_Value& item : Ov_Items_In(self.Get(DESCRIPTION_SLOTS, Ov_LENIENT_READ))) {
         Ov_Slot_Key key;
-        if (Ov_Listed_Slot_Key(item, key) && Uses(self.Get(key, Lenient), usage))
+        if (Ov_Listed_Slot_Key(item, key) && Uses(self.Get(key, Ov_LENIENT_READ), usage))
             return true;
     }
     return false;
@@ -63,7 +61,7 @@ bool desc_uses_select(Ov_Object& self)
 
 bool check_actions_for_select(Ov_Object& self)
 {
-    return Uses(self.Get(ACTIONS, Lenient), USES_SELECT);
+    return Uses(self.Get(ACTIONS, Ov_LENIENT_READ), USES_SELECT);
 }
 
 }  // namespace

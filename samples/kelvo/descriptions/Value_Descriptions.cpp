@@ -17,11 +17,10 @@
 #include "descriptions/Context_Locations.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
-#include "descriptions/Value_Reads_internal.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Point_List_Operations.h"
 #include "descriptions/geometry/Point_Name.h"
@@ -29,8 +28,6 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Slot_Name_Registry.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -42,13 +39,13 @@ constexpr std::int32_t Line_Tool_Kind = 5;
 // The owner as the Context shows it (its layer answers reads of changed owners).
 Ov_Object Owner_In(const Context& context, const Ov_Object& object)
 {
-    return Object_In(context.Slot_Access().Get(object, Ov_OWNER, Lenient));
+    return Ov_Object_In(context.Slot_Access().Get(object, Ov_OWNER, Ov_LENIENT_READ));
 }
 
 bool Holds_Object(const Ov_Value_List& list, const Ov_Object& object)
 {
-    for (const Ov_Value& item : Items_In(List_Value(list)))
-        if (Object_In(item).Is_Valid() && Object_In(item) == object)
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
+        if (Ov_Object_In(item).Is_Valid() && Ov_Object_In(item) == object)
             return true;
     return false;
 }
@@ -61,27 +58,27 @@ bool Among(const Ov_Value_List& candidates, const Ov_Object& object)
 
 Ov_Value_List Joined(const Ov_Value_List& first, const Ov_Value_List& second)
 {
-    Ov_Value_List joined = List_Of(Items_In(List_Value(first)));
-    joined.Append(List_Of(Items_In(List_Value(second))));
+    Ov_Value_List joined = Ov_List_Of(Ov_Items_In(Ov_Value_Of(first)));
+    joined.Append(Ov_List_Of(Ov_Items_In(Ov_Value_Of(second))));
     return joined;
 }
 
 void Delete_Object(Ov_Value_List& list, const Ov_Object& object)
 {
-    std::vector<Ov_Value> items = Items_In(List_Value(list));
+    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(list));
     for (auto item = items.begin(); item != items.end(); ++item)
-        if (Object_In(*item).Is_Valid() && Object_In(*item) == object) {
+        if (Ov_Object_In(*item).Is_Valid() && Ov_Object_In(*item) == object) {
             items.erase(item);
             break;
         }
-    list = List_Of(items);
+    list = Ov_List_Of(items);
 }
 
 // Whether the two lists of point names hold the same names in the same order.
 bool Same_Names(const Ov_Value_List& a, const Ov_Value_List& b)
 {
-    std::vector<Ov_Value> first = Items_In(List_Value(a));
-    std::vector<Ov_Value> second = Items_In(List_Value(b));
+    std::vector<Ov_Value> first = Ov_Items_In(Ov_Value_Of(a));
+    std::vector<Ov_Value> second = Ov_Items_In(Ov_Value_Of(b));
     return first == second;
 }
 
@@ -98,7 +95,7 @@ Ov_Inter_Location Location_In(const Context& context, const Ov_Object& object)
 Ov_Object Guide_Stand_In(const Reference_Object& reference)
 {
     Ov_Object guide = Object_Temp.Create();
-    guide.Set(Ov_OBJECT_MODIFIED, Object_Value(reference.object))
+    guide.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(reference.object))
         .Set(Ov_VALUE, Ov_Value(reference.location.To_Wrapper()));
     return guide;
 }
@@ -140,7 +137,7 @@ Ov_Object Describe_As_Top_Card(Describe_Arguments& a, const Ov_Object& object)
     if (!Among(everyone, deck) || !is_top_card_of(deck, object) || a.context.Is_Forbidden(deck))
         return Ov_Object();
     Ov_Object top_card = Top_Card_Command.Create();
-    top_card.Set(Ov_OBJECT_MODIFIED, Object_Value(deck));
+    top_card.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(deck));
     Add_Object_Leaf(a, Explaining_Slot(a.context, deck, Ov_Slot_Key{}), top_card, Ov_OBJECT_MODIFIED, deck,
                     TOP_CARD_Holder);
     return top_card;
@@ -157,10 +154,10 @@ Ov_Object Describe_As_Connected(Describe_Arguments& a, const Ov_Object& object, 
         line_point_from_parts(next_points, a.context.Explained_Points());
     if (next_points.Is_Valid()) {
         Ov_Object chain = Chain_Command.Create();
-        chain.Set(GUIDE_OBJECT, Object_Value(Guide_Stand_In(reference)))
-            .Set(GUIDE_POINTS, List_Value(reference.reference_points))
-            .Set(NEXT_POINTS, List_Value(next_points))
-            .Set(OBJECT_POINTS, List_Value(found.object_points))
+        chain.Set(GUIDE_OBJECT, Ov_Value_Of(Guide_Stand_In(reference)))
+            .Set(GUIDE_POINTS, Ov_Value_Of(reference.reference_points))
+            .Set(NEXT_POINTS, Ov_Value_Of(next_points))
+            .Set(OBJECT_POINTS, Ov_Value_Of(found.object_points))
             .Set(Ov_PATH_LENGTH, found.count);
         Context there = Explaining_Points(found.chain_context, reference.object, reference.reference_points);
         Add_Object_Leaf(a, there, chain, GUIDE_OBJECT, reference.object, Empty_Key_Holder);
@@ -170,9 +167,9 @@ Ov_Object Describe_As_Connected(Describe_Arguments& a, const Ov_Object& object, 
         return chain;
     }
     Ov_Object connect = Connect_Command.Create();
-    connect.Set(GUIDE_OBJECT, Object_Value(Guide_Stand_In(reference)))
-        .Set(GUIDE_POINTS, List_Value(reference.reference_points))
-        .Set(OBJECT_POINTS, List_Value(found.object_points));
+    connect.Set(GUIDE_OBJECT, Ov_Value_Of(Guide_Stand_In(reference)))
+        .Set(GUIDE_POINTS, Ov_Value_Of(reference.reference_points))
+        .Set(OBJECT_POINTS, Ov_Value_Of(found.object_points));
     Add_Object_Leaf(a, Explaining_Points(a.context, reference.object, reference.reference_points), connect,
                     GUIDE_OBJECT, reference.object, Empty_Key_Holder);
     return connect;
@@ -184,7 +181,7 @@ Ov_Object Describe_As_Part(Describe_Arguments& a, const Ov_Object& object, const
     if (!group.Is_Valid() || !Among(candidates, group) || a.context.Is_Forbidden(group))
         return Ov_Object();
     Ov_Object in_group = In_Group_Command.Create();
-    in_group.Set(Ov_OBJECT_MODIFIED, Object_Value(group));
+    in_group.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(group));
     Add_Object_Leaf(a, Explaining_Slot(a.context, group, Ov_GRAPHICAL_PARTS), in_group, Ov_OBJECT_MODIFIED, group,
                     GRAPHICAL_PARTS_Holder);
     return in_group;
@@ -197,15 +194,15 @@ Ov_Object Selection_Picking(Describe_Arguments& a, const Ov_Object& object, cons
     Ov_Value_List predicates = Ov_Value_List::New_Empty_List();
     if (Is_Instance_Of_Prototype(description, Create_Variable)) {
         Ov_Object rank = Fetch_Command.Create();
-        rank.Set(Ov_OBJECT_MODIFIED, Object_Value(Select_Object))
+        rank.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(Select_Object))
             .Set(Ov_SLOT_FOR_VALUE, Ov_Value(CREATE_RANK_Holder.To_Wrapper()));
         Ov_Object same_rank = Equal_Command.Create();
-        same_rank.Set(Ov_VALUE_1, Object_Value(rank)).Set(Ov_VALUE_2, object.Get(CREATE_RANK, Lenient));
-        predicates.Add(Object_Value(same_rank));
+        same_rank.Set(Ov_VALUE_1, Ov_Value_Of(rank)).Set(Ov_VALUE_2, object.Get(CREATE_RANK, Ov_LENIENT_READ));
+        predicates.Add(Ov_Value_Of(same_rank));
     }
     Examples examples;
     Ov_Value last = yielded.Get_Nth(yielded.Length() - 1);
-    if (!a.candidate_mode && Object_In(last).Is_Valid() && Object_In(last) == object) {
+    if (!a.candidate_mode && Ov_Object_In(last).Is_Valid() && Ov_Object_In(last) == object) {
         examples = Examples(1);
     } else {
         Ov_Value_List candidates = yielded.Copy();
@@ -213,8 +210,8 @@ Ov_Object Selection_Picking(Describe_Arguments& a, const Ov_Object& object, cons
                               a.leaves);
     }
     Ov_Object selection = Select_Command.Create();
-    selection.Set(ACTIONS, Object_Value(description))
-        .Set(PREDICATES, List_Value(predicates))
+    selection.Set(ACTIONS, Ov_Value_Of(description))
+        .Set(PREDICATES, Ov_Value_Of(predicates))
         .Set(EXAMPLES, Ov_Value(examples.To_Wrapper()))
         .Set(PICK_ONE, !a.candidate_mode);
     return selection;
@@ -237,7 +234,7 @@ void describe_value(Describe_Arguments& a)
         return;
     }
     if (Ov_Value_List::Holds_Type(value)) {
-        std::vector<Ov_Value> items = Items_In(value);
+        std::vector<Ov_Value> items = Ov_Items_In(value);
         bool all_objects = !items.empty();
         for (const Ov_Value& item : items)
             all_objects = all_objects && Ov_Object::Holds_Type(item);
@@ -249,7 +246,7 @@ void describe_value(Describe_Arguments& a)
         }
         return;
     }
-    if (Is_Whole_Number(value)) {
+    if (Ov_Is_Whole_Number(value)) {
         describe_number(a);
         return;
     }
@@ -260,11 +257,11 @@ void describe_value(Describe_Arguments& a)
 
 void describe_object(Describe_Arguments& a)
 {
-    Ov_Object given = Object_In(a.value);
-    Ov_Object object = has_actual_object(given) ? Object_In(given.Get(ACTUAL_OBJECT, Lenient)) : given;
+    Ov_Object given = Ov_Object_In(a.value);
+    Ov_Object object = has_actual_object(given) ? Ov_Object_In(given.Get(ACTUAL_OBJECT, Ov_LENIENT_READ)) : given;
     if (Is_Instance_Of_Prototype(given, Drawing_Group)) {
         a.found = false;
-        a.result = Object_Value(given);
+        a.result = Ov_Value_Of(given);
         return;
     }
     Ov_Object description;
@@ -272,16 +269,16 @@ void describe_object(Describe_Arguments& a)
     Ov_Value_List values = Ov_Value_List::New_Empty_List();
     a.context.Find_Object_Sources(object, sources, values);
     if (sources.Is_Valid()) {
-        std::vector<Ov_Value> source_items = Items_In(List_Value(sources));
-        std::vector<Ov_Value> value_items = Items_In(List_Value(values));
+        std::vector<Ov_Value> source_items = Ov_Items_In(Ov_Value_Of(sources));
+        std::vector<Ov_Value> value_items = Ov_Items_In(Ov_Value_Of(values));
         Ov_Value_List kept_sources = Ov_Value_List::New_Empty_List();
         Ov_Value_List kept_values = Ov_Value_List::New_Empty_List();
         for (std::size_t i = 0; i < source_items.size(); ++i) {
-            Ov_Object source = Object_In(source_items[i]);
+            Ov_Object source = Ov_Object_In(source_items[i]);
             if (!a.found && source.Is_Valid() && a.context.Replicate_Matches(source))
                 continue;
             if (!a.candidate_mode && Is_Instance_Of_Prototype(source, Select_Command) &&
-                !Flag_In(source.Get(PICK_ONE, Lenient)))
+                !Flag_In(source.Get(PICK_ONE, Ov_LENIENT_READ)))
                 continue;
             kept_sources.Add(source_items[i]);
             kept_values.Add(i < value_items.size() ? value_items[i] : Ov_No_Value);
@@ -289,7 +286,7 @@ void describe_object(Describe_Arguments& a)
         // A source that only restates the decision under revision is no source.
         if (kept_sources.Is_Valid()) {
             a.found = true;
-            description = Object_In(choose_source_description(a.context, kept_sources, kept_values));
+            description = Ov_Object_In(choose_source_description(a.context, kept_sources, kept_values));
         }
     }
     Ov_Value_List candidates = Joined(a.highlighted, a.ghosts);
@@ -306,7 +303,7 @@ void describe_object(Describe_Arguments& a)
 
     Ov_Object candidate;
     if (description.Is_Valid()) {
-        Ov_Value computed = a.context.Compute(Object_Value(description));
+        Ov_Value computed = a.context.Compute(Ov_Value_Of(description));
         if (Ov_Object::Holds_Type(computed) || Is_Instance_Of_Prototype(description, Select_Command)) {
             candidate = description;
         } else if (Ov_Value_List::Holds_Type(computed) && Ov_Value_List(computed).Is_Valid()) {
@@ -317,17 +314,17 @@ void describe_object(Describe_Arguments& a)
     }
     if (candidate.Is_Valid() && (a.found || !a.context.Replicate_Matches(candidate))) {
         a.found = true;
-        a.result = Object_Value(candidate);
+        a.result = Ov_Value_Of(candidate);
         return;
     }
     a.found = false;
-    a.result = Object_Value(object);
+    a.result = Ov_Value_Of(object);
 }
 
 Ov_Value choose_source_description(const Context& context, const Ov_Value_List& sources, const Ov_Value_List& values)
 {
-    std::vector<Ov_Value> source_items = Items_In(List_Value(sources));
-    std::vector<Ov_Value> value_items = Items_In(List_Value(values));
+    std::vector<Ov_Value> source_items = Ov_Items_In(Ov_Value_Of(sources));
+    std::vector<Ov_Value> value_items = Ov_Items_In(Ov_Value_Of(values));
     Ov_Value best = Ov_No_Value;
     bool best_from_list = false;
     std::optional<std::int32_t> best_length;
@@ -343,8 +340,8 @@ Ov_Value choose_source_description(const Context& context, const Ov_Value_List& 
             continue;
         }
         if (best.Has_Value() && !best_from_list) {
-            Ov_Object old_best = Object_In(best);
-            Ov_Object offered = Object_In(source);
+            Ov_Object old_best = Ov_Object_In(best);
+            Ov_Object offered = Ov_Object_In(source);
             bool best_selects = Is_Instance_Of_Prototype(old_best, Select_Command);
             bool offered_selects = Is_Instance_Of_Prototype(offered, Select_Command);
             if (best_selects && !offered_selects) {
@@ -355,8 +352,8 @@ Ov_Value choose_source_description(const Context& context, const Ov_Value_List& 
                 forget_computations_of(offered);
                 old_best.Set(PICK_ONE, false);
                 offered.Set(PICK_ONE, false);
-                std::int32_t best_count = List_In(context.Compute(best)).Length();
-                std::int32_t offered_count = List_In(context.Compute(source)).Length();
+                std::int32_t best_count = Ov_List_In(context.Compute(best)).Length();
+                std::int32_t offered_count = Ov_List_In(context.Compute(source)).Length();
                 forget_computations_of(old_best);
                 forget_computations_of(offered);
                 old_best.Set(PICK_ONE, true);
@@ -381,8 +378,8 @@ Reference_Object find_reference_object(const Context& context, const Ov_Inter_Lo
     Reference_Object found;
     if (!location.Is_Valid())
         return found;
-    for (const Ov_Value& item : Items_In(List_Value(candidates))) {
-        Ov_Object candidate = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(candidates))) {
+        Ov_Object candidate = Ov_Object_In(item);
         if (!candidate.Is_Valid() || context.Is_Forbidden(candidate))
             continue;
         Ov_Inter_Location at = has_actual_object(candidate) ? Location_In(context, candidate)
@@ -414,8 +411,8 @@ void move_related_candidates(const Context& context, const Ov_Object& object, Ov
     Ov_Object ghost = ghost_or_object(object);
     Context_Slot_Access layer = context.Slot_Access();
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(candidates))) {
-        Ov_Object candidate = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(candidates))) {
+        Ov_Object candidate = Ov_Object_In(item);
         bool related = candidate.Is_Valid() && object.Is_Valid() &&
                        (candidate == object || candidate == ghost || layer.Is_Inside(object, candidate) ||
                         layer.Is_Inside(candidate, object) || candidate.Is_Part_Of(object) ||
@@ -431,9 +428,9 @@ void move_related_candidates(const Context& context, const Ov_Object& object, Ov
 void extend_chain(Context& context, const Ov_Value_List& candidates, const Ov_Value_List& object_points,
                   Reference_Object& reference, Ov_Value_List& next_points, std::int32_t& count)
 {
-    Ov_Value_List remaining = List_Of(Items_In(List_Value(candidates)));
+    Ov_Value_List remaining = Ov_List_Of(Ov_Items_In(Ov_Value_Of(candidates)));
     while (true) {
-        Ov_Object link = has_actual_object(reference.object) ? Object_In(reference.object.Get(ACTUAL_OBJECT, Lenient))
+        Ov_Object link = has_actual_object(reference.object) ? Ov_Object_In(reference.object.Get(ACTUAL_OBJECT, Ov_LENIENT_READ))
                                                              : reference.object;
         if (!is_line_tool_object(link))
             return;
@@ -483,15 +480,15 @@ Connection_Reference find_connection_reference(const Context& context, const Ov_
 
 bool is_top_card_of(const Ov_Object& deck, const Ov_Object& object)
 {
-    Ov_Object flip_book = Object_In(deck.Get(FLIP_BOOK, Lenient));
-    if (!flip_book.Is_Valid() || !Flag_In(flip_book.Get(Ov_ACTIVE, Lenient)))
+    Ov_Object flip_book = Ov_Object_In(deck.Get(FLIP_BOOK, Ov_LENIENT_READ));
+    if (!flip_book.Is_Valid() || !Flag_In(flip_book.Get(Ov_ACTIVE, Ov_LENIENT_READ)))
         return false;
-    Ov_Value_List cards = List_In(flip_book.Get(Ov_FLIP_BOOK_PARTS, Lenient));
-    std::int32_t index = Ov_Int_Or_Zero(deck.Get(Ov_VALUE, Lenient));
+    Ov_Value_List cards = Ov_List_In(flip_book.Get(Ov_FLIP_BOOK_PARTS, Ov_LENIENT_READ));
+    std::int32_t index = Ov_Int_Or_Zero(deck.Get(Ov_VALUE, Ov_LENIENT_READ));
     // A damaged or stale index shows no card.
     if (index < 0 || index >= cards.Length())
         return false;
-    Ov_Object card = Object_In(cards.Get_Nth(index));
+    Ov_Object card = Ov_Object_In(cards.Get_Nth(index));
     return card.Is_Valid() && ghost_or_object(card) == ghost_or_object(object);
 }
 
@@ -499,8 +496,8 @@ bool is_line_tool_object(const Ov_Object& object)
 {
     Ov_Object drawn = object;
     if (Is_Instance_Of_Prototype(drawn, Reverse_Marker))
-        drawn = Object_In(drawn.Get(REVERSE_OBJECT, Lenient));
-    return drawn.Is_Valid() && Ov_Int_Or_Zero(drawn.Get(TOOL_ITEM_VALUE, Lenient)) == Line_Tool_Kind;
+        drawn = Ov_Object_In(drawn.Get(REVERSE_OBJECT, Ov_LENIENT_READ));
+    return drawn.Is_Valid() && Ov_Int_Or_Zero(drawn.Get(TOOL_ITEM_VALUE, Ov_LENIENT_READ)) == Line_Tool_Kind;
 }
 
 Ov_Object group_holding(const Context& context, const Ov_Object& object)
@@ -509,7 +506,7 @@ Ov_Object group_holding(const Context& context, const Ov_Object& object)
     if (Is_Instance_Of_Prototype(owner, Ov_Flip_Book_Group))
         return Owner_In(context, owner);
     if (Is_Instance_Of_Prototype(owner, Card_View))
-        return Object_In(context.Slot_Access().Get(owner, VIEWER, Lenient));
+        return Ov_Object_In(context.Slot_Access().Get(owner, VIEWER, Ov_LENIENT_READ));
     if (Is_Instance_Of_Prototype(owner, Ov_Resize_Parts_Group) || Is_Instance_Of_Prototype(owner, Deck_Proto))
         return owner;
     return Ov_Object();

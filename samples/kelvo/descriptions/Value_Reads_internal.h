@@ -1,30 +1,17 @@
 #pragma once
 
 // Internal to descriptions: how the value, test and variable descriptions read numbers and
-// key holders out of what a behaviour or a running computation gives them.
+// key holders out of what a behaviour or a running computation gives them (the kinds of
+// number are told by Ov_Is_Number and Ov_Is_Whole_Number of objects/Ov_Lenient_Reads.h).
 
 #include <cstdint>
 
 #include "behaviour_data/Key_Holder.h"
-#include "objects/Ov_Type_Tags.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"
 
 namespace description_reads {
-
-// Whether the value is an int or a long (the program's longs are 32 bits).
-inline bool Is_Whole_Number(const Ov_Value& value)
-{
-    return value.Get_Tag() == Ov_INT_TAG || value.Get_Tag() == Ov_LONG_TAG;
-}
-
-// Whether the value converts to a double: a number, or ZERO.
-inline bool Is_Number(const Ov_Value& value)
-{
-    Ov_ID_Tag tag = value.Get_Tag();
-    return tag == Ov_ZERO_TAG || tag == Ov_INT_TAG || tag == Ov_LONG_TAG || tag == Ov_FLOAT_TAG ||
-           tag == Ov_DOUBLE_TAG;
-}
 
 // A 64-bit total wrapped to 32 bits, as the program's numbers are.
 inline std::int32_t Wrapped_Int(std::int64_t total)

@@ -11,22 +11,17 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
-#include "descriptions/Value_Reads_internal.h"
 #include "events/Action_Method_Types.h"
 #include "events/Event_Prototypes.h"
 #include "graphics/Ov_Bitmap.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Access_Context.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
-using namespace description_reads;
-
 namespace {
-
-constexpr int Unrecorded = Lenient | Ov_GET_NO_DEPENDENCY;
 
 // [SECTION] Variables
 
@@ -37,12 +32,12 @@ Ov_Value compute_failure(Ov_Object&, Evaluation_Environment&)
 
 void variable_difference(Ov_Value_List& records, Context& context, Ov_Object& self, Ov_Value& value)
 {
-    records.Add(Ov_Value(Change(context, Object_Value(self), value, false).To_Wrapper()));
+    records.Add(Ov_Value(Change(context, Ov_Value_Of(self), value, false).To_Wrapper()));
 }
 
 Ov_Value compute_default_object(Ov_Object&, Evaluation_Environment& environment)
 {
-    return Object_Value(environment.current_object);
+    return Ov_Value_Of(environment.current_object);
 }
 
 bool forbid_default_object(Context&, Ov_Object&)
@@ -58,7 +53,7 @@ bool forbidden_default_object(Ov_Object&, Context& context)
 
 Ov_Value compute_select_object(Ov_Object&, Evaluation_Environment& environment)
 {
-    return Object_Value(environment.selected_item);
+    return Ov_Value_Of(environment.selected_item);
 }
 
 bool forbidden_select_object(Ov_Object&, Context& context)
@@ -69,12 +64,12 @@ bool forbidden_select_object(Ov_Object&, Context& context)
     Ov_Value_List selected = context.Selected_Objects();
     if (!selected.Is_Valid())
         return true;
-    return context.Is_Forbidden(ghost_or_object(Object_In(selected.Get_Nth(0))));
+    return context.Is_Forbidden(ghost_or_object(Ov_Object_In(selected.Get_Nth(0))));
 }
 
 Ov_Value compute_return_value(Ov_Object& self, Evaluation_Environment&)
 {
-    return self.Get(Ov_VALUE, Unrecorded);
+    return self.Get(Ov_VALUE, Ov_QUIET_READ);
 }
 
 Ov_Value compute_mouse_down(Ov_Object&, Evaluation_Environment& environment)
@@ -101,14 +96,14 @@ Ov_Value compute_reversed(Ov_Object&, Evaluation_Environment& environment)
 
 Ov_Value compute_action_parts(Ov_Object& self, Evaluation_Environment& environment)
 {
-    Ov_Object action = Object_In(self.Get(MATCHING_ACTION, Lenient));
+    Ov_Object action = Ov_Object_In(self.Get(MATCHING_ACTION, Ov_LENIENT_READ));
     // A behaviour a document holds may name no action here.
     if (!action.Is_Valid()) {
         std::cout << "** Error ** action parts without an action" << std::endl;
         return Ov_No_Value;
     }
-    Ov_Value objects = evaluate_description(environment, self.Get(Ov_OBJECT_MODIFIED, Lenient));
-    Pre_Evaluation_Method parts_of = action.Get(PRE_EVALUATION_METHOD, Lenient);
+    Ov_Value objects = evaluate_description(environment, self.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
+    Pre_Evaluation_Method parts_of = action.Get(PRE_EVALUATION_METHOD, Ov_LENIENT_READ);
     // The action works on the real objects, not on a Context's hypothetical values; the
     // previous context is current again on every way out.
     Ov_Context_Scope real_objects(&Ov_Default_Context);
@@ -119,28 +114,28 @@ Ov_Value compute_action_parts(Ov_Object& self, Evaluation_Environment& environme
 // FLIP_BOOK_PARTS.
 Ov_Object Deck_Of(Ov_Object& self)
 {
-    Ov_Value_List decks = List_In(self.Get(Ov_FLIP_BOOK_PARTS, Unrecorded));
+    Ov_Value_List decks = Ov_List_In(self.Get(Ov_FLIP_BOOK_PARTS, Ov_QUIET_READ));
     if (decks.Is_Valid())
-        return Object_In(decks.Get_Nth(0));
+        return Ov_Object_In(decks.Get_Nth(0));
     if (!Deck_Proto.Is_Valid())
         return Ov_Object();
     Ov_Object deck = Deck_Proto.Create();
     deck.Get_Object(FLIP_BOOK).Set(Ov_ACTIVE, test_but_dont_set_formula, Ov_SET_MAY_CREATE);
     deck.Disinherit_Slot(VALUE_TAMER);
     Ov_Value_List made = Ov_Value_List::New_Empty_List();
-    made.Add(Object_Value(deck));
-    self.Set(Ov_FLIP_BOOK_PARTS, List_Value(made));
+    made.Add(Ov_Value_Of(deck));
+    self.Set(Ov_FLIP_BOOK_PARTS, Ov_Value_Of(made));
     return deck;
 }
 
 Ov_Value compute_virtual_deck(Ov_Object& self, Evaluation_Environment& environment)
 {
-    Ov_Value position = evaluate_description(environment, self.Get(Ov_VALUE, Lenient));
-    if (!Is_Whole_Number(position)) {
+    Ov_Value position = evaluate_description(environment, self.Get(Ov_VALUE, Ov_LENIENT_READ));
+    if (!Ov_Is_Whole_Number(position)) {
         std::cout << "** ERROR ** the value of the virual deck is not int" << std::endl;
         return Ov_No_Value;
     }
-    Ov_Value parts = evaluate_description(environment, self.Get(Ov_GRAPHICAL_PARTS, Lenient));
+    Ov_Value parts = evaluate_description(environment, self.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ));
     if (!Ov_Value_List::Holds_Type(parts)) {
         if (parts.Has_Value())
             std::cout << "** Error ** compute_virtual_deck, graphical parts is not a list" << std::endl;
@@ -152,15 +147,15 @@ Ov_Value compute_virtual_deck(Ov_Object& self, Evaluation_Environment& environme
     note_stateful_computation();
     deck.Get_Object(FLIP_BOOK).Set(Ov_FLIP_BOOK_PARTS, parts);
     deck.Set(Ov_VALUE, position.Payload_Int());
-    return Object_Value(deck);
+    return Ov_Value_Of(deck);
 }
 
 bool test_but_dont_set(Ov_Object& flip_book)
 {
-    Ov_Value_List parts = List_In(flip_book.Get(Ov_FLIP_BOOK_PARTS));
+    Ov_Value_List parts = Ov_List_In(flip_book.Get(Ov_FLIP_BOOK_PARTS));
     if (parts.Length() != 1)
         return parts.Length() > 1;
-    Ov_Object part = Object_In(parts.Get_Nth(0));
+    Ov_Object part = Ov_Object_In(parts.Get_Nth(0));
     return !Is_Instance_Of_Prototype(part, Ov_Bitmap) || Is_Instance_Of_Prototype(part, Image_Proto);
 }
 

@@ -10,6 +10,7 @@
 #include "events/Event_Slot_Keys.h"
 #include "events/Mouse_State_Services.h"
 #include "events/Revision_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -23,14 +24,9 @@ struct Kept_List {
     Ov_Slot_Key on_command;
 };
 
-Ov_Value Value_Of(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
-
 Ov_Value Empty_List()
 {
-    return Value_Of(Ov_Value_List::New_Empty_List());
+    return Ov_Value_Of(Ov_Value_List::New_Empty_List());
 }
 
 Ov_Value_List Copy_Of(const Ov_Value& value)
@@ -64,7 +60,7 @@ Answer Start(Ov_Object command)
     answer.leaves = Copy_Of(control.Get(LEAF_EXPRESSIONS));
     command.Set(Ov_OLD_VALUE, control.Get(DIALOG_NAME))
         .Set(OLD_DIALOG_TEXT, control.Get(DIALOG_TEXT))
-        .Set(OLD_HIGHLIGHTED_OBJECTS, Value_Of(answer.highlighted.Copy()));
+        .Set(OLD_HIGHLIGHTED_OBJECTS, Ov_Value_Of(answer.highlighted.Copy()));
     for (auto [from, to] : {Kept_List{NOTICED_OBJECTS, OLD_NOTICED_OBJECTS}, Kept_List{CONTEXT_OBJECTS, OLD_CONTEXT_OBJECTS},
                             Kept_List{PRIMARY_OBJECTS, OLD_PRIMARY_OBJECTS},
                             Kept_List{SECONDARY_OBJECTS, OLD_SECONDARY_OBJECTS}})
@@ -77,7 +73,7 @@ Answer Start(Ov_Object command)
         .Set(Ov_OBJECT_MODIFIED, answer.source, Ov_SET_MAY_CREATE)
         .Set(OLD_UNRESOLVED, control.Get(UNRESOLVED))
         .Set(OLD_LEAF_EXPRESSIONS, control.Get(LEAF_EXPRESSIONS))
-        .Set(UNRESOLVED, Value_Of(answer.unresolved));
+        .Set(UNRESOLVED, Ov_Value_Of(answer.unresolved));
     return answer;
 }
 
@@ -92,7 +88,7 @@ void Store_Revision(Answer& answer)
 {
     order_changes(answer.unresolved);
     for (Ov_Object* object : {&answer.command, &answer.control})
-        object->Set(UNRESOLVED, Value_Of(answer.unresolved)).Set(LEAF_EXPRESSIONS, Value_Of(answer.leaves));
+        object->Set(UNRESOLVED, Ov_Value_Of(answer.unresolved)).Set(LEAF_EXPRESSIONS, Ov_Value_Of(answer.leaves));
 }
 
 // The new behaviour's leaf expressions are evaluated and it goes onto the event.
@@ -131,7 +127,7 @@ void learn(Ov_Object command)
         Clear_Question(control);
         Install(answer);
     } else if (result == Learnt_Dialog) {
-        dialog = choose_next_dialog(Value_Of(answer.unresolved), control, command);
+        dialog = choose_next_dialog(Ov_Value_Of(answer.unresolved), control, command);
     }
     Show(answer, dialog);
 }
@@ -151,7 +147,7 @@ void Answer_With(Ov_Object command, void (*revise)(const Ov_Value_List&, Ov_Valu
     if (answer.unresolved.Length() == 0)
         Install(answer);
     else
-        dialog = choose_next_dialog(Value_Of(answer.unresolved), answer.control, command);
+        dialog = choose_next_dialog(Ov_Value_Of(answer.unresolved), answer.control, command);
     if (dialog == 0 && answer.control.Get(MOUSE_STATE) == true) {
         Ov_Object owner = mouse_state_holder_owner(answer.control);
         save_and_reset_mouse_state(command, owner);
@@ -181,7 +177,7 @@ void undo(Ov_Object command)
             highlighted.Add(kept.Get());
     control.Set(DIALOG_NAME, command.Get(Ov_OLD_VALUE))
         .Set(DIALOG_TEXT, command.Get(OLD_DIALOG_TEXT))
-        .Set(HIGHLIGHTED_OBJECTS, Value_Of(highlighted));
+        .Set(HIGHLIGHTED_OBJECTS, Ov_Value_Of(highlighted));
     for (auto [to, from] : {Kept_List{NOTICED_OBJECTS, OLD_NOTICED_OBJECTS}, Kept_List{CONTEXT_OBJECTS, OLD_CONTEXT_OBJECTS},
                             Kept_List{PRIMARY_OBJECTS, OLD_PRIMARY_OBJECTS},
                             Kept_List{SECONDARY_OBJECTS, OLD_SECONDARY_OBJECTS},

@@ -24,6 +24,7 @@
 #include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Layout.h"
 #include "graphics/Ov_Layout_Formulas.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Scroll_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -47,16 +48,11 @@ Ov_Value Empty_List()
     return Ov_Value(Ov_Value_List::New_Empty_List().To_Wrapper());
 }
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
 Ov_Value List_Of(std::initializer_list<Ov_Object> objects)
 {
     Ov_Value_List list = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& object : objects)
-        list.Add(Value_Of(object));
+        list.Add(Ov_Value_Of(object));
     return Ov_Value(list.To_Wrapper());
 }
 

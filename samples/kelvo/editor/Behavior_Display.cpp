@@ -27,6 +27,7 @@
 #include "interactors/Ov_Choice_Interactor.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_String.h"
 #include "platform_windows/Ov_Input_Char.h"
@@ -59,16 +60,6 @@ struct Depth_Guard {
     Depth_Guard& operator=(const Depth_Guard&) = delete;
 };
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-Ov_Value Value_Of(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
-
 // The text every value without a value prints as, made once.
 const Ov_Value& Null_Text()
 {
@@ -80,8 +71,8 @@ Ov_Value Tree_Node(const char* label, const Ov_Value_List& children)
 {
     Ov_Value_List node = Ov_Value_List::New_Empty_List();
     node.Add(Ov_Value(label));
-    node.Add(Value_Of(children));
-    return Value_Of(node);
+    node.Add(Ov_Value_Of(children));
+    return Ov_Value_Of(node);
 }
 
 void Print_Into(Ov_Value_List& children, const char* name, const Ov_Value& value, Object_List_Map& memo)
@@ -98,7 +89,7 @@ void Print_Object(Object_List_Map& memo, const Ov_Object& object, Ov_Value_List&
     }
     Ov_Value_List known = memo.Get(object);
     if (known.Length() > 0) {
-        output.Add(Value_Of(known));
+        output.Add(Ov_Value_Of(known));
         return;
     }
     Ov_Value_List children = Ov_Value_List::New_Empty_List();
@@ -112,7 +103,7 @@ void Print_Object(Object_List_Map& memo, const Ov_Object& object, Ov_Value_List&
     Ov_Value label = object.Get(Ov_LABEL);
     Ov_Value_List node(Tree_Node(label.As_Text(), children));
     memo.Set(object, node);
-    output.Add(Value_Of(node));
+    output.Add(Ov_Value_Of(node));
 }
 
 bool Prints_As_Text(const Ov_Value& value)
@@ -169,7 +160,7 @@ Ov_Value sub_items(Ov_Object& map)
     Ov_Value item = item_object.Get(Ov_ITEM);
     if (item_object.Get(Ov_SELECTED) == true && Is_Inner(item) && Ov_Value_List(item).Length() > 1)
         return Ov_Value_List(item).Get_Nth(1);
-    return Value_Of(Ov_Value_List::New_Empty_List());
+    return Ov_Value_Of(Ov_Value_List::New_Empty_List());
 }
 
 Ov_Value behavior_items(Ov_Object& map)
@@ -178,14 +169,14 @@ Ov_Value behavior_items(Ov_Object& map)
     Ov_Value_List items = Ov_Value_List::New_Empty_List();
     const Ov_Value& shown = window.Get(Ov_OPERATES_ON);
     if (!Ov_Object::Holds_Type(shown) || !Ov_Object(shown).Is_Valid())
-        return Value_Of(items);
+        return Ov_Value_Of(items);
     const Ov_Value& holder = Ov_Object(shown).Get_Without_Error(ACTIONS);
     if (!Ov_Object::Holds_Type(holder) || !Ov_Object(holder).Is_Valid())
-        return Value_Of(items);
+        return Ov_Value_Of(items);
     items.Add(Ov_Value(static_cast<const char*>(Ov_String(window.Get(Ov_TEXT)))));
     Object_List_Map memo(memo_buckets);
     print_behavior_value(memo, Ov_Object(holder).Get(ACTIONS), items);
-    return Value_Of(items);
+    return Ov_Value_Of(items);
 }
 
 // [SECTION] The window's methods
@@ -233,7 +224,7 @@ Ov_Object Stacking_Map(const Ov_Formula& items)
 void Make_Expand_Item()
 {
     expand_item = Sized_By_Parts(Ov_Group, "expand_item");
-    expand_item.Add(Ov_ITEM, Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
+    expand_item.Add(Ov_ITEM, Ov_Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
     expand_item.Set(Ov_LAYOUT, Ov_Vertical_Layout)
         .Set(Ov_H_ALIGN, Ov_LEFT_ALIGN)
         .Set(Ov_V_SPACING, 2)
@@ -333,8 +324,8 @@ void print_behavior_value(Object_List_Map& memo, const Ov_Value& value, Ov_Value
         Connect connect(value);
         Ov_Value_List children = Ov_Value_List::New_Empty_List();
         Print_Into(children, "guide", connect.Get_Guide(), memo);
-        Print_Into(children, "guide_pts", Value_Of(connect.Get_Guide_Points()), memo);
-        Print_Into(children, "object_pts", Value_Of(connect.Get_Object_Points()), memo);
+        Print_Into(children, "guide_pts", Ov_Value_Of(connect.Get_Guide_Points()), memo);
+        Print_Into(children, "object_pts", Ov_Value_Of(connect.Get_Object_Points()), memo);
         Print_Into(children, "ignore_directional", Ov_Value(connect.Get_Ignore_Directional()), memo);
         output.Add(Tree_Node("connect", children));
     } else if (Node::Holds_Type(value)) {
@@ -415,5 +406,5 @@ void show_behavior_display(const char* title, const Ov_Object& object)
     int height = int(window.Get(Ov_HEIGHT));
     window.Set(Ov_LEFT, (int(Ov_Screen.Get(Ov_WIDTH)) - width) / 2)
         .Set(Ov_TOP, (int(Ov_Screen.Get(Ov_HEIGHT)) - height) / 2);
-    pool.Add(Value_Of(window));
+    pool.Add(Ov_Value_Of(window));
 }

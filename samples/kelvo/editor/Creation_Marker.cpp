@@ -24,22 +24,22 @@ Ov_Value Separate_Creates_For_Window(Ov_Object& self)
 {
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
     Ov_Object window = self.Get_Owner();
-    Ov_Object control = Object_Slot(self, BEHAVIOR_CONTROL);
+    Ov_Object control = Ov_Lenient_Object(self, BEHAVIOR_CONTROL);
     if (!window.Is_Valid() || !control.Is_Valid())
-        return Value_Of(kept);
-    const Ov_Value& created = control.Get(CREATED_OBJECT, Quiet);
+        return Ov_Value_Of(kept);
+    const Ov_Value& created = control.Get(CREATED_OBJECT, Ov_LENIENT_READ);
     auto keep = [&](const Ov_Value& item) {
-        Ov_Object object = Object_In(item);
+        Ov_Object object = Ov_Object_In(item);
         if (object.Is_Valid() && object.Is_Part_Of(window))
             kept.Add(item);
     };
-    if (Ov_Value_List list = List_In(created); list.Has_Data()) {
+    if (Ov_Value_List list = Ov_List_In(created); list.Has_Data()) {
         for (list.Start(); !list.Past_Last(); list.Next())
             keep(list.Get());
     } else {
         keep(created);
     }
-    return Value_Of(kept);
+    return Ov_Value_Of(kept);
 }
 
 // The marker formulas set a second slot of their marker besides their own. Their reads can
@@ -49,7 +49,7 @@ Ov_Value Separate_Creates_For_Window(Ov_Object& self)
 
 int Set_Marker_Center(Ov_Object& self)
 {
-    Ov_Object item = Object_Slot(self, Ov_ITEM);
+    Ov_Object item = Ov_Lenient_Object(self, Ov_ITEM);
     if (!item.Is_Valid())
         return 0;
     Ov_Inter_Location location(item);
@@ -75,12 +75,12 @@ int Set_Marker_Size(Ov_Object& self)
         return 0;
     int size = marker_size;
     Ov_Object owner = self.Get_Owner();
-    Ov_Value_List parts = owner.Is_Valid() ? List_In(owner.Get(Ov_GRAPHICAL_PARTS, Quiet)) : Ov_Value_List();
+    Ov_Value_List parts = owner.Is_Valid() ? Ov_List_In(owner.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ)) : Ov_Value_List();
     if (parts.Has_Data() && parts.Find(self.To_Wrapper())) {
         int center_x = Int_Slot(self, CENTER_X);
         int center_y = Int_Slot(self, CENTER_Y);
         for (parts.Next(); !parts.Past_Last(); parts.Next()) {
-            Ov_Object later = Object_In(parts.Get());
+            Ov_Object later = Ov_Object_In(parts.Get());
             if (later.Is_Valid() && Int_Slot(later, CENTER_X) == center_x && Int_Slot(later, CENTER_Y) == center_y)
                 size += nesting_step;
         }
@@ -102,7 +102,7 @@ int Set_Marker_Position(Ov_Object& self)
 
 int Set_Delete_Marker_Position(Ov_Object& self)
 {
-    Ov_Object object = Object_Slot(self, Ov_OPERATES_ON);
+    Ov_Object object = Ov_Lenient_Object(self, Ov_OPERATES_ON);
     if (!object.Is_Valid())
         return 0;
     int width = Int_Slot(self, Ov_WIDTH);

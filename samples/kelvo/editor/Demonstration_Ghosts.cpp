@@ -6,7 +6,6 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Ghost_Copies.h"
@@ -18,11 +17,10 @@
 #include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Eager_Slots.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Access_Context.h"
 #include "objects/Ov_Type_Tags.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -35,7 +33,7 @@ bool Is(const Ov_Object& object, const Ov_Object& prototype)
 
 Ov_Value Empty_List()
 {
-    return List_Value(Ov_Value_List::New_Empty_List());
+    return Ov_Value_Of(Ov_Value_List::New_Empty_List());
 }
 
 // The objects of a step's slot: each object of a list, or the one object.
@@ -45,7 +43,7 @@ void Add_Objects(const Ov_Value& value, Ov_Value_List& objects)
         objects.Add(value);
         return;
     }
-    for (const Ov_Value& item : Items_In(value))
+    for (const Ov_Value& item : Ov_Items_In(value))
         if (Ov_Object::Holds_Type(item))
             objects.Add(item);
 }
@@ -93,17 +91,17 @@ Demonstration_State& State_Of(const Ov_Object& control)
 // while a dialog is up, else the latest step's.
 Ov_Value_List Recorded_Actions(const Ov_Object& control)
 {
-    if (control.Get(FEEDBACK_HIDDEN, Lenient).Is_Valid())
+    if (control.Get(FEEDBACK_HIDDEN, Ov_LENIENT_READ).Is_Valid())
         return Ov_Value_List::New_Empty_List();
     if (int(control.Get(DIALOG_NAME)) != 0)
-        return List_In(control.Get(ACTIONS));
-    return latest_steps_with_actions(Object_In(control.Get(Ov_UNDO_HANDLER, Lenient)));
+        return Ov_List_In(control.Get(ACTIONS));
+    return latest_steps_with_actions(Ov_Object_In(control.Get(Ov_UNDO_HANDLER, Ov_LENIENT_READ)));
 }
 
 // The slot's value from the formula's last evaluation (the empty list at first).
 Ov_Value_List Old_List(const Ov_Object& control, Ov_Slot_Key key)
 {
-    return List_In(control.Get(key, Quiet));
+    return Ov_List_In(control.Get(key, Quiet));
 }
 
 bool Is_Start_Command(const Ov_Object& command)
@@ -115,13 +113,13 @@ bool Is_Start_Command(const Ov_Object& command)
 std::unordered_set<const void*> Copies_Kept_By_Done_Commands(const Ov_Value_List& history)
 {
     std::unordered_set<const void*> kept;
-    for (const Ov_Value& item : Items_In(List_Value(history))) {
-        Ov_Object command = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(history))) {
+        Ov_Object command = Ov_Object_In(item);
         if (!Is(command, Done_Command))
             continue;
-        for (const Ov_Value& step : Items_In(command.Get(HISTORY, Quiet)))
-            if (Is(Object_In(step), Event_Command))
-                kept.insert(Object_In(step).Get_Data());
+        for (const Ov_Value& step : Ov_Items_In(command.Get(HISTORY, Quiet)))
+            if (Is(Ov_Object_In(step), Event_Command))
+                kept.insert(Ov_Object_In(step).Get_Data());
     }
     return kept;
 }
@@ -132,8 +130,8 @@ Ov_Value Cull_Actions_From_History(Ov_Object& control)
     Demonstration_State& state = State_Of(control);
     bool idle = int(control.Get(DIALOG_NAME)) == 0;
     // Each new command of the history makes the demonstration again.
-    Ov_Object handler = Object_In(control.Get(Ov_UNDO_HANDLER, Lenient));
-    Ov_Value_List history = handler.Is_Valid() ? List_In(handler.Get(Ov_COMMAND, Lenient)) : Ov_Value_List();
+    Ov_Object handler = Ov_Object_In(control.Get(Ov_UNDO_HANDLER, Ov_LENIENT_READ));
+    Ov_Value_List history = handler.Is_Valid() ? Ov_List_In(handler.Get(Ov_COMMAND, Ov_LENIENT_READ)) : Ov_Value_List();
     Ov_Value newest = history.Length() > 0 ? history.Get_First() : Ov_Value();
     if (idle) {
         state.idle_newest = newest;
@@ -142,7 +140,7 @@ Ov_Value Cull_Actions_From_History(Ov_Object& control)
     }
     // The start command itself shows nothing, nor does the moment before it enters the
     // history: the demonstration shows once a step follows the start.
-    if (!history.Has_Data() || newest == state.idle_newest || Is_Start_Command(Object_In(newest)))
+    if (!history.Has_Data() || newest == state.idle_newest || Is_Start_Command(Ov_Object_In(newest)))
         return Empty_List();
     Ov_Object event;
     Ov_Value_List demonstration = Ov_Value_List::New_Empty_List();
@@ -154,72 +152,72 @@ Ov_Value Cull_Actions_From_History(Ov_Object& control)
     // A demonstration that follows a Done takes that Done's recorded steps in, with the event
     // copies the Done keeps: only the copies made here are this list's to destroy.
     const std::unordered_set<const void*> kept = Copies_Kept_By_Done_Commands(history);
-    for (const Ov_Value& item : Items_In(List_Value(demonstration))) {
-        Ov_Object step = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(demonstration))) {
+        Ov_Object step = Ov_Object_In(item);
         if (Is(step, Event_Command) && !kept.contains(step.Get_Data()))
             state.copies.push_back(step);
     }
     if (event.Is_Valid()) {
         control.Set(HISTORY_EVENT, event);
-        demonstration.Add(Object_Value(event), false);
+        demonstration.Add(Ov_Value_Of(event), false);
     }
-    return List_Value(demonstration);
+    return Ov_Value_Of(demonstration);
 }
 
 Ov_Value Find_Created_Objects(Ov_Object& control)
 {
     Ov_Value_List created = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(Recorded_Actions(control)))) {
-        Ov_Object step = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(Recorded_Actions(control)))) {
+        Ov_Object step = Ov_Object_In(item);
         if (Is(step, Create_Object_Event) || Is(step, Create_Object_Action))
-            Add_Objects(step.Get(Ov_OBJECT_MODIFIED, Lenient), created);
+            Add_Objects(step.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ), created);
     }
-    return List_Value(created);
+    return Ov_Value_Of(created);
 }
 
 Ov_Value Find_Deleted_Objects(Ov_Object& control)
 {
     Ov_Value_List deleted = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(Recorded_Actions(control)))) {
-        Ov_Object step = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(Recorded_Actions(control)))) {
+        Ov_Object step = Ov_Object_In(item);
         if (!Is(step, Delete_Object_Event) && !Is(step, Delete_Object_Action))
             continue;
         Ov_Value_List objects = Ov_Value_List::New_Empty_List();
-        Add_Objects(step.Get(Ov_OBJECT_MODIFIED, Lenient), objects);
-        const Ov_Value& saved = step.Get(Ov_SAVED_OLD_OBJECT_OWNER, Lenient);
-        std::vector<Ov_Value> owners = Items_In(saved);
-        std::vector<Ov_Value> each = Items_In(List_Value(objects));
+        Add_Objects(step.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ), objects);
+        const Ov_Value& saved = step.Get(Ov_SAVED_OLD_OBJECT_OWNER, Ov_LENIENT_READ);
+        std::vector<Ov_Value> owners = Ov_Items_In(saved);
+        std::vector<Ov_Value> each = Ov_Items_In(Ov_Value_Of(objects));
         for (std::size_t i = 0; i < each.size(); ++i) {
-            Ov_Object object = Object_In(each[i]);
+            Ov_Object object = Ov_Object_In(each[i]);
             if (!object.Is_Valid())
                 continue;
             Ov_Value owner = Ov_Value_List::Holds_Type(saved) ? (i < owners.size() ? owners[i] : Ov_Value())
                                                               : saved;
-            object.Set(Ov_SAVED_OLD_OBJECT_OWNER, Object_Value(Object_In(owner)), Ov_SET_MAY_CREATE);
+            object.Set(Ov_SAVED_OLD_OBJECT_OWNER, Ov_Value_Of(Ov_Object_In(owner)), Ov_SET_MAY_CREATE);
             deleted.Add(each[i]);
         }
     }
-    return List_Value(deleted);
+    return Ov_Value_Of(deleted);
 }
 
 Ov_Value Generate_Delete_Markers(Ov_Object& control)
 {
     Ov_Value_List markers = Old_List(control, DELETE_MARKERS);
-    Ov_Object menubar = Object_In(control.Get(MENUBAR, Lenient));
-    bool marking = menubar.Is_Valid() && menubar.Get(CREATE_MARK, Lenient).Is_Valid();
-    Ov_Value_List deleted = marking ? List_In(control.Get(DELETED_OBJECT)) : Ov_Value_List::New_Empty_List();
+    Ov_Object menubar = Ov_Object_In(control.Get(MENUBAR, Ov_LENIENT_READ));
+    bool marking = menubar.Is_Valid() && menubar.Get(CREATE_MARK, Ov_LENIENT_READ).Is_Valid();
+    Ov_Value_List deleted = marking ? Ov_List_In(control.Get(DELETED_OBJECT)) : Ov_Value_List::New_Empty_List();
     std::unordered_set<const void*> wanted;
-    for (const Ov_Value& item : Items_In(List_Value(deleted)))
-        wanted.insert(Object_In(item).Get_Data());
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(deleted)))
+        wanted.insert(Ov_Object_In(item).Get_Data());
 
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(markers))) {
-        Ov_Object marker = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(markers))) {
+        Ov_Object marker = Ov_Object_In(item);
         if (!marker.Is_Valid())
             continue;
-        Ov_Object object = Object_In(marker.Get(Ov_OPERATES_ON, Quiet));
+        Ov_Object object = Ov_Object_In(marker.Get(Ov_OPERATES_ON, Quiet));
         bool still = object.Is_Valid() && wanted.contains(object.Get_Data()) &&
-                     Object_In(object.Get(Ov_SAVED_OLD_OBJECT_OWNER, Quiet)).Is_Valid();
+                     Ov_Object_In(object.Get(Ov_SAVED_OLD_OBJECT_OWNER, Quiet)).Is_Valid();
         if (still) {
             kept.Add(item);
             continue;
@@ -228,49 +226,49 @@ Ov_Value Generate_Delete_Markers(Ov_Object& control)
             object.Set(MARKER_OBJECT, Ov_Object(), Ov_SET_MAY_CREATE);
         marker.Destroy();
     }
-    for (const Ov_Value& item : Items_In(List_Value(deleted))) {
-        Ov_Object object = Object_In(item);
-        Ov_Object old_owner = Object_In(object.Get(Ov_SAVED_OLD_OBJECT_OWNER, Lenient));
-        if (!old_owner.Is_Valid() || Object_In(object.Get(MARKER_OBJECT, Quiet)).Is_Valid())
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(deleted))) {
+        Ov_Object object = Ov_Object_In(item);
+        Ov_Object old_owner = Ov_Object_In(object.Get(Ov_SAVED_OLD_OBJECT_OWNER, Ov_LENIENT_READ));
+        if (!old_owner.Is_Valid() || Ov_Object_In(object.Get(MARKER_OBJECT, Quiet)).Is_Valid())
             continue;
         Ov_Object marker = Delete_Marker.Create();
         marker.Set(Ov_OPERATES_ON, object, Ov_SET_MAY_CREATE);
         object.Set(MARKER_OBJECT, marker, Ov_SET_MAY_CREATE);
         old_owner.Add_Part(marker);
-        kept.Add(Object_Value(marker));
+        kept.Add(Ov_Value_Of(marker));
     }
-    return List_Value(kept);
+    return Ov_Value_Of(kept);
 }
 
 Ov_Value Find_Shuffled_Objects(Ov_Object& control)
 {
     Ov_Value_List shuffled = Ov_Value_List::New_Empty_List();
     if (int(control.Get(DIALOG_NAME)) != 0)
-        return List_Value(shuffled);
-    Ov_Object step = latest_event(Object_In(control.Get(Ov_UNDO_HANDLER, Lenient)));
+        return Ov_Value_Of(shuffled);
+    Ov_Object step = latest_event(Ov_Object_In(control.Get(Ov_UNDO_HANDLER, Ov_LENIENT_READ)));
     if (!Is(step, Done_Command) && !Is(step, Event_Command) && !Is(step, Reshuffle_Command))
-        return List_Value(shuffled);
-    for (const Ov_Value& item : Items_In(step.Get(HISTORY, Lenient))) {
-        Ov_Object action = Object_In(item);
+        return Ov_Value_Of(shuffled);
+    for (const Ov_Value& item : Ov_Items_In(step.Get(HISTORY, Ov_LENIENT_READ))) {
+        Ov_Object action = Ov_Object_In(item);
         if (Is(action, Shuffle_Event) || Is(action, Shuffle_Action))
-            Add_Objects(action.Get(Ov_OBJECT_MODIFIED, Lenient), shuffled);
+            Add_Objects(action.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ), shuffled);
     }
-    return List_Value(shuffled);
+    return Ov_Value_Of(shuffled);
 }
 
 Ov_Value Mark_Shuffled_Decks(Ov_Object& control)
 {
     Ov_Value shuffled = control.Get(SHUFFLED_OBJECT);
     std::unordered_set<const void*> marked;
-    for (const Ov_Value& item : Items_In(shuffled)) {
-        Ov_Object deck = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(shuffled)) {
+        Ov_Object deck = Ov_Object_In(item);
         if (!deck.Is_Valid())
             continue;
         deck.Set(RESHUFFLE_ACTIVE, true, Ov_SET_MAY_CREATE);
         marked.insert(deck.Get_Data());
     }
-    for (const Ov_Value& item : Items_In(List_Value(Old_List(control, MARKED_DECKS)))) {
-        Ov_Object deck = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(Old_List(control, MARKED_DECKS)))) {
+        Ov_Object deck = Ov_Object_In(item);
         if (deck.Is_Valid() && !marked.contains(deck.Get_Data()))
             deck.Set(RESHUFFLE_ACTIVE, false, Ov_SET_MAY_CREATE);
     }
@@ -283,24 +281,24 @@ int Find_Ghost_Objects(Ov_Object& control)
     Ov_Value_List current = Old_List(control, GHOST_OBJECT);
     // The same objects in the same order keep their ghosts; any other list replaces them.
     if (!(current == touched))
-        control.Set(GHOST_OBJECT, List_Value(touched), Ov_SET_MAY_CREATE);
+        control.Set(GHOST_OBJECT, Ov_Value_Of(touched), Ov_SET_MAY_CREATE);
     return 0;
 }
 
 Ov_Value Generate_Ghosts(Ov_Object& control)
 {
-    Ov_Value_List objects = List_In(control.Get(GHOST_OBJECT));
+    Ov_Value_List objects = Ov_List_In(control.Get(GHOST_OBJECT));
     Ov_Value_List old = Old_List(control, GHOST_GENERATOR);
     Ov_Context_Scope stored_values(&Ov_Default_Context);
-    return List_Value(generate_ghost_list(objects, Recorded_Actions(control), old));
+    return Ov_Value_Of(generate_ghost_list(objects, Recorded_Actions(control), old));
 }
 
 Ov_Value Generate_Ghost_Groups(Ov_Object& control)
 {
-    Ov_Value_List ghosts = List_In(control.Get(GHOST_GENERATOR));
+    Ov_Value_List ghosts = Ov_List_In(control.Get(GHOST_GENERATOR));
     Ov_Value_List old = Old_List(control, GHOST_GROUPS);
     Ov_Context_Scope stored_values(&Ov_Default_Context);
-    return List_Value(generate_ghost_group_list(ghosts, Recorded_Actions(control), old));
+    return Ov_Value_Of(generate_ghost_group_list(ghosts, Recorded_Actions(control), old));
 }
 
 }  // namespace
@@ -348,7 +346,7 @@ Ov_Value_List latest_steps_with_actions(const Ov_Object& undo_handler)
     std::unordered_set<const void*> seen;
     for (Ov_Object step = latest_event(undo_handler); step.Is_Valid() && seen.insert(step.Get_Data()).second;
          step = latest_event_before(undo_handler, step)) {
-        Ov_Value_List history = List_In(step.Get(HISTORY, Lenient));
+        Ov_Value_List history = Ov_List_In(step.Get(HISTORY, Ov_LENIENT_READ));
         if (history.Length() > 0)
             return history;
     }

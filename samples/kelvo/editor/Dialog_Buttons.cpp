@@ -19,6 +19,7 @@
 #include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -52,19 +53,9 @@ const std::array<Kept_Slot, 8>& Cancel_Kept()
     return kept;
 }
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-Ov_Value Value_Of(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
-
 Ov_Value Empty_List()
 {
-    return Value_Of(Ov_Value_List::New_Empty_List());
+    return Ov_Value_Of(Ov_Value_List::New_Empty_List());
 }
 
 Ov_Object Control_Of(const Ov_Object& command)
@@ -104,10 +95,10 @@ Ov_Object Start(const Ov_Object& command, Ov_Object& control, Ov_Value_List& sel
     control = Control_Of(command);
     selected = collect_selected_objects(control);
     Ov_Object writable = command;
-    writable.Set(NOTICED_OBJECTS, Value_Of(selected))
+    writable.Set(NOTICED_OBJECTS, Ov_Value_Of(selected))
         .Set(STOPPED_ACTIONS, Empty_List())
         .Set(GUESSED_ACTIONS, Empty_List());
-    control.Set(NOTICED_OBJECTS, Value_Of(selected));
+    control.Set(NOTICED_OBJECTS, Ov_Value_Of(selected));
     return latest_event(control.Get_Object(Ov_UNDO_HANDLER));
 }
 
@@ -134,7 +125,7 @@ void Show(Ov_Object& command, Ov_Object& control, int dialog)
 void Stop_History_Of(Ov_Object& command, const Ov_Object& event, const Ov_Value_List& selected)
 {
     Stopped_Actions result = stop_actions_on_objects(Ov_Value_List(event.Get(HISTORY)), selected);
-    command.Set(GUESSED_ACTIONS, Value_Of(result.guessed)).Set(STOPPED_ACTIONS, Value_Of(result.stopped));
+    command.Set(GUESSED_ACTIONS, Ov_Value_Of(result.guessed)).Set(STOPPED_ACTIONS, Ov_Value_Of(result.stopped));
 }
 
 void do_something(Ov_Object command)
@@ -197,11 +188,11 @@ void stop_button_do(Ov_Object command)
         selected = Ov_Value_List(control.Get(NOTICED_OBJECTS));
     int shown = int(control.Get(DIALOG_NAME));
     command.Set(OLD_NOTICED_OBJECTS, control.Get(NOTICED_OBJECTS))
-        .Set(NOTICED_OBJECTS, Value_Of(selected))
+        .Set(NOTICED_OBJECTS, Ov_Value_Of(selected))
         .Set(Ov_OLD_VALUE, shown)
         .Set(STOPPED_ACTIONS, Empty_List())
         .Set(GUESSED_ACTIONS, Empty_List());
-    control.Set(NOTICED_OBJECTS, Value_Of(selected));
+    control.Set(NOTICED_OBJECTS, Ov_Value_Of(selected));
     int dialog = stopped_dialog;
     if (selected.Length() > 0) {
         Ov_Object event = event_before_response(control.Get_Object(Ov_UNDO_HANDLER));
@@ -274,19 +265,19 @@ void cancel_button_do(Ov_Object command)
         command.Set(MOUSE_STATE, Empty_List());
     }
     Ov_Value_List history(control.Get_Object(Ov_UNDO_HANDLER).Get(Ov_COMMAND));
-    command.Set(Ov_LAST_UNDONE_COMMAND, history.Length() > 0 ? history.Get_First() : Value_Of(Ov_Object()));
+    command.Set(Ov_LAST_UNDONE_COMMAND, history.Length() > 0 ? history.Get_First() : Ov_Value_Of(Ov_Object()));
     Ov_Value_List undone = Ov_Value_List::New_Empty_List();
     for (history.Start(); !history.Past_Last(); history.Next()) {
         Ov_Object step = Object_Or_Null(history.Get());
         if (Is_Instance_Of_Prototype(step, Behavior_Command)) {
-            undone.Add(Value_Of(step));
+            undone.Add(Ov_Value_Of(step));
             if (step.Get(IS_START_COMMAND) == true)
                 break;
         } else if (Is_Instance_Of_Prototype(step, Event_Command)) {
-            undone.Add(Value_Of(step));
+            undone.Add(Ov_Value_Of(step));
         }
     }
-    command.Set(ACTIONS, Value_Of(undone));
+    command.Set(ACTIONS, Ov_Value_Of(undone));
     Take_Back_Demonstration(undone);
 }
 
@@ -359,7 +350,7 @@ Stopped_Actions stop_actions_on_objects(const Ov_Value_List& history, const Ov_V
 {
     Stopped_Actions result;
     Ov_Value_List touching = actions_touching_objects(history, objects);
-    Ov_Value stopped_objects = Value_Of(objects);
+    Ov_Value stopped_objects = Ov_Value_Of(objects);
     std::vector<Ov_Object> actions = list_objects(touching);
     for (auto walk = actions.rbegin(); walk != actions.rend(); ++walk) {
         Ov_Object& action = *walk;
@@ -372,10 +363,10 @@ Stopped_Actions stop_actions_on_objects(const Ov_Value_List& history, const Ov_V
         Ov_Object replacement = stop(action, stopped_objects);
         if (replacement.Is_Valid()) {
             Call(replacement, Ov_DO_METHOD);
-            result.guessed.Add(Value_Of(replacement));
+            result.guessed.Add(Ov_Value_Of(replacement));
         } else {
             Call(action, Ov_UNDO_METHOD);
-            result.stopped.Add(Value_Of(action), false);
+            result.stopped.Add(Ov_Value_Of(action), false);
         }
     }
     return result;

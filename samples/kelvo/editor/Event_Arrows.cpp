@@ -14,6 +14,7 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_New_Points_Interactor.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -23,11 +24,6 @@ namespace {
 
 constexpr int arrow_tool_item = 6;
 constexpr int drop_priority = 400;
-
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
 
 // The three arrows of a gesture: where the button went down, the last arrow and the one
 // before it in a drag (or a move).
@@ -58,9 +54,9 @@ Ov_Value State_List(Mouse_State state, const Arrows& arrows)
 {
     Ov_Value_List list = Ov_Value_List::New_Empty_List();
     list.Add(Ov_Value(state));
-    list.Add(Value_Of(arrows.down));
-    list.Add(Value_Of(arrows.last));
-    list.Add(Value_Of(arrows.move));
+    list.Add(Ov_Value_Of(arrows.down));
+    list.Add(Ov_Value_Of(arrows.last));
+    list.Add(Ov_Value_Of(arrows.move));
     return Ov_Value(list.To_Wrapper());
 }
 

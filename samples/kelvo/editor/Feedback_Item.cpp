@@ -22,8 +22,8 @@ constexpr int line_tool_item = 5;
 
 bool Item_Is_A_Line(Ov_Object& self)
 {
-    const Ov_Value& item = self.Get(Ov_ITEM, Quiet);
-    if (Ov_Object object = Object_In(item); object.Is_Valid())
+    const Ov_Value& item = self.Get(Ov_ITEM, Ov_LENIENT_READ);
+    if (Ov_Object object = Ov_Object_In(item); object.Is_Valid())
         return Int_Slot(object, TOOL_ITEM_VALUE) == line_tool_item;
     if (Ov_Inter_Location::Holds_Type(item))
         return Ov_Inter_Location(item).Is_As_Line();
@@ -37,9 +37,9 @@ bool Not_A_Line(Ov_Object& self)
 
 int Set_Feedback_Position(Ov_Object& self)
 {
-    const Ov_Value& item = self.Get(Ov_ITEM, Quiet);
+    const Ov_Value& item = self.Get(Ov_ITEM, Ov_LENIENT_READ);
     Ov_Inter_Location location;
-    if (Ov_Object object = Object_In(item); object.Is_Valid())
+    if (Ov_Object object = Ov_Object_In(item); object.Is_Valid())
         location = Ov_Inter_Location(object);
     else if (Ov_Inter_Location::Holds_Type(item))
         location = Ov_Inter_Location(item);

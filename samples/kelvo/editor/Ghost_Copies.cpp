@@ -5,17 +5,15 @@
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Behaviour_Engine.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Type_Tags.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -31,7 +29,7 @@ Ov_Object Owner_Of(const Ov_Object& object)
 
 Ov_Object Object_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return object.Is_Valid() ? Object_In(object.Get_Without_Error(key)) : Ov_Object();
+    return object.Is_Valid() ? Ov_Object_In(object.Get_Without_Error(key)) : Ov_Object();
 }
 
 bool Has_Slot(const Ov_Object& object, Ov_Slot_Key key)
@@ -42,7 +40,7 @@ bool Has_Slot(const Ov_Object& object, Ov_Slot_Key key)
 bool Holds(const Ov_Value_List& list, const Ov_Object& object)
 {
     Ov_Value_List walk = list;
-    return walk.Length() > 0 && walk.Find(Object_Value(object));
+    return walk.Length() > 0 && walk.Find(Ov_Value_Of(object));
 }
 
 // The levels below a copy that are linked with their sources too: the parts of a
@@ -51,13 +49,13 @@ std::vector<Ov_Object> Linked_Children(const Ov_Object& object)
 {
     std::vector<Ov_Value> items;
     if (Is(object, Ov_Resize_Parts_Group))
-        items = Items_In(object.Get_Without_Error(Ov_GRAPHICAL_PARTS));
+        items = Ov_Items_In(object.Get_Without_Error(Ov_GRAPHICAL_PARTS));
     else if (Is(object, Deck_Proto))
-        items = Items_In(Object_Slot(object, FLIP_BOOK).Get_Without_Error(Ov_FLIP_BOOK_PARTS));
+        items = Ov_Items_In(Object_Slot(object, FLIP_BOOK).Get_Without_Error(Ov_FLIP_BOOK_PARTS));
     std::vector<Ov_Object> children;
     for (const Ov_Value& item : items)
-        if (Object_In(item).Is_Valid())
-            children.push_back(Object_In(item));
+        if (Ov_Object_In(item).Is_Valid())
+            children.push_back(Ov_Object_In(item));
     return children;
 }
 
@@ -141,11 +139,11 @@ void Stack_Ghost_Group(const Ov_Object& group, const Ov_Object& owner, const Ov_
     Ov_Object real_top = Object_Slot(top, ACTUAL_OBJECT);
     Ov_Value_List order = find_original_part_order(owner, actions);
     if (order.Length() > 0) {
-        std::vector<Ov_Value> parts = Items_In(List_Value(order));
+        std::vector<Ov_Value> parts = Ov_Items_In(Ov_Value_Of(order));
         Ov_Object below;
         for (std::size_t i = 1; i < parts.size() && real_top.Is_Valid(); ++i)
-            if (Object_In(parts[i]) == real_top)
-                below = Object_In(parts[i - 1]);
+            if (Ov_Object_In(parts[i]) == real_top)
+                below = Ov_Object_In(parts[i - 1]);
         if (!below.Is_Valid()) {
             Ov_To_Bottom(group);
             return;
@@ -227,8 +225,8 @@ Ov_Value_List generate_ghost_list(const Ov_Value_List& objects, const Ov_Value_L
                                   const Ov_Value_List& old_ghosts)
 {
     Ov_Value_List ghosts = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(objects))) {
-        Ov_Object object = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(objects))) {
+        Ov_Object object = Ov_Object_In(item);
         // Only what is drawn has a ghost to show.
         if (!Is(object, Ov_Graphical_Object))
             continue;
@@ -245,7 +243,7 @@ Ov_Value_List generate_ghost_list(const Ov_Value_List& objects, const Ov_Value_L
             restore_ghost_through_actions(object, steps, ghost);
             Trim_Ghost_Copy(ghost, object);
         }
-        ghosts.Add(Object_Value(ghost));
+        ghosts.Add(Ov_Value_Of(ghost));
     }
     return ghosts;
 }
@@ -254,8 +252,8 @@ Ov_Value_List generate_ghost_group_list(const Ov_Value_List& ghosts, const Ov_Va
                                         const Ov_Value_List& old_groups)
 {
     Ov_Value_List groups = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(old_groups))) {
-        Ov_Object shown = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(old_groups))) {
+        Ov_Object shown = Ov_Object_In(item);
         if (!shown.Is_Valid())
             continue;
         bool grouped = Is(shown, Ghost_Group);
@@ -271,15 +269,15 @@ Ov_Value_List generate_ghost_group_list(const Ov_Value_List& ghosts, const Ov_Va
         // A card's ghost too: left among its deck's pages it would stay a page of the deck.
         shown.Destroy();
     }
-    for (const Ov_Value& item : Items_In(List_Value(ghosts))) {
-        Ov_Object ghost = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(ghosts))) {
+        Ov_Object ghost = Ov_Object_In(item);
         Ov_Object top = top_below_window_group(ghost);
         Ov_Object owner = Object_Slot(top, GHOST_OWNER);
         if (!top.Is_Valid() || Owner_Of(top).Is_Valid() || !owner.Is_Valid())
             continue;
         if (Is(owner, Ov_Flip_Book_Group)) {
             owner.Add_Part(top, false);
-            groups.Add(Object_Value(top));
+            groups.Add(Ov_Value_Of(top));
             continue;
         }
         Ov_Object group = Ghost_Group.Create();
@@ -291,7 +289,7 @@ Ov_Value_List generate_ghost_group_list(const Ov_Value_List& ghosts, const Ov_Va
         guts.Add_Part(Ov_OPERATES_ON, top);
         owner.Add_Part(group, false);
         Stack_Ghost_Group(group, owner, top, ghost, actions);
-        groups.Add(Object_Value(group));
+        groups.Add(Ov_Value_Of(group));
     }
     return groups;
 }

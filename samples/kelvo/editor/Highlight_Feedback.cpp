@@ -24,7 +24,7 @@ namespace {
 
 Ov_Object Control_Of(const Ov_Object& holder)
 {
-    return Object_Slot(holder, BEHAVIOR_CONTROL);
+    return Ov_Lenient_Object(holder, BEHAVIOR_CONTROL);
 }
 
 Ov_Value Pick_Out_Highlight_Items(Ov_Object& self)
@@ -32,10 +32,10 @@ Ov_Value Pick_Out_Highlight_Items(Ov_Object& self)
     Ov_Object owner = self.Get_Owner();
     Ov_Object control = Control_Of(owner);
     if (!control.Is_Valid())
-        return Value_Of(Ov_Value_List::New_Empty_List());
-    Ov_Value_List marked = List_In(control.Get(HIGHLIGHTED_OBJECTS, Quiet)).Copy();
+        return Ov_Value_Of(Ov_Value_List::New_Empty_List());
+    Ov_Value_List marked = Ov_List_In(control.Get(HIGHLIGHTED_OBJECTS, Ov_LENIENT_READ)).Copy();
     add_viewer_copies(marked);
-    return Value_Of(items_in_window(Value_Of(marked), Object_Slot(owner, Ov_WINDOW)));
+    return Ov_Value_Of(items_in_window(Ov_Value_Of(marked), Ov_Lenient_Object(owner, Ov_WINDOW)));
 }
 
 bool Control_Not_Waiting(Ov_Object& self)
@@ -59,10 +59,10 @@ Ov_Object Start_In(const Ov_Object& interactor, const Ov_Object& owner, const Ov
 void highlight_do(Ov_Object command)
 {
     Ov_Object control = Control_Of(command.Get_Owner().Get_Owner());
-    Ov_Object marked = Object_Slot(command, Ov_VALUE);
+    Ov_Object marked = Ov_Lenient_Object(command, Ov_VALUE);
     if (!marked.Is_Valid() || !control.Is_Valid())
         return;
-    Ov_Value_List list = List_In(control.Get(HIGHLIGHTED_OBJECTS, Quiet)).Copy();
+    Ov_Value_List list = Ov_List_In(control.Get(HIGHLIGHTED_OBJECTS, Ov_LENIENT_READ)).Copy();
     if (!list.Has_Data())
         list = Ov_Value_List::New_Empty_List();
     Ov_Object shown = marked_object_of(marked);
@@ -70,17 +70,17 @@ void highlight_do(Ov_Object command)
         remove_highlighted_object(shown, list);
     else
         add_highlighted_object(shown, list);
-    control.Set(HIGHLIGHTED_OBJECTS, Value_Of(list));
+    control.Set(HIGHLIGHTED_OBJECTS, Ov_Value_Of(list));
 }
 
 Ov_Object operates_start_where_or_none(Ov_Object interactor, Ov_Object owner, Ov_Object window, int x, int y)
 {
-    const Ov_Value& targets = owner.Get(Ov_OPERATES_ON, Quiet);
-    if (Ov_Object target = Object_In(targets); target.Is_Valid())
+    const Ov_Value& targets = owner.Get(Ov_OPERATES_ON, Ov_LENIENT_READ);
+    if (Ov_Object target = Ov_Object_In(targets); target.Is_Valid())
         return Start_In(interactor, owner, target, window, x, y);
-    Ov_Value_List list = List_In(targets);
+    Ov_Value_List list = Ov_List_In(targets);
     for (int i = 0; i < list.Length(); ++i) {
-        Ov_Object target = Object_In(list.Get_Nth(i));
+        Ov_Object target = Ov_Object_In(list.Get_Nth(i));
         Ov_Object found = Start_In(interactor, owner, target, window, x, y);
         if (found.Is_Valid() && !(found == target))
             return found;

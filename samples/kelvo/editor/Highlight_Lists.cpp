@@ -23,11 +23,6 @@ using namespace marks_reads;
 
 namespace {
 
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
 bool Is_A(const Ov_Object& object, const Ov_Object& prototype)
 {
     return object.Is_Valid() && prototype.Is_Valid() && object.Is_Instance_Of(prototype);
@@ -43,7 +38,7 @@ std::vector<Ov_Object> Implied_By(const Ov_Object& object)
     } else if (Is_A(object, Card)) {
         Ov_Value_List objects = card_objects_of(object);
         for (objects.Start(); !objects.Past_Last(); objects.Next())
-            if (Ov_Object item = Object_In(objects.Get()); item.Is_Valid())
+            if (Ov_Object item = Ov_Object_In(objects.Get()); item.Is_Valid())
                 implied.push_back(item);
     }
     return implied;
@@ -53,7 +48,7 @@ std::vector<Ov_Object> Implied_By(const Ov_Object& object)
 Ov_Object Reversed(const Ov_Object& object)
 {
     if (Is_A(object, Reverse_Marker))
-        return Object_Slot(object, REVERSE_OBJECT);
+        return Ov_Lenient_Object(object, REVERSE_OBJECT);
     return object;
 }
 
@@ -61,19 +56,19 @@ Ov_Object Reversed(const Ov_Object& object)
 
 Ov_Object marked_object_of(const Ov_Object& object)
 {
-    return Is_A(object, Ghost_Group) ? Object_Slot(object, GHOST_OBJECT) : object;
+    return Is_A(object, Ghost_Group) ? Ov_Lenient_Object(object, GHOST_OBJECT) : object;
 }
 
 Ov_Object top_card_of_deck(const Ov_Object& deck)
 {
-    Ov_Object flip_book = Object_Slot(deck, FLIP_BOOK);
+    Ov_Object flip_book = Ov_Lenient_Object(deck, FLIP_BOOK);
     if (!flip_book.Is_Valid() || !Int_Slot(flip_book, Ov_ACTIVE))
         return Ov_Object();
     int index = Int_Slot(deck, Ov_VALUE);
-    Ov_Value_List cards = List_In(flip_book.Get(Ov_FLIP_BOOK_PARTS, Quiet));
+    Ov_Value_List cards = Ov_List_In(flip_book.Get(Ov_FLIP_BOOK_PARTS, Ov_LENIENT_READ));
     // A negative index would read before the first card.
     if (index >= 0 && index < cards.Length())
-        return Object_In(cards.Get_Nth(index));
+        return Ov_Object_In(cards.Get_Nth(index));
     std::cout << "** Error ** top index greater than number of cards" << std::endl;
     return Ov_Object();
 }
@@ -83,15 +78,15 @@ Ov_Value_List card_objects_of(const Ov_Object& card)
     if (!Is_A(card, Card))
         return Ov_Value_List::New_Empty_List();
     bool ghost = has_actual_object(card);
-    Ov_Object drawing = Object_Slot(ghost ? Object_Slot(card, ACTUAL_OBJECT) : card, Ov_OPERATES_ON);
-    Ov_Object control = Object_Slot(drawing, BEHAVIOR_CONTROL);
+    Ov_Object drawing = Ov_Lenient_Object(ghost ? Ov_Lenient_Object(card, ACTUAL_OBJECT) : card, Ov_OPERATES_ON);
+    Ov_Object control = Ov_Lenient_Object(drawing, BEHAVIOR_CONTROL);
     if (!control.Is_Valid())
         return Ov_Value_List::New_Empty_List();
-    Ov_Value_List objects = items_in_window(control.Get(MARKED_CARD_OBJECTS, Quiet), drawing);
+    Ov_Value_List objects = items_in_window(control.Get(MARKED_CARD_OBJECTS, Ov_LENIENT_READ), drawing);
     if (ghost)
         for (objects.Start(); !objects.Past_Last(); objects.Next())
-            if (Ov_Object object = Object_In(objects.Get()); object.Is_Valid())
-                objects.Set(Value_Of(ghost_or_object(object)));
+            if (Ov_Object object = Ov_Object_In(objects.Get()); object.Is_Valid())
+                objects.Set(Ov_Value_Of(ghost_or_object(object)));
     return objects;
 }
 
@@ -100,7 +95,7 @@ void add_highlighted_object(const Ov_Object& marked, Ov_Value_List& list)
     Ov_Object object = marked_object_of(marked);
     if (!object.Is_Valid() || list.Find(object.To_Wrapper()))
         return;
-    list.Add(Value_Of(object), false);
+    list.Add(Ov_Value_Of(object), false);
     for (const Ov_Object& implied : Implied_By(object))
         add_highlighted_object(implied, list);
 }
@@ -125,12 +120,12 @@ void editor_expand_highlighted_cards(Ov_Value_List& list)
         pending.push_back(list.Get_Nth(i));
     std::unordered_set<const void*> expanded;
     for (std::size_t next = 0; next < pending.size(); ++next) {
-        Ov_Object object = marked_object_of(Object_In(pending[next]));
+        Ov_Object object = marked_object_of(Ov_Object_In(pending[next]));
         if (!object.Is_Valid() || !expanded.insert(object.Get_Data()).second)
             continue;
         for (const Ov_Object& implied : Implied_By(object)) {
-            list.Add(Value_Of(implied), false);
-            pending.push_back(Value_Of(implied));
+            list.Add(Ov_Value_Of(implied), false);
+            pending.push_back(Ov_Value_Of(implied));
         }
     }
 }
@@ -139,8 +134,8 @@ void editor_expand_highlighted_card_list(Ov_Value_List& list)
 {
     Ov_Value_List implied = Ov_Value_List::New_Empty_List();
     for (int i = 0; i < list.Length(); ++i)
-        for (const Ov_Object& object : Implied_By(marked_object_of(Object_In(list.Get_Nth(i)))))
-            implied.Add(Value_Of(object));
+        for (const Ov_Object& object : Implied_By(marked_object_of(Ov_Object_In(list.Get_Nth(i)))))
+            implied.Add(Ov_Value_Of(object));
     if (list.Has_Data())
         List_Remove_Members_Of(list, implied);
 }
@@ -152,9 +147,9 @@ bool shown_in_window(const Ov_Object& object, const Ov_Object& window)
     if (object == window)
         return true;
     Ov_Object below = object;
-    for (Ov_Object owner = object.Get_Owner(Quiet); owner.Is_Valid(); below = owner, owner = owner.Get_Owner(Quiet)) {
+    for (Ov_Object owner = object.Get_Owner(Ov_LENIENT_READ); owner.Is_Valid(); below = owner, owner = owner.Get_Owner(Ov_LENIENT_READ)) {
         if (Is_A(owner, Ov_Flip_Book_Group)) {
-            Ov_Value_List shown = List_In(owner.Get(Ov_GRAPHICAL_PARTS, Quiet));
+            Ov_Value_List shown = Ov_List_In(owner.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ));
             if (!shown.Find(below.To_Wrapper()))
                 return false;
         }
@@ -171,11 +166,11 @@ Ov_Value_List items_in_window(const Ov_Value& value, const Ov_Object& window)
         if (Ov_Inter_Location::Holds_Type(item)) {
             if (shown_in_window(Ov_Inter_Location(item).Get_Ref_Obj(), window))
                 kept.Add(item);
-        } else if (Ov_Object object = Reversed(Object_In(item)); shown_in_window(object, window)) {
-            kept.Add(Value_Of(object));
+        } else if (Ov_Object object = Reversed(Ov_Object_In(item)); shown_in_window(object, window)) {
+            kept.Add(Ov_Value_Of(object));
         }
     };
-    if (Ov_Value_List list = List_In(value); list.Has_Data()) {
+    if (Ov_Value_List list = Ov_List_In(value); list.Has_Data()) {
         for (int i = 0; i < list.Length(); ++i)
             keep(list.Get_Nth(i));
     } else {
@@ -189,25 +184,25 @@ void add_viewer_copies(Ov_Value_List& list)
     std::vector<Ov_Value> copies;
     // Collects the parts of the holder that the test picks.
     auto collect = [&](const Ov_Object& holder, auto picks) {
-        Ov_Value_List parts = List_In(holder.Is_Valid() ? holder.Get(Ov_GRAPHICAL_PARTS, Quiet) : Ov_Value());
+        Ov_Value_List parts = Ov_List_In(holder.Is_Valid() ? holder.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ) : Ov_Value());
         for (int i = 0; i < parts.Length(); ++i)
-            if (Ov_Object part = Object_In(parts.Get_Nth(i)); part.Is_Valid() && picks(part))
-                copies.push_back(Value_Of(part));
+            if (Ov_Object part = Ov_Object_In(parts.Get_Nth(i)); part.Is_Valid() && picks(part))
+                copies.push_back(Ov_Value_Of(part));
     };
     for (int i = 0; i < list.Length(); ++i) {
-        Ov_Object object = Object_In(list.Get_Nth(i));
+        Ov_Object object = Ov_Object_In(list.Get_Nth(i));
         Ov_Object group = object;
         while (group.Is_Valid() && !Is_A(group, Drawing_Group))
-            group = group.Get_Owner(Quiet);
-        Ov_Object viewer = Object_Slot(group, VIEWER);
+            group = group.Get_Owner(Ov_LENIENT_READ);
+        Ov_Object viewer = Ov_Lenient_Object(group, VIEWER);
         if (!viewer.Is_Valid())
             continue;
-        collect(Object_Slot(Object_Slot(viewer, VIEWER), VIEWER),
+        collect(Ov_Lenient_Object(Ov_Lenient_Object(viewer, VIEWER), VIEWER),
                 [&](const Ov_Object& part) { return part.Is_Instance_Of(object); });
         Ov_Object ghost = ghost_or_object(viewer);
         if (!(ghost == viewer))
-            collect(Object_Slot(Object_Slot(ghost, VIEWER), VIEWER), [&](const Ov_Object& part) {
-                Ov_Object source = Object_Slot(part, SOURCE_OF_COPY);
+            collect(Ov_Lenient_Object(Ov_Lenient_Object(ghost, VIEWER), VIEWER), [&](const Ov_Object& part) {
+                Ov_Object source = Ov_Lenient_Object(part, SOURCE_OF_COPY);
                 return source.Is_Valid() && source.Is_Instance_Of(object);
             });
     }

@@ -17,21 +17,12 @@
 #include "events/Revision_Prototypes.h"
 #include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
-
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-Ov_Value Value_Of(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
 
 Ov_Object Object_Or_Null(const Ov_Value& value)
 {
@@ -273,7 +264,7 @@ void reshuffle_method_do(Ov_Object command)
 {
     Ov_Object deck = command.Get_Object(Ov_OBJECT_MODIFIED);
     Ov_Value_List cards = Cards_Of(deck);
-    command.Set(Ov_OLD_VALUE, Value_Of(cards));
+    command.Set(Ov_OLD_VALUE, Ov_Value_Of(cards));
     Ov_Value_List order = cards.Copy();
     if (order.Length() > 1) {
         if (command.Get_Object(Ov_VALUE).Get(Ov_VALUE) == true) {
@@ -288,7 +279,7 @@ void reshuffle_method_do(Ov_Object command)
             order.Add(last, false);
         }
     }
-    command.Set(Ov_VALUE, Value_Of(order));
+    command.Set(Ov_VALUE, Ov_Value_Of(order));
     Ov_Object step = latest_event(command.Get_Object(Ov_UNDO_HANDLER));
     command.Set(Ov_OPERATES_ON, step);
     // With no step to re-run there is nothing to take back or run again.
@@ -297,7 +288,7 @@ void reshuffle_method_do(Ov_Object command)
     undo_event_history(step);
 
     Deck_Orders orders;
-    orders.Add(Value_Of(deck), Value_Of(order));
+    orders.Add(Ov_Value_Of(deck), Ov_Value_Of(order));
     while (step.Is_Valid() && Is(step, Reshuffle_Command)) {
         orders.Add(step.Get(Ov_OBJECT_MODIFIED), step.Get(Ov_VALUE));
         step = step.Get_Object(Ov_OPERATES_ON);
@@ -305,7 +296,7 @@ void reshuffle_method_do(Ov_Object command)
     collect_shuffled_decks(step, orders);
     if (step.Is_Valid() && Is(step, Done_Command))
         step = step.Get_Object(SOURCE_EVENT);
-    std::cout << "called reshuffle_do: event = " << Value_Of(step) << ", decks = " << Value_Of(orders.decks)
+    std::cout << "called reshuffle_do: event = " << Ov_Value_Of(step) << ", decks = " << Ov_Value_Of(orders.decks)
               << std::endl;
 
     std::vector<Ov_Value> flashing;
@@ -364,7 +355,7 @@ const Ov_Object_Method reshuffle_redo(&reshuffle_redo_wrapper, reshuffle_method_
 
 void make_history_step_commands()
 {
-    Ov_Value none = Value_Of(Ov_Object());
+    Ov_Value none = Ov_Value_Of(Ov_Object());
     Back_Up_Command = Ov_Command.Create("Back_Up_Command");
     Back_Up_Command.Add(Ov_UNDO_HANDLER, none)
         .Add(BEHAVIOR_CONTROL, none)

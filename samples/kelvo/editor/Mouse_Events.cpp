@@ -24,6 +24,7 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_New_Points_Interactor.h"
 #include "object_types/base/Widget_Value_Formulas.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Input_Char.h"
@@ -53,11 +54,6 @@ constexpr int arrow_tool_item = 6;
 constexpr int toggle_priority = 300;
 constexpr int run_priority = -100;
 constexpr int dummy_priority = -110;
-
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
 
 Ov_Value Empty_List()
 {
@@ -235,9 +231,9 @@ void Show_Gesture(Ov_Object& holder, Ov_Object& command, const Ov_Object& down, 
 {
     Ov_Value_List saved = Ov_Value_List::New_Empty_List();
     saved.Add(Ov_Value(MOUSE_UP));
-    saved.Add(Value_Of(down));
-    saved.Add(Value_Of(last));
-    saved.Add(Value_Of(Ov_Object()));
+    saved.Add(Ov_Value_Of(down));
+    saved.Add(Ov_Value_Of(last));
+    saved.Add(Ov_Value_Of(Ov_Object()));
     command.Set(MOUSE_STATE, Ov_Value(saved.To_Wrapper()));
     holder.Set(MOUSE_STATE, Ov_Value(MOUSE_UP))
         .Set(DOWN_ARROW, down)
@@ -331,8 +327,8 @@ void make_mouse_mode_toggle()
     Mouse_Picture = Mode_Picture("Mouse", "mousemode.gif");
 
     Ov_Value_List items = Ov_Value_List::New_Empty_List();
-    items.Add(Value_Of(Select_Picture));
-    items.Add(Value_Of(Mouse_Picture));
+    items.Add(Ov_Value_Of(Select_Picture));
+    items.Add(Ov_Value_Of(Mouse_Picture));
     Mouse_Event_Toggle = Button_Panel.Create("Mouse Event Toggle");
     Mouse_Event_Toggle.Add(Ov_SELECTION_WIDGET, Ov_From_Owner(Ov_SELECTION_WIDGET))
         .Add(MENUBAR, Ov_From_Owner(MENUBAR))
@@ -342,8 +338,8 @@ void make_mouse_mode_toggle()
         .Set(Ov_LAYOUT, Ov_Horizontal_Layout)
         .Set(Ov_ITEMS, Ov_Value(items.To_Wrapper()))
         .Set(Ov_FINAL_FEEDBACK_WANTED, true)
-        .Add(DEFAULT_VALUE, Value_Of(Select_Picture))
-        .Set(Ov_VALUE, Value_Of(Select_Picture))
+        .Add(DEFAULT_VALUE, Ov_Value_Of(Select_Picture))
+        .Set(Ov_VALUE, Ov_Value_Of(Select_Picture))
         .Set(Ov_ACTIVE, Not_Currently_Demonstrating);
     Mouse_Event_Toggle.Get_Object(Ov_INTERACTOR).Set(Ov_PRIORITY, toggle_priority);
 

@@ -3,6 +3,7 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Mouse_State.h"
 #include "events/Event_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Value_List.h"
 
 namespace {
@@ -25,11 +26,6 @@ Ov_Object Object_Item(const Ov_Value& item)
     if (item.Get_Payload())
         object = item;
     return object;
-}
-
-Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
 }
 
 void Detach(const Ov_Object& arrow)
@@ -67,9 +63,9 @@ void editor_save_and_reset_mouse_state(Ov_Object& command, Ov_Object& holder_own
     state = holder.Get(MOUSE_STATE);
     Ov_Value_List saved = Ov_Value_List::New_Empty_List();
     saved.Add(Ov_Value(state));
-    saved.Add(Value_Of(Object_Slot(holder, DOWN_ARROW)));
-    saved.Add(Value_Of(Object_Slot(holder, LAST_ARROW)));
-    saved.Add(Value_Of(Object_Slot(holder, MOVE_ARROW)));
+    saved.Add(Ov_Value_Of(Object_Slot(holder, DOWN_ARROW)));
+    saved.Add(Ov_Value_Of(Object_Slot(holder, LAST_ARROW)));
+    saved.Add(Ov_Value_Of(Object_Slot(holder, MOVE_ARROW)));
     command.Set(MOUSE_STATE, Ov_Value(saved.To_Wrapper()));
     Reset_Holder(holder);
 }

@@ -5,15 +5,13 @@
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Feedback_Item.h"
 #include "editor/Highlight_Lists.h"
-#include "editor/Marks_Reads_internal.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Formula_Makers.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace marks_reads;
 
 namespace {
 
@@ -25,15 +23,15 @@ struct Map_Setting {
 Map_Setting Setting_Of(const Ov_Object& map)
 {
     Ov_Object owner = map.Get_Owner();
-    return {owner.Is_Valid() ? owner.Get_Owner() : Ov_Object(), Object_Slot(owner, BEHAVIOR_CONTROL)};
+    return {owner.Is_Valid() ? owner.Get_Owner() : Ov_Object(), Ov_Lenient_Object(owner, BEHAVIOR_CONTROL)};
 }
 
 Ov_Value Items_Of(Ov_Object& self, Ov_Slot_Key key)
 {
     Map_Setting setting = Setting_Of(self);
     if (!setting.control.Is_Valid())
-        return Value_Of(Ov_Value_List::New_Empty_List());
-    return Value_Of(items_in_window(setting.control.Get(key, Quiet), setting.window));
+        return Ov_Value_Of(Ov_Value_List::New_Empty_List());
+    return Ov_Value_Of(items_in_window(setting.control.Get(key, Ov_LENIENT_READ), setting.window));
 }
 
 Ov_Value Pick_Out_Primary_Items(Ov_Object& self)
@@ -60,13 +58,13 @@ Ov_Value Pick_Out_Card_Items(Ov_Object& self)
 Ov_Value Pick_Out_Event_Object(Ov_Object& self)
 {
     Map_Setting setting = Setting_Of(self);
-    Ov_Object event = Object_Slot(setting.control, HISTORY_EVENT);
+    Ov_Object event = Ov_Lenient_Object(setting.control, HISTORY_EVENT);
     if (!event.Is_Valid())
-        return Value_Of(Ov_Value_List::New_Empty_List());
-    const Ov_Value& modified = event.Get(Ov_OBJECT_MODIFIED, Quiet);
-    if (List_In(modified).Has_Data() || Object_In(modified).Is_Valid())
-        return Value_Of(items_in_window(modified, setting.window));
-    return Value_Of(Ov_Value_List::New_Empty_List());
+        return Ov_Value_Of(Ov_Value_List::New_Empty_List());
+    const Ov_Value& modified = event.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
+    if (Ov_List_In(modified).Has_Data() || Ov_Object_In(modified).Is_Valid())
+        return Ov_Value_Of(items_in_window(modified, setting.window));
+    return Ov_Value_Of(Ov_Value_List::New_Empty_List());
 }
 
 struct Notice_Map {
@@ -101,7 +99,7 @@ Ov_Object make_notice_feedback()
 
     Ov_Object selection = Ov_Group.Create("Notice Selection");
     selection.Add(BEHAVIOR_CONTROL, Ov_Object())
-        .Add(HIGHLIGHTED_OBJECTS, Value_Of(Ov_Value_List::New_Empty_List()))
+        .Add(HIGHLIGHTED_OBJECTS, Ov_Value_Of(Ov_Value_List::New_Empty_List()))
         .Set(Ov_WIDTH, Ov_From_Owner(Ov_WIDTH))
         .Set(Ov_HEIGHT, Ov_From_Owner(Ov_HEIGHT));
     for (const Notice_Map& kind : maps) {

@@ -2,13 +2,11 @@
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Place_Marker.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -27,9 +25,9 @@ Ov_Value Place_Of_Stand_In(const Ov_Object& stand_in, const Ov_Object& second)
 {
     bool ghost = has_actual_object(stand_in);
     Ov_Slot_Key names = ghost ? ACTUAL_OBJECT : Ov_OPERATES_ON;
-    Ov_Value_List place = List_Of({Ov_Value(ghost ? GHOST_PLACE : DELETE_PLACE),
-                                   Object_Value(Object_In(stand_in.Get_Without_Error(names))), Object_Value(second)});
-    return List_Value(place);
+    Ov_Value_List place = Ov_List_Of({Ov_Value(ghost ? GHOST_PLACE : DELETE_PLACE),
+                                   Ov_Value_Of(Ov_Object_In(stand_in.Get_Without_Error(names))), Ov_Value_Of(second)});
+    return Ov_Value_Of(place);
 }
 
 // The first Ghost_Group among the owners of the ghost, or the null object.
@@ -50,19 +48,19 @@ Ov_Value editor_place_of_deleted_object(const Ov_Object& owner, const Ov_Object&
 {
     if (!owner.Is_Valid() || !object.Is_Valid())
         return Ov_Zero_Constant;
-    std::vector<Ov_Value> parts = Items_In(owner.Get_Without_Error(Ov_GRAPHICAL_PARTS));
+    std::vector<Ov_Value> parts = Ov_Items_In(owner.Get_Without_Error(Ov_GRAPHICAL_PARTS));
     std::size_t at = 0;
-    while (at < parts.size() && !(Object_In(parts[at]) == object))
+    while (at < parts.size() && !(Ov_Object_In(parts[at]) == object))
         ++at;
     if (at + 1 >= parts.size())
         return Ov_Zero_Constant;
-    Ov_Object next = Object_In(parts[at + 1]);
+    Ov_Object next = Ov_Object_In(parts[at + 1]);
     if (!Is_Stand_In(next))
         return parts[at + 1];
     Ov_Object after;
     for (std::size_t above = at + 2; above < parts.size() && !after.Is_Valid(); ++above)
-        if (!Is_Stand_In(Object_In(parts[above])))
-            after = Object_In(parts[above]);
+        if (!Is_Stand_In(Ov_Object_In(parts[above])))
+            after = Ov_Object_In(parts[above]);
     return Place_Of_Stand_In(next, after);
 }
 
@@ -77,8 +75,8 @@ Resolved_Place editor_resolve_object_place(const Ov_Value& place)
     Ov_Value_List items(place);
     if (items.Length() < 2 || !Place_Marker::Holds_Type(items.Get_Nth(0)))
         return {};
-    Ov_Object object = Object_In(items.Get_Nth(1));
-    Ov_Object second = items.Length() > 2 ? Object_In(items.Get_Nth(2)) : Ov_Object();
+    Ov_Object object = Ov_Object_In(items.Get_Nth(1));
+    Ov_Object second = items.Length() > 2 ? Ov_Object_In(items.Get_Nth(2)) : Ov_Object();
     if (!second.Is_Valid())
         second = Ov_Object();
     if (!object.Is_Valid())
@@ -86,9 +84,9 @@ Resolved_Place editor_resolve_object_place(const Ov_Value& place)
     Place_Marker marker = items.Get_Nth(0);
     Ov_Object stand_in;
     if (marker == GHOST_PLACE)
-        stand_in = Ghost_Group_Holding(Object_In(object.Get_Without_Error(GHOST_OBJECT)));
+        stand_in = Ghost_Group_Holding(Ov_Object_In(object.Get_Without_Error(GHOST_OBJECT)));
     else if (marker == DELETE_PLACE)
-        stand_in = Object_In(object.Get_Without_Error(MARKER_OBJECT));
+        stand_in = Ov_Object_In(object.Get_Without_Error(MARKER_OBJECT));
     else
         return {Ov_Object(), second};
     return {stand_in.Is_Valid() ? stand_in : object, second};
@@ -97,8 +95,8 @@ Resolved_Place editor_resolve_object_place(const Ov_Value& place)
 void store_object_places(Ov_Value_List& list)
 {
     Ov_Value_List stored = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(list))) {
-        Ov_Object object = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list))) {
+        Ov_Object object = Ov_Object_In(item);
         stored.Add(Is_Stand_In(object) ? Place_Of_Stand_In(object, Ov_Object()) : item);
     }
     list = stored;
@@ -107,8 +105,8 @@ void store_object_places(Ov_Value_List& list)
 void resolve_object_places(Ov_Value_List& list)
 {
     Ov_Value_List resolved = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(list)))
-        resolved.Add(Object_Value(editor_resolve_object_place(item).next));
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
+        resolved.Add(Ov_Value_Of(editor_resolve_object_place(item).next));
     list = resolved;
 }
 

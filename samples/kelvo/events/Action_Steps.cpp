@@ -4,9 +4,7 @@
 #include <unordered_set>
 
 #include "commands/undo/Ov_Command_Slot_Keys.h"
-#include "descriptions/Description_Reads_internal.h"
-
-using namespace description_reads;
+#include "objects/Ov_Lenient_Reads.h"
 
 Action_Steps action_steps(const Ov_Object& action, std::initializer_list<Ov_Slot_Key> keys)
 {
@@ -14,13 +12,13 @@ Action_Steps action_steps(const Ov_Object& action, std::initializer_list<Ov_Slot
     const Ov_Value& modified = action.Get_Without_Error(Ov_OBJECT_MODIFIED);
     steps.list_form = Ov_Value_List::Holds_Type(modified);
     if (steps.list_form)
-        for (const Ov_Value& item : Items_In(modified))
-            steps.objects.push_back(Object_In(item));
+        for (const Ov_Value& item : Ov_Items_In(modified))
+            steps.objects.push_back(Ov_Object_In(item));
     else
-        steps.objects.push_back(Object_In(modified));
+        steps.objects.push_back(Ov_Object_In(modified));
     for (Ov_Slot_Key key : keys) {
         const Ov_Value& value = action.Get_Without_Error(key);
-        std::vector<Ov_Value> items = steps.list_form ? Items_In(value) : std::vector<Ov_Value>{value};
+        std::vector<Ov_Value> items = steps.list_form ? Ov_Items_In(value) : std::vector<Ov_Value>{value};
         items.resize(steps.objects.size(), Ov_No_Value);
         steps.entries.push_back(std::move(items));
     }
@@ -31,12 +29,12 @@ std::vector<std::size_t> stopped_positions(const Action_Steps& steps, const Ov_V
 {
     // A set of the objects' records, so that stopping many of many objects stays linear.
     std::unordered_set<std::uintptr_t> stopped_set;
-    for (const Ov_Value& item : Ov_Value_List::Holds_Type(stopped) ? Items_In(stopped) : std::vector<Ov_Value>{stopped})
-        if (Object_In(item).Is_Valid())
+    for (const Ov_Value& item : Ov_Value_List::Holds_Type(stopped) ? Ov_Items_In(stopped) : std::vector<Ov_Value>{stopped})
+        if (Ov_Object_In(item).Is_Valid())
             stopped_set.insert(item.Get_Payload());
     std::vector<std::size_t> positions;
     for (std::size_t i = 0; i < steps.objects.size(); ++i)
-        if (steps.objects[i].Is_Valid() && stopped_set.contains(Object_Value(steps.objects[i]).Get_Payload()))
+        if (steps.objects[i].Is_Valid() && stopped_set.contains(Ov_Value_Of(steps.objects[i]).Get_Payload()))
             positions.push_back(i);
     return positions;
 }

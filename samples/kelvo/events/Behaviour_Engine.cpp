@@ -19,19 +19,15 @@
 #include "events/Mouse_State_Services.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "objects/Ov_Slot_Access_Context.h"
 
 namespace {
 
-Ov_Value List_Value(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
-
 Ov_Value Empty_List()
 {
-    return List_Value(Ov_Value_List::New_Empty_List());
+    return Ov_Value_Of(Ov_Value_List::New_Empty_List());
 }
 
 // The object the value holds, else the null object.
@@ -97,7 +93,7 @@ void store_preevaluated_orders(const Ov_Value& description, const Ov_Value_List&
 {
     For_Each_Action(description, [&](Ov_Object& action) {
         if (Is_Kind(action, Shuffle_Action))
-            action.Set(PRE_EVALED_OBJECTS, List_Value(decks)).Set(PRE_EVALED_VALUES, List_Value(orders));
+            action.Set(PRE_EVALED_OBJECTS, Ov_Value_Of(decks)).Set(PRE_EVALED_VALUES, Ov_Value_Of(orders));
     });
 }
 
@@ -152,7 +148,7 @@ void evaluate_action_values(Evaluation_Environment& environment, Ov_Value_List& 
                     environment.current_object = Object_In(each.Get());
                     values.Add(evaluate_description(environment, description));
                 }
-                action.Set(Ov_VALUE, List_Value(values));
+                action.Set(Ov_VALUE, Ov_Value_Of(values));
             } else {
                 environment.current_object = Object_In(objects);
                 action.Set(Ov_VALUE, evaluate_description(environment, description));
@@ -188,7 +184,7 @@ void Perform(Ov_Value_List run)
 void Run(Ov_Object& history_event, const Ov_Object& environment_event, const Ov_Value& description)
 {
     Ov_Value_List run = Selected_Actions(environment_event, description);
-    history_event.Set(HISTORY, List_Value(run));
+    history_event.Set(HISTORY, Ov_Value_Of(run));
     Perform(run);
 }
 
@@ -342,7 +338,7 @@ void append_event_behavior(Ov_Object& event, const Ov_Object& holder)
     held.Reset();
     event.Set(HISTORY, Ov_No_Value);
     history.Append(run);
-    event.Set(HISTORY, List_Value(history));
+    event.Set(HISTORY, Ov_Value_Of(history));
 }
 
 void run_event_behavior_preevaluated(Ov_Object& history_event, const Ov_Object& environment_event,

@@ -11,7 +11,6 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "events/Demonstration_Reduction.h"
@@ -20,6 +19,7 @@
 #include "events/Revision_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Access_Context.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -30,8 +30,6 @@
 // [SECTION] The three passes
 
 namespace {
-
-using namespace description_reads;
 
 bool Is(const Ov_Object& object, const Ov_Object& prototype)
 {
@@ -51,7 +49,7 @@ bool Computes_Value(const Ov_Object& action)
 
 std::vector<Ov_Value> Objects_In(const Ov_Value& value)
 {
-    return Ov_Value_List::Holds_Type(value) ? Items_In(value) : std::vector<Ov_Value>{value};
+    return Ov_Value_List::Holds_Type(value) ? Ov_Items_In(value) : std::vector<Ov_Value>{value};
 }
 
 // A count: an int or long, else 0.
@@ -101,20 +99,20 @@ bool same_kind(const Ov_Object& d, const Ov_Object& a)
 {
     if (!(d.Get_Prototype() == a.Get_Prototype()))
         return false;
-    return !Is(a, Change_Property_Action) || d.Get(Ov_SLOT_FOR_VALUE, Lenient) == a.Get(Ov_SLOT_FOR_VALUE, Lenient);
+    return !Is(a, Change_Property_Action) || d.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ) == a.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ);
 }
 
 bool same_effect(Evaluator& evaluate, const Ov_Object& d, const Ov_Object& a)
 {
-    Ov_Object object = Object_In(d.Get(Ov_OBJECT_MODIFIED, Lenient));
+    Ov_Object object = Ov_Object_In(d.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
     if (Is(a, Change_Property_Action))
-        return evaluate.For(object, a.Get(Ov_VALUE, Lenient)) == d.Get(Ov_VALUE, Lenient);
+        return evaluate.For(object, a.Get(Ov_VALUE, Ov_LENIENT_READ)) == d.Get(Ov_VALUE, Ov_LENIENT_READ);
     if (Is(a, Reparent_Action))
-        return Object_In(evaluate.For(object, a.Get(Ov_VALUE, Lenient))) == Object_In(d.Get(Ov_VALUE, Lenient));
+        return Ov_Object_In(evaluate.For(object, a.Get(Ov_VALUE, Ov_LENIENT_READ))) == Ov_Object_In(d.Get(Ov_VALUE, Ov_LENIENT_READ));
     if (!Is(a, Move_Grow_Action))
         return true;
-    Ov_Value demonstrated = Comparable_Location(d.Get(Ov_VALUE, Lenient));
-    Ov_Value expected = Comparable_Location(evaluate.For(object, a.Get(Ov_VALUE, Lenient)));
+    Ov_Value demonstrated = Comparable_Location(d.Get(Ov_VALUE, Ov_LENIENT_READ));
+    Ov_Value expected = Comparable_Location(evaluate.For(object, a.Get(Ov_VALUE, Ov_LENIENT_READ)));
     if (demonstrated == expected)
         return true;
     if (!Is(object, Line_Proto) || !Ov_Inter_Location::Holds_Type(demonstrated))
@@ -129,27 +127,27 @@ bool same_effect(Evaluator& evaluate, const Ov_Object& d, const Ov_Object& a)
 bool Holds_Object(const std::vector<Ov_Value>& objects, const Ov_Object& object)
 {
     for (const Ov_Value& item : objects)
-        if (Object_In(item) == object)
+        if (Ov_Object_In(item) == object)
             return true;
     return false;
 }
 
 bool prototype_fits(const Ov_Object& m, const Ov_Value& p_value, const Ov_Object& c)
 {
-    Ov_Object p = Object_In(p_value);
+    Ov_Object p = Ov_Object_In(p_value);
     if (c == p)
         return true;
     if (!p.Is_Valid() || !c.Is_Valid() || !(c.Get_Prototype() == p.Get_Prototype()))
         return false;
-    Ov_Value_List named = List_In(m.Get(Ov_SLOT_FOR_VALUE, Lenient));
-    for (const Ov_Value& holder : Items_In(c.Get(VALUE_SLOTS, Lenient))) {
+    Ov_Value_List named = Ov_List_In(m.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ));
+    for (const Ov_Value& holder : Ov_Items_In(c.Get(VALUE_SLOTS, Ov_LENIENT_READ))) {
         if ((named.Length() > 0 && named.Find(holder)) || !Key_Holder::Holds_Type(holder))
             continue;
         Ov_Slot_Key key = Key_Holder(holder).Get_Key();
-        if (!(c.Get(key, Lenient) == p.Get(key, Lenient)))
+        if (!(c.Get(key, Ov_LENIENT_READ) == p.Get(key, Ov_LENIENT_READ)))
             return false;
     }
-    Ov_Value_List stationary = List_In(m.Get(STATIONARY, Lenient));
+    Ov_Value_List stationary = Ov_List_In(m.Get(STATIONARY, Ov_LENIENT_READ));
     if (stationary.Empty())
         return true;
     return same_points(Ov_Inter_Location(c), Ov_Inter_Location(p), stationary);
@@ -183,56 +181,56 @@ Ov_Value_List Fresh(const Ov_Value& value)
 Ov_Value Widened(const Ov_Value& list_or_item, const Ov_Value& more)
 {
     Ov_Value_List widened = Ov_Value_List::Holds_Type(list_or_item) ? Ov_Value_List(list_or_item).Copy()
-                                                                      : List_Of({list_or_item});
+                                                                      : Ov_List_Of({list_or_item});
     widened.Add(more);
-    return List_Value(widened);
+    return Ov_Value_Of(widened);
 }
 
 // [SECTION] Linking a pair
 
 void Note_Shuffled(Ov_Object& a, const Ov_Object& d)
 {
-    Ov_Value deck = d.Get(Ov_OBJECT_MODIFIED, Lenient);
-    Ov_Value_List decks = Fresh(a.Get(PRE_EVALED_OBJECTS, Lenient));
+    Ov_Value deck = d.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
+    Ov_Value_List decks = Fresh(a.Get(PRE_EVALED_OBJECTS, Ov_LENIENT_READ));
     if (!decks.Empty() && decks.Find(deck))
         return;
-    Ov_Value_List orders = Fresh(a.Get(PRE_EVALED_VALUES, Lenient));
+    Ov_Value_List orders = Fresh(a.Get(PRE_EVALED_VALUES, Ov_LENIENT_READ));
     decks.Add(deck);
-    orders.Add(d.Get(Ov_VALUE, Lenient));
-    a.Set(PRE_EVALED_OBJECTS, List_Value(decks)).Set(PRE_EVALED_VALUES, List_Value(orders));
+    orders.Add(d.Get(Ov_VALUE, Ov_LENIENT_READ));
+    a.Set(PRE_EVALED_OBJECTS, Ov_Value_Of(decks)).Set(PRE_EVALED_VALUES, Ov_Value_Of(orders));
 }
 
 void link_match(Ov_Object& a, const Ov_Object& d)
 {
-    Ov_Value_List matched = Fresh(a.Get(MATCHING_LIST, Lenient));
-    matched.Add(Object_Value(d));
-    a.Set(MATCHING_LIST, List_Value(matched));
-    Ov_Object m = Object_In(a.Get(MATCHING_ACTION, Lenient));
+    Ov_Value_List matched = Fresh(a.Get(MATCHING_LIST, Ov_LENIENT_READ));
+    matched.Add(Ov_Value_Of(d));
+    a.Set(MATCHING_LIST, Ov_Value_Of(matched));
+    Ov_Object m = Ov_Object_In(a.Get(MATCHING_ACTION, Ov_LENIENT_READ));
     if (!m.Is_Valid()) {
-        a.Set(MATCHING_ACTION, Object_Value(d));
+        a.Set(MATCHING_ACTION, Ov_Value_Of(d));
         if (Is(d, Shuffle_Action))
             Note_Shuffled(a, d);
         return;
     }
-    m.Set(Ov_OBJECT_MODIFIED, Widened(m.Get(Ov_OBJECT_MODIFIED, Lenient), d.Get(Ov_OBJECT_MODIFIED, Lenient)));
+    m.Set(Ov_OBJECT_MODIFIED, Widened(m.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ), d.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ)));
     if (Computes_Value(m))
-        m.Set(Ov_VALUE, Widened(m.Get(Ov_VALUE, Lenient), d.Get(Ov_VALUE, Lenient)));
+        m.Set(Ov_VALUE, Widened(m.Get(Ov_VALUE, Ov_LENIENT_READ), d.Get(Ov_VALUE, Ov_LENIENT_READ)));
     if (Is(d, Shuffle_Action))
         Note_Shuffled(a, d);
     if (Is(m, Create_Object_Action)) {
-        m.Set(Ov_ITEMS, Int_In(m.Get(Ov_ITEMS, Lenient)) + 1);
-        Ov_Value_List holders = Fresh(a.Get(Ov_SLOT_FOR_VALUE, Lenient));
-        for (const Ov_Value& holder : Items_In(m.Get(Ov_SLOT_FOR_VALUE, Lenient)))
+        m.Set(Ov_ITEMS, Int_In(m.Get(Ov_ITEMS, Ov_LENIENT_READ)) + 1);
+        Ov_Value_List holders = Fresh(a.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ));
+        for (const Ov_Value& holder : Ov_Items_In(m.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ)))
             Add_Unique(holders, holder);
-        a.Set(Ov_SLOT_FOR_VALUE, List_Value(holders));
-        intersect_stationary(a, m, a.Get(Ov_ITEM_PROTOTYPE, Lenient));
+        a.Set(Ov_SLOT_FOR_VALUE, Ov_Value_Of(holders));
+        intersect_stationary(a, m, a.Get(Ov_ITEM_PROTOTYPE, Ov_LENIENT_READ));
     }
 }
 
 void Mark_Similar(Ov_Object& a, Ov_Slot_Key slot, Ov_Value_List& similar)
 {
     a.Set(CHANGED_SLOT, Slot_Key_Value(slot));
-    similar.Add(Object_Value(a));
+    similar.Add(Ov_Value_Of(a));
 }
 
 // [SECTION] Objects made by old creations and their counterparts
@@ -242,10 +240,10 @@ public:
     Created_Objects(Evaluator& evaluate, const std::vector<Ov_Object>& old_others) : evaluate(evaluate)
     {
         for (const Ov_Object& action : old_others) {
-            Ov_Object m = Object_In(action.Get(MATCHING_ACTION, Lenient));
+            Ov_Object m = Ov_Object_In(action.Get(MATCHING_ACTION, Ov_LENIENT_READ));
             if (m.Is_Valid() && !Is(action, Create_Object_Action))
-                paired.push_back({Objects_In(evaluate(action.Get(Ov_OBJECT_MODIFIED, Lenient))),
-                                  Objects_In(m.Get(Ov_OBJECT_MODIFIED, Lenient))});
+                paired.push_back({Objects_In(evaluate(action.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ))),
+                                  Objects_In(m.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ))});
         }
     }
 
@@ -262,7 +260,7 @@ public:
             }
             std::vector<Ov_Value> both;
             for (const Ov_Value& candidate : *candidates)
-                if (Holds_Object(pair.new_objects, Object_In(candidate)))
+                if (Holds_Object(pair.new_objects, Ov_Object_In(candidate)))
                     both.push_back(candidate);
             candidates = both.empty() ? pair.new_objects : both;
         }
@@ -275,41 +273,41 @@ public:
         std::vector<Ov_Value> olds = Objects_In(old_value), news = Objects_In(new_value);
         if (old_list && new_list) {
             for (const Ov_Value& old_item : olds) {
-                Ov_Object o = Object_In(old_item);
+                Ov_Object o = Ov_Object_In(old_item);
                 for (const Ov_Value& candidate : Candidates(o)) {
                     auto found = std::find_if(news.begin(), news.end(), [&](const Ov_Value& n) {
-                        return Object_In(n) == Object_In(candidate);
+                        return Ov_Object_In(n) == Ov_Object_In(candidate);
                     });
                     if (found != news.end()) {
-                        map[o] = Object_In(*found);
+                        map[o] = Ov_Object_In(*found);
                         news.erase(found);
                         break;
                     }
                 }
             }
             for (std::size_t i = 0; i < olds.size() && i < news.size(); ++i)
-                map[Object_In(olds[i])] = Object_In(news[i]);
+                map[Ov_Object_In(olds[i])] = Ov_Object_In(news[i]);
         } else if (old_list) {
-            Ov_Object n = Object_In(new_value);
+            Ov_Object n = Ov_Object_In(new_value);
             if (Holds_Object(olds, n) || olds.empty())
                 return;
             for (const Ov_Value& old_item : olds)
-                if (Holds_Object(Candidates(Object_In(old_item)), n)) {
-                    map[Object_In(old_item)] = n;
+                if (Holds_Object(Candidates(Ov_Object_In(old_item)), n)) {
+                    map[Ov_Object_In(old_item)] = n;
                     return;
                 }
-            map[Object_In(olds.front())] = n;
+            map[Ov_Object_In(olds.front())] = n;
         } else if (new_list) {
-            Ov_Object o = Object_In(old_value);
+            Ov_Object o = Ov_Object_In(old_value);
             if (Holds_Object(news, o))
                 return;
             for (const Ov_Value& candidate : Candidates(o))
-                if (Holds_Object(news, Object_In(candidate))) {
-                    map[o] = Object_In(candidate);
+                if (Holds_Object(news, Ov_Object_In(candidate))) {
+                    map[o] = Ov_Object_In(candidate);
                     return;
                 }
-        } else if (!(Object_In(old_value) == Object_In(new_value))) {
-            map[Object_In(old_value)] = Object_In(new_value);
+        } else if (!(Ov_Object_In(old_value) == Ov_Object_In(new_value))) {
+            map[Ov_Object_In(old_value)] = Ov_Object_In(new_value);
         }
     }
 
@@ -331,21 +329,21 @@ Ov_Value State_Of(const Ov_Object& object, const Ov_Object& action)
     if (Is(action, Move_Grow_Action))
         return Comparable_Location(Ov_Value(Ov_Inter_Location(object).To_Wrapper()));
     if (Is(action, Change_Property_Action)) {
-        Ov_Value holder = action.Get(Ov_SLOT_FOR_VALUE, Lenient);
+        Ov_Value holder = action.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ);
         if (!Key_Holder::Holds_Type(holder))
             return Ov_No_Value;
-        return object.Get(Key_Holder(holder).Get_Key(), Lenient);
+        return object.Get(Key_Holder(holder).Get_Key(), Ov_LENIENT_READ);
     }
     if (Is(action, Reparent_Action))
-        return Object_Value(object.Get_Owner(Lenient));
-    Ov_Object book = Object_In(object.Get(FLIP_BOOK, Lenient));
-    return book.Is_Valid() ? book.Get(Ov_FLIP_BOOK_PARTS, Lenient) : Ov_Value(Ov_No_Value);
+        return Ov_Value_Of(object.Get_Owner(Ov_LENIENT_READ));
+    Ov_Object book = Ov_Object_In(object.Get(FLIP_BOOK, Ov_LENIENT_READ));
+    return book.Is_Valid() ? book.Get(Ov_FLIP_BOOK_PARTS, Ov_LENIENT_READ) : Ov_Value(Ov_No_Value);
 }
 
 bool Same_State(const Ov_Object& action, const Ov_Value& a, const Ov_Value& b)
 {
     if (Is(action, Reparent_Action))
-        return Object_In(a) == Object_In(b);
+        return Ov_Object_In(a) == Ov_Object_In(b);
     return a == b;
 }
 
@@ -354,20 +352,20 @@ bool Disagrees(Evaluator& evaluate, const Ov_Value& objects, const Ov_Object& ac
     if (!Changes_State(action))
         return false;
     for (const Ov_Value& item : Objects_In(objects)) {
-        Ov_Object o = Object_In(item);
+        Ov_Object o = Ov_Object_In(item);
         if (!o.Is_Valid())
             continue;
         Ov_Value value;
         if (Is(action, Shuffle_Action)) {
-            std::vector<Ov_Value> decks = Items_In(action.Get(PRE_EVALED_OBJECTS, Lenient));
-            std::vector<Ov_Value> orders = Items_In(action.Get(PRE_EVALED_VALUES, Lenient));
+            std::vector<Ov_Value> decks = Ov_Items_In(action.Get(PRE_EVALED_OBJECTS, Ov_LENIENT_READ));
+            std::vector<Ov_Value> orders = Ov_Items_In(action.Get(PRE_EVALED_VALUES, Ov_LENIENT_READ));
             for (std::size_t i = 0; i < decks.size() && i < orders.size(); ++i)
-                if (Object_In(decks[i]) == o) {
+                if (Ov_Object_In(decks[i]) == o) {
                     value = orders[i];
                     break;
                 }
         } else {
-            value = evaluate.For(o, action.Get(Ov_VALUE, Lenient));
+            value = evaluate.For(o, action.Get(Ov_VALUE, Ov_LENIENT_READ));
             if (Is(action, Move_Grow_Action))
                 value = Comparable_Location(value);
         }
@@ -389,7 +387,7 @@ Ov_Value_List Difference(const std::vector<Ov_Value>& a, const std::vector<Ov_Va
 {
     Ov_Value_List result = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& item : a)
-        if (!Holds_Object(b, Object_In(item)))
+        if (!Holds_Object(b, Ov_Object_In(item)))
             result.Add(item);
     return result;
 }
@@ -403,20 +401,20 @@ Ov_Value translated_through_map(const Ov_Value& objects, Object_Map& map)
     if (Ov_Value_List::Holds_Type(objects)) {
         Ov_Value_List list = Ov_Value_List(objects).Copy();
         translate_list_through_map(list, map);
-        return List_Value(list);
+        return Ov_Value_Of(list);
     }
     if (!Ov_Object::Holds_Type(objects))
         return objects;
     Ov_Object object(objects);
     translate_through_map(object, map);
-    return Object_Value(object);
+    return Ov_Value_Of(object);
 }
 
 bool is_same_or_copy(const Ov_Object& x, const Ov_Object& y)
 {
     std::unordered_set<const void*> met;
     for (Ov_Object walk = x; walk.Is_Valid() && met.insert(walk.Get_Data()).second;
-         walk = Object_In(walk.Get(SOURCE_OF_COPY, Lenient)))
+         walk = Ov_Object_In(walk.Get(SOURCE_OF_COPY, Ov_LENIENT_READ)))
         if (walk == y)
             return true;
     return false;
@@ -435,24 +433,24 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
 {
     Evaluator evaluate(event, history);
     std::vector<Ov_Object> old_creations, old_others, new_creations, new_others;
-    for (const Ov_Value& item : Items_In(List_Value(old_actions))) {
-        Ov_Object a = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(old_actions))) {
+        Ov_Object a = Ov_Object_In(item);
         if (!a.Is_Valid())
             continue;
-        a.Set(MATCHING_ACTION, Object_Value(Ov_Object())).Set(MATCHING_LIST, List_Value(Ov_Value_List::New_Empty_List()));
+        a.Set(MATCHING_ACTION, Ov_Value_Of(Ov_Object())).Set(MATCHING_LIST, Ov_Value_Of(Ov_Value_List::New_Empty_List()));
         (Is(a, Create_Object_Action) ? old_creations : old_others).push_back(a);
     }
-    for (const Ov_Value& item : Items_In(List_Value(demonstration))) {
-        Ov_Object d = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(demonstration))) {
+        Ov_Object d = Ov_Object_In(item);
         (Is(d, Create_Object_Action) ? new_creations : new_others).push_back(d);
     }
-    auto matching = [](const Ov_Object& a) { return Object_In(a.Get(MATCHING_ACTION, Lenient)); };
+    auto matching = [](const Ov_Object& a) { return Ov_Object_In(a.Get(MATCHING_ACTION, Ov_LENIENT_READ)); };
 
     // Creations by identity or kind; an old creation may take several.
     for (Ov_Object& a : old_creations) {
-        Ov_Value made_from = evaluate(a.Get(Ov_ITEM_PROTOTYPE, Lenient));
+        Ov_Value made_from = evaluate(a.Get(Ov_ITEM_PROTOTYPE, Ov_LENIENT_READ));
         std::erase_if(new_creations, [&](const Ov_Object& d) {
-            if (!is_same_or_copy(d, a) && !same_creation(d, d.Get(Ov_ITEM_PROTOTYPE, Lenient), a, made_from))
+            if (!is_same_or_copy(d, a) && !same_creation(d, d.Get(Ov_ITEM_PROTOTYPE, Ov_LENIENT_READ), a, made_from))
                 return false;
             link_match(a, d);
             return true;
@@ -465,11 +463,11 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
             unmatched_creations.push_back(a);
             continue;
         }
-        Ov_Object variable = Object_In(a.Get(Ov_OBJECT_MODIFIED, Lenient));
-        if (variable.Is_Valid() && !(variable.Get(OBJECT_CREATED, Lenient) == true))
-            variable.Set(Ov_VALUE, m.Get(Ov_OBJECT_MODIFIED, Lenient), Ov_SET_MAY_CREATE);
-        if (Int_In(evaluate(a.Get(Ov_ITEMS, Lenient))) == Int_In(m.Get(Ov_ITEMS, Lenient)))
-            identical.Add(Object_Value(a));
+        Ov_Object variable = Ov_Object_In(a.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
+        if (variable.Is_Valid() && !(variable.Get(OBJECT_CREATED, Ov_LENIENT_READ) == true))
+            variable.Set(Ov_VALUE, m.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ), Ov_SET_MAY_CREATE);
+        if (Int_In(evaluate(a.Get(Ov_ITEMS, Ov_LENIENT_READ))) == Int_In(m.Get(Ov_ITEMS, Ov_LENIENT_READ)))
+            identical.Add(Ov_Value_Of(a));
         else
             Mark_Similar(a, Ov_ITEMS, similar);
     }
@@ -479,8 +477,8 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
     std::vector<std::vector<Ov_Object>> groups;
     for (const Ov_Object& d : new_creations) {
         auto group = std::find_if(groups.begin(), groups.end(), [&](const std::vector<Ov_Object>& members) {
-            return same_creation(members.front(), members.front().Get(Ov_ITEM_PROTOTYPE, Lenient), d,
-                                 d.Get(Ov_ITEM_PROTOTYPE, Lenient));
+            return same_creation(members.front(), members.front().Get(Ov_ITEM_PROTOTYPE, Ov_LENIENT_READ), d,
+                                 d.Get(Ov_ITEM_PROTOTYPE, Ov_LENIENT_READ));
         });
         if (group == groups.end())
             groups.push_back({d});
@@ -488,7 +486,7 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
             group->push_back(d);
     }
     for (Ov_Object& a : unmatched_creations) {
-        int count = Int_In(evaluate(a.Get(Ov_ITEMS, Lenient)));
+        int count = Int_In(evaluate(a.Get(Ov_ITEMS, Ov_LENIENT_READ)));
         auto group = std::find_if(groups.begin(), groups.end(), [&](const std::vector<Ov_Object>& members) {
             return static_cast<int>(members.size()) == count;
         });
@@ -501,9 +499,9 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
         groups.erase(group);
         Mark_Similar(a, Ov_ITEM_PROTOTYPE, similar);
         Ov_Object m = matching(a);
-        Ov_Value made_from = m.Get(Ov_ITEM_PROTOTYPE, Lenient);
-        for (const Ov_Value& candidate : Items_In(List_Value(prototypes)))
-            if (prototype_fits(m, made_from, Object_In(candidate))) {
+        Ov_Value made_from = m.Get(Ov_ITEM_PROTOTYPE, Ov_LENIENT_READ);
+        for (const Ov_Value& candidate : Ov_Items_In(Ov_Value_Of(prototypes)))
+            if (prototype_fits(m, made_from, Ov_Object_In(candidate))) {
                 m.Set(Ov_ITEM_PROTOTYPE, candidate);
                 break;
             }
@@ -521,14 +519,14 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
 
     Created_Objects created(evaluate, old_others);
     for (Ov_Object& a : old_creations) {
-        Ov_Value made = evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient));
+        Ov_Value made = evaluate(a.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
         Ov_Object m = matching(a);
         if (m.Is_Valid()) {
-            created.Map(map, made, m.Get(Ov_OBJECT_MODIFIED, Lenient));
+            created.Map(map, made, m.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
             continue;
         }
         for (const Ov_Value& item : Objects_In(made))
-            map[Object_In(item)] = ROOT;
+            map[Ov_Object_In(item)] = ROOT;
     }
 
     std::vector<Ov_Object> unmatched_others;
@@ -536,29 +534,29 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
         Ov_Object m = matching(a);
         if (!m.Is_Valid())
             unmatched_others.push_back(a);
-        else if (same_objects_after_mapping(map, m.Get(Ov_OBJECT_MODIFIED, Lenient), evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient))))
-            identical.Add(Object_Value(a));
+        else if (same_objects_after_mapping(map, m.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ), evaluate(a.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ))))
+            identical.Add(Ov_Value_Of(a));
         else
             Mark_Similar(a, Ov_OBJECT_MODIFIED, similar);
     }
 
     // The unmatched others by the objects they act on.
     for (Ov_Object& a : unmatched_others) {
-        Ov_Value own = evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient));
+        Ov_Value own = evaluate(a.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
         std::vector<Ov_Value> objects = Objects_In(translated_through_map(own, map));
         std::vector<Ov_Object> collected;
         Ov_Value_List collected_objects = Ov_Value_List::New_Empty_List();
         for (const Ov_Value& item : objects) {
-            Ov_Object o = Object_In(item);
+            Ov_Object o = Ov_Object_In(item);
             for (const Ov_Object& d : new_others)
-                if (same_kind(d, a) && Object_In(d.Get(Ov_OBJECT_MODIFIED, Lenient)) == o &&
+                if (same_kind(d, a) && Ov_Object_In(d.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ)) == o &&
                     std::find(collected.begin(), collected.end(), d) == collected.end()) {
                     collected.push_back(d);
-                    collected_objects.Add(Object_Value(o));
+                    collected_objects.Add(Ov_Value_Of(o));
                     break;
                 }
         }
-        Ov_Value found = Ov_Value_List::Holds_Type(own) ? List_Value(collected_objects)
+        Ov_Value found = Ov_Value_List::Holds_Type(own) ? Ov_Value_Of(collected_objects)
                          : collected.empty()            ? Ov_Value(Ov_No_Value)
                                                         : collected_objects.Get_First();
         if (collected.empty() || !same_objects_after_mapping(map, found, own))
@@ -572,9 +570,9 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
 
     Ov_Value_List left = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& d : new_creations)
-        left.Add(Object_Value(d));
+        left.Add(Ov_Value_Of(d));
     for (const Ov_Object& d : new_others)
-        left.Add(Object_Value(d));
+        left.Add(Ov_Value_Of(d));
     demonstration = left;
 }
 
@@ -582,11 +580,11 @@ void match_other_actions(const Ov_Object& event, Context_Slot_Access& history, O
                          const Ov_Value_List& old_actions, Ov_Value_List& identical, Ov_Value_List& changes)
 {
     Evaluator evaluate(event, history);
-    for (const Ov_Value& item : Items_In(List_Value(old_actions))) {
-        Ov_Object a = Object_In(item);
-        if (!Changes_State(a) || !List_In(a.Get(MATCHING_LIST, Lenient)).Empty())
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(old_actions))) {
+        Ov_Object a = Ov_Object_In(item);
+        if (!Changes_State(a) || !Ov_List_In(a.Get(MATCHING_LIST, Ov_LENIENT_READ)).Empty())
             continue;
-        Ov_Value objects = evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient));
+        Ov_Value objects = evaluate(a.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
         if (!objects.Has_Value())
             continue;
         objects = translated_through_map(objects, map);
@@ -594,17 +592,17 @@ void match_other_actions(const Ov_Object& event, Context_Slot_Access& history, O
             identical.Add(item);
             continue;
         }
-        Ov_Object decision = Object_In(a.Get(Ov_VALUE, Lenient));
-        Ov_Value holder = a.Get(Ov_SLOT_FOR_VALUE, Lenient);
+        Ov_Object decision = Ov_Object_In(a.Get(Ov_VALUE, Ov_LENIENT_READ));
+        Ov_Value holder = a.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ);
         if (!Is(a, Change_Property_Action) || !Is(decision, Choice_Command) || !Key_Holder::Holds_Type(holder))
             continue;
         Ov_Slot_Key key = Key_Holder(holder).Get_Key();
-        std::vector<Ov_Value> alternatives = Items_In(decision.Get(ALL_ACTIONS, Lenient));
+        std::vector<Ov_Value> alternatives = Ov_Items_In(decision.Get(ALL_ACTIONS, Ov_LENIENT_READ));
         Ov_Value_List values = Ov_Value_List::New_Empty_List();
         bool every_object = true;
         for (const Ov_Value& object_value : Objects_In(objects)) {
-            Ov_Object o = Object_In(object_value);
-            Ov_Value current = o.Is_Valid() ? o.Get(key, Lenient) : Ov_Value(Ov_No_Value);
+            Ov_Object o = Ov_Object_In(object_value);
+            Ov_Value current = o.Is_Valid() ? o.Get(key, Ov_LENIENT_READ) : Ov_Value(Ov_No_Value);
             bool found = false;
             for (const Ov_Value& alternative : alternatives) {
                 Ov_Value value = evaluate.For(o, alternative);
@@ -618,9 +616,9 @@ void match_other_actions(const Ov_Object& event, Context_Slot_Access& history, O
         }
         if (!every_object)
             continue;
-        a.Set(MATCHING_ACTION, Object_Value(Ov_Object()))
+        a.Set(MATCHING_ACTION, Ov_Value_Of(Ov_Object()))
             .Set(CHANGED_SLOT, Slot_Key_Value(Ov_VALUE))
-            .Set(CHANGED_VALUE, Ov_Value_List::Holds_Type(objects) ? List_Value(values) : values.Get_First());
+            .Set(CHANGED_VALUE, Ov_Value_List::Holds_Type(objects) ? Ov_Value_Of(values) : values.Get_First());
         changes.Add(item);
     }
 }
@@ -629,17 +627,17 @@ void check_similar_actions(const Ov_Object& event, Context_Slot_Access& history,
                            Ov_Value_List& identical, Ov_Value_List& similar)
 {
     Evaluator evaluate(event, history);
-    for (const Ov_Value& item : Items_In(List_Value(similar))) {
-        Ov_Object a = Object_In(item);
-        if (!(a.Get(CHANGED_SLOT, Lenient) == Slot_Key_Value(Ov_OBJECT_MODIFIED)))
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(similar))) {
+        Ov_Object a = Ov_Object_In(item);
+        if (!(a.Get(CHANGED_SLOT, Ov_LENIENT_READ) == Slot_Key_Value(Ov_OBJECT_MODIFIED)))
             continue;
-        std::vector<Ov_Value> old_objects = Objects_In(translated_through_map(evaluate(a.Get(Ov_OBJECT_MODIFIED, Lenient)), map));
-        Ov_Object m = Object_In(a.Get(MATCHING_ACTION, Lenient));
-        std::vector<Ov_Value> new_objects = Objects_In(m.Is_Valid() ? m.Get(Ov_OBJECT_MODIFIED, Lenient) : Ov_Value());
+        std::vector<Ov_Value> old_objects = Objects_In(translated_through_map(evaluate(a.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ)), map));
+        Ov_Object m = Ov_Object_In(a.Get(MATCHING_ACTION, Ov_LENIENT_READ));
+        std::vector<Ov_Value> new_objects = Objects_In(m.Is_Valid() ? m.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ) : Ov_Value());
         Ov_Value_List added = Difference(new_objects, old_objects);
         Ov_Value_List left_out = Difference(old_objects, new_objects);
         bool becomes_identical = added.Empty() && (left_out.Empty() || (Changes_State(a) &&
-                                                                        !Disagrees(evaluate, List_Value(left_out), a)));
+                                                                        !Disagrees(evaluate, Ov_Value_Of(left_out), a)));
         if (!becomes_identical)
             continue;
         identical.Add(item);

@@ -9,13 +9,13 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "events/Behaviour_Matching.h"
 #include "events/Behaviour_Walk_Path_internal.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 
 // [SECTION] Shared helpers
 // [SECTION] Dropping changes on abandoned paths
@@ -27,8 +27,6 @@
 // [SECTION] Copy on write
 
 namespace {
-
-using namespace description_reads;
 
 // [SECTION] Shared helpers
 
@@ -79,31 +77,31 @@ bool Still_There(const Ov_Value& value)
 
 Ov_Value Empty_List()
 {
-    return List_Value(Ov_Value_List::New_Empty_List());
+    return Ov_Value_Of(Ov_Value_List::New_Empty_List());
 }
 
 std::vector<Ov_Value> Alternatives_Of(const Ov_Object& decision)
 {
-    return Items_In(decision.Get(ALL_ACTIONS, Lenient));
+    return Ov_Items_In(decision.Get(ALL_ACTIONS, Ov_LENIENT_READ));
 }
 
 int Branch_Of(const Ov_Object& decision, Ov_Slot_Key key)
 {
-    const Ov_Value& branch = decision.Get(key, Lenient);
+    const Ov_Value& branch = decision.Get(key, Ov_LENIENT_READ);
     return branch.Get_Tag() == Ov_INT_TAG || branch.Get_Tag() == Ov_LONG_TAG ? static_cast<int>(branch) : -1;
 }
 
 // The index of the selected alternative: NEW_BRANCH while the decision is being changed.
 int Selected_Branch(const Ov_Object& decision, const Ov_Value_List& changing)
 {
-    return Holds(changing, Object_Value(decision)) ? Branch_Of(decision, NEW_BRANCH) : Branch_Of(decision, BRANCH);
+    return Holds(changing, Ov_Value_Of(decision)) ? Branch_Of(decision, NEW_BRANCH) : Branch_Of(decision, BRANCH);
 }
 
 // A copy of the decision whose ALL_ACTIONS are the alternatives (a new list).
 Ov_Object Decision_With(const Ov_Object& decision, const std::vector<Ov_Value>& alternatives)
 {
     Ov_Object copy = decision.Copy();
-    copy.Set(ALL_ACTIONS, List_Value(List_Of(alternatives)));
+    copy.Set(ALL_ACTIONS, Ov_Value_Of(Ov_List_Of(alternatives)));
     return copy;
 }
 
@@ -139,7 +137,7 @@ void Drop_Changes(const Ov_Value& value, Drop_Lists& lists, bool demonstration_l
     }
     std::vector<Ov_Value> decisions, changed;
     bool matched = false, unmatched = false;
-    for (const Ov_Value& item : Items_In(value)) {
+    for (const Ov_Value& item : Ov_Items_In(value)) {
         if (Is_Decision(item))
             decisions.push_back(item);
         else if (!Ov_Object::Holds_Type(item))
@@ -182,7 +180,7 @@ int Score_List(Ov_Value& value, Ov_Value_List& on_path, Ov_Value_List& switches,
 {
     int score = 0;
     Ov_Value_List path = Ov_Value_List::New_Empty_List();
-    for (Ov_Value item : Items_In(value)) {
+    for (Ov_Value item : Ov_Items_In(value)) {
         if (Is_Decision(item)) {
             score += Score_Paths(item, on_path, switches, lists);
             Splice(path, item);
@@ -197,7 +195,7 @@ int Score_List(Ov_Value& value, Ov_Value_List& on_path, Ov_Value_List& switches,
             path.Add(item);
         }
     }
-    value = List_Value(path);
+    value = Ov_Value_Of(path);
     return score;
 }
 
@@ -229,7 +227,7 @@ int Score_Decision(Ov_Value& value, Ov_Value_List& on_path, Ov_Value_List& switc
     value = best_path;
     switches.Append(best_switches);
     if (winner != Branch_Of(decision, BRANCH)) {
-        switches.Add(Object_Value(decision));
+        switches.Add(Ov_Value_Of(decision));
         decision.Set(NEW_BRANCH, winner, Ov_SET_MAY_CREATE);
     }
     on_path.Append(best_matched);
@@ -268,7 +266,7 @@ void Clean(Ov_Value& value, Walk_Path& path)
         return;
     }
     Ov_Value_List cleaned = Ov_Value_List::New_Empty_List();
-    for (Ov_Value item : Items_In(value)) {
+    for (Ov_Value item : Ov_Items_In(value)) {
         if (Is_Decision(item)) {
             Clean(item, path);
             Splice(cleaned, item);
@@ -280,7 +278,7 @@ void Clean(Ov_Value& value, Walk_Path& path)
             cleaned.Add(item);
         }
     }
-    value = List_Value(cleaned);
+    value = Ov_Value_Of(cleaned);
 }
 
 // [SECTION] Decisions that should switch
@@ -306,12 +304,12 @@ public:
         if (!step.Entered())
             return;
         Ov_Value_List local = Ov_Value_List::New_Empty_List();
-        for (Ov_Value item : Items_In(value)) {
+        for (Ov_Value item : Ov_Items_In(value)) {
             if (Is_Decision(item) || Ov_Value_List::Holds_Type(item)) {
                 Examine(item, local);
                 if (Still_There(item))
                     return;
-            } else if (Does_Something(Object_In(item))) {
+            } else if (Does_Something(Ov_Object_In(item))) {
                 return;
             }
         }
@@ -345,7 +343,7 @@ private:
             if (!Is_Empty_List(alternative))
                 continue;
             decision.Set(NEW_BRANCH, static_cast<int>(i), Ov_SET_MAY_CREATE);
-            switches.Add(Object_Value(decision));
+            switches.Add(Ov_Value_Of(decision));
             value = Empty_List();
             switches.Append(local);
             return;
@@ -355,7 +353,7 @@ private:
     Ov_Value Objects_Of(const Ov_Object& action, Ov_Slot_Key key)
     {
         return translated_through_map(
-            evaluate_description_in_context(history, environment, action.Get(key, Lenient)), map);
+            evaluate_description_in_context(history, environment, action.Get(key, Ov_LENIENT_READ)), map);
     }
 
     bool Does_Something(const Ov_Object& action)
@@ -364,16 +362,16 @@ private:
             Is(action, Shuffle_Action)) {
             Ov_Value objects = Objects_Of(action, Ov_OBJECT_MODIFIED);
             bool valid = Ov_Value_List::Holds_Type(objects) ? !Ov_Value_List(objects).Empty()
-                                                             : Object_In(objects).Is_Valid();
+                                                             : Ov_Object_In(objects).Is_Valid();
             return valid && objects_disagree_with_action(event, history, objects, action);
         }
         if (Is(action, Delete_Object_Action)) {
             Ov_Value objects = Objects_Of(action, Ov_OBJECT_MODIFIED);
-            return Ov_Value_List::Holds_Type(objects) ? !Ov_Value_List(objects).Empty() : Object_In(objects).Is_Valid();
+            return Ov_Value_List::Holds_Type(objects) ? !Ov_Value_List(objects).Empty() : Ov_Object_In(objects).Is_Valid();
         }
         if (Is(action, Create_Object_Action))
-            return evaluate_description_in_context(history, environment, action.Get(Ov_ITEM_PROTOTYPE, Lenient)).Has_Value() &&
-                   evaluate_description_in_context(history, environment, action.Get(Ov_ITEMS, Lenient)).Has_Value();
+            return evaluate_description_in_context(history, environment, action.Get(Ov_ITEM_PROTOTYPE, Ov_LENIENT_READ)).Has_Value() &&
+                   evaluate_description_in_context(history, environment, action.Get(Ov_ITEMS, Ov_LENIENT_READ)).Has_Value();
         return false;
     }
 
@@ -390,10 +388,10 @@ private:
 Ov_Value Counted_Objects(const Ov_Object& action)
 {
     if (Is(action, Create_Object_Action)) {
-        Ov_Value made = action.Get(Ov_VALUE, Lenient);
-        return Still_There(made) ? made : action.Get(Ov_OBJECT_MODIFIED, Lenient);
+        Ov_Value made = action.Get(Ov_VALUE, Ov_LENIENT_READ);
+        return Still_There(made) ? made : action.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
     }
-    return action.Get(Ov_OBJECT_MODIFIED, Lenient);
+    return action.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
 }
 
 bool Left_As_It_Was(const Ov_Value& new_value, const Ov_Value& old_value)
@@ -405,27 +403,27 @@ bool Left_As_It_Was(const Ov_Value& new_value, const Ov_Value& old_value)
 // them.
 Ov_Object Representative(const std::vector<Ov_Value>& steps)
 {
-    Ov_Object first = Object_In(steps.front());
+    Ov_Object first = Ov_Object_In(steps.front());
     bool with_values = Is(first, Move_Grow_Action) || Is(first, Change_Property_Action) || Is(first, Reparent_Action);
     auto first_of = [](const Ov_Value& value) {
         return Ov_Value_List::Holds_Type(value) && !Ov_Value_List(value).Empty() ? Ov_Value_List(value).Get_First() : value;
     };
-    if (Ov_Value_List::Holds_Type(first.Get(Ov_OBJECT_MODIFIED, Lenient))) {
-        first.Set(Ov_OBJECT_MODIFIED, first_of(first.Get(Ov_OBJECT_MODIFIED, Lenient)));
+    if (Ov_Value_List::Holds_Type(first.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ))) {
+        first.Set(Ov_OBJECT_MODIFIED, first_of(first.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ)));
         if (with_values)
-            first.Set(Ov_VALUE, first_of(first.Get(Ov_VALUE, Lenient)));
+            first.Set(Ov_VALUE, first_of(first.Get(Ov_VALUE, Ov_LENIENT_READ)));
     }
     if (steps.size() < 2)
         return first;
     Ov_Value_List objects = Ov_Value_List::New_Empty_List(), values = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& item : steps) {
-        Ov_Object step = Object_In(item);
-        objects.Add(first_of(step.Get(Ov_OBJECT_MODIFIED, Lenient)));
-        values.Add(first_of(step.Get(Ov_VALUE, Lenient)));
+        Ov_Object step = Ov_Object_In(item);
+        objects.Add(first_of(step.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ)));
+        values.Add(first_of(step.Get(Ov_VALUE, Ov_LENIENT_READ)));
     }
-    first.Set(Ov_OBJECT_MODIFIED, List_Value(objects));
+    first.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(objects));
     if (with_values)
-        first.Set(Ov_VALUE, List_Value(values));
+        first.Set(Ov_VALUE, Ov_Value_Of(values));
     else if (Is(first, Create_Object_Action))
         first.Set(Ov_ITEMS, static_cast<int>(steps.size()));
     return first;
@@ -442,16 +440,16 @@ Ov_Object make_decision(const Ov_Value_List& old_items, const Ov_Value_List& new
 {
     if (old_items.Length() == 1 && Is_Decision(old_items.Get_First())) {
         Ov_Object extended = add_branch(Ov_Object(old_items.Get_First()), new_items);
-        state.result.Add(Object_Value(extended));
+        state.result.Add(Ov_Value_Of(extended));
         return extended;
     }
     Ov_Object decision = Choice_Command.Create();
-    decision.Set(ALL_ACTIONS, List_Value(List_Of({List_Value(old_items), List_Value(new_items)})))
-        .Set(BRANCH_METRIC, List_Value(List_Of({1, 2})))
+    decision.Set(ALL_ACTIONS, Ov_Value_Of(Ov_List_Of({Ov_Value_Of(old_items), Ov_Value_Of(new_items)})))
+        .Set(BRANCH_METRIC, Ov_Value_Of(Ov_List_Of({1, 2})))
         .Set(EXAMPLES, Ov_Value(Examples(0).To_Wrapper()), Ov_SET_MAY_CREATE)
         .Set(BRANCH, 0, Ov_SET_MAY_CREATE)
         .Set(NEW_BRANCH, 1, Ov_SET_MAY_CREATE);
-    state.result.Add(Object_Value(decision));
+    state.result.Add(Ov_Value_Of(decision));
     return decision;
 }
 
@@ -464,7 +462,7 @@ bool Merge_Into_List(Ov_Value& list_value, Ov_Value_List& path, const Ov_Value_L
     std::vector<Ov_Value> kept;
     Ov_Value_List left_over = Ov_Value_List::New_Empty_List();
     std::vector<std::size_t> decisions;
-    for (const Ov_Value& item : Items_In(list_value)) {
+    for (const Ov_Value& item : Ov_Items_In(list_value)) {
         if (Ov_Object::Holds_Type(item) && Remove(path, item)) {
             left_over.Add(item);
             continue;
@@ -479,18 +477,18 @@ bool Merge_Into_List(Ov_Value& list_value, Ov_Value_List& path, const Ov_Value_L
     for (std::size_t index : decisions) {
         Ov_Object decision(kept[index]);
         if (Merge_Into_Alternatives(decision, path, handed_down, state)) {
-            kept[index] = Object_Value(decision);
+            kept[index] = Ov_Value_Of(decision);
             replaced = true;
         }
     }
     if (!replaced && left_over.Empty())
         return false;
-    Ov_Value_List merged = List_Of(kept);
+    Ov_Value_List merged = Ov_List_Of(kept);
     if (!left_over.Empty())
-        merged.Add(Object_Value(make_decision(left_over, replaced ? Ov_Value_List::New_Empty_List() : additions, state)));
+        merged.Add(Ov_Value_Of(make_decision(left_over, replaced ? Ov_Value_List::New_Empty_List() : additions, state)));
     else if (handed_down.Empty())
         merged.Append(additions);
-    list_value = List_Value(merged);
+    list_value = Ov_Value_Of(merged);
     return true;
 }
 
@@ -501,7 +499,7 @@ bool Merge_Into_Alternatives(Ov_Object& decision, Ov_Value_List& path, const Ov_
         if (!Merge_Into_List(alternative, path, additions, state))
             continue;
         Ov_Object copy = Decision_With(decision, alternatives);
-        Replace(state.switches, Object_Value(decision), Object_Value(copy));
+        Replace(state.switches, Ov_Value_Of(decision), Ov_Value_Of(copy));
         decision = copy;
         return true;
     }
@@ -511,23 +509,23 @@ bool Merge_Into_Alternatives(Ov_Object& decision, Ov_Value_List& path, const Ov_
 void Append_To_Selected_Path(Ov_Value& value, const Ov_Value_List& additions, Ov_Value_List& switches)
 {
     if (Ov_Value_List::Holds_Type(value)) {
-        std::vector<Ov_Value> items = Items_In(value);
+        std::vector<Ov_Value> items = Ov_Items_In(value);
         std::vector<std::size_t> decisions;
         for (std::size_t i = 0; i < items.size(); ++i)
             if (Is_Decision(items[i]))
                 decisions.push_back(i);
         if (decisions.size() == 1) {
             Append_To_Selected_Path(items[decisions.front()], additions, switches);
-            value = List_Value(List_Of(items));
+            value = Ov_Value_Of(Ov_List_Of(items));
             return;
         }
-        Ov_Value_List appended = List_Of(items);
+        Ov_Value_List appended = Ov_List_Of(items);
         appended.Append(additions);
-        value = List_Value(appended);
+        value = Ov_Value_Of(appended);
         return;
     }
     if (!Is_Decision(value)) {
-        value = List_Value(additions.Copy());
+        value = Ov_Value_Of(additions.Copy());
         return;
     }
     Ov_Object decision(value);
@@ -536,8 +534,8 @@ void Append_To_Selected_Path(Ov_Value& value, const Ov_Value_List& additions, Ov
     if (selected >= 0 && selected < static_cast<int>(alternatives.size()))
         Append_To_Selected_Path(alternatives[static_cast<std::size_t>(selected)], additions, switches);
     Ov_Object copy = Decision_With(decision, alternatives);
-    Replace(switches, value, Object_Value(copy));
-    value = Object_Value(copy);
+    Replace(switches, value, Ov_Value_Of(copy));
+    value = Ov_Value_Of(copy);
 }
 
 // [SECTION] Moving repeated actions out of untaken branches
@@ -562,7 +560,7 @@ bool Update_Alternative(Ov_Value& value, bool taken, Branch_Update& update, std:
         return false;
     bool changed = false;
     std::vector<Ov_Value> kept, nested_given_up;
-    for (Ov_Value item : Items_In(value)) {
+    for (Ov_Value item : Ov_Items_In(value)) {
         if (Is_Decision(item) || Ov_Value_List::Holds_Type(item)) {
             std::vector<Ov_Value>& into = taken ? nested_given_up : given_up;
             changed = Update_Alternative(item, taken, update, into) || changed;
@@ -576,7 +574,7 @@ bool Update_Alternative(Ov_Value& value, bool taken, Branch_Update& update, std:
     }
     kept.insert(kept.end(), nested_given_up.begin(), nested_given_up.end());
     if (changed || !nested_given_up.empty())
-        value = List_Value(List_Of(kept));
+        value = Ov_Value_Of(Ov_List_Of(kept));
     return changed || !nested_given_up.empty();
 }
 
@@ -594,9 +592,9 @@ bool Update_Decision(Ov_Value& value, Branch_Update& update, std::vector<Ov_Valu
     if (!changed)
         return false;
     if (Holds(update.new_decisions, value))
-        decision.Set(ALL_ACTIONS, List_Value(List_Of(alternatives)));
+        decision.Set(ALL_ACTIONS, Ov_Value_Of(Ov_List_Of(alternatives)));
     else
-        value = Object_Value(Decision_With(decision, alternatives));
+        value = Ov_Value_Of(Decision_With(decision, alternatives));
     return true;
 }
 
@@ -621,24 +619,24 @@ bool Copy_Targets(Ov_Value& value, Copy_Walk& walk)
         Ov_Object original(value);
         Ov_Object copy = original.Copy();
         if (Is(copy, Create_Object_Action)) {
-            Ov_Object variable = Object_In(copy.Get(Ov_OBJECT_MODIFIED, Lenient));
+            Ov_Object variable = Ov_Object_In(copy.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
             if (variable.Is_Valid())
-                variable.Set(MATCHING_ACTION, Object_Value(copy), Ov_SET_MAY_CREATE);
+                variable.Set(MATCHING_ACTION, Ov_Value_Of(copy), Ov_SET_MAY_CREATE);
         }
-        Replace(walk.targets, value, Object_Value(copy));
-        value = Object_Value(copy);
+        Replace(walk.targets, value, Ov_Value_Of(copy));
+        value = Ov_Value_Of(copy);
         return true;
     }
     Walk_Step step(walk.path, value);
     if (!step.Entered())
         return false;
     if (is_list) {
-        std::vector<Ov_Value> items = Items_In(value);
+        std::vector<Ov_Value> items = Ov_Items_In(value);
         bool changed = false;
         for (Ov_Value& item : items)
             changed = Copy_Targets(item, walk) || changed;
         if (changed)
-            value = List_Value(List_Of(items));
+            value = Ov_Value_Of(Ov_List_Of(items));
         return changed;
     }
     Ov_Object decision(value);
@@ -650,16 +648,16 @@ bool Copy_Targets(Ov_Value& value, Copy_Walk& walk)
     if (!changed && !switched)
         return false;
     if (Holds(walk.keep, value)) {
-        decision.Set(ALL_ACTIONS, List_Value(List_Of(alternatives)));
+        decision.Set(ALL_ACTIONS, Ov_Value_Of(Ov_List_Of(alternatives)));
         return true;
     }
     Ov_Object copy = Decision_With(decision, alternatives);
     if (switched) {
-        Replace(walk.targets, value, Object_Value(copy));
+        Replace(walk.targets, value, Ov_Value_Of(copy));
         // The decision the old description keeps goes back to taking no new branch.
         decision.Set(NEW_BRANCH, -1, Ov_SET_MAY_CREATE);
     }
-    value = Object_Value(copy);
+    value = Ov_Value_Of(copy);
     return true;
 }
 
@@ -701,11 +699,11 @@ int count_effects(const Ov_Object& action)
     bool compares = Is(action, Move_Grow_Action) || Is(action, Change_Property_Action) || Is(action, Shuffle_Action) ||
                     Is(action, Reparent_Action);
     if (Ov_Value_List::Holds_Type(objects)) {
-        std::vector<Ov_Value> items = Items_In(objects);
+        std::vector<Ov_Value> items = Ov_Items_In(objects);
         if (!compares)
             return static_cast<int>(items.size());
-        std::vector<Ov_Value> news = Items_In(action.Get(Ov_VALUE, Lenient));
-        std::vector<Ov_Value> olds = Items_In(action.Get(Ov_OLD_VALUE, Lenient));
+        std::vector<Ov_Value> news = Ov_Items_In(action.Get(Ov_VALUE, Ov_LENIENT_READ));
+        std::vector<Ov_Value> olds = Ov_Items_In(action.Get(Ov_OLD_VALUE, Ov_LENIENT_READ));
         news.resize(items.size(), Ov_No_Value);
         olds.resize(items.size(), Ov_No_Value);
         int count = 0;
@@ -717,29 +715,29 @@ int count_effects(const Ov_Object& action)
         return 0;
     if (!compares)
         return 1;
-    return Left_As_It_Was(action.Get(Ov_VALUE, Lenient), action.Get(Ov_OLD_VALUE, Lenient)) ? 0 : 1;
+    return Left_As_It_Was(action.Get(Ov_VALUE, Ov_LENIENT_READ), action.Get(Ov_OLD_VALUE, Ov_LENIENT_READ)) ? 0 : 1;
 }
 
 void assign_matching_lists(const Ov_Value_List& events, Ov_Value_List& elsewhere, Ov_Value_List& demonstration,
                            Ov_Value_List& similar, Ov_Value_List& remaining)
 {
-    for (const Ov_Value& action : Items_In(List_Value(elsewhere)))
-        demonstration.Append(List_In(Object_In(action).Get(MATCHING_LIST, Lenient)));
+    for (const Ov_Value& action : Ov_Items_In(Ov_Value_Of(elsewhere)))
+        demonstration.Append(Ov_List_In(Ov_Object_In(action).Get(MATCHING_LIST, Ov_LENIENT_READ)));
 
-    for (const Ov_Value& event_value : Items_In(List_Value(events))) {
-        Ov_Object event = Object_In(event_value);
+    for (const Ov_Value& event_value : Ov_Items_In(Ov_Value_Of(events))) {
+        Ov_Object event = Ov_Object_In(event_value);
         // The demonstrated steps each action of the event's history produced; the actions
         // in the history belong to the undo history and are not marked.
         std::vector<Ov_Value> produced;
         bool every_action = true;
         int expected_total = 0;
-        for (const Ov_Value& ran : Items_In(event.Get(HISTORY, Lenient))) {
-            Ov_Object action = Object_In(ran);
+        for (const Ov_Value& ran : Ov_Items_In(event.Get(HISTORY, Ov_LENIENT_READ))) {
+            Ov_Object action = Ov_Object_In(ran);
             int expected = count_effects(action);
             expected_total += expected;
             std::vector<Ov_Value> steps;
-            for (const Ov_Value& step : Items_In(List_Value(demonstration)))
-                if (Object_In(Object_In(step).Get(SOURCE_OF_COPY, Lenient)) == action)
+            for (const Ov_Value& step : Ov_Items_In(Ov_Value_Of(demonstration)))
+                if (Ov_Object_In(Ov_Object_In(step).Get(SOURCE_OF_COPY, Ov_LENIENT_READ)) == action)
                     steps.push_back(step);
             if (static_cast<int>(steps.size()) != expected) {
                 every_action = false;
@@ -751,13 +749,13 @@ void assign_matching_lists(const Ov_Value_List& events, Ov_Value_List& elsewhere
             continue;
         for (const Ov_Value& step : produced)
             Remove(demonstration, step);
-        Ov_Object holder = Object_In(event.Get(ACTIONS, Lenient));
-        Splice(remaining, holder.Get(ACTIONS, Lenient));
+        Ov_Object holder = Ov_Object_In(event.Get(ACTIONS, Ov_LENIENT_READ));
+        Splice(remaining, holder.Get(ACTIONS, Ov_LENIENT_READ));
     }
 
-    for (const Ov_Value& item : Items_In(List_Value(elsewhere))) {
-        Ov_Object action = Object_In(item);
-        std::vector<Ov_Value> matched = Items_In(action.Get(MATCHING_LIST, Lenient));
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(elsewhere))) {
+        Ov_Object action = Ov_Object_In(item);
+        std::vector<Ov_Value> matched = Ov_Items_In(action.Get(MATCHING_LIST, Ov_LENIENT_READ));
         std::vector<Ov_Value> still;
         for (const Ov_Value& step : matched)
             if (Remove(demonstration, step))
@@ -766,8 +764,8 @@ void assign_matching_lists(const Ov_Value_List& events, Ov_Value_List& elsewhere
             Remove(elsewhere, item);
             Remove(similar, item);
         } else if (still.size() < matched.size()) {
-            action.Set(MATCHING_ACTION, Object_Value(Representative(still)))
-                .Set(MATCHING_LIST, List_Value(List_Of(still)));
+            action.Set(MATCHING_ACTION, Ov_Value_Of(Representative(still)))
+                .Set(MATCHING_LIST, Ov_Value_Of(Ov_List_Of(still)));
         }
     }
 }
@@ -776,13 +774,13 @@ Ov_Object add_branch(const Ov_Object& decision, const Ov_Value_List& actions)
 {
     std::vector<Ov_Value> alternatives = Alternatives_Of(decision);
     int had = static_cast<int>(alternatives.size());
-    alternatives.push_back(List_Value(actions.Copy()));
+    alternatives.push_back(Ov_Value_Of(actions.Copy()));
     Ov_Object copy = Decision_With(decision, alternatives);
-    Ov_Value_List metric = List_In(decision.Get(BRANCH_METRIC, Lenient)).Copy();
+    Ov_Value_List metric = Ov_List_In(decision.Get(BRANCH_METRIC, Ov_LENIENT_READ)).Copy();
     if (!metric.Has_Data())
         metric = Ov_Value_List::New_Empty_List();
     metric.Add(had + 1);
-    copy.Set(BRANCH_METRIC, List_Value(metric), Ov_SET_MAY_CREATE).Set(NEW_BRANCH, had, Ov_SET_MAY_CREATE);
+    copy.Set(BRANCH_METRIC, Ov_Value_Of(metric), Ov_SET_MAY_CREATE).Set(NEW_BRANCH, had, Ov_SET_MAY_CREATE);
     return copy;
 }
 
@@ -794,19 +792,19 @@ Ov_Value_List merge_into_description(Ov_Value& description, const Ov_Value& path
     if (Is_Decision(path)) {
         Ov_Object extended = add_branch(Ov_Object(path), remaining);
         if (Is_Decision(description)) {
-            description = Object_Value(extended);
+            description = Ov_Value_Of(extended);
         } else if (Ov_Value_List::Holds_Type(description)) {
             Ov_Value_List copy = Ov_Value_List(description).Copy();
-            Replace(copy, path, Object_Value(extended));
-            description = List_Value(copy);
+            Replace(copy, path, Ov_Value_Of(extended));
+            description = Ov_Value_Of(copy);
         }
-        result.Add(Object_Value(extended));
+        result.Add(Ov_Value_Of(extended));
     } else if (Still_There(path)) {
         Ov_Value_List remaining_path = Ov_Value_List(path).Copy();
         if (Is_Decision(description)) {
             Ov_Object decision(description);
             if (Merge_Into_Alternatives(decision, remaining_path, remaining, state))
-                description = Object_Value(decision);
+                description = Ov_Value_Of(decision);
         } else {
             Merge_Into_List(description, remaining_path, remaining, state);
         }
@@ -824,13 +822,13 @@ void update_decision_branches(Ov_Value& description, Ov_Value_List& elsewhere, c
         Update_Decision(description, update, given_up);
         if (!given_up.empty()) {
             given_up.insert(given_up.begin(), description);
-            description = List_Value(List_Of(given_up));
+            description = Ov_Value_Of(Ov_List_Of(given_up));
         }
         return;
     }
     if (!Ov_Value_List::Holds_Type(description))
         return;
-    std::vector<Ov_Value> items = Items_In(description), given_up;
+    std::vector<Ov_Value> items = Ov_Items_In(description), given_up;
     bool changed = false;
     for (Ov_Value& item : items)
         if (Is_Decision(item))
@@ -838,7 +836,7 @@ void update_decision_branches(Ov_Value& description, Ov_Value_List& elsewhere, c
     if (!changed && given_up.empty())
         return;
     items.insert(items.end(), given_up.begin(), given_up.end());
-    description = List_Value(List_Of(items));
+    description = Ov_Value_Of(Ov_List_Of(items));
 }
 
 bool copy_decisions_with_similar(Ov_Value& description, Ov_Value_List& similar, const Ov_Value_List& new_decisions)

@@ -11,7 +11,6 @@
 #include "descriptions/Behaviour_Rewriting.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Difference_Ordering.h"
 #include "descriptions/Difference_Resolution.h"
@@ -27,15 +26,14 @@
 #include "events/Object_Map.h"
 #include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
 
-using namespace description_reads;
-
 Ov_Value Empty_List()
 {
-    return List_Value(Ov_Value_List::New_Empty_List());
+    return Ov_Value_Of(Ov_Value_List::New_Empty_List());
 }
 
 void Store(Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value)
@@ -76,7 +74,7 @@ bool Holds(Ov_Value_List& list, const Ov_Value& item)
 Ov_Value_List Without(const Ov_Value_List& list, Ov_Value_List& other)
 {
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(list)))
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
         if (!Holds(other, item))
             kept.Add(item);
     return kept;
@@ -87,7 +85,7 @@ bool Is_Valid_Value(const Ov_Value& value)
 {
     if (Ov_Value_List::Holds_Type(value))
         return !Ov_Value_List(value).Empty();
-    return Object_In(value).Is_Valid();
+    return Ov_Object_In(value).Is_Valid();
 }
 
 // The command keeps the dialog's state for its undo; both start the pass with empty lists.
@@ -96,7 +94,7 @@ Ov_Value_List Keep_Dialog_State(Ov_Object& command, Ov_Object& dialog)
 {
     Ov_Value_List highlighted = Ov_Value_List::New_Empty_List();
     if (dialog.Is_Valid()) {
-        Ov_Value name = dialog.Get(DIALOG_NAME, Lenient);
+        Ov_Value name = dialog.Get(DIALOG_NAME, Ov_LENIENT_READ);
         Store(command, DIALOG_NAME, name);
         Store(command, Ov_OLD_VALUE, name);
         for (auto [from, to] : {std::pair{SECONDARY_OBJECTS, OLD_SECONDARY_OBJECTS},
@@ -104,8 +102,8 @@ Ov_Value_List Keep_Dialog_State(Ov_Object& command, Ov_Object& dialog)
                                 {CONTEXT_OBJECTS, OLD_CONTEXT_OBJECTS},
                                 {NOTICED_OBJECTS, OLD_NOTICED_OBJECTS},
                                 {HIGHLIGHTED_OBJECTS, OLD_HIGHLIGHTED_OBJECTS}})
-            Store(command, to, dialog.Get(from, Lenient));
-        highlighted = Fresh(dialog.Get(HIGHLIGHTED_OBJECTS, Lenient));
+            Store(command, to, dialog.Get(from, Ov_LENIENT_READ));
+        highlighted = Fresh(dialog.Get(HIGHLIGHTED_OBJECTS, Ov_LENIENT_READ));
     }
     for (Ov_Slot_Key key : {OLD_DIALOG_TEXT, OLD_UNRESOLVED, OLD_LEAF_EXPRESSIONS, DIALOG_TEXT, NOTICED_OBJECTS,
                             CONTEXT_OBJECTS, PRIMARY_OBJECTS, SECONDARY_OBJECTS, UNRESOLVED})
@@ -121,7 +119,7 @@ Ov_Value_List Keep_Dialog_State(Ov_Object& command, Ov_Object& dialog)
 Ov_Object New_Holder(const Ov_Value_List& prototypes, const Ov_Value& description, const Ov_Value& situation)
 {
     Ov_Object holder = Behavior_Holder.Create();
-    holder.Set(Ov_ITEM_PROTOTYPE, List_Value(prototypes.Copy()), Ov_SET_MAY_CREATE)
+    holder.Set(Ov_ITEM_PROTOTYPE, Ov_Value_Of(prototypes.Copy()), Ov_SET_MAY_CREATE)
         .Set(ACTIONS, description, Ov_SET_MAY_CREATE);
     if (Ov_Value_List::Holds_Type(situation) && !Ov_Value_List(situation).Empty())
         holder.Set(START_SITUATION, situation, Ov_SET_MAY_CREATE);
@@ -133,16 +131,16 @@ Ov_Value_List Demonstrated_Objects(const Ov_Value_List& demonstration)
 {
     Ov_Value_List objects = Ov_Value_List::New_Empty_List();
     auto add = [&](const Ov_Value& item) {
-        if (Object_In(item).Is_Valid() && !Holds(objects, item))
+        if (Ov_Object_In(item).Is_Valid() && !Holds(objects, item))
             objects.Add(item);
     };
-    for (const Ov_Value& step : Items_In(List_Value(demonstration))) {
-        Ov_Object action = Object_In(step);
+    for (const Ov_Value& step : Ov_Items_In(Ov_Value_Of(demonstration))) {
+        Ov_Object action = Ov_Object_In(step);
         if (!action.Is_Valid())
             continue;
-        Ov_Value modified = action.Get(Ov_OBJECT_MODIFIED, Lenient);
+        Ov_Value modified = action.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
         if (Ov_Value_List::Holds_Type(modified)) {
-            for (const Ov_Value& item : Items_In(modified))
+            for (const Ov_Value& item : Ov_Items_In(modified))
                 add(item);
         } else {
             add(modified);
@@ -153,8 +151,8 @@ Ov_Value_List Demonstrated_Objects(const Ov_Value_List& demonstration)
 
 void Install(Ov_Object& command, Ov_Object& source, const Ov_Object& holder)
 {
-    Store(command, ACTIONS, Object_Value(holder));
-    Store(source, ACTIONS, Object_Value(holder));
+    Store(command, ACTIONS, Ov_Value_Of(holder));
+    Store(source, ACTIONS, Ov_Value_Of(holder));
 }
 
 // What one pass works on.
@@ -176,7 +174,7 @@ struct Pass {
 // The revision of an event that already has a behaviour; gives the dialog page to show.
 int Revise(Pass& pass, Ov_Value old)
 {
-    Ov_Value_List ran = Fresh(pass.event.Get(HISTORY, Lenient));
+    Ov_Value_List ran = Fresh(pass.event.Get(HISTORY, Ov_LENIENT_READ));
     replace_copies_by_sources(ran, false);
     Heading("History");
     print_action_list(std::cout, ran);
@@ -188,11 +186,11 @@ int Revise(Pass& pass, Ov_Value old)
                          similar);
     match_other_actions(pass.event, pass.history, pass.map, ran, identical, changes);
 
-    Ov_Value paths = Ov_Value_List::Holds_Type(old) ? List_Value(Ov_Value_List(old).Copy()) : old;
+    Ov_Value paths = Ov_Value_List::Holds_Type(old) ? Ov_Value_Of(Ov_Value_List(old).Copy()) : old;
     Print_Description("Original Paths", paths);
     Ov_Value_List flattened = Ov_Value_List::New_Empty_List(), others = Ov_Value_List::New_Empty_List();
     flatten_all_actions(paths, flattened);
-    for (const Ov_Value& action : Items_In(List_Value(flattened)))
+    for (const Ov_Value& action : Ov_Items_In(Ov_Value_Of(flattened)))
         if (!Holds(similar, action) && !Holds(identical, action))
             others.Add(action);
     match_create_actions(pass.event, pass.history, pass.prototypes, others, pass.demonstration, pass.map, identical,
@@ -211,7 +209,7 @@ int Revise(Pass& pass, Ov_Value old)
     Print_Description("Remaining Paths", paths);
 
     Ov_Value_List kept_changes = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& change : Items_In(List_Value(changes)))
+    for (const Ov_Value& change : Ov_Items_In(Ov_Value_Of(changes)))
         if (Holds(elsewhere, change))
             kept_changes.Add(change);
     changes = kept_changes;
@@ -240,18 +238,18 @@ int Revise(Pass& pass, Ov_Value old)
     differences.Append(new_decisions);
     order_changes(differences);
     Heading("Changes");
-    std::cout << List_Value(differences) << std::endl;
-    print_change_tree(List_Value(differences));
+    std::cout << Ov_Value_Of(differences) << std::endl;
+    print_change_tree(Ov_Value_Of(differences));
     resolve_automatic_changes(pass.highlighted, differences, leaves);
 
-    Store(pass.command, UNRESOLVED, List_Value(differences));
-    Store(pass.dialog, UNRESOLVED, List_Value(differences));
-    Store(pass.dialog, SOURCE_EVENT, Object_Value(pass.source));
+    Store(pass.command, UNRESOLVED, Ov_Value_Of(differences));
+    Store(pass.dialog, UNRESOLVED, Ov_Value_Of(differences));
+    Store(pass.dialog, SOURCE_EVENT, Ov_Value_Of(pass.source));
     Ov_Object holder = New_Holder(pass.prototypes, old, pass.first_situation);
-    Store(pass.dialog, NEW_ACTIONS, Object_Value(holder));
-    Store(pass.dialog, LEAF_EXPRESSIONS, List_Value(leaves));
+    Store(pass.dialog, NEW_ACTIONS, Ov_Value_Of(holder));
+    Store(pass.dialog, LEAF_EXPRESSIONS, Ov_Value_Of(leaves));
     if (!differences.Empty())
-        return choose_next_dialog(List_Value(differences), pass.dialog, pass.command);
+        return choose_next_dialog(Ov_Value_Of(differences), pass.dialog, pass.command);
     evaluate_leaf_expressions(holder, leaves);
     Install(pass.command, pass.source, holder);
     return 0;
@@ -266,9 +264,9 @@ void Learn_First(Pass& pass)
     merge_similar_actions(pass.demonstration);
     remaining.Append(pass.demonstration);
     Ov_Value_List leaves = Ov_Value_List::New_Empty_List();
-    make_leaf_expressions(pass.event, List_Value(remaining), pass.history, pass.highlighted, pass.demonstration,
+    make_leaf_expressions(pass.event, Ov_Value_Of(remaining), pass.history, pass.highlighted, pass.demonstration,
                           leaves);
-    Ov_Object holder = New_Holder(pass.prototypes, List_Value(remaining), Ov_No_Value);
+    Ov_Object holder = New_Holder(pass.prototypes, Ov_Value_Of(remaining), Ov_No_Value);
     evaluate_leaf_expressions(holder, leaves);
     // The objects as they were when this behaviour was demonstrated, for a decision that a
     // later demonstration makes from it; the holder keeps them through undo, redo and the
@@ -278,28 +276,28 @@ void Learn_First(Pass& pass)
     Note_Demonstrated_Objects(pass.history, touched);
     Ov_Value_List situation = Situation_Entries(pass.history, touched);
     if (!situation.Empty())
-        holder.Set(START_SITUATION, List_Value(situation), Ov_SET_MAY_CREATE);
+        holder.Set(START_SITUATION, Ov_Value_Of(situation), Ov_SET_MAY_CREATE);
     Install(pass.command, pass.source, holder);
 }
 
 // The event whose behaviour is revised: the one the event was copied from.
 Ov_Object Revised_Event(const Ov_Object& event)
 {
-    Ov_Object source = Object_In(event.Get(SOURCE_EVENT, Lenient));
+    Ov_Object source = Ov_Object_In(event.Get(SOURCE_EVENT, Ov_LENIENT_READ));
     if (!source.Is_Valid())
-        source = Object_In(event.Get(SOURCE_OF_COPY, Lenient));
+        source = Ov_Object_In(event.Get(SOURCE_OF_COPY, Ov_LENIENT_READ));
     return source.Is_Valid() ? source : event;
 }
 
 int Revise_Event(Pass& pass)
 {
     pass.source = Revised_Event(pass.event);
-    Ov_Object holder = Object_In(pass.source.Get(ACTIONS, Lenient));
+    Ov_Object holder = Ov_Object_In(pass.source.Get(ACTIONS, Ov_LENIENT_READ));
     Ov_Value old;
     if (holder.Is_Valid()) {
-        pass.prototypes = Fresh(holder.Get(Ov_ITEM_PROTOTYPE, Lenient));
-        old = holder.Get(ACTIONS, Lenient);
-        pass.first_situation = holder.Get(START_SITUATION, Lenient);
+        pass.prototypes = Fresh(holder.Get(Ov_ITEM_PROTOTYPE, Ov_LENIENT_READ));
+        old = holder.Get(ACTIONS, Ov_LENIENT_READ);
+        pass.first_situation = holder.Get(START_SITUATION, Ov_LENIENT_READ);
         if (Ov_Value_List::Holds_Type(pass.first_situation) && !Ov_Value_List(pass.first_situation).Empty())
             pass.history.Keep_Start_Situation(Situation_Layer(pass.first_situation));
     }
@@ -310,9 +308,9 @@ int Revise_Event(Pass& pass)
     Print_List("Reduced Demonstration", pass.demonstration);
 
     record_actions_history(pass.history, pass.demonstration, shuffled);
-    Store(pass.command, Ov_OBJECT_MODIFIED, Object_Value(pass.source));
-    Store(pass.command, OLD_ACTIONS, Object_Value(holder));
-    Store(pass.command, ACTIONS, Object_Value(holder));
+    Store(pass.command, Ov_OBJECT_MODIFIED, Ov_Value_Of(pass.source));
+    Store(pass.command, OLD_ACTIONS, Ov_Value_Of(holder));
+    Store(pass.command, ACTIONS, Ov_Value_Of(holder));
 
     if (Is_Valid_Value(old))
         return Revise(pass, old);
@@ -326,31 +324,31 @@ void done_do(Ov_Object command)
     Heading("Started Behavior Creation");
     Pass pass;
     pass.command = command;
-    pass.dialog = Object_In(command.Get(Ov_OPERATES_ON, Lenient));
+    pass.dialog = Ov_Object_In(command.Get(Ov_OPERATES_ON, Ov_LENIENT_READ));
     pass.highlighted = Keep_Dialog_State(pass.command, pass.dialog);
     pass.prototypes = Ov_Value_List::New_Empty_List();
 
-    Ov_Object undo_handler = pass.dialog.Is_Valid() ? Object_In(pass.dialog.Get(Ov_UNDO_HANDLER, Lenient)) : Ov_Object();
-    Ov_Value_List history = undo_handler.Is_Valid() ? List_In(undo_handler.Get(Ov_COMMAND, Lenient)) : Ov_Value_List();
+    Ov_Object undo_handler = pass.dialog.Is_Valid() ? Ov_Object_In(pass.dialog.Get(Ov_UNDO_HANDLER, Ov_LENIENT_READ)) : Ov_Object();
+    Ov_Value_List history = undo_handler.Is_Valid() ? Ov_List_In(undo_handler.Get(Ov_COMMAND, Ov_LENIENT_READ)) : Ov_Value_List();
     pass.demonstration = Ov_Value_List::New_Empty_List();
     collect_demonstration(history, pass.event, pass.demonstration);
     Print_List("Unfiltered Demonstration", pass.demonstration);
-    Store(pass.command, SOURCE_EVENT, Object_Value(pass.event));
-    Store(pass.command, HISTORY, List_Value(pass.demonstration));
+    Store(pass.command, SOURCE_EVENT, Ov_Value_Of(pass.event));
+    Store(pass.command, HISTORY, Ov_Value_Of(pass.demonstration));
     pass.events = events_with_behaviors(history);
 
     int page = 0;
     if (pass.event.Is_Valid()) {
         page = Revise_Event(pass);
     } else {
-        Store(pass.command, Ov_OBJECT_MODIFIED, Object_Value(Ov_Object()));
+        Store(pass.command, Ov_OBJECT_MODIFIED, Ov_Value_Of(Ov_Object()));
         Store(pass.command, OLD_ACTIONS, Empty_List());
         Store(pass.command, ACTIONS, Empty_List());
     }
 
-    Ov_Object menubar = pass.dialog.Is_Valid() ? Object_In(pass.dialog.Get(MENUBAR, Lenient)) : Ov_Object();
-    Ov_Object holder_owner = menubar.Is_Valid() ? Object_In(menubar.Get(Ov_OPERATES_ON, Lenient)) : Ov_Object();
-    if (page == 0 && pass.dialog.Is_Valid() && pass.dialog.Get(MOUSE_STATE, Lenient) == true && holder_owner.Is_Valid())
+    Ov_Object menubar = pass.dialog.Is_Valid() ? Ov_Object_In(pass.dialog.Get(MENUBAR, Ov_LENIENT_READ)) : Ov_Object();
+    Ov_Object holder_owner = menubar.Is_Valid() ? Ov_Object_In(menubar.Get(Ov_OPERATES_ON, Ov_LENIENT_READ)) : Ov_Object();
+    if (page == 0 && pass.dialog.Is_Valid() && pass.dialog.Get(MOUSE_STATE, Ov_LENIENT_READ) == true && holder_owner.Is_Valid())
         save_and_reset_mouse_state(pass.command, holder_owner);
     else
         Store(pass.command, MOUSE_STATE, Empty_List());
@@ -358,7 +356,7 @@ void done_do(Ov_Object command)
     // The apology for a question that cannot be asked returns, with OK, to the page shown
     // before Done, not to whatever page an earlier message returned to.
     if (page == No_Question_Dialog && pass.dialog.Is_Valid())
-        Store(pass.dialog, PREV_DIALOG, pass.command.Get(Ov_OLD_VALUE, Lenient));
+        Store(pass.dialog, PREV_DIALOG, pass.command.Get(Ov_OLD_VALUE, Ov_LENIENT_READ));
     Store(pass.dialog, DIALOG_NAME, page);
     Heading("Completed Behavior Creation");
 }

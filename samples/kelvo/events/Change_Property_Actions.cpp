@@ -12,17 +12,15 @@
 #include "behaviour_data/Key_Holder.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Method_Objects_internal.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/English_Rendering.h"
 #include "events/Action_Kind_Methods.h"
 #include "events/Action_Steps.h"
 #include "events/Event_Prototypes.h"
 #include "events/Property_Words.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
-
-using namespace description_reads;
 
 // The slot the action's SLOT_FOR_VALUE names through its key holder; 0 (with the line)
 // for an empty holder.
@@ -74,7 +72,7 @@ void change_prop_do(Ov_Object action)
             object.Set(key, steps.entries[i]);
         olds.Add(old);
     }
-    action.Set(Ov_OLD_VALUE, steps.list_form ? List_Value(olds) : olds.Get_First(), Ov_SET_MAY_CREATE);
+    action.Set(Ov_OLD_VALUE, steps.list_form ? Ov_Value_Of(olds) : olds.Get_First(), Ov_SET_MAY_CREATE);
 }
 
 void Set_Each(const Ov_Object& action, Ov_Slot_Key entries_key)
@@ -113,20 +111,20 @@ Ov_Object change_prop_stop(Ov_Object& action, Ov_Value& stopped)
     Ov_Value_List kept = Ov_Value_List::New_Empty_List(), back_from = Ov_Value_List::New_Empty_List(),
                   back_to = Ov_Value_List::New_Empty_List();
     for (std::size_t i : kept_at) {
-        kept.Add(Object_Value(olds.objects[i]));
+        kept.Add(Ov_Value_Of(olds.objects[i]));
         back_from.Add(news.entries[i]);
         back_to.Add(olds.entries[i]);
     }
     Ov_Object back = Change_Property_Action.Create();
-    back.Set(Ov_OBJECT_MODIFIED, List_Value(kept)).Set(Ov_SLOT_FOR_VALUE, action.Get(Ov_SLOT_FOR_VALUE));
-    back.Set(Ov_OLD_VALUE, List_Value(back_from)).Set(Ov_VALUE, List_Value(back_to));
+    back.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(kept)).Set(Ov_SLOT_FOR_VALUE, action.Get(Ov_SLOT_FOR_VALUE));
+    back.Set(Ov_OLD_VALUE, Ov_Value_Of(back_from)).Set(Ov_VALUE, Ov_Value_Of(back_to));
     return back;
 }
 
 // Sets the ghost's slots key by key to the values, skipping slots the ghost lacks.
 void Set_Keys(Ov_Object& ghost, const Ov_Value& keys, const Ov_Value& values)
 {
-    std::vector<Ov_Value> key_items = Items_In(keys), value_items = Items_In(values);
+    std::vector<Ov_Value> key_items = Ov_Items_In(keys), value_items = Ov_Items_In(values);
     for (std::size_t k = 0; k < key_items.size() && k < value_items.size(); ++k) {
         Ov_Slot_Key key{static_cast<std::uint16_t>(static_cast<int>(key_items[k]))};
         if (ghost.Get_Without_Error(key).Has_Value())
@@ -163,7 +161,7 @@ void change_prop_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
 void change_prop_history(Ov_Object& action, Context_Slot_Access& history)
 {
     Ov_Slot_Key key = Key_Of(action, "** NULL key in change property history");
-    Ov_Object object = Object_In(action.Get_Without_Error(Ov_OBJECT_MODIFIED));
+    Ov_Object object = Ov_Object_In(action.Get_Without_Error(Ov_OBJECT_MODIFIED));
     const Ov_Value& old = action.Get_Without_Error(Ov_OLD_VALUE);
     if (key != Ov_Slot_Key{} && object.Is_Valid() && old.Has_Value())
         history.Set_Slot(object, key, old);

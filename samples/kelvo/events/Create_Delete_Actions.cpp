@@ -18,7 +18,6 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "events/Action_Kind_Methods.h"
 #include "events/Event_Prototypes.h"
@@ -26,21 +25,20 @@
 #include "events/Owner_Moves.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
-
-using namespace description_reads;
 
 // The objects a slot names: its one object, or each item of its list.
 std::vector<Ov_Object> Objects_Of(const Ov_Value& value)
 {
     std::vector<Ov_Object> objects;
     if (Ov_Value_List::Holds_Type(value)) {
-        for (const Ov_Value& item : Items_In(value))
-            objects.push_back(Object_In(item));
+        for (const Ov_Value& item : Ov_Items_In(value))
+            objects.push_back(Ov_Object_In(item));
     } else {
-        objects.push_back(Object_In(value));
+        objects.push_back(Ov_Object_In(value));
     }
     return objects;
 }
@@ -49,7 +47,7 @@ std::vector<Ov_Object> Objects_Of(const Ov_Value& value)
 // no value past the end of a shorter list.
 std::vector<Ov_Value> In_Step(const Ov_Value& value, bool list_form, std::size_t count)
 {
-    std::vector<Ov_Value> items = list_form ? Items_In(value) : std::vector<Ov_Value>{value};
+    std::vector<Ov_Value> items = list_form ? Ov_Items_In(value) : std::vector<Ov_Value>{value};
     items.resize(count, Ov_No_Value);
     return items;
 }
@@ -68,15 +66,15 @@ bool Names_Object(const Ov_Value& value, const Ov_Object& target)
 
 void create_object_do(Ov_Object action)
 {
-    Ov_Object variable = Object_In(action.Get_Without_Error(Ov_OBJECT_MODIFIED));
+    Ov_Object variable = Ov_Object_In(action.Get_Without_Error(Ov_OBJECT_MODIFIED));
     if (!Is_Instance_Of_Prototype(variable, Description_Command))
         return;
     variable.Set(OBJECT_CREATED, true, Ov_SET_MAY_CREATE);
     const Ov_Value& items = action.Get_Without_Error(Ov_ITEMS);
     int count = items.Has_Value() ? static_cast<int>(items) : 0;
-    Ov_Object prototype = Object_In(action.Get_Without_Error(Ov_ITEM_PROTOTYPE));
+    Ov_Object prototype = Ov_Object_In(action.Get_Without_Error(Ov_ITEM_PROTOTYPE));
     if (count <= 0 || !prototype.Is_Valid()) {
-        variable.Set(Ov_VALUE, List_Value(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
+        variable.Set(Ov_VALUE, Ov_Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
         return;
     }
     if (count == 1) {
@@ -87,9 +85,9 @@ void create_object_do(Ov_Object action)
     }
     Ov_Value_List made = Ov_Value_List::New_Empty_List();
     for (int i = 0; i < count; ++i)
-        made.Add(Object_Value(prototype.Copy()));
-    variable.Set(Ov_VALUE, List_Value(made), Ov_SET_MAY_CREATE);
-    action.Set(Ov_OBJECT_MODIFIED, List_Value(made));
+        made.Add(Ov_Value_Of(prototype.Copy()));
+    variable.Set(Ov_VALUE, Ov_Value_Of(made), Ov_SET_MAY_CREATE);
+    action.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(made));
 }
 
 Ov_Object create_object_stop(Ov_Object& action, Ov_Value& stopped)
@@ -98,14 +96,14 @@ Ov_Object create_object_stop(Ov_Object& action, Ov_Value& stopped)
     if (!Ov_Value_List::Holds_Type(made))
         return Ov_Object();
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
-    std::vector<Ov_Value> items = Items_In(made);
+    std::vector<Ov_Value> items = Ov_Items_In(made);
     for (const Ov_Value& item : items)
-        if (Names_Object(stopped, Object_In(item)))
+        if (Names_Object(stopped, Ov_Object_In(item)))
             kept.Add(item);
     if (static_cast<std::size_t>(kept.Length()) >= items.size())
         return Ov_Object();
     Ov_Object deletion = Delete_Object_Action.Create();
-    deletion.Set(Ov_OBJECT_MODIFIED, List_Value(kept));
+    deletion.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(kept));
     return deletion;
 }
 
@@ -130,7 +128,7 @@ void create_object_history(Ov_Object& action, Context_Slot_Access& history)
     for (const Ov_Object& made : Objects_Of(action.Get_Without_Error(Ov_OBJECT_MODIFIED))) {
         if (!made.Is_Valid())
             continue;
-        history.Set_Slot(made, Ov_OWNER, Object_Value(Ov_Object()));
+        history.Set_Slot(made, Ov_OWNER, Ov_Value_Of(Ov_Object()));
         Ov_Object owner = made.Get_Owner();
         if (owner.Is_Valid())
             record_parts_in_history(history, owner, made, false);
@@ -185,7 +183,7 @@ void delete_object_do(Ov_Object action)
         if (!object.Is_Valid()) {
             if (!list_form)
                 return;
-            owners.Add(Object_Value(Ov_Object()));
+            owners.Add(Ov_Value_Of(Ov_Object()));
             places.Add(Ov_Value(0));
             continue;
         }
@@ -193,14 +191,14 @@ void delete_object_do(Ov_Object action)
         Ov_Value place = place_of_deleted_object(owner, object);
         object.Set(Ov_SAVED_OLD_OBJECT_OWNER, owner, Ov_SET_MAY_CREATE);
         object.Set(Ov_OBJECT_MODIFIED_PLACES, place, Ov_SET_MAY_CREATE);
-        owners.Add(Object_Value(owner));
+        owners.Add(Ov_Value_Of(owner));
         places.Add(place);
         if (owner.Is_Valid())
             object.Detach_From_Owner();
     }
     if (list_form) {
-        action.Set(Ov_SAVED_OLD_OBJECT_OWNER, List_Value(owners), Ov_SET_MAY_CREATE);
-        action.Set(Ov_OBJECT_MODIFIED_PLACES, List_Value(places), Ov_SET_MAY_CREATE);
+        action.Set(Ov_SAVED_OLD_OBJECT_OWNER, Ov_Value_Of(owners), Ov_SET_MAY_CREATE);
+        action.Set(Ov_OBJECT_MODIFIED_PLACES, Ov_Value_Of(places), Ov_SET_MAY_CREATE);
     } else {
         action.Set(Ov_SAVED_OLD_OBJECT_OWNER, owners.Get_First(), Ov_SET_MAY_CREATE);
         action.Set(Ov_OBJECT_MODIFIED_PLACES, places.Get_First(), Ov_SET_MAY_CREATE);
@@ -211,8 +209,8 @@ bool Holds_Part(const Ov_Value_List& parts, const Ov_Object& object)
 {
     if (!object.Is_Valid())
         return false;
-    for (const Ov_Value& item : Items_In(List_Value(parts)))
-        if (Object_In(item) == object)
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(parts)))
+        if (Ov_Object_In(item) == object)
             return true;
     return false;
 }
@@ -222,7 +220,7 @@ bool Holds_Part(const Ov_Value_List& parts, const Ov_Object& object)
 void restore_part_position(const Ov_Object& owner, const Ov_Object& object, const Ov_Value& place)
 {
     Resolved_Place resolved = resolve_object_place(place);
-    Ov_Value_List parts = List_In(owner.Get_Without_Error(Ov_GRAPHICAL_PARTS));
+    Ov_Value_List parts = Ov_List_In(owner.Get_Without_Error(Ov_GRAPHICAL_PARTS));
     if (!Holds_Part(parts, object))
         return;
     for (const Ov_Object& before : {resolved.next, resolved.second}) {
@@ -242,7 +240,7 @@ void delete_object_undo(Ov_Object action)
     std::vector<Ov_Value> places = In_Step(action.Get_Without_Error(Ov_OBJECT_MODIFIED_PLACES), list_form, objects.size());
     for (std::size_t i = objects.size(); i-- > 0;) {
         Ov_Object& object = objects[i];
-        Ov_Object owner = Object_In(owners[i]);
+        Ov_Object owner = Ov_Object_In(owners[i]);
         if (!object.Is_Valid() || !owner.Is_Valid())
             continue;
         if (object.Get_Owner().Is_Valid()) {
@@ -282,7 +280,7 @@ void Restore_Saved_Owner(Ov_Object& step, Ov_Object& target, Ov_Object& ghost, b
 {
     Ov_Value owner = Saved_Owner_Of(step, target, one_owner);
     if (owner.Has_Value() && ghost.Is_Valid())
-        ghost.Set(GHOST_OWNER, Object_In(owner), Ov_SET_MAY_CREATE);
+        ghost.Set(GHOST_OWNER, Ov_Object_In(owner), Ov_SET_MAY_CREATE);
 }
 
 void delete_object_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
@@ -304,8 +302,8 @@ void delete_object_history(Ov_Object& action, Context_Slot_Access& history)
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (!objects[i].Is_Valid())
             continue;
-        Ov_Object owner = Object_In(owners[i]);
-        history.Set_Slot(objects[i], Ov_OWNER, Object_Value(owner));
+        Ov_Object owner = Ov_Object_In(owners[i]);
+        history.Set_Slot(objects[i], Ov_OWNER, Ov_Value_Of(owner));
         if (owner.Is_Valid())
             record_parts_in_history(history, owner, objects[i], true);
     }

@@ -4,7 +4,6 @@
 
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "behaviour_data/List_Set_Operations.h"
 #include "events/Behaviour_Walk_Path_internal.h"
@@ -12,12 +11,11 @@
 #include "events/Event_Slot_Keys.h"
 #include "events/Revision_Prototypes.h"
 #include "events/Revision_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Key.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
-
-using namespace description_reads;
 
 bool Is(const Ov_Object& object, const Ov_Object& prototype)
 {
@@ -26,19 +24,19 @@ bool Is(const Ov_Object& object, const Ov_Object& prototype)
 
 bool Flag(const Ov_Object& command, Ov_Slot_Key key)
 {
-    return command.Get(key, Lenient) == true;
+    return command.Get(key, Ov_LENIENT_READ) == true;
 }
 
 Ov_Value_List Commands_Of(const Ov_Object& undo_handler)
 {
-    return undo_handler.Is_Valid() ? List_In(undo_handler.Get(Ov_COMMAND, Lenient)) : Ov_Value_List();
+    return undo_handler.Is_Valid() ? Ov_List_In(undo_handler.Get(Ov_COMMAND, Ov_LENIENT_READ)) : Ov_Value_List();
 }
 
 // Steps to older commands until a response command is current or the list ends.
 void Skip_To_Response(Ov_Value_List& history)
 {
     for (history.Next(); !history.Past_Last(); history.Next())
-        if (Is(Object_In(history.Get()), Response_Command))
+        if (Is(Ov_Object_In(history.Get()), Response_Command))
             return;
 }
 
@@ -52,7 +50,7 @@ bool Holds(Ov_Value_List& list, const Ov_Value& item)
 void Start_Past(Ov_Value_List& history, const Ov_Object& command)
 {
     history.Start();
-    if (command.Is_Valid() && history.Find(Object_Value(command)))
+    if (command.Is_Valid() && history.Find(Ov_Value_Of(command)))
         history.Next();
     else
         history.Start();
@@ -64,10 +62,10 @@ Ov_Object scan_history_for_event(Ov_Value_List& history)
 {
     int hidden = 0;
     for (; !history.Past_Last(); history.Next()) {
-        Ov_Object command = Object_In(history.Get());
+        Ov_Object command = Ov_Object_In(history.Get());
         if (Is(command, Advance_Command)) {
             if (hidden == 0)
-                return Object_In(Object_In(command.Get(Ov_OPERATES_ON, Lenient)).Get(Ov_OPERATES_ON, Lenient));
+                return Ov_Object_In(Ov_Object_In(command.Get(Ov_OPERATES_ON, Ov_LENIENT_READ)).Get(Ov_OPERATES_ON, Ov_LENIENT_READ));
             --hidden;
         } else if (Is(command, Back_Up_Command)) {
             ++hidden;
@@ -113,7 +111,7 @@ Ov_Object event_before_response(const Ov_Object& undo_handler)
     Ov_Value_List history = Commands_Of(undo_handler);
     Ov_Object response;
     for (history.Start(); !history.Past_Last(); history.Next()) {
-        Ov_Object command = Object_In(history.Get());
+        Ov_Object command = Ov_Object_In(history.Get());
         if (Is(command, Response_Command)) {
             response = command;
             break;
@@ -125,7 +123,7 @@ Ov_Object event_before_response(const Ov_Object& undo_handler)
 
 void add_history_actions(const Ov_Object& event, Ov_Value_List& stopped, Ov_Value_List& demonstration)
 {
-    std::vector<Ov_Value> ran = Items_In(event.Get(HISTORY, Lenient));
+    std::vector<Ov_Value> ran = Ov_Items_In(event.Get(HISTORY, Ov_LENIENT_READ));
     for (auto action = ran.rbegin(); action != ran.rend(); ++action)
         if (!Holds(stopped, *action))
             demonstration.Add(*action, false);
@@ -135,10 +133,10 @@ void collect_demonstration(Ov_Value_List& history, Ov_Object& event, Ov_Value_Li
 {
     Ov_Value_List stopped = Ov_Value_List::New_Empty_List();
     for (history.Start(); !history.Past_Last(); history.Next()) {
-        Ov_Object command = Object_In(history.Get());
+        Ov_Object command = Ov_Object_In(history.Get());
         if (Is(command, Behavior_Command)) {
-            stopped.Append(List_In(command.Get(STOPPED_ACTIONS, Lenient)));
-            std::vector<Ov_Value> guessed = Items_In(command.Get(GUESSED_ACTIONS, Lenient));
+            stopped.Append(Ov_List_In(command.Get(STOPPED_ACTIONS, Ov_LENIENT_READ)));
+            std::vector<Ov_Value> guessed = Ov_Items_In(command.Get(GUESSED_ACTIONS, Ov_LENIENT_READ));
             for (auto action = guessed.rbegin(); action != guessed.rend(); ++action)
                 if (!Holds(stopped, *action))
                     demonstration.Add(*action, false);
@@ -149,8 +147,8 @@ void collect_demonstration(Ov_Value_List& history, Ov_Object& event, Ov_Value_Li
         } else if (Is(command, Event_Command) && !Holds(stopped, history.Get())) {
             add_history_actions(command, stopped, demonstration);
             Ov_Object copy = command.Copy_Without_Constraints();
-            copy.Set(HISTORY, List_Value(Ov_Value_List::New_Empty_List()));
-            demonstration.Add(Object_Value(copy), false);
+            copy.Set(HISTORY, Ov_Value_Of(Ov_Value_List::New_Empty_List()));
+            demonstration.Add(Ov_Value_Of(copy), false);
         }
     }
     // Past the start command; past the end this is the newest command again.
@@ -159,9 +157,9 @@ void collect_demonstration(Ov_Value_List& history, Ov_Object& event, Ov_Value_Li
     if (event.Is_Valid())
         add_history_actions(event, stopped, demonstration);
     while (event.Is_Valid() && Is(event, Reshuffle_Command))
-        event = Object_In(event.Get(Ov_OPERATES_ON, Lenient));
+        event = Ov_Object_In(event.Get(Ov_OPERATES_ON, Ov_LENIENT_READ));
     if (Is(event, Done_Command))
-        event = Object_In(event.Get(SOURCE_EVENT, Lenient));
+        event = Ov_Object_In(event.Get(SOURCE_EVENT, Ov_LENIENT_READ));
 }
 
 Ov_Value_List events_with_behaviors(const Ov_Value_List& history)
@@ -169,14 +167,14 @@ Ov_Value_List events_with_behaviors(const Ov_Value_List& history)
     Ov_Value_List events = Ov_Value_List::New_Empty_List();
     Ov_Value_List walk = history;
     for (walk.Start(); !walk.Past_Last(); walk.Next()) {
-        Ov_Object command = Object_In(walk.Get());
+        Ov_Object command = Ov_Object_In(walk.Get());
         if (Is(command, Behavior_Command)) {
             if (Flag(command, IS_START_COMMAND))
                 break;
             if (Flag(command, IS_DONE_COMMAND))
                 events = Ov_Value_List::New_Empty_List();
-        } else if (Is(command, Event_Command) && Object_In(command.Get(ACTIONS, Lenient)).Is_Valid()) {
-            events.Add(Object_Value(command));
+        } else if (Is(command, Event_Command) && Ov_Object_In(command.Get(ACTIONS, Ov_LENIENT_READ)).Is_Valid()) {
+            events.Add(Ov_Value_Of(command));
         }
     }
     return events;
@@ -185,11 +183,11 @@ Ov_Value_List events_with_behaviors(const Ov_Value_List& history)
 Ov_Value_List shuffled_objects(const Ov_Value_List& demonstration)
 {
     Ov_Value_List objects = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(List_Value(demonstration))) {
-        Ov_Object step = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(demonstration))) {
+        Ov_Object step = Ov_Object_In(item);
         if (!Is(step, Shuffle_Action) && !Is(step, Shuffle_Event))
             continue;
-        Ov_Value modified = step.Get(Ov_OBJECT_MODIFIED, Lenient);
+        Ov_Value modified = step.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
         if (Ov_Value_List::Holds_Type(modified))
             objects.Append(Ov_Value_List(modified));
         else if (Ov_Object::Holds_Type(modified))
@@ -202,16 +200,16 @@ Ov_Value_List shuffled_objects(const Ov_Value_List& demonstration)
 void replace_copies_by_sources(Ov_Value_List& actions, bool mark)
 {
     for (actions.Start(); !actions.Past_Last(); actions.Next()) {
-        Ov_Object copy = Object_In(actions.Get());
+        Ov_Object copy = Ov_Object_In(actions.Get());
         if (!copy.Is_Valid())
             continue;
-        Ov_Value source = copy.Get(SOURCE_OF_COPY, Lenient);
+        Ov_Value source = copy.Get(SOURCE_OF_COPY, Ov_LENIENT_READ);
         if (!Ov_Object::Holds_Type(source))
             continue;
         actions.Set(source);
         Ov_Object original(source);
         if (mark && original.Is_Valid())
-            original.Set(MATCHING_ACTION, Object_Value(copy), Ov_SET_MAY_CREATE);
+            original.Set(MATCHING_ACTION, Ov_Value_Of(copy), Ov_SET_MAY_CREATE);
     }
 }
 
@@ -223,7 +221,7 @@ void Flatten(const Ov_Value& value, Ov_Value_List& actions, Walk_Path& path)
         Walk_Step step(path, value);
         if (!step.Entered())
             return;
-        for (const Ov_Value& item : Items_In(value)) {
+        for (const Ov_Value& item : Ov_Items_In(value)) {
             if (!Ov_Object::Holds_Type(item)) {
                 std::cout << "** Problem: found list in actions" << std::endl;
                 Flatten(item, actions, path);
@@ -235,13 +233,13 @@ void Flatten(const Ov_Value& value, Ov_Value_List& actions, Walk_Path& path)
         }
         return;
     }
-    Ov_Object object = Object_In(value);
+    Ov_Object object = Ov_Object_In(value);
     if (!Is(object, Choice_Command))
         return;
     Walk_Step step(path, value);
     if (!step.Entered())
         return;
-    for (const Ov_Value& alternative : Items_In(object.Get(ALL_ACTIONS, Lenient)))
+    for (const Ov_Value& alternative : Ov_Items_In(object.Get(ALL_ACTIONS, Ov_LENIENT_READ)))
         Flatten(alternative, actions, path);
 }
 
@@ -250,7 +248,7 @@ void Flatten(const Ov_Value& value, Ov_Value_List& actions, Walk_Path& path)
 void flatten_all_actions(const Ov_Value& description, Ov_Value_List& actions)
 {
     Walk_Path path;
-    Ov_Object top = Object_In(description);
+    Ov_Object top = Ov_Object_In(description);
     if (top.Is_Valid() && Is(top, Action_Command))
         actions.Add(description);
     else

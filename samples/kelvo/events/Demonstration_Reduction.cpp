@@ -10,7 +10,6 @@
 #include "behaviour_data/Key_Holder.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Point_List_Operations.h"
 #include "events/Event_Prototypes.h"
@@ -18,6 +17,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 // [SECTION] Shared helpers
@@ -26,8 +26,6 @@
 // [SECTION] Merging similar steps
 
 namespace {
-
-using namespace description_reads;
 
 // [SECTION] Shared helpers
 
@@ -38,7 +36,7 @@ bool Is(const Ov_Object& object, const Ov_Object& prototype)
 
 bool Same_Object(const Ov_Value& a, const Ov_Value& b)
 {
-    return Object_In(a) == Object_In(b);
+    return Ov_Object_In(a) == Ov_Object_In(b);
 }
 
 Ov_Value Empty_Location()
@@ -50,7 +48,7 @@ Ov_Value Empty_Location()
 // value past the end of a shorter list.
 std::vector<Ov_Value> In_Step(const Ov_Value& value, bool list_form, std::size_t count)
 {
-    std::vector<Ov_Value> items = list_form ? Items_In(value) : std::vector<Ov_Value>{value};
+    std::vector<Ov_Value> items = list_form ? Ov_Items_In(value) : std::vector<Ov_Value>{value};
     items.resize(count, Ov_No_Value);
     return items;
 }
@@ -67,14 +65,14 @@ struct Object_Change {
 // (a description that selected nothing) are left out.
 std::vector<Object_Change> Changes_Of(const Ov_Object& step)
 {
-    Ov_Value modified = step.Get(Ov_OBJECT_MODIFIED, Lenient);
+    Ov_Value modified = step.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
     bool list_form = Ov_Value_List::Holds_Type(modified);
-    std::vector<Ov_Value> objects = list_form ? Items_In(modified) : std::vector<Ov_Value>{modified};
-    std::vector<Ov_Value> olds = In_Step(step.Get(Ov_OLD_VALUE, Lenient), list_form, objects.size());
-    std::vector<Ov_Value> news = In_Step(step.Get(Ov_VALUE, Lenient), list_form, objects.size());
+    std::vector<Ov_Value> objects = list_form ? Ov_Items_In(modified) : std::vector<Ov_Value>{modified};
+    std::vector<Ov_Value> olds = In_Step(step.Get(Ov_OLD_VALUE, Ov_LENIENT_READ), list_form, objects.size());
+    std::vector<Ov_Value> news = In_Step(step.Get(Ov_VALUE, Ov_LENIENT_READ), list_form, objects.size());
     std::vector<Object_Change> changes;
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        Ov_Object object = Object_In(objects[i]);
+        Ov_Object object = Ov_Object_In(objects[i]);
         if (object.Is_Valid())
             changes.push_back({object, olds[i], news[i]});
     }
@@ -106,8 +104,8 @@ public:
 
     explicit Reducer(const Ov_Value_List& demonstration)
     {
-        for (const Ov_Value& item : Items_In(List_Value(demonstration)))
-            steps.push_back(Object_In(item));
+        for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(demonstration)))
+            steps.push_back(Ov_Object_In(item));
     }
 
     void Reduce()
@@ -125,7 +123,7 @@ public:
     {
         Ov_Value_List result = Ov_Value_List::New_Empty_List();
         for (const Ov_Object& step : steps)
-            result.Add(Object_Value(step));
+            result.Add(Ov_Value_Of(step));
         return result;
     }
 
@@ -173,7 +171,7 @@ private:
     Ov_Object Make(const Ov_Object& kind, const Ov_Object& source)
     {
         Ov_Object step = kind.Create();
-        step.Set(SOURCE_OF_COPY, Object_Value(source));
+        step.Set(SOURCE_OF_COPY, Ov_Value_Of(source));
         made.insert(step.Get_Data());
         return step;
     }
@@ -192,9 +190,9 @@ private:
         for (Place place = x; place != steps.begin();) {
             --place;
             const Ov_Object& step = *place;
-            if (!Is(step, kind) || !(Object_In(step.Get(Ov_OBJECT_MODIFIED, Lenient)) == object))
+            if (!Is(step, kind) || !(Ov_Object_In(step.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ)) == object))
                 continue;
-            if (kind == Change_Property_Action && !(step.Get(Ov_SLOT_FOR_VALUE, Lenient) == slot))
+            if (kind == Change_Property_Action && !(step.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ) == slot))
                 continue;
             Ov_Object earlier = step;
             steps.erase(place);
@@ -210,15 +208,15 @@ private:
     {
         Ov_Object earlier = Take_Earlier(x, kind, object, slot);
         if (earlier.Is_Valid())
-            old_value = earlier.Get(Ov_OLD_VALUE, Lenient);
+            old_value = earlier.Get(Ov_OLD_VALUE, Ov_LENIENT_READ);
         if (Unchanged(kind, old_value, new_value)) {
             if (earlier.Is_Valid())
                 Discard(earlier);
             return;
         }
         Ov_Object step = earlier.Is_Valid() ? earlier : Make(kind, *x);
-        step.Set(SOURCE_OF_COPY, Object_Value(*x))
-            .Set(Ov_OBJECT_MODIFIED, Object_Value(object))
+        step.Set(SOURCE_OF_COPY, Ov_Value_Of(*x))
+            .Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(object))
             .Set(Ov_OLD_VALUE, old_value)
             .Set(Ov_VALUE, new_value);
         if (kind == Change_Property_Action)
@@ -232,27 +230,27 @@ private:
     }
     void Merge_Reparent(Place x, const Ov_Object& object, const Ov_Object& old_owner, const Ov_Object& new_owner)
     {
-        Merge(x, Reparent_Action, object, Object_Value(old_owner), Object_Value(new_owner));
+        Merge(x, Reparent_Action, object, Ov_Value_Of(old_owner), Ov_Value_Of(new_owner));
     }
 
     void Reduce_Change_Action(Place x, const Ov_Object& item, const Ov_Object& kind)
     {
-        Ov_Value slot = kind == Change_Property_Action ? item.Get(Ov_SLOT_FOR_VALUE, Lenient) : Ov_No_Value;
+        Ov_Value slot = kind == Change_Property_Action ? item.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ) : Ov_No_Value;
         for (const Object_Change& change : Changes_Of(item))
             Merge(x, kind, change.object, change.old_value, change.new_value, slot);
     }
 
     void Reduce_Create_Action(Place x, const Ov_Object& item)
     {
-        Ov_Value made_objects = item.Get(Ov_OBJECT_MODIFIED, Lenient);
-        for (const Ov_Value& value : Ov_Value_List::Holds_Type(made_objects) ? Items_In(made_objects)
+        Ov_Value made_objects = item.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
+        for (const Ov_Value& value : Ov_Value_List::Holds_Type(made_objects) ? Ov_Items_In(made_objects)
                                                                             : std::vector<Ov_Value>{made_objects}) {
-            Ov_Object object = Object_In(value);
+            Ov_Object object = Ov_Object_In(value);
             if (!object.Is_Valid())
                 continue;
             Ov_Object creation = Make(Create_Object_Action, item);
             creation.Set(Ov_OBJECT_MODIFIED, value)
-                .Set(Ov_ITEM_PROTOTYPE, object.Get(SOURCE_OF_COPY, Lenient))
+                .Set(Ov_ITEM_PROTOTYPE, object.Get(SOURCE_OF_COPY, Ov_LENIENT_READ))
                 .Set(Ov_ITEMS, 1);
             steps.insert(x, creation);
             creations.push_back(creation);
@@ -267,7 +265,7 @@ private:
         for (Place place = x; place != steps.begin() && !was_created;) {
             --place;
             Ov_Object step = *place;
-            if (!(Object_In(step.Get(Ov_OBJECT_MODIFIED, Lenient)) == object))
+            if (!(Ov_Object_In(step.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ)) == object))
                 continue;
             was_created = Is(step, Create_Object_Action);
             std::erase(creations, step);
@@ -277,19 +275,19 @@ private:
         if (was_created)
             return;
         Ov_Object deletion = Make(Delete_Object_Action, *x);
-        deletion.Set(Ov_OBJECT_MODIFIED, Object_Value(object)).Set(Ov_SAVED_OLD_OBJECT_OWNER, Object_Value(owner));
+        deletion.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(object)).Set(Ov_SAVED_OLD_OBJECT_OWNER, Ov_Value_Of(owner));
         steps.insert(x, deletion);
     }
 
     void Reduce_Delete_Action(Place x, const Ov_Object& item)
     {
-        Ov_Value modified = item.Get(Ov_OBJECT_MODIFIED, Lenient);
+        Ov_Value modified = item.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
         bool list_form = Ov_Value_List::Holds_Type(modified);
-        std::vector<Ov_Value> objects = list_form ? Items_In(modified) : std::vector<Ov_Value>{modified};
-        std::vector<Ov_Value> owners = In_Step(item.Get(Ov_SAVED_OLD_OBJECT_OWNER, Lenient), list_form, objects.size());
+        std::vector<Ov_Value> objects = list_form ? Ov_Items_In(modified) : std::vector<Ov_Value>{modified};
+        std::vector<Ov_Value> owners = In_Step(item.Get(Ov_SAVED_OLD_OBJECT_OWNER, Ov_LENIENT_READ), list_form, objects.size());
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            Ov_Object object = Object_In(objects[i]);
-            Ov_Object owner = Object_In(owners[i]);
+            Ov_Object object = Ov_Object_In(objects[i]);
+            Ov_Object owner = Ov_Object_In(owners[i]);
             if (object.Is_Valid() && owner.Is_Valid())
                 Cancel_Steps_Of_Deleted_Object(x, object, owner);
         }
@@ -297,25 +295,25 @@ private:
 
     void Reduce_Create_Event(Place x, const Ov_Object& event)
     {
-        Ov_Value modified = event.Get(Ov_OBJECT_MODIFIED, Lenient);
+        Ov_Value modified = event.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
         bool single = !Ov_Value_List::Holds_Type(modified);
-        for (const Ov_Value& value : single ? std::vector<Ov_Value>{modified} : Items_In(modified)) {
-            Ov_Object object = Object_In(value);
+        for (const Ov_Value& value : single ? std::vector<Ov_Value>{modified} : Ov_Items_In(modified)) {
+            Ov_Object object = Ov_Object_In(value);
             if (!object.Is_Valid())
                 continue;
             object.Set(CREATE_RANK, 0, Ov_SET_MAY_CREATE);
-            Ov_Object prototype = Object_In(object.Get(SOURCE_OF_COPY, Lenient));
+            Ov_Object prototype = Ov_Object_In(object.Get(SOURCE_OF_COPY, Ov_LENIENT_READ));
             if (!prototype.Is_Valid()) {
                 prototype = object.Copy();
-                prototype.Set(GHOST_OBJECT, Object_Value(Ov_Object()), Ov_SET_MAY_CREATE);
-                object.Set(SOURCE_OF_COPY, Object_Value(prototype), Ov_SET_MAY_CREATE);
+                prototype.Set(GHOST_OBJECT, Ov_Value_Of(Ov_Object()), Ov_SET_MAY_CREATE);
+                object.Set(SOURCE_OF_COPY, Ov_Value_Of(prototype), Ov_SET_MAY_CREATE);
             }
             Ov_Object creation = Create_Object_Action.Create();
             made.insert(creation.Get_Data());
             creation.Set(Ov_OBJECT_MODIFIED, value)
-                .Set(Ov_ITEM_PROTOTYPE, Object_Value(prototype))
+                .Set(Ov_ITEM_PROTOTYPE, Ov_Value_Of(prototype))
                 .Set(Ov_ITEMS, 1)
-                .Set(Ov_SLOT_FOR_VALUE, Fresh_List(prototype.Get(VALUE_SLOTS, Lenient)));
+                .Set(Ov_SLOT_FOR_VALUE, Fresh_List(prototype.Get(VALUE_SLOTS, Ov_LENIENT_READ)));
             creations.push_back(creation);
             steps.insert(x, creation);
             Ov_Object owner = object.Get_Owner();
@@ -323,44 +321,44 @@ private:
             Merge_Move(x, object, Empty_Location(), Ov_Value(Ov_Inter_Location(object).To_Wrapper()));
             if (!single)
                 continue;
-            for (const Ov_Value& part_value : Items_In(event.Get(MOVED_PARTS, Lenient))) {
-                Ov_Object part = Object_In(part_value);
+            for (const Ov_Value& part_value : Ov_Items_In(event.Get(MOVED_PARTS, Ov_LENIENT_READ))) {
+                Ov_Object part = Ov_Object_In(part_value);
                 if (!part.Is_Valid())
                     continue;
                 Merge_Reparent(x, part, owner, object);
-                Merge_Move(x, part, part.Get(Ov_OLD_VALUE, Lenient), Ov_Value(Ov_Inter_Location(part).To_Wrapper()));
+                Merge_Move(x, part, part.Get(Ov_OLD_VALUE, Ov_LENIENT_READ), Ov_Value(Ov_Inter_Location(part).To_Wrapper()));
             }
         }
     }
 
     static Ov_Value Fresh_List(const Ov_Value& value)
     {
-        return List_Value(Ov_Value_List::Holds_Type(value) ? Ov_Value_List(value).Copy() : Ov_Value_List::New_Empty_List());
+        return Ov_Value_Of(Ov_Value_List::Holds_Type(value) ? Ov_Value_List(value).Copy() : Ov_Value_List::New_Empty_List());
     }
 
     void Reduce_Delete_Event(Place x, const Ov_Object& event)
     {
-        Ov_Object owner = Object_In(event.Get(Ov_SAVED_OLD_OBJECT_OWNER, Lenient));
-        Ov_Value modified = event.Get(Ov_OBJECT_MODIFIED, Lenient);
-        Ov_Value moved = event.Get(MOVED_PARTS, Lenient);
+        Ov_Object owner = Ov_Object_In(event.Get(Ov_SAVED_OLD_OBJECT_OWNER, Ov_LENIENT_READ));
+        Ov_Value modified = event.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
+        Ov_Value moved = event.Get(MOVED_PARTS, Ov_LENIENT_READ);
         bool list_form = Ov_Value_List::Holds_Type(modified);
-        std::vector<Ov_Value> objects = list_form ? Items_In(modified) : std::vector<Ov_Value>{modified};
-        bool with_parts = !List_In(moved).Empty();
+        std::vector<Ov_Value> objects = list_form ? Ov_Items_In(modified) : std::vector<Ov_Value>{modified};
+        bool with_parts = !Ov_List_In(moved).Empty();
         std::vector<Ov_Value> part_lists = list_form ? In_Step(moved, true, objects.size())
                                                      : std::vector<Ov_Value>{moved};
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            Ov_Object object = Object_In(objects[i]);
+            Ov_Object object = Ov_Object_In(objects[i]);
             if (!object.Is_Valid())
                 continue;
             Cancel_Steps_Of_Deleted_Object(x, object, owner);
             if (!with_parts)
                 continue;
-            for (const Ov_Value& part_value : Items_In(part_lists[i])) {
-                Ov_Object part = Object_In(part_value);
+            for (const Ov_Value& part_value : Ov_Items_In(part_lists[i])) {
+                Ov_Object part = Ov_Object_In(part_value);
                 if (!part.Is_Valid())
                     continue;
                 Merge_Reparent(x, part, object, part.Get_Owner());
-                Merge_Move(x, part, part.Get(Ov_OLD_VALUE, Lenient), Ov_Value(Ov_Inter_Location(part).To_Wrapper()));
+                Merge_Move(x, part, part.Get(Ov_OLD_VALUE, Ov_LENIENT_READ), Ov_Value(Ov_Inter_Location(part).To_Wrapper()));
             }
         }
     }
@@ -376,7 +374,7 @@ private:
         location.Set_Growing(true, true);
         bool directional = true;
         if (location.Is_As_Line()) {
-            const Ov_Value& flag = object.Get(Ov_DIRECTIONAL, Lenient);
+            const Ov_Value& flag = object.Get(Ov_DIRECTIONAL, Ov_LENIENT_READ);
             directional = flag.Has_Value() && flag == true;
         }
         location.Set_Directional(directional, true);
@@ -406,20 +404,20 @@ private:
 
     void Reduce_Change_Property_Event(Place x, const Ov_Object& event)
     {
-        Ov_Value slot_value = event.Get(Ov_SLOT_FOR_VALUE, Lenient);
-        Ov_Value modified = event.Get(Ov_OBJECT_MODIFIED, Lenient);
-        Ov_Value olds = event.Get(Ov_OLD_VALUE, Lenient);
-        Ov_Value news = event.Get(Ov_VALUE, Lenient);
+        Ov_Value slot_value = event.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ);
+        Ov_Value modified = event.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
+        Ov_Value olds = event.Get(Ov_OLD_VALUE, Ov_LENIENT_READ);
+        Ov_Value news = event.Get(Ov_VALUE, Ov_LENIENT_READ);
         bool several_objects = Ov_Value_List::Holds_Type(modified);
-        std::vector<Ov_Value> objects = several_objects ? Items_In(modified) : std::vector<Ov_Value>{modified};
+        std::vector<Ov_Value> objects = several_objects ? Ov_Items_In(modified) : std::vector<Ov_Value>{modified};
         if (Ov_Value_List::Holds_Type(slot_value)) {
             std::vector<Ov_Value> holders;
-            for (const Ov_Value& slot : Items_In(slot_value))
+            for (const Ov_Value& slot : Ov_Items_In(slot_value))
                 holders.push_back(Holder_For(slot));
             std::vector<Ov_Value> per_object_olds = In_Step(olds, several_objects, objects.size());
             std::vector<Ov_Value> new_values = In_Step(news, true, holders.size());
             for (std::size_t i = 0; i < objects.size(); ++i) {
-                Ov_Object object = Object_In(objects[i]);
+                Ov_Object object = Ov_Object_In(objects[i]);
                 std::vector<Ov_Value> old_values = In_Step(per_object_olds[i], true, holders.size());
                 for (std::size_t j = 0; object.Is_Valid() && j < holders.size(); ++j)
                     if (old_values[j].Has_Value())
@@ -433,7 +431,7 @@ private:
         std::vector<Ov_Value> new_values = parallel_news ? In_Step(news, true, objects.size())
                                                          : std::vector<Ov_Value>(objects.size(), news);
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            Ov_Object object = Object_In(objects[i]);
+            Ov_Object object = Ov_Object_In(objects[i]);
             if (object.Is_Valid())
                 Merge(x, Change_Property_Action, object, old_values[i], new_values[i], holder);
         }
@@ -442,8 +440,8 @@ private:
     // The deck's card order now, for a shuffle event that kept no VALUE.
     static Ov_Value Current_Order(const Ov_Object& deck)
     {
-        Ov_Object book = Object_In(deck.Get(FLIP_BOOK, Lenient));
-        return book.Is_Valid() ? book.Get(Ov_FLIP_BOOK_PARTS, Lenient) : Ov_Value(Ov_No_Value);
+        Ov_Object book = Ov_Object_In(deck.Get(FLIP_BOOK, Ov_LENIENT_READ));
+        return book.Is_Valid() ? book.Get(Ov_FLIP_BOOK_PARTS, Ov_LENIENT_READ) : Ov_Value(Ov_No_Value);
     }
 
     void Reduce_Shuffle_Event(Place x, const Ov_Object& event)
@@ -452,10 +450,10 @@ private:
             if (!change.new_value.Has_Value())
                 change.new_value = Current_Order(change.object);
             Ov_Object earlier = Take_Earlier(x, Shuffle_Action, change.object, Ov_No_Value);
-            Ov_Value old_value = earlier.Is_Valid() ? earlier.Get(Ov_OLD_VALUE, Lenient) : change.old_value;
+            Ov_Value old_value = earlier.Is_Valid() ? earlier.Get(Ov_OLD_VALUE, Ov_LENIENT_READ) : change.old_value;
             Ov_Object step = earlier.Is_Valid() ? earlier : Make(Shuffle_Action, event);
-            step.Set(SOURCE_OF_COPY, Object_Value(event))
-                .Set(Ov_OBJECT_MODIFIED, Object_Value(change.object))
+            step.Set(SOURCE_OF_COPY, Ov_Value_Of(event))
+                .Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(change.object))
                 .Set(Ov_OLD_VALUE, old_value)
                 .Set(Ov_VALUE, change.new_value);
             Record_Order(step, !earlier.Is_Valid(), change.object, change.new_value);
@@ -465,19 +463,19 @@ private:
 
     static void Record_Order(Ov_Object& step, bool is_new, const Ov_Object& deck, const Ov_Value& order)
     {
-        Ov_Value_List decks = List_In(step.Get(PRE_EVALED_OBJECTS, Lenient));
+        Ov_Value_List decks = Ov_List_In(step.Get(PRE_EVALED_OBJECTS, Ov_LENIENT_READ));
         if (is_new || decks.Empty()) {
-            step.Set(PRE_EVALED_OBJECTS, List_Value(List_Of({Object_Value(deck)})))
-                .Set(PRE_EVALED_VALUES, List_Value(List_Of({order})));
+            step.Set(PRE_EVALED_OBJECTS, Ov_Value_Of(Ov_List_Of({Ov_Value_Of(deck)})))
+                .Set(PRE_EVALED_VALUES, Ov_Value_Of(Ov_List_Of({order})));
             return;
         }
-        std::vector<Ov_Value> listed = Items_In(List_Value(decks));
-        std::vector<Ov_Value> orders = Items_In(step.Get(PRE_EVALED_VALUES, Lenient));
+        std::vector<Ov_Value> listed = Ov_Items_In(Ov_Value_Of(decks));
+        std::vector<Ov_Value> orders = Ov_Items_In(step.Get(PRE_EVALED_VALUES, Ov_LENIENT_READ));
         for (std::size_t i = 0; i < listed.size(); ++i) {
-            if (Same_Object(listed[i], Object_Value(deck))) {
+            if (Same_Object(listed[i], Ov_Value_Of(deck))) {
                 orders.resize(std::max(orders.size(), i + 1), Ov_No_Value);
                 orders[i] = order;
-                step.Set(PRE_EVALED_VALUES, List_Value(List_Of(orders)));
+                step.Set(PRE_EVALED_VALUES, Ov_Value_Of(Ov_List_Of(orders)));
                 return;
             }
         }
@@ -497,7 +495,7 @@ void reduce_demonstration(Ov_Value_List& demonstration, Ov_Value_List& prototype
     if (!prototypes.Has_Data())
         prototypes = Ov_Value_List::New_Empty_List();
     for (Ov_Object& creation : reducer.creations) {
-        prototypes.Add(creation.Get(Ov_ITEM_PROTOTYPE, Lenient));
+        prototypes.Add(creation.Get(Ov_ITEM_PROTOTYPE, Ov_LENIENT_READ));
         finish_creation(creation, demonstration);
     }
 }
@@ -506,54 +504,54 @@ void reduce_demonstration(Ov_Value_List& demonstration, Ov_Value_List& prototype
 
 void finish_creation(Ov_Object& creation, const Ov_Value_List& demonstration)
 {
-    Ov_Object object = Object_In(creation.Get(Ov_OBJECT_MODIFIED, Lenient));
-    Ov_Value_List fixed = List_In(creation.Get(Ov_SLOT_FOR_VALUE, Lenient)).Copy();
+    Ov_Object object = Ov_Object_In(creation.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
+    Ov_Value_List fixed = Ov_List_In(creation.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ)).Copy();
     if (!fixed.Has_Data())
         fixed = Ov_Value_List::New_Empty_List();
-    Ov_Value_List moved_parts = List_In(creation.Get(MOVED_PARTS, Lenient)).Copy();
+    Ov_Value_List moved_parts = Ov_List_In(creation.Get(MOVED_PARTS, Ov_LENIENT_READ)).Copy();
     if (!moved_parts.Has_Data())
         moved_parts = Ov_Value_List::New_Empty_List();
     auto forget = [&fixed](const Ov_Value& holder) {
         if (fixed.Length() > 0 && fixed.Find(holder))
             fixed.Delete();
     };
-    for (const Ov_Value& item : Items_In(List_Value(demonstration))) {
-        Ov_Object step = Object_In(item);
-        Ov_Object changed = Object_In(step.Get(Ov_OBJECT_MODIFIED, Lenient));
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(demonstration))) {
+        Ov_Object step = Ov_Object_In(item);
+        Ov_Object changed = Ov_Object_In(step.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
         bool on_object = object.Is_Valid() && changed == object;
         if (on_object && Is(step, Change_Property_Action)) {
-            forget(step.Get(Ov_SLOT_FOR_VALUE, Lenient));
+            forget(step.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ));
             step.Set(Ov_OLD_VALUE, Ov_No_Value);
         } else if (on_object && Is(step, Shuffle_Action)) {
             forget(Ov_Value(GRAPHICAL_PARTS_Holder.To_Wrapper()));
         } else if (on_object && Is(step, Reparent_Action)) {
             step.Set(Ov_OLD_VALUE, Ov_No_Value);
         } else if (Is(step, Reparent_Action) && object.Is_Valid() &&
-                   (Object_In(step.Get(Ov_OLD_VALUE, Lenient)) == object ||
-                    Object_In(step.Get(Ov_VALUE, Lenient)) == object)) {
-            if (moved_parts.Empty() || !moved_parts.Find(Object_Value(changed)))
-                moved_parts.Add(Object_Value(changed));
+                   (Ov_Object_In(step.Get(Ov_OLD_VALUE, Ov_LENIENT_READ)) == object ||
+                    Ov_Object_In(step.Get(Ov_VALUE, Ov_LENIENT_READ)) == object)) {
+            if (moved_parts.Empty() || !moved_parts.Find(Ov_Value_Of(changed)))
+                moved_parts.Add(Ov_Value_Of(changed));
         }
     }
-    creation.Set(MOVED_PARTS, List_Value(moved_parts)).Set(Ov_SLOT_FOR_VALUE, List_Value(fixed));
+    creation.Set(MOVED_PARTS, Ov_Value_Of(moved_parts)).Set(Ov_SLOT_FOR_VALUE, Ov_Value_Of(fixed));
 }
 
 bool same_creation(const Ov_Object& p, const Ov_Value& a, const Ov_Object& s, const Ov_Value& b)
 {
-    Ov_Object first = Object_In(a), second = Object_In(b);
+    Ov_Object first = Ov_Object_In(a), second = Ov_Object_In(b);
     if (first.Is_Valid() && first == second)
         return true;
     if (!first.Is_Valid() || !second.Is_Valid() || !(first.Get_Prototype() == second.Get_Prototype()))
         return false;
-    Ov_Value_List named_p = List_In(p.Get(Ov_SLOT_FOR_VALUE, Lenient));
-    Ov_Value_List named_s = List_In(s.Get(Ov_SLOT_FOR_VALUE, Lenient));
-    for (const Ov_Value& holder_value : Items_In(second.Get(VALUE_SLOTS, Lenient))) {
+    Ov_Value_List named_p = Ov_List_In(p.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ));
+    Ov_Value_List named_s = Ov_List_In(s.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ));
+    for (const Ov_Value& holder_value : Ov_Items_In(second.Get(VALUE_SLOTS, Ov_LENIENT_READ))) {
         if ((named_p.Length() > 0 && named_p.Find(holder_value)) || (named_s.Length() > 0 && named_s.Find(holder_value)))
             continue;
         if (!Key_Holder::Holds_Type(holder_value))
             continue;
         Ov_Slot_Key key = Key_Holder(holder_value).Get_Key();
-        if (!(first.Get(key, Lenient) == second.Get(key, Lenient)))
+        if (!(first.Get(key, Ov_LENIENT_READ) == second.Get(key, Ov_LENIENT_READ)))
             return false;
     }
     return true;
@@ -561,17 +559,17 @@ bool same_creation(const Ov_Object& p, const Ov_Value& a, const Ov_Object& s, co
 
 void intersect_stationary(Ov_Object& into, const Ov_Object& other, const Ov_Value& prototype)
 {
-    Ov_Object made_from = Object_In(prototype);
-    bool as_line = made_from.Is_Valid() && made_from.Get(Ov_AS_LINE, Lenient) == true;
+    Ov_Object made_from = Ov_Object_In(prototype);
+    bool as_line = made_from.Is_Valid() && made_from.Get(Ov_AS_LINE, Ov_LENIENT_READ) == true;
     Ov_Value_List mine = Ov_Value_List::New_Empty_List(), theirs = Ov_Value_List::New_Empty_List();
-    Ov_Value_List own_names = List_In(into.Get(STATIONARY, Lenient));
-    Ov_Value_List other_names = List_In(other.Get(STATIONARY, Lenient));
+    Ov_Value_List own_names = Ov_List_In(into.Get(STATIONARY, Ov_LENIENT_READ));
+    Ov_Value_List other_names = Ov_List_In(other.Get(STATIONARY, Ov_LENIENT_READ));
     negate_point_names(mine, as_line, own_names.Has_Data() ? own_names : Ov_Value_List::New_Empty_List());
     negate_point_names(theirs, as_line, other_names.Has_Data() ? other_names : Ov_Value_List::New_Empty_List());
     intersect_point_names(mine, theirs);
     Ov_Value_List fixed = Ov_Value_List::New_Empty_List();
     negate_point_names(fixed, as_line, mine);
-    into.Set(STATIONARY, List_Value(fixed));
+    into.Set(STATIONARY, Ov_Value_Of(fixed));
 }
 
 // [SECTION] Merging similar steps
@@ -581,10 +579,10 @@ namespace {
 // Adds the step's object at the tail of the joining step's objects (made a list first).
 void Join_Object(Ov_Object& into, const Ov_Object& step)
 {
-    Ov_Value objects = into.Get(Ov_OBJECT_MODIFIED, Lenient);
-    Ov_Value_List joined = Ov_Value_List::Holds_Type(objects) ? Ov_Value_List(objects).Copy() : List_Of({objects});
-    joined.Add(step.Get(Ov_OBJECT_MODIFIED, Lenient));
-    into.Set(Ov_OBJECT_MODIFIED, List_Value(joined));
+    Ov_Value objects = into.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
+    Ov_Value_List joined = Ov_Value_List::Holds_Type(objects) ? Ov_Value_List(objects).Copy() : Ov_List_Of({objects});
+    joined.Add(step.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
+    into.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(joined));
 }
 
 Ov_Value_List Appended(const Ov_Value& list, const Ov_Value& more)
@@ -598,13 +596,13 @@ Ov_Value_List Appended(const Ov_Value& list, const Ov_Value& more)
 // Appends the holders of the other list that the step's SLOT_FOR_VALUE lacks.
 void Add_Missing_Holders(Ov_Object& into, const Ov_Value& holders)
 {
-    Ov_Value_List own = List_In(into.Get(Ov_SLOT_FOR_VALUE, Lenient)).Copy();
+    Ov_Value_List own = Ov_List_In(into.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ)).Copy();
     if (!own.Has_Data())
         own = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& holder : Items_In(holders))
+    for (const Ov_Value& holder : Ov_Items_In(holders))
         if (own.Empty() || !own.Find(holder))
             own.Add(holder);
-    into.Set(Ov_SLOT_FOR_VALUE, List_Value(own));
+    into.Set(Ov_SLOT_FOR_VALUE, Ov_Value_Of(own));
 }
 
 bool Merge_Steps(Ov_Object& p, const Ov_Object& s)
@@ -612,16 +610,16 @@ bool Merge_Steps(Ov_Object& p, const Ov_Object& s)
     if (!(p.Get_Prototype() == s.Get_Prototype()))
         return false;
     if (Is(p, Create_Object_Action)) {
-        Ov_Value prototype = p.Get(Ov_ITEM_PROTOTYPE, Lenient);
-        if (!same_creation(p, prototype, s, s.Get(Ov_ITEM_PROTOTYPE, Lenient)))
+        Ov_Value prototype = p.Get(Ov_ITEM_PROTOTYPE, Ov_LENIENT_READ);
+        if (!same_creation(p, prototype, s, s.Get(Ov_ITEM_PROTOTYPE, Ov_LENIENT_READ)))
             return false;
         Join_Object(p, s);
-        std::int32_t items = p.Get(Ov_ITEMS, Lenient).Has_Value() ? static_cast<int>(p.Get(Ov_ITEMS, Lenient)) : 0;
-        Ov_Object object = Object_In(s.Get(Ov_OBJECT_MODIFIED, Lenient));
+        std::int32_t items = p.Get(Ov_ITEMS, Ov_LENIENT_READ).Has_Value() ? static_cast<int>(p.Get(Ov_ITEMS, Ov_LENIENT_READ)) : 0;
+        Ov_Object object = Ov_Object_In(s.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
         if (object.Is_Valid())
             object.Set(CREATE_RANK, items, Ov_SET_MAY_CREATE).Set(SOURCE_OF_COPY, prototype, Ov_SET_MAY_CREATE);
         p.Set(Ov_ITEMS, items + 1);
-        Add_Missing_Holders(p, s.Get(Ov_SLOT_FOR_VALUE, Lenient));
+        Add_Missing_Holders(p, s.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ));
         intersect_stationary(p, s, prototype);
         return true;
     }
@@ -631,17 +629,17 @@ bool Merge_Steps(Ov_Object& p, const Ov_Object& s)
     }
     if (Is(p, Shuffle_Action)) {
         Join_Object(p, s);
-        p.Set(PRE_EVALED_OBJECTS, List_Value(Appended(p.Get(PRE_EVALED_OBJECTS, Lenient), s.Get(PRE_EVALED_OBJECTS, Lenient))));
-        p.Set(PRE_EVALED_VALUES, List_Value(Appended(p.Get(PRE_EVALED_VALUES, Lenient), s.Get(PRE_EVALED_VALUES, Lenient))));
+        p.Set(PRE_EVALED_OBJECTS, Ov_Value_Of(Appended(p.Get(PRE_EVALED_OBJECTS, Ov_LENIENT_READ), s.Get(PRE_EVALED_OBJECTS, Ov_LENIENT_READ))));
+        p.Set(PRE_EVALED_VALUES, Ov_Value_Of(Appended(p.Get(PRE_EVALED_VALUES, Ov_LENIENT_READ), s.Get(PRE_EVALED_VALUES, Ov_LENIENT_READ))));
         return true;
     }
-    bool same_value = p.Get(Ov_VALUE, Lenient) == s.Get(Ov_VALUE, Lenient);
+    bool same_value = p.Get(Ov_VALUE, Ov_LENIENT_READ) == s.Get(Ov_VALUE, Ov_LENIENT_READ);
     if ((Is(p, Move_Grow_Action) || Is(p, Reparent_Action)) && same_value) {
         Join_Object(p, s);
         return true;
     }
     if (Is(p, Change_Property_Action) && same_value &&
-        p.Get(Ov_SLOT_FOR_VALUE, Lenient) == s.Get(Ov_SLOT_FOR_VALUE, Lenient)) {
+        p.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ) == s.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ)) {
         Join_Object(p, s);
         return true;
     }
@@ -653,8 +651,8 @@ bool Merge_Steps(Ov_Object& p, const Ov_Object& s)
 void merge_similar_actions(Ov_Value_List& steps)
 {
     std::vector<Ov_Object> merged;
-    for (const Ov_Value& item : Items_In(List_Value(steps))) {
-        Ov_Object step = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(steps))) {
+        Ov_Object step = Ov_Object_In(item);
         bool absorbed = false;
         for (Ov_Object& member : merged)
             if (step.Is_Valid() && member.Is_Valid() && Merge_Steps(member, step)) {
@@ -667,9 +665,9 @@ void merge_similar_actions(Ov_Value_List& steps)
     Ov_Value_List result = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& step : merged)
         if (Is(step, Create_Object_Action))
-            result.Add(Object_Value(step));
+            result.Add(Ov_Value_Of(step));
     for (const Ov_Object& step : merged)
         if (!Is(step, Create_Object_Action))
-            result.Add(Object_Value(step));
+            result.Add(Ov_Value_Of(step));
     steps = result;
 }

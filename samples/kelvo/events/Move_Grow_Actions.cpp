@@ -17,7 +17,6 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "events/Action_Kind_Methods.h"
 #include "events/Action_Steps.h"
 #include "events/Event_Prototypes.h"
@@ -25,11 +24,10 @@
 #include "events/Object_Locations.h"
 #include "events/Owner_Moves.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
-
-using namespace description_reads;
 
 // The location an entry holds; empty (after the error line) for another value.
 Ov_Inter_Location Location_Entry(const Ov_Value& value)
@@ -50,13 +48,13 @@ Ov_Value Group_Move_Value(const Group_Move& move)
 {
     if (!move.before.Is_Valid())
         return Ov_No_Value;
-    return List_Value(List_Of({Location_Value(move.before), Location_Value(move.after), move.mirror_width,
+    return Ov_Value_Of(Ov_List_Of({Location_Value(move.before), Location_Value(move.after), move.mirror_width,
                                move.mirror_height}));
 }
 
 Group_Move Group_Move_In(const Ov_Value& value)
 {
-    std::vector<Ov_Value> items = Items_In(value);
+    std::vector<Ov_Value> items = Ov_Items_In(value);
     if (items.size() != 4 || !Ov_Inter_Location::Holds_Type(items[0]) || !Ov_Inter_Location::Holds_Type(items[1]) ||
         items[2].Get_Tag() != Ov_INT_TAG || items[3].Get_Tag() != Ov_INT_TAG)
         return {};
@@ -77,7 +75,7 @@ void Keep_Group_Moves(Ov_Object& action, Ov_Slot_Key key, Ov_Value_List moves, b
     for (moves.Start(); !moves.Past_Last(); moves.Next())
         any = any || moves.Get().Has_Value();
     if (any)
-        action.Set(key, list_form ? List_Value(moves) : moves.Get_First(), Ov_SET_MAY_CREATE);
+        action.Set(key, list_form ? Ov_Value_Of(moves) : moves.Get_First(), Ov_SET_MAY_CREATE);
     else
         Forget(action, key);
 }
@@ -105,7 +103,7 @@ void move_grow_do(Ov_Object action)
         befores.Add(Location_Value(apply_location(steps.objects[i], location, &move)));
         moves.Add(Group_Move_Value(move));
     }
-    action.Set(Ov_OLD_VALUE, steps.list_form ? List_Value(befores) : befores.Get_First(), Ov_SET_MAY_CREATE);
+    action.Set(Ov_OLD_VALUE, steps.list_form ? Ov_Value_Of(befores) : befores.Get_First(), Ov_SET_MAY_CREATE);
     Keep_Group_Moves(action, GROUP_MOVES, moves, steps.list_form);
 }
 
@@ -157,7 +155,7 @@ Ov_Object move_grow_stop(Ov_Object& action, Ov_Value& stopped)
     Ov_Value_List kept = Ov_Value_List::New_Empty_List(), from = Ov_Value_List::New_Empty_List(),
                   to = Ov_Value_List::New_Empty_List(), moves_back = Ov_Value_List::New_Empty_List();
     for (std::size_t i : kept_at) {
-        kept.Add(Object_Value(steps.objects[i]));
+        kept.Add(Ov_Value_Of(steps.objects[i]));
         from.Add(steps.entries[1][i]);
         to.Add(steps.entries[0][i]);
         Group_Move move = Group_Move_In(steps.entries[2][i]);
@@ -165,7 +163,7 @@ Ov_Object move_grow_stop(Ov_Object& action, Ov_Value& stopped)
         moves_back.Add(Group_Move_Value(move));
     }
     Ov_Object back = Move_Grow_Action.Create();
-    back.Set(Ov_OBJECT_MODIFIED, List_Value(kept)).Set(Ov_OLD_VALUE, List_Value(from)).Set(Ov_VALUE, List_Value(to));
+    back.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(kept)).Set(Ov_OLD_VALUE, Ov_Value_Of(from)).Set(Ov_VALUE, Ov_Value_Of(to));
     // Performing it puts each group back where it stood, which working the move out again
     // from the part's places would miss.
     Keep_Group_Moves(back, GROUP_MOVES_BACK, moves_back, true);
@@ -242,7 +240,7 @@ void move_grow_history(Ov_Object& action, Context_Slot_Access& history)
         if (!location_in(steps.entries[0][i], before))
             continue;
         if (!before.Is_Valid()) {
-            Ov_Object source = Object_In(object.Get_Without_Error(SOURCE_OF_COPY));
+            Ov_Object source = Ov_Object_In(object.Get_Without_Error(SOURCE_OF_COPY));
             if (!source.Is_Valid())
                 continue;
             before = Ov_Inter_Location(source);

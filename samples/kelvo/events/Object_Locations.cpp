@@ -7,13 +7,10 @@
 #include <limits>
 
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "events/Owner_Moves.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -54,8 +51,8 @@ Ov_Inter_Location In_System_Of(const Ov_Inter_Location& location, const Ov_Objec
 
 void Mirror_Parts(const Ov_Object& group, std::int64_t size, bool horizontally)
 {
-    for (const Ov_Value& item : Items_In(group.Get_Without_Error(Ov_GRAPHICAL_PARTS))) {
-        Ov_Object part = Object_In(item);
+    for (const Ov_Value& item : Ov_Items_In(group.Get_Without_Error(Ov_GRAPHICAL_PARTS))) {
+        Ov_Object part = Ov_Object_In(item);
         if (!part.Is_Valid())
             continue;
         Ov_Inter_Location location(part);

@@ -6,12 +6,10 @@
 #include "behaviour_data/Editor_Services.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "events/Shuffle_Order.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Key.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -38,7 +36,7 @@ Ov_Object ghost_counterpart(const Ov_Object& object)
 {
     if (!object.Is_Valid() || Is_Instance_Of_Prototype(object, Drawing_Group))
         return object;
-    Ov_Object ghost = Object_In(object.Get_Without_Error(GHOST_OBJECT));
+    Ov_Object ghost = Ov_Object_In(object.Get_Without_Error(GHOST_OBJECT));
     if (ghost.Is_Valid())
         return ghost;
     Ov_Object owner = object.Get_Owner();
@@ -49,29 +47,29 @@ Ov_Object ghost_counterpart(const Ov_Object& object)
         return object;
     Ov_Slot_Key parts_key =
         Is_Instance_Of_Prototype(counterpart, Ov_Flip_Book_Group) ? Ov_FLIP_BOOK_PARTS : Ov_GRAPHICAL_PARTS;
-    for (const Ov_Value& part : Items_In(counterpart.Get_Without_Error(parts_key)))
-        if (Object_In(Object_In(part).Get_Without_Error(SOURCE_OF_COPY)) == object)
-            return Object_In(part);
+    for (const Ov_Value& part : Ov_Items_In(counterpart.Get_Without_Error(parts_key)))
+        if (Ov_Object_In(Ov_Object_In(part).Get_Without_Error(SOURCE_OF_COPY)) == object)
+            return Ov_Object_In(part);
     return object;
 }
 
 void apply_flip_book_order(const Ov_Object& ghost, const Ov_Value& recorded)
 {
-    Ov_Object book = ghost.Is_Valid() ? Object_In(ghost.Get_Without_Error(FLIP_BOOK)) : Ov_Object();
+    Ov_Object book = ghost.Is_Valid() ? Ov_Object_In(ghost.Get_Without_Error(FLIP_BOOK)) : Ov_Object();
     if (!book.Is_Valid() || !Ov_Value_List::Holds_Type(recorded))
         return;
-    book.Set(Ov_FLIP_BOOK_PARTS, List_Value(order_by_sources(Ov_Value_List(recorded),
-                                                             List_In(book.Get_Without_Error(Ov_FLIP_BOOK_PARTS)))));
+    book.Set(Ov_FLIP_BOOK_PARTS, Ov_Value_Of(order_by_sources(Ov_Value_List(recorded),
+                                                             Ov_List_In(book.Get_Without_Error(Ov_FLIP_BOOK_PARTS)))));
 }
 
 void record_parts_in_history(Context_Slot_Access& history, const Ov_Object& owner, const Ov_Object& object,
                              bool append)
 {
     Ov_Value_List parts = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Items_In(history.Get(owner, Ov_GRAPHICAL_PARTS, Lenient)))
-        if (!(Object_In(item) == object))
+    for (const Ov_Value& item : Ov_Items_In(history.Get(owner, Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ)))
+        if (!(Ov_Object_In(item) == object))
             parts.Add(item);
     if (append)
-        parts.Add(Object_Value(object));
-    history.Set_Slot(owner, Ov_GRAPHICAL_PARTS, List_Value(parts));
+        parts.Add(Ov_Value_Of(object));
+    history.Set_Slot(owner, Ov_GRAPHICAL_PARTS, Ov_Value_Of(parts));
 }

@@ -8,14 +8,12 @@
 #include "behaviour_data/Key_Holder.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Text_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace description_reads;
 
 namespace {
 
@@ -58,5 +56,5 @@ const char* property_word(const Context& context, const Ov_Object& described, Ov
         Ov_Value_List list(acted_on);
         acted_on = list.Length() > 0 ? list.Get_First() : Ov_No_Value;
     }
-    return Value_Word(Object_In(acted_on));
+    return Value_Word(Ov_Object_In(acted_on));
 }

@@ -17,7 +17,6 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "events/Action_Kind_Methods.h"
 #include "events/Action_Steps.h"
 #include "events/Event_Prototypes.h"
@@ -25,11 +24,10 @@
 #include "events/Owner_Moves.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
-
-using namespace description_reads;
 
 // Whether the value names an owner: an object (valid or not) or no value at all; anything
 // else is reported.
@@ -48,7 +46,7 @@ bool Is_Deck(const Ov_Object& object)
 
 Ov_Object Owner_Used(const Ov_Object& owner)
 {
-    return Is_Deck(owner) ? Object_In(owner.Get_Without_Error(FLIP_BOOK)) : owner;
+    return Is_Deck(owner) ? Ov_Object_In(owner.Get_Without_Error(FLIP_BOOK)) : owner;
 }
 
 // Whether the owner is the object or lies inside it.
@@ -63,10 +61,10 @@ bool Inside(const Ov_Object& owner, const Ov_Object& object)
 Ov_Value Parts_Order(const Ov_Object& owner)
 {
     if (!owner.Is_Valid())
-        return List_Value(Ov_Value_List::New_Empty_List());
+        return Ov_Value_Of(Ov_Value_List::New_Empty_List());
     bool book = Is_Instance_Of_Prototype(owner, Ov_Flip_Book_Group);
-    Ov_Value_List parts = List_In(owner.Get_Without_Error(book ? Ov_FLIP_BOOK_PARTS : Ov_GRAPHICAL_PARTS));
-    return List_Value(parts.Has_Data() ? parts.Copy() : Ov_Value_List::New_Empty_List());
+    Ov_Value_List parts = Ov_List_In(owner.Get_Without_Error(book ? Ov_FLIP_BOOK_PARTS : Ov_GRAPHICAL_PARTS));
+    return Ov_Value_Of(parts.Has_Data() ? parts.Copy() : Ov_Value_List::New_Empty_List());
 }
 
 // Moves the object's moved ancestor into the owner (a deck's flip book for a deck); false
@@ -98,25 +96,25 @@ void reparent_do(Ov_Object action)
         if (!object.Is_Valid() || !Owner_Value_Usable(new_value)) {
             if (!steps.list_form)
                 return;
-            old_owners.Add(Object_Value(Ov_Object()));
-            old_orders.Add(List_Value(Ov_Value_List::New_Empty_List()));
-            new_orders.Add(List_Value(Ov_Value_List::New_Empty_List()));
+            old_owners.Add(Ov_Value_Of(Ov_Object()));
+            old_orders.Add(Ov_Value_Of(Ov_Value_List::New_Empty_List()));
+            new_orders.Add(Ov_Value_Of(Ov_Value_List::New_Empty_List()));
             continue;
         }
-        Ov_Object new_owner = Owner_Used(Object_In(new_value));
+        Ov_Object new_owner = Owner_Used(Ov_Object_In(new_value));
         Ov_Value new_order = Parts_Order(new_owner);
         Ov_Object top = moved_ancestor(object);
         Ov_Object old_owner = top.Get_Owner();
         Ov_Value old_order = Parts_Order(old_owner);
         if (old_owner.Is_Valid() && Is_Instance_Of_Prototype(old_owner, Ov_Flip_Book_Group))
             old_owner = old_owner.Get_Owner();
-        move_to_owner(object, Object_In(new_value));
-        old_owners.Add(Object_Value(old_owner));
+        move_to_owner(object, Ov_Object_In(new_value));
+        old_owners.Add(Ov_Value_Of(old_owner));
         old_orders.Add(old_order);
         new_orders.Add(new_order);
     }
     auto store = [&](Ov_Slot_Key key, const Ov_Value_List& values) {
-        action.Set(key, steps.list_form ? List_Value(values) : values.Get_First(), Ov_SET_MAY_CREATE);
+        action.Set(key, steps.list_form ? Ov_Value_Of(values) : values.Get_First(), Ov_SET_MAY_CREATE);
     };
     store(Ov_OLD_VALUE, old_owners);
     store(OLD_ORDER, old_orders);
@@ -128,7 +126,7 @@ void Move_All(const Ov_Object& action, Ov_Slot_Key owners_key)
     Action_Steps steps = action_steps(action, {owners_key});
     for (std::size_t i = 0; i < steps.objects.size(); ++i)
         if (steps.objects[i].Is_Valid() && Owner_Value_Usable(steps.entries[0][i]))
-            move_to_owner(steps.objects[i], Object_In(steps.entries[0][i]));
+            move_to_owner(steps.objects[i], Ov_Object_In(steps.entries[0][i]));
 }
 
 void reparent_undo(Ov_Object action)
@@ -151,11 +149,11 @@ Ov_Object reparent_stop(Ov_Object& action, Ov_Value& stopped)
         return Ov_Object();
     Ov_Value_List kept = Ov_Value_List::New_Empty_List(), owners = Ov_Value_List::New_Empty_List();
     for (std::size_t i : kept_at) {
-        kept.Add(Object_Value(steps.objects[i]));
+        kept.Add(Ov_Value_Of(steps.objects[i]));
         owners.Add(steps.entries[0][i]);
     }
     Ov_Object back = Reparent_Action.Create();
-    back.Set(Ov_OBJECT_MODIFIED, List_Value(kept)).Set(Ov_VALUE, List_Value(owners));
+    back.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(kept)).Set(Ov_VALUE, Ov_Value_Of(owners));
     return back;
 }
 
@@ -163,7 +161,7 @@ Ov_Object reparent_stop(Ov_Object& action, Ov_Value& stopped)
 Ov_Object Ghost_Owner_For(const Ov_Object& old_owner)
 {
     if (Is_Deck(old_owner))
-        return Object_In(ghost_counterpart(old_owner).Get_Without_Error(FLIP_BOOK));
+        return Ov_Object_In(ghost_counterpart(old_owner).Get_Without_Error(FLIP_BOOK));
     return old_owner;
 }
 
@@ -174,8 +172,8 @@ void reparent_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
     Action_Steps steps = action_steps(action, {Ov_OLD_VALUE, Ov_VALUE, OLD_ORDER, NEW_ORDER});
     bool target_is_deck = Is_Deck(target);
     for (std::size_t i = 0; i < steps.objects.size(); ++i) {
-        Ov_Object old_owner = Object_In(steps.entries[0][i]);
-        Ov_Object new_owner = Object_In(steps.entries[1][i]);
+        Ov_Object old_owner = Ov_Object_In(steps.entries[0][i]);
+        Ov_Object new_owner = Ov_Object_In(steps.entries[1][i]);
         if (steps.objects[i].Is_Valid() && steps.objects[i] == target) {
             old_owner = Ghost_Owner_For(old_owner);
             if (ghost.Is_Valid())
@@ -204,8 +202,8 @@ void reparent_history(Ov_Object& action, Context_Slot_Access& history)
         if (!steps.objects[i].Is_Valid())
             continue;
         Ov_Object top = moved_ancestor(steps.objects[i]);
-        Ov_Object old_owner = Object_In(steps.entries[0][i]), new_owner = Object_In(steps.entries[1][i]);
-        history.Set_Slot(top, Ov_OWNER, Object_Value(old_owner));
+        Ov_Object old_owner = Ov_Object_In(steps.entries[0][i]), new_owner = Ov_Object_In(steps.entries[1][i]);
+        history.Set_Slot(top, Ov_OWNER, Ov_Value_Of(old_owner));
         if (old_owner.Is_Valid())
             record_parts_in_history(history, old_owner, top, true);
         if (new_owner.Is_Valid())

@@ -14,20 +14,18 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "events/Action_Kind_Methods.h"
 #include "events/Event_Slot_Keys.h"
 #include "events/Shuffle_Order.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "object_types/base/Program_Random.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Key.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
-using namespace description_reads;
-
 Ov_Value_List random_permutation(const Ov_Value_List& items)
 {
-    std::vector<Ov_Value> rest = Items_In(List_Value(items));
+    std::vector<Ov_Value> rest = Ov_Items_In(Ov_Value_Of(items));
     Ov_Value_List result = Ov_Value_List::New_Empty_List();
     while (!rest.empty()) {
         std::size_t i = static_cast<std::size_t>(program_random() >> 5) % rest.size();
@@ -39,10 +37,10 @@ Ov_Value_List random_permutation(const Ov_Value_List& items)
 
 Ov_Value_List order_by_sources(const Ov_Value_List& recorded, const Ov_Value_List& parts)
 {
-    std::vector<Ov_Value> order = Items_In(List_Value(recorded));
+    std::vector<Ov_Value> order = Ov_Items_In(Ov_Value_Of(recorded));
     std::vector<bool> replaced(order.size(), false);
-    for (const Ov_Value& part : Items_In(List_Value(parts))) {
-        Ov_Object object = Object_In(part);
+    for (const Ov_Value& part : Ov_Items_In(Ov_Value_Of(parts))) {
+        Ov_Object object = Ov_Object_In(part);
         if (!object.Is_Valid())
             continue;
         const Ov_Value& source = object.Get_Without_Error(SOURCE_OF_COPY);
@@ -54,14 +52,14 @@ Ov_Value_List order_by_sources(const Ov_Value_List& recorded, const Ov_Value_Lis
             }
         }
     }
-    return List_Of(order);
+    return Ov_List_Of(order);
 }
 
 namespace {
 
 Ov_Object Book_Of(const Ov_Object& deck)
 {
-    return deck.Is_Valid() ? Object_In(deck.Get_Without_Error(FLIP_BOOK)) : Ov_Object();
+    return deck.Is_Valid() ? Ov_Object_In(deck.Get_Without_Error(FLIP_BOOK)) : Ov_Object();
 }
 
 // The decks a slot names with the order entries in step (the value itself for one deck).
@@ -78,11 +76,11 @@ Decks_In_Step Decks_With(const Ov_Object& action, Ov_Slot_Key orders_key)
     const Ov_Value& orders = action.Get_Without_Error(orders_key);
     result.list_form = Ov_Value_List::Holds_Type(modified);
     if (result.list_form) {
-        for (const Ov_Value& item : Items_In(modified))
-            result.decks.push_back(Object_In(item));
-        result.orders = Items_In(orders);
+        for (const Ov_Value& item : Ov_Items_In(modified))
+            result.decks.push_back(Ov_Object_In(item));
+        result.orders = Ov_Items_In(orders);
     } else {
-        result.decks.push_back(Object_In(modified));
+        result.decks.push_back(Ov_Object_In(modified));
         result.orders.push_back(orders);
     }
     result.orders.resize(result.decks.size(), Ov_No_Value);
@@ -93,8 +91,8 @@ Decks_In_Step Decks_With(const Ov_Object& action, Ov_Slot_Key orders_key)
 std::int32_t Position_Of(const Ov_Value_List& decks, const Ov_Object& deck)
 {
     std::int32_t index = 0;
-    for (const Ov_Value& item : Items_In(List_Value(decks))) {
-        if (Object_In(item) == deck)
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(decks))) {
+        if (Ov_Object_In(item) == deck)
             return index;
         ++index;
     }
@@ -108,7 +106,7 @@ Ov_Value_List Fresh_List(const Ov_Value& value)
 
 void shuffle_do(Ov_Object action)
 {
-    Ov_Object source = Object_In(action.Get_Without_Error(SOURCE_OF_COPY));
+    Ov_Object source = Ov_Object_In(action.Get_Without_Error(SOURCE_OF_COPY));
     Ov_Object keeper = source.Is_Valid() ? source : action;
     Ov_Value_List decks = Fresh_List(keeper.Get_Without_Error(PRE_EVALED_OBJECTS));
     Ov_Value_List orders = Fresh_List(keeper.Get_Without_Error(PRE_EVALED_VALUES));
@@ -116,10 +114,10 @@ void shuffle_do(Ov_Object action)
     bool list_form = Ov_Value_List::Holds_Type(modified);
     std::vector<Ov_Object> targets;
     if (list_form)
-        for (const Ov_Value& item : Items_In(modified))
-            targets.push_back(Object_In(item));
+        for (const Ov_Value& item : Ov_Items_In(modified))
+            targets.push_back(Ov_Object_In(item));
     else
-        targets.push_back(Object_In(modified));
+        targets.push_back(Ov_Object_In(modified));
     Ov_Value_List old_orders = Ov_Value_List::New_Empty_List(), new_orders = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& deck : targets) {
         Ov_Object book = Book_Of(deck);
@@ -138,21 +136,21 @@ void shuffle_do(Ov_Object action)
         if (at >= 0 && at < orders.Length()) {
             new_order = orders.Get_Nth(at);
         } else {
-            new_order = List_Value(random_permutation(Fresh_List(old_order)));
-            decks.Add(Object_Value(deck));
+            new_order = Ov_Value_Of(random_permutation(Fresh_List(old_order)));
+            decks.Add(Ov_Value_Of(deck));
             orders.Add(new_order);
         }
         book.Set(Ov_FLIP_BOOK_PARTS, new_order);
         old_orders.Add(old_order);
         new_orders.Add(new_order);
     }
-    Ov_Value old_value = list_form ? List_Value(old_orders) : old_orders.Get_First();
-    Ov_Value new_value = list_form ? List_Value(new_orders) : new_orders.Get_First();
+    Ov_Value old_value = list_form ? Ov_Value_Of(old_orders) : old_orders.Get_First();
+    Ov_Value new_value = list_form ? Ov_Value_Of(new_orders) : new_orders.Get_First();
     action.Set(Ov_OLD_VALUE, old_value, Ov_SET_MAY_CREATE).Set(Ov_VALUE, new_value, Ov_SET_MAY_CREATE);
     if (source.Is_Valid())
         source.Set(Ov_OLD_VALUE, old_value, Ov_SET_MAY_CREATE).Set(Ov_VALUE, new_value, Ov_SET_MAY_CREATE);
-    keeper.Set(PRE_EVALED_OBJECTS, List_Value(decks), Ov_SET_MAY_CREATE);
-    keeper.Set(PRE_EVALED_VALUES, List_Value(orders), Ov_SET_MAY_CREATE);
+    keeper.Set(PRE_EVALED_OBJECTS, Ov_Value_Of(decks), Ov_SET_MAY_CREATE);
+    keeper.Set(PRE_EVALED_VALUES, Ov_Value_Of(orders), Ov_SET_MAY_CREATE);
 }
 
 void Apply_Orders(const Ov_Object& action, Ov_Slot_Key key)
@@ -185,13 +183,13 @@ Ov_Value shuffle_evaluate(Ov_Object& action, Evaluation_Environment& environment
         else if (Ov_Object::Holds_Type(asked))
             decks.Add(computed);
         Ov_Value_List orders = Ov_Value_List::New_Empty_List();
-        for (const Ov_Value& deck : Items_In(List_Value(decks))) {
-            Ov_Object book = Book_Of(Object_In(deck));
-            orders.Add(List_Value(random_permutation(
+        for (const Ov_Value& deck : Ov_Items_In(Ov_Value_Of(decks))) {
+            Ov_Object book = Book_Of(Ov_Object_In(deck));
+            orders.Add(Ov_Value_Of(random_permutation(
                 Fresh_List(book.Is_Valid() ? book.Get_Without_Error(Ov_FLIP_BOOK_PARTS) : Ov_No_Value))));
         }
-        action.Set(PRE_EVALED_OBJECTS, List_Value(decks), Ov_SET_MAY_CREATE);
-        action.Set(PRE_EVALED_VALUES, List_Value(orders), Ov_SET_MAY_CREATE);
+        action.Set(PRE_EVALED_OBJECTS, Ov_Value_Of(decks), Ov_SET_MAY_CREATE);
+        action.Set(PRE_EVALED_VALUES, Ov_Value_Of(orders), Ov_SET_MAY_CREATE);
     }
     Ov_Value_List decks = Fresh_List(action.Get_Without_Error(PRE_EVALED_OBJECTS));
     Ov_Value_List orders = Fresh_List(action.Get_Without_Error(PRE_EVALED_VALUES));
@@ -205,16 +203,16 @@ Ov_Value shuffle_evaluate(Ov_Object& action, Evaluation_Environment& environment
     bool found = true;
     if (Ov_Value_List::Holds_Type(asked)) {
         Ov_Value_List answer = Ov_Value_List::New_Empty_List();
-        for (const Ov_Value& deck : Items_In(asked)) {
-            Ov_Value order = order_of(Object_In(deck), found);
+        for (const Ov_Value& deck : Ov_Items_In(asked)) {
+            Ov_Value order = order_of(Ov_Object_In(deck), found);
             if (!found)
                 return Ov_No_Value;
             answer.Add(order);
         }
-        return List_Value(answer);
+        return Ov_Value_Of(answer);
     }
     if (Ov_Object::Holds_Type(asked))
-        return order_of(Object_In(asked), found);
+        return order_of(Ov_Object_In(asked), found);
     return Ov_No_Value;
 }
 
@@ -227,7 +225,7 @@ void shuffle_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
         Ov_Object ghost_book = Book_Of(ghost);
         if (ghost_book.Is_Valid())
             ghost_book.Set(Ov_FLIP_BOOK_PARTS,
-                           List_Value(order_by_sources(Fresh_List(in_step.orders[i]),
+                           Ov_Value_Of(order_by_sources(Fresh_List(in_step.orders[i]),
                                                        Fresh_List(ghost_book.Get_Without_Error(Ov_FLIP_BOOK_PARTS)))));
         return;
     }

@@ -31,7 +31,7 @@ using Object_Set = std::unordered_set<Ov_Object, Object_Hash>;
 const Ov_Value& Setting_Label(const Ov_Object& toggle, Ov_Slot_Key setting, const Ov_Value& when_on,
                               const Ov_Value& when_off)
 {
-    return Bool_Slot(Object_Slot(toggle, Ov_OPERATES_ON), setting) ? when_on : when_off;
+    return Ov_Lenient_Bool(Ov_Lenient_Object(toggle, Ov_OPERATES_ON), setting) ? when_on : when_off;
 }
 
 const Ov_Value& Gridding_Label(Ov_Object& toggle)
@@ -50,8 +50,8 @@ const Ov_Value& Snapping_Label(Ov_Object& toggle)
 
 Ov_Value Parts_Of_Owner(const Ov_Object& object)
 {
-    Ov_Value_List parts = List_Slot(object.Get_Owner(Quiet), Ov_GRAPHICAL_PARTS);
-    return Value_Of(parts.Has_Data() ? parts.Copy() : Ov_Value_List::New_Empty_List());
+    Ov_Value_List parts = Ov_Lenient_List(object.Get_Owner(Ov_LENIENT_READ), Ov_GRAPHICAL_PARTS);
+    return Ov_Value_Of(parts.Has_Data() ? parts.Copy() : Ov_Value_List::New_Empty_List());
 }
 
 Ov_Object First_Of(const Objects& objects)
@@ -66,8 +66,8 @@ void Fetch_Prior_Order_Do(Ov_Object command)
 
 void Fetch_Current_Order_Do(Ov_Object event)
 {
-    const Ov_Value& modified = event.Get(Ov_OBJECT_MODIFIED, Quiet);
-    Ov_Object first = Ov_Value_List::Holds_Type(modified) ? First_Of(Objects_In(List_In(modified))) : Object_In(modified);
+    const Ov_Value& modified = event.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
+    Ov_Object first = Ov_Value_List::Holds_Type(modified) ? First_Of(Ov_Objects_In(Ov_List_In(modified))) : Ov_Object_In(modified);
     event.Set(Ov_VALUE, Parts_Of_Owner(first), Ov_SET_MAY_CREATE);
 }
 
@@ -86,23 +86,23 @@ void Store_Selected_Positions(Ov_Object command)
 void Store_Parts_Positions(Ov_Object command)
 {
     for (const Ov_Object& object : Selected_Objects(command))
-        for (const Ov_Object& part : Objects_In(List_Slot(object, Ov_GRAPHICAL_PARTS)))
+        for (const Ov_Object& part : Ov_Objects_In(Ov_Lenient_List(object, Ov_GRAPHICAL_PARTS)))
             Store_Location(part);
 }
 
 Ov_Value Combine_Ungrouped_Parts(Ov_Object& event)
 {
-    const Ov_Value& modified = event.Get(Ov_OBJECT_MODIFIED, Quiet);
+    const Ov_Value& modified = event.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
     Ov_Value_List combined = Ov_Value_List::New_Empty_List();
     if (Ov_Value_List::Holds_Type(modified)) {
-        for (const Ov_Object& group : Objects_In(List_In(modified)))
-            combined.Add(group.Is_Valid() ? group.Get(Ov_OBJECT_MODIFIED_PLACES, Quiet) : Ov_Value(0), true, false);
-    } else if (Ov_Object group = Object_In(modified); group.Is_Valid()) {
-        Ov_Value_List parts = List_Slot(group, Ov_OBJECT_MODIFIED_PLACES);
+        for (const Ov_Object& group : Ov_Objects_In(Ov_List_In(modified)))
+            combined.Add(group.Is_Valid() ? group.Get(Ov_OBJECT_MODIFIED_PLACES, Ov_LENIENT_READ) : Ov_Value(0), true, false);
+    } else if (Ov_Object group = Ov_Object_In(modified); group.Is_Valid()) {
+        Ov_Value_List parts = Ov_Lenient_List(group, Ov_OBJECT_MODIFIED_PLACES);
         if (parts.Has_Data())
             combined = parts.Copy();
     }
-    return Value_Of(combined);
+    return Ov_Value_Of(combined);
 }
 
 // [SECTION] Lowering and raising step by step
@@ -130,9 +130,9 @@ bool Non_Delete_Selected(Ov_Object& command)
 // and delete markers stand in for it.
 Ov_Value Places_Of(const Objects& order)
 {
-    Ov_Value_List places = List_Of(order);
+    Ov_Value_List places = Ov_List_Of_Objects(order);
     store_object_places(places);
-    return Value_Of(places);
+    return Ov_Value_Of(places);
 }
 
 // The objects that the places stand for now (null objects for places whose object is gone).
@@ -140,14 +140,14 @@ Objects Objects_At(const Ov_Value_List& places)
 {
     Ov_Value_List resolved = places.Has_Data() ? places.Copy() : Ov_Value_List::New_Empty_List();
     resolve_object_places(resolved);
-    return Objects_In(resolved);
+    return Ov_Objects_In(resolved);
 }
 
 void Install_Order(Ov_Object owner, const Objects& order)
 {
     for (std::size_t rank = 0; rank < order.size(); ++rank)
         Ov_Object(order[rank]).Set(Ov_RANK, int(rank));
-    owner.Set(Ov_GRAPHICAL_PARTS, Value_Of(List_Of(order)));
+    owner.Set(Ov_GRAPHICAL_PARTS, Ov_Value_Of(Ov_List_Of_Objects(order)));
     Ov_Mark_Object_Changed(owner);
 }
 
@@ -224,15 +224,15 @@ Objects Raised(const Objects& order, const Moving_Parts& moving)
 void Shift_Selected(Ov_Object command, Objects (*reorder)(const Objects&, const Moving_Parts&))
 {
     const Objects selection = Without_Delete_Markers(Selected_Objects(command));
-    command.Set(Ov_OBJECT_MODIFIED, Value_Of(List_Of(selection)), Ov_SET_MAY_CREATE);
-    Ov_Object owner = First_Of(selection).Get_Owner(Quiet);
+    command.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(Ov_List_Of_Objects(selection)), Ov_SET_MAY_CREATE);
+    Ov_Object owner = First_Of(selection).Get_Owner(Ov_LENIENT_READ);
     if (!owner.Is_Valid()) {
         // Nothing to move: the command leaves no entry.
         command.Set(Ov_COMMAND_IS_ABORTING, true, Ov_SET_MAY_CREATE);
         return;
     }
     command.Set(Ov_SAVED_OLD_OBJECT_OWNER, owner, Ov_SET_MAY_CREATE);
-    const Objects order = Objects_In(List_Slot(owner, Ov_GRAPHICAL_PARTS));
+    const Objects order = Ov_Objects_In(Ov_Lenient_List(owner, Ov_GRAPHICAL_PARTS));
     const Objects changed = reorder(order, Moving_Parts_In(order, selection));
     Install_Order(owner, changed);
     command.Set(Ov_OLD_VALUE, Places_Of(order), Ov_SET_MAY_CREATE).Set(Ov_VALUE, Places_Of(changed), Ov_SET_MAY_CREATE);
@@ -253,12 +253,12 @@ void Raise_Selected_Do(Ov_Object command)
 // their order, and those left over go on top.
 void Restore_Order(const Ov_Object& command, Ov_Slot_Key recorded)
 {
-    Ov_Object owner = Object_Slot(command, Ov_SAVED_OLD_OBJECT_OWNER);
+    Ov_Object owner = Ov_Lenient_Object(command, Ov_SAVED_OLD_OBJECT_OWNER);
     if (!owner.Is_Valid())
         return;
-    const Objects current = Objects_In(List_Slot(owner, Ov_GRAPHICAL_PARTS));
+    const Objects current = Ov_Objects_In(Ov_Lenient_List(owner, Ov_GRAPHICAL_PARTS));
     Object_Set unplaced(current.begin(), current.end());
-    Objects saved = Objects_At(List_Slot(command, recorded));
+    Objects saved = Objects_At(Ov_Lenient_List(command, recorded));
     for (Ov_Object& part : saved)
         if (!unplaced.erase(part))
             part = Ov_Object();

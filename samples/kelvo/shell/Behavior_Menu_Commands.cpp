@@ -40,7 +40,7 @@ struct Events_Of {
 
 Ov_Object Event_Of_Command(const Ov_Object& holder)
 {
-    return Object_Slot(Object_Slot(holder, Ov_COMMAND), Ov_IMPLEMENTATION_PARENT);
+    return Ov_Lenient_Object(Ov_Lenient_Object(holder, Ov_COMMAND), Ov_IMPLEMENTATION_PARENT);
 }
 
 bool Is_Widget(const Ov_Object& object)
@@ -59,9 +59,9 @@ Events_Of Find_Events(const Ov_Object& object)
     if (Is_Widget(object)) {
         found = {Carrier::Widget, {Event_Of_Command(object)}, {""}, {"Command:"}};
     } else if (object.Is_Instance_Of(Timer_Proto)) {
-        Ov_Object buttons = Object_Slot(object, BUTTONS);
+        Ov_Object buttons = Ov_Lenient_Object(object, BUTTONS);
         found = {Carrier::Pair,
-                 {Event_Of_Command(Object_Slot(buttons, PART)), Event_Of_Command(Object_Slot(buttons, BUTTONS))},
+                 {Event_Of_Command(Ov_Lenient_Object(buttons, PART)), Event_Of_Command(Ov_Lenient_Object(buttons, BUTTONS))},
                  {"Toggle Behavior", "Step Behavior"},
                  {"Timer Toggle:", "Timer Step:"}};
     } else if (object.Is_Instance_Of(Window_View_Proto)) {
@@ -69,10 +69,10 @@ Events_Of Find_Events(const Ov_Object& object)
                                              "Double Down Event", "Drag Event",         "Double Drag Event",
                                              "Up Event",          "Double Up Event",    "Move Event"};
         found.carrier = Carrier::View;
-        Ov_Object events = Object_Slot(object, MOUSE_STATE);
+        Ov_Object events = Ov_Lenient_Object(object, MOUSE_STATE);
         for (std::size_t i = 0; i < Mouse_Event_Keys().size(); ++i) {
             const Ov_Slot_Key key = Mouse_Event_Keys()[i];
-            found.events.push_back(Object_Slot(events, key));
+            found.events.push_back(Ov_Lenient_Object(events, key));
             found.labels.push_back(labels[i]);
             const char* name = Ov_Get_Slot_Name(key);
             found.titles.push_back(name ? name : "");
@@ -88,7 +88,7 @@ Events_Of Find_Events(const Ov_Object& object)
 
 Ov_Object Behaviour_Of(const Ov_Object& event)
 {
-    return Object_Slot(event, ACTIONS);
+    return Ov_Lenient_Object(event, ACTIONS);
 }
 
 void Set_Behaviour(Ov_Object event, const Ov_Object& behaviour)
@@ -101,11 +101,11 @@ void Set_Behaviour(Ov_Object event, const Ov_Object& behaviour)
 Ov_Value Recorded(const Events_Of& found)
 {
     if (found.carrier == Carrier::Widget)
-        return Value_Of(Behaviour_Of(found.events.front()));
+        return Ov_Value_Of(Behaviour_Of(found.events.front()));
     Ov_Value_List behaviours = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& event : found.events)
-        behaviours.Add(Value_Of(Behaviour_Of(event)), true, false);
-    return Value_Of(behaviours);
+        behaviours.Add(Ov_Value_Of(Behaviour_Of(event)), true, false);
+    return Ov_Value_Of(behaviours);
 }
 
 // [SECTION] Simplify and Delete
@@ -121,13 +121,13 @@ std::optional<std::vector<bool>> Ask_Which(const Events_Of& found, const std::ve
         labels.Add(Ov_Value(found.labels[i].c_str()), true, false);
         flags.Add(Ov_Value(bool(offered[i])), true, false);
     }
-    Event_Select.Set(Ov_OPERATES_ON, Value_Of(labels), Ov_SET_MAY_CREATE).Set(Ov_VALUE, Value_Of(flags), Ov_SET_MAY_CREATE);
+    Event_Select.Set(Ov_OPERATES_ON, Ov_Value_Of(labels), Ov_SET_MAY_CREATE).Set(Ov_VALUE, Ov_Value_Of(flags), Ov_SET_MAY_CREATE);
     Ov_Value answer;
     Ov_Pop_Up_Window_And_Wait(Event_Select, answer, true);
     if (!Ov_Value_List::Holds_Type(answer))
         return std::nullopt;
     std::vector<bool> chosen(found.events.size(), false);
-    const std::vector<Ov_Value> items = Items_In(List_In(answer));
+    const std::vector<Ov_Value> items = Ov_Items_In(Ov_List_In(answer));
     for (std::size_t i = 0; i < chosen.size() && i < items.size(); ++i)
         chosen[i] = items[i].Is_Valid();
     return chosen;
@@ -171,13 +171,13 @@ void Modify_Behaviours(Ov_Object command, Replacement replace)
         for (std::size_t i = 0; i < found.events.size(); ++i)
             if (chosen[i] && present[i])
                 Set_Behaviour(found.events[i], replace(Behaviour_Of(found.events[i])));
-        modified.Add(Value_Of(object), true, false);
+        modified.Add(Ov_Value_Of(object), true, false);
         old_values.Add(before, true, false);
         new_values.Add(Recorded(found), true, false);
     }
-    command.Set(Ov_OBJECT_MODIFIED, Value_Of(modified), Ov_SET_MAY_CREATE)
-        .Set(Ov_OLD_VALUE, Value_Of(old_values), Ov_SET_MAY_CREATE)
-        .Set(Ov_VALUE, Value_Of(new_values), Ov_SET_MAY_CREATE);
+    command.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(modified), Ov_SET_MAY_CREATE)
+        .Set(Ov_OLD_VALUE, Ov_Value_Of(old_values), Ov_SET_MAY_CREATE)
+        .Set(Ov_VALUE, Ov_Value_Of(new_values), Ov_SET_MAY_CREATE);
 }
 
 void Simplify_Behavior_Do(Ov_Object command)
@@ -192,17 +192,17 @@ void Delete_Behavior_Do(Ov_Object command)
 
 void Put_Back(const Ov_Object& command, Ov_Slot_Key recorded)
 {
-    const Objects objects = Objects_In(List_Slot(command, Ov_OBJECT_MODIFIED));
-    const std::vector<Ov_Value> entries = Items_In(List_Slot(command, recorded));
+    const Objects objects = Ov_Objects_In(Ov_Lenient_List(command, Ov_OBJECT_MODIFIED));
+    const std::vector<Ov_Value> entries = Ov_Items_In(Ov_Lenient_List(command, recorded));
     for (std::size_t i = 0; i < objects.size() && i < entries.size(); ++i) {
         const Events_Of found = Find_Events(objects[i]);
         if (found.carrier == Carrier::None)
             continue;
         if (found.carrier == Carrier::Widget) {
-            Set_Behaviour(found.events.front(), Object_In(entries[i]));
+            Set_Behaviour(found.events.front(), Ov_Object_In(entries[i]));
             continue;
         }
-        const Objects behaviours = Objects_In(List_In(entries[i]));
+        const Objects behaviours = Ov_Objects_In(Ov_List_In(entries[i]));
         for (std::size_t j = 0; j < found.events.size() && j < behaviours.size(); ++j)
             Set_Behaviour(found.events[j], behaviours[j]);
     }
@@ -234,12 +234,12 @@ void Print_Behavior_Do(Ov_Object command)
 
 void Duplicate_Behavior_Do(Ov_Object command)
 {
-    const Ov_Value& copies = command.Get(Ov_OBJECT_MODIFIED, Quiet);
-    Ov_Value_List list = List_In(copies);
+    const Ov_Value& copies = command.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
+    Ov_Value_List list = Ov_List_In(copies);
     if (!list.Has_Data()) {
         // One copy on its own.
         list = Ov_Value_List::New_Empty_List();
-        if (Object_In(copies).Is_Valid())
+        if (Ov_Object_In(copies).Is_Valid())
             list.Add(copies);
     }
     duplicate_behaviors(list);

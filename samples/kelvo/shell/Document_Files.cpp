@@ -52,11 +52,6 @@ namespace {
 
 // [SECTION] Shared objects and small helpers
 
-using shell_reads::Items_In;
-using shell_reads::List_In;
-using shell_reads::Object_Slot;
-using shell_reads::Value_Of;
-
 // The colour dialogs' and the tool panel's names (their own libraries define variables for
 // them; registering a name again gives the same key).
 const Ov_Slot_Key toolbar_key = Ov_Register_Slot_Name("TOOLBAR");
@@ -71,7 +66,7 @@ const Ov_Slot_Key style_src_key = Ov_Register_Slot_Name("STYLE_SRC");
 
 Ov_Value Empty_List()
 {
-    return Value_Of(Ov_Value_List::New_Empty_List());
+    return Ov_Value_Of(Ov_Value_List::New_Empty_List());
 }
 
 void Store(Ov_Object object, Ov_Slot_Key key, const Ov_Value& value)
@@ -108,7 +103,7 @@ Ov_String File_Name_Of(const Ov_Object& menubar)
 
 Ov_Value Name_Value(const Ov_String& name)
 {
-    return name.Is_Valid() ? Ov_Value(name) : Value_Of(Ov_Object());
+    return name.Is_Valid() ? Ov_Value(name) : Ov_Value_Of(Ov_Object());
 }
 
 void Abort(Ov_Object command)
@@ -122,7 +117,7 @@ void Abort(Ov_Object command)
 // renumbers nothing.
 void Detach_Parts(Ov_Object& drawing_area)
 {
-    std::vector<Ov_Value> parts = Items_In(List_In(drawing_area.Get(Ov_GRAPHICAL_PARTS)));
+    std::vector<Ov_Value> parts = Ov_Items_In(Ov_List_In(drawing_area.Get(Ov_GRAPHICAL_PARTS)));
     for (auto part = parts.rbegin(); part != parts.rend(); ++part)
         drawing_area.Remove_Part(Ov_Object(*part));
 }
@@ -139,11 +134,11 @@ Ov_Value Take_Behaviours(const Ov_Object& event_holder)
 {
     Ov_Value_List behaviours = Ov_Value_List::New_Empty_List();
     for (Ov_Object event : Mouse_Events_Of(event_holder)) {
-        behaviours.Add(event.Is_Valid() ? event.Get(ACTIONS) : Value_Of(Ov_Object()), true, false);
+        behaviours.Add(event.Is_Valid() ? event.Get(ACTIONS) : Ov_Value_Of(Ov_Object()), true, false);
         if (event.Is_Valid())
             event.Set(ACTIONS, Ov_Object());
     }
-    return Value_Of(behaviours);
+    return Ov_Value_Of(behaviours);
 }
 
 // Gives the events the behaviours in key order; events past the list's end get none.
@@ -152,7 +147,7 @@ void Give_Behaviours(const Ov_Object& event_holder, const std::vector<Ov_Value>&
     std::size_t i = 0;
     for (Ov_Object event : Mouse_Events_Of(event_holder)) {
         if (event.Is_Valid())
-            event.Set(ACTIONS, i < behaviours.size() ? behaviours[i] : Value_Of(Ov_Object()));
+            event.Set(ACTIONS, i < behaviours.size() ? behaviours[i] : Ov_Value_Of(Ov_Object()));
         ++i;
     }
 }
@@ -166,7 +161,7 @@ bool Mouse_State_Recorded(const Ov_Object& command)
 
 bool Editor_State_Recorded(const Ov_Object& command)
 {
-    return Object_Slot(command, OLD_MENU_STATE).Is_Valid();
+    return Ov_Lenient_Object(command, OLD_MENU_STATE).Is_Valid();
 }
 
 // [SECTION] Dialogs
@@ -203,7 +198,7 @@ struct Chooser {
             return -1;
         const Ov_Value& chosen = holder.Get_Without_Error(Ov_VALUE);
         int position = 0;
-        for (const Ov_Value& item : Items_In(List_In(items))) {
+        for (const Ov_Value& item : Ov_Items_In(Ov_List_In(items))) {
             if (item == chosen)
                 return position;
             ++position;
@@ -234,13 +229,13 @@ Chooser Group_Chooser(const Ov_Object& group, Ov_Slot_Key holder_key)
 {
     if (!group.Is_Valid())
         return {};
-    return {group.Get_Without_Error(Ov_GRAPHICAL_PARTS), Object_Slot(group, holder_key)};
+    return {group.Get_Without_Error(Ov_GRAPHICAL_PARTS), Ov_Lenient_Object(group, holder_key)};
 }
 
 Ov_Object Path(Ov_Object object, std::initializer_list<Ov_Slot_Key> keys)
 {
     for (Ov_Slot_Key key : keys)
-        object = Object_Slot(object, key);
+        object = Ov_Lenient_Object(object, key);
     return object;
 }
 
@@ -274,7 +269,7 @@ Ov_Value Pair(int first, int second)
 {
     Ov_Value_List pair = Ov_Value_List::New_Empty_List();
     pair.Add(Ov_Value(first), true, false).Add(Ov_Value(second), true, false);
-    return Value_Of(pair);
+    return Ov_Value_Of(pair);
 }
 
 int Pair_Item(const Ov_Value& pair, int n)
@@ -335,7 +330,7 @@ std::optional<std::string> Document_Text(const Shell_State& state)
     Ov_Checked_Save checked;
     const Ov_Value marked = state.behaviour_control.Is_Valid()
                                 ? state.behaviour_control.Get_Without_Error(MARKED_CARD_OBJECTS)
-                                : Value_Of(Ov_Value_List::New_Empty_List());
+                                : Ov_Value_Of(Ov_Value_List::New_Empty_List());
     Write_Document(text, state.drawing_area, state.event_holder, marked);
     if (!checked.Succeeded())
         return std::nullopt;
@@ -384,7 +379,7 @@ void Save_At_Fatal_Error()
 // What New and Open do first: nothing of an earlier use of the command stays on it.
 void Clear_Recorded_States(Ov_Object& command)
 {
-    Store(command, OLD_MENU_STATE, Value_Of(Ov_Object()));
+    Store(command, OLD_MENU_STATE, Ov_Value_Of(Ov_Object()));
     Store(command, MOUSE_STATE, Empty_List());
     Store(command, Ov_COMMAND_IS_ABORTING, false);
 }
@@ -394,12 +389,12 @@ void New_Contents(Ov_Object command)
     Clear_Recorded_States(command);
     Shell_State state = State_Of(command);
     Store(command, OLD_FILENAME, Name_Value(File_Name_Of(state.menubar)));
-    Store(command, FILENAME, Value_Of(Ov_Object()));
-    Store(state.menubar, FILENAME, Value_Of(Ov_Object()));
+    Store(command, FILENAME, Ov_Value_Of(Ov_Object()));
+    Store(state.menubar, FILENAME, Ov_Value_Of(Ov_Object()));
     Store(state.behaviour_control, MARKED_CARD_OBJECTS, Empty_List());
 
     Ov_Object& area = state.drawing_area;
-    Store(command, Ov_OLD_VALUE, Value_Of(Ov_Value_List(area.Get(Ov_GRAPHICAL_PARTS)).Copy()));
+    Store(command, Ov_OLD_VALUE, Ov_Value_Of(Ov_Value_List(area.Get(Ov_GRAPHICAL_PARTS)).Copy()));
     Store(command, OLD_VIEW_LOCATION, area.Get(VIEW_LOCATION));
     Detach_Parts(area);
     hide_all_card_editors();
@@ -409,16 +404,16 @@ void New_Contents(Ov_Object command)
 
     Ov_Object view = Window_View_Proto.Create();
     view.Set(MOUSE_STATE, state.event_holder);
-    Store(command, VIEW_LOCATION, Value_Of(view));
+    Store(command, VIEW_LOCATION, Ov_Value_Of(view));
     area.Set(VIEW_LOCATION, view);
     area.Add_Part(view);
     // The parts after are the new view, so that a redo puts it back among the parts: a view
     // missing from them would be left out of the next saved document.
     Ov_Value_List after = Ov_Value_List::New_Empty_List();
-    after.Add(Value_Of(view));
-    Store(command, Ov_VALUE, Value_Of(after));
+    after.Add(Ov_Value_Of(view));
+    Store(command, Ov_VALUE, Ov_Value_Of(after));
     save_and_reset_mouse_state(command, area);
-    Store(state.undo_handler, LOAD_COMMAND, Value_Of(command));
+    Store(state.undo_handler, LOAD_COMMAND, Ov_Value_Of(command));
 }
 
 void Open_File(Ov_Object command)
@@ -448,24 +443,24 @@ void Open_File(Ov_Object command)
     Store(state.behaviour_control, MARKED_CARD_OBJECTS, Empty_List());
     Ov_Object& area = state.drawing_area;
     Ov_Value_List old_parts = Ov_Value_List(area.Get(Ov_GRAPHICAL_PARTS)).Copy();
-    Store(command, Ov_OLD_VALUE, Value_Of(old_parts));
+    Store(command, Ov_OLD_VALUE, Ov_Value_Of(old_parts));
     Store(command, OLD_VIEW_LOCATION, area.Get(VIEW_LOCATION));
     Ov_Value_List read_parts = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& part : contents->parts)
-        read_parts.Add(Value_Of(part), true, false);
+        read_parts.Add(Ov_Value_Of(part), true, false);
     Ov_Object view;
     if (contents->parts_only) {
         Ov_Value_List all = old_parts.Copy();
         all.Append(read_parts, false);
-        Store(command, Ov_VALUE, Value_Of(all));
-        view = Object_Slot(area, VIEW_LOCATION);
-        Store(command, VIEW_LOCATION, Value_Of(view));
+        Store(command, Ov_VALUE, Ov_Value_Of(all));
+        view = Ov_Lenient_Object(area, VIEW_LOCATION);
+        Store(command, VIEW_LOCATION, Ov_Value_Of(view));
         Store(command, OLD_FILENAME, Name_Value(old_name));
         Store(command, FILENAME, Name_Value(old_name));
     } else {
         view = contents->view;
-        Store(command, Ov_VALUE, Value_Of(read_parts));
-        Store(command, VIEW_LOCATION, Value_Of(view));
+        Store(command, Ov_VALUE, Ov_Value_Of(read_parts));
+        Store(command, VIEW_LOCATION, Ov_Value_Of(view));
         Detach_Parts(area);
         hide_all_card_editors();
         save_editor_state(command, state.menubar);
@@ -484,14 +479,14 @@ void Open_File(Ov_Object command)
     Ov_Value_List set = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& behaviour : contents->behaviours)
         set.Add(behaviour, true, false);
-    Store(command, MOUSE_EVENT, Value_Of(set));
+    Store(command, MOUSE_EVENT, Ov_Value_Of(set));
     if (contents->marked) {
         Ov_Value_List marked = Ov_Value_List::New_Empty_List();
         for (const Ov_Object& object : *contents->marked)
-            marked.Add(Value_Of(object), true, false);
-        Store(state.behaviour_control, MARKED_CARD_OBJECTS, Value_Of(marked));
+            marked.Add(Ov_Value_Of(object), true, false);
+        Store(state.behaviour_control, MARKED_CARD_OBJECTS, Ov_Value_Of(marked));
     }
-    Store(state.undo_handler, LOAD_COMMAND, Value_Of(command));
+    Store(state.undo_handler, LOAD_COMMAND, Ov_Value_Of(command));
 }
 
 // Puts the drawing as one side of the command left it: parts, view, behaviours, file name.
@@ -501,9 +496,9 @@ void Replace_Contents(const Ov_Object& command, const Shell_State& state, Ov_Slo
     Store(state.menubar, FILENAME, command.Get(file_name));
     Ov_Object area = state.drawing_area;
     Detach_Parts(area);
-    Add_Parts(area, Items_In(List_In(command.Get(parts))));
+    Add_Parts(area, Ov_Items_In(Ov_List_In(command.Get(parts))));
     area.Set(VIEW_LOCATION, command.Get(view));
-    Give_Behaviours(state.event_holder, Items_In(List_In(command.Get(behaviours))));
+    Give_Behaviours(state.event_holder, Ov_Items_In(Ov_List_In(command.Get(behaviours))));
 }
 
 void Replace_Contents_Undo(Ov_Object command)
@@ -582,8 +577,8 @@ void Load_Image_Do(Ov_Object command)
     picture.Set(Ov_IMAGE, Ov_Value(image.To_Wrapper())).Set(FILENAME, Ov_Value(name), Ov_SET_MAY_CREATE);
     area.Add_Part(picture);
     Ov_Value_List selected = Ov_Value_List::New_Empty_List();
-    selected.Add(Value_Of(picture));
-    selection.Set(Ov_VALUE, Value_Of(selected));
+    selected.Add(Ov_Value_Of(picture));
+    selection.Set(Ov_VALUE, Ov_Value_Of(selected));
 }
 
 bool Need_To_Save(Ov_Object& command)
@@ -592,7 +587,7 @@ bool Need_To_Save(Ov_Object& command)
     if (int(menubar.Get_Object(BEHAVIOR_CONTROL).Get(DIALOG_NAME)) != 0)
         return false;
     Ov_Object handler = menubar.Get_Object(Ov_UNDO_HANDLER);
-    Ov_Object marker = Object_Slot(handler, LOAD_COMMAND);
+    Ov_Object marker = Ov_Lenient_Object(handler, LOAD_COMMAND);
     const Ov_Value& history = handler.Get_Without_Error(Ov_COMMAND);
     bool empty = !Ov_Value_List::Holds_Type(history) || Ov_Value_List(history).Length() == 0;
     if (!marker.Is_Valid() || empty)
@@ -653,7 +648,7 @@ Ov_Value run_load_save_dialog(const char* title, const Ov_String& default_name)
         the_load_save_dialog.Set_Name("load_save_dialog");
         Ov_Value_List lines = Ov_Value_List::New_Empty_List();
         lines.Add(Ov_Value("Filename:"));
-        the_load_save_dialog.Set(Ov_ITEMS, Value_Of(lines))
+        the_load_save_dialog.Set(Ov_ITEMS, Ov_Value_Of(lines))
             .Set(Ov_WIDTH, 200)
             .Set(Ov_HEIGHT, 89)
             .Set(Ov_FILL_STYLE, Ov_Motif_Gray.To_Wrapper())
@@ -714,7 +709,7 @@ bool write_document(const Ov_String& file_name, const Ov_Object& command)
         return true;
     }
     const Ov_Value& history = state.undo_handler.Get_Without_Error(Ov_COMMAND);
-    Ov_Value newest = Value_Of(Ov_Object());
+    Ov_Value newest = Ov_Value_Of(Ov_Object());
     if (Ov_Value_List::Holds_Type(history) && Ov_Value_List(history).Length() > 0)
         newest = Ov_Value_List(history).Get_First();
     Store(state.undo_handler, LOAD_COMMAND, newest);
@@ -731,10 +726,10 @@ std::string save_document_after_error(const Ov_Object& menubar)
     const std::string target = (named ? std::string(static_cast<const char*>(name)) : "Untitled") + After_Error_Suffix;
     Shell_State state;
     state.menubar = menubar;
-    state.drawing_area = Object_Slot(Object_Slot(menubar, DEFAULT_SELECTION), Ov_OPERATES_ON);
-    state.behaviour_control = Object_Slot(menubar, BEHAVIOR_CONTROL);
+    state.drawing_area = Ov_Lenient_Object(Ov_Lenient_Object(menubar, DEFAULT_SELECTION), Ov_OPERATES_ON);
+    state.behaviour_control = Ov_Lenient_Object(menubar, BEHAVIOR_CONTROL);
     state.event_holder =
-        Object_Slot(Object_Slot(Object_Slot(state.drawing_area, MOUSE_STATE), Ov_INTERACTOR), Ov_COMMAND);
+        Ov_Lenient_Object(Ov_Lenient_Object(Ov_Lenient_Object(state.drawing_area, MOUSE_STATE), Ov_INTERACTOR), Ov_COMMAND);
     if (!state.drawing_area.Is_Valid())
         return "";
     std::optional<std::string> text = Document_Text(state);
@@ -771,7 +766,7 @@ void save_editor_state(const Ov_Object& command, const Ov_Object& menubar)
         .Add(fill_slot_key, Pair(c.line_color.Position(), c.line_style.Position()))
         .Add(line_slot_key, Pair(c.fill_color.Position(), c.fill_style.Position()))
         .Add(COLOR_SLOT, Pair(c.guide_color.Position(), c.guide_style.Position()));
-    Store(command, OLD_MENU_STATE, Value_Of(record));
+    Store(command, OLD_MENU_STATE, Ov_Value_Of(record));
     reset_editor_state(menubar);
 }
 
@@ -780,7 +775,7 @@ void reset_editor_state(const Ov_Object& menubar)
     const bool defaults[] = {false, true, false, true, true};
     for (int i = 0; i < 5; ++i)
         Store(menubar, Editor_Flags()[i], Ov_Value(defaults[i]));
-    Ov_Object selection = Object_Slot(menubar, DEFAULT_SELECTION);
+    Ov_Object selection = Ov_Lenient_Object(menubar, DEFAULT_SELECTION);
     if (selection.Is_Valid())
         selection.Set(Ov_VALUE, Empty_List());
     Editor_Choosers c = Choosers_Of(menubar);
@@ -796,7 +791,7 @@ void reset_editor_state(const Ov_Object& menubar)
 
 void restore_editor_state(const Ov_Object& command, const Ov_Object& menubar)
 {
-    Ov_Object record = Object_Slot(command, OLD_MENU_STATE);
+    Ov_Object record = Ov_Lenient_Object(command, OLD_MENU_STATE);
     if (!record.Is_Valid())
         return;
     for (int i = 0; i < 5; ++i)

@@ -19,11 +19,6 @@
 
 namespace {
 
-using shell_reads::Items_In;
-using shell_reads::List_In;
-using shell_reads::Object_Slot;
-using shell_reads::Value_Of;
-
 // A loaded object that the document may place: not a part of anything and not an object the
 // program registered for documents (the drawing area, a prototype), which a document names
 // only to refer to it.
@@ -91,7 +86,7 @@ std::optional<std::vector<Ov_Object>> Marked_Objects(const Ov_Value& value)
     if (!Ov_Value_List::Holds_Type(value))
         return std::nullopt;
     std::vector<Ov_Object> objects;
-    for (const Ov_Value& item : Items_In(List_In(value))) {
+    for (const Ov_Value& item : Ov_Items_In(Ov_List_In(value))) {
         if (!Is_Object_Value(item))
             return std::nullopt;
         objects.push_back(Ov_Object(item));
@@ -117,7 +112,7 @@ std::optional<Document_Contents> Read_Values(std::istream& stream, Ov_Load_Save_
     Read_Value parts = Read_Next(stream, context);
     if (parts.ended || parts.damaged || !Ov_Value_List::Holds_Type(parts.value))
         return std::nullopt;
-    for (const Ov_Value& item : Items_In(List_In(parts.value))) {
+    for (const Ov_Value& item : Ov_Items_In(Ov_List_In(parts.value))) {
         if (!Is_Object_Value(item))
             return std::nullopt;
         contents.parts.push_back(Ov_Object(item));
@@ -198,15 +193,15 @@ void Write_Document(std::ostream& stream, const Ov_Object& drawing_area, const O
     context.Save(stream, Ov_Value(false));
     context.Save(stream, drawing_area.Get(VIEW_LOCATION));
     Ov_Value_List parts = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& part : Items_In(Ov_Parts_To_Save(drawing_area.Get(Ov_GRAPHICAL_PARTS))))
+    for (const Ov_Value& part : Ov_Items_In(Ov_Parts_To_Save(drawing_area.Get(Ov_GRAPHICAL_PARTS))))
         if (!Ov_Object(part).Is_Instance_Of(Delete_Marker))
             parts.Add(part, true, false);
     context.Save(stream, Ov_Value(parts.To_Wrapper()));
     for (const Ov_Object& event : Mouse_Events_Of(event_holder))
-        context.Save(stream, event.Is_Valid() ? event.Get(ACTIONS) : Value_Of(Ov_Object()));
+        context.Save(stream, event.Is_Valid() ? event.Get(ACTIONS) : Ov_Value_Of(Ov_Object()));
     Ov_Value_List inside = Ov_Value_List::New_Empty_List();
     if (Ov_Value_List::Holds_Type(marked_objects))
-        for (const Ov_Value& marked : Items_In(List_In(marked_objects)))
+        for (const Ov_Value& marked : Ov_Items_In(Ov_List_In(marked_objects)))
             if (Is_Object_Value(marked) && Lies_Inside_A_Drawing(Ov_Object(marked)))
                 inside.Add(marked, true, false);
     context.Save(stream, Ov_Value(inside.To_Wrapper()));

@@ -29,6 +29,7 @@
 #include "object_types/types/Dialogs.h"
 #include "object_types/types/Object_Prototypes.h"
 #include "object_types/types/Timer_Prototype.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "platform_windows/Ov_Event_Wait.h"
@@ -40,11 +41,8 @@
 #include "shell/Palettes.h"
 #include "shell/Program_Slot_Keys.h"
 #include "shell/Run_Mode.h"
-#include "shell/Shell_Reads_internal.h"
 #include "shell/Tool_Panel.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace shell_reads;
 
 namespace {
 
@@ -138,7 +136,7 @@ void Make_Demonstrating(Kelvo_Editor& editor)
     editor.arrow_group = make_arrow_group(editor.drawing_area, editor.frame, editor.behavior_control,
                                           editor.drop_arrows);
     editor.highlight_feedback.Set(
-        Ov_OPERATES_ON, Value_Of(List_Of(std::vector<Ov_Object>{editor.arrow_group, editor.drawing_area})),
+        Ov_OPERATES_ON, Ov_Value_Of(Ov_List_Of_Objects(std::vector<Ov_Object>{editor.arrow_group, editor.drawing_area})),
         Ov_SET_MAY_CREATE);
 
     editor.view = Window_View_Proto.Create();
@@ -186,7 +184,7 @@ void Make_Windows(Kelvo_Editor& editor)
         .tool_palette = editor.tool_palette,
         .mouse_event_palette = editor.mouse_event_palette,
         .drawing_window = editor.drawing_window,
-        .size = main_window_size(Int_Slot(Ov_Screen, Ov_WIDTH), Int_Slot(Ov_Screen, Ov_HEIGHT)),
+        .size = main_window_size(Ov_Lenient_Int(Ov_Screen, Ov_WIDTH), Ov_Lenient_Int(Ov_Screen, Ov_HEIGHT)),
     });
 }
 

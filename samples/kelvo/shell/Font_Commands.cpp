@@ -34,11 +34,11 @@ void Change_Font_Do(Ov_Object command)
     for (const Ov_Object& object : Selected_Objects(command))
         if (object.Is_Valid() && object.Is_Instance_Of(Text_Proto))
             texts.push_back(object);
-    Font_Editor.Set(Ov_OPERATES_ON, Value_Of(List_Of(texts)), Ov_SET_MAY_CREATE);
+    Font_Editor.Set(Ov_OPERATES_ON, Ov_Value_Of(Ov_List_Of_Objects(texts)), Ov_SET_MAY_CREATE);
     Ov_Value chosen;
     Ov_Pop_Up_Window_And_Wait(Font_Editor, chosen, true);
     if (Font_Editor.Is_Valid())
-        Font_Editor.Set(Ov_OPERATES_ON, Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
+        Font_Editor.Set(Ov_OPERATES_ON, Ov_Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
     if (!Ov_Font::Holds_Type(chosen)) {
         // Cancelled (or the dialog went away): nothing changed, nothing to record.
         command.Set(Ov_IMPLEMENTATION_PARENT, true, Ov_SET_MAY_CREATE);
@@ -46,12 +46,12 @@ void Change_Font_Do(Ov_Object command)
     }
     Ov_Value_List old_fonts = Ov_Value_List::New_Empty_List();
     for (Ov_Object text : texts) {
-        old_fonts.Add(text.Get(Ov_FONT, Quiet), true, false);
+        old_fonts.Add(text.Get(Ov_FONT, Ov_LENIENT_READ), true, false);
         text.Set(Ov_FONT, chosen);
     }
-    const Ov_Value modified = Value_Of(List_Of(texts));
-    const Ov_Value old_values = Value_Of(old_fonts);
-    Ov_Object event = Object_Slot(command, EVENT);
+    const Ov_Value modified = Ov_Value_Of(Ov_List_Of_Objects(texts));
+    const Ov_Value old_values = Ov_Value_Of(old_fonts);
+    Ov_Object event = Ov_Lenient_Object(command, EVENT);
     for (Ov_Object recorder : {event, command}) {
         if (!recorder.Is_Valid())
             continue;
@@ -59,13 +59,13 @@ void Change_Font_Do(Ov_Object command)
             .Set(Ov_VALUE, chosen, Ov_SET_MAY_CREATE)
             .Set(Ov_OLD_VALUE, old_values, Ov_SET_MAY_CREATE);
     }
-    command.Set(Ov_IMPLEMENTATION_PARENT, Value_Of(event), Ov_SET_MAY_CREATE);
+    command.Set(Ov_IMPLEMENTATION_PARENT, Ov_Value_Of(event), Ov_SET_MAY_CREATE);
 }
 
 void Change_Font_Undo(Ov_Object command)
 {
-    const Objects texts = Objects_In(List_Slot(command, Ov_OBJECT_MODIFIED));
-    const std::vector<Ov_Value> fonts = Items_In(List_Slot(command, Ov_OLD_VALUE));
+    const Objects texts = Ov_Objects_In(Ov_Lenient_List(command, Ov_OBJECT_MODIFIED));
+    const std::vector<Ov_Value> fonts = Ov_Items_In(Ov_Lenient_List(command, Ov_OLD_VALUE));
     for (std::size_t i = 0; i < texts.size() && i < fonts.size(); ++i)
         if (texts[i].Is_Valid())
             Ov_Object(texts[i]).Set(Ov_FONT, fonts[i]);
@@ -73,8 +73,8 @@ void Change_Font_Undo(Ov_Object command)
 
 void Change_Font_Redo(Ov_Object command)
 {
-    const Ov_Value font = command.Get(Ov_VALUE, Quiet);
-    for (Ov_Object text : Objects_In(List_Slot(command, Ov_OBJECT_MODIFIED)))
+    const Ov_Value font = command.Get(Ov_VALUE, Ov_LENIENT_READ);
+    for (Ov_Object text : Ov_Objects_In(Ov_Lenient_List(command, Ov_OBJECT_MODIFIED)))
         if (text.Is_Valid())
             text.Set(Ov_FONT, font);
 }

@@ -18,7 +18,7 @@ namespace {
 
 bool Control_Is_Waiting(Ov_Object& command)
 {
-    return Int_Slot(Object_Slot(command, Ov_OPERATES_ON), DIALOG_NAME) == 0;
+    return Ov_Lenient_Int(Ov_Lenient_Object(command, Ov_OPERATES_ON), DIALOG_NAME) == 0;
 }
 
 void Inspect_Selected(Ov_Object command)
@@ -39,13 +39,13 @@ void Count_Objects(Ov_Object)
 
 void Smash_History(Ov_Object command)
 {
-    Ov_Object handler = Object_Slot(command, Ov_UNDO_HANDLER);
+    Ov_Object handler = Ov_Lenient_Object(command, Ov_UNDO_HANDLER);
     if (!handler.Is_Valid())
         return;
     // The handler lets go of its entries before they are destroyed, so that nothing reading
     // it meanwhile meets a destroyed command.
-    const std::vector<Ov_Object> entries = Objects_In(List_Slot(handler, Ov_COMMAND));
-    handler.Set(Ov_COMMAND, Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
+    const std::vector<Ov_Object> entries = Ov_Objects_In(Ov_Lenient_List(handler, Ov_COMMAND));
+    handler.Set(Ov_COMMAND, Ov_Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
     for (const Ov_Object& entry : entries)
         if (entry.Is_Valid())
             Ov_Destroy_Command_Chain(entry);

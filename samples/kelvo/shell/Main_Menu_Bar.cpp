@@ -15,6 +15,7 @@
 #include "graphics/Ov_Timers.h"
 #include "object_types/types/Dialog_Slot_Keys.h"
 #include "object_types/types/Timer_Methods.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_String.h"
 #include "platform_windows/Ov_Input_Char.h"
 #include "shell/Behavior_Menu_Commands.h"
@@ -26,12 +27,9 @@
 #include "shell/Property_Commands.h"
 #include "shell/Run_Mode.h"
 #include "shell/Shell_Commands.h"
-#include "shell/Shell_Reads_internal.h"
 #include "widgets/Ov_Button_Labels.h"
 #include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace shell_reads;
 
 namespace {
 
@@ -109,12 +107,12 @@ Ov_Object& On_Runners_Selection(Ov_Object& command)
 
 Ov_Value Entries(std::initializer_list<Ov_Value> entries)
 {
-    return Value_Of(List_Of(std::vector<Ov_Value>(entries)));
+    return Ov_Value_Of(Ov_List_Of(std::vector<Ov_Value>(entries)));
 }
 
 Ov_Value Entries(std::initializer_list<Ov_Object> entries)
 {
-    return Value_Of(List_Of(std::vector<Ov_Object>(entries)));
+    return Ov_Value_Of(Ov_List_Of_Objects(std::vector<Ov_Object>(entries)));
 }
 
 Ov_Object Menu(const char* name, const char* label, const Ov_Value& entries)
@@ -152,11 +150,11 @@ Ov_Object Make_Menubar(const Menu_Parts& parts)
         .Set(GUIDE_DIALOG, Ov_Object(), Ov_SET_MAY_CREATE)
         .Set(VIEWER_OBJECT, Ov_Object(), Ov_SET_MAY_CREATE)
         .Set(Ov_SELECTION_WIDGET, find_selected_widget, Ov_SET_MAY_CREATE)
-        .Set(Ov_MULTI_SELECTIONS, Value_Of(List_Of(std::vector<Ov_Object>{parts.selection_widget})),
+        .Set(Ov_MULTI_SELECTIONS, Ov_Value_Of(Ov_List_Of_Objects(std::vector<Ov_Object>{parts.selection_widget})),
              Ov_SET_MAY_CREATE)
         .Set(DEFAULT_SELECTION, parts.selection_widget, Ov_SET_MAY_CREATE)
         .Set(BEHAVIOR_CONTROL, parts.behavior_control, Ov_SET_MAY_CREATE)
-        .Set(TIMER_LIST, Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE)
+        .Set(TIMER_LIST, Ov_Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE)
         .Set(PAUSE_FLASH, false, Ov_SET_MAY_CREATE)
         .Set(Ov_ANIMATION_METHOD, Ov_Value(menubar_blink_method), Ov_SET_MAY_CREATE);
     return menubar;
@@ -178,7 +176,7 @@ Ov_Object Help_Menu(const Menu_Parts& parts)
     smash.Set(Ov_UNDO_HANDLER, parts.undo_handler, Ov_SET_MAY_CREATE);
     Doing(Unrecorded(smash), smash_history);
     return Menu("Help Menu", "Help",
-                Entries({Ov_Value("Contents..."), Value_Of(inspect), Value_Of(count), Value_Of(smash),
+                Entries({Ov_Value("Contents..."), Ov_Value_Of(inspect), Ov_Value_Of(count), Ov_Value_Of(smash),
                          Ov_Value("About Kelvo..."), Ov_Value("About Orvane...")}));
 }
 

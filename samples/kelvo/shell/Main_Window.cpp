@@ -20,16 +20,14 @@
 #include "graphics/Ov_Point_In.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_String.h"
 #include "shell/Program_Slot_Keys.h"
 #include "shell/Shell_Commands.h"
-#include "shell/Shell_Reads_internal.h"
 #include "widgets/Ov_Scroll_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "widgets/Ov_Widgets_Basics.h"
-
-using namespace shell_reads;
 
 namespace {
 
@@ -40,7 +38,7 @@ namespace {
 int Follow(Ov_Object& object, int left_margin, int top_margin, int right_margin, int bottom_margin)
 {
     int left = 0, top = 0, width = 0, height = 0;
-    if (!view_rectangle_in(Object_Slot(object, VIEW_LOCATION), object.Get_Owner(Quiet), left, top, width, height))
+    if (!view_rectangle_in(Ov_Lenient_Object(object, VIEW_LOCATION), object.Get_Owner(Ov_LENIENT_READ), left, top, width, height))
         return 0;
     object.Set(Ov_LEFT, left - left_margin)
         .Set(Ov_TOP, top - top_margin)
@@ -62,15 +60,15 @@ int Follow_Frame_Location(Ov_Object& frame)
 
 bool Frame_Active_And_Waiting(Ov_Object& interactor)
 {
-    if (!Bool_Slot(Object_Slot(interactor, SELECTOR), Ov_ACTIVE))
+    if (!Ov_Lenient_Bool(Ov_Lenient_Object(interactor, SELECTOR), Ov_ACTIVE))
         return false;
-    return Int_Slot(Object_Slot(interactor, BEHAVIOR_CONTROL), DIALOG_NAME) == 0;
+    return Ov_Lenient_Int(Ov_Lenient_Object(interactor, BEHAVIOR_CONTROL), DIALOG_NAME) == 0;
 }
 
 Ov_Value Main_Window_Title(Ov_Object& window)
 {
-    Ov_Object menubar = Object_Slot(window, MENUBAR);
-    const Ov_Value name = menubar.Is_Valid() ? menubar.Get(FILENAME, Quiet) : Ov_Value();
+    Ov_Object menubar = Ov_Lenient_Object(window, MENUBAR);
+    const Ov_Value name = menubar.Is_Valid() ? menubar.Get(FILENAME, Ov_LENIENT_READ) : Ov_Value();
     if (!Ov_String::Holds_Type(name) || !Ov_String(name).Is_Valid())
         return Ov_Value("Kelvo Main Window [UNTITLED]");
     // The name may hold any bytes; the title takes them all, however long.
@@ -83,7 +81,7 @@ Ov_Value Main_Window_Title(Ov_Object& window)
 
 void Destroy_Main_Window(Ov_Object window)
 {
-    quit_program(Object_Slot(window, MENUBAR));
+    quit_program(Ov_Lenient_Object(window, MENUBAR));
 }
 
 Ov_Object Inside_Scroll_And_Frame(Ov_Object, Ov_Object owner, Ov_Object window, int x, int y)
@@ -91,10 +89,10 @@ Ov_Object Inside_Scroll_And_Frame(Ov_Object, Ov_Object owner, Ov_Object window, 
     if (!Ov_Point_In_Obj(owner, x, y, window).Is_Valid())
         return Ov_Object();
     Ov_Object scroller = owner.Get_Owner();
-    const int left = Int_Slot(scroller, Ov_CLIP_LEFT) + Int_Slot(scroller, Ov_LEFT);
-    const int top = Int_Slot(scroller, Ov_CLIP_TOP) + Int_Slot(scroller, Ov_TOP);
-    const int width = Int_Slot(scroller, Ov_CLIP_WIDTH);
-    const int height = Int_Slot(scroller, Ov_CLIP_HEIGHT);
+    const int left = Ov_Lenient_Int(scroller, Ov_CLIP_LEFT) + Ov_Lenient_Int(scroller, Ov_LEFT);
+    const int top = Ov_Lenient_Int(scroller, Ov_CLIP_TOP) + Ov_Lenient_Int(scroller, Ov_TOP);
+    const int width = Ov_Lenient_Int(scroller, Ov_CLIP_WIDTH);
+    const int height = Ov_Lenient_Int(scroller, Ov_CLIP_HEIGHT);
     int at_x = x, at_y = y;
     if (!Ov_Translate_Coordinates(window, x, y, scroller.Get_Owner(), at_x, at_y))
         return Ov_Object();
@@ -137,10 +135,10 @@ Ov_Object Run_Event(const Ov_Object& interactor)
 void Set_Scroll_Bar_Priorities(const Ov_Object& drawing_window)
 {
     for (Ov_Slot_Key bar_key : {Ov_V_SCROLLER, Ov_H_SCROLLER}) {
-        Ov_Object bar = Object_Slot(drawing_window, bar_key);
-        Object_Slot(bar, Ov_INTERACTOR).Set(Ov_PRIORITY, 400, Ov_SET_MAY_CREATE);
-        Object_Slot(bar, Ov_ARROW_INTERACTOR).Set(Ov_PRIORITY, 390, Ov_SET_MAY_CREATE);
-        Object_Slot(bar, Ov_BACKGROUND_INTERACTOR).Set(Ov_PRIORITY, 380, Ov_SET_MAY_CREATE);
+        Ov_Object bar = Ov_Lenient_Object(drawing_window, bar_key);
+        Ov_Lenient_Object(bar, Ov_INTERACTOR).Set(Ov_PRIORITY, 400, Ov_SET_MAY_CREATE);
+        Ov_Lenient_Object(bar, Ov_ARROW_INTERACTOR).Set(Ov_PRIORITY, 390, Ov_SET_MAY_CREATE);
+        Ov_Lenient_Object(bar, Ov_BACKGROUND_INTERACTOR).Set(Ov_PRIORITY, 380, Ov_SET_MAY_CREATE);
     }
 }
 
@@ -222,7 +220,7 @@ const Ov_Where_Method inside_scroll_and_frame(&inside_scroll_and_frame_wrapper, 
 bool view_rectangle_in(const Ov_Object& view, const Ov_Object& reference, int& left, int& top, int& width,
                        int& height)
 {
-    if (!view.Is_Valid() || !reference.Is_Valid() || !view.Get_Owner(Quiet).Is_Valid())
+    if (!view.Is_Valid() || !reference.Is_Valid() || !view.Get_Owner(Ov_LENIENT_READ).Is_Valid())
         return false;
     Ov_Inter_Location location(view);
     location.Translate_To(reference);

@@ -23,14 +23,12 @@
 #include "object_types/base/Object_Kinds.h"
 #include "objects/Formula_Constraint.h"
 #include "objects/Ov_Formula.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_Value_List.h"
-#include "shell/Shell_Reads_internal.h"
 #include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace shell_reads;
 
 Ov_Object Dbl_Click_Arrow_Proto;
 Ov_Object Dbl_Down_Arrow_Proto;
@@ -42,7 +40,7 @@ namespace {
 
 void Clear_Selection(Ov_Object command)
 {
-    Ov_Object selection_widget = Object_Slot(command, Ov_OPERATES_ON);
+    Ov_Object selection_widget = Ov_Lenient_Object(command, Ov_OPERATES_ON);
     if (selection_widget.Is_Valid())
         selection_widget.Set(Ov_VALUE, 0);
 }
@@ -50,16 +48,16 @@ void Clear_Selection(Ov_Object command)
 void Select_Arrow(Ov_Object command)
 {
     Clear_Selection(command);
-    Ov_Object palette = Object_Slot(command, PALETTE);
+    Ov_Object palette = Ov_Lenient_Object(command, PALETTE);
     if (palette.Is_Valid())
-        palette.Set(Ov_VALUE, command.Get(Ov_VALUE, Quiet));
+        palette.Set(Ov_VALUE, command.Get(Ov_VALUE, Ov_LENIENT_READ));
 }
 
 // The mouse-event palette shows the tool palette's choice: an arrow when one is chosen,
 // otherwise (a tool, or no tool palette yet) a value none of its items matches.
 Ov_Value Shared_Tool_Choice(Ov_Object& self)
 {
-    return Value_Of(Object_Slot(Object_Slot(self, PALETTE), Ov_VALUE));
+    return Ov_Value_Of(Ov_Lenient_Object(Ov_Lenient_Object(self, PALETTE), Ov_VALUE));
 }
 
 Ov_Object_Method::Wrapper clear_selection_wrapper(Clear_Selection, "clear_selection");
@@ -152,7 +150,7 @@ Ov_Object Event_Arrow(const char* name, const char* file_name, Mouse_State state
 
 Ov_Value Items(const std::vector<Ov_Object>& faces)
 {
-    return Value_Of(List_Of(faces));
+    return Ov_Value_Of(Ov_List_Of_Objects(faces));
 }
 
 // A button panel of the faces, two to a row, whose choice takes effect on the press and is
@@ -223,8 +221,8 @@ Ov_Object make_tool_palette(bool with_cards)
     Ov_Object palette = Palette("tool palette", faces, clear_selection);
     palette.Set(Ov_LEFT, 10)
         .Set(Ov_TOP, 10)
-        .Set(DEFAULT_VALUE, Value_Of(arrow), Ov_SET_MAY_CREATE)
-        .Set(Ov_VALUE, Value_Of(arrow));
+        .Set(DEFAULT_VALUE, Ov_Value_Of(arrow), Ov_SET_MAY_CREATE)
+        .Set(Ov_VALUE, Ov_Value_Of(arrow));
     return palette;
 }
 
@@ -236,7 +234,7 @@ Ov_Object make_mouse_event_palette()
         // A document names an arrow by its prototype alone; without a saver of its own an
         // arrow in a document would stop the program when it is saved.
         arrow.Add(Ov_SAVE_OBJECT_METHOD, Ov_Value(Ov_Standard_Save_Object))
-            .Add(Ov_SLOTS_TO_SAVE, Value_Of(Ov_Value_List::New_Empty_List()));
+            .Add(Ov_SLOTS_TO_SAVE, Ov_Value_Of(Ov_Value_List::New_Empty_List()));
         Ov_Default_Load_Save_Context.Add_Prototype(made.saved_as, arrow.To_Wrapper());
         *made.handle = arrow;
         arrows.push_back(arrow);

@@ -33,7 +33,7 @@ bool Is_Card_Or_Deck(const Ov_Object& object)
 
 bool Has_Properties(const Ov_Object& object)
 {
-    return List_Slot(object, PROPERTY_MENU).Is_Valid();
+    return Ov_Lenient_List(object, PROPERTY_MENU).Is_Valid();
 }
 
 // [SECTION] Edit Properties
@@ -58,10 +58,10 @@ Objects Live_Editors()
 {
     Objects editors;
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
-    for (const Ov_Object& editor : Objects_In(property_editors))
+    for (const Ov_Object& editor : Ov_Objects_In(property_editors))
         if (editor.Is_Valid()) {
             editors.push_back(editor);
-            kept.Add(Value_Of(editor));
+            kept.Add(Ov_Value_Of(editor));
         }
     property_editors = kept;
     return editors;
@@ -106,12 +106,12 @@ void open_property_editor(const Ov_Object& object)
     }
     const Objects editors = Live_Editors();
     for (const Ov_Object& editor : editors)
-        if (Object_Slot(editor, Ov_OPERATES_ON) == object) {
+        if (Ov_Lenient_Object(editor, Ov_OPERATES_ON) == object) {
             Ov_To_Top(editor);
             return;
         }
     for (Ov_Object editor : editors)
-        if (!Object_Slot(editor, Ov_OPERATES_ON).Is_Valid()) {
+        if (!Ov_Lenient_Object(editor, Ov_OPERATES_ON).Is_Valid()) {
             editor.Set(Ov_VISIBLE, true).Set(Ov_OPERATES_ON, object);
             Ov_To_Top(editor);
             return;
@@ -124,7 +124,7 @@ void open_property_editor(const Ov_Object& object)
     center_on_screen(editor);
     // Over every other window, with the keyboard, as a reused one is.
     Ov_To_Top(editor);
-    property_editors.Add(Value_Of(editor));
+    property_editors.Add(Ov_Value_Of(editor));
 }
 
 void release_property_editors()

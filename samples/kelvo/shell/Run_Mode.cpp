@@ -14,14 +14,12 @@
 #include "graphics/Ov_Layout_Formulas.h"
 #include "graphics/Ov_Window.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "shell/Main_Window.h"
 #include "shell/Program_Slot_Keys.h"
-#include "shell/Shell_Reads_internal.h"
 #include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "widgets/Ov_Widgets_Basics.h"
-
-using namespace shell_reads;
 
 Ov_Object Run_Frame_Window;
 Ov_Object Floating_Switches;
@@ -32,13 +30,13 @@ namespace {
 
 Ov_Object Main_Window_Of(const Ov_Object& menubar)
 {
-    return menubar.Is_Valid() ? menubar.Get_Owner(Quiet).Get_Owner(Quiet) : Ov_Object();
+    return menubar.Is_Valid() ? menubar.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ) : Ov_Object();
 }
 
 // The group that holds the drawing while the editor shows it.
 Ov_Object Drawing_Holder_Of(const Ov_Object& menubar)
 {
-    return Object_Slot(Object_Slot(menubar, WINDOW_GROUP), WINDOW_GROUP);
+    return Ov_Lenient_Object(Ov_Lenient_Object(menubar, WINDOW_GROUP), WINDOW_GROUP);
 }
 
 void Show(Ov_Object window, bool visible)
@@ -51,7 +49,7 @@ void Show(Ov_Object window, bool visible)
 // lasts, and come back with the editor.
 void Hide_Feedback(const Ov_Object& menubar, bool hidden)
 {
-    Ov_Object control = Object_Slot(menubar, BEHAVIOR_CONTROL);
+    Ov_Object control = Ov_Lenient_Object(menubar, BEHAVIOR_CONTROL);
     if (control.Is_Valid())
         control.Set(FEEDBACK_HIDDEN, hidden, Ov_SET_MAY_CREATE);
 }
@@ -131,13 +129,13 @@ Ov_Value Strings(std::initializer_list<const char*> texts)
     Ov_Value_List list = Ov_Value_List::New_Empty_List();
     for (const char* text : texts)
         list.Add(Ov_Value(text));
-    return Value_Of(list);
+    return Ov_Value_Of(list);
 }
 
 void Make_Control_Panel(const Ov_Object& menubar)
 {
-    const int screen_width = Int_Slot(Ov_Screen, Ov_WIDTH);
-    const int screen_height = Int_Slot(Ov_Screen, Ov_HEIGHT);
+    const int screen_width = Ov_Lenient_Int(Ov_Screen, Ov_WIDTH);
+    const int screen_height = Ov_Lenient_Int(Ov_Screen, Ov_HEIGHT);
     Floating_Switches = Ov_Window.Create("Floating_Switches");
     Floating_Switches.Set(Ov_TITLE, "Control Panel")
         .Set(Ov_LEFT, screen_width / 2)
@@ -190,18 +188,18 @@ void Make_Control_Panel(const Ov_Object& menubar)
 
 void Hide_Main_Window(Ov_Object command)
 {
-    Ov_Object menubar = Object_Slot(command, MENUBAR);
-    Ov_Object selection = Object_Slot(menubar, DEFAULT_SELECTION);
+    Ov_Object menubar = Ov_Lenient_Object(command, MENUBAR);
+    Ov_Object selection = Ov_Lenient_Object(menubar, DEFAULT_SELECTION);
     if (selection.Is_Valid())
-        selection.Set(Ov_VALUE, Value_Of(Ov_Value_List::New_Empty_List()));
+        selection.Set(Ov_VALUE, Ov_Value_Of(Ov_Value_List::New_Empty_List()));
     Show(Main_Window_Of(menubar), false);
     Hide_Feedback(menubar, true);
 
-    Ov_Object drawing = Object_Slot(Drawing_Holder_Of(menubar), VIEWER_OBJECT);
+    Ov_Object drawing = Ov_Lenient_Object(Drawing_Holder_Of(menubar), VIEWER_OBJECT);
     if (!drawing.Is_Valid())
         return;
     drawing.Detach_From_Owner();
-    Ov_Object drop_interactor = Object_Slot(Object_Slot(drawing, MOUSE_STATE), Ov_INTERACTOR);
+    Ov_Object drop_interactor = Ov_Lenient_Object(Ov_Lenient_Object(drawing, MOUSE_STATE), Ov_INTERACTOR);
 
     if (!Run_Frame_Window.Is_Valid())
         Make_Frame_Window(menubar);
@@ -215,23 +213,23 @@ void Hide_Main_Window(Ov_Object command)
 
 void Re_Enable_Editor(Ov_Object command)
 {
-    Show(Object_Slot(command, Ov_OPERATES_ON), false);
-    Ov_Object frame = Object_Slot(command, WINDOW_GROUP);
+    Show(Ov_Lenient_Object(command, Ov_OPERATES_ON), false);
+    Ov_Object frame = Ov_Lenient_Object(command, WINDOW_GROUP);
     Show(frame, false);
-    Back_To_Editor(Object_Slot(command, MENUBAR), Object_Slot(frame, WINDOW_GROUP));
+    Back_To_Editor(Ov_Lenient_Object(command, MENUBAR), Ov_Lenient_Object(frame, WINDOW_GROUP));
 }
 
 void Destroy_Frame(Ov_Object window)
 {
     Show(window, false);
-    Back_To_Editor(Object_Slot(window, MENUBAR), Object_Slot(window, WINDOW_GROUP));
+    Back_To_Editor(Ov_Lenient_Object(window, MENUBAR), Ov_Lenient_Object(window, WINDOW_GROUP));
 }
 
 int Align_With_View_Location(Ov_Object& group)
 {
     int left = 0, top = 0, width = 0, height = 0;
-    Ov_Object view = Object_Slot(group, VIEW_LOCATION);
-    if (view_rectangle_in(view, Object_Slot(group, WINDOW_GROUP), left, top, width, height))
+    Ov_Object view = Ov_Lenient_Object(group, VIEW_LOCATION);
+    if (view_rectangle_in(view, Ov_Lenient_Object(group, WINDOW_GROUP), left, top, width, height))
         group.Set(Ov_LEFT, -left).Set(Ov_TOP, -top);
     return 0;
 }
@@ -251,9 +249,9 @@ void cleanup_run_mode()
 {
     if (Run_Frame_Window.Is_Valid()) {
         // A drawing still shown in run mode belongs to the editor, not to this window.
-        Ov_Object drawing = Object_Slot(Run_Frame_Window, WINDOW_GROUP);
-        if (drawing.Is_Valid() && drawing.Get_Owner(Quiet) == Run_Frame_Window.Get_Object(VIEWER_OBJECT))
-            Back_To_Editor(Object_Slot(Run_Frame_Window, MENUBAR), drawing);
+        Ov_Object drawing = Ov_Lenient_Object(Run_Frame_Window, WINDOW_GROUP);
+        if (drawing.Is_Valid() && drawing.Get_Owner(Ov_LENIENT_READ) == Run_Frame_Window.Get_Object(VIEWER_OBJECT))
+            Back_To_Editor(Ov_Lenient_Object(Run_Frame_Window, MENUBAR), drawing);
         Run_Frame_Window.Destroy();
     }
     if (Floating_Switches.Is_Valid())

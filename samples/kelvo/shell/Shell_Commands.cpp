@@ -6,11 +6,9 @@
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "object_types/types/Timer_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "shell/Program_Slot_Keys.h"
-#include "shell/Shell_Reads_internal.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace shell_reads;
 
 namespace {
 
@@ -18,28 +16,28 @@ namespace {
 
 void Menu_Quit(Ov_Object command)
 {
-    quit_program(Object_Slot(command, MENUBAR));
+    quit_program(Ov_Lenient_Object(command, MENUBAR));
 }
 
 // [SECTION] Toggles
 
 Ov_Slot_Key Toggled_Key(const Ov_Object& command)
 {
-    return Ov_Slot_Key(Int_Slot(command, Ov_SLOT_FOR_VALUE));
+    return Ov_Slot_Key(Ov_Lenient_Int(command, Ov_SLOT_FOR_VALUE));
 }
 
 void Toggle_Do(Ov_Object command)
 {
-    Ov_Object holder = Object_Slot(command, Ov_OPERATES_ON);
+    Ov_Object holder = Ov_Lenient_Object(command, Ov_OPERATES_ON);
     const Ov_Slot_Key key = Toggled_Key(command);
-    const bool old_value = Bool_Slot(holder, key);
+    const bool old_value = Ov_Lenient_Bool(holder, key);
     command.Set(Ov_OLD_VALUE, old_value, Ov_SET_MAY_CREATE).Set(Ov_VALUE, !old_value, Ov_SET_MAY_CREATE);
     holder.Set(key, !old_value, Ov_SET_MAY_CREATE);
 }
 
 void Write_Back(const Ov_Object& command, Ov_Slot_Key recorded)
 {
-    Ov_Object holder = Object_Slot(command, Ov_OPERATES_ON);
+    Ov_Object holder = Ov_Lenient_Object(command, Ov_OPERATES_ON);
     holder.Set(Toggled_Key(command), command.Get(recorded), Ov_SET_MAY_CREATE);
 }
 
@@ -57,37 +55,37 @@ void Toggle_Redo(Ov_Object command)
 
 void Switch_Timers(const Ov_Value_List& timers, bool on)
 {
-    for (Ov_Object timer : Objects_In(timers))
+    for (Ov_Object timer : Ov_Objects_In(timers))
         if (timer.Is_Valid())
             timer.Set(Ov_ACTIVE, on);
 }
 
 void Stop_Timer_Do(Ov_Object command)
 {
-    Ov_Object menubar = Object_Slot(command, MENUBAR);
-    Ov_Value_List running = List_Slot(menubar, TIMER_LIST);
-    command.Set(Ov_OBJECT_MODIFIED, Value_Of(running.Has_Data() ? running : Ov_Value_List::New_Empty_List()),
+    Ov_Object menubar = Ov_Lenient_Object(command, MENUBAR);
+    Ov_Value_List running = Ov_Lenient_List(menubar, TIMER_LIST);
+    command.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(running.Has_Data() ? running : Ov_Value_List::New_Empty_List()),
                 Ov_SET_MAY_CREATE);
     Switch_Timers(running, false);
-    menubar.Set(TIMER_LIST, Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
+    menubar.Set(TIMER_LIST, Ov_Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
 }
 
 void Stop_Timer_Undo(Ov_Object command)
 {
-    Ov_Object menubar = Object_Slot(command, MENUBAR);
-    Ov_Value_List stopped = List_Slot(command, Ov_OBJECT_MODIFIED);
+    Ov_Object menubar = Ov_Lenient_Object(command, MENUBAR);
+    Ov_Value_List stopped = Ov_Lenient_List(command, Ov_OBJECT_MODIFIED);
     Switch_Timers(stopped, true);
     // The timers come back paused, so that nothing runs until the user says so.
-    menubar.Set(TIMER_LIST, Value_Of(stopped.Has_Data() ? stopped.Copy() : Ov_Value_List::New_Empty_List()),
+    menubar.Set(TIMER_LIST, Ov_Value_Of(stopped.Has_Data() ? stopped.Copy() : Ov_Value_List::New_Empty_List()),
                 Ov_SET_MAY_CREATE);
     menubar.Set(PAUSED, true, Ov_SET_MAY_CREATE);
 }
 
 void Stop_Timer_Redo(Ov_Object command)
 {
-    Ov_Object menubar = Object_Slot(command, MENUBAR);
-    Switch_Timers(List_Slot(command, Ov_OBJECT_MODIFIED), false);
-    menubar.Set(TIMER_LIST, Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
+    Ov_Object menubar = Ov_Lenient_Object(command, MENUBAR);
+    Switch_Timers(Ov_Lenient_List(command, Ov_OBJECT_MODIFIED), false);
+    menubar.Set(TIMER_LIST, Ov_Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
 }
 
 // [SECTION] Labels
@@ -96,7 +94,7 @@ void Stop_Timer_Redo(Ov_Object command)
 const Ov_Value& Label(const Ov_Object& toggle, Ov_Slot_Key setting, const Ov_Value& when_true,
                       const Ov_Value& when_false)
 {
-    return Bool_Slot(Object_Slot(toggle, Ov_OPERATES_ON), setting) ? when_true : when_false;
+    return Ov_Lenient_Bool(Ov_Lenient_Object(toggle, Ov_OPERATES_ON), setting) ? when_true : when_false;
 }
 
 const Ov_Value& Guide_Hiding_Label(Ov_Object& toggle)
@@ -121,10 +119,10 @@ const Ov_Value& Pause_Timer_Label(Ov_Object& toggle)
 
 Ov_Value Find_Selected_Widget(Ov_Object& menubar)
 {
-    for (const Ov_Object& widget : Objects_In(List_Slot(menubar, Ov_MULTI_SELECTIONS)))
-        if (List_Slot(widget, Ov_VALUE).Is_Valid())
-            return Value_Of(widget);
-    return Value_Of(Object_Slot(menubar, DEFAULT_SELECTION));
+    for (const Ov_Object& widget : Ov_Objects_In(Ov_Lenient_List(menubar, Ov_MULTI_SELECTIONS)))
+        if (Ov_Lenient_List(widget, Ov_VALUE).Is_Valid())
+            return Ov_Value_Of(widget);
+    return Ov_Value_Of(Ov_Lenient_Object(menubar, DEFAULT_SELECTION));
 }
 
 Ov_Object_Method::Wrapper menu_quit_wrapper(Menu_Quit, "menu_quit");

@@ -47,24 +47,24 @@ namespace {
 
 Ov_Value Choose_Image(Ov_Object& self)
 {
-    return Value_Of(Object_Slot(self, Bool_Slot(self, Ov_ACTIVE) ? NORMAL_IMAGE : GRAYED_IMAGE));
+    return Ov_Value_Of(Ov_Lenient_Object(self, Ov_Lenient_Bool(self, Ov_ACTIVE) ? NORMAL_IMAGE : GRAYED_IMAGE));
 }
 
 Ov_Value Viewer_Line_Style(Ov_Object& self)
 {
-    Ov_Object dialog = Object_Slot(self, Ov_OPERATES_ON);
-    return dialog.Is_Valid() ? dialog.Get(LINE_SLOT, Quiet) : Ov_No_Value;
+    Ov_Object dialog = Ov_Lenient_Object(self, Ov_OPERATES_ON);
+    return dialog.Is_Valid() ? dialog.Get(LINE_SLOT, Ov_LENIENT_READ) : Ov_No_Value;
 }
 
 Ov_Value Viewer_Fill_Style(Ov_Object& self)
 {
-    Ov_Object dialog = Object_Slot(self, Ov_OPERATES_ON);
-    return dialog.Is_Valid() ? dialog.Get(FILL_SLOT, Quiet) : Ov_No_Value;
+    Ov_Object dialog = Ov_Lenient_Object(self, Ov_OPERATES_ON);
+    return dialog.Is_Valid() ? dialog.Get(FILL_SLOT, Ov_LENIENT_READ) : Ov_No_Value;
 }
 
 void Show_Dialog(Ov_Object command)
 {
-    Ov_Object dialog = Object_Slot(command, Ov_OPERATES_ON);
+    Ov_Object dialog = Ov_Lenient_Object(command, Ov_OPERATES_ON);
     if (!dialog.Is_Valid())
         return;
     dialog.Set(Ov_VISIBLE, true);
@@ -74,9 +74,9 @@ void Show_Dialog(Ov_Object command)
 // The command is the colour selector's: the selector holds the chosen item's styles.
 void Apply_Color_Do(Ov_Object command)
 {
-    Ov_Object selector = command.Get_Owner(Quiet);
-    apply_styles_to(command, Selected_Objects(command), selector.Get(LINE_SLOT, Quiet), selector.Get(FILL_SLOT, Quiet),
-                    Bool_Slot(selector, GUIDE_OBJECT), false);
+    Ov_Object selector = command.Get_Owner(Ov_LENIENT_READ);
+    apply_styles_to(command, Selected_Objects(command), selector.Get(LINE_SLOT, Ov_LENIENT_READ), selector.Get(FILL_SLOT, Ov_LENIENT_READ),
+                    Ov_Lenient_Bool(selector, GUIDE_OBJECT), false);
 }
 
 void Apply_Color_Undo(Ov_Object command)
@@ -91,15 +91,15 @@ void Apply_Color_Redo(Ov_Object command)
 
 void Pause_Do(Ov_Object command)
 {
-    Ov_Object menubar = Object_Slot(command, MENUBAR);
+    Ov_Object menubar = Ov_Lenient_Object(command, MENUBAR);
     if (menubar.Is_Valid())
-        menubar.Set(PAUSED, Bool_Slot(command, Ov_VALUE), Ov_SET_MAY_CREATE);
+        menubar.Set(PAUSED, Ov_Lenient_Bool(command, Ov_VALUE), Ov_SET_MAY_CREATE);
 }
 
 // The SELECTION_WIDGET of the panel a button's command sits in (its SAVED_OLD_OWNER).
 Ov_Value Panel_Selection_Widget(Ov_Object& self)
 {
-    return Value_Of(Object_Slot(Object_Slot(self, Ov_SAVED_OLD_OWNER), Ov_SELECTION_WIDGET));
+    return Ov_Value_Of(Ov_Lenient_Object(Ov_Lenient_Object(self, Ov_SAVED_OLD_OWNER), Ov_SELECTION_WIDGET));
 }
 
 Ov_Object_Method::Wrapper show_dialog_wrapper(Show_Dialog, "show_dialog");
@@ -170,7 +170,7 @@ void On_Panel_Selection(Ov_Object command)
 
 Ov_Value Items(const std::vector<Ov_Object>& items)
 {
-    return Value_Of(List_Of(items));
+    return Ov_Value_Of(Ov_List_Of_Objects(items));
 }
 
 Ov_Object Icon_Panel(const char* name, const std::vector<Ov_Object>& items)
@@ -282,7 +282,7 @@ Ov_Object Color_Change_Event()
     event.Set(Ov_OBJECT_MODIFIED, Ov_From_Owner(Ov_OBJECT_MODIFIED), Ov_SET_MAY_CREATE)
         .Set(Ov_OLD_VALUE, Ov_From_Owner(Ov_OLD_VALUE), Ov_SET_MAY_CREATE)
         .Set(Ov_VALUE, Ov_From_Owner(Ov_VALUE), Ov_SET_MAY_CREATE)
-        .Set(Ov_SLOT_FOR_VALUE, Value_Of(slots), Ov_SET_MAY_CREATE);
+        .Set(Ov_SLOT_FOR_VALUE, Ov_Value_Of(slots), Ov_SET_MAY_CREATE);
     return event;
 }
 
@@ -295,7 +295,7 @@ Ov_Object Color_Select(const Ov_Object& color_dialog, const Ov_Object& guide_dia
         .Set(GUIDE_OBJECT, fetch_guide_object, Ov_SET_MAY_CREATE)
         .Set(Ov_FINAL_FEEDBACK_WANTED, true)
         .Set(Ov_HOW_SET, Ov_Value(Ov_CHOICE_SET))
-        .Set(Ov_VALUE, Value_Of(normal));
+        .Set(Ov_VALUE, Ov_Value_Of(normal));
     Ov_Object command = selector.Get_Object(Ov_COMMAND);
     command.Set(Ov_SELECTION_WIDGET, Ov_From_Owner(Ov_SELECTION_WIDGET), Ov_SET_MAY_CREATE)
         .Set(GUIDE_OBJECT, false, Ov_SET_MAY_CREATE)

@@ -41,11 +41,11 @@ public:
     Ov_Object Own_Test(const Ov_Object& kind, Ov_Slot_Key key, const char* slot_name)
     {
         Ov_Object tested = Made(kind);
-        tested.Set(Ov_OBJECT_MODIFIED, Value_Of(Select_Object));
+        tested.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(Select_Object));
         if (kind == Fetch_Command)
             tested.Set(Ov_SLOT_FOR_VALUE, Ov_Value(Key_Holder(slot_name, key).To_Wrapper()));
         Ov_Object test = Made(Equal_Command);
-        test.Set(Ov_VALUE_1, Value_Of(tested)).Set(Ov_VALUE_2, 1);
+        test.Set(Ov_VALUE_1, Ov_Value_Of(tested)).Set(Ov_VALUE_2, 1);
         return test;
     }
     Ov_Object Selection(std::initializer_list<Ov_Value> predicates, bool pick_one)
@@ -53,7 +53,7 @@ public:
         Ov_Object selection = Made(Select_Command);
         selection.Set(PREDICATES, List_Value(predicates))
             .Set(EXAMPLES, Ov_Value(Examples_Of({{1, {true, false, true}}, {0, {false, true, false}}}).To_Wrapper()))
-            .Set(ACTIONS, Value_Of(Standing_For(List_Value({Value_Of(one), Value_Of(two), Value_Of(three)}))))
+            .Set(ACTIONS, Ov_Value_Of(Standing_For(List_Value({Ov_Value_Of(one), Ov_Value_Of(two), Ov_Value_Of(three)}))))
             .Set(PICK_ONE, pick_one);
         return selection;
     }
@@ -66,14 +66,14 @@ public:
 TEST_F(Choosing_Test, EachExistingPredicateDropsOneMatchingCandidate)
 {
     Ov_Object kept = Matching(1);
-    Ov_Value_List candidates = List_Of({Value_Of(Matching(1)), Value_Of(Matching(2)), Value_Of(kept), 7});
-    Drop_Matched_Candidates(context, candidates, List_Of({Value_Of(Matching(1)), Value_Of(Matching(2)), 5}));
-    EXPECT_EQ(Printed(candidates), Printed(List_Of({Value_Of(kept), 7})));
+    Ov_Value_List candidates = List_Of({Ov_Value_Of(Matching(1)), Ov_Value_Of(Matching(2)), Ov_Value_Of(kept), 7});
+    Drop_Matched_Candidates(context, candidates, List_Of({Ov_Value_Of(Matching(1)), Ov_Value_Of(Matching(2)), 5}));
+    EXPECT_EQ(Printed(candidates), Printed(List_Of({Ov_Value_Of(kept), 7})));
 
-    Ov_Value_List objects = List_Of({Value_Of(one), Value_Of(two), 4});
+    Ov_Value_List objects = List_Of({Ov_Value_Of(one), Ov_Value_Of(two), 4});
     context.Forbid_Object(two);
     Drop_Forbidden_Objects(context, objects);
-    EXPECT_EQ(Printed(objects), Printed(List_Of({Value_Of(one), 4})));
+    EXPECT_EQ(Printed(objects), Printed(List_Of({Ov_Value_Of(one), 4})));
 }
 
 TEST_F(Choosing_Test, SelectionsArePrunedOfTestsOfTheExplainedSlot)
@@ -81,15 +81,15 @@ TEST_F(Choosing_Test, SelectionsArePrunedOfTestsOfTheExplainedSlot)
     Ov_Object fill_test = Own_Test(Fetch_Command, Ov_FILL_STYLE, "FILL_STYLE");
     Ov_Object prototype_test = Own_Test(Prototype_Command, PROTOTYPE, "PROTOTYPE");
     Ov_Object other = Matching(3);
-    Ov_Object selection = Selection({Value_Of(fill_test), Value_Of(other), Value_Of(prototype_test)}, true);
+    Ov_Object selection = Selection({Ov_Value_Of(fill_test), Ov_Value_Of(other), Ov_Value_Of(prototype_test)}, true);
 
     EXPECT_EQ(Prune_Selection_Description(context, selection, Ov_LINE_STYLE), selection);
     EXPECT_EQ(Prune_Selection_Description(context, one, Ov_FILL_STYLE), one);
 
     Ov_Object pruned = Prune_Selection_Description(context, selection, Ov_FILL_STYLE);
-    made.Add(Value_Of(pruned));
+    made.Add(Ov_Value_Of(pruned));
     ASSERT_NE(pruned, selection);
-    EXPECT_EQ(Printed(pruned.Get(PREDICATES)), Printed(List_Value({Value_Of(other), Value_Of(prototype_test)})));
+    EXPECT_EQ(Printed(pruned.Get(PREDICATES)), Printed(List_Value({Ov_Value_Of(other), Ov_Value_Of(prototype_test)})));
     EXPECT_EQ(Printed_Examples(Examples(pruned.Get(EXAMPLES))),
               Printed_Examples(Examples_Of({{1, {false, true}}, {0, {true, false}}})));
     // The original keeps its predicates and examples.
@@ -98,11 +98,11 @@ TEST_F(Choosing_Test, SelectionsArePrunedOfTestsOfTheExplainedSlot)
               Printed_Examples(Examples_Of({{1, {true, false, true}}, {0, {false, true, false}}})));
 
     context.Set_Explained_Slot(PROTOTYPE);
-    context.Forbid_Objects(List_Of({Value_Of(other)}));  // descriptions are forbidden only by list
-    Ov_Value described = Describe_Object_Value(context, Value_Of(selection));
+    context.Forbid_Objects(List_Of({Ov_Value_Of(other)}));  // descriptions are forbidden only by list
+    Ov_Value described = Describe_Object_Value(context, Ov_Value_Of(selection));
     Ov_Object only_fill(described);
     made.Add(described);
-    EXPECT_EQ(Printed(only_fill.Get(PREDICATES)), Printed(List_Value({Value_Of(fill_test)})));
+    EXPECT_EQ(Printed(only_fill.Get(PREDICATES)), Printed(List_Value({Ov_Value_Of(fill_test)})));
     EXPECT_EQ(Describe_Object_Value(context, 12), Ov_Value(12));
 }
 
@@ -111,7 +111,7 @@ TEST_F(Choosing_Test, CountTestsCountWhatASelectionOfAllYields)
     Ov_Object picks_one = Selection({}, true);
     picks_one.Set(DECISION_TREE, 1);
     Ov_Value_List added = Ov_Value_List::New_Empty_List();
-    Add_Count_Tests(context, List_Of({Value_Of(picks_one), Value_Of(one), 3}), 2, false, added);
+    Add_Count_Tests(context, List_Of({Ov_Value_Of(picks_one), Ov_Value_Of(one), 3}), 2, false, added);
     ASSERT_EQ(added.Length(), 1);
     Ov_Object test(added.Get_First());
     made.Add(added.Get_First());
@@ -167,14 +167,14 @@ public:
 
 TEST_F(Drawing_Choice_Test, BranchStepConnectsTouchingObjectsThroughEveryStage)
 {
-    EXPECT_EQ(Chosen(List_Of({Value_Of(left), Value_Of(right), Value_Of(left)}), Ov_Value_List::New_Empty_List()),
+    EXPECT_EQ(Chosen(List_Of({Ov_Value_Of(left), Ov_Value_Of(right), Ov_Value_Of(left)}), Ov_Value_List::New_Empty_List()),
               (std::vector<std::string>{"num preds original", "num leafs original", "num preds primary",
                                         "num leafs primary", "num preds secondary", "num leafs secondary",
                                         "num preds final", "num leafs final"}));
     std::vector<Ov_Object> connections = Added(Connect_Test_Comand);
     ASSERT_FALSE(connections.empty());
-    EXPECT_EQ(connections[0].Get(Ov_VALUE_1), Value_Of(left));
-    EXPECT_EQ(connections[0].Get(Ov_VALUE_2), Value_Of(right));
+    EXPECT_EQ(connections[0].Get(Ov_VALUE_1), Ov_Value_Of(left));
+    EXPECT_EQ(connections[0].Get(Ov_VALUE_2), Ov_Value_Of(right));
     EXPECT_EQ(connections[0].Get(BRANCH), Ov_Value(1));
     // One leaf for each side of each connection.
     EXPECT_EQ(leaves.Length(), 2 * static_cast<int>(connections.size()));
@@ -184,7 +184,7 @@ TEST_F(Drawing_Choice_Test, ObjectsInsideOneAnotherAreNotConnected)
 {
     Ov_Object group = Group_In(drawing, 0, 0, 50, 50);
     Ov_Object inner = Rectangle_In(group, 0, 0, 10, 10);
-    Chosen(List_Of({Value_Of(group), Value_Of(inner)}), Ov_Value_List::New_Empty_List());
+    Chosen(List_Of({Ov_Value_Of(group), Ov_Value_Of(inner)}), Ov_Value_List::New_Empty_List());
     EXPECT_TRUE(Added(Connect_Test_Comand).empty());
     EXPECT_EQ(leaves.Length(), 0);
 }
@@ -215,7 +215,7 @@ TEST_F(Drawing_Choice_Test, BranchStepTestsWhereEachObjectLies)
     for (const Case& row : cases) {
         predicates = Ov_Value_List::New_Empty_List();
         places = Ov_Value_List::New_Empty_List();
-        Ov_Value_List objects = List_Of({Value_Of(row.object)});
+        Ov_Value_List objects = List_Of({Ov_Value_Of(row.object)});
         Chosen(objects, row.selection_step ? objects : Ov_Value_List::New_Empty_List());
         // Kept apart for the caller, which takes them only when nothing else tells apart.
         for (const Ov_Object& test : Added(Equal_Command)) {
@@ -232,9 +232,9 @@ TEST_F(Drawing_Choice_Test, BranchStepTestsWhereEachObjectLies)
             EXPECT_EQ(test.Get(BRANCH), Ov_Value(1));
             EXPECT_EQ(test.Get(PRIMARY), Ov_Value(true));
             tests += std::string(Key_Holder(holder).Get_Name()) + "=" + std::to_string(int(test.Get(Ov_VALUE_2))) +
-                     (fetch.Get(Ov_OBJECT_MODIFIED) == Value_Of(row.object) ? " itself " : " ");
+                     (fetch.Get(Ov_OBJECT_MODIFIED) == Ov_Value_Of(row.object) ? " itself " : " ");
         }
-        EXPECT_EQ(tests, row.tests) << Printed(Value_Of(row.object));
+        EXPECT_EQ(tests, row.tests) << Printed(Ov_Value_Of(row.object));
     }
 }
 
@@ -248,8 +248,8 @@ TEST_F(Drawing_Choice_Test, ObjectsWithoutPlacesAreChosenAmongWithoutEndingThePr
     drawing.Add_Part(second);
     // Two without places, and one beside a shape, each as a branch step and a selection step.
     for (const Ov_Object& other : {second, left}) {
-        const Ov_Value_List both = List_Of({Value_Of(first), Value_Of(other)});
-        for (const Ov_Value_List& exclusions : {Ov_Value_List::New_Empty_List(), List_Of({Value_Of(first)})}) {
+        const Ov_Value_List both = List_Of({Ov_Value_Of(first), Ov_Value_Of(other)});
+        for (const Ov_Value_List& exclusions : {Ov_Value_List::New_Empty_List(), List_Of({Ov_Value_Of(first)})}) {
             predicates = Ov_Value_List::New_Empty_List();
             Chosen(both, exclusions);
             EXPECT_TRUE(Added(Connect_Test_Comand).empty());
@@ -261,20 +261,20 @@ TEST_F(Drawing_Choice_Test, SelectionStepTestsTheChosenObjectItselfAsTheObjectUn
 {
     Key_Holder number("VALUE", Ov_VALUE);
     left.Add(Ov_VALUE, 3).Add(VALUE_SLOTS, List_Value({Ov_Value(number.To_Wrapper())}));
-    EXPECT_EQ(Chosen(List_Of({Value_Of(left), Value_Of(right)}), List_Of({Value_Of(left)})),
+    EXPECT_EQ(Chosen(List_Of({Ov_Value_Of(left), Ov_Value_Of(right)}), List_Of({Ov_Value_Of(left)})),
               (std::vector<std::string>{"num preds original", "num leafs original", "num preds primary",
                                         "num leafs primary", "num preds final", "num leafs final"}));
     // The tests of the object under test itself; `right`, which touches it, is reached
     // through a description of its own and may have tests of its own too.
     std::vector<Ov_Object> equalities;
     for (const Ov_Object& equality : Added(Equal_Command))
-        if (Ov_Object(equality.Get(Ov_VALUE_1)).Get(Ov_OBJECT_MODIFIED) == Value_Of(Select_Object))
+        if (Ov_Object(equality.Get(Ov_VALUE_1)).Get(Ov_OBJECT_MODIFIED) == Ov_Value_Of(Select_Object))
             equalities.push_back(equality);
     ASSERT_EQ(equalities.size(), 2u);
     Ov_Object prototype_test(equalities[0].Get(Ov_VALUE_1));
     EXPECT_TRUE(Is_Instance_Of_Prototype(prototype_test, Prototype_Command));
-    EXPECT_EQ(prototype_test.Get(Ov_OBJECT_MODIFIED), Value_Of(Select_Object));
-    EXPECT_EQ(equalities[0].Get(Ov_VALUE_2), Value_Of(Ov_Rectangle));
+    EXPECT_EQ(prototype_test.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(Select_Object));
+    EXPECT_EQ(equalities[0].Get(Ov_VALUE_2), Ov_Value_Of(Ov_Rectangle));
     Ov_Object fetch(equalities[1].Get(Ov_VALUE_1));
     EXPECT_EQ(fetch.Get(Ov_SLOT_FOR_VALUE), Ov_Value(number.To_Wrapper()));
     EXPECT_EQ(equalities[1].Get(Ov_VALUE_2), Ov_Value(3));
@@ -285,8 +285,8 @@ TEST_F(Drawing_Choice_Test, SelectionStepTestsTheChosenObjectItselfAsTheObjectUn
     std::vector<Ov_Object> connections = Added(Connect_Test_Comand);
     ASSERT_FALSE(connections.empty());
     // The examined objects come first, the chosen one after them.
-    EXPECT_EQ(connections[0].Get(Ov_VALUE_1), Value_Of(right));
-    EXPECT_EQ(connections[0].Get(Ov_VALUE_2), Value_Of(Select_Object));
+    EXPECT_EQ(connections[0].Get(Ov_VALUE_1), Ov_Value_Of(right));
+    EXPECT_EQ(connections[0].Get(Ov_VALUE_2), Ov_Value_Of(Select_Object));
     bool rebound = false;
     for (leaves.Start(); !leaves.Past_Last(); leaves.Next())
         if (Object_Leaf::Holds_Type(leaves.Get()))

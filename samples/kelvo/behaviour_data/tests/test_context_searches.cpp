@@ -109,11 +109,11 @@ TEST_F(Search_Test, EachDescriptionIsComputedOnceAPendingOneNeverAndOneOfferingN
     Ov_Object pending = Giving("pending", 6, {VALUE});
     pending.Set(REMAINING_LEAFS, 1);
     Ov_Object inner = Giving("inner", 6, {VALUE});
-    Ov_Object walked = Giving("walked", Value_Of(inner), {OBJECT});
-    Ov_Object action = Action(Action_Command, 0, Value_Of(twice));
-    Search_In(List_Value({Value_Of(twice), Value_Of(action), Value_Of(pending), Value_Of(walked)}));
+    Ov_Object walked = Giving("walked", Ov_Value_Of(inner), {OBJECT});
+    Ov_Object action = Action(Action_Command, 0, Ov_Value_Of(twice));
+    Search_In(List_Value({Ov_Value_Of(twice), Ov_Value_Of(action), Ov_Value_Of(pending), Ov_Value_Of(walked)}));
 
-    EXPECT_EQ(context.Find_Source_Object(6), Value_Of(inner));
+    EXPECT_EQ(context.Find_Source_Object(6), Ov_Value_Of(inner));
     EXPECT_EQ(computed, (std::map<std::string, int>{{"twice", 1}, {"inner", 1}}));
     EXPECT_TRUE(pending.Get(SEARCHED).Is_Valid());
 
@@ -127,10 +127,10 @@ TEST_F(Search_Test, TheReplicatedDecisionsAlternativesAreSearchedBeforeTheRoot)
 {
     Ov_Object in_root = Giving("in root", 6, {VALUE});
     Ov_Object alternative = Giving("alternative", 6, {VALUE});
-    Search_In(List_Value({Value_Of(in_root)}));
+    Search_In(List_Value({Ov_Value_Of(in_root)}));
     context.Add_Action_Node(Named("action"), Ov_VALUE);
-    context.Add_Replicate_Node(Value_Of(Decision({5, Value_Of(alternative)}, {}, 0)));
-    EXPECT_EQ(context.Find_Source_Object(6), Value_Of(alternative));
+    context.Add_Replicate_Node(Ov_Value_Of(Decision({5, Ov_Value_Of(alternative)}, {}, 0)));
+    EXPECT_EQ(context.Find_Source_Object(6), Ov_Value_Of(alternative));
     EXPECT_EQ(computed, (std::map<std::string, int>{{"alternative", 1}}));
 }
 
@@ -138,13 +138,13 @@ TEST_F(Search_Test, TheReplicatedDecisionsAlternativesAreSearchedBeforeTheRoot)
 
 TEST_F(Search_Test, ASelectedObjectIsItsOwnSourceAndTheTargetOfEveryContextSharingTheData)
 {
-    Ov_Object giving = Giving("giving", Value_Of(object), {OBJECT});
-    Search_In(List_Value({Value_Of(giving)}));
-    context.Set_Selected_Objects(List_Of({Value_Of(object)}));
+    Ov_Object giving = Giving("giving", Ov_Value_Of(object), {OBJECT});
+    Search_In(List_Value({Ov_Value_Of(giving)}));
+    context.Set_Selected_Objects(List_Of({Ov_Value_Of(object)}));
     Context sharing = context;
     context.Find_Object_Sources(object, sources, values);
-    EXPECT_EQ(sources, List_Of({Value_Of(object)}));
-    EXPECT_EQ(values, List_Of({Value_Of(object)}));
+    EXPECT_EQ(sources, List_Of({Ov_Value_Of(object)}));
+    EXPECT_EQ(values, List_Of({Ov_Value_Of(object)}));
     EXPECT_EQ(sharing.Target_Object(), object);
     EXPECT_TRUE(computed.empty());
 }
@@ -152,7 +152,7 @@ TEST_F(Search_Test, ASelectedObjectIsItsOwnSourceAndTheTargetOfEveryContextShari
 TEST_F(Search_Test, TheCurrentObjectAndEventArrowsAreNamedByVariables)
 {
     Ov_Object down = Made(Arrow_Proto, "down"), last = Made(Arrow_Proto, "last"), moved = Made(Arrow_Proto, "moved");
-    event.Add(DOWN_ARROW, Value_Of(down)).Add(LAST_ARROW, Value_Of(last));
+    event.Add(DOWN_ARROW, Ov_Value_Of(down)).Add(LAST_ARROW, Ov_Value_Of(last));
     Search_In(List_Value({}));
     context.Set_Current_Object(object);
     for (auto [found, variable] : {std::pair{object, Default_Command}, {down, Mouse_Down_Event},
@@ -160,39 +160,39 @@ TEST_F(Search_Test, TheCurrentObjectAndEventArrowsAreNamedByVariables)
         sources = Ov_Value_List::New_Empty_List();
         values = Ov_Value_List::New_Empty_List();
         context.Find_Object_Sources(found, sources, values);
-        EXPECT_EQ(sources, List_Of({Value_Of(variable)}));
-        EXPECT_EQ(values, List_Of({Value_Of(found)}));
+        EXPECT_EQ(sources, List_Of({Ov_Value_Of(variable)}));
+        EXPECT_EQ(values, List_Of({Ov_Value_Of(found)}));
     }
 }
 
 TEST_F(Search_Test, ANotedValueGivingTheObjectIsTakenBeforeTheRoot)
 {
-    Ov_Object in_root = Giving("in root", Value_Of(object), {OBJECT});
-    Ov_Object noted = Giving("noted", List_Value({Value_Of(Named("other")), Value_Of(object)}), {OBJECT});
-    Search_In(List_Value({Value_Of(in_root)}));
-    context.Note_Value(Value_Of(Giving("noted elsewhere", 3, {OBJECT})));
-    context.Note_Value(Value_Of(noted));
+    Ov_Object in_root = Giving("in root", Ov_Value_Of(object), {OBJECT});
+    Ov_Object noted = Giving("noted", List_Value({Ov_Value_Of(Named("other")), Ov_Value_Of(object)}), {OBJECT});
+    Search_In(List_Value({Ov_Value_Of(in_root)}));
+    context.Note_Value(Ov_Value_Of(Giving("noted elsewhere", 3, {OBJECT})));
+    context.Note_Value(Ov_Value_Of(noted));
     context.Find_Object_Sources(object, sources, values);
-    EXPECT_EQ(sources, List_Of({Value_Of(noted)}));
+    EXPECT_EQ(sources, List_Of({Ov_Value_Of(noted)}));
     EXPECT_EQ(Printed(values.Get_First()), Printed(noted.Get(Ov_VALUE)));
     EXPECT_EQ(computed.count("in root"), 0u);
 }
 
 TEST_F(Search_Test, InTheRootLiveAlternativesAreSearchedLastFirstAndCreationVariablesFound)
 {
-    Ov_Object a0 = Giving("a0", Value_Of(object), {OBJECT});
-    Ov_Object a1 = Giving("a1", Value_Of(object), {OBJECT});
-    Ov_Object a2 = Giving("a2", List_Value({Value_Of(object)}), {OBJECT});
-    Ov_Object decision = Decision({Value_Of(a0), Value_Of(a1), Value_Of(a2)}, {{2, {}}}, 0);
+    Ov_Object a0 = Giving("a0", Ov_Value_Of(object), {OBJECT});
+    Ov_Object a1 = Giving("a1", Ov_Value_Of(object), {OBJECT});
+    Ov_Object a2 = Giving("a2", List_Value({Ov_Value_Of(object)}), {OBJECT});
+    Ov_Object decision = Decision({Ov_Value_Of(a0), Ov_Value_Of(a1), Ov_Value_Of(a2)}, {{2, {}}}, 0);
     // Not computed itself, so that its branch stays 0.
     decision.Set(AVAILABLE_TYPES, List_Value({}));
     Ov_Object variable = Made(Create_Variable, "variable");
-    variable.Set(Ov_VALUE, Value_Of(object));
-    Ov_Object creation = Action(Create_Object_Action, Value_Of(variable), 0);
-    Search_In(List_Value({Value_Of(decision), Value_Of(creation)}));
+    variable.Set(Ov_VALUE, Ov_Value_Of(object));
+    Ov_Object creation = Action(Create_Object_Action, Ov_Value_Of(variable), 0);
+    Search_In(List_Value({Ov_Value_Of(decision), Ov_Value_Of(creation)}));
 
     context.Find_Object_Sources(object, sources, values);
-    EXPECT_EQ(sources, List_Of({Value_Of(a2), Value_Of(a0), Value_Of(variable)}));
+    EXPECT_EQ(sources, List_Of({Ov_Value_Of(a2), Ov_Value_Of(a0), Ov_Value_Of(variable)}));
     EXPECT_EQ(values.Length(), 3);
     EXPECT_EQ(computed.count("a1"), 0u);
 }
@@ -200,18 +200,18 @@ TEST_F(Search_Test, InTheRootLiveAlternativesAreSearchedLastFirstAndCreationVari
 TEST_F(Search_Test, WhereNothingElseGivesTheObjectAMovesValueIsSearchedForTheObjectItMoves)
 {
     Ov_Object moved = Named("moved");
-    Ov_Object fetch = Giving("fetch", Value_Of(Made(Default_Command)), {OBJECT});
+    Ov_Object fetch = Giving("fetch", Ov_Value_Of(Made(Default_Command)), {OBJECT});
     fetch.Set(COMPUTE_METHOD, Ov_Value(&current_compute_wrapper));
-    Ov_Object move = Action(Move_Grow_Action, Value_Of(moved), Value_Of(fetch));
-    Search_In(List_Value({Value_Of(move)}));
+    Ov_Object move = Action(Move_Grow_Action, Ov_Value_Of(moved), Ov_Value_Of(fetch));
+    Search_In(List_Value({Ov_Value_Of(move)}));
 
     context.Find_Object_Sources(moved, sources, values);
     ASSERT_EQ(sources.Length(), 1);
     Ov_Object rewritten(sources.Get_First());
-    made.Add(Value_Of(rewritten));
+    made.Add(Ov_Value_Of(rewritten));
     EXPECT_NE(rewritten, fetch);
-    EXPECT_EQ(rewritten.Get(Ov_VALUE), Value_Of(moved));
-    EXPECT_EQ(values, List_Of({Value_Of(moved)}));
+    EXPECT_EQ(rewritten.Get(Ov_VALUE), Ov_Value_Of(moved));
+    EXPECT_EQ(values, List_Of({Ov_Value_Of(moved)}));
 }
 
 // [SECTION] Locations and actions
@@ -227,13 +227,13 @@ TEST_F(Search_Test, LocationSourcesStopOnceFourPointsAreExplained)
             .Set(ACTIONS, List_Value({Connect(guide, List_Of({}), List_Of({}), false).To_Value()}));
         alignments.push_back(align);
     }
-    Search_In(List_Value({Value_Of(alignments[0]), Value_Of(alignments[1])}));
+    Search_In(List_Value({Ov_Value_Of(alignments[0]), Ov_Value_Of(alignments[1])}));
     Ov_Value_List points = Ov_Value_List::New_Empty_List();
     context.Find_Location_Sources(Location(5), sources, points);
     EXPECT_GE(points.Length(), 4);
     EXPECT_EQ(computed, (std::map<std::string, int>{{"first", 1}}));
     ASSERT_EQ(sources.Length(), 1);
-    EXPECT_EQ(Connect(sources.Get_First()).Get_Guide(), Value_Of(alignments[0]));
+    EXPECT_EQ(Connect(sources.Get_First()).Get_Guide(), Ov_Value_Of(alignments[0]));
 }
 
 TEST_F(Search_Test, TheActionSettingThePropertyAnswersItsObjectsPrototypeAndItsValue)
@@ -243,42 +243,42 @@ TEST_F(Search_Test, TheActionSettingThePropertyAnswersItsObjectsPrototypeAndItsV
     Ov_Object maker = Action(Create_Object_Action, 0, 0);
     maker.Set(Ov_ITEM_PROTOTYPE, prototype);
     Ov_Object variable = Made(Create_Variable, "variable");
-    variable.Set(Ov_VALUE, Value_Of(object)).Set(MATCHING_ACTION, maker);
+    variable.Set(Ov_VALUE, Ov_Value_Of(object)).Set(MATCHING_ACTION, maker);
     variable.Set(COMPUTE_METHOD, Ov_Value(&counted_compute_wrapper));
     Ov_Object colour = Giving("colour", 5, {VALUE});
-    Ov_Object other_slot = Action(Change_Property_Action, Value_Of(object), Value_Of(colour));
-    Ov_Object other_value = Action(Change_Property_Action, Value_Of(object), 4);
-    Ov_Object setting = Action(Change_Property_Action, Value_Of(variable), Value_Of(colour));
+    Ov_Object other_slot = Action(Change_Property_Action, Ov_Value_Of(object), Ov_Value_Of(colour));
+    Ov_Object other_value = Action(Change_Property_Action, Ov_Value_Of(object), 4);
+    Ov_Object setting = Action(Change_Property_Action, Ov_Value_Of(variable), Ov_Value_Of(colour));
     other_value.Set(Ov_SLOT_FOR_VALUE, Ov_Value(fill.To_Wrapper()));
     setting.Set(Ov_SLOT_FOR_VALUE, Ov_Value(fill.To_Wrapper()));
-    Search_In(List_Value({Value_Of(other_slot), Value_Of(other_value), Value_Of(setting)}));
+    Search_In(List_Value({Ov_Value_Of(other_slot), Ov_Value_Of(other_value), Ov_Value_Of(setting)}));
 
     Context::Description_Use use = context.Find_Description_Uses(object, fill, 5);
-    EXPECT_EQ(use.modified, Value_Of(prototype));
-    EXPECT_EQ(use.value, Value_Of(colour));
+    EXPECT_EQ(use.modified, Ov_Value_Of(prototype));
+    EXPECT_EQ(use.value, Ov_Value_Of(colour));
     EXPECT_FALSE(context.Find_Description_Uses(object, fill, 6).modified.Has_Value());
 }
 
 TEST_F(Search_Test, OnlyAShuffleAnswersAPropertyUse)
 {
-    Ov_Object reparent = Action(Reparent_Action, Value_Of(object), 0);
-    Ov_Object restack = Action(Move_Z_Order_Action, List_Value({Value_Of(object)}), 0);
-    Ov_Object shuffle = Action(Shuffle_Action, List_Value({Value_Of(object)}), 0);
+    Ov_Object reparent = Action(Reparent_Action, Ov_Value_Of(object), 0);
+    Ov_Object restack = Action(Move_Z_Order_Action, List_Value({Ov_Value_Of(object)}), 0);
+    Ov_Object shuffle = Action(Shuffle_Action, List_Value({Ov_Value_Of(object)}), 0);
     Ov_Object found;
-    Search_In(List_Value({Value_Of(reparent), Value_Of(restack)}));
+    Search_In(List_Value({Ov_Value_Of(reparent), Ov_Value_Of(restack)}));
     EXPECT_FALSE(context.Find_Property_Uses(object, found));
-    Search_In(List_Value({Value_Of(reparent), Value_Of(restack), Value_Of(shuffle)}));
+    Search_In(List_Value({Ov_Value_Of(reparent), Ov_Value_Of(restack), Ov_Value_Of(shuffle)}));
     EXPECT_TRUE(context.Find_Property_Uses(object, found));
     EXPECT_EQ(found, shuffle);
 }
 
 TEST_F(Search_Test, AMatchingDescriptionMustGiveAListHoldingTheObject)
 {
-    Ov_Object itself = Giving("itself", Value_Of(object), {OBJECT});
-    Ov_Object listing = Giving("listing", List_Value({Value_Of(object)}), {OBJECT});
-    EXPECT_EQ(context.First_Matching_Description(object, List_Of({Value_Of(itself), Value_Of(listing)})),
-              Value_Of(listing));
-    EXPECT_FALSE(context.First_Matching_Description(object, List_Of({Value_Of(itself)})).Has_Value());
+    Ov_Object itself = Giving("itself", Ov_Value_Of(object), {OBJECT});
+    Ov_Object listing = Giving("listing", List_Value({Ov_Value_Of(object)}), {OBJECT});
+    EXPECT_EQ(context.First_Matching_Description(object, List_Of({Ov_Value_Of(itself), Ov_Value_Of(listing)})),
+              Ov_Value_Of(listing));
+    EXPECT_FALSE(context.First_Matching_Description(object, List_Of({Ov_Value_Of(itself)})).Has_Value());
 }
 
 TEST_F(Search_Test, AnAlternativeMatchesWhenItPlacesAtTheLocationThroughTheSameConnections)
@@ -291,7 +291,7 @@ TEST_F(Search_Test, AnAlternativeMatchesWhenItPlacesAtTheLocationThroughTheSameC
         .Add(Ov_OLD_VALUE, Location(5))
         .Set(ACTIONS, List_Value({Connect(guide, Ov_Value_List(top_left), Ov_Value_List(top_left), false).To_Value()}));
     context.Add_Action_Node(Named("action"), Ov_VALUE);
-    context.Add_Replicate_Node(Value_Of(Decision({Location(0), Value_Of(align)}, {}, 0)));
+    context.Add_Replicate_Node(Ov_Value_Of(Decision({Location(0), Ov_Value_Of(align)}, {}, 0)));
     Ov_Object shown_guide = Named("shown guide");
     struct Row {
         Ov_Value location;

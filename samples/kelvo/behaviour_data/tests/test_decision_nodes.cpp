@@ -79,16 +79,16 @@ public:
 TEST_F(Decision_Node_Test, TheFirstStoreOfANewAlternativeTurnsAPlainObjectIntoADecision)
 {
     Ov_Object old = Named("old"), value = Named("new");
-    Ov_Object node = Replicating(Value_Of(old));
-    EXPECT_TRUE(Store(node, Ov_Object(), Value_Of(value), true, false));
+    Ov_Object node = Replicating(Ov_Value_Of(old));
+    EXPECT_TRUE(Store(node, Ov_Object(), Ov_Value_Of(value), true, false));
 
     Ov_Object choice(action.Get(Ov_VALUE));
-    made.Add(Value_Of(choice));
+    made.Add(Ov_Value_Of(choice));
     ASSERT_TRUE(Is_Instance_Of_Prototype(choice, Choice_Command));
-    EXPECT_EQ(Ov_Value_List(choice.Get(ALL_ACTIONS)), List_Of({Value_Of(old), Value_Of(value)}));
+    EXPECT_EQ(Ov_Value_List(choice.Get(ALL_ACTIONS)), List_Of({Ov_Value_Of(old), Ov_Value_Of(value)}));
     EXPECT_EQ(Slot_Text(choice, BRANCH_METRIC), "LIST(2) [1, -1]");
     EXPECT_EQ(Examples_Text(choice), "(1 )");
-    EXPECT_EQ(node.Get(Ov_OPERATES_ON), Value_Of(choice));
+    EXPECT_EQ(node.Get(Ov_OPERATES_ON), Ov_Value_Of(choice));
     EXPECT_EQ(Examples_Text(node), "(0 )");
     EXPECT_EQ(node.Get(NUM_BRANCHES), 1);
     EXPECT_TRUE(node.Get(STORE_COPIED).Is_Valid());
@@ -135,30 +135,30 @@ TEST_F(Decision_Node_Test, StoresIntoADecisionAddOrReplaceAlternatives)
         action.Set(Ov_VALUE, 0);
         Ov_Object matcher = Made(Description_Command, "matcher");
         Ov_Object matched = Named("matched");
-        matcher.Set(MATCHING_METHOD, Ov_Value(&named_match_wrapper)).Add(Ov_VALUE, Value_Of(matched));
+        matcher.Set(MATCHING_METHOD, Ov_Value(&named_match_wrapper)).Add(Ov_VALUE, Ov_Value_Of(matched));
         Ov_Object decision =
             row.two_alternatives
-                ? Decision({Value_Of(matcher), 11}, {1, -1}, {{0, {}}, {2, {}}}, row.choice_branch)
-                : Decision({Value_Of(matcher), 11, 12}, {1, -1, 2}, {{0, {}}, {2, {}}}, row.choice_branch);
-        Ov_Object node = Replicating(Value_Of(decision));
+                ? Decision({Ov_Value_Of(matcher), 11}, {1, -1}, {{0, {}}, {2, {}}}, row.choice_branch)
+                : Decision({Ov_Value_Of(matcher), 11, 12}, {1, -1, 2}, {{0, {}}, {2, {}}}, row.choice_branch);
+        Ov_Object node = Replicating(Ov_Value_Of(decision));
         if (row.copied)
             made.Add(Fetch(node));
         Ov_Object source = row.source_branch >= 0 ? Source(row.source_branch, row.source_new_branch) : Ov_Object();
         Ov_Object value = row.flag_b ? matched : Named("new");
 
         testing::internal::CaptureStdout();
-        EXPECT_EQ(Store(node, source, Value_Of(value), row.flag_a, row.flag_b), row.answer);
+        EXPECT_EQ(Store(node, source, Ov_Value_Of(value), row.flag_a, row.flag_b), row.answer);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), row.output);
 
         if (!row.copied && !row.answer) {
             EXPECT_EQ(action.Get(Ov_VALUE), 0);
-            EXPECT_EQ(node.Get(Ov_OPERATES_ON), Value_Of(decision));
+            EXPECT_EQ(node.Get(Ov_OPERATES_ON), Ov_Value_Of(decision));
             continue;
         }
         Ov_Object copy(action.Get(Ov_VALUE));
-        made.Add(Value_Of(copy));
+        made.Add(Ov_Value_Of(copy));
         ASSERT_NE(copy, decision);
-        ASSERT_EQ(node.Get(Ov_OPERATES_ON), Value_Of(copy));
+        ASSERT_EQ(node.Get(Ov_OPERATES_ON), Ov_Value_Of(copy));
         // The alternatives with the objects by name.
         std::string named;
         Ov_Value_List list(copy.Get(ALL_ACTIONS));
@@ -197,11 +197,11 @@ TEST_F(Decision_Node_Test, RenumberingMakesTheBranchAGroupOfItsOwn)
     for (const Row& row : {Row{{1, -1, 2}, 0, "[1, -3, 2]"}, Row{{1}, 2, "[1, 0, 3]"}}) {
         context = Context(event, Ov_No_Value, layer);
         Ov_Object decision = Decision({10, 11, 12}, row.metric, {}, row.branch);
-        Ov_Object node = Replicating(Value_Of(decision));
+        Ov_Object node = Replicating(Ov_Value_Of(decision));
         // The value goes to a node that refuses every store, so only the renumbering shows.
         context.Add_Node(Context_Object.Create());
         EXPECT_FALSE(context.Store_And_Renumber(1, true));
-        EXPECT_EQ(node.Get(Ov_OPERATES_ON), Value_Of(decision));
+        EXPECT_EQ(node.Get(Ov_OPERATES_ON), Ov_Value_Of(decision));
         EXPECT_EQ(Items_Text(decision, BRANCH_METRIC), row.renumbered);
     }
 }
@@ -209,11 +209,11 @@ TEST_F(Decision_Node_Test, RenumberingMakesTheBranchAGroupOfItsOwn)
 TEST_F(Decision_Node_Test, AnAddedBranchKeepsTheOldExamplesAndGetsAGroupOfItsOwn)
 {
     Ov_Object decision = Decision({10, 11}, {1, -1}, {{0, {}}, {1, {}}}, 0);
-    Replicating(Value_Of(decision));
+    Replicating(Ov_Value_Of(decision));
     testing::internal::CaptureStdout();
     Context::Added_Branch added = context.Add_Branch_To_Replicate(12);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "replace branch: 0 2\nreplace branch: 2 0\n");
-    made.Add(Value_Of(added.choice));
+    made.Add(Ov_Value_Of(added.choice));
     EXPECT_EQ(added.choice, Ov_Object(action.Get(Ov_VALUE)));
     EXPECT_EQ(added.branch, 2);
     EXPECT_EQ(Slot_Text(added.choice, ALL_ACTIONS), "LIST(3) [10, 11, 12]");
@@ -226,24 +226,24 @@ TEST_F(Decision_Node_Test, MovingABranchReplacesItsPredicatesByOneKeptCopy)
     Ov_Object p = Standing_For(true, "p"), q = Standing_For(true, "q");
     p.Set(BRANCH, 1, Ov_SET_MAY_CREATE);
     q.Set(BRANCH, 0, Ov_SET_MAY_CREATE);
-    Ov_Value_List original = List_Of({Value_Of(p), Value_Of(q)});
+    Ov_Value_List original = List_Of({Ov_Value_Of(p), Ov_Value_Of(q)});
     Examples examples = Examples_Of({{1, {true}}});
 
     testing::internal::CaptureStdout();
     Ov_Value_List predicates = original;
     Move_Branch_Examples(examples, predicates, 1, 2);
     Ov_Object copy(predicates.Get_Nth(0));
-    made.Add(Value_Of(copy));
+    made.Add(Ov_Value_Of(copy));
     EXPECT_NE(copy, p);
-    EXPECT_EQ(p.Get(NEW_PREDS), Value_Of(copy));
+    EXPECT_EQ(p.Get(NEW_PREDS), Ov_Value_Of(copy));
     EXPECT_EQ(copy.Get(BRANCH), 2);
-    EXPECT_EQ(predicates.Get_Nth(1), Value_Of(q));
-    EXPECT_EQ(original.Get_Nth(0), Value_Of(p));
+    EXPECT_EQ(predicates.Get_Nth(1), Ov_Value_Of(q));
+    EXPECT_EQ(original.Get_Nth(0), Ov_Value_Of(p));
     EXPECT_EQ(Printed_Examples(examples), "(2 1)");
 
     Ov_Value_List again = original;
     Move_Branch_Examples(examples, again, 1, 3);
-    EXPECT_EQ(again.Get_Nth(0), Value_Of(copy));
+    EXPECT_EQ(again.Get_Nth(0), Ov_Value_Of(copy));
     EXPECT_EQ(copy.Get(BRANCH), 3);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "replace branch: 1 2\nreplace branch: 1 3\n");
 }
@@ -251,14 +251,14 @@ TEST_F(Decision_Node_Test, MovingABranchReplacesItsPredicatesByOneKeptCopy)
 TEST_F(Decision_Node_Test, ASelectionIsCopiedOnceAndThenGivenTheNodesPredicatesAndExamples)
 {
     Ov_Object select = Made(Select_Command, "select");
-    select.Set(PREDICATES, List_Value({Value_Of(Standing_For(true, "p"))}))
+    select.Set(PREDICATES, List_Value({Ov_Value_Of(Standing_For(true, "p"))}))
         .Set(EXAMPLES, Ov_Value(Examples_Of({{1, {true}}}).To_Wrapper()));
     context.Add_Action_Node(action, Ov_VALUE);
     context.Add_Select_Node(select);
     Ov_Object node = context.Current_Node();
 
     Ov_Object copy(Fetch(node));
-    made.Add(Value_Of(copy));
+    made.Add(Ov_Value_Of(copy));
     EXPECT_NE(copy, select);
     EXPECT_EQ(Ov_Object(Fetch(node)), copy);
     EXPECT_EQ(copy.Get(PREDICATES), node.Get(PREDICATES));
@@ -271,11 +271,11 @@ TEST_F(Decision_Node_Test, ABranchNodeGivesItsDecisionThePredicatesAndAPrivateCo
 {
     Ov_Object p = Standing_For(true, "p");
     Ov_Object decision = Decision({10, 11}, {1, -1}, {{1, {true}}}, 0);
-    decision.Set(PREDICATES, List_Value({Value_Of(p)}));
+    decision.Set(PREDICATES, List_Value({Ov_Value_Of(p)}));
     context.Add_Branch_Node(decision);
     Ov_Object node = context.Current_Node();
-    p.Set(NEW_PREDS, Value_Of(Named("stale copy")), Ov_SET_MAY_CREATE);
-    EXPECT_EQ(Fetch(node), Value_Of(decision));
+    p.Set(NEW_PREDS, Ov_Value_Of(Named("stale copy")), Ov_SET_MAY_CREATE);
+    EXPECT_EQ(Fetch(node), Ov_Value_Of(decision));
     EXPECT_FALSE(Ov_Object(p.Get(NEW_PREDS)).Is_Valid());
     EXPECT_EQ(decision.Get(PREDICATES), node.Get(PREDICATES));
     EXPECT_NE(decision.Get(EXAMPLES).Get_Payload(), node.Get(EXAMPLES).Get_Payload());
@@ -286,9 +286,9 @@ TEST_F(Decision_Node_Test, TheReplicatedDescriptionMatchesItselfAndWhatItsMethod
 {
     Ov_Object matched = Named("matched");
     Ov_Object matcher = Made(Description_Command, "matcher");
-    matcher.Set(MATCHING_METHOD, Ov_Value(&named_match_wrapper)).Add(Ov_VALUE, Value_Of(matched));
+    matcher.Set(MATCHING_METHOD, Ov_Value(&named_match_wrapper)).Add(Ov_VALUE, Ov_Value_Of(matched));
     EXPECT_FALSE(context.Replicate_Matches(matched));  // no replicate node
-    Replicating(Value_Of(matcher));
+    Replicating(Ov_Value_Of(matcher));
     context.Add_Node(Context_Object.Create());
     EXPECT_TRUE(context.Replicate_Matches(matcher));
     EXPECT_TRUE(context.Replicate_Matches(matched));

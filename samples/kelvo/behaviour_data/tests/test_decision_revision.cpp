@@ -45,7 +45,7 @@ Compute_Method::Wrapper target_value_wrapper(target_value_compute, "test target 
 // stored wherever the Context's node chain leads.
 void replacing_difference(Ov_Value_List& records, Context& context, Ov_Object& description, Ov_Value&)
 {
-    records.Add(Ov_Value(Replace(context, Description_Test::Value_Of(description), description.Get(Ov_VALUE_2))
+    records.Add(Ov_Value(Replace(context, Ov_Value_Of(description), description.Get(Ov_VALUE_2))
                              .To_Wrapper()));
 }
 Difference_Method::Wrapper replacing_difference_wrapper(replacing_difference, "test replacing difference");
@@ -94,7 +94,7 @@ public:
     Ov_Object Selection(const std::vector<Observation>& observations)
     {
         Ov_Object selection = Made(Select_Command);
-        selection.Set(PREDICATES, List_Value({Value_Of(Target_Value())}))
+        selection.Set(PREDICATES, List_Value({Ov_Value_Of(Target_Value())}))
             .Set(EXAMPLES, Ov_Value(Examples_Of(observations).To_Wrapper()));
         return selection;
     }
@@ -121,7 +121,7 @@ TEST_F(Revision_Test, ASplitAlternativeGoesBackToTheNamedOneWithoutComputing)
     Ov_Object predicate = Counted(true);
     predicate.Add(BRANCH, 1);
     Ov_Object other = Counted(false);
-    Ov_Object decision = Choice({Value_Of(predicate), Value_Of(other)}, {{0, {true, true}}, {1, {false, true}}},
+    Ov_Object decision = Choice({Ov_Value_Of(predicate), Ov_Value_Of(other)}, {{0, {true, true}}, {1, {false, true}}},
                                 {1, -2, -2});
     testing::internal::CaptureStdout();
     EXPECT_TRUE(Revise_Branch(context, decision, 1, List_Of({2}), none, leaves));
@@ -132,11 +132,11 @@ TEST_F(Revision_Test, ASplitAlternativeGoesBackToTheNamedOneWithoutComputing)
     EXPECT_EQ(Slot_Text(decision, BRANCH_METRIC), "LIST(3) [1, 2, -2]");
     Ov_Value_List predicates(decision.Get(PREDICATES));
     Ov_Object moved(predicates.Get_First());
-    made.Add(Value_Of(moved));
+    made.Add(Ov_Value_Of(moved));
     EXPECT_NE(moved, predicate);
     EXPECT_EQ(moved.Get(BRANCH), 2);
-    EXPECT_EQ(predicate.Get(NEW_PREDS), Value_Of(moved));
-    EXPECT_EQ(predicates.Get_Nth(1), Value_Of(other));
+    EXPECT_EQ(predicate.Get(NEW_PREDS), Ov_Value_Of(moved));
+    EXPECT_EQ(predicates.Get_Nth(1), Ov_Value_Of(other));
 }
 
 TEST_F(Revision_Test, ABranchRevisionRecordsOneMoreExampleOrFailsWithoutNewPredicates)
@@ -150,7 +150,7 @@ TEST_F(Revision_Test, ABranchRevisionRecordsOneMoreExampleOrFailsWithoutNewPredi
     // group of its own; an observation already recorded under another branch needs a new
     // predicate, and there is none.
     for (Case row : {Case{false, true, "(0 1)(1 0)"}, Case{true, false, "(0 1)"}}) {
-        Ov_Object decision = Choice({Value_Of(Counted(row.predicate_value))}, {{0, {true}}}, {});
+        Ov_Object decision = Choice({Ov_Value_Of(Counted(row.predicate_value))}, {{0, {true}}}, {});
         EXPECT_EQ(Quietly([&] { return Revise_Branch(context, decision, 0, List_Of({1}), none, leaves); }),
                   row.revised);
         EXPECT_EQ(Examples_Text(decision), row.examples);
@@ -160,15 +160,15 @@ TEST_F(Revision_Test, ABranchRevisionRecordsOneMoreExampleOrFailsWithoutNewPredi
 
     // Pending predicates of the decision's node are taken in, and the example covers them.
     Ov_Object pending = Counted(false);
-    Ov_Object decision = Choice({Value_Of(Counted(true))}, {{0, {true}}}, {});
+    Ov_Object decision = Choice({Ov_Value_Of(Counted(true))}, {{0, {true}}}, {});
     Context branching = context;
     branching.Add_Branch_Node(decision);
     Ov_Object node = branching.Current_Node();
-    node.Set(NEW_PREDS, List_Value({Value_Of(pending)}));
+    node.Set(NEW_PREDS, List_Value({Ov_Value_Of(pending)}));
     EXPECT_TRUE(Quietly([&] { return Revise_Branch(branching, decision, 0, List_Of({1}), none, leaves); }));
     EXPECT_EQ(Ov_Value_List(decision.Get(PREDICATES)).Length(), 2);
     EXPECT_EQ(Examples_Text(decision), "(0 1)(1 10)");
-    EXPECT_EQ(Printed(node.Get(NEW_PREDS)), Printed(List_Value({Value_Of(pending)})));
+    EXPECT_EQ(Printed(node.Get(NEW_PREDS)), Printed(List_Value({Ov_Value_Of(pending)})));
 }
 
 TEST_F(Revision_Test, ABranchRevisionNeedsExamples)
@@ -184,7 +184,7 @@ TEST_F(Revision_Test, ReplacingABranchRenumbersTheLookAlikesAndRetiresAnEmptiedG
 {
     // The look-alikes of branch 0 go to branch 1, which becomes the last branch; branch 0
     // keeps an example, so its group stays.
-    Ov_Object decision = Choice({Value_Of(Counted(true))}, {{0, {true}}, {0, {false}}, {1, {true}}}, {1, 2});
+    Ov_Object decision = Choice({Ov_Value_Of(Counted(true))}, {{0, {true}}, {0, {false}}, {1, {true}}}, {1, 2});
     testing::internal::CaptureStdout();
     Replace_Branch(context, decision, 0, List_Of({1}), none, leaves);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
@@ -193,7 +193,7 @@ TEST_F(Revision_Test, ReplacingABranchRenumbersTheLookAlikesAndRetiresAnEmptiedG
     EXPECT_EQ(Slot_Text(decision, BRANCH_METRIC), "LIST(2) [1, 2]");
 
     // Emptied, branch 2 loses its group; the metric list has no entry for it.
-    decision = Choice({Value_Of(Counted(true))}, {{2, {true}}, {0, {false}}}, {});
+    decision = Choice({Ov_Value_Of(Counted(true))}, {{2, {true}}, {0, {false}}}, {});
     testing::internal::CaptureStdout();
     Replace_Branch(context, decision, 2, List_Of({0, 1}), none, leaves);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** Replace_Branch: metric list too small\n");
@@ -206,7 +206,7 @@ TEST_F(Revision_Test, ReplacingABranchRenumbersTheLookAlikesAndRetiresAnEmptiedG
     Ov_Object right = Rectangle_In(drawing, 10, 0, 10, 10);
     decision = Choice({}, {{0, {}}}, {1, 2});
     Quietly([&] {
-        Replace_Branch(context, decision, 0, List_Of({1}), List_Of({Value_Of(left), Value_Of(right)}), leaves);
+        Replace_Branch(context, decision, 0, List_Of({1}), List_Of({Ov_Value_Of(left), Ov_Value_Of(right)}), leaves);
         return 0;
     });
     Ov_Value_List predicates(decision.Get(PREDICATES));
@@ -242,10 +242,10 @@ TEST_F(Revision_Test, ASelectionListRevisionFailsWhileTheTreeStillPicksALostObje
     Ov_Object selection = Selection({{0, {false}}, {1, {true}}});
     Context selecting = context;
     selecting.Add_Select_Node(selection);
-    Ov_Object(selecting.Current_Node()).Set(NEW_PREDS, List_Value({Value_Of(Standing_For(true))}));
+    Ov_Object(selecting.Current_Node()).Set(NEW_PREDS, List_Value({Ov_Value_Of(Standing_For(true))}));
     EXPECT_FALSE(Quietly([&] {
-        return Revise_Select_List(selecting, selection, List_Of({Value_Of(kept), Value_Of(lost)}),
-                                  List_Of({Value_Of(kept), Value_Of(gained)}), none, leaves);
+        return Revise_Select_List(selecting, selection, List_Of({Ov_Value_Of(kept), Ov_Value_Of(lost)}),
+                                  List_Of({Ov_Value_Of(kept), Ov_Value_Of(gained)}), none, leaves);
     }));
     Ov_Value_List predicates(selection.Get(PREDICATES));
     for (predicates.Start(); !predicates.Past_Last(); predicates.Next())
@@ -266,8 +266,8 @@ TEST_F(Revision_Test, ReplacingASelectionRenumbersOnlyTheLookAlikes)
         EXPECT_EQ(Examples_Text(selection), row.examples);
     }
     Ov_Object selection = Selection({{0, {true}}, {1, {false}}});
-    Replace_Select_List(context, selection, none, List_Of({Value_Of(Holding(false))}),
-                        List_Of({Value_Of(Holding(true))}));
+    Replace_Select_List(context, selection, none, List_Of({Ov_Value_Of(Holding(false))}),
+                        List_Of({Ov_Value_Of(Holding(true))}));
     EXPECT_EQ(Examples_Text(selection), "(1 1)(0 0)");
 }
 
@@ -282,17 +282,17 @@ TEST_F(Revision_Test, WedgeValuesSayWhetherTheNewObjectIsTheExtreme)
                      Case{3, 4.5, false, false}, Case{Ov_No_Value, 3, true, false},
                      Case{3, Ov_No_Value, false, false}}) {
         Ov_Object extreme = Made(Min_Max_Command);
-        extreme.Set(Ov_VALUE, Value_Of(Target_Value())).Set(FIND_MINIMUM, row.minimum).Set(WEDGE_VALUE, true);
+        extreme.Set(Ov_VALUE, Ov_Value_Of(Target_Value())).Set(FIND_MINIMUM, row.minimum).Set(WEDGE_VALUE, true);
         Ov_Object plain = Standing_For(true);
-        Set_Wedge_Values(context, List_Of({Value_Of(plain), Value_Of(extreme)}), Holding(row.new_value),
+        Set_Wedge_Values(context, List_Of({Ov_Value_Of(plain), Ov_Value_Of(extreme)}), Holding(row.new_value),
                          Holding(row.old_value));
         EXPECT_EQ(extreme.Get(WEDGE_VALUE), row.wedge)
             << Printed(row.new_value) << " against " << Printed(row.old_value) << (row.minimum ? " min" : " max");
     }
     Ov_Object extreme = Made(Min_Max_Command);
-    Set_Wedge_Values(context, List_Of({Value_Of(extreme)}), Holding(1), Ov_Object());
+    Set_Wedge_Values(context, List_Of({Ov_Value_Of(extreme)}), Holding(1), Ov_Object());
     EXPECT_EQ(extreme.Get(WEDGE_VALUE), true);
-    Set_Wedge_Values(context, List_Of({Value_Of(extreme)}), Ov_Object(), Holding(1));
+    Set_Wedge_Values(context, List_Of({Ov_Value_Of(extreme)}), Ov_Object(), Holding(1));
     EXPECT_EQ(extreme.Get(WEDGE_VALUE), false);
 }
 
@@ -302,11 +302,11 @@ TEST_F(Revision_Test, RevisablePredicatesAreRevisedThroughTheDifferencesThatMake
     Ov_Object revisable = Counted(false);
     revisable.Set(REVISABLE, true, Ov_SET_MAY_CREATE)
         .Set(DIFFERENCE_METHOD, Ov_Value(&replacing_difference_wrapper), Ov_SET_MAY_CREATE)
-        .Set(Ov_VALUE_2, Value_Of(revised), Ov_SET_MAY_CREATE);
+        .Set(Ov_VALUE_2, Ov_Value_Of(revised), Ov_SET_MAY_CREATE);
     Ov_Object fixed = Counted(false);
     Ov_Object already_true = Counted(true);
     already_true.Set(REVISABLE, true, Ov_SET_MAY_CREATE);
-    Ov_Value_List predicates = List_Of({Value_Of(fixed), Value_Of(revisable), Value_Of(already_true)});
+    Ov_Value_List predicates = List_Of({Ov_Value_Of(fixed), Ov_Value_Of(revisable), Ov_Value_Of(already_true)});
 
     testing::internal::CaptureStdout();
     EXPECT_TRUE(Revise_Predicates(context, predicates, none, leaves));
@@ -316,10 +316,10 @@ TEST_F(Revision_Test, RevisablePredicatesAreRevisedThroughTheDifferencesThatMake
     // Only the revisable predicates were computed.
     EXPECT_EQ(computations, 2);
     EXPECT_EQ(Printed(predicates),
-              Printed(List_Value({Value_Of(fixed), Value_Of(revisable), Value_Of(already_true), Value_Of(revised)})));
+              Printed(List_Value({Ov_Value_Of(fixed), Ov_Value_Of(revisable), Ov_Value_Of(already_true), Ov_Value_Of(revised)})));
 
     // Nothing to revise: nothing appended.
-    Ov_Value_List untouched = List_Of({Value_Of(fixed)});
+    Ov_Value_List untouched = List_Of({Ov_Value_Of(fixed)});
     EXPECT_FALSE(Revise_Predicates(context, untouched, none, leaves));
     EXPECT_EQ(untouched.Length(), 1);
 }

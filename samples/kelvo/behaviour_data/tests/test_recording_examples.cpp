@@ -62,7 +62,7 @@ TEST_F(Recording_Test, BranchExampleStartsTheExamplesAndRecords)
     Ov_Object left = Rectangle_In(drawing, 0, 0, 10, 10);
     Ov_Object right = Rectangle_In(drawing, 10, 0, 10, 10);
     Ov_Object decision = Decision();
-    EXPECT_EQ(Quietly([&] { return Add_Branch_Example(context, decision, 1, List_Of({Value_Of(left), Value_Of(right)}), leaves); }),
+    EXPECT_EQ(Quietly([&] { return Add_Branch_Example(context, decision, 1, List_Of({Ov_Value_Of(left), Ov_Value_Of(right)}), leaves); }),
               0);
     Ov_Value_List predicates(decision.Get(PREDICATES));
     Keep(predicates);
@@ -103,7 +103,7 @@ TEST_F(Recording_Test, BranchExampleJudgesTheStartExampleInTheFirstSituation)
             revision.Keep_Start_Situation(first);
         Context revising(event, Ov_No_Value, revision);
         Ov_Object decision = Decision();
-        ASSERT_EQ(Quietly([&] { return Add_Branch_Example(revising, decision, 1, List_Of({Value_Of(ball)}), leaves); }),
+        ASSERT_EQ(Quietly([&] { return Add_Branch_Example(revising, decision, 1, List_Of({Ov_Value_Of(ball)}), leaves); }),
                   0);
         Ov_Value_List predicates(decision.Get(PREDICATES));
         Keep(predicates);
@@ -147,7 +147,7 @@ TEST_F(Recording_Test, BranchExampleTestsAPlaceOnlyWhenNothingElseTellsTheSituat
     revision.Keep_Start_Situation(first);
     Context revising(event, Ov_No_Value, revision);
     Ov_Object decision = Decision();
-    ASSERT_EQ(Quietly([&] { return Add_Branch_Example(revising, decision, 1, List_Of({Value_Of(ball)}), leaves); }), 0);
+    ASSERT_EQ(Quietly([&] { return Add_Branch_Example(revising, decision, 1, List_Of({Ov_Value_Of(ball)}), leaves); }), 0);
     Ov_Value_List predicates(decision.Get(PREDICATES));
     Keep(predicates);
     for (predicates.Start(); !predicates.Past_Last(); predicates.Next()) {
@@ -169,10 +169,10 @@ TEST_F(Recording_Test, BranchExampleWithoutPredicatesChangesNothingUnlessTheNode
     Ov_Object decision = Decision();
     Ov_Object lone = Named("lone");
     Ov_Object old_predicate = Standing_For(true);
-    decision.Set(PREDICATES, List_Value({Value_Of(old_predicate)}));
+    decision.Set(PREDICATES, List_Value({Ov_Value_Of(old_predicate)}));
     Ov_Value examples_before = decision.Get(EXAMPLES);
-    EXPECT_EQ(Quietly([&] { return Add_Branch_Example(context, decision, 1, List_Of({Value_Of(lone)}), leaves); }), 10);
-    EXPECT_EQ(Printed(decision.Get(PREDICATES)), Printed(List_Value({Value_Of(old_predicate)})));
+    EXPECT_EQ(Quietly([&] { return Add_Branch_Example(context, decision, 1, List_Of({Ov_Value_Of(lone)}), leaves); }), 10);
+    EXPECT_EQ(Printed(decision.Get(PREDICATES)), Printed(List_Value({Ov_Value_Of(old_predicate)})));
     EXPECT_EQ(decision.Get(EXAMPLES), examples_before);
 
     Ov_Object first = Standing_For(1);
@@ -180,11 +180,11 @@ TEST_F(Recording_Test, BranchExampleWithoutPredicatesChangesNothingUnlessTheNode
     Context branching = context;
     branching.Add_Branch_Node(decision);
     Ov_Object node = branching.Current_Node();
-    node.Set(NEW_PREDS, List_Value({Value_Of(first), Value_Of(second)}));
-    EXPECT_EQ(Quietly([&] { return Add_Branch_Example(branching, decision, 1, List_Of({Value_Of(lone)}), leaves); }), 0);
+    node.Set(NEW_PREDS, List_Value({Ov_Value_Of(first), Ov_Value_Of(second)}));
+    EXPECT_EQ(Quietly([&] { return Add_Branch_Example(branching, decision, 1, List_Of({Ov_Value_Of(lone)}), leaves); }), 0);
     EXPECT_EQ(Printed(decision.Get(PREDICATES)),
-              Printed(List_Value({Value_Of(old_predicate), Value_Of(first), Value_Of(second)})));
-    EXPECT_EQ(Printed(node.Get(NEW_PREDS)), Printed(List_Value({Value_Of(second), Value_Of(first)})));
+              Printed(List_Value({Ov_Value_Of(old_predicate), Ov_Value_Of(first), Ov_Value_Of(second)})));
+    EXPECT_EQ(Printed(node.Get(NEW_PREDS)), Printed(List_Value({Ov_Value_Of(second), Ov_Value_Of(first)})));
 }
 
 TEST_F(Recording_Test, DistanceTestsNeedFewCandidatesAndADifferenceOverTwentyFive)
@@ -197,9 +197,9 @@ TEST_F(Recording_Test, DistanceTestsNeedFewCandidatesAndADifferenceOverTwentyFiv
     };
     for (Case row : {Case{3, 4, 1, false}, Case{1, 5, 1, true}, Case{1, 5, 5, false}}) {
         Ov_Object picked = Rectangle_In(drawing, row.old_left, row.old_top, 10, 10);
-        Ov_Value_List candidates = List_Of({Value_Of(mark)});
+        Ov_Value_List candidates = List_Of({Ov_Value_Of(mark)});
         while (candidates.Length() < row.candidates)
-            candidates.Add(Value_Of(Named("more")));
+            candidates.Add(Ov_Value_Of(Named("more")));
         Ov_Value_List predicates = Ov_Value_List::New_Empty_List();
         Ov_Value_List made_leaves = Ov_Value_List::New_Empty_List();
         EXPECT_EQ(Add_Distance_Tests(context, predicates, candidates, made_leaves, wanted, picked), row.added);
@@ -215,8 +215,8 @@ TEST_F(Recording_Test, DistanceTestsNeedFewCandidatesAndADifferenceOverTwentyFiv
         EXPECT_EQ(extreme.Get(WEDGE_VALUE), Ov_Value(true));
         Ov_Object distance(extreme.Get(Ov_VALUE));
         made.Add(extreme.Get(Ov_VALUE));
-        EXPECT_EQ(distance.Get(Ov_VALUE_1), Value_Of(Select_Object));
-        EXPECT_EQ(distance.Get(Ov_VALUE_2), Value_Of(mark));
+        EXPECT_EQ(distance.Get(Ov_VALUE_1), Ov_Value_Of(Select_Object));
+        EXPECT_EQ(distance.Get(Ov_VALUE_2), Ov_Value_Of(mark));
         EXPECT_EQ(made_leaves.Length(), 1);
     }
 }
@@ -228,16 +228,16 @@ TEST_F(Recording_Test, SelectorExamplesAddAPredicateForALookAlike)
     Examples examples;
     Ov_Value_List predicates = Ov_Value_List::New_Empty_List();
     testing::internal::CaptureStdout();
-    New_Selector_Examples(context, List_Of({Value_Of(chosen)}), List_Of({Value_Of(look_alike)}),
+    New_Selector_Examples(context, List_Of({Ov_Value_Of(chosen)}), List_Of({Ov_Value_Of(look_alike)}),
                           Ov_Value_List::New_Empty_List(), examples, predicates, leaves);
     std::string out = testing::internal::GetCapturedStdout();
     Keep(predicates);
     ASSERT_EQ(predicates.Length(), 3);
-    EXPECT_EQ(predicates.Get_First(), Value_Of(Reversed_Command));
+    EXPECT_EQ(predicates.Get_First(), Ov_Value_Of(Reversed_Command));
     Ov_Object itself(predicates.Get_Nth(2));
     EXPECT_TRUE(Is_Instance_Of_Prototype(itself, Equal_Command));
-    EXPECT_EQ(itself.Get(Ov_VALUE_1), Value_Of(Default_Command));
-    EXPECT_EQ(itself.Get(Ov_VALUE_2), Value_Of(look_alike));
+    EXPECT_EQ(itself.Get(Ov_VALUE_1), Ov_Value_Of(Default_Command));
+    EXPECT_EQ(itself.Get(Ov_VALUE_2), Ov_Value_Of(look_alike));
     // Not a reverse marker, a rectangle: the picked example was extended by false, and the
     // look-alike's example, true for its own test, took the extended one's place, which
     // comes back unextended after it.
@@ -251,13 +251,13 @@ TEST_F(Recording_Test, SelectorExamplesRemoveTheTargetOrTheFirstCandidate)
     Ov_Object b = Rectangle_In(drawing, 40, 0, 10, 10);
     Examples examples;
     Ov_Value_List predicates = Ov_Value_List::New_Empty_List();
-    Ov_Value_List candidates = List_Of({Value_Of(a), Value_Of(target), Value_Of(b)});
+    Ov_Value_List candidates = List_Of({Ov_Value_Of(a), Ov_Value_Of(target), Ov_Value_Of(b)});
     Quietly([&] {
         Add_Selector_Examples(context, target, candidates, Ov_Value_List::New_Empty_List(), true, examples, predicates,
                               leaves);
         return 0;
     });
-    EXPECT_EQ(Printed(candidates), Printed(List_Of({Value_Of(a), Value_Of(b)})));
+    EXPECT_EQ(Printed(candidates), Printed(List_Of({Ov_Value_Of(a), Ov_Value_Of(b)})));
     EXPECT_EQ(Example(examples.Get_Examples().Get_First()).Get_Branch(), 0);  // started empty of values
 
     Ov_Object outside = Rectangle_In(drawing, 60, 0, 10, 10);
@@ -266,7 +266,7 @@ TEST_F(Recording_Test, SelectorExamplesRemoveTheTargetOrTheFirstCandidate)
                               predicates, leaves);
         return 0;
     });
-    EXPECT_EQ(Printed(candidates), Printed(List_Of({Value_Of(b)})));
+    EXPECT_EQ(Printed(candidates), Printed(List_Of({Ov_Value_Of(b)})));
     Keep(predicates);
 }
 

@@ -42,7 +42,7 @@ TEST_F(Start_Situation_Test, WhatTheDemonstrationLeftIsNotedBesideWhatItChanged)
     layer.Set_Slot(ball, Ov_LEFT, 60);  // the demonstration moved it from there
     Ov_Object made = Rectangle_In(drawing, 0, 0, 5, 5);
     layer.Set_Slot(made, Ov_OWNER, Ov_Value(Ov_Object().To_Wrapper()));  // and made this one
-    Note_Demonstrated_Objects(layer, List_Of({Value_Of(ball), Value_Of(made)}));
+    Note_Demonstrated_Objects(layer, List_Of({Ov_Value_Of(ball), Ov_Value_Of(made)}));
     EXPECT_EQ(Read(layer, ball, Ov_LEFT), "60");
     ball.Set(Ov_VALUE, 4).Set(Ov_TOP, 10);
     EXPECT_EQ(Read(layer, ball, Ov_VALUE), "3");
@@ -56,10 +56,10 @@ TEST_F(Start_Situation_Test, EntriesKeepWhatADocumentHoldsAndMakeTheSameLayerAga
     layer.Set_Slot(wall, Ov_LEFT, 250);
     layer.Set_Slot(ball, Ov_TOP, 100);
     layer.Set_Slot(ball, Ov_LEFT, 60);
-    layer.Set_Slot(ball, Ov_OWNER, Value_Of(drawing));
+    layer.Set_Slot(ball, Ov_OWNER, Ov_Value_Of(drawing));
     Ov_Object outside = Named("outside");
     layer.Set_Slot(outside, Ov_LEFT, 1);              // no object of a drawing
-    layer.Set_Slot(wall, Ov_OWNER, Value_Of(outside));  // a value no document holds
+    layer.Set_Slot(wall, Ov_OWNER, Ov_Value_Of(outside));  // a value no document holds
     layer.Get(wall, Ov_TOP, 0);                         // a read leaves an entry without a value
     // What the demonstration shows in the drawing for a while, and what lies in it, no
     // document keeps; nor a value naming it.
@@ -69,12 +69,12 @@ TEST_F(Start_Situation_Test, EntriesKeepWhatADocumentHoldsAndMakeTheSameLayerAga
     const Ov_Object in_feedback = Rectangle_In(feedback, 1, 1, 2, 2);
     layer.Set_Slot(feedback, Ov_LEFT, 5);
     layer.Set_Slot(in_feedback, Ov_LEFT, 5);
-    layer.Set_Slot(ball, Ov_VALUE, Value_Of(in_feedback));
+    layer.Set_Slot(ball, Ov_VALUE, Ov_Value_Of(in_feedback));
 
-    Ov_Value_List entries = Situation_Entries(layer, List_Of({Value_Of(ball), Value_Of(wall)}));
-    const std::string ball_name = Printed(Value_Of(ball)), wall_name = Printed(Value_Of(wall));
+    Ov_Value_List entries = Situation_Entries(layer, List_Of({Ov_Value_Of(ball), Ov_Value_Of(wall)}));
+    const std::string ball_name = Printed(Ov_Value_Of(ball)), wall_name = Printed(Ov_Value_Of(wall));
     EXPECT_EQ(Printed(Ov_Value(entries.To_Wrapper())), "LIST(4) [LIST(3) [" + ball_name + ", OWNER, " +
-                                                Printed(Value_Of(drawing)) + "], LIST(3) [" + ball_name +
+                                                Printed(Ov_Value_Of(drawing)) + "], LIST(3) [" + ball_name +
                                                 ", LEFT, 60], LIST(3) [" + ball_name + ", TOP, 100], LIST(3) [" +
                                                 wall_name + ", LEFT, 250]]");
 
@@ -84,7 +84,7 @@ TEST_F(Start_Situation_Test, EntriesKeepWhatADocumentHoldsAndMakeTheSameLayerAga
     EXPECT_EQ(Read(again, wall, Ov_TOP), "100");  // the wall's own
 
     // A damaged document: items that are no entries, or name no slot, are passed over.
-    entries.Add(7).Add(List_Value({Value_Of(ball), "NO SUCH SLOT", 1})).Add(List_Value({Value_Of(ball), "TOP"}));
+    entries.Add(7).Add(List_Value({Ov_Value_Of(ball), "NO SUCH SLOT", 1})).Add(List_Value({Ov_Value_Of(ball), "TOP"}));
     Context_Slot_Access damaged = Situation_Layer(Ov_Value(entries.To_Wrapper()));
     EXPECT_EQ(Read(damaged, ball, Ov_TOP), "100");
 }
@@ -92,7 +92,7 @@ TEST_F(Start_Situation_Test, EntriesKeepWhatADocumentHoldsAndMakeTheSameLayerAga
 TEST_F(Start_Situation_Test, OwnersThatGoRoundAreFound)
 {
     auto owned_by = [](const Ov_Object& object, const Ov_Object& owner) {
-        return List_Value({Value_Of(object), "OWNER", Value_Of(owner)});
+        return List_Value({Ov_Value_Of(object), "OWNER", Ov_Value_Of(owner)});
     };
     Ov_Object group = Named("group");
     EXPECT_FALSE(Situation_Owners_Loop(List_Value({owned_by(ball, group), owned_by(group, drawing)})));

@@ -12,7 +12,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Editor_Services.h"
-#include "descriptions/geometry/Geometry_Reads_internal.h"
+#include "descriptions/Description_Prototypes.h"
 #include "descriptions/geometry/Location_Points.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Point_List_Operations.h"
@@ -22,11 +22,8 @@
 #include "descriptions/geometry/Translated_Location.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
-
-using geometry_reads::Is_Instance;
-using geometry_reads::List_In_Slot;
-using geometry_reads::Object_In_Slot;
 
 namespace {
 
@@ -84,19 +81,19 @@ Taken_Part Part_As_Candidate(Ov_Slot_Access_Context& layer, const Ov_Object& par
     if (has_actual_object(part)) {
         {
             Ov_Context_Scope current(&layer);
-            taken.object = Object_In_Slot(part, GHOST_OBJECT);
+            taken.object = Ov_Lenient_Object(part, GHOST_OBJECT);
         }
         if (!taken.object.Is_Valid())
             taken.object = part;
         Ov_Object actual;
         {
             Ov_Context_Scope default_context(&Ov_Default_Context);
-            actual = Object_In_Slot(taken.object, ACTUAL_OBJECT);
+            actual = Ov_Lenient_Object(taken.object, ACTUAL_OBJECT);
         }
         Get_Translated_Location_In_Context(taken.location, layer, actual.Is_Valid() ? actual : taken.object);
         return taken;
     }
-    if (Is_Instance(part, Delete_Marker))
+    if (Is_Instance_Of_Prototype(part, Delete_Marker))
         return taken;
     taken.object = part;
     taken.location = Get_Translated_Location(part);
@@ -113,11 +110,6 @@ bool Fixes_What_Is_Wanted(bool location_is_line, const Ov_Value_List& wanted, co
     intersect_point_names(left_free, expanded);
     negate_point_names(left_free, location_is_line, left_free);
     return left_free.Empty();
-}
-
-Ov_Value List_Value(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
 }
 
 // [SECTION] Remembered connection searches
@@ -188,7 +180,7 @@ void Walk_Searched_Parts(const Ov_Object& group, Look look)
 {
     Walk_Parts(nullptr, group, Order::FIRST_TO_LAST, [&](const Ov_Object& part) {
         // Parts read through a layer may be gone since it recorded them: no candidates.
-        if (!part.Is_Valid() || has_actual_object(part) || Is_Instance(part, Delete_Marker))
+        if (!part.Is_Valid() || has_actual_object(part) || Is_Instance_Of_Prototype(part, Delete_Marker))
             return Ov_Object();
         look(part, Get_Translated_Location(part));
         return part;
@@ -225,16 +217,16 @@ Ov_Value_List parts_of_group(Ov_Slot_Access_Context* layer, const Ov_Object& gro
 {
     if (layer && has_actual_object(group)) {
         Ov_Context_Scope current(layer);
-        return List_In_Slot(group, Ov_GRAPHICAL_PARTS);
+        return Ov_Lenient_List(group, Ov_GRAPHICAL_PARTS);
     }
-    if (Is_Instance(group, Deck_Proto))
-        return List_In_Slot(Object_In_Slot(group, FLIP_BOOK), Ov_GRAPHICAL_PARTS);
-    return List_In_Slot(group, Ov_GRAPHICAL_PARTS);
+    if (Is_Instance_Of_Prototype(group, Deck_Proto))
+        return Ov_Lenient_List(Ov_Lenient_Object(group, FLIP_BOOK), Ov_GRAPHICAL_PARTS);
+    return Ov_Lenient_List(group, Ov_GRAPHICAL_PARTS);
 }
 
 bool is_searched_inside(const Ov_Object& part)
 {
-    return Is_Instance(part, Ov_Aggregate) && !part.Get(Ov_PRETEND_TO_BE_LEAF, geometry_reads::Lenient).Is_Valid();
+    return Is_Instance_Of_Prototype(part, Ov_Aggregate) && !part.Get(Ov_PRETEND_TO_BE_LEAF, Ov_LENIENT_READ).Is_Valid();
 }
 
 void find_aligned_candidates(Ov_Slot_Access_Context& layer, const Ov_Inter_Location& location,
@@ -257,9 +249,9 @@ void find_aligned_candidates(Ov_Slot_Access_Context& layer, const Ov_Inter_Locat
         Ov_Value_List expanded;
         expand_point_names(expanded, names_of_location);
         objects.Add(Ov_Value(taken.object.To_Wrapper()));
-        candidate_names.Add(List_Value(names_of_part));
-        location_names.Add(List_Value(names_of_location));
-        expanded_names.Add(List_Value(expanded));
+        candidate_names.Add(Ov_Value_Of(names_of_part));
+        location_names.Add(Ov_Value_Of(names_of_location));
+        expanded_names.Add(Ov_Value_Of(expanded));
         return taken.object;
     });
 }

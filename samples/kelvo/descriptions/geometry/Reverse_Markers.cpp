@@ -2,12 +2,10 @@
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
-#include "descriptions/geometry/Geometry_Reads_internal.h"
 #include "descriptions/geometry/Geometry_Saved_Forms.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Access_Context.h"
 #include "objects/Ov_Standard_Save_Object.h"
-
-using geometry_reads::Object_In_Slot;
 
 void init_connects()
 {
@@ -30,7 +28,7 @@ namespace {
 // The object's marker when it has one.
 Ov_Object Existing_Marker(const Ov_Object& object)
 {
-    return Object_In_Slot(object, REVERSE_OBJECT);
+    return Ov_Lenient_Object(object, REVERSE_OBJECT);
 }
 
 // A new marker of the object, not yet stored in the object.
@@ -65,12 +63,12 @@ Ov_Object reverse_marker_of(const Ov_Object& object)
         return existing;
     Ov_Object marker = New_Marker(object);
     // A ghost whose real object is gone since (or the other way round) pairs with no marker.
-    if (has_actual_object(object) && Object_In_Slot(object, ACTUAL_OBJECT).Is_Valid()) {
-        Ov_Object actual_marker = Marker_Found_Or_Made(Object_In_Slot(object, ACTUAL_OBJECT));
+    if (has_actual_object(object) && Ov_Lenient_Object(object, ACTUAL_OBJECT).Is_Valid()) {
+        Ov_Object actual_marker = Marker_Found_Or_Made(Ov_Lenient_Object(object, ACTUAL_OBJECT));
         marker.Set(ACTUAL_OBJECT, actual_marker, Ov_SET_MAY_CREATE);
         actual_marker.Set(GHOST_OBJECT, marker, Ov_SET_MAY_CREATE);
-    } else if (has_ghost_object(object) && Object_In_Slot(object, GHOST_OBJECT).Is_Valid()) {
-        Ov_Object ghost_marker = Marker_Found_Or_Made(Object_In_Slot(object, GHOST_OBJECT));
+    } else if (has_ghost_object(object) && Ov_Lenient_Object(object, GHOST_OBJECT).Is_Valid()) {
+        Ov_Object ghost_marker = Marker_Found_Or_Made(Ov_Lenient_Object(object, GHOST_OBJECT));
         marker.Set(GHOST_OBJECT, ghost_marker, Ov_SET_MAY_CREATE);
         ghost_marker.Set(ACTUAL_OBJECT, marker, Ov_SET_MAY_CREATE);
     }

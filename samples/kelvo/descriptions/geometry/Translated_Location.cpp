@@ -6,13 +6,11 @@
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
-#include "descriptions/geometry/Geometry_Reads_internal.h"
+#include "descriptions/Description_Prototypes.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
-
-using geometry_reads::Is_Instance;
-using geometry_reads::Object_In_Slot;
 
 namespace {
 
@@ -26,12 +24,12 @@ Ov_Object Located_Object(const Ov_Object& object, bool& reverse)
 {
     Ov_Object located = object;
     reverse = false;
-    if (Is_Instance(located, Reverse_Marker)) {
-        located = Object_In_Slot(located, REVERSE_OBJECT);
+    if (Is_Instance_Of_Prototype(located, Reverse_Marker)) {
+        located = Ov_Lenient_Object(located, REVERSE_OBJECT);
         reverse = true;
     }
-    if (Is_Instance(located, Deck_Proto))
-        located = Object_In_Slot(located, FLIP_BOOK);
+    if (Is_Instance_Of_Prototype(located, Deck_Proto))
+        located = Ov_Lenient_Object(located, FLIP_BOOK);
     return located;
 }
 
@@ -51,24 +49,24 @@ bool Has_Place(const Ov_Object& object)
 // The owner, or its first owner, that is a Drawing_Group; the null object when none is.
 Ov_Object Drawing_Group_From(Ov_Object owner)
 {
-    for (int count = 0; owner.Is_Valid() && !Is_Instance(owner, Drawing_Group); ++count)
-        owner = count < Longest_Owner_Chain ? owner.Get_Owner(geometry_reads::Lenient) : Ov_Object();
+    for (int count = 0; owner.Is_Valid() && !Is_Instance_Of_Prototype(owner, Drawing_Group); ++count)
+        owner = count < Longest_Owner_Chain ? owner.Get_Owner(Ov_LENIENT_READ) : Ov_Object();
     return owner;
 }
 
 // Re-expresses the location, made relative to the object's owner, in the drawing group.
 void Translate_To_Drawing_Group(const Ov_Object& object, Ov_Inter_Location& location)
 {
-    Ov_Object owner = object.Get_Owner(geometry_reads::Lenient);
-    if (Is_Instance(object, Arrow_Proto)) {
+    Ov_Object owner = object.Get_Owner(Ov_LENIENT_READ);
+    if (Is_Instance_Of_Prototype(object, Arrow_Proto)) {
         // An arrow outside the drawing points at its first point only, in its window group.
         if (!owner.Is_Valid()) {
-            location.Set_Ref_Obj(Object_In_Slot(object, WINDOW_GROUP), true);
-        } else if (!Is_Instance(owner, Drawing_Group)) {
+            location.Set_Ref_Obj(Ov_Lenient_Object(object, WINDOW_GROUP), true);
+        } else if (!Is_Instance_Of_Prototype(owner, Drawing_Group)) {
             int n1 = 0, n2 = 0, n3 = 0, n4 = 0;
             location.Get_Points(n1, n2, n3, n4);
             location.Set_Points(n1, n2, 0, 0, true);
-            location.Translate_To(Object_In_Slot(owner, WINDOW_GROUP));
+            location.Translate_To(Ov_Lenient_Object(owner, WINDOW_GROUP));
         }
         return;
     }
@@ -138,8 +136,8 @@ Ov_Inter_Location Get_Location_If_Placed(const Ov_Object& object)
 Ov_Object drawing_group_of(Ov_Slot_Access_Context& layer, const Ov_Object& object)
 {
     Ov_Object start = object;
-    if (Is_Instance(start, Reverse_Marker))
-        start = Object_In_Slot(start, REVERSE_OBJECT);
+    if (Is_Instance_Of_Prototype(start, Reverse_Marker))
+        start = Ov_Lenient_Object(start, REVERSE_OBJECT);
     if (!start.Is_Valid())
         return Ov_Object();
     if (has_actual_object(start)) {
@@ -147,16 +145,16 @@ Ov_Object drawing_group_of(Ov_Slot_Access_Context& layer, const Ov_Object& objec
         for (int count = 0; count < Longest_Owner_Chain; ++count) {
             {
                 Ov_Context_Scope current(&layer);
-                step = Object_In_Slot(step, Ov_OWNER);
+                step = Ov_Lenient_Object(step, Ov_OWNER);
             }
             step = ghost_or_object(step);
-            if (!step.Is_Valid() || Is_Instance(step, Drawing_Group))
+            if (!step.Is_Valid() || Is_Instance_Of_Prototype(step, Drawing_Group))
                 return step;
         }
         return Ov_Object();
     }
-    Ov_Object owner = start.Get_Owner(geometry_reads::Lenient);
-    if (Is_Instance(start, Arrow_Proto))
-        return Is_Instance(owner, Drawing_Group) ? owner : Object_In_Slot(owner, WINDOW_GROUP);
+    Ov_Object owner = start.Get_Owner(Ov_LENIENT_READ);
+    if (Is_Instance_Of_Prototype(start, Arrow_Proto))
+        return Is_Instance_Of_Prototype(owner, Drawing_Group) ? owner : Ov_Lenient_Object(owner, WINDOW_GROUP);
     return Drawing_Group_From(owner);
 }

@@ -26,6 +26,7 @@
 #include "events/Event_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Basic_Savers.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -97,8 +98,6 @@ public:
         description.Add(Ov_VALUE, value);
         return description;
     }
-
-    static Ov_Value Value_Of(const Ov_Object& object) { return Ov_Value(object.To_Wrapper()); }
 
     // The printed value of the slot.
     static std::string Slot_Text(const Ov_Object& object, Ov_Slot_Key key)

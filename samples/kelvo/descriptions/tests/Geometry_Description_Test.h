@@ -24,6 +24,7 @@
 #include "descriptions/geometry/Connect.h"
 #include "descriptions/geometry/Point_Name.h"
 #include "descriptions/geometry/tests/Drawing_Test.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
 
 namespace description_test {
@@ -31,23 +32,8 @@ namespace description_test {
 using namespace geometry_test;
 using enum Point_Name;
 
-inline Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
-inline Ov_Value Value_Of(const Ov_Value_List& list)
-{
-    return Ov_Value(list.To_Wrapper());
-}
-
 // A value holding a new list of the values.
 using behaviour_test::List_Value;
-
-inline Ov_Value Value_Of(const Ov_Inter_Location& location)
-{
-    return Ov_Value(location.To_Wrapper());
-}
 
 // "rect (left,top,width,height)", "line (x1,y1,x2,y2)", or "no location" for any value that
 // holds no location with data.
@@ -117,7 +103,7 @@ protected:
     static Ov_Value Computed(const Ov_Object& description)
     {
         Evaluation_Environment environment;
-        return evaluate_description(environment, Value_Of(description));
+        return evaluate_description(environment, Ov_Value_Of(description));
     }
     // The printed value a computation gives, or "no value".
     static std::string Found(const Ov_Object& description)

@@ -27,9 +27,9 @@ protected:
         Ov_Value_List actions = Ov_Value_List::New_Empty_List();
         for (const Ov_Value& connect : connects)
             actions.Add(connect);
-        align.Set(ACTIONS, Value_Of(actions)).Set(Ov_AS_LINE, as_line);
+        align.Set(ACTIONS, Ov_Value_Of(actions)).Set(Ov_AS_LINE, as_line);
         if (!as_line)
-            align.Set(STATIONARY, Value_Of(Names({WIDTH, HEIGHT})));
+            align.Set(STATIONARY, Ov_Value_Of(Names({WIDTH, HEIGHT})));
         return align;
     }
     // Every record of the nested lists, in order.
@@ -55,8 +55,8 @@ protected:
 
 TEST_F(Align_Difference_Test, AnObjectWhereItsAlignmentPutsItChangesNothing)
 {
-    Ov_Object align = Align({Connect_To(Value_Of(g1), {BOTTOM_RIGHT}, {TOP_LEFT})});
-    EXPECT_EQ(Differences(align, Value_Of(square)).Length(), 0);
+    Ov_Object align = Align({Connect_To(Ov_Value_Of(g1), {BOTTOM_RIGHT}, {TOP_LEFT})});
+    EXPECT_EQ(Differences(align, Ov_Value_Of(square)).Length(), 0);
 }
 
 TEST_F(Align_Difference_Test, AnotherGuideThatNowHoldsTheObjectIsOfferedFirst)
@@ -64,8 +64,8 @@ TEST_F(Align_Difference_Test, AnotherGuideThatNowHoldsTheObjectIsOfferedFirst)
     Ov_Object g2 = Rectangle_In(group, 40, 40, 20, 20);
     layer.Set_Location(square, Rect(20, 20, 20, 20));
     square.Set(Ov_LEFT, 60).Set(Ov_TOP, 60);
-    Ov_Object align = Align({Connect_To(Value_Of(g1), {BOTTOM_RIGHT}, {TOP_LEFT})});
-    Ov_Value_List records = Differences(align, Value_Of(square));
+    Ov_Object align = Align({Connect_To(Ov_Value_Of(g1), {BOTTOM_RIGHT}, {TOP_LEFT})});
+    Ov_Value_List records = Differences(align, Ov_Value_Of(square));
     ASSERT_GE(records.Length(), 1);
     // The first item: the required changes of the failed connection, of which the first is
     // the alternatives for the Connect, of which the first is the candidate's records: its
@@ -82,8 +82,8 @@ TEST_F(Align_Difference_Test, AnotherGuideThatNowHoldsTheObjectIsOfferedFirst)
     Ov_Value_List explained(alternative.Get_First());
     ASSERT_TRUE(Change::Holds_Type(explained.Get_First()));
     Change change(explained.Get_First());
-    EXPECT_EQ(change.Get_Old_Value(), Value_Of(g1));
-    EXPECT_EQ(change.Get_New_Value(), Value_Of(g2));
+    EXPECT_EQ(change.Get_Old_Value(), Ov_Value_Of(g1));
+    EXPECT_EQ(change.Get_New_Value(), Ov_Value_Of(g2));
     EXPECT_FALSE(change.Is_Direct());
     EXPECT_TRUE(change.Get_Context().Is_Forbidden(g2));
     EXPECT_TRUE(change.Get_Context().Explained_Points_Equal(Names({RIGHT, BOTTOM})));
@@ -98,11 +98,11 @@ TEST_F(Align_Difference_Test, APlaceGivenUpForANeighbourTakesThePointsWhereTheNe
     layer.Set_Location(square, Rect(20, 20, 20, 20));
     square.Set(Ov_LEFT, 40).Set(Ov_TOP, 20);
     const std::initializer_list<Point_Name> whole = {NOT_LEFT, NOT_WIDTH, NOT_TOP, NOT_HEIGHT};
-    Ov_Object align = Align({Connect_To(Value_Of(Ov_Inter_Location(false, drawing, 100, 20, 20, 20)), whole, whole)});
-    Ov_Value_List records = Differences(align, Value_Of(square));
+    Ov_Object align = Align({Connect_To(Ov_Value_Of(Ov_Inter_Location(false, drawing, 100, 20, 20, 20)), whole, whole)});
+    Ov_Value_List records = Differences(align, Ov_Value_Of(square));
     std::vector<Ov_Value> flat = Flattened(records);
     auto change = std::find_if(flat.begin(), flat.end(), [&](const Ov_Value& record) {
-        return Change::Holds_Type(record) && Change(record).Get_New_Value() == Value_Of(g2);
+        return Change::Holds_Type(record) && Change(record).Get_New_Value() == Ov_Value_Of(g2);
     });
     ASSERT_NE(change, flat.end());
     ASSERT_TRUE(std::next(change, 2) < flat.end());
@@ -110,8 +110,8 @@ TEST_F(Align_Difference_Test, APlaceGivenUpForANeighbourTakesThePointsWhereTheNe
     ASSERT_TRUE(Replace::Holds_Type(*std::next(change, 2)));
     Ov_Value_List guide_points(Replace(*std::next(change, 1)).Get_New_Value());
     Ov_Value_List object_points(Replace(*std::next(change, 2)).Get_New_Value());
-    EXPECT_TRUE(Has_Name(guide_points, RIGHT)) << Value_Of(guide_points).As_Text();
-    EXPECT_TRUE(Has_Name(object_points, LEFT)) << Value_Of(object_points).As_Text();
+    EXPECT_TRUE(Has_Name(guide_points, RIGHT)) << Ov_Value_Of(guide_points).As_Text();
+    EXPECT_TRUE(Has_Name(object_points, LEFT)) << Ov_Value_Of(object_points).As_Text();
 }
 
 TEST_F(Align_Difference_Test, AConnectToADeletedGuideWithoutCandidatesOffersNoGuide)
@@ -119,24 +119,24 @@ TEST_F(Align_Difference_Test, AConnectToADeletedGuideWithoutCandidatesOffersNoGu
     Ov_Object gone = g1;
     layer.Set_Location(square, Rect(20, 20, 20, 20));
     square.Set(Ov_LEFT, 100).Set(Ov_TOP, 100);
-    Ov_Object align = Align({Connect_To(Value_Of(gone), {BOTTOM_RIGHT}, {TOP_LEFT})});
+    Ov_Object align = Align({Connect_To(Ov_Value_Of(gone), {BOTTOM_RIGHT}, {TOP_LEFT})});
     g1.Destroy();
     testing::internal::CaptureStdout();
-    Ov_Value_List records = Differences(align, Value_Of(square));
+    Ov_Value_List records = Differences(align, Ov_Value_Of(square));
     testing::internal::GetCapturedStdout();
     EXPECT_LE(records.Length(), 1);
     for (const Ov_Value& record : Flattened(records)) {
         if (Change::Holds_Type(record)) {
-            EXPECT_NE(Change(record).Get_Old_Value(), Value_Of(gone));
+            EXPECT_NE(Change(record).Get_Old_Value(), Ov_Value_Of(gone));
         }
     }
 }
 
 TEST_F(Align_Difference_Test, AValueWithoutAPlaceHasNothingToAlign)
 {
-    Ov_Object align = Align({Connect_To(Value_Of(g1), {BOTTOM_RIGHT}, {TOP_LEFT})});
+    Ov_Object align = Align({Connect_To(Ov_Value_Of(g1), {BOTTOM_RIGHT}, {TOP_LEFT})});
     Ov_Object gone = Rectangle_In(group, 50, 50, 10, 10);
-    const Ov_Value gone_value = Value_Of(gone);
+    const Ov_Value gone_value = Ov_Value_Of(gone);
     gone.Destroy();
     for (const Ov_Value& value : {Ov_Value(7), gone_value})
         EXPECT_EQ(Differences(align, value).Length(), 0);
@@ -146,12 +146,12 @@ TEST_F(Align_Difference_Test, ALineWithoutDirectionIsComparedBothWays)
 {
     context.Set_Current_Object(Ov_Object());
     Ov_Object g3 = Rectangle_In(group, 100, 0, 20, 20);
-    Ov_Object align = Align({Connect_To(Value_Of(g1), {RECT_CENTER}, {START_LINE}),
-                             Connect_To(Value_Of(g3), {RECT_CENTER}, {END_LINE})},
+    Ov_Object align = Align({Connect_To(Ov_Value_Of(g1), {RECT_CENTER}, {START_LINE}),
+                             Connect_To(Ov_Value_Of(g3), {RECT_CENTER}, {END_LINE})},
                             true);
     auto differences = [&](int x1, int y1, int x2, int y2, bool directional) {
         Ov_Inter_Location line(true, group, x1, y1, x2, y2, true, directional);
-        return Differences(align, Value_Of(line)).Length();
+        return Differences(align, Ov_Value_Of(line)).Length();
     };
     std::int32_t forwards = differences(10, 10, 30, 60, true);
     std::int32_t backwards = differences(30, 60, 10, 10, true);

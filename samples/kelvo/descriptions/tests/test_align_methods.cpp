@@ -24,7 +24,7 @@ protected:
         Ov_Value_List actions = Ov_Value_List::New_Empty_List();
         for (const Ov_Value& connect : connects)
             actions.Add(connect);
-        align.Set(ACTIONS, Value_Of(actions)).Set(STATIONARY, Value_Of(Names(stationary)));
+        align.Set(ACTIONS, Ov_Value_Of(actions)).Set(STATIONARY, Ov_Value_Of(Names(stationary)));
         align.Set(Ov_AS_LINE, as_line).Set(Ov_DIRECTIONAL, directional);
         return align;
     }
@@ -32,7 +32,7 @@ protected:
     static Ov_Value Placed(const Ov_Object& align, const Ov_Object& object)
     {
         Evaluation_Environment environment(Ov_Object(), object, Ov_Object());
-        return evaluate_description(environment, Value_Of(align));
+        return evaluate_description(environment, Ov_Value_Of(align));
     }
     bool Matches(const Ov_Object& align, Ov_Object other)
     {
@@ -46,7 +46,7 @@ TEST_F(Align_Test, AnObjectKeepsItsSizeWithItsTopLeftOnTheGuides)
 {
     Ov_Object object = Rectangle_In(drawing, 0, 0, 30, 40);
     Ov_Object guide = Rectangle_In(drawing, 50, 60, 20, 20);
-    Ov_Object align = Align({WIDTH, HEIGHT}, {Connect_To(Value_Of(guide), {TOP_LEFT}, {TOP_LEFT})}, false, true);
+    Ov_Object align = Align({WIDTH, HEIGHT}, {Connect_To(Ov_Value_Of(guide), {TOP_LEFT}, {TOP_LEFT})}, false, true);
     Ov_Value placed = Placed(align, object);
     EXPECT_EQ(Described(placed), "rect (50,60,30,40)");
     Ov_Inter_Location location(placed);
@@ -56,8 +56,8 @@ TEST_F(Align_Test, AnObjectKeepsItsSizeWithItsTopLeftOnTheGuides)
 
     // A lighter pair of the same part loses, whichever comes first.
     Ov_Object left_guide = Rectangle_In(drawing, 10, 0, 5, 5);
-    Ov_Object weighed = Align({WIDTH, HEIGHT}, {Connect_To(Value_Of(left_guide), {LEFT}, {LEFT}),
-                                                Connect_To(Value_Of(guide), {TOP_LEFT}, {TOP_LEFT})});
+    Ov_Object weighed = Align({WIDTH, HEIGHT}, {Connect_To(Ov_Value_Of(left_guide), {LEFT}, {LEFT}),
+                                                Connect_To(Ov_Value_Of(guide), {TOP_LEFT}, {TOP_LEFT})});
     EXPECT_EQ(Described(Placed(weighed, object)), "rect (50,60,30,40)");
 }
 
@@ -72,13 +72,13 @@ TEST_F(Align_Test, AnAxisWithoutTwoValidConstraintsPlacesNothing)
         Ov_Object object;
     };
     std::vector<Case> cases = {
-        {"a lone LEFT", Align({}, {Connect_To(Value_Of(guide), {LEFT}, {LEFT})}), object},
+        {"a lone LEFT", Align({}, {Connect_To(Ov_Value_Of(guide), {LEFT}, {LEFT})}), object},
         {"line names on a rectangle guide",
-         Align({WIDTH, HEIGHT}, {Connect_To(Value_Of(guide), {START_LINE}, {START_LINE})}), object},
+         Align({WIDTH, HEIGHT}, {Connect_To(Ov_Value_Of(guide), {START_LINE}, {START_LINE})}), object},
         {"a line placed as a rectangle",
-         Align({WIDTH, HEIGHT}, {Connect_To(Value_Of(guide), {TOP_LEFT}, {TOP_LEFT})}), line},
+         Align({WIDTH, HEIGHT}, {Connect_To(Ov_Value_Of(guide), {TOP_LEFT}, {TOP_LEFT})}), line},
         {"a region as the guide's name",
-         Align({WIDTH, HEIGHT}, {Connect_To(Value_Of(guide), {INSIDE}, {LEFT})}), object},
+         Align({WIDTH, HEIGHT}, {Connect_To(Ov_Value_Of(guide), {INSIDE}, {LEFT})}), object},
         {"a guide that is no object", Align({WIDTH, HEIGHT}, {Connect_To(Ov_Value(7), {TOP_LEFT}, {TOP_LEFT})}),
          object},
     };
@@ -91,10 +91,10 @@ TEST_F(Align_Test, AGuideOfSeveralObjectsPlacesOneLocationPerObject)
     Ov_Object object = Rectangle_In(drawing, 0, 0, 30, 40);
     Ov_Value_List guides = Ov_Value_List::New_Empty_List();
     for (int left : {0, 100, 200})
-        guides.Add(Value_Of(Rectangle_In(drawing, left, 10, 5, 5)));
+        guides.Add(Ov_Value_Of(Rectangle_In(drawing, left, 10, 5, 5)));
     Ov_Object corner = Rectangle_In(drawing, 300, 300, 20, 20);
-    Ov_Object align = Align({}, {Connect_To(Value_Of(guides), {TOP_LEFT}, {TOP_LEFT}),
-                                 Connect_To(Value_Of(corner), {BOTTOM_RIGHT}, {BOTTOM_RIGHT})});
+    Ov_Object align = Align({}, {Connect_To(Ov_Value_Of(guides), {TOP_LEFT}, {TOP_LEFT}),
+                                 Connect_To(Ov_Value_Of(corner), {BOTTOM_RIGHT}, {BOTTOM_RIGHT})});
     Ov_Value placed = Placed(align, Ov_Object());
     ASSERT_TRUE(Ov_Value_List::Holds_Type(placed));
     Ov_Value_List rows(placed);
@@ -161,10 +161,10 @@ TEST_F(Align_Test, AlignmentsMatchByTheirNamesAndDirectionNotTheirGuides)
 {
     Ov_Object g1 = Rectangle_In(drawing, 0, 0, 10, 10);
     Ov_Object g2 = Rectangle_In(drawing, 50, 50, 10, 10);
-    Ov_Object a = Align({WIDTH, HEIGHT}, {Connect_To(Value_Of(g1), {BOTTOM_RIGHT}, {TOP_LEFT})});
-    Ov_Object b = Align({HEIGHT, WIDTH}, {Connect_To(Value_Of(g2), {BOTTOM_RIGHT}, {TOP_LEFT})});
-    Ov_Object as_line = Align({WIDTH, HEIGHT}, {Connect_To(Value_Of(g2), {BOTTOM_RIGHT}, {TOP_LEFT})}, true);
-    Ov_Object other_names = Align({WIDTH, HEIGHT}, {Connect_To(Value_Of(g2), {TOP_RIGHT}, {TOP_LEFT})});
+    Ov_Object a = Align({WIDTH, HEIGHT}, {Connect_To(Ov_Value_Of(g1), {BOTTOM_RIGHT}, {TOP_LEFT})});
+    Ov_Object b = Align({HEIGHT, WIDTH}, {Connect_To(Ov_Value_Of(g2), {BOTTOM_RIGHT}, {TOP_LEFT})});
+    Ov_Object as_line = Align({WIDTH, HEIGHT}, {Connect_To(Ov_Value_Of(g2), {BOTTOM_RIGHT}, {TOP_LEFT})}, true);
+    Ov_Object other_names = Align({WIDTH, HEIGHT}, {Connect_To(Ov_Value_Of(g2), {TOP_RIGHT}, {TOP_LEFT})});
     EXPECT_TRUE(Matches(a, a));
     EXPECT_TRUE(Matches(a, b));
     EXPECT_FALSE(Matches(a, as_line));
@@ -176,14 +176,14 @@ TEST_F(Align_Test, AlignmentsMatchByTheirNamesAndDirectionNotTheirGuides)
     Ov_Object start = Rectangle_In(drawing, 0, 100, 10, 10);
     Ov_Object end = Rectangle_In(drawing, 100, 100, 10, 10);
     auto line = [&](Point_Name first, Point_Name second, bool directional) {
-        return Align({}, {Connect_To(Value_Of(start), {TOP_LEFT, BOTTOM_RIGHT}, {first, second})}, true,
+        return Align({}, {Connect_To(Ov_Value_Of(start), {TOP_LEFT, BOTTOM_RIGHT}, {first, second})}, true,
                      directional);
     };
     EXPECT_TRUE(Matches(line(START_LINE, END_LINE, false), line(END_LINE, START_LINE, false)));
     EXPECT_FALSE(Matches(line(START_LINE, END_LINE, true), line(END_LINE, START_LINE, true)));
     // The sources must agree: both ends on one guide is another alignment.
-    Ov_Object two_guides = Align({}, {Connect_To(Value_Of(start), {TOP_LEFT}, {START_LINE}),
-                                      Connect_To(Value_Of(end), {BOTTOM_RIGHT}, {END_LINE})},
+    Ov_Object two_guides = Align({}, {Connect_To(Ov_Value_Of(start), {TOP_LEFT}, {START_LINE}),
+                                      Connect_To(Ov_Value_Of(end), {BOTTOM_RIGHT}, {END_LINE})},
                                  true, false);
     EXPECT_FALSE(Matches(line(START_LINE, END_LINE, false), two_guides));
 }
@@ -192,8 +192,8 @@ TEST_F(Align_Test, EveryGuideWithObjectPointsIsAskedToForbid)
 {
     asked_to_forbid.clear();
     Ov_Object yes = Forbidding_Guide(true), no = Forbidding_Guide(false), skipped = Forbidding_Guide(true);
-    Ov_Object align = Align({}, {Connect_To(Value_Of(yes), {LEFT}, {LEFT}), Connect_To(Value_Of(skipped), {}, {}),
-                                 Connect_To(Value_Of(no), {TOP}, {TOP})});
+    Ov_Object align = Align({}, {Connect_To(Ov_Value_Of(yes), {LEFT}, {LEFT}), Connect_To(Ov_Value_Of(skipped), {}, {}),
+                                 Connect_To(Ov_Value_Of(no), {TOP}, {TOP})});
     Forbid_Method forbid = align.Get(FORBID_METHOD);
     EXPECT_TRUE(forbid(context, align));
     EXPECT_EQ(asked_to_forbid, (std::vector<Ov_Object>{yes, no}));
@@ -203,10 +203,10 @@ TEST_F(Align_Test, EveryGuideWithObjectPointsIsAskedToForbid)
 TEST_F(Align_Test, AGuideIsForbiddenWhenItsGhostIs)
 {
     Ov_Object window = Group_In(drawing, 0, 0, 100, 100);
-    window.Add(WINDOW_GROUP, Value_Of(drawing));
+    window.Add(WINDOW_GROUP, Ov_Value_Of(drawing));
     Ov_Object ghost = Rectangle_In(window, 0, 0, 5, 5);
     Ov_Object guide = Rectangle_In(drawing, 0, 0, 5, 5);
-    guide.Add(GHOST_OBJECT, Value_Of(ghost));
+    guide.Add(GHOST_OBJECT, Ov_Value_Of(ghost));
     Ov_Object forbidden = Rectangle_In(drawing, 0, 0, 5, 5);
     context.Forbid_Object(ghost);
     context.Forbid_Object(forbidden);
@@ -215,11 +215,11 @@ TEST_F(Align_Test, AGuideIsForbiddenWhenItsGhostIs)
         Ov_Object self = align;
         return test(self, context);
     };
-    EXPECT_TRUE(forbidden_test(Align({}, {Connect_To(Value_Of(guide), {LEFT}, {LEFT})})));
-    EXPECT_FALSE(forbidden_test(Align({}, {Connect_To(Value_Of(forbidden), {}, {}),
-                                           Connect_To(Value_Of(window), {LEFT}, {LEFT})})));
-    EXPECT_TRUE(forbidden_test(Align({}, {Connect_To(Value_Of(window), {LEFT}, {LEFT}),
-                                          Connect_To(Value_Of(forbidden), {TOP}, {TOP})})));
+    EXPECT_TRUE(forbidden_test(Align({}, {Connect_To(Ov_Value_Of(guide), {LEFT}, {LEFT})})));
+    EXPECT_FALSE(forbidden_test(Align({}, {Connect_To(Ov_Value_Of(forbidden), {}, {}),
+                                           Connect_To(Ov_Value_Of(window), {LEFT}, {LEFT})})));
+    EXPECT_TRUE(forbidden_test(Align({}, {Connect_To(Ov_Value_Of(window), {LEFT}, {LEFT}),
+                                          Connect_To(Ov_Value_Of(forbidden), {TOP}, {TOP})})));
 }
 
 }  // namespace

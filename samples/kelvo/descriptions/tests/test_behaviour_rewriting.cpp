@@ -69,15 +69,15 @@ public:
     Rewriting_Test()
     {
         leaf = Holding(7, "leaf");
-        inner = Holding(Value_Of(leaf), "inner");
-        outer = Holding(Value_Of(inner), "outer");
+        inner = Holding(Ov_Value_Of(leaf), "inner");
+        outer = Holding(Ov_Value_Of(inner), "outer");
         other_action = Made(Action_Command, "other_action");
         decision = Made(Choice_Command, "decision");
-        decision.Set(ALL_ACTIONS, List_Value({List_Value({Value_Of(other_action)}), Value_Of(outer)}));
-        decision.Set(PREDICATES, List_Value({Value_Of(Holding(1, "predicate"))}));
+        decision.Set(ALL_ACTIONS, List_Value({List_Value({Ov_Value_Of(other_action)}), Ov_Value_Of(outer)}));
+        decision.Set(PREDICATES, List_Value({Ov_Value_Of(Holding(1, "predicate"))}));
         action = Made(Move_Grow_Action, "action");
-        action.Set(Ov_OBJECT_MODIFIED, Value_Of(Holding(0, "modified"))).Set(Ov_VALUE, 5);
-        behaviour = List_Value({Value_Of(action), Value_Of(decision)});
+        action.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(Holding(0, "modified"))).Set(Ov_VALUE, 5);
+        behaviour = List_Value({Ov_Value_Of(action), Ov_Value_Of(decision)});
     }
 
     static Ov_Value Item(const Ov_Value& list, int index) { return Ov_Value_List(list).Get_Nth(index); }
@@ -112,7 +112,7 @@ TEST_F(Rewriting_Test, ReplacingNothingChangesNothing)
 TEST_F(Rewriting_Test, WhileReachIsKeptTheWalkPassesOverWhatHoldsNoneOfTheObjectsReplaced)
 {
     Ov_Object plain = Named("plain");
-    leaf.Set(Ov_VALUE, Value_Of(plain));
+    leaf.Set(Ov_VALUE, Ov_Value_Of(plain));
     rewriter.replacements = {{plain, Ov_Value(9)}};
     rewriter.naming_replaced = true;
     rewriter.replaced = {plain};
@@ -129,7 +129,7 @@ TEST_F(Rewriting_Test, WhileReachIsKeptTheWalkPassesOverWhatHoldsNoneOfTheObject
 
     Ov_Object modified(action.Get(Ov_OBJECT_MODIFIED));
     unsettle_description(modified);
-    modified.Set(Ov_VALUE, Value_Of(plain));
+    modified.Set(Ov_VALUE, Ov_Value_Of(plain));
     value = behaviour;
     ASSERT_TRUE(rewrite_description(value, rewriter));
     Ov_Object new_action(Item(value, 0));
@@ -144,9 +144,9 @@ TEST_F(Rewriting_Test, WhatLiesBelowDescriptionsIsKeptOnlyWhileAStepLivesAndUnti
 {
     Ov_Object plain = Named("plain");
     Ov_Object first = Holding(0, "first");
-    Ov_Object second = Holding(List_Value({Value_Of(first), Value_Of(plain)}), "second");
-    first.Set(Ov_VALUE, Value_Of(second));
-    Ov_Object above = Holding(Value_Of(first), "above");
+    Ov_Object second = Holding(List_Value({Ov_Value_Of(first), Ov_Value_Of(plain)}), "second");
+    first.Set(Ov_VALUE, Ov_Value_Of(second));
+    Ov_Object above = Holding(Ov_Value_Of(first), "above");
     Ov_Object apart = Holding(1, "apart");
     EXPECT_FALSE(Plain_Objects_Sought({plain}).Found_Nowhere_Below(apart));
     {
@@ -173,7 +173,7 @@ TEST_F(Rewriting_Test, WhatLiesBelowDescriptionsIsKeptOnlyWhileAStepLivesAndUnti
 TEST_F(Rewriting_Test, ReplacingADeepDescriptionCopiesExactlyWhatLiesOnItsPath)
 {
     Ov_Object replacement = Named("replacement");
-    rewriter.replacements = {{leaf, Value_Of(replacement)}};
+    rewriter.replacements = {{leaf, Ov_Value_Of(replacement)}};
     Ov_Value value = behaviour;
     ASSERT_TRUE(rewrite_description(value, rewriter));
 
@@ -187,7 +187,7 @@ TEST_F(Rewriting_Test, ReplacingADeepDescriptionCopiesExactlyWhatLiesOnItsPath)
     EXPECT_EQ(new_decision, rewriter.copies[2].second);
     EXPECT_EQ(new_outer, rewriter.copies[1].second);
     EXPECT_EQ(new_inner, rewriter.copies[0].second);
-    EXPECT_EQ(new_inner.Get(Ov_VALUE), Value_Of(replacement));
+    EXPECT_EQ(new_inner.Get(Ov_VALUE), Ov_Value_Of(replacement));
     EXPECT_EQ(new_decision.Get_Prototype(), Choice_Command);
 
     // Whatever lies off the path is shared.
@@ -213,7 +213,7 @@ TEST_F(Rewriting_Test, AnActionOnThePathIsCopiedLikeADescription)
     Ov_Object new_action(Item(value, 0));
     EXPECT_EQ(new_action.Get(Ov_OBJECT_MODIFIED), 3);
     EXPECT_EQ(new_action.Get(Ov_VALUE), 5);
-    EXPECT_EQ(action.Get(Ov_OBJECT_MODIFIED), Value_Of(modified));
+    EXPECT_EQ(action.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(modified));
 }
 
 TEST_F(Rewriting_Test, AnObjectTheRewriterHandlesIsNotEntered)
@@ -229,24 +229,24 @@ TEST_F(Rewriting_Test, AConnectsGuideIsReplacedOnACopy)
 {
     Ov_Object alignment = Made(Align_Command, "alignment");
     Ov_Value_List points = List_Of({});
-    Connect connect(Value_Of(leaf), points, points, false);
+    Connect connect(Ov_Value_Of(leaf), points, points, false);
     alignment.Set(ACTIONS, List_Value({connect.To_Value()}));
     Ov_Object replacement = Named("replacement");
-    rewriter.replacements = {{leaf, Value_Of(replacement)}};
-    Ov_Value value = Value_Of(alignment);
+    rewriter.replacements = {{leaf, Ov_Value_Of(replacement)}};
+    Ov_Value value = Ov_Value_Of(alignment);
     ASSERT_TRUE(rewrite_description(value, rewriter));
     Ov_Object new_alignment(value);
     Connect new_connect(Item(new_alignment.Get(ACTIONS), 0));
     EXPECT_FALSE(new_connect == connect);
-    EXPECT_EQ(new_connect.Get_Guide(), Value_Of(replacement));
-    EXPECT_EQ(connect.Get_Guide(), Value_Of(leaf));
+    EXPECT_EQ(new_connect.Get_Guide(), Ov_Value_Of(replacement));
+    EXPECT_EQ(connect.Get_Guide(), Ov_Value_Of(leaf));
     EXPECT_EQ(Connect(Item(alignment.Get(ACTIONS), 0)), connect);
 }
 
 TEST_F(Rewriting_Test, AGuideSetWithoutCopyingIsSeenByEveryHolderOfTheConnect)
 {
     Ov_Value_List points = List_Of({});
-    Connect connect(Value_Of(leaf), points, points, false);
+    Connect connect(Ov_Value_Of(leaf), points, points, false);
     Connect sharer = connect;
     sharer.Set_Guide(Ov_Value(4), false);
     EXPECT_EQ(connect.Get_Guide(), 4);
@@ -259,8 +259,8 @@ TEST_F(Rewriting_Test, AGuideSetWithoutCopyingIsSeenByEveryHolderOfTheConnect)
 TEST_F(Rewriting_Test, ADescriptionThatHoldsItselfIsWalkedOnce)
 {
     Ov_Object looping = Holding(0, "looping");
-    looping.Set(Ov_VALUE, List_Value({Value_Of(looping), Value_Of(leaf)}));
-    Ov_Value value = Value_Of(looping);
+    looping.Set(Ov_VALUE, List_Value({Ov_Value_Of(looping), Ov_Value_Of(leaf)}));
+    Ov_Value value = Ov_Value_Of(looping);
     EXPECT_FALSE(rewrite_description(value, rewriter));
 
     rewriter.replacements = {{leaf, Ov_Value(8)}};
@@ -279,11 +279,11 @@ TEST_F(Rewriting_Test, ADescriptionSharedAlongManyPathsIsRewrittenOnceAndStaysSh
     std::vector<Ov_Object> levels{leaf};
     for (int level = 1; level <= 30; ++level) {
         Ov_Object below = levels.back();
-        levels.push_back(Holding(List_Value({Value_Of(below), Value_Of(below)}), "level"));
+        levels.push_back(Holding(List_Value({Ov_Value_Of(below), Ov_Value_Of(below)}), "level"));
     }
     Ov_Object replacement = Named("replacement");
-    rewriter.replacements = {{leaf, Value_Of(replacement)}};
-    Ov_Value value = Value_Of(levels.back());
+    rewriter.replacements = {{leaf, Ov_Value_Of(replacement)}};
+    Ov_Value value = Ov_Value_Of(levels.back());
     ASSERT_TRUE(rewrite_description(value, rewriter));
 
     ASSERT_EQ(rewriter.copies.size(), 30u);
@@ -303,15 +303,15 @@ TEST_F(Rewriting_Test, ADescriptionSharedAlongManyPathsIsRewrittenOnceAndStaysSh
 TEST_F(Rewriting_Test, ActionsTouchingObjectsAreTakenInOrderOnce)
 {
     Ov_Object o1 = Named("o1"), o2 = Named("o2"), o3 = Named("o3"), o4 = Named("o4");
-    Ov_Object by_description = Holding(Value_Of(o1), "by_description");
+    Ov_Object by_description = Holding(Ov_Value_Of(o1), "by_description");
     Ov_Object a1 = Made(Action_Command, "a1"), a2 = Made(Action_Command, "a2"), a3 = Made(Action_Command, "a3"),
               a4 = Made(Action_Command, "a4");
-    a1.Set(Ov_OBJECT_MODIFIED, Value_Of(o2));
-    a2.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(o3), Value_Of(o1)}));
-    a3.Set(Ov_OBJECT_MODIFIED, Value_Of(by_description));
-    a4.Set(Ov_OBJECT_MODIFIED, Value_Of(o4));
-    Ov_Value_List actions = List_Of({Value_Of(a3), Value_Of(a2), Value_Of(a4), Value_Of(a1), Value_Of(a2), 9});
-    Ov_Value_List objects = List_Of({Value_Of(o1), Value_Of(o2), Value_Of(by_description)});
+    a1.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(o2));
+    a2.Set(Ov_OBJECT_MODIFIED, List_Value({Ov_Value_Of(o3), Ov_Value_Of(o1)}));
+    a3.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(by_description));
+    a4.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(o4));
+    Ov_Value_List actions = List_Of({Ov_Value_Of(a3), Ov_Value_Of(a2), Ov_Value_Of(a4), Ov_Value_Of(a1), Ov_Value_Of(a2), 9});
+    Ov_Value_List objects = List_Of({Ov_Value_Of(o1), Ov_Value_Of(o2), Ov_Value_Of(by_description)});
     EXPECT_EQ(Printed(actions_touching_objects(actions, objects)), "LIST(2) [<a2>, <a1>]");
 }
 
@@ -320,7 +320,7 @@ TEST_F(Rewriting_Test, DecisionsBecomeBranchRecordsOfTheirNewBranches)
     Ov_Object second = Made(Choice_Command, "second");
     decision.Set(BRANCH, 0).Set(NEW_BRANCH, 2);
     second.Set(BRANCH, 1).Set(NEW_BRANCH, 0);
-    Ov_Value_List decisions = List_Of({Value_Of(decision), Value_Of(second)});
+    Ov_Value_List decisions = List_Of({Ov_Value_Of(decision), Ov_Value_Of(second)});
     branch_records_for_decisions(decisions, layer, event, behaviour);
 
     ASSERT_EQ(decisions.Length(), 2);
@@ -351,7 +351,7 @@ TEST_F(Rewriting_Test, ACopiedBehaviourHolderHasTheSameActionsAndLeavesTheOrigin
     Ov_Object holder = Made(Behavior_Holder);
     holder.Set(ACTIONS, behaviour);
     Ov_Object copy = copy_behavior_holder(holder);
-    made.Add(Value_Of(copy));
+    made.Add(Ov_Value_Of(copy));
     EXPECT_NE(copy, holder);
     EXPECT_EQ(copy.Get_Prototype(), Behavior_Holder);
     EXPECT_EQ(copy.Get(ACTIONS).Get_Payload(), behaviour.Get_Payload());
@@ -363,17 +363,17 @@ TEST_F(Rewriting_Test, EventsWhoseBehaviourHoldsAMappedObjectGetACopyOfTheirHold
     Ov_Object holder = Made(Behavior_Holder);
     holder.Set(ACTIONS, behaviour);
     Ov_Object untouched = Made(Behavior_Holder);
-    Ov_Value other_behaviour = List_Value({Value_Of(other_action)});
+    Ov_Value other_behaviour = List_Value({Ov_Value_Of(other_action)});
     untouched.Set(ACTIONS, other_behaviour);
     Ov_Object changed_event = Made(Event_Command);
-    changed_event.Set(ACTIONS, Value_Of(holder), Ov_SET_MAY_CREATE);
+    changed_event.Set(ACTIONS, Ov_Value_Of(holder), Ov_SET_MAY_CREATE);
     Ov_Object same_event = Made(Event_Command);
-    same_event.Set(ACTIONS, Value_Of(untouched), Ov_SET_MAY_CREATE);
+    same_event.Set(ACTIONS, Ov_Value_Of(untouched), Ov_SET_MAY_CREATE);
     Object_Value_Map map(53);
     Ov_Object replacement = Holding(8, "replacement");
-    map[leaf] = Value_Of(replacement);
+    map[leaf] = Ov_Value_Of(replacement);
 
-    substitute_in_behaviors(List_Of({Value_Of(changed_event), Value_Of(same_event), 3}), map);
+    substitute_in_behaviors(List_Of({Ov_Value_Of(changed_event), Ov_Value_Of(same_event), 3}), map);
     Ov_Value copy_value = changed_event.Get(ACTIONS);
     made.Add(copy_value);
     Ov_Object copy(copy_value);
@@ -381,7 +381,7 @@ TEST_F(Rewriting_Test, EventsWhoseBehaviourHoldsAMappedObjectGetACopyOfTheirHold
     EXPECT_EQ(copy.Get_Prototype(), Behavior_Holder);
     EXPECT_NE(copy.Get(ACTIONS).Get_Payload(), behaviour.Get_Payload());
     EXPECT_EQ(holder.Get(ACTIONS).Get_Payload(), behaviour.Get_Payload());
-    EXPECT_EQ(same_event.Get(ACTIONS), Value_Of(untouched));
+    EXPECT_EQ(same_event.Get(ACTIONS), Ov_Value_Of(untouched));
     EXPECT_EQ(untouched.Get(ACTIONS).Get_Payload(), other_behaviour.Get_Payload());
 }
 

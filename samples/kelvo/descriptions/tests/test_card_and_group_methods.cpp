@@ -74,7 +74,7 @@ protected:
 TEST_F(Card_Test, EachDeckShowsTheCardAtItsValue)
 {
     Ov_Object first = Deck_Of(2, 1), second = Deck_Of(3, 0);
-    EXPECT_EQ(Found(Of(Top_Card_Command, List_Value({Value_Of(first), Value_Of(drawing), Value_Of(second)}))),
+    EXPECT_EQ(Found(Of(Top_Card_Command, List_Value({Ov_Value_Of(first), Ov_Value_Of(drawing), Ov_Value_Of(second)}))),
               Printed(List_Value({Page(first, 1), Page(second, 0)})));
 
     struct Case {
@@ -86,23 +86,23 @@ TEST_F(Card_Test, EachDeckShowsTheCardAtItsValue)
     for (const Case& a_case : cases) {
         Ov_Object deck = Deck_Of(a_case.pages, a_case.value);
         std::string expected = Printed(a_case.card < 0 ? List_Value({}) : List_Value({Page(deck, a_case.card)}));
-        EXPECT_EQ(Found(Of(Top_Card_Command, Value_Of(deck))), expected) << a_case.pages << " " << a_case.value;
+        EXPECT_EQ(Found(Of(Top_Card_Command, Ov_Value_Of(deck))), expected) << a_case.pages << " " << a_case.value;
     }
     Flip_Book_Of(first).Set(Ov_ACTIVE, false);
-    EXPECT_EQ(Found(Of(Top_Card_Command, Value_Of(first))), Printed(List_Value({})));
+    EXPECT_EQ(Found(Of(Top_Card_Command, Ov_Value_Of(first))), Printed(List_Value({})));
 }
 
 TEST_F(Card_Test, ACardIsExplainedByTheDeckThatShowedItBeforeTheDemonstration)
 {
     Ov_Object deck = Deck_Of(3, 0);
-    Ov_Object description = Of(Top_Card_Command, Value_Of(Recording(Value_Of(deck))));
+    Ov_Object description = Of(Top_Card_Command, Ov_Value_Of(Recording(Ov_Value_Of(deck))));
     EXPECT_EQ(Differences(description, Page(deck, 1)).Length(), 0);
     layer.Set_Slot(deck, Ov_VALUE, 1);
     Ov_Value_List records = Differences(description, Page(deck, 1));
-    EXPECT_EQ(Printed(records), Printed(List_Value({Value_Of(deck)})));
+    EXPECT_EQ(Printed(records), Printed(List_Value({Ov_Value_Of(deck)})));
     // A list of cards is explained by the list of their decks, each once.
     records = Differences(description, List_Value({Page(deck, 1), Page(deck, 1)}));
-    EXPECT_EQ(Printed(records), Printed(List_Value({List_Value({Value_Of(deck)})})));
+    EXPECT_EQ(Printed(records), Printed(List_Value({List_Value({Ov_Value_Of(deck)})})));
     context.Forbid_Object(deck);
     EXPECT_EQ(Differences(description, Page(deck, 1)).Length(), 0);
 }
@@ -114,22 +114,22 @@ TEST_F(Card_Test, TheMembersOfGroupsCardsAndDecks)
     Ov_Object contents = Group_In(drawing, 0, 0, 100, 100);
     Ov_Object inside = Rectangle_In(contents, 0, 0, 5, 5);
     Ov_Object card = Card.Create();
-    card.Set(Ov_OPERATES_ON, Value_Of(contents));
+    card.Set(Ov_OPERATES_ON, Ov_Value_Of(contents));
     Ov_Object deck = Deck_Of(2, 0);
     Ov_Object plain = Rectangle_In(drawing, 0, 0, 5, 5);
-    EXPECT_EQ(Found(Of(In_Group_Command, Value_Of(group))), Printed(List_Value({Value_Of(member)})));
-    EXPECT_EQ(Found(Of(In_Group_Command, Value_Of(card))), Printed(List_Value({Value_Of(inside)})));
-    EXPECT_EQ(Found(Of(In_Group_Command, Value_Of(deck))), Printed(List_Value({Page(deck, 0), Page(deck, 1)})));
-    EXPECT_EQ(Found(Of(In_Group_Command, List_Value({Value_Of(card), Value_Of(plain), Value_Of(group)}))),
-              Printed(List_Value({Value_Of(inside), Value_Of(member)})));
-    EXPECT_EQ(Found(Of(In_Group_Command, Value_Of(plain))), "no value");
+    EXPECT_EQ(Found(Of(In_Group_Command, Ov_Value_Of(group))), Printed(List_Value({Ov_Value_Of(member)})));
+    EXPECT_EQ(Found(Of(In_Group_Command, Ov_Value_Of(card))), Printed(List_Value({Ov_Value_Of(inside)})));
+    EXPECT_EQ(Found(Of(In_Group_Command, Ov_Value_Of(deck))), Printed(List_Value({Page(deck, 0), Page(deck, 1)})));
+    EXPECT_EQ(Found(Of(In_Group_Command, List_Value({Ov_Value_Of(card), Ov_Value_Of(plain), Ov_Value_Of(group)}))),
+              Printed(List_Value({Ov_Value_Of(inside), Ov_Value_Of(member)})));
+    EXPECT_EQ(Found(Of(In_Group_Command, Ov_Value_Of(plain))), "no value");
     EXPECT_EQ(Found(Of(In_Group_Command, Ov_Value(5))), "no value");
 
     // The group that held each object: a resize-parts group, a deck through its flip book.
-    Ov_Object description = Of(In_Group_Command, Value_Of(Recording(Value_Of(group))));
-    EXPECT_EQ(Printed(Differences(description, Value_Of(member))), Printed(List_Value({Value_Of(group)})));
-    EXPECT_EQ(Printed(Differences(description, Page(deck, 1))), Printed(List_Value({Value_Of(deck)})));
-    EXPECT_EQ(Differences(description, Value_Of(plain)).Length(), 0);
+    Ov_Object description = Of(In_Group_Command, Ov_Value_Of(Recording(Ov_Value_Of(group))));
+    EXPECT_EQ(Printed(Differences(description, Ov_Value_Of(member))), Printed(List_Value({Ov_Value_Of(group)})));
+    EXPECT_EQ(Printed(Differences(description, Page(deck, 1))), Printed(List_Value({Ov_Value_Of(deck)})));
+    EXPECT_EQ(Differences(description, Ov_Value_Of(plain)).Length(), 0);
     card.Destroy();
 }
 
@@ -142,14 +142,14 @@ TEST_F(Card_Test, AFetchIsExplainedByASiblingWithTheDemonstratedValue)
     fetched.Add(Ov_VALUE, 1);
     sibling.Add(Ov_VALUE, 2);
     uncle.Add(Ov_VALUE, 3);
-    Ov_Object fetch = Of(Fetch_Command, Value_Of(fetched));
+    Ov_Object fetch = Of(Fetch_Command, Ov_Value_Of(fetched));
     fetch.Set(Ov_SLOT_FOR_VALUE, Ov_Value(Key_Holder("VALUE", Ov_VALUE).To_Wrapper()));
 
     Ov_Value_List records = Differences(fetch, Ov_Value(2));
     ASSERT_EQ(records.Length(), 1);
     Change change(records.Get_First());
-    EXPECT_EQ(change.Get_Old_Value(), Value_Of(fetched));
-    EXPECT_EQ(change.Get_New_Value(), Value_Of(sibling));
+    EXPECT_EQ(change.Get_Old_Value(), Ov_Value_Of(fetched));
+    EXPECT_EQ(change.Get_New_Value(), Ov_Value_Of(sibling));
     EXPECT_FALSE(change.Is_Direct());
     EXPECT_TRUE(change.Get_Context().Is_Forbidden(sibling));
     EXPECT_FALSE(context.Is_Forbidden(sibling));
@@ -158,8 +158,8 @@ TEST_F(Card_Test, AFetchIsExplainedByASiblingWithTheDemonstratedValue)
     // application (its WINDOW_GROUP is set).
     records = Differences(fetch, Ov_Value(3));
     ASSERT_EQ(records.Length(), 1);
-    EXPECT_EQ(Change(records.Get_First()).Get_New_Value(), Value_Of(uncle));
-    group.Add(WINDOW_GROUP, Value_Of(drawing));
+    EXPECT_EQ(Change(records.Get_First()).Get_New_Value(), Ov_Value_Of(uncle));
+    group.Add(WINDOW_GROUP, Ov_Value_Of(drawing));
     EXPECT_EQ(Differences(fetch, Ov_Value(3)).Length(), 0);
 }
 

@@ -23,9 +23,9 @@ protected:
     {
         Ov_Object chain = Chain_Command.Create();
         chain.Set(GUIDE_OBJECT, guide)
-            .Set(GUIDE_POINTS, Value_Of(Names({points})))
-            .Set(NEXT_POINTS, Value_Of(Names({points})))
-            .Set(OBJECT_POINTS, Value_Of(Names({object_points})))
+            .Set(GUIDE_POINTS, Ov_Value_Of(Names({points})))
+            .Set(NEXT_POINTS, Ov_Value_Of(Names({points})))
+            .Set(OBJECT_POINTS, Ov_Value_Of(Names({object_points})))
             .Set(Ov_PATH_LENGTH, length);
         return chain;
     }
@@ -47,39 +47,39 @@ protected:
 
 TEST_F(Chain_Test, TheObjectsAtTheEndOfTheChainAreFound)
 {
-    EXPECT_EQ(Printed(Computed(Chain_Of(Value_Of(p), 1))), Printed(List_Value({Value_Of(q)})));
-    EXPECT_EQ(Printed(Computed(Chain_Of(Value_Of(p), 2))), Printed(List_Value({Value_Of(s)})));
+    EXPECT_EQ(Printed(Computed(Chain_Of(Ov_Value_Of(p), 1))), Printed(List_Value({Ov_Value_Of(q)})));
+    EXPECT_EQ(Printed(Computed(Chain_Of(Ov_Value_Of(p), 2))), Printed(List_Value({Ov_Value_Of(s)})));
     // A guide list gives one result per guide.
-    EXPECT_EQ(Printed(Computed(Chain_Of(List_Value({Value_Of(p), Value_Of(q)}), 1))),
-              Printed(List_Value({List_Value({Value_Of(q)}), List_Value({Value_Of(s)})})));
+    EXPECT_EQ(Printed(Computed(Chain_Of(List_Value({Ov_Value_Of(p), Ov_Value_Of(q)}), 1))),
+              Printed(List_Value({List_Value({Ov_Value_Of(q)}), List_Value({Ov_Value_Of(s)})})));
     // Objects reached at an earlier step are not reached again: by overlapping, P and Q
     // come at step 1 (the guide itself included) and only S at step 2.
-    EXPECT_EQ(Printed(Computed(Chain_Of(Value_Of(p), 2, OVERLAPS, OVERLAPS))), Printed(List_Value({Value_Of(s)})));
+    EXPECT_EQ(Printed(Computed(Chain_Of(Ov_Value_Of(p), 2, OVERLAPS, OVERLAPS))), Printed(List_Value({Ov_Value_Of(s)})));
 }
 
 TEST_F(Chain_Test, NothingFoundIsAnEmptyListAndABadLengthNoValue)
 {
-    Ov_Value beyond = Computed(Chain_Of(Value_Of(p), 3));
+    Ov_Value beyond = Computed(Chain_Of(Ov_Value_Of(p), 3));
     EXPECT_EQ(beyond.Get_Tag(), Ov_NULL_WRAPPER_TAG);
     EXPECT_FALSE(beyond.Is_Valid());
     // A huge length stops once nothing is left to follow.
-    EXPECT_FALSE(Computed(Chain_Of(Value_Of(p), 2147483647)).Is_Valid());
+    EXPECT_FALSE(Computed(Chain_Of(Ov_Value_Of(p), 2147483647)).Is_Valid());
     Ov_Object gone = Rectangle_In(drawing, 0, 0, 1, 1);
     Ov_Object kept = gone;
     gone.Destroy();
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(Computed(Chain_Of(Value_Of(kept), 1)).Is_Valid());
+    EXPECT_FALSE(Computed(Chain_Of(Ov_Value_Of(kept), 1)).Is_Valid());
     testing::internal::GetCapturedStdout();
 
     testing::internal::CaptureStdout();
-    EXPECT_EQ(Computed(Chain_Of(Value_Of(p), Ov_Value("two"))), Ov_No_Value);
+    EXPECT_EQ(Computed(Chain_Of(Ov_Value_Of(p), Ov_Value("two"))), Ov_No_Value);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** chain command has bad length parameter\n");
 }
 
 TEST_F(Chain_Test, AnObjectFurtherAlongChangesTheLengthThenTheGuide)
 {
-    Ov_Object chain = Chain_Of(Value_Of(p), 1);
-    Ov_Value_List records = Differences(chain, Value_Of(s));
+    Ov_Object chain = Chain_Of(Ov_Value_Of(p), 1);
+    Ov_Value_List records = Differences(chain, Ov_Value_Of(s));
     ASSERT_EQ(records.Length(), 2);
     ASSERT_TRUE(Change::Holds_Type(records.Get_Nth(0)));
     ASSERT_TRUE(Change::Holds_Type(records.Get_Nth(1)));
@@ -87,31 +87,31 @@ TEST_F(Chain_Test, AnObjectFurtherAlongChangesTheLengthThenTheGuide)
     EXPECT_EQ(Printed(length.Get_Old_Value()), "1");
     EXPECT_EQ(Printed(length.Get_New_Value()), "2");
     Change guide(records.Get_Nth(1));
-    EXPECT_EQ(guide.Get_Old_Value(), Value_Of(p));
-    EXPECT_EQ(guide.Get_New_Value(), Value_Of(q));
+    EXPECT_EQ(guide.Get_Old_Value(), Ov_Value_Of(p));
+    EXPECT_EQ(guide.Get_New_Value(), Ov_Value_Of(q));
 
     testing::internal::CaptureStdout();
-    EXPECT_EQ(Differences(Chain_Of(Value_Of(p), Ov_Value("one")), Value_Of(s)).Length(), 0);
+    EXPECT_EQ(Differences(Chain_Of(Ov_Value_Of(p), Ov_Value("one")), Ov_Value_Of(s)).Length(), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** chain command has bad length parameter\n");
-    EXPECT_EQ(Differences(chain, Value_Of(Rect(0, 0, 1, 1))).Length(), 0);
+    EXPECT_EQ(Differences(chain, Ov_Value_Of(Rect(0, 0, 1, 1))).Length(), 0);
 }
 
 TEST_F(Chain_Test, ChainsMatchFromTheSamePlaceWhateverTheirLengths)
 {
-    Ov_Object chain = Chain_Of(Value_Of(p), 1);
+    Ov_Object chain = Chain_Of(Ov_Value_Of(p), 1);
     auto matches = [&](Ov_Object other) {
         Matching_Method match = chain.Get(MATCHING_METHOD);
         return match(chain, other, context);
     };
-    EXPECT_TRUE(matches(Chain_Of(Value_Of(p), 3)));
-    EXPECT_FALSE(matches(Chain_Of(Value_Of(q), 3)));
-    EXPECT_TRUE(matches(Chain_Of(Value_Of(q), 1)));
-    EXPECT_FALSE(matches(Chain_Of(Value_Of(p), 3, MID_RIGHT, TOP_LEFT)));
+    EXPECT_TRUE(matches(Chain_Of(Ov_Value_Of(p), 3)));
+    EXPECT_FALSE(matches(Chain_Of(Ov_Value_Of(q), 3)));
+    EXPECT_TRUE(matches(Chain_Of(Ov_Value_Of(q), 1)));
+    EXPECT_FALSE(matches(Chain_Of(Ov_Value_Of(p), 3, MID_RIGHT, TOP_LEFT)));
 
     Ov_Object connection = Connect_Command.Create();
-    connection.Set(GUIDE_OBJECT, Value_Of(q))
-        .Set(GUIDE_POINTS, Value_Of(Names({MID_RIGHT})))
-        .Set(OBJECT_POINTS, Value_Of(Names({MID_LEFT})));
+    connection.Set(GUIDE_OBJECT, Ov_Value_Of(q))
+        .Set(GUIDE_POINTS, Ov_Value_Of(Names({MID_RIGHT})))
+        .Set(OBJECT_POINTS, Ov_Value_Of(Names({MID_LEFT})));
     EXPECT_TRUE(matches(connection));
     chain.Set(Ov_PATH_LENGTH, 2);
     EXPECT_FALSE(matches(connection));
@@ -119,14 +119,14 @@ TEST_F(Chain_Test, ChainsMatchFromTheSamePlaceWhateverTheirLengths)
 
 TEST_F(Chain_Test, AChainIsForbiddenByItsGuideOrByRestatingTheExplainedPoints)
 {
-    Ov_Object chain = Chain_Of(Value_Of(p), 1);
+    Ov_Object chain = Chain_Of(Ov_Value_Of(p), 1);
     auto forbidden = [&](const Ov_Object& description) {
         Forbidden_Test_Method test = description.Get(TEST_METHOD);
         Ov_Object self = description;
         return test(self, context);
     };
     EXPECT_FALSE(forbidden(chain));
-    EXPECT_TRUE(forbidden(Chain_Of(Value_Of(Rect(0, 0, 1, 1)), 1)));
+    EXPECT_TRUE(forbidden(Chain_Of(Ov_Value_Of(Rect(0, 0, 1, 1)), 1)));
     Ov_Value_List next_names = Ov_Value_List::New_Empty_List();
     expand_point_names(next_names, Names({MID_RIGHT}));
     context.Set_Explained_Points(next_names);
@@ -137,7 +137,7 @@ TEST_F(Chain_Test, AChainIsForbiddenByItsGuideOrByRestatingTheExplainedPoints)
 
     // A guide that forbids its objects makes the chain forbid every object along it.
     Context fresh{Ov_Object(), Ov_No_Value, layer};
-    Ov_Object forbidding = Chain_Of(Value_Of(Forbidding_Guide(true, Value_Of(p))), 2);
+    Ov_Object forbidding = Chain_Of(Ov_Value_Of(Forbidding_Guide(true, Ov_Value_Of(p))), 2);
     Forbid_Method forbid = forbidding.Get(FORBID_METHOD);
     EXPECT_TRUE(forbid(fresh, forbidding));
     EXPECT_TRUE(fresh.Is_Forbidden(q));
@@ -148,13 +148,13 @@ TEST_F(Chain_Test, AChainIsForbiddenByItsGuideOrByRestatingTheExplainedPoints)
 
 TEST_F(Chain_Test, TheQuestionNamesTheLengthOrTheStart)
 {
-    Ov_Object chain = Chain_Of(Value_Of(p), 1);
+    Ov_Object chain = Chain_Of(Ov_Value_Of(p), 1);
     EXPECT_EQ(Asked(chain, Ov_PATH_LENGTH, Ov_Value(2), Ov_Value(3)),
               "The length of the path has changed from |2| to |3|");
-    EXPECT_EQ(Asked(chain, GUIDE_OBJECT, Value_Of(p), List_Value({Value_Of(q)})),
+    EXPECT_EQ(Asked(chain, GUIDE_OBJECT, Ov_Value_Of(p), List_Value({Ov_Value_Of(q)})),
               "The starting point of the path has changed from the| object| marked in blue to the| objects| marked "
               "in red|");
-    EXPECT_EQ(Asked(chain, GUIDE_POINTS, Value_Of(p), Value_Of(q)),
+    EXPECT_EQ(Asked(chain, GUIDE_POINTS, Ov_Value_Of(p), Ov_Value_Of(q)),
               std::string("ERROR: Unknown key passed to |") + chain.Get_Name() + "|.|");
 }
 

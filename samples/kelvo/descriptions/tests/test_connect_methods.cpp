@@ -24,8 +24,8 @@ protected:
     {
         Ov_Object description = kind.Create();
         description.Set(GUIDE_OBJECT, guide)
-            .Set(GUIDE_POINTS, Value_Of(Names(guide_points)))
-            .Set(OBJECT_POINTS, Value_Of(Names(object_points)));
+            .Set(GUIDE_POINTS, Ov_Value_Of(Names(guide_points)))
+            .Set(OBJECT_POINTS, Ov_Value_Of(Names(object_points)));
         return description;
     }
 };
@@ -36,15 +36,15 @@ TEST_F(Connect_Test, TheObjectsWhosePointsMeetTheGuidesAreFound)
     Ov_Object on_corner = Rectangle_In(drawing, 20, 20, 10, 10);
     Ov_Object off_corner = Rectangle_In(drawing, 21, 20, 10, 10);
     Ov_Object apart = Rectangle_In(drawing, 100, 100, 10, 10);
-    EXPECT_EQ(Found(Connection(Value_Of(guide), {BOTTOM_RIGHT}, {TOP_LEFT})), Printed(List_Value({Value_Of(on_corner)})));
+    EXPECT_EQ(Found(Connection(Ov_Value_Of(guide), {BOTTOM_RIGHT}, {TOP_LEFT})), Printed(List_Value({Ov_Value_Of(on_corner)})));
     // Regions select every touching object, and the guide itself is not left out.
-    EXPECT_EQ(Found(Connection(Value_Of(guide), {OVERLAPS}, {OVERLAPS})),
-              Printed(List_Value({Value_Of(guide), Value_Of(on_corner)})));
-    EXPECT_EQ(Found(Connection(Value_Of(guide), {TOP_LEFT}, {TOP_LEFT})), Printed(List_Value({Value_Of(guide)})));
+    EXPECT_EQ(Found(Connection(Ov_Value_Of(guide), {OVERLAPS}, {OVERLAPS})),
+              Printed(List_Value({Ov_Value_Of(guide), Ov_Value_Of(on_corner)})));
+    EXPECT_EQ(Found(Connection(Ov_Value_Of(guide), {TOP_LEFT}, {TOP_LEFT})), Printed(List_Value({Ov_Value_Of(guide)})));
     // A list of guides: each one's objects in turn, repeats kept.
-    EXPECT_EQ(Found(Connection(List_Value({Value_Of(on_corner), Value_Of(guide)}), {OVERLAPS}, {OVERLAPS})),
-              Printed(List_Value({Value_Of(guide), Value_Of(on_corner), Value_Of(off_corner), Value_Of(guide),
-                                  Value_Of(on_corner)})));
+    EXPECT_EQ(Found(Connection(List_Value({Ov_Value_Of(on_corner), Ov_Value_Of(guide)}), {OVERLAPS}, {OVERLAPS})),
+              Printed(List_Value({Ov_Value_Of(guide), Ov_Value_Of(on_corner), Ov_Value_Of(off_corner), Ov_Value_Of(guide),
+                                  Ov_Value_Of(on_corner)})));
     (void)apart;
 }
 
@@ -60,10 +60,10 @@ TEST_F(Connect_Test, AnUnusableGuideOrNothingFoundGivesNoValue)
         Ov_Value guide;
     };
     const Case cases[] = {
-        {"a guide computing nothing", Value_Of(Standing_For(Ov_No_Value))},
-        {"nothing connected", Value_Of(guide)},
-        {"a destroyed guide", Value_Of(kept)},
-        {"a guide in no drawing", Value_Of(outside)},
+        {"a guide computing nothing", Ov_Value_Of(Standing_For(Ov_No_Value))},
+        {"nothing connected", Ov_Value_Of(guide)},
+        {"a destroyed guide", Ov_Value_Of(kept)},
+        {"a guide in no drawing", Ov_Value_Of(outside)},
         {"a number", Ov_Value(3)},
         {"an empty list", List_Value({})},
     };
@@ -79,25 +79,25 @@ TEST_F(Connect_Test, ADemonstratedObjectIsExplainedByAnotherGuideAndOtherPoints)
     Ov_Object guide = Rectangle_In(drawing, 0, 0, 20, 20);
     Ov_Object other_guide = Rectangle_In(drawing, 20, 20, 20, 20);
     Ov_Object moved = Rectangle_In(drawing, 40, 40, 10, 10);
-    Ov_Object description = Connection(Value_Of(guide), {BOTTOM_RIGHT}, {TOP_LEFT});
-    Ov_Value_List records = Differences(description, Value_Of(moved));
+    Ov_Object description = Connection(Ov_Value_Of(guide), {BOTTOM_RIGHT}, {TOP_LEFT});
+    Ov_Value_List records = Differences(description, Ov_Value_Of(moved));
     ASSERT_EQ(records.Length(), 1);
     ASSERT_TRUE(Change::Holds_Type(records.Get_First()));
     Change change(records.Get_First());
-    EXPECT_EQ(change.Get_Old_Value(), Value_Of(guide));
-    EXPECT_EQ(change.Get_New_Value(), Value_Of(other_guide));
+    EXPECT_EQ(change.Get_Old_Value(), Ov_Value_Of(guide));
+    EXPECT_EQ(change.Get_New_Value(), Ov_Value_Of(other_guide));
     EXPECT_FALSE(change.Is_Direct());
 
     // A forbidden candidate is passed over; the pairs at which the overlapping guide now
     // meets the object are offered when the old pair is at least as strong on both sides.
     context.Forbid_Object(other_guide);
     Ov_Object beside = Rectangle_In(drawing, 10, 10, 20, 20);
-    records = Differences(description, Value_Of(beside));
+    records = Differences(description, Ov_Value_Of(beside));
     ASSERT_EQ(records.Length(), 1);
     ASSERT_TRUE(Ov_Value_List::Holds_Type(records.Get_First()));
     Ov_Value_List replaced(records.Get_First());
     ASSERT_EQ(replaced.Length(), 2);
-    EXPECT_EQ(Printed(Replace(replaced.Get_Nth(0)).Get_Old_Value()), Printed(Value_Of(Names({BOTTOM_RIGHT}))));
+    EXPECT_EQ(Printed(Replace(replaced.Get_Nth(0)).Get_Old_Value()), Printed(Ov_Value_Of(Names({BOTTOM_RIGHT}))));
     EXPECT_EQ(Text(Ov_Value_List(Replace(replaced.Get_Nth(0)).Get_New_Value())), "OVERLAPS BOTTOM_RIGHT");
     EXPECT_EQ(Text(Ov_Value_List(Replace(replaced.Get_Nth(1)).Get_New_Value())), "TOP_LEFT OVERLAPS");
 }
@@ -105,14 +105,14 @@ TEST_F(Connect_Test, ADemonstratedObjectIsExplainedByAnotherGuideAndOtherPoints)
 TEST_F(Connect_Test, WithoutAGroupNothingIsRecorded)
 {
     Ov_Object loose = Ov_Rectangle.Create();
-    Ov_Object description = Connection(Value_Of(Standing_For(Ov_No_Value)), {BOTTOM_RIGHT}, {TOP_LEFT});
+    Ov_Object description = Connection(Ov_Value_Of(Standing_For(Ov_No_Value)), {BOTTOM_RIGHT}, {TOP_LEFT});
     testing::internal::CaptureStdout();
-    Ov_Value_List records = Differences(description, Value_Of(loose));
+    Ov_Value_List records = Differences(description, Ov_Value_Of(loose));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** no window available for Connect difference\n");
     EXPECT_EQ(records.Length(), 0);
     // Neither a location nor a list is an object to connect.
-    EXPECT_EQ(Differences(description, Value_Of(Rect(0, 0, 1, 1))).Length(), 0);
-    EXPECT_EQ(Differences(description, List_Value({Value_Of(loose)})).Length(), 0);
+    EXPECT_EQ(Differences(description, Ov_Value_Of(Rect(0, 0, 1, 1))).Length(), 0);
+    EXPECT_EQ(Differences(description, List_Value({Ov_Value_Of(loose)})).Length(), 0);
     loose.Destroy();
 }
 
@@ -126,9 +126,9 @@ TEST_F(Connect_Test, AForbiddingGuideForbidsTheObjectsConnectedToIt)
         Ov_Object self = description;
         return method(context, self);
     };
-    EXPECT_FALSE(forbid(Connection(Value_Of(Forbidding_Guide(false, Value_Of(guide))), {BOTTOM_RIGHT}, {TOP_LEFT})));
+    EXPECT_FALSE(forbid(Connection(Ov_Value_Of(Forbidding_Guide(false, Ov_Value_Of(guide))), {BOTTOM_RIGHT}, {TOP_LEFT})));
     EXPECT_FALSE(context.Is_Forbidden(on_corner));
-    EXPECT_TRUE(forbid(Connection(Value_Of(Forbidding_Guide(true, Value_Of(guide))), {BOTTOM_RIGHT}, {TOP_LEFT})));
+    EXPECT_TRUE(forbid(Connection(Ov_Value_Of(Forbidding_Guide(true, Ov_Value_Of(guide))), {BOTTOM_RIGHT}, {TOP_LEFT})));
     EXPECT_TRUE(context.Is_Forbidden(on_corner));
     EXPECT_FALSE(context.Is_Forbidden(apart));
     asked_to_forbid.clear();
@@ -142,22 +142,22 @@ TEST_F(Connect_Test, AConnectionIsForbiddenByItsGuideOrByRestatingTheExplainedPo
         Ov_Object self = description;
         return test(self, context);
     };
-    Ov_Object by_object = Connection(Value_Of(guide), {BOTTOM_RIGHT}, {TOP_LEFT});
+    Ov_Object by_object = Connection(Ov_Value_Of(guide), {BOTTOM_RIGHT}, {TOP_LEFT});
     EXPECT_FALSE(forbidden(by_object));
-    EXPECT_TRUE(forbidden(Connection(Value_Of(Rect(0, 0, 5, 5)), {BOTTOM_RIGHT}, {TOP_LEFT})));
+    EXPECT_TRUE(forbidden(Connection(Ov_Value_Of(Rect(0, 0, 5, 5)), {BOTTOM_RIGHT}, {TOP_LEFT})));
     context.Set_Explained_Points(Names({RIGHT, BOTTOM}));
     EXPECT_TRUE(forbidden(by_object));
     context.Set_Explained_Points(Names({}));
     context.Forbid_Object(guide);
-    EXPECT_TRUE(forbidden(Connection(List_Value({Value_Of(drawing), Value_Of(guide)}), {LEFT}, {LEFT})));
+    EXPECT_TRUE(forbidden(Connection(List_Value({Ov_Value_Of(drawing), Ov_Value_Of(guide)}), {LEFT}, {LEFT})));
 }
 
 TEST_F(Connect_Test, ConnectionsMatchByTheirPointsNotTheirGuides)
 {
-    Ov_Object a = Connection(Value_Of(Rectangle_In(drawing, 0, 0, 5, 5)), {BOTTOM_RIGHT}, {TOP_LEFT});
-    Ov_Object b = Connection(Value_Of(Rectangle_In(drawing, 9, 9, 5, 5)), {BOTTOM_RIGHT}, {TOP_LEFT});
-    Ov_Object other_points = Connection(Value_Of(drawing), {BOTTOM_RIGHT}, {TOP_RIGHT});
-    Ov_Object chain = Connection(Value_Of(drawing), {BOTTOM_RIGHT}, {TOP_LEFT}, Chain_Command);
+    Ov_Object a = Connection(Ov_Value_Of(Rectangle_In(drawing, 0, 0, 5, 5)), {BOTTOM_RIGHT}, {TOP_LEFT});
+    Ov_Object b = Connection(Ov_Value_Of(Rectangle_In(drawing, 9, 9, 5, 5)), {BOTTOM_RIGHT}, {TOP_LEFT});
+    Ov_Object other_points = Connection(Ov_Value_Of(drawing), {BOTTOM_RIGHT}, {TOP_RIGHT});
+    Ov_Object chain = Connection(Ov_Value_Of(drawing), {BOTTOM_RIGHT}, {TOP_LEFT}, Chain_Command);
     auto matches = [&](Ov_Object other) {
         Matching_Method match = a.Get(MATCHING_METHOD);
         return match(a, other, context);
@@ -170,7 +170,7 @@ TEST_F(Connect_Test, ConnectionsMatchByTheirPointsNotTheirGuides)
     EXPECT_FALSE(matches(chain));
     chain.Set(Ov_PATH_LENGTH, 1);
     EXPECT_TRUE(matches(chain));
-    chain.Set(Ov_PATH_LENGTH, Value_Of(Standing_For(1)));
+    chain.Set(Ov_PATH_LENGTH, Ov_Value_Of(Standing_For(1)));
     EXPECT_FALSE(matches(chain));
 }
 
@@ -185,10 +185,10 @@ TEST_F(Connect_Test, TheQuestionNamesWhatTheValuesAre)
             text += std::string(pieces.Get().As_Text()) + "|";
         return text;
     };
-    Ov_Value one = Value_Of(drawing);
+    Ov_Value one = Ov_Value_Of(drawing);
     EXPECT_EQ(asked(one, List_Value({one, one})),
               "The connecting| objects| has changed from the| object| marked in blue to the| objects| marked in red|");
-    EXPECT_EQ(asked(List_Value({}), Value_Of(Rect(0, 0, 1, 1))),
+    EXPECT_EQ(asked(List_Value({}), Ov_Value_Of(Rect(0, 0, 1, 1))),
               "The connecting| position| has changed from the| values| marked in blue to the| position| marked in "
               "red|");
 }

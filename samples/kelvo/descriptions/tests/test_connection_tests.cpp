@@ -35,7 +35,7 @@ public:
     Ov_Value Computed(const Ov_Object& description)
     {
         Evaluation_Environment environment(event);
-        return evaluate_description(environment, Value_Of(description));
+        return evaluate_description(environment, Ov_Value_Of(description));
     }
 
     Ov_Object square = Rectangle_In(drawing, 0, 0, 10, 10);
@@ -52,14 +52,14 @@ TEST_F(Connection_Test, ATestHoldsWhenSomeObjectConnectsAtEveryPair)
         bool holds;
     };
     for (const Case& check : std::vector<Case>{
-             {Value_Of(square), {TOP_RIGHT, BOTTOM_RIGHT}, {TOP_LEFT, BOTTOM_LEFT}, true},
-             {Value_Of(far), {TOP_RIGHT, BOTTOM_RIGHT}, {TOP_LEFT, BOTTOM_LEFT}, false},
-             {List_Value({Value_Of(far), Value_Of(square)}), {TOP_RIGHT}, {TOP_LEFT}, true},
-             {Value_Of(square), {TOP_RIGHT, BOTTOM_RIGHT, RECT_CENTER}, {TOP_LEFT, BOTTOM_LEFT, RECT_CENTER}, false},
-             {Value_Of(square), {}, {}, false},
+             {Ov_Value_Of(square), {TOP_RIGHT, BOTTOM_RIGHT}, {TOP_LEFT, BOTTOM_LEFT}, true},
+             {Ov_Value_Of(far), {TOP_RIGHT, BOTTOM_RIGHT}, {TOP_LEFT, BOTTOM_LEFT}, false},
+             {List_Value({Ov_Value_Of(far), Ov_Value_Of(square)}), {TOP_RIGHT}, {TOP_LEFT}, true},
+             {Ov_Value_Of(square), {TOP_RIGHT, BOTTOM_RIGHT, RECT_CENTER}, {TOP_LEFT, BOTTOM_LEFT, RECT_CENTER}, false},
+             {Ov_Value_Of(square), {}, {}, false},
              {Ov_Value(Get_Translated_Location(square).To_Wrapper()), {TOP_RIGHT}, {TOP_LEFT}, true},
              {Ov_No_Value, {TOP_RIGHT}, {TOP_LEFT}, false}}) {
-        Ov_Object test = Connection(check.first, Value_Of(guide), check.object_points, check.guide_points);
+        Ov_Object test = Connection(check.first, Ov_Value_Of(guide), check.object_points, check.guide_points);
         EXPECT_EQ(Computed(test), check.holds) << Printed(check.first) << " " << Slot_Text(test, OBJECT_POINTS);
     }
 }
@@ -68,26 +68,26 @@ TEST_F(Connection_Test, ADestroyedObjectConnectsWithNothing)
 {
     using enum Point_Name;
     Ov_Object doomed = Rectangle_In(drawing, 0, 0, 10, 10);
-    Ov_Object test = Connection(List_Value({Value_Of(doomed)}), Value_Of(guide), {TOP_RIGHT}, {TOP_LEFT});
+    Ov_Object test = Connection(List_Value({Ov_Value_Of(doomed)}), Ov_Value_Of(guide), {TOP_RIGHT}, {TOP_LEFT});
     doomed.Destroy();
     testing::internal::CaptureStdout();
     EXPECT_EQ(Computed(test), false);
     testing::internal::GetCapturedStdout();
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
-    context.Call_Difference_Method(records, Value_Of(test), true);
+    context.Call_Difference_Method(records, Ov_Value_Of(test), true);
     EXPECT_EQ(records.Length(), 0);
 }
 
 TEST_F(Connection_Test, ADifferenceNarrowsThePointListsToThePairsThatStillConnect)
 {
     using enum Point_Name;
-    Ov_Object test = Connection(Value_Of(square), Value_Of(guide), {TOP_RIGHT, BOTTOM_RIGHT, RECT_CENTER},
+    Ov_Object test = Connection(Ov_Value_Of(square), Ov_Value_Of(guide), {TOP_RIGHT, BOTTOM_RIGHT, RECT_CENTER},
                                 {TOP_LEFT, BOTTOM_LEFT, RECT_CENTER});
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
-    context.Call_Difference_Method(records, Value_Of(test), false);
+    context.Call_Difference_Method(records, Ov_Value_Of(test), false);
     EXPECT_EQ(records.Length(), 0);
 
-    context.Call_Difference_Method(records, Value_Of(test), true);
+    context.Call_Difference_Method(records, Ov_Value_Of(test), true);
     ASSERT_EQ(records.Length(), 1);
     Ov_Value_List group(records.Get_Nth(0));
     ASSERT_EQ(group.Length(), 2);
@@ -99,21 +99,21 @@ TEST_F(Connection_Test, ADifferenceNarrowsThePointListsToThePairsThatStillConnec
     EXPECT_EQ(Printed(guides.Get_Old_Value()), Slot_Text(test, GUIDE_POINTS));
 
     // Nothing connects the far square at those points: nothing to propose.
-    Ov_Object apart = Connection(Value_Of(far), Value_Of(guide), {TOP_RIGHT}, {TOP_LEFT});
+    Ov_Object apart = Connection(Ov_Value_Of(far), Ov_Value_Of(guide), {TOP_RIGHT}, {TOP_LEFT});
     records = Ov_Value_List::New_Empty_List();
-    context.Call_Difference_Method(records, Value_Of(apart), true);
+    context.Call_Difference_Method(records, Ov_Value_Of(apart), true);
     EXPECT_EQ(records.Length(), 0);
 }
 
 TEST_F(Connection_Test, ATestMatchesTheSameTestSeenFromTheOtherObject)
 {
     using enum Point_Name;
-    Ov_Object test = Connection(Value_Of(square), Value_Of(guide), {TOP_RIGHT, BOTTOM_RIGHT}, {TOP_LEFT, BOTTOM_LEFT});
-    Ov_Object same = Connection(Value_Of(square), Value_Of(guide), {TOP_RIGHT, BOTTOM_RIGHT}, {TOP_LEFT, BOTTOM_LEFT});
-    Ov_Object turned = Connection(Value_Of(guide), Value_Of(square), {TOP_LEFT, BOTTOM_LEFT}, {TOP_RIGHT, BOTTOM_RIGHT});
+    Ov_Object test = Connection(Ov_Value_Of(square), Ov_Value_Of(guide), {TOP_RIGHT, BOTTOM_RIGHT}, {TOP_LEFT, BOTTOM_LEFT});
+    Ov_Object same = Connection(Ov_Value_Of(square), Ov_Value_Of(guide), {TOP_RIGHT, BOTTOM_RIGHT}, {TOP_LEFT, BOTTOM_LEFT});
+    Ov_Object turned = Connection(Ov_Value_Of(guide), Ov_Value_Of(square), {TOP_LEFT, BOTTOM_LEFT}, {TOP_RIGHT, BOTTOM_RIGHT});
     Ov_Object turned_unexchanged =
-        Connection(Value_Of(guide), Value_Of(square), {TOP_RIGHT, BOTTOM_RIGHT}, {TOP_LEFT, BOTTOM_LEFT});
-    Ov_Object other_points = Connection(Value_Of(square), Value_Of(guide), {TOP_RIGHT}, {TOP_LEFT});
+        Connection(Ov_Value_Of(guide), Ov_Value_Of(square), {TOP_RIGHT, BOTTOM_RIGHT}, {TOP_LEFT, BOTTOM_LEFT});
+    Ov_Object other_points = Connection(Ov_Value_Of(square), Ov_Value_Of(guide), {TOP_RIGHT}, {TOP_LEFT});
     Matching_Method matches = compute_connect_match_method;
     EXPECT_TRUE(matches(test, same, context));
     EXPECT_TRUE(matches(test, turned, context));

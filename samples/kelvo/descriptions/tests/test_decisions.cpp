@@ -61,7 +61,7 @@ Difference_Method::Wrapper noted_difference_wrapper(noted_difference, "test note
 // Matches the candidate named in its VALUE.
 bool decision_named_match(Ov_Object& description, Ov_Object& candidate, Context&)
 {
-    return description.Get(Ov_VALUE) == Description_Test::Value_Of(candidate);
+    return description.Get(Ov_VALUE) == Ov_Value_Of(candidate);
 }
 Matching_Method::Wrapper decision_named_match_wrapper(decision_named_match, "test named match");
 
@@ -96,14 +96,14 @@ public:
     Ov_Value Computed(const Ov_Object& decision)
     {
         Evaluation_Environment environment(event);
-        return evaluate_description(environment, Value_Of(decision));
+        return evaluate_description(environment, Ov_Value_Of(decision));
     }
 };
 
 TEST_F(Decision_Test, ATreeThatIsABranchNumberPicksItWithoutComputingAPredicate)
 {
-    Ov_Object decision = Decision({Value_Of(Noted("a0", 10)), Value_Of(Noted("a1", 11))},
-                                  {Value_Of(Noted("p0", true))});
+    Ov_Object decision = Decision({Ov_Value_Of(Noted("a0", 10)), Ov_Value_Of(Noted("a1", 11))},
+                                  {Ov_Value_Of(Noted("p0", true))});
     decision.Set(DECISION_TREE, 1);
     EXPECT_EQ(Computed(decision), 11);
     EXPECT_EQ(decision_asks, std::vector<std::string>{"compute a1"});
@@ -114,8 +114,8 @@ TEST_F(Decision_Test, ATreeThatIsABranchNumberPicksItWithoutComputingAPredicate)
 TEST_F(Decision_Test, OnlyThePredicatesTheTreeTestsAreComputed)
 {
     Ov_Object p2 = Noted("p2", true);
-    Ov_Object decision = Decision({Value_Of(Noted("a0", 10)), Value_Of(Noted("a1", 11))},
-                                  {Value_Of(Noted("p0", true)), Value_Of(Noted("p1", true)), Value_Of(p2)});
+    Ov_Object decision = Decision({Ov_Value_Of(Noted("a0", 10)), Ov_Value_Of(Noted("a1", 11))},
+                                  {Ov_Value_Of(Noted("p0", true)), Ov_Value_Of(Noted("p1", true)), Ov_Value_Of(p2)});
     Learn(decision, {{0, {true, false, false}}, {1, {true, false, true}}});
     EXPECT_EQ(Printed(decision.Get(DECISION_TREE)), "{ decision: test(2) left=0 right=1 }");
     EXPECT_EQ(Slot_Text(decision, ACTIVE_PREDS), "LIST(3) [0, 0, 1]");
@@ -137,8 +137,8 @@ TEST_F(Decision_Test, OnlyThePredicatesTheTreeTestsAreComputed)
 
 TEST_F(Decision_Test, ACopyKeepsTheLearntTreeUntilItsOwnExamplesChange)
 {
-    Ov_Object decision = Decision({Value_Of(Noted("a0", 10)), Value_Of(Noted("a1", 11))},
-                                  {Value_Of(Noted("p0", true)), Value_Of(Noted("p1", true))});
+    Ov_Object decision = Decision({Ov_Value_Of(Noted("a0", 10)), Ov_Value_Of(Noted("a1", 11))},
+                                  {Ov_Value_Of(Noted("p0", true)), Ov_Value_Of(Noted("p1", true))});
     Learn(decision, {{0, {true, false}}, {1, {true, true}}});
     Ov_Value learnt = decision.Get(DECISION_TREE);
     ASSERT_TRUE(Node::Holds_Type(learnt));
@@ -182,7 +182,7 @@ TEST_F(Decision_Test, ComputedInAContextTheDecisionItselfKeepsItsBranch)
 {
     Ov_Object decision = Decision({10, 11}, {});
     decision.Set(DECISION_TREE, 1);
-    EXPECT_EQ(context.Compute(Value_Of(decision)), 11);
+    EXPECT_EQ(context.Compute(Ov_Value_Of(decision)), 11);
     EXPECT_EQ(decision.Get(BRANCH), 1);
     EXPECT_FALSE(layer.Slot_Known(decision, BRANCH));
 }
@@ -193,7 +193,7 @@ TEST_F(Decision_Test, ADecisionProducesWhatTheAlternativesSomeExampleChoseProduc
     for (Type_Name type : {VALUE, LOCATION, OBJECT}) {
         Ov_Object alternative = Standing_For(0);
         alternative.Set(AVAILABLE_TYPES, List_Value({Ov_Value(type)}));
-        alternatives.push_back(Value_Of(alternative));
+        alternatives.push_back(Ov_Value_Of(alternative));
     }
     Ov_Object decision = Decision({alternatives[0], alternatives[1], alternatives[2], List_Value({})}, {});
     Learn(decision, {{0, {}}, {2, {}}, {3, {}}});
@@ -204,20 +204,20 @@ TEST_F(Decision_Test, ADecisionProducesWhatTheAlternativesSomeExampleChoseProduc
 
 TEST_F(Decision_Test, ForbiddenStopsAtTheFirstForbiddenPredicateAndForbidAsksEveryOne)
 {
-    Ov_Object decision = Decision({Value_Of(Noted("a0", true)), Value_Of(Noted("a1", false))},
-                                  {Value_Of(Noted("p0", false)), Value_Of(Noted("p1", true)),
-                                   Value_Of(Noted("p2", false))});
-    EXPECT_TRUE(context.Is_Description_Forbidden(Value_Of(decision)));
+    Ov_Object decision = Decision({Ov_Value_Of(Noted("a0", true)), Ov_Value_Of(Noted("a1", false))},
+                                  {Ov_Value_Of(Noted("p0", false)), Ov_Value_Of(Noted("p1", true)),
+                                   Ov_Value_Of(Noted("p2", false))});
+    EXPECT_TRUE(context.Is_Description_Forbidden(Ov_Value_Of(decision)));
     EXPECT_EQ(decision_asks, (std::vector<std::string>{"forbidden p0", "forbidden p1"}));
 
     decision_asks.clear();
-    EXPECT_TRUE(context.Forbid_By_Description(Value_Of(decision)));
+    EXPECT_TRUE(context.Forbid_By_Description(Ov_Value_Of(decision)));
     EXPECT_EQ(decision_asks, (std::vector<std::string>{"forbid a0", "forbid a1", "forbid p0", "forbid p1", "forbid p2"}));
 
-    Ov_Object harmless = Decision({Value_Of(Noted("b0", false))}, {Value_Of(Noted("q0", false))});
+    Ov_Object harmless = Decision({Ov_Value_Of(Noted("b0", false))}, {Ov_Value_Of(Noted("q0", false))});
     decision_asks.clear();
-    EXPECT_FALSE(context.Is_Description_Forbidden(Value_Of(harmless)));
-    EXPECT_FALSE(context.Forbid_By_Description(Value_Of(harmless)));
+    EXPECT_FALSE(context.Is_Description_Forbidden(Ov_Value_Of(harmless)));
+    EXPECT_FALSE(context.Forbid_By_Description(Ov_Value_Of(harmless)));
     EXPECT_EQ(decision_asks, (std::vector<std::string>{"forbidden q0", "forbidden b0", "forbid b0", "forbid q0"}));
 }
 
@@ -225,9 +225,9 @@ TEST_F(Decision_Test, ADecisionMatchesItselfItsAlternativesAndWhatTheyMatch)
 {
     Ov_Object plain = Named("plain");
     Ov_Object wanted = Named("wanted");
-    Ov_Object matcher = Standing_For(Value_Of(wanted));
+    Ov_Object matcher = Standing_For(Ov_Value_Of(wanted));
     matcher.Set(MATCHING_METHOD, Ov_Value(&decision_named_match_wrapper));
-    Ov_Object decision = Decision({Value_Of(plain), Value_Of(matcher)}, {});
+    Ov_Object decision = Decision({Ov_Value_Of(plain), Ov_Value_Of(matcher)}, {});
     Matching_Method matches = decision.Get(MATCHING_METHOD);
     Ov_Object other = Named("other");
     for (const auto& [candidate, expected] :
@@ -239,11 +239,11 @@ TEST_F(Decision_Test, ADecisionMatchesItselfItsAlternativesAndWhatTheyMatch)
 
 TEST_F(Decision_Test, TheAlternativesThatGiveTheDemonstratedValueMakeOneBranchRecord)
 {
-    Ov_Object decision = Decision({Value_Of(Standing_For(1)), Value_Of(Standing_For(2)), Value_Of(Standing_For(2))},
+    Ov_Object decision = Decision({Ov_Value_Of(Standing_For(1)), Ov_Value_Of(Standing_For(2)), Ov_Value_Of(Standing_For(2))},
                                   {});
     decision.Set(BRANCH, 0);
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
-    context.Call_Difference_Method(records, Value_Of(decision), Ov_Value(2));
+    context.Call_Difference_Method(records, Ov_Value_Of(decision), Ov_Value(2));
     ASSERT_EQ(records.Length(), 1);
     Branch record(records.Get_First());
     EXPECT_EQ(record.Get_Old_Branch(), 0);
@@ -256,18 +256,18 @@ TEST_F(Decision_Test, TheAlternativesThatGiveTheDemonstratedValueMakeOneBranchRe
     EXPECT_EQ(context.Current_Node(), Ov_Object());
 
     records = Ov_Value_List::New_Empty_List();
-    context.Call_Difference_Method(records, Value_Of(decision), Ov_Value(3));
+    context.Call_Difference_Method(records, Ov_Value_Of(decision), Ov_Value(3));
     EXPECT_TRUE(records.Empty());
 }
 
 TEST_F(Decision_Test, AlternativesOfTheSameMetricSizeAreSearchedFromTheLast)
 {
-    Ov_Object decision = Decision({Value_Of(Noted("a0", 10)), Value_Of(Noted("a1", 11)), Value_Of(Noted("a2", 12))},
+    Ov_Object decision = Decision({Ov_Value_Of(Noted("a0", 10)), Ov_Value_Of(Noted("a1", 11)), Ov_Value_Of(Noted("a2", 12))},
                                   {});
     decision.Set(BRANCH_METRIC, List_Value({1, -1, 2})).Set(BRANCH, 0);
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
     decision_asks.clear();
-    context.Call_Difference_Method(records, Value_Of(decision), Ov_Value(5));
+    context.Call_Difference_Method(records, Ov_Value_Of(decision), Ov_Value(5));
     EXPECT_EQ(decision_asks, (std::vector<std::string>{"compute a2", "compute a1", "compute a0", "difference a1 (1, 0)",
                                                "difference a0 (0, 0)"}));
     EXPECT_TRUE(records.Empty());
@@ -277,7 +277,7 @@ TEST_F(Decision_Test, AlternativesOfTheSameMetricSizeAreSearchedFromTheLast)
                                   {List_Value({1, 1, 1, 1, 1}), 1}, {List_Value({1, 1, 1}), -1}}) {
         decision.Set(BRANCH_METRIC, metric).Set(BRANCH, branch);
         decision_asks.clear();
-        context.Call_Difference_Method(records, Value_Of(decision), Ov_Value(5));
+        context.Call_Difference_Method(records, Ov_Value_Of(decision), Ov_Value(5));
         std::vector<std::string> differences;
         for (const std::string& entry : decision_asks)
             if (entry.rfind("difference", 0) == 0)

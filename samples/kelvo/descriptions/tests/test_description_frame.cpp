@@ -44,7 +44,7 @@ Ov_Object Chain_Of(Description_Test& test, int length, Ov_Object& last)
         first = test.Standing_For(held);
         if (i == 0)
             last = first;
-        held = Description_Test::Value_Of(first);
+        held = Ov_Value_Of(first);
     }
     return first;
 }
@@ -54,24 +54,24 @@ TEST_F(Frame_Test, DescriptionsNestAtMost101DeepAndTheNextComputationStartsAfres
     Evaluation_Environment environment(event);
     Ov_Object last;
     Ov_Object deepest_allowed = Chain_Of(*this, Most_Nested_Descriptions, last);
-    EXPECT_EQ(evaluate_description(environment, Value_Of(deepest_allowed)), 7);
+    EXPECT_EQ(evaluate_description(environment, Ov_Value_Of(deepest_allowed)), 7);
 
     Ov_Object too_deep = Chain_Of(*this, Most_Nested_Descriptions + 1, last);
     testing::internal::CaptureStdout();
-    Ov_Value result = evaluate_description(environment, Value_Of(too_deep));
+    Ov_Value result = evaluate_description(environment, Ov_Value_Of(too_deep));
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               std::string("** Error ** very deep stack, bailing out: desc=") + last.Get_Name() + "\n");
     EXPECT_EQ(result.Get_Tag(), Ov_NO_VALUE_TAG);
     EXPECT_EQ(Descriptions_In_Progress(), 0);
 
-    EXPECT_EQ(evaluate_description(environment, Value_Of(deepest_allowed)), 7);
+    EXPECT_EQ(evaluate_description(environment, Ov_Value_Of(deepest_allowed)), 7);
 }
 
 TEST_F(Frame_Test, PlainValuesStandForThemselvesUncounted)
 {
     Evaluation_Environment environment(event);
     Ov_Object object = Named("plain object");
-    for (const Ov_Value& plain : {Ov_Value(3), Ov_Value("text"), Value_Of(object), List_Value({1, 2}), Ov_No_Value}) {
+    for (const Ov_Value& plain : {Ov_Value(3), Ov_Value("text"), Ov_Value_Of(object), List_Value({1, 2}), Ov_No_Value}) {
         Ov_Value result = evaluate_description(environment, plain);
         EXPECT_EQ(result.Get_Tag(), plain.Get_Tag());
         EXPECT_EQ(result.Get_Payload(), plain.Get_Payload());
@@ -102,14 +102,14 @@ TEST_F(Frame_Test, ALayerIsCurrentForTheComputationAndTheCountAndContextComeBack
     Ov_Slot_Access_Context* before = Ov_Current_Context;
     Evaluation_Environment environment(event);
 
-    EXPECT_EQ(evaluate_description_in_context(layer, environment, Value_Of(probed)), 1);
-    EXPECT_EQ(evaluate_description(environment, Value_Of(probed)), 1);
+    EXPECT_EQ(evaluate_description_in_context(layer, environment, Ov_Value_Of(probed)), 1);
+    EXPECT_EQ(evaluate_description(environment, Ov_Value_Of(probed)), 1);
     ASSERT_EQ(frame_layers_seen.size(), 2u);
     EXPECT_EQ(frame_layers_seen[0], std::pair(1, static_cast<Ov_Slot_Access_Context*>(&layer)));
     EXPECT_EQ(frame_layers_seen[1], std::pair(1, before));
 
     throw_out = true;
-    EXPECT_THROW(evaluate_description_in_context(layer, environment, Value_Of(Standing_For(Value_Of(probed)))),
+    EXPECT_THROW(evaluate_description_in_context(layer, environment, Ov_Value_Of(Standing_For(Ov_Value_Of(probed)))),
                  std::runtime_error);
     EXPECT_EQ(frame_layers_seen.back(), std::pair(2, static_cast<Ov_Slot_Access_Context*>(&layer)));
     EXPECT_EQ(Descriptions_In_Progress(), 0);
@@ -129,11 +129,11 @@ TEST_F(Frame_Test, AFatalErrorInsideNestedComputationsLeavesTheCountAndContextAs
     // A compute slot holding a method of another type is refused when it is read.
     Ov_Object wrong = Made(Description_Command);
     wrong.Set(COMPUTE_METHOD, Ov_Value(no_forbid_method));
-    Ov_Object outer = Standing_For(Ov_Value(Standing_For(Value_Of(wrong)).To_Wrapper()));
+    Ov_Object outer = Standing_For(Ov_Value(Standing_For(Ov_Value_Of(wrong)).To_Wrapper()));
     Ov_Slot_Access_Context* before = Ov_Current_Context;
     Evaluation_Environment environment(event);
     testing::internal::CaptureStderr();
-    EXPECT_THROW(evaluate_description_in_context(layer, environment, Value_Of(outer)), Fatal_Error_Thrown);
+    EXPECT_THROW(evaluate_description_in_context(layer, environment, Ov_Value_Of(outer)), Fatal_Error_Thrown);
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::HasSubstr("** Tried to assign a Compute_Method method with a non Compute_Method wrapper: "));
     EXPECT_EQ(Descriptions_In_Progress(), 0);
@@ -144,11 +144,11 @@ TEST_F(Frame_Test, TheDefaultMethods)
 {
     Ov_Object fresh = Standing_For(Ov_Value(5), "fresh");
     Evaluation_Environment environment(event);
-    EXPECT_EQ(evaluate_description(environment, Value_Of(fresh)), 5);
+    EXPECT_EQ(evaluate_description(environment, Ov_Value_Of(fresh)), 5);
 
     Ov_Object same = fresh;
     Ov_Object copy = fresh.Copy();
-    made.Add(Value_Of(copy));
+    made.Add(Ov_Value_Of(copy));
     Matching_Method matches = fresh.Get(MATCHING_METHOD);
     EXPECT_TRUE(matches(fresh, same, context));
     EXPECT_FALSE(matches(fresh, copy, context));
@@ -177,7 +177,7 @@ TEST_F(Frame_Test, AFreshDescriptionWithoutAValueSlotIsTheMissingSlotError)
     EXPECT_EXIT(
         {
             ov_test::Close_Standard_Input();
-            evaluate_description(environment, Value_Of(bare));
+            evaluate_description(environment, Ov_Value_Of(bare));
         },
         testing::ExitedWithCode(3), testing::HasSubstr("Slot does not exist"));
 }
@@ -246,15 +246,15 @@ TEST_F(Frame_Test, MethodsWithoutAProcedureOfTheirOwnAreStandIns)
         .Set(DIALOG_METHOD, Ov_Value(unbuilt_probe_dialog_method));
     Evaluation_Environment environment(event);
     testing::internal::CaptureStdout();
-    Ov_Value result = evaluate_description(environment, Value_Of(selection));
+    Ov_Value result = evaluate_description(environment, Ov_Value_Of(selection));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** not built yet: compute_unbuilt_probe\n");
     EXPECT_EQ(result.Get_Tag(), Ov_NO_VALUE_TAG);
 
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
-    context.Call_Difference_Method(records, Value_Of(selection), Ov_Value(1));
+    context.Call_Difference_Method(records, Ov_Value_Of(selection), Ov_Value(1));
     EXPECT_TRUE(records.Empty());
-    EXPECT_FALSE(context.Forbid_By_Description(Value_Of(selection)));
-    EXPECT_FALSE(context.Is_Description_Forbidden(Value_Of(selection)));
+    EXPECT_FALSE(context.Forbid_By_Description(Ov_Value_Of(selection)));
+    EXPECT_FALSE(context.Is_Description_Forbidden(Ov_Value_Of(selection)));
     Matching_Method matches = selection.Get(MATCHING_METHOD);
     EXPECT_FALSE(matches(selection, selection, context));
     Sub_Dialog_Method dialog = selection.Get(DIALOG_METHOD);
@@ -271,7 +271,7 @@ TEST_F(Frame_Test, TheBehaviourHolderIsSavedAndLoadedAsBEHAVIOR)
                                                              std::to_string(int{Ov_ITEM_PROTOTYPE}) + "]");
     Ov_Object holder = Made(Behavior_Holder);
     holder.Set(ACTIONS, List_Value({1, "two"})).Set(Ov_ITEM_PROTOTYPE, List_Value({3}));
-    std::string text = Saved(Value_Of(holder));
+    std::string text = Saved(Ov_Value_Of(holder));
     EXPECT_EQ(text.substr(0, 30), "D0\nOv_STANDARD_SAVE\nPBEHAVIOR\n");
 
     bool failed = true;
@@ -289,14 +289,14 @@ TEST_F(Frame_Test, ABehaviourKeepingItsFirstSituationIsSavedWithItAndLoadedBack)
 {
     Ov_Object plain = Made(Behavior_Holder);
     plain.Set(ACTIONS, List_Value({1})).Set(Ov_ITEM_PROTOTYPE, List_Value({}));
-    const std::string as_before = Saved(Value_Of(plain));
+    const std::string as_before = Saved(Ov_Value_Of(plain));
     plain.Set(START_SITUATION, List_Value({}), Ov_SET_MAY_CREATE);
-    EXPECT_EQ(Saved(Value_Of(plain)), as_before);
+    EXPECT_EQ(Saved(Ov_Value_Of(plain)), as_before);
 
     Ov_Object situated = Made(Behavior_Holder);
     situated.Set(ACTIONS, List_Value({1})).Set(Ov_ITEM_PROTOTYPE, List_Value({}));
     situated.Set(START_SITUATION, List_Value({List_Value({Ov_Value(), "LEFT", 120})}), Ov_SET_MAY_CREATE);
-    std::string text = Saved(Value_Of(situated));
+    std::string text = Saved(Ov_Value_Of(situated));
     const std::string opening = "D0\nOv_STANDARD_SAVE\nPSITUATED_BEHAVIOR\n";
     EXPECT_EQ(text.substr(0, opening.size()), opening);
 
@@ -307,7 +307,7 @@ TEST_F(Frame_Test, ABehaviourKeepingItsFirstSituationIsSavedWithItAndLoadedBack)
     EXPECT_EQ(loaded.Get_Prototype(), Behavior_Holder);
     EXPECT_EQ(Slot_Text(loaded, ACTIONS), "LIST(1) [1]");
     EXPECT_EQ(Slot_Text(loaded, START_SITUATION), Slot_Text(situated, START_SITUATION));
-    EXPECT_EQ(Saved(Value_Of(loaded)), text);
+    EXPECT_EQ(Saved(Ov_Value_Of(loaded)), text);
 }
 
 // A document writes a behaviour after the drawing's parts; its first situation keeps only the
@@ -320,18 +320,18 @@ TEST_F(Frame_Test, ASavedSituationKeepsTheEntriesOfWhatTheDocumentHoldsOnly)
     Ov_Object holder = Made(Behavior_Holder);
     holder.Set(ACTIONS, List_Value({1})).Set(Ov_ITEM_PROTOTYPE, List_Value({}));
     holder.Set(START_SITUATION,
-               List_Value({List_Value({Value_Of(part), "LEFT", 5}), List_Value({Value_Of(elsewhere), "LEFT", 6}),
-                           List_Value({Value_Of(part), "OWNER", Value_Of(elsewhere)}),
-                           List_Value({Value_Of(part), "VALUE", List_Value({Value_Of(part), Value_Of(elsewhere)})}),
-                           List_Value({Value_Of(part), "TOP", Value_Of(Ov_Object())})}),
+               List_Value({List_Value({Ov_Value_Of(part), "LEFT", 5}), List_Value({Ov_Value_Of(elsewhere), "LEFT", 6}),
+                           List_Value({Ov_Value_Of(part), "OWNER", Ov_Value_Of(elsewhere)}),
+                           List_Value({Ov_Value_Of(part), "VALUE", List_Value({Ov_Value_Of(part), Ov_Value_Of(elsewhere)})}),
+                           List_Value({Ov_Value_Of(part), "TOP", Ov_Value_Of(Ov_Object())})}),
                Ov_SET_MAY_CREATE);
 
     Ov_Load_Save_Context& context = Ov_Default_Load_Save_Context;
     std::ostringstream out;
     context.Forget_Items();
     Ov_Checked_Save checked;
-    context.Save(out, Value_Of(part));
-    context.Save(out, Value_Of(holder));
+    context.Save(out, Ov_Value_Of(part));
+    context.Save(out, Ov_Value_Of(holder));
     ASSERT_TRUE(checked.Succeeded());
     context.Forget_Items();
 
@@ -353,10 +353,10 @@ TEST_F(Frame_Test, ASavedSituationKeepsTheEntriesOfWhatTheDocumentHoldsOnly)
 TEST_F(Frame_Test, StartingTwiceChangesNothingAndStartingAfterTheCleanUpMakesNewPrototypes)
 {
     Ov_Object choice = Choice_Command;
-    std::string document = Saved(Value_Of(Made(Choice_Command)));
+    std::string document = Saved(Ov_Value_Of(Made(Choice_Command)));
     init_descriptions();
     EXPECT_EQ(Choice_Command, choice);
-    EXPECT_EQ(Saved(Value_Of(Made(Choice_Command))), document);
+    EXPECT_EQ(Saved(Ov_Value_Of(Made(Choice_Command))), document);
 
     cleanup_descriptions();
     EXPECT_FALSE(choice.Is_Valid());
@@ -365,7 +365,7 @@ TEST_F(Frame_Test, StartingTwiceChangesNothingAndStartingAfterTheCleanUpMakesNew
     init_descriptions();
     EXPECT_TRUE(Choice_Command.Is_Valid());
     EXPECT_NE(Choice_Command, choice);
-    EXPECT_EQ(Saved(Value_Of(Made(Choice_Command))), document);
+    EXPECT_EQ(Saved(Ov_Value_Of(Made(Choice_Command))), document);
 }
 
 }  // namespace

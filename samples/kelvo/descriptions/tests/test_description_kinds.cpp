@@ -228,9 +228,9 @@ TEST_F(Kind_Test, AnAnticipationProducesWhatItsValueProduces)
 {
     Ov_Object anticipation = Made(Anticipate_Command);
     Ov_Object fetch = Made(Fetch_Command);
-    anticipation.Set(Ov_VALUE, Value_Of(fetch));
+    anticipation.Set(Ov_VALUE, Ov_Value_Of(fetch));
     EXPECT_EQ(Items_Text(anticipation.Get(AVAILABLE_TYPES), false), "VALUE");
-    anticipation.Set(Ov_VALUE, Value_Of(Made(Align_Command)));
+    anticipation.Set(Ov_VALUE, Ov_Value_Of(Made(Align_Command)));
     EXPECT_EQ(Items_Text(anticipation.Get(AVAILABLE_TYPES), false), "LOCATION");
 }
 
@@ -239,7 +239,7 @@ TEST_F(Kind_Test, UsageFollowsTheDefaultAndSelectedVariablesInside)
     Ov_Object guide_default = Made(Default_Command);
     Ov_Object alignment = Made(Align_Command);
     Ov_Value_List guide_points = List_Of({});
-    Connect to_default(Value_Of(guide_default), guide_points, guide_points, false);
+    Connect to_default(Ov_Value_Of(guide_default), guide_points, guide_points, false);
     alignment.Set(ACTIONS, List_Value({to_default.To_Value()}));
     EXPECT_EQ(alignment.Get(USES_DEFAULT), true);
     EXPECT_EQ(alignment.Get(USES_SELECT), false);
@@ -250,16 +250,16 @@ TEST_F(Kind_Test, UsageFollowsTheDefaultAndSelectedVariablesInside)
     // Through nested descriptions and lists, and recomputed when a part changes.
     Ov_Object holder = Made(Holder_Command);
     Ov_Object inner = Made(Holder_Command);
-    holder.Set(Ov_VALUE, List_Value({3, Value_Of(inner)}));
+    holder.Set(Ov_VALUE, List_Value({3, Ov_Value_Of(inner)}));
     EXPECT_EQ(holder.Get(USES_SELECT), false);
-    inner.Set(Ov_VALUE, Value_Of(Made(Select_Object)));
+    inner.Set(Ov_VALUE, Ov_Value_Of(Made(Select_Object)));
     EXPECT_EQ(holder.Get(USES_SELECT), true);
 
     Ov_Object selection = Made(Select_Command);
     EXPECT_EQ(selection.Get(USES_SELECT), false);
-    selection.Set(ACTIONS, List_Value({Value_Of(holder)}));
+    selection.Set(ACTIONS, List_Value({Ov_Value_Of(holder)}));
     EXPECT_EQ(selection.Get(USES_SELECT), true);
-    selection.Set(ACTIONS, Value_Of(Named("candidates")));
+    selection.Set(ACTIONS, Ov_Value_Of(Named("candidates")));
     EXPECT_EQ(selection.Get(USES_SELECT), false);
 }
 
@@ -271,7 +271,7 @@ TEST_F(Kind_Test, AListThatHoldsItselfUsesNothingMore)
     holder.Set(Ov_VALUE, Ov_Value(looping.To_Wrapper()));
     EXPECT_EQ(holder.Get(USES_DEFAULT), false);
     looping.Start();
-    looping.Set(Value_Of(Made(Default_Command)), false);
+    looping.Set(Ov_Value_Of(Made(Default_Command)), false);
     holder.Note_Changed(Ov_VALUE);
     EXPECT_EQ(holder.Get(USES_DEFAULT), true);
     // Let the list go: it holds itself.

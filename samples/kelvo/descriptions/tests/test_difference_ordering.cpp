@@ -7,6 +7,7 @@
 #include "behaviour_data/Select.h"
 #include "descriptions/Behaviour_Printers.h"
 #include "descriptions/Difference_Ordering.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 
 namespace {
@@ -15,8 +16,6 @@ using namespace description_test;
 
 class Ordering_Test : public Description_Test {
 protected:
-    using Description_Test::Value_Of;
-    static Ov_Value Value_Of(const Ov_Value_List& list) { return Ov_Value(list.To_Wrapper()); }
 
     // A Context two slots deep: an action's slot, then a description's.
     Context Deep()
@@ -46,13 +45,13 @@ TEST_F(Ordering_Test, PrioritiesFollowTheDepthOfTheContext)
     EXPECT_EQ(difference_priority(select), 9);
     EXPECT_EQ(difference_priority(on_alignment), 4);
     EXPECT_EQ(difference_priority(Ov_Zero_Constant), 0);
-    EXPECT_EQ(difference_priority(Value_Of(List_Of({}))), 0);
-    Ov_Value tree = Value_Of(List_Of({change, Value_Of(List_Of({select, Ov_No_Value}))}));
+    EXPECT_EQ(difference_priority(Ov_Value_Of(List_Of({}))), 0);
+    Ov_Value tree = Ov_Value_Of(List_Of({change, Ov_Value_Of(List_Of({select, Ov_No_Value}))}));
     EXPECT_EQ(difference_priority(tree), 9);
 
     testing::internal::CaptureStdout();
     print_change_tree(tree);
-    print_change_tree(Value_Of(List_Of({})));
+    print_change_tree(Ov_Value_Of(List_Of({})));
     print_change_priorities(tree);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "[ 4 9 0 ]\n[ ]\n (9 4 (9 9 - ) )\n");
 }
@@ -66,19 +65,19 @@ TEST_F(Ordering_Test, ListsAreSortedByDescendingPriorityKeepingTheirOrder)
     Ov_Value_List empty = Ov_Value_List::New_Empty_List();
     order_changes(empty);
     EXPECT_EQ(empty.Length(), 0);
-    Ov_Value empty_value = Value_Of(List_Of({}));
+    Ov_Value empty_value = Ov_Value_Of(List_Of({}));
     EXPECT_EQ(order_difference_tree(empty_value), 0);
 
     // Two groups of priority 0 keep their order behind the deeper ones; inside a group the
     // selection comes before the change of the same depth.
-    Ov_Value first_group = Value_Of(List_Of({shallow_a}));
-    Ov_Value second_group = Value_Of(List_Of({shallow_b}));
-    Ov_Value mixed_group = Value_Of(List_Of({deep_change, select}));
+    Ov_Value first_group = Ov_Value_Of(List_Of({shallow_a}));
+    Ov_Value second_group = Ov_Value_Of(List_Of({shallow_b}));
+    Ov_Value mixed_group = Ov_Value_Of(List_Of({deep_change, select}));
     Ov_Value_List tree = List_Of({first_group, second_group, mixed_group});
     Ov_Value_List before = tree;
     order_changes(tree);
     ASSERT_EQ(tree.Length(), 3);
-    EXPECT_EQ(tree.Get_Nth(0), Value_Of(List_Of({select, deep_change})));
+    EXPECT_EQ(tree.Get_Nth(0), Ov_Value_Of(List_Of({select, deep_change})));
     EXPECT_EQ(tree.Get_Nth(1).Get_Payload(), first_group.Get_Payload());
     EXPECT_EQ(tree.Get_Nth(2).Get_Payload(), second_group.Get_Payload());
     // The lists held elsewhere are as they were.
@@ -88,7 +87,7 @@ TEST_F(Ordering_Test, ListsAreSortedByDescendingPriorityKeepingTheirOrder)
     // A tree already in order is left as the same list.
     Ov_Value_List ordered = tree;
     order_changes(ordered);
-    EXPECT_EQ(Value_Of(ordered).Get_Payload(), Value_Of(tree).Get_Payload());
+    EXPECT_EQ(Ov_Value_Of(ordered).Get_Payload(), Ov_Value_Of(tree).Get_Payload());
 }
 
 }  // namespace

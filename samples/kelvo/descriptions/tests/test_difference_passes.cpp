@@ -11,6 +11,7 @@
 #include "behaviour_data/Replace.h"
 #include "behaviour_data/Select.h"
 #include "descriptions/Difference_Resolution.h"
+#include "objects/Ov_Lenient_Reads.h"
 
 namespace {
 
@@ -40,8 +41,6 @@ class Passes_Test : public Description_Test {
 protected:
     Passes_Test() { stored.clear(); }
 
-    using Description_Test::Value_Of;
-    static Ov_Value Value_Of(const Ov_Value_List& list) { return Ov_Value(list.To_Wrapper()); }
     static Ov_Value Tree(std::initializer_list<Ov_Value> items) { return List_Value(items); }
 
     // A Replace of priority 2 * depth (depth at least 1) whose store notes its name and
@@ -76,7 +75,7 @@ protected:
     {
         Ov_Object decision = Made(Choice_Command);
         decision.Set(ALL_ACTIONS, List_Value({10, 11}))
-            .Set(PREDICATES, List_Value({Value_Of(Standing_For(true))}))
+            .Set(PREDICATES, List_Value({Ov_Value_Of(Standing_For(true))}))
             .Set(EXAMPLES, Ov_Value(Examples_Of(observations).To_Wrapper()));
         return decision;
     }
@@ -108,7 +107,7 @@ protected:
             return "change";
         return "-";
     }
-    static std::string Shape(const Ov_Value_List& tree) { return Shape(Value_Of(tree)); }
+    static std::string Shape(const Ov_Value_List& tree) { return Shape(Ov_Value_Of(tree)); }
 
     Ov_Value_List none = Ov_Value_List::New_Empty_List();
     Ov_Value_List leaves = Ov_Value_List::New_Empty_List();
@@ -144,7 +143,7 @@ TEST_F(Passes_Test, AnEmptyTreeStaysEmptyThroughEveryPass)
     Ov_Value_List tree = Ov_Value_List::New_Empty_List();
     resolve_automatic_changes(none, tree, leaves);
     EXPECT_EQ(Shape(tree), "[]");
-    EXPECT_EQ(resolve_changes_by_learning(List_Of({Value_Of(Named("highlighted"))}), tree, leaves), Learnt_Dialog);
+    EXPECT_EQ(resolve_changes_by_learning(List_Of({Ov_Value_Of(Named("highlighted"))}), tree, leaves), Learnt_Dialog);
     EXPECT_EQ(Shape(tree), "[]");
     replace_first_change(none, tree, leaves);
     drop_first_alternative(none, tree, leaves);
@@ -207,7 +206,7 @@ TEST_F(Passes_Test, LearnWithEveryHighlightedObjectForbiddenGivesNoUsableObjects
     Ov_Object predicate = Made(Description_Command);
     predicate.Set(COMPUTE_METHOD, Ov_Value(&target_value_wrapper));
     Ov_Object selection = Made(Select_Command);
-    selection.Set(PREDICATES, List_Value({Value_Of(predicate)}))
+    selection.Set(PREDICATES, List_Value({Ov_Value_Of(predicate)}))
         .Set(EXAMPLES, Ov_Value(Examples_Of({{0, {false}}, {1, {true}}}).To_Wrapper()));
     Context at_selection = context;
     at_selection.Add_Select_Node(selection);
@@ -230,7 +229,7 @@ TEST_F(Passes_Test, LearnWithEveryHighlightedObjectForbiddenGivesNoUsableObjects
     for (const Case& row : cases) {
         Ov_Value_List tree = List_Of({Tree({row.record})});
         testing::internal::CaptureStdout();
-        std::int32_t dialog = resolve_changes_by_learning(List_Of({Value_Of(highlighted)}), tree, leaves);
+        std::int32_t dialog = resolve_changes_by_learning(List_Of({Ov_Value_Of(highlighted)}), tree, leaves);
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(dialog, row.dialog) << row.kind;
         EXPECT_EQ(Shape(tree), row.left) << row.kind;
@@ -242,7 +241,7 @@ TEST_F(Passes_Test, ALearnThatSettlesIsFollowedByPruning)
     // The first group settles at its own priority; the empty alternatives list that is then
     // first empties the tree.
     Ov_Value_List tree = List_Of({Tree({Replacing("settled", 2, true)}), Tree({}), Selecting("s")});
-    EXPECT_EQ(resolve_changes_by_learning(List_Of({Value_Of(Named("highlighted"))}), tree, leaves), Learnt_Dialog);
+    EXPECT_EQ(resolve_changes_by_learning(List_Of({Ov_Value_Of(Named("highlighted"))}), tree, leaves), Learnt_Dialog);
     EXPECT_EQ(stored, std::vector<std::string>{"settled"});
     EXPECT_EQ(Shape(tree), "[]");
 
@@ -251,7 +250,7 @@ TEST_F(Passes_Test, ALearnThatSettlesIsFollowedByPruning)
     // tree.
     stored.clear();
     tree = List_Of({Tree({}), Tree({Replacing("later", 1, true)})});
-    EXPECT_EQ(resolve_changes_by_learning(List_Of({Value_Of(Named("highlighted"))}), tree, leaves), Learnt_Dialog);
+    EXPECT_EQ(resolve_changes_by_learning(List_Of({Ov_Value_Of(Named("highlighted"))}), tree, leaves), Learnt_Dialog);
     EXPECT_EQ(stored, std::vector<std::string>{"later"});
     EXPECT_EQ(Shape(tree), "[]");
 }
@@ -261,7 +260,7 @@ TEST_F(Passes_Test, AnUndescribedChangeIsStoredAsItsValueWhenDirectOrReplaced)
     // No highlighted object has the text: it stands for itself.
     Ov_Value_List tree = List_Of({Tree({Changing("seven", true)}), Selecting("s")});
     testing::internal::CaptureStdout();
-    EXPECT_EQ(resolve_changes_by_learning(List_Of({Value_Of(Named("highlighted"))}), tree, leaves), Learnt_Dialog);
+    EXPECT_EQ(resolve_changes_by_learning(List_Of({Ov_Value_Of(Named("highlighted"))}), tree, leaves), Learnt_Dialog);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(stored, std::vector<std::string>{"seven"});
     EXPECT_EQ(Shape(tree), "[s]");

@@ -9,6 +9,7 @@
 #include "descriptions/Difference_Resolution.h"
 #include "events/Event_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 
 namespace {
@@ -27,8 +28,6 @@ Difference_Method::Wrapper proposing_difference_wrapper(proposing_difference, "t
 
 class Similar_Test : public Description_Test {
 protected:
-    using Description_Test::Value_Of;
-    static Ov_Value Value_Of(const Ov_Value_List& list) { return Ov_Value(list.To_Wrapper()); }
 
     Ov_Object Proposing(const char* name)
     {
@@ -73,17 +72,17 @@ TEST_F(Similar_Test, EachSimilarActionGivesOneAlternativesList)
     Ov_Object how = Proposing("how");
     Ov_Value place = Ov_Value(Ov_Inter_Location(false, Ov_Object(), 1, 2, 3, 4).To_Wrapper());
 
-    Ov_Object moved = Similar(Move_Grow_Action, Ov_OBJECT_MODIFIED, Value_Of(which), Value_Of(square));
-    Ov_Object recolored = Similar(Change_Property_Action, Ov_VALUE, Value_Of(how), 7);
-    recolored.Set(Ov_OBJECT_MODIFIED, Value_Of(square), Ov_SET_MAY_CREATE);
-    Ov_Object placed = Similar(Move_Grow_Action, Ov_VALUE, Value_Of(how), place);
-    placed.Set(Ov_OBJECT_MODIFIED, Value_Of(square), Ov_SET_MAY_CREATE);
-    Ov_Object labelled = Similar(Change_Property_Action, Ov_LABEL, Value_Of(how), 1);
-    Ov_Object nowhere = Similar(Change_Property_Action, Ov_VALUE, Value_Of(how), 7);
-    nowhere.Set(Ov_OBJECT_MODIFIED, Value_Of(List_Of({})), Ov_SET_MAY_CREATE);
+    Ov_Object moved = Similar(Move_Grow_Action, Ov_OBJECT_MODIFIED, Ov_Value_Of(which), Ov_Value_Of(square));
+    Ov_Object recolored = Similar(Change_Property_Action, Ov_VALUE, Ov_Value_Of(how), 7);
+    recolored.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(square), Ov_SET_MAY_CREATE);
+    Ov_Object placed = Similar(Move_Grow_Action, Ov_VALUE, Ov_Value_Of(how), place);
+    placed.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(square), Ov_SET_MAY_CREATE);
+    Ov_Object labelled = Similar(Change_Property_Action, Ov_LABEL, Ov_Value_Of(how), 1);
+    Ov_Object nowhere = Similar(Change_Property_Action, Ov_VALUE, Ov_Value_Of(how), 7);
+    nowhere.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(List_Of({})), Ov_SET_MAY_CREATE);
 
-    Ov_Value_List similar = List_Of({Value_Of(moved), Value_Of(recolored), Value_Of(placed), Value_Of(labelled),
-                                     Value_Of(nowhere)});
+    Ov_Value_List similar = List_Of({Ov_Value_Of(moved), Ov_Value_Of(recolored), Ov_Value_Of(placed), Ov_Value_Of(labelled),
+                                     Ov_Value_Of(nowhere)});
     testing::internal::CaptureStdout();
     change_records_for_similar(event, Ov_No_Value, layer, map, similar);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
@@ -97,7 +96,7 @@ TEST_F(Similar_Test, EachSimilarActionGivesOneAlternativesList)
     EXPECT_EQ(Records(similar.Get_Nth(3)), "");
     EXPECT_EQ(Records(similar.Get_Nth(4)), "");
     // The actions keep what they held.
-    EXPECT_EQ(moved.Get(Ov_OBJECT_MODIFIED), Value_Of(which));
+    EXPECT_EQ(moved.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(which));
 }
 
 TEST_F(Similar_Test, TheMatchingActionGivesTheValueAndTheMapTheObject)
@@ -108,14 +107,14 @@ TEST_F(Similar_Test, TheMatchingActionGivesTheValueAndTheMapTheObject)
     Ov_Object how = Proposing("how");
     Ov_Object matching = Made(Change_Property_Action);
     matching.Set(Ov_VALUE, 9, Ov_SET_MAY_CREATE);
-    Ov_Object recolored = Similar(Change_Property_Action, Ov_VALUE, Value_Of(how), 7);
-    recolored.Set(Ov_OBJECT_MODIFIED, Value_Of(List_Of({Value_Of(square), Value_Of(loose)})), Ov_SET_MAY_CREATE);
-    recolored.Set(MATCHING_ACTION, Value_Of(matching), Ov_SET_MAY_CREATE);
+    Ov_Object recolored = Similar(Change_Property_Action, Ov_VALUE, Ov_Value_Of(how), 7);
+    recolored.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(List_Of({Ov_Value_Of(square), Ov_Value_Of(loose)})), Ov_SET_MAY_CREATE);
+    recolored.Set(MATCHING_ACTION, Ov_Value_Of(matching), Ov_SET_MAY_CREATE);
 
     Ov_Object which = Proposing("which");
-    Ov_Object created = Similar(Create_Object_Action, Ov_OBJECT_MODIFIED, Value_Of(which), Value_Of(loose));
+    Ov_Object created = Similar(Create_Object_Action, Ov_OBJECT_MODIFIED, Ov_Value_Of(which), Ov_Value_Of(loose));
 
-    Ov_Value_List similar = List_Of({Value_Of(recolored), Value_Of(created)});
+    Ov_Value_List similar = List_Of({Ov_Value_Of(recolored), Ov_Value_Of(created)});
     testing::internal::CaptureStdout();
     change_records_for_similar(event, Ov_No_Value, layer, map, similar);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** window set to NULL\n");

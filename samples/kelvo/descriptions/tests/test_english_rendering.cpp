@@ -7,6 +7,7 @@
 #include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/Behaviour_Printers.h"
 #include "descriptions/English_Rendering.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 #include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Text_Widgets.h"
@@ -42,14 +43,12 @@ protected:
             action.Set(Ov_SLOT_FOR_VALUE, Ov_Value(slot.To_Wrapper()), Ov_SET_MAY_CREATE);
         return action;
     }
-    using Description_Test::Value_Of;
-    static Ov_Value Value_Of(const Ov_Value_List& list) { return Ov_Value(list.To_Wrapper()); }
     std::vector<std::string> Said(std::initializer_list<Ov_Object> actions, bool first_side,
                                   std::initializer_list<Ov_Value> objects)
     {
         Ov_Value_List list = Ov_Value_List::New_Empty_List();
         for (const Ov_Object& action : actions)
-            list.Add(Value_Of(action));
+            list.Add(Ov_Value_Of(action));
         return Words(describe_actions_in_english(context, list, first_side ? " blue" : " red", first_side,
                                                  List_Of(objects), dialog, command));
     }
@@ -66,14 +65,14 @@ protected:
 
 TEST_F(English_Rendering_Test, SentencesNameKindsObjectsAndTargets)
 {
-    Ov_Value sq = Value_Of(square), ci = Value_Of(circle), at = Value_Of(place);
+    Ov_Value sq = Ov_Value_Of(square), ci = Ov_Value_Of(circle), at = Ov_Value_Of(place);
     Ov_Object move = Action(Move_Grow_Action, sq, at);
     Ov_Object move_circle = Action(Move_Grow_Action, ci, at);
     Ov_Object recolor = Action(Change_Property_Action, sq, 3, fill);
     Ov_Object remove = Action(Delete_Object_Action, sq, Ov_No_Value);
     Ov_Object create = Action(Create_Object_Action, sq, Ov_No_Value);
     Ov_Object box = Made(Checkbox, "box");
-    Ov_Object uncheck = Action(Change_Property_Action, Value_Of(box), false, value_slot);
+    Ov_Object uncheck = Action(Change_Property_Action, Ov_Value_Of(box), false, value_slot);
 
     using W = std::vector<std::string>;
     EXPECT_EQ(Said({move, recolor, remove}, true, {sq}),
@@ -86,7 +85,7 @@ TEST_F(English_Rendering_Test, SentencesNameKindsObjectsAndTargets)
     EXPECT_EQ(Said({create}, false, {}), (W{" creating", " something"}));
     EXPECT_EQ(Said({}, false, {sq}), (W{" not doing that"}));
     EXPECT_EQ(Said({}, true, {sq}), (W{" doing nothing"}));
-    EXPECT_EQ(Said({uncheck}, true, {Value_Of(box)}),
+    EXPECT_EQ(Said({uncheck}, true, {Ov_Value_Of(box)}),
               (W{" unchecking", " the", " blue", " marked", " object", " to", " false"}));
     EXPECT_EQ(Said({recolor}, false, {sq}), (W{" recoloring", " the", " red", " marked", " object", " to", " ", "3"}));
     // A move mixed with a property change has no common target.
@@ -98,42 +97,42 @@ TEST_F(English_Rendering_Test, SentencesNameKindsObjectsAndTargets)
 
 TEST_F(English_Rendering_Test, MovesOnTheFirstSideShowTheirPlaces)
 {
-    Ov_Object move = Action(Move_Grow_Action, Value_Of(square), Value_Of(place));
-    EXPECT_EQ(Said({move}, true, {Value_Of(square)}),
+    Ov_Object move = Action(Move_Grow_Action, Ov_Value_Of(square), Ov_Value_Of(place));
+    EXPECT_EQ(Said({move}, true, {Ov_Value_Of(square)}),
               (std::vector<std::string>{" moving", " the", " blue", " marked", " object", " to the", " location",
                                         " marked in green"}));
     for (const Ov_Object& shown : {dialog, command})
-        EXPECT_EQ(Slot_Text(shown, CONTEXT_OBJECTS), Printed(Value_Of(List_Of({Value_Of(place)}))));
+        EXPECT_EQ(Slot_Text(shown, CONTEXT_OBJECTS), Printed(Ov_Value_Of(List_Of({Ov_Value_Of(place)}))));
 
     // The other side names no place and shows nothing.
     Ov_Object other = Named("other dialog");
-    EXPECT_EQ(Words(describe_actions_in_english(context, List_Of({Value_Of(move)}), " red", false,
-                                                List_Of({Value_Of(square)}), other, Ov_Object())),
+    EXPECT_EQ(Words(describe_actions_in_english(context, List_Of({Ov_Value_Of(move)}), " red", false,
+                                                List_Of({Ov_Value_Of(square)}), other, Ov_Object())),
               (std::vector<std::string>{" moving", " the", " red", " marked", " object"}));
     EXPECT_FALSE(other.Get_Without_Error(CONTEXT_OBJECTS).Has_Value());
 }
 
 TEST_F(English_Rendering_Test, DecisionsAreFlattenedToTheirCurrentAlternative)
 {
-    Ov_Object move = Action(Move_Grow_Action, Value_Of(square), Value_Of(place));
-    Ov_Object remove = Action(Delete_Object_Action, Value_Of(square), Ov_No_Value);
+    Ov_Object move = Action(Move_Grow_Action, Ov_Value_Of(square), Ov_Value_Of(place));
+    Ov_Object remove = Action(Delete_Object_Action, Ov_Value_Of(square), Ov_No_Value);
     Ov_Object decision = Made(Choice_Command, "decision");
-    decision.Set(ALL_ACTIONS, Value_Of(List_Of({Value_Of(List_Of({})), Value_Of(List_Of({Value_Of(remove)}))})),
+    decision.Set(ALL_ACTIONS, Ov_Value_Of(List_Of({Ov_Value_Of(List_Of({})), Ov_Value_Of(List_Of({Ov_Value_Of(remove)}))})),
                  Ov_SET_MAY_CREATE);
     decision.Set(BRANCH, 1, Ov_SET_MAY_CREATE);
 
     Ov_Value_List flat = Ov_Value_List::New_Empty_List();
-    flatten_actions(List_Of({Value_Of(move), Value_Of(decision)}), flat);
-    EXPECT_EQ(flat, List_Of({Value_Of(move), Value_Of(remove)}));
+    flatten_actions(List_Of({Ov_Value_Of(move), Ov_Value_Of(decision)}), flat);
+    EXPECT_EQ(flat, List_Of({Ov_Value_Of(move), Ov_Value_Of(remove)}));
 
     // An alternative that does nothing reads as no actions at all.
     decision.Set(BRANCH, 0);
-    EXPECT_EQ(Said({decision}, true, {Value_Of(square)}), (std::vector<std::string>{" doing nothing"}));
-    EXPECT_EQ(Said({decision}, false, {Value_Of(square)}), (std::vector<std::string>{" not doing that"}));
+    EXPECT_EQ(Said({decision}, true, {Ov_Value_Of(square)}), (std::vector<std::string>{" doing nothing"}));
+    EXPECT_EQ(Said({decision}, false, {Ov_Value_Of(square)}), (std::vector<std::string>{" not doing that"}));
     // A branch that names no alternative contributes nothing.
     decision.Set(BRANCH, 5);
     flat = Ov_Value_List::New_Empty_List();
-    flatten_actions(List_Of({Value_Of(decision)}), flat);
+    flatten_actions(List_Of({Ov_Value_Of(decision)}), flat);
     EXPECT_EQ(flat.Length(), 0);
 }
 
@@ -163,12 +162,12 @@ TEST_F(English_Rendering_Test, KindsOfPropertyChanges)
         {square, 1, &label, Unnamed_Kind},
     };
     for (const Case& c : cases) {
-        Ov_Object action = Action(Change_Property_Action, Value_Of(c.target), c.value, *c.slot);
+        Ov_Object action = Action(Change_Property_Action, Ov_Value_Of(c.target), c.value, *c.slot);
         EXPECT_EQ(action_kind(context, action), c.kind) << c.slot->Get_Name() << " " << Printed(c.value);
     }
     // A value change of nothing, or of an empty list, names no kind.
-    EXPECT_EQ(action_kind(context, Action(Change_Property_Action, Value_Of(List_Of({})), 1, value_slot)), Unnamed_Kind);
-    EXPECT_EQ(action_kind(context, Action(Reparent_Action, Value_Of(square), 1)), Unnamed_Kind);
+    EXPECT_EQ(action_kind(context, Action(Change_Property_Action, Ov_Value_Of(List_Of({})), 1, value_slot)), Unnamed_Kind);
+    EXPECT_EQ(action_kind(context, Action(Reparent_Action, Ov_Value_Of(square), 1)), Unnamed_Kind);
     EXPECT_STREQ(action_kind_word(Unnamed_Kind), " *nyding*");
 }
 
@@ -196,22 +195,22 @@ TEST_F(English_Rendering_Test, ValuesInWords)
 TEST_F(English_Rendering_Test, PrintersWriteDescriptionsActionsAndTrees)
 {
     std::ostringstream out;
-    print_description(out, Value_Of(List_Of({})));
+    print_description(out, Ov_Value_Of(List_Of({})));
     EXPECT_EQ(out.str(), " [  ] ");
 
     Ov_Object decision = Made(Choice_Command, "decision");
-    decision.Set(ALL_ACTIONS, Value_Of(List_Of({Value_Of(List_Of({Value_Of(square)})), Value_Of(List_Of({}))})),
+    decision.Set(ALL_ACTIONS, Ov_Value_Of(List_Of({Ov_Value_Of(List_Of({Ov_Value_Of(square)})), Ov_Value_Of(List_Of({}))})),
                  Ov_SET_MAY_CREATE);
     out.str("");
-    print_description(out, Value_Of(List_Of({Value_Of(decision), 3, Value_Of(circle)})));
+    print_description(out, Ov_Value_Of(List_Of({Ov_Value_Of(decision), 3, Ov_Value_Of(circle)})));
     EXPECT_EQ(out.str(), " [ CHOICE decision {  [ square  ]  [  ]  } NULLcircle  ] ");
 
     Ov_Object move = Made(Move_Grow_Action, "move");
-    move.Set(Ov_OBJECT_MODIFIED, Value_Of(square), Ov_SET_MAY_CREATE);
+    move.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(square), Ov_SET_MAY_CREATE);
     move.Set(Ov_VALUE, 5, Ov_SET_MAY_CREATE);
     move.Set(Ov_LABEL, "Move", Ov_SET_MAY_CREATE);
     out.str("");
-    print_action_list(out, List_Of({Value_Of(move), Value_Of(move)}));
+    print_action_list(out, List_Of({Ov_Value_Of(move), Ov_Value_Of(move)}));
     EXPECT_EQ(out.str(), "move Move <square> 5\nmove Move <square> 5\n");
 }
 

@@ -40,7 +40,7 @@ public:
     Ov_Value Computed(const Ov_Object& description)
     {
         Evaluation_Environment environment(event);
-        return evaluate_description(environment, Value_Of(description));
+        return evaluate_description(environment, Ov_Value_Of(description));
     }
     // A description standing for the value whose differences the probe records.
     Ov_Object Probe(const Ov_Value& value, const char* name)
@@ -71,8 +71,8 @@ TEST_F(Test_Description_Test, EqualityHoldsForEqualValuesOrASharedItem)
 
 TEST_F(Test_Description_Test, ANumericTestComparesACountOrANumber)
 {
-    Ov_Value four_objects = List_Value({Value_Of(Named("a")), Value_Of(Named("b")), Value_Of(Named("c")),
-                                        Value_Of(Named("d"))});
+    Ov_Value four_objects = List_Value({Ov_Value_Of(Named("a")), Ov_Value_Of(Named("b")), Ov_Value_Of(Named("c")),
+                                        Ov_Value_Of(Named("d"))});
     struct Case {
         Ov_Value a, b;
         Number_Op op;
@@ -114,18 +114,18 @@ TEST_F(Test_Description_Test, AnEqualityDifferenceAsksEachSideForTheOther)
     watched = Named("watched");
     Ov_Object other = Named("other");
     Ov_Object fetch = Made(Fetch_Command, "first");
-    fetch.Set(Ov_OBJECT_MODIFIED, Value_Of(watched));
+    fetch.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(watched));
     fetch.Set(COMPUTE_METHOD, Description_Command.Get(COMPUTE_METHOD));
     fetch.Add(Ov_VALUE, List_Value({1, 2}));
     fetch.Set(DIFFERENCE_METHOD, Ov_Value(&probe_difference_wrapper));
-    Ov_Object second = Probe(Value_Of(other), "second");
-    Ov_Object test = Test_Of(Equal_Command, Value_Of(fetch), Value_Of(second));
+    Ov_Object second = Probe(Ov_Value_Of(other), "second");
+    Ov_Object test = Test_Of(Equal_Command, Ov_Value_Of(fetch), Ov_Value_Of(second));
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
 
-    context.Call_Difference_Method(records, Value_Of(test), false);
+    context.Call_Difference_Method(records, Ov_Value_Of(test), false);
     EXPECT_TRUE(asked.empty());
 
-    context.Call_Difference_Method(records, Value_Of(test), true);
+    context.Call_Difference_Method(records, Ov_Value_Of(test), true);
     EXPECT_EQ(asked, (std::vector<std::string>{"second 1 forbidden", "second 2 forbidden", "first <other>"}));
     EXPECT_FALSE(context.Is_Forbidden(watched));
 }
@@ -134,16 +134,16 @@ TEST_F(Test_Description_Test, EqualityTestsMatchOnTheirSidesPrimaryAndBranch)
 {
     Ov_Object a = Named("a");
     Ov_Object first = Standing_For(1);
-    Ov_Object test = Test_Of(Equal_Command, Value_Of(first), Value_Of(a));
+    Ov_Object test = Test_Of(Equal_Command, Ov_Value_Of(first), Ov_Value_Of(a));
     Matching_Method matches = match_equal_test_method;
-    Ov_Object same = Test_Of(Equal_Command, Value_Of(first), Value_Of(a));
+    Ov_Object same = Test_Of(Equal_Command, Ov_Value_Of(first), Ov_Value_Of(a));
     EXPECT_TRUE(matches(test, same, context));
-    Ov_Object other_side = Test_Of(Equal_Command, Value_Of(first), Value_Of(Named("b")));
+    Ov_Object other_side = Test_Of(Equal_Command, Ov_Value_Of(first), Ov_Value_Of(Named("b")));
     EXPECT_FALSE(matches(test, other_side, context));
-    Ov_Object plain_first = Test_Of(Equal_Command, 1, Value_Of(a));
+    Ov_Object plain_first = Test_Of(Equal_Command, 1, Ov_Value_Of(a));
     EXPECT_FALSE(matches(plain_first, same, context));
     for (auto [key, value] : std::vector<std::pair<Ov_Slot_Key, Ov_Value>>{{PRIMARY, false}, {BRANCH, 1}}) {
-        Ov_Object differing = Test_Of(Equal_Command, Value_Of(first), Value_Of(a));
+        Ov_Object differing = Test_Of(Equal_Command, Ov_Value_Of(first), Ov_Value_Of(a));
         differing.Set(key, value);
         EXPECT_FALSE(matches(test, differing, context)) << Printed(key);
     }
@@ -151,7 +151,7 @@ TEST_F(Test_Description_Test, EqualityTestsMatchOnTheirSidesPrimaryAndBranch)
 
 TEST_F(Test_Description_Test, NumericTestsMatchOnOperatorSecondSideAndFirstSide)
 {
-    Ov_Value objects = List_Value({Value_Of(Named("a")), Value_Of(Named("b"))});
+    Ov_Value objects = List_Value({Ov_Value_Of(Named("a")), Ov_Value_Of(Named("b"))});
     Ov_Value reordered = List_Value({Ov_Value_List(objects).Get_Nth(1), Ov_Value_List(objects).Get_Nth(0)});
     Ov_Object test = Test_Of(Number_Test_Comand, objects, 3);
     test.Set(Ov_VALUE, Ov_Value(NUM_GREATER));

@@ -74,7 +74,7 @@ public:
     Ov_Value Computed(const Ov_Object& description)
     {
         Evaluation_Environment environment(event);
-        return evaluate_description(environment, Value_Of(description));
+        return evaluate_description(environment, Ov_Value_Of(description));
     }
 
     Key_Holder fill{"FILL_STYLE", Ov_FILL_STYLE};
@@ -91,10 +91,10 @@ TEST_F(Value_Description_Test, AFetchReadsOnlyListedPropertiesAndTheCreationRank
     Ov_Object bare = Named("bare");
     bare.Add(CREATE_RANK, 4);
 
-    EXPECT_EQ(Computed(Fetch(Value_Of(listed), fill)), 7);
-    EXPECT_EQ(Computed(Fetch(Value_Of(unlisted), fill)).Get_Tag(), Ov_NO_VALUE_TAG);
-    EXPECT_EQ(Computed(Fetch(Value_Of(bare), CREATE_RANK_Holder)), 4);
-    EXPECT_EQ(Computed(Fetch(Value_Of(listed), CREATE_RANK_Holder)).Get_Tag(), Ov_NO_VALUE_TAG);
+    EXPECT_EQ(Computed(Fetch(Ov_Value_Of(listed), fill)), 7);
+    EXPECT_EQ(Computed(Fetch(Ov_Value_Of(unlisted), fill)).Get_Tag(), Ov_NO_VALUE_TAG);
+    EXPECT_EQ(Computed(Fetch(Ov_Value_Of(bare), CREATE_RANK_Holder)), 4);
+    EXPECT_EQ(Computed(Fetch(Ov_Value_Of(listed), CREATE_RANK_Holder)).Get_Tag(), Ov_NO_VALUE_TAG);
     // A plain value is no object to fetch from.
     EXPECT_EQ(Computed(Fetch(Ov_Value(3), fill)).Get_Tag(), Ov_NO_VALUE_TAG);
 }
@@ -106,13 +106,13 @@ TEST_F(Value_Description_Test, AFetchOfAPlaceReadsWhereTheObjectBehindAGhostLies
     ball.Add(Ov_LEFT, 120);
     // Where the ball was before the last step.
     Ov_Object ghost = Object_With("ghost", 1, {fill});
-    ghost.Add(Ov_LEFT, 300).Add(ACTUAL_OBJECT, Value_Of(ball));
+    ghost.Add(Ov_LEFT, 300).Add(ACTUAL_OBJECT, Ov_Value_Of(ball));
 
-    EXPECT_EQ(Computed(Fetch(Value_Of(ball), LEFT_Holder)), 120);
-    EXPECT_EQ(Computed(Fetch(Value_Of(ghost), LEFT_Holder)), 120);
+    EXPECT_EQ(Computed(Fetch(Ov_Value_Of(ball), LEFT_Holder)), 120);
+    EXPECT_EQ(Computed(Fetch(Ov_Value_Of(ghost), LEFT_Holder)), 120);
     // Only the shared holder of the place is answered, the slots not being listed.
-    EXPECT_EQ(Computed(Fetch(Value_Of(ball), Key_Holder("LEFT", Ov_LEFT))).Get_Tag(), Ov_NO_VALUE_TAG);
-    EXPECT_EQ(Computed(Fetch(Value_Of(Named("bare")), LEFT_Holder)).Get_Tag(), Ov_NO_VALUE_TAG);
+    EXPECT_EQ(Computed(Fetch(Ov_Value_Of(ball), Key_Holder("LEFT", Ov_LEFT))).Get_Tag(), Ov_NO_VALUE_TAG);
+    EXPECT_EQ(Computed(Fetch(Ov_Value_Of(Named("bare")), LEFT_Holder)).Get_Tag(), Ov_NO_VALUE_TAG);
 }
 
 // A ghost stays shown after its step with the object's colour before it: a behaviour run
@@ -121,17 +121,17 @@ TEST_F(Value_Description_Test, AFetchOfAPropertyFromAGhostReadsTheObjectBehindIt
 {
     Ov_Object ball = Object_With("ball", 1, {fill});
     Ov_Object ghost = Object_With("ghost", 2, {fill, line});
-    ghost.Add(Ov_LINE_STYLE, 5).Add(ACTUAL_OBJECT, Value_Of(ball));
+    ghost.Add(Ov_LINE_STYLE, 5).Add(ACTUAL_OBJECT, Ov_Value_Of(ball));
     Ov_Object orphan = Object_With("orphan", 3, {fill});
     Ov_Object gone = Named("gone");
-    orphan.Add(ACTUAL_OBJECT, Value_Of(gone));
+    orphan.Add(ACTUAL_OBJECT, Ov_Value_Of(gone));
     gone.Destroy();
 
-    EXPECT_EQ(Computed(Fetch(Value_Of(ghost), fill)), 1);
+    EXPECT_EQ(Computed(Fetch(Ov_Value_Of(ghost), fill)), 1);
     // What the object does not list is not read from the ghost either.
-    EXPECT_EQ(Computed(Fetch(Value_Of(ghost), line)).Get_Tag(), Ov_NO_VALUE_TAG);
+    EXPECT_EQ(Computed(Fetch(Ov_Value_Of(ghost), line)).Get_Tag(), Ov_NO_VALUE_TAG);
     // A ghost whose object is gone gives nothing rather than its own old colour.
-    EXPECT_EQ(Computed(Fetch(Value_Of(orphan), fill)).Get_Tag(), Ov_NO_VALUE_TAG);
+    EXPECT_EQ(Computed(Fetch(Ov_Value_Of(orphan), fill)).Get_Tag(), Ov_NO_VALUE_TAG);
 }
 
 TEST_F(Value_Description_Test, AFetchOverAListGivesOneValuePerObjectAndSeesThroughReverseMarkers)
@@ -142,9 +142,9 @@ TEST_F(Value_Description_Test, AFetchOverAListGivesOneValuePerObjectAndSeesThrou
     Ov_Object marker = Made(Reverse_Marker);
     marker.Set(REVERSE_OBJECT, c);
 
-    EXPECT_EQ(Printed(Computed(Fetch(List_Value({Value_Of(a), Value_Of(b), Value_Of(marker)}), fill))),
+    EXPECT_EQ(Printed(Computed(Fetch(List_Value({Ov_Value_Of(a), Ov_Value_Of(b), Ov_Value_Of(marker)}), fill))),
               "LIST(3) [1, NONE (No value), 3]");
-    EXPECT_EQ(Computed(Fetch(Value_Of(marker), fill)), 3);
+    EXPECT_EQ(Computed(Fetch(Ov_Value_Of(marker), fill)), 3);
 }
 
 TEST_F(Value_Description_Test, FixReverseOfADestroyedObjectReportsItAndGivesTheNullObject)
@@ -162,17 +162,17 @@ TEST_F(Value_Description_Test, SameObjectsComparesSetsMembersAndSingles)
     Ov_Object b = Named("b");
     Ov_Object marker = Made(Reverse_Marker);
     marker.Set(REVERSE_OBJECT, a);
-    Ov_Value both = List_Value({Value_Of(a), Value_Of(b)});
+    Ov_Value both = List_Value({Ov_Value_Of(a), Ov_Value_Of(b)});
     struct Case {
         Ov_Value x, y;
         bool same;
     };
-    for (const Case& check : std::vector<Case>{{both, List_Value({Value_Of(b), Value_Of(marker)}), true},
-                                               {both, List_Value({Value_Of(a)}), false},
-                                               {both, Value_Of(marker), true},
-                                               {Value_Of(b), both, true},
-                                               {Value_Of(marker), Value_Of(a), true},
-                                               {Value_Of(a), Value_Of(b), false},
+    for (const Case& check : std::vector<Case>{{both, List_Value({Ov_Value_Of(b), Ov_Value_Of(marker)}), true},
+                                               {both, List_Value({Ov_Value_Of(a)}), false},
+                                               {both, Ov_Value_Of(marker), true},
+                                               {Ov_Value_Of(b), both, true},
+                                               {Ov_Value_Of(marker), Ov_Value_Of(a), true},
+                                               {Ov_Value_Of(a), Ov_Value_Of(b), false},
                                                {Ov_Value(2), Ov_Value(2), true}})
         EXPECT_EQ(same_objects(check.x, check.y), check.same) << Printed(check.x) << " " << Printed(check.y);
 }
@@ -181,10 +181,10 @@ TEST_F(Value_Description_Test, FetchesMatchOnTheSameHolderAndObjects)
 {
     Ov_Object a = Named("a");
     Ov_Object b = Named("b");
-    Ov_Object fetch = Fetch(List_Value({Value_Of(a), Value_Of(b)}), fill);
-    Ov_Object same = Fetch(List_Value({Value_Of(b), Value_Of(a)}), fill);
-    Ov_Object other_slot = Fetch(List_Value({Value_Of(a), Value_Of(b)}), line);
-    Ov_Object other_objects = Fetch(Value_Of(b), fill);
+    Ov_Object fetch = Fetch(List_Value({Ov_Value_Of(a), Ov_Value_Of(b)}), fill);
+    Ov_Object same = Fetch(List_Value({Ov_Value_Of(b), Ov_Value_Of(a)}), fill);
+    Ov_Object other_slot = Fetch(List_Value({Ov_Value_Of(a), Ov_Value_Of(b)}), line);
+    Ov_Object other_objects = Fetch(Ov_Value_Of(b), fill);
     Ov_Object sum = Sum({});
     Matching_Method matches = fetch_property_match_method;
     EXPECT_TRUE(matches(fetch, fetch, context));
@@ -199,7 +199,7 @@ TEST_F(Value_Description_Test, AFetchIsForbiddenWhenItsObjectsAre)
 {
     Ov_Object a = Named("a");
     Ov_Object b = Named("b");
-    Ov_Object fetch = Fetch(List_Value({Value_Of(a), Value_Of(b)}), fill);
+    Ov_Object fetch = Fetch(List_Value({Ov_Value_Of(a), Ov_Value_Of(b)}), fill);
     Forbidden_Test_Method forbidden = forbidden_fetch_property_method;
     EXPECT_FALSE(forbidden(fetch, context));
     context.Forbid_Object(b);
@@ -210,7 +210,7 @@ TEST_F(Value_Description_Test, TheFetchQuestionNamesThePropertyAndHowManyObjects
 {
     Ov_Object fetch = Fetch(Ov_Value(0), fill);
     Ov_Value new_value = List_Value({});
-    Ov_Value old_value = Value_Of(Named("old"));
+    Ov_Value old_value = Ov_Value_Of(Named("old"));
     Sub_Dialog_Method dialog = fetch_property_dialog_method;
     EXPECT_EQ(Printed(dialog(context, fetch, 0, old_value, new_value)),
               "LIST(6) [I am fetching the,  color,  from the red marked , objects,  instead of the blue marked , "
@@ -221,7 +221,7 @@ TEST_F(Value_Description_Test, TheFetchQuestionNamesThePropertyAndHowManyObjects
 
 TEST_F(Value_Description_Test, ASumAddsTheFirstAlternativesTerms)
 {
-    EXPECT_EQ(Computed(Sum({List_Value({Value_Of(Holder(2)), Value_Of(Holder(3))}), List_Value({9})})), 5);
+    EXPECT_EQ(Computed(Sum({List_Value({Ov_Value_Of(Holder(2)), Ov_Value_Of(Holder(3))}), List_Value({9})})), 5);
     // Wrapped to 32 bits.
     EXPECT_EQ(Computed(Sum({List_Value({2147483647, 1})})), -2147483647 - 1);
     // An int and a long of the same value add alike.
@@ -232,8 +232,8 @@ TEST_F(Value_Description_Test, ASumAddsTheFirstAlternativesTerms)
         std::string printed;
     };
     for (const Case& check : std::vector<Case>{
-             {List_Value({List_Value({2, Value_Of(Holder("three"))})}), "** Error ** screwed up type in add command\n"},
-             {List_Value({List_Value({2, Value_Of(Holder(Ov_No_Value))})}), ""},
+             {List_Value({List_Value({2, Ov_Value_Of(Holder("three"))})}), "** Error ** screwed up type in add command\n"},
+             {List_Value({List_Value({2, Ov_Value_Of(Holder(Ov_No_Value))})}), ""},
              {List_Value({}), "** Error ** add command has no terms\n"}}) {
         Ov_Object sum = Made(Add_Command);
         sum.Set(ALL_ACTIONS, check.alternatives);
@@ -250,7 +250,7 @@ TEST_F(Value_Description_Test, ASumDifferenceKeepsTheAlternativesThatGiveTheValu
     Ov_Value second = List_Value({4});
     Ov_Object sum = Sum({first, second});
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
-    context.Call_Difference_Method(records, Value_Of(sum), 4);
+    context.Call_Difference_Method(records, Ov_Value_Of(sum), 4);
     ASSERT_EQ(records.Length(), 1);
     ASSERT_TRUE(Replace::Holds_Type(records.Get_Nth(0)));
     Replace replace(records.Get_Nth(0));
@@ -262,14 +262,14 @@ TEST_F(Value_Description_Test, ASumDifferenceAsksEachTermWithTheOtherTermsFetche
 {
     first_objects = Object_With("first", 2, {fill});
     second_objects = Object_With("second", 3, {fill});
-    Ov_Object first_fetch = Fetch(Value_Of(first_objects), fill);
-    Ov_Object second_fetch = Fetch(Value_Of(second_objects), fill);
+    Ov_Object first_fetch = Fetch(Ov_Value_Of(first_objects), fill);
+    Ov_Object second_fetch = Fetch(Ov_Value_Of(second_objects), fill);
     for (Ov_Object* fetch : {&first_fetch, &second_fetch})
         fetch->Set(DIFFERENCE_METHOD, Ov_Value(&fetch_probe_difference_wrapper));
-    Ov_Object sum = Sum({List_Value({Value_Of(Holder(Value_Of(first_fetch))), Value_Of(Holder(Value_Of(second_fetch)))})});
+    Ov_Object sum = Sum({List_Value({Ov_Value_Of(Holder(Ov_Value_Of(first_fetch))), Ov_Value_Of(Holder(Ov_Value_Of(second_fetch)))})});
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
 
-    context.Call_Difference_Method(records, Value_Of(sum), 7);
+    context.Call_Difference_Method(records, Ov_Value_Of(sum), 7);
 
     ASSERT_EQ(fetch_probe_asks.size(), 2u);
     EXPECT_EQ(fetch_probe_asks[0].value, 4);
@@ -286,22 +286,22 @@ TEST_F(Value_Description_Test, ASumDifferenceOfANonNumberRecordsNothing)
     Ov_Object sum = Sum({List_Value({2, 3})});
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
     testing::internal::CaptureStdout();
-    context.Call_Difference_Method(records, Value_Of(sum), "five");
+    context.Call_Difference_Method(records, Ov_Value_Of(sum), "five");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** add difference passed a non numerical value\n");
     EXPECT_EQ(records.Length(), 0);
     // A term that gives no whole number gives its alternative up.
     Ov_Object odd = Sum({List_Value({2.5, 3})});
-    context.Call_Difference_Method(records, Value_Of(odd), 5);
+    context.Call_Difference_Method(records, Ov_Value_Of(odd), 5);
     EXPECT_EQ(records.Length(), 0);
 }
 
 TEST_F(Value_Description_Test, SumsMatchWhenSomeAlternativesHaveTheSameTerms)
 {
-    Ov_Value two = Value_Of(Holder(2));
-    Ov_Value three = Value_Of(Holder(3));
+    Ov_Value two = Ov_Value_Of(Holder(2));
+    Ov_Value three = Ov_Value_Of(Holder(3));
     Ov_Object sum = Sum({List_Value({two, three})});
-    Ov_Object reordered = Sum({List_Value({9}), List_Value({Value_Of(Holder(3)), Value_Of(Holder(2))})});
-    Ov_Object other = Sum({List_Value({Value_Of(Holder(2)), Value_Of(Holder(4))})});
+    Ov_Object reordered = Sum({List_Value({9}), List_Value({Ov_Value_Of(Holder(3)), Ov_Value_Of(Holder(2))})});
+    Ov_Object other = Sum({List_Value({Ov_Value_Of(Holder(2)), Ov_Value_Of(Holder(4))})});
     Matching_Method matches = add_match_method;
     EXPECT_TRUE(matches(sum, reordered, context));
     EXPECT_FALSE(matches(sum, other, context));
@@ -315,13 +315,13 @@ TEST_F(Value_Description_Test, HoldersMatchOnEqualValuesOrWhatTheHeldDescription
 {
     Ov_Object three = Holder(3);
     Ov_Object a = Named("a");
-    Ov_Object fetch = Fetch(Value_Of(a), fill);
-    Ov_Object same_fetch = Fetch(Value_Of(a), fill);
+    Ov_Object fetch = Fetch(Ov_Value_Of(a), fill);
+    Ov_Object same_fetch = Fetch(Ov_Value_Of(a), fill);
     Ov_Object other_three = Holder(3);
     Ov_Object four = Holder(4);
-    Ov_Object holding_fetch = Holder(Value_Of(fetch));
-    Ov_Object holding_same = Holder(Value_Of(same_fetch));
-    Ov_Object holding_other = Holder(Value_Of(Fetch(Value_Of(a), line)));
+    Ov_Object holding_fetch = Holder(Ov_Value_Of(fetch));
+    Ov_Object holding_same = Holder(Ov_Value_Of(same_fetch));
+    Ov_Object holding_other = Holder(Ov_Value_Of(Fetch(Ov_Value_Of(a), line)));
     EXPECT_TRUE(holder_match(three, other_three, context));
     EXPECT_FALSE(holder_match(three, four, context));
     EXPECT_TRUE(holder_match(holding_fetch, holding_same, context));
@@ -337,19 +337,19 @@ public:
         Ov_Object anticipation = Made(Anticipate_Command);
         anticipation.Set(Ov_OBJECT_MODIFIED, objects)
             .Set(Ov_SLOT_FOR_VALUE, Ov_Value(holder.To_Wrapper()))
-            .Set(Ov_VALUE, Value_Of(Holder(value)));
+            .Set(Ov_VALUE, Ov_Value_Of(Holder(value)));
         return anticipation;
     }
 };
 
 TEST_F(Anticipation_Test, AnticipationsMatchOnTheSameHolderObjectsAndValue)
 {
-    Ov_Value a = Value_Of(Named("a"));
+    Ov_Value a = Ov_Value_Of(Named("a"));
     Ov_Object anticipation = Anticipation(a, fill, 5);
     Ov_Object same = Anticipation(a, fill, 5);
     Ov_Object other_holder = Anticipation(a, Key_Holder("FILL_STYLE", Ov_FILL_STYLE), 5);
     Ov_Object other_value = Anticipation(a, fill, 6);
-    Ov_Object other_objects = Anticipation(Value_Of(Named("b")), fill, 5);
+    Ov_Object other_objects = Anticipation(Ov_Value_Of(Named("b")), fill, 5);
     Matching_Method matches = anticipate_match_method;
     EXPECT_TRUE(matches(anticipation, same, context));
     EXPECT_FALSE(matches(anticipation, other_holder, context));
@@ -360,18 +360,18 @@ TEST_F(Anticipation_Test, AnticipationsMatchOnTheSameHolderObjectsAndValue)
 
 TEST_F(Anticipation_Test, AnAnticipationOffersTheTypesOfWhatItHoldsAndNoneForAPlainValue)
 {
-    Ov_Object anticipation = Anticipation(Value_Of(Named("a")), fill, 5);
+    Ov_Object anticipation = Anticipation(Ov_Value_Of(Named("a")), fill, 5);
     EXPECT_EQ(Printed(anticipation.Get(AVAILABLE_TYPES)), "LIST(0) []");
     anticipation.Set(Ov_VALUE, 7);
     EXPECT_EQ(Printed(anticipation.Get(AVAILABLE_TYPES)), "LIST(0) []");
-    anticipation.Set(Ov_VALUE, Value_Of(Fetch(Value_Of(Named("b")), fill)));
+    anticipation.Set(Ov_VALUE, Ov_Value_Of(Fetch(Ov_Value_Of(Named("b")), fill)));
     EXPECT_EQ(Printed(anticipation.Get(AVAILABLE_TYPES)), "LIST(1) [VALUE]");
 }
 
 TEST_F(Anticipation_Test, AnAnticipationIsForbiddenForTheSlotItExplainsAndForForbiddenObjects)
 {
     Ov_Object a = Named("a");
-    Ov_Object anticipation = Anticipation(Value_Of(a), fill, 5);
+    Ov_Object anticipation = Anticipation(Ov_Value_Of(a), fill, 5);
     Forbidden_Test_Method forbidden = forbidden_anticipate_method;
     EXPECT_FALSE(forbidden(anticipation, context));
     Context explaining = context;
@@ -389,15 +389,15 @@ TEST_F(Value_Description_Test, APrototypeDescriptionGivesThePrototypesOfTheObjec
     Ov_Object kind = Named("kind");
     std::vector<Ov_Value> instances;
     for (int i = 0; i < 3; ++i)
-        instances.push_back(Value_Of(Made(kind)));
+        instances.push_back(Ov_Value_Of(Made(kind)));
     Ov_Object prototype = Made(Prototype_Command);
     prototype.Set(Ov_OBJECT_MODIFIED, List_Value({instances[0], instances[1], instances[2]}));
     EXPECT_EQ(Printed(Computed(prototype)), "LIST(3) [<kind>, <kind>, <kind>]");
 
     Ov_Object marker = Made(Reverse_Marker);
     marker.Set(REVERSE_OBJECT, instances[0]);
-    prototype.Set(Ov_OBJECT_MODIFIED, Value_Of(marker));
-    EXPECT_EQ(Computed(prototype), Value_Of(kind));
+    prototype.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(marker));
+    EXPECT_EQ(Computed(prototype), Ov_Value_Of(kind));
 
     Ov_Object same = Made(Prototype_Command);
     same.Set(Ov_OBJECT_MODIFIED, instances[0]);

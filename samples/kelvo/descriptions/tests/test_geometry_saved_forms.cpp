@@ -70,7 +70,7 @@ TEST_F(Geometry_Form_Test, AConnectKeepsItsFlagAndTheOlderFormReadsItFalse)
 {
     using enum Point_Name;
     Ov_Object guide = Made(Holder_Command);
-    Connect connect(Value_Of(guide), Ov_Value_List(Names_Of({TOP_LEFT, RECT_CENTER})),
+    Connect connect(Ov_Value_Of(guide), Ov_Value_List(Names_Of({TOP_LEFT, RECT_CENTER})),
                     Ov_Value_List(Names_Of({BOTTOM_RIGHT, RECT_CENTER})), true);
     std::string text = Saved(connect.To_Value());
     EXPECT_EQ(text.substr(0, 12), "D0\nCONNECT1\n");
@@ -110,7 +110,7 @@ TEST_F(Geometry_Form_Test, ALocationKeepsItsDirectionalFlagAndTheOlderFormIsDire
     Ov_Inter_Location back(Loaded_Fine(text));
     EXPECT_FALSE(back.Get_Directional());
     EXPECT_TRUE(back.Get_Growing());
-    made.Add(Value_Of(back.Get_Ref_Obj()));
+    made.Add(Ov_Value_Of(back.Get_Ref_Obj()));
     EXPECT_EQ(Saved(Ov_Value(back.To_Wrapper())), text);
 
     std::string older = "D0\nLOCATION\n" + Item(1, "Ov_BOOL", "0") + "N\n" + Item(2, "Ov_INT", "1") +
@@ -141,7 +141,7 @@ TEST_F(Location_Owner_Test, ALocationOnAPartWithoutASaverIsSavedOnItsOwner)
         bool failed = true;
         Ov_Inter_Location back(Loaded(Saved(Ov_Value(location.To_Wrapper())), failed));
         EXPECT_FALSE(failed);
-        made.Add(Value_Of(back.Get_Ref_Obj()));
+        made.Add(Ov_Value_Of(back.Get_Ref_Obj()));
         EXPECT_TRUE(back.Get_Ref_Obj().Is_Instance_Of(kind)) << as_line;
         int a = 0, b = 0, c = 0, d = 0;
         back.Get_Points(a, b, c, d);
@@ -180,7 +180,7 @@ TEST_F(Geometry_Form_Test, AReverseMarkerIsSavedOnceWithANoteAndLoadsAsANewMarke
     Ov_Object marker = Made(Reverse_Marker);
     marker.Set(REVERSE_OBJECT, object);
     testing::internal::CaptureStdout();
-    std::string text = Saved(List_Value({Value_Of(marker), Value_Of(marker)}));
+    std::string text = Saved(List_Value({Ov_Value_Of(marker), Ov_Value_Of(marker)}));
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "** Note ** trying to save a Reverse_Marker, obj=" + Printed(marker) + "\n");
     EXPECT_NE(text.find("REVERSE_OBJECT"), std::string::npos);
@@ -190,12 +190,12 @@ TEST_F(Geometry_Form_Test, AReverseMarkerIsSavedOnceWithANoteAndLoadsAsANewMarke
     Ov_Value_List markers(loaded);
     ASSERT_EQ(markers.Length(), 2);
     Ov_Object again(markers.Get_Nth(0));
-    made.Add(Value_Of(again));
+    made.Add(Ov_Value_Of(again));
     EXPECT_EQ(markers.Get_Nth(1), markers.Get_Nth(0));
     EXPECT_NE(again, marker);
     EXPECT_TRUE(again.Is_Instance_Of(Reverse_Marker));
     Ov_Object loaded_object = again.Get_Object(REVERSE_OBJECT);
-    made.Add(Value_Of(loaded_object));
+    made.Add(Ov_Value_Of(loaded_object));
     EXPECT_NE(loaded_object, object);
     EXPECT_EQ(loaded_object.Get(Ov_VALUE), 4);
     EXPECT_EQ(loaded_object.Get_Object(REVERSE_OBJECT), again);

@@ -59,21 +59,21 @@ public:
 TEST_F(Leaf_Test, CreationsMakeNoLeafAMoveOneAndANewCopyTwo)
 {
     Ov_Object created = Rectangle_In(drawing, 0, 0, 5, 5);
-    Ov_Object creation = Action(Create_Object_Action, Value_Of(created), Ov_No_Value);
-    make_leaf_expressions(Ov_Object(), Ov_No_Value, layer, highlighted, List_Of({Value_Of(creation)}), leaves);
+    Ov_Object creation = Action(Create_Object_Action, Ov_Value_Of(created), Ov_No_Value);
+    make_leaf_expressions(Ov_Object(), Ov_No_Value, layer, highlighted, List_Of({Ov_Value_Of(creation)}), leaves);
     EXPECT_FALSE(leaves.Is_Valid());
     Ov_Object variable(creation.Get(Ov_OBJECT_MODIFIED));
     ASSERT_TRUE(Is_Instance_Of_Prototype(variable, Create_Variable));
-    EXPECT_EQ(variable.Get(Ov_VALUE), Value_Of(created));
+    EXPECT_EQ(variable.Get(Ov_VALUE), Ov_Value_Of(created));
     EXPECT_EQ(variable.Get(OBJECT_CREATED), Ov_Value(true));
-    EXPECT_EQ(variable.Get(MATCHING_ACTION), Value_Of(creation));
+    EXPECT_EQ(variable.Get(MATCHING_ACTION), Ov_Value_Of(creation));
     variable.Destroy();
 
     Ov_Object moved = Rectangle_In(drawing, 10, 10, 5, 5);
     Ov_Value new_place = Place(10, 10, 5, 5);
-    Ov_Object move = Action(Move_Grow_Action, Value_Of(moved), new_place);
+    Ov_Object move = Action(Move_Grow_Action, Ov_Value_Of(moved), new_place);
     move.Set(Ov_OLD_VALUE, Place(10, 40, 5, 5));
-    make_leaf_expressions(Ov_Object(), Ov_No_Value, layer, highlighted, List_Of({Value_Of(move)}), leaves);
+    make_leaf_expressions(Ov_Object(), Ov_No_Value, layer, highlighted, List_Of({Ov_Value_Of(move)}), leaves);
     ASSERT_EQ(leaves.Length(), 1);
     Value_Leaf moved_to(leaves.Get_First());
     EXPECT_EQ(moved_to.Get_Key(), Ov_VALUE);
@@ -86,9 +86,9 @@ TEST_F(Leaf_Test, CreationsMakeNoLeafAMoveOneAndANewCopyTwo)
     Ov_Object original = Rectangle_In(drawing, 10, 10, 5, 5);
     Ov_Object copy = original.Copy();
     drawing.Add_Part(copy);
-    Ov_Object copying = Action(Move_Grow_Action, Value_Of(copy), Place(30, 10, 5, 5));
+    Ov_Object copying = Action(Move_Grow_Action, Ov_Value_Of(copy), Place(30, 10, 5, 5));
     copying.Set(Ov_OLD_VALUE, Ov_No_Value);
-    make_leaf_expressions(Ov_Object(), Ov_No_Value, layer, highlighted, List_Of({Value_Of(copying)}), leaves);
+    make_leaf_expressions(Ov_Object(), Ov_No_Value, layer, highlighted, List_Of({Ov_Value_Of(copying)}), leaves);
     ASSERT_EQ(leaves.Length(), 2);
     EXPECT_EQ(Value_Leaf(leaves.Get_First()).Get_Key(), Ov_OBJECT_MODIFIED);
     Value_Leaf placed(leaves.Get_Nth(1));
@@ -101,19 +101,19 @@ TEST_F(Leaf_Test, CreationsMakeNoLeafAMoveOneAndANewCopyTwo)
 TEST_F(Leaf_Test, DescriptionsCountTheLeavesBelowThemUntilTheyAreEvaluated)
 {
     Ov_Object inner = Standing_For(1);
-    Ov_Object outer = Standing_For(Value_Of(inner));
+    Ov_Object outer = Standing_For(Ov_Value_Of(inner));
     outer.Set(DESCRIPTION_SLOTS, List_Value({int{Ov_VALUE}}));
-    Ov_Object action = Action(Change_Property_Action, Value_Of(Named_Rectangle()), Value_Of(outer));
+    Ov_Object action = Action(Change_Property_Action, Ov_Value_Of(Named_Rectangle()), Ov_Value_Of(outer));
     action.Set(DESCRIPTION_SLOTS, List_Value({int{Ov_VALUE}}));
     Ov_Object elsewhere = Made(Description_Command);
     leaves = List_Of({Leaf_For(inner), Leaf_For(elsewhere), Leaf_For(outer), Leaf_For(inner, 9)});
 
-    mark_leaf_uses(List_Value({Value_Of(action)}), leaves);
+    mark_leaf_uses(List_Value({Ov_Value_Of(action)}), leaves);
     EXPECT_EQ(outer.Get(REMAINING_LEAFS), Ov_Value(3));
     EXPECT_EQ(outer.Get(SEARCHED), Ov_Value(true));
     drop_leaves_without_users(leaves);
     ASSERT_EQ(leaves.Length(), 3);
-    EXPECT_EQ(Printed(Value_Leaf(leaves.Get_First()).Get_Used()), Printed(List_Of({Value_Of(outer)})));
+    EXPECT_EQ(Printed(Value_Leaf(leaves.Get_First()).Get_Used()), Printed(List_Of({Ov_Value_Of(outer)})));
 
     evaluate_leaf_passes(leaves);
     EXPECT_EQ(outer.Get(REMAINING_LEAFS), Ov_Value(0));
@@ -133,7 +133,7 @@ TEST_F(Leaf_Test, TheLearnersMarkingEvaluatesOnceAndKeepsWhatDoesNotEvaluate)
     leaves = List_Of({Leaf_For(described), Leaf_For(unused), waiting});
     std::int32_t nesting = progress_bar_nesting();
 
-    mark_remaining_leaves(List_Of({Value_Of(described)}), leaves);
+    mark_remaining_leaves(List_Of({Ov_Value_Of(described)}), leaves);
     // The place of the changed object is known to have changed, and nothing computes it yet.
     EXPECT_EQ(Printed(leaves), Printed(List_Of({waiting})));
     EXPECT_EQ(described.Get(REMAINING_LEAFS), Ov_Value(1));
@@ -151,26 +151,26 @@ TEST_F(Leaf_Test, ALeafWaitingForAnotherSucceedsInTheNextPassAndOneWaitingForNot
     Ov_Object placeholder = Rectangle_In(drawing, 50, 0, 5, 5);
     Key_Holder label("LABEL", Ov_LABEL);
     Ov_Object new_label = Standing_For(Ov_Value("new"));
-    Ov_Object change = Action(Change_Property_Action, Value_Of(placeholder), Value_Of(new_label));
+    Ov_Object change = Action(Change_Property_Action, Ov_Value_Of(placeholder), Ov_Value_Of(new_label));
     change.Set(Ov_SLOT_FOR_VALUE, Ov_Value(label.To_Wrapper()));
-    Ov_Object user = Action(Change_Property_Action, Value_Of(placeholder), Value_Of(changed));
-    context = Context(Ov_Object(), List_Value({Value_Of(change)}), layer);
+    Ov_Object user = Action(Change_Property_Action, Ov_Value_Of(placeholder), Ov_Value_Of(changed));
+    context = Context(Ov_Object(), List_Value({Ov_Value_Of(change)}), layer);
     Ov_Value_List none = Ov_Value_List::New_Empty_List();
     Ov_Value dependent(Object_Leaf(context, none, none, false, user, Ov_VALUE, changed, label).To_Wrapper());
-    Ov_Value first(Value_Leaf(context, none, none, false, change, Ov_OBJECT_MODIFIED, Value_Of(changed)).To_Wrapper());
+    Ov_Value first(Value_Leaf(context, none, none, false, change, Ov_OBJECT_MODIFIED, Ov_Value_Of(changed)).To_Wrapper());
 
     Ov_Value_List alone = List_Of({dependent});
     std::string output = Output_Of([&] { evaluate_leaf_passes(alone); });
     EXPECT_EQ(output, "*** ERROR *** Leaf expressions would not evaluate\n" + Printed(dependent) + "\n");
-    EXPECT_EQ(user.Get(Ov_VALUE), Value_Of(changed));
+    EXPECT_EQ(user.Get(Ov_VALUE), Ov_Value_Of(changed));
 
     leaves = List_Of({dependent, first});
     output = Output_Of([&] { evaluate_leaf_passes(leaves); });
     EXPECT_EQ(output, "");
-    EXPECT_EQ(change.Get(Ov_OBJECT_MODIFIED), Value_Of(changed));
+    EXPECT_EQ(change.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(changed));
     Ov_Object anticipated(user.Get(Ov_VALUE));
     ASSERT_TRUE(Is_Instance_Of_Prototype(anticipated, Anticipate_Command)) << Printed(user.Get(Ov_VALUE));
-    EXPECT_EQ(anticipated.Get(Ov_OBJECT_MODIFIED), Value_Of(changed));
+    EXPECT_EQ(anticipated.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(changed));
     // What the behaviour computes for the label, its default the changed object.
     EXPECT_TRUE(Holds_Instance_Of(anticipated.Get(Ov_VALUE), Description_Command));
     EXPECT_EQ(Printed(Computed_In(context, anticipated.Get(Ov_VALUE))), Printed(Ov_Value("new")));
@@ -185,14 +185,14 @@ TEST_F(Leaf_Test, AnAlignmentLeafsResultReachesTheBehavioursConnect)
     Ov_Object alignment = Made(Align_Command);
     alignment.Set(ACTIONS, List_Value({in_behaviour.To_Value()}));
     Ov_Object holder = Made(ROOT);
-    holder.Add(ACTIONS, Value_Of(Action(Move_Grow_Action, Value_Of(Named_Rectangle()), Value_Of(alignment))));
+    holder.Add(ACTIONS, Ov_Value_Of(Action(Move_Grow_Action, Ov_Value_Of(Named_Rectangle()), Ov_Value_Of(alignment))));
     Ov_Object(holder.Get(ACTIONS)).Set(DESCRIPTION_SLOTS, List_Value({int{Ov_VALUE}}));
     Ov_Value_List none = Ov_Value_List::New_Empty_List();
     leaves = List_Of({Ov_Value(Align_Leaf(context, none, none, false, in_behaviour, guide).To_Wrapper())});
 
     evaluate_leaf_expressions(holder, leaves);
     EXPECT_FALSE(leaves.Is_Valid());
-    EXPECT_EQ(Connect(Ov_Value_List(alignment.Get(ACTIONS)).Get_First()).Get_Guide(), Value_Of(guide));
+    EXPECT_EQ(Connect(Ov_Value_List(alignment.Get(ACTIONS)).Get_First()).Get_Guide(), Ov_Value_Of(guide));
     EXPECT_EQ(alignment.Get(REMAINING_LEAFS), Ov_Value(0));
 }
 
@@ -204,9 +204,9 @@ TEST_F(Leaf_Test, ADescriptionHoldingItselfIsCountedOnce)
 {
     Ov_Object looping = Standing_For(1);
     looping.Set(DESCRIPTION_SLOTS, List_Value({int{Ov_VALUE}}));
-    looping.Set(Ov_VALUE, List_Value({Value_Of(looping), Value_Of(looping)}));
+    looping.Set(Ov_VALUE, List_Value({Ov_Value_Of(looping), Ov_Value_Of(looping)}));
     leaves = List_Of({Leaf_For(looping)});
-    EXPECT_EQ(count_leaves_below(Value_Of(looping), leaves, looping), 1);
+    EXPECT_EQ(count_leaves_below(Ov_Value_Of(looping), leaves, looping), 1);
     looping.Set(Ov_VALUE, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "behaviour_data/Change.h"
 #include "behaviour_data/Replace.h"
 #include "descriptions/Question_Choice.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 
 namespace {
@@ -34,8 +35,6 @@ const Ov_Slot_Key Shown_Slots[] = {PRIMARY_OBJECTS, SECONDARY_OBJECTS, NOTICED_O
 
 class Question_Test : public Description_Test {
 protected:
-    using Description_Test::Value_Of;
-    static Ov_Value Value_Of(const Ov_Value_List& list) { return Ov_Value(list.To_Wrapper()); }
     Ov_Object Action(const Ov_Object& kind, const char* name, const Ov_Value& modified, const Ov_Value& value)
     {
         Ov_Object action = Made(kind, name);
@@ -94,18 +93,18 @@ protected:
 
 TEST_F(Question_Test, ABranchWithoutActionSaysWhatBothAlternativesDo)
 {
-    Ov_Object move = Action(Move_Grow_Action, "move", Value_Of(square), Value_Of(place));
-    Ov_Object remove = Action(Delete_Object_Action, "remove", Value_Of(circle), Ov_No_Value);
+    Ov_Object move = Action(Move_Grow_Action, "move", Ov_Value_Of(square), Ov_Value_Of(place));
+    Ov_Object remove = Action(Delete_Object_Action, "remove", Ov_Value_Of(circle), Ov_No_Value);
     Ov_Object decision = Made(Choice_Command, "decision");
-    decision.Set(ALL_ACTIONS, Value_Of(List_Of({Value_Of(List_Of({Value_Of(move)})), Value_Of(List_Of({Value_Of(remove)}))})),
+    decision.Set(ALL_ACTIONS, Ov_Value_Of(List_Of({Ov_Value_Of(List_Of({Ov_Value_Of(move)})), Ov_Value_Of(List_Of({Ov_Value_Of(remove)}))})),
                  Ov_SET_MAY_CREATE);
     Context at_decision = context;
-    at_decision.Add_Replicate_Node(Value_Of(decision));
+    at_decision.Add_Replicate_Node(Ov_Value_Of(decision));
     at_decision.Add_Branch_Node(decision);
     Branch branch(at_decision, 0, List_Of({1}));
 
     int number = 0;
-    std::string printed = Chosen(Value_Of(List_Of({Value_Of(List_Of({Ov_Value(branch.To_Wrapper())}))})), number);
+    std::string printed = Chosen(Ov_Value_Of(List_Of({Ov_Value_Of(List_Of({Ov_Value(branch.To_Wrapper())}))})), number);
     EXPECT_EQ(number, Question_Dialog);
     EXPECT_EQ(printed, "Dialog Chosen\n" + Printed(Ov_Value(branch.To_Wrapper())) + "\n");
     EXPECT_EQ(Text(),
@@ -114,9 +113,9 @@ TEST_F(Question_Test, ABranchWithoutActionSaysWhatBothAlternativesDo)
               "press Learn. To replace the old actions with the new ones, press Replace. Also, if the stuff you want "
               "to highlight is not available or in the wrong configuration, use Replace and Kelvo will ask about it "
               "again later.|");
-    EXPECT_EQ(Shown(PRIMARY_OBJECTS), Printed(Value_Of(List_Of({Value_Of(circle)}))));
-    EXPECT_EQ(Shown(SECONDARY_OBJECTS), Printed(Value_Of(List_Of({Value_Of(square)}))));
-    EXPECT_EQ(Shown(CONTEXT_OBJECTS), Printed(Value_Of(List_Of({Value_Of(place)}))));
+    EXPECT_EQ(Shown(PRIMARY_OBJECTS), Printed(Ov_Value_Of(List_Of({Ov_Value_Of(circle)}))));
+    EXPECT_EQ(Shown(SECONDARY_OBJECTS), Printed(Ov_Value_Of(List_Of({Ov_Value_Of(square)}))));
+    EXPECT_EQ(Shown(CONTEXT_OBJECTS), Printed(Ov_Value_Of(List_Of({Ov_Value_Of(place)}))));
     Shown(DIALOG_TEXT);
     EXPECT_FALSE(dialog.Get_Without_Error(NOTICED_OBJECTS).Has_Value());
 }
@@ -124,18 +123,18 @@ TEST_F(Question_Test, ABranchWithoutActionSaysWhatBothAlternativesDo)
 TEST_F(Question_Test, NothingIsAskedWithoutARecordOrAlternative)
 {
     Ov_Object decision = Made(Choice_Command, "decision");
-    decision.Set(ALL_ACTIONS, Value_Of(List_Of({Value_Of(List_Of({}))})), Ov_SET_MAY_CREATE);
+    decision.Set(ALL_ACTIONS, Ov_Value_Of(List_Of({Ov_Value_Of(List_Of({}))})), Ov_SET_MAY_CREATE);
     Context at_decision = context;
-    at_decision.Add_Replicate_Node(Value_Of(decision));
+    at_decision.Add_Replicate_Node(Ov_Value_Of(decision));
     at_decision.Add_Branch_Node(decision);
     Replace replace(context, 1, 2);
     struct Case {
         const char* what;
         Ov_Value tree;
     } cases[] = {
-        {"a Replace", Value_Of(List_Of({Ov_Value(replace.To_Wrapper())}))},
-        {"an empty tree", Value_Of(List_Of({}))},
-        {"an empty group", Value_Of(List_Of({Value_Of(List_Of({})), Ov_Value(replace.To_Wrapper())}))},
+        {"a Replace", Ov_Value_Of(List_Of({Ov_Value(replace.To_Wrapper())}))},
+        {"an empty tree", Ov_Value_Of(List_Of({}))},
+        {"an empty group", Ov_Value_Of(List_Of({Ov_Value_Of(List_Of({})), Ov_Value(replace.To_Wrapper())}))},
         {"a new branch outside", Ov_Value(Branch(at_decision, 0, List_Of({1})).To_Wrapper())},
         {"an old branch outside", Ov_Value(Branch(at_decision, -1, List_Of({0})).To_Wrapper())},
         {"no new branch", Ov_Value(Branch(at_decision, 0, List_Of({})).To_Wrapper())},
@@ -152,30 +151,30 @@ TEST_F(Question_Test, NothingIsAskedWithoutARecordOrAlternative)
 TEST_F(Question_Test, AChangeOfWhatADeletionDeletesShowsTheGhosts)
 {
     Ov_Object ghost = Shown_Ghost();
-    circle.Add(GHOST_OBJECT, Value_Of(ghost));
-    square.Add(GHOST_OBJECT, Value_Of(ghost));
-    Ov_Object remove = Action(Delete_Object_Action, "remove", Value_Of(square), Ov_No_Value);
+    circle.Add(GHOST_OBJECT, Ov_Value_Of(ghost));
+    square.Add(GHOST_OBJECT, Ov_Value_Of(ghost));
+    Ov_Object remove = Action(Delete_Object_Action, "remove", Ov_Value_Of(square), Ov_No_Value);
     remove.Set(DIALOG_METHOD, Ov_Value(&arguments_as_text_wrapper), Ov_SET_MAY_CREATE);
     Context at_action = context;
     at_action.Add_Action_Node(remove, Ov_OBJECT_MODIFIED);
 
     int number = 0;
-    Chosen(Ov_Value(Change(at_action, Value_Of(square), Value_Of(List_Of({Value_Of(circle)})), false).To_Wrapper()),
+    Chosen(Ov_Value(Change(at_action, Ov_Value_Of(square), Ov_Value_Of(List_Of({Ov_Value_Of(circle)})), false).To_Wrapper()),
            number);
     EXPECT_EQ(number, Question_Dialog);
     // The new side is seen through the ghosts; the old objects, the ones deleted, as they are.
-    EXPECT_EQ(Shown(PRIMARY_OBJECTS), Printed(Value_Of(List_Of({Value_Of(ghost)}))));
-    EXPECT_EQ(Shown(SECONDARY_OBJECTS), Printed(Value_Of(square)));
-    EXPECT_EQ(Shown(NOTICED_OBJECTS), Printed(Value_Of(square)));
+    EXPECT_EQ(Shown(PRIMARY_OBJECTS), Printed(Ov_Value_Of(List_Of({Ov_Value_Of(ghost)}))));
+    EXPECT_EQ(Shown(SECONDARY_OBJECTS), Printed(Ov_Value_Of(square)));
+    EXPECT_EQ(Shown(NOTICED_OBJECTS), Printed(Ov_Value_Of(square)));
     EXPECT_EQ(Text(), "remove|" + std::to_string(Ov_OBJECT_MODIFIED.number) + "|" +
-                          Printed(Ov_Value(Ov_Object().To_Wrapper())) + "|0|" + Printed(Value_Of(square)) + "|" +
-                          Printed(Value_Of(List_Of({Value_Of(ghost)}))) + "|");
+                          Printed(Ov_Value(Ov_Object().To_Wrapper())) + "|0|" + Printed(Ov_Value_Of(square)) + "|" +
+                          Printed(Ov_Value_Of(List_Of({Ov_Value_Of(ghost)}))) + "|");
     EXPECT_FALSE(dialog.Get_Without_Error(CONTEXT_OBJECTS).Has_Value());
 }
 
 TEST_F(Question_Test, TheSubjectIsTheNearestWordingDescriptionAndItsAction)
 {
-    Ov_Object action = Action(Change_Property_Action, "recolor", Value_Of(square), 1);
+    Ov_Object action = Action(Change_Property_Action, "recolor", Ov_Value_Of(square), 1);
     // Only what has a dialog method words a question.
     Ov_Object silent = Named("silent");
     Ov_Object wording = Named("wording");
@@ -192,7 +191,7 @@ TEST_F(Question_Test, TheSubjectIsTheNearestWordingDescriptionAndItsAction)
     EXPECT_EQ(subject.description_slot, Ov_VALUE_1);
 
     // A move's own description is left out.
-    Ov_Object move = Action(Move_Grow_Action, "move", Value_Of(square), Value_Of(wording));
+    Ov_Object move = Action(Move_Grow_Action, "move", Ov_Value_Of(square), Ov_Value_Of(wording));
     Context moved = context;
     moved.Add_Action_Node(move, Ov_VALUE);
     moved.Add_Object_Node(wording, Ov_VALUE_1);
@@ -208,16 +207,16 @@ TEST_F(Question_Test, TheSubjectIsTheNearestWordingDescriptionAndItsAction)
 TEST_F(Question_Test, ObjectsOfActions)
 {
     Ov_Object ghost = Shown_Ghost();
-    circle.Add(GHOST_OBJECT, Value_Of(ghost));
-    Ov_Object move = Action(Move_Grow_Action, "move", Value_Of(List_Of({Value_Of(square), Value_Of(circle)})), 1);
-    Ov_Object remove = Action(Delete_Object_Action, "remove", Value_Of(circle), Ov_No_Value);
+    circle.Add(GHOST_OBJECT, Ov_Value_Of(ghost));
+    Ov_Object move = Action(Move_Grow_Action, "move", Ov_Value_Of(List_Of({Ov_Value_Of(square), Ov_Value_Of(circle)})), 1);
+    Ov_Object remove = Action(Delete_Object_Action, "remove", Ov_Value_Of(circle), Ov_No_Value);
     Ov_Object description = Made(Description_Command, "description");
 
     Ov_Value_List found = Ov_Value_List::New_Empty_List();
-    objects_of_actions(context, Value_Of(List_Of({Value_Of(move), Value_Of(remove), Value_Of(place),
-                                                  Value_Of(description), 7})),
+    objects_of_actions(context, Ov_Value_Of(List_Of({Ov_Value_Of(move), Ov_Value_Of(remove), Ov_Value_Of(place),
+                                                  Ov_Value_Of(description), 7})),
                        found);
-    EXPECT_EQ(found, List_Of({Value_Of(square), Value_Of(circle), Value_Of(ghost), Value_Of(place)}));
+    EXPECT_EQ(found, List_Of({Ov_Value_Of(square), Ov_Value_Of(circle), Ov_Value_Of(ghost), Ov_Value_Of(place)}));
 }
 
 }  // namespace

@@ -134,9 +134,9 @@ TEST_F(Saved_Form_Test, DescriptionsComeBackAsTheyWereSaved)
     Ov_Object predicate = Made(Equal_Command);
     Ov_Value_List truths = List_Of({true});
     Ov_Value_List examples = List_Of({Ov_Value(Example(1, truths).To_Wrapper())});
-    decision.Set(ALL_ACTIONS, List_Value({1, 2})).Set(PREDICATES, List_Value({Value_Of(predicate)}));
+    decision.Set(ALL_ACTIONS, List_Value({1, 2})).Set(PREDICATES, List_Value({Ov_Value_Of(predicate)}));
     decision.Set(EXAMPLES, Ov_Value(Examples(examples).To_Wrapper())).Set(BRANCH_METRIC, List_Value({1, 2}));
-    std::string text = Saved(Value_Of(decision));
+    std::string text = Saved(Ov_Value_Of(decision));
     EXPECT_EQ(text.substr(0, 34), "D0\nOv_STANDARD_SAVE\nPCHOICE_DESC2\n");
 
     Ov_Object loaded = Loaded_Object(text);
@@ -147,7 +147,7 @@ TEST_F(Saved_Form_Test, DescriptionsComeBackAsTheyWereSaved)
     Ov_Object loaded_predicate(Ov_Value_List(loaded.Get(PREDICATES)).Get_First());
     EXPECT_EQ(loaded_predicate.Get_Prototype(), Equal_Command);
     EXPECT_EQ(Printed(Examples(loaded.Get(EXAMPLES))), Printed(Examples(examples)));
-    EXPECT_EQ(Saved(Value_Of(loaded)), text);
+    EXPECT_EQ(Saved(Ov_Value_Of(loaded)), text);
 }
 
 TEST_F(Saved_Form_Test, AnOldEqualityTestKeepsThePrototypesFlags)
@@ -205,7 +205,7 @@ TEST_F(Saved_Form_Test, AnOldSumOfNestedAdditionsBecomesOneListOfItsOperands)
 TEST_F(Saved_Form_Test, OldConnectionAndChainDescriptionsAreSplit)
 {
     Ov_Object guide = Named("guide");
-    made.Add(Value_Of(guide));
+    made.Add(Ov_Value_Of(guide));
     Ov_Default_Load_Save_Context.Add_Prototype("GUIDE", guide.To_Wrapper());
 
     Ov_Object connection = Loaded_Object(Header("CONNECT_DESC") + "D1\nTEST_CONNECT\nPGUIDE\n");

@@ -68,7 +68,7 @@ public:
         Ov_Value_List active = Ov_Value_List::New_Empty_List();
         for (std::size_t i = 0; i < predicates.size(); ++i)
             active.Add(true);
-        selection.Set(ACTIONS, Value_Of(Standing_For(generated)))
+        selection.Set(ACTIONS, Ov_Value_Of(Standing_For(generated)))
             .Set(PREDICATES, List_Value(predicates))
             .Set(DECISION_TREE, tree)
             .Set(ACTIVE_PREDS, Ov_Value(active.To_Wrapper()))
@@ -81,13 +81,13 @@ public:
     {
         Node tree(0, 0, Ov_Value(Node(1, 1, 2).To_Wrapper()));
         return Selection(generated, Ov_Value(tree.To_Wrapper()),
-                         {Value_Of(Probe(&width_bit_wrapper, 0)), Value_Of(Probe(&width_bit_wrapper, 1))}, pick_one);
+                         {Ov_Value_Of(Probe(&width_bit_wrapper, 0)), Ov_Value_Of(Probe(&width_bit_wrapper, 1))}, pick_one);
     }
 
     Ov_Value Computed(const Ov_Object& description, const Ov_Object& selected = Ov_Object())
     {
         Evaluation_Environment environment(event, Ov_Object(), selected);
-        Ov_Value value = evaluate_description(environment, Value_Of(description));
+        Ov_Value value = evaluate_description(environment, Ov_Value_Of(description));
         EXPECT_EQ(environment.selected_item, selected);
         return value;
     }
@@ -105,27 +105,27 @@ public:
     Ov_Object first = Candidate(1);
     Ov_Object second = Candidate(0);
     Ov_Object third = Candidate(3);
-    Ov_Value three = List_Value({Value_Of(first), Value_Of(second), Value_Of(third)});
+    Ov_Value three = List_Value({Ov_Value_Of(first), Ov_Value_Of(second), Ov_Value_Of(third)});
 };
 
 TEST_F(Selection_Test, TreeChoosesTheLastOrEveryChosenCandidateAndRestoresTheSelectedItem)
 {
     Ov_Object outside = Named("outside");
-    EXPECT_EQ(Computed(Three_Way(three, true), outside), Value_Of(third));
-    EXPECT_EQ(Printed(Computed(Three_Way(three, false), outside)), Printed(List_Value({Value_Of(first), Value_Of(third)})));
+    EXPECT_EQ(Computed(Three_Way(three, true), outside), Ov_Value_Of(third));
+    EXPECT_EQ(Printed(Computed(Three_Way(three, false), outside)), Printed(List_Value({Ov_Value_Of(first), Ov_Value_Of(third)})));
     // Every candidate was tested as the selected item.
     EXPECT_TRUE(std::find(seen.begin(), seen.end(), second) != seen.end());
 
-    Ov_Value none = List_Value({Value_Of(second)});
+    Ov_Value none = List_Value({Ov_Value_Of(second)});
     EXPECT_EQ(Computed(Three_Way(none, true)), Ov_No_Value);
     EXPECT_EQ(Computed(Three_Way(none, false)), Ov_No_Value);
 }
 
 TEST_F(Selection_Test, ListsOfListsAreSelectedListByListAndOtherValuesArePassedOver)
 {
-    Ov_Value lists = List_Value({List_Value({Value_Of(first), Value_Of(second)}), List_Value({Value_Of(third)})});
+    Ov_Value lists = List_Value({List_Value({Ov_Value_Of(first), Ov_Value_Of(second)}), List_Value({Ov_Value_Of(third)})});
     EXPECT_EQ(Printed(Computed(Three_Way(lists, false))),
-              Printed(List_Value({List_Value({Value_Of(first)}), List_Value({Value_Of(third)})})));
+              Printed(List_Value({List_Value({Ov_Value_Of(first)}), List_Value({Ov_Value_Of(third)})})));
 
     testing::internal::CaptureStdout();
     EXPECT_EQ(Computed(Three_Way(3, false)), Ov_No_Value);
@@ -136,15 +136,15 @@ TEST_F(Selection_Test, ListsOfListsAreSelectedListByListAndOtherValuesArePassedO
 TEST_F(Selection_Test, ExtremePredicatePicksTheOverallExtremeOnEveryWalk)
 {
     Ov_Object widest = Made(Min_Max_Command);
-    widest.Set(Ov_VALUE, Value_Of(Probe(&width_of_wrapper))).Set(FIND_MINIMUM, false);
+    widest.Set(Ov_VALUE, Ov_Value_Of(Probe(&width_of_wrapper))).Set(FIND_MINIMUM, false);
     Ov_Object selection =
-        Selection(three, Ov_Value(Node(0, 0, 1).To_Wrapper()), {Value_Of(widest)}, true);
+        Selection(three, Ov_Value(Node(0, 0, 1).To_Wrapper()), {Ov_Value_Of(widest)}, true);
     // The second walk starts afresh: with the extreme of the first kept nothing would beat it.
-    EXPECT_EQ(Computed(selection), Value_Of(third));
-    EXPECT_EQ(Computed(selection), Value_Of(third));
+    EXPECT_EQ(Computed(selection), Ov_Value_Of(third));
+    EXPECT_EQ(Computed(selection), Ov_Value_Of(third));
 
     widest.Set(CACHED_VALUE, 99);
-    Clear_Cached_Min_Max(List_Of({Value_Of(widest), Value_Of(first), 7}));
+    Clear_Cached_Min_Max(List_Of({Ov_Value_Of(widest), Ov_Value_Of(first), 7}));
     EXPECT_EQ(widest.Get(CACHED_VALUE), Ov_No_Value);
 }
 
@@ -152,36 +152,36 @@ TEST_F(Selection_Test, DifferenceRecordsAChoiceAmongTheCandidatesOnly)
 {
     Ov_Object outside = Named("outside");
     Ov_Object all = Three_Way(three, false);
-    EXPECT_EQ(Differences(all, List_Value({Value_Of(first), Value_Of(outside)})).Length(), 0);
+    EXPECT_EQ(Differences(all, List_Value({Ov_Value_Of(first), Ov_Value_Of(outside)})).Length(), 0);
     // Showing everything the selection already chooses, or more, is no new choice.
     EXPECT_EQ(Differences(all, three).Length(), 0);
 
-    Ov_Value_List records = Differences(all, Value_Of(second));
+    Ov_Value_List records = Differences(all, Ov_Value_Of(second));
     ASSERT_EQ(records.Length(), 1);
     ASSERT_TRUE(Select::Holds_Type(records.Get_First()));
     Select record(records.Get_First());
     EXPECT_EQ(record.Get_Description(), all);
-    EXPECT_EQ(Printed(record.Get_Old_Choice()), Printed(List_Value({Value_Of(first), Value_Of(third)})));
-    EXPECT_EQ(Printed(record.Get_New_Choice()), Printed(List_Value({Value_Of(second)})));
+    EXPECT_EQ(Printed(record.Get_Old_Choice()), Printed(List_Value({Ov_Value_Of(first), Ov_Value_Of(third)})));
+    EXPECT_EQ(Printed(record.Get_New_Choice()), Printed(List_Value({Ov_Value_Of(second)})));
 
     Ov_Object one = Three_Way(three, true);
-    records = Differences(one, Value_Of(first));
+    records = Differences(one, Ov_Value_Of(first));
     ASSERT_EQ(records.Length(), 1);
     Select chosen(records.Get_First());
-    EXPECT_EQ(chosen.Get_Old_Choice(), Value_Of(third));
-    EXPECT_EQ(chosen.Get_New_Choice(), Value_Of(first));
+    EXPECT_EQ(chosen.Get_Old_Choice(), Ov_Value_Of(third));
+    EXPECT_EQ(chosen.Get_New_Choice(), Ov_Value_Of(first));
     EXPECT_EQ(Printed(chosen.Get_Candidates()), Printed(three));
     EXPECT_EQ(Differences(one, 5).Length(), 0);
 }
 
 TEST_F(Selection_Test, MatchingGoesThroughTheGenerators)
 {
-    Ov_Object generator = Standing_For(Value_Of(first));
+    Ov_Object generator = Standing_For(Ov_Value_Of(first));
     generator.Set(MATCHING_METHOD, Ov_Value(&named_match_wrapper));
     Ov_Object mine = Made(Select_Command);
-    mine.Set(ACTIONS, List_Value({3, Value_Of(generator)}));
+    mine.Set(ACTIONS, List_Value({3, Ov_Value_Of(generator)}));
     Ov_Object theirs = Made(Select_Command);
-    theirs.Set(ACTIONS, List_Value({Value_Of(first)}));
+    theirs.Set(ACTIONS, List_Value({Ov_Value_Of(first)}));
     Matching_Method matches = select_match_method;
 
     testing::internal::CaptureStdout();
@@ -192,7 +192,7 @@ TEST_F(Selection_Test, MatchingGoesThroughTheGenerators)
     EXPECT_FALSE(matches(mine, theirs, context));
     EXPECT_TRUE(matches(mine, first, context));
     testing::internal::GetCapturedStdout();
-    theirs.Set(ACTIONS, Value_Of(first));
+    theirs.Set(ACTIONS, Ov_Value_Of(first));
     theirs.Set(PICK_ONE, true);
     EXPECT_FALSE(matches(mine, theirs, context));  // a list against one generator
 }
@@ -202,7 +202,7 @@ TEST_F(Selection_Test, QuestionNamesTheChoices)
     Sub_Dialog_Method dialog = select_dialog_method;
     Ov_Object selection = Three_Way(three, true);
     Ov_Value list = three;
-    Ov_Value object = Value_Of(first);
+    Ov_Value object = Ov_Value_Of(first);
     Ov_Value nothing = Ov_No_Value;
     EXPECT_EQ(Printed(dialog(context, selection, 0, object, list)),
               "LIST(5) [You seem to be choosing the red marked,  objects,  instead of the blue marked,  object, "
@@ -215,8 +215,8 @@ TEST_F(Selection_Test, QuestionNamesTheChoices)
 TEST_F(Selection_Test, ARememberedSelectionIsComputedAgainOnlyWhenWhatItReadsMayHaveChanged)
 {
     Ov_Object selection = Three_Way(three, false);
-    Ov_Value first_and_third = List_Value({Value_Of(first), Value_Of(third)});
-    Ov_Value all = Value_Of(selection);
+    Ov_Value first_and_third = List_Value({Ov_Value_Of(first), Ov_Value_Of(third)});
+    Ov_Value all = Ov_Value_Of(selection);
     Evaluation_Environment environment(event, Ov_Object(), Ov_Object());
     Remembered_Computations remembered;
     std::uint64_t answered = Remembered_Computations::Answered();
@@ -229,7 +229,7 @@ TEST_F(Selection_Test, ARememberedSelectionIsComputedAgainOnlyWhenWhatItReadsMay
     EXPECT_EQ(seen.size(), probes_asked);
     EXPECT_EQ(Remembered_Computations::Answered(), answered + 1);
     // A list answered from memory is the caller's own.
-    Ov_Value_List(context.Compute(all)).Add(Value_Of(second));
+    Ov_Value_List(context.Compute(all)).Add(Ov_Value_Of(second));
     EXPECT_EQ(Printed(context.Compute(all)), Printed(first_and_third));
 
     // A value the layer records: its reads may give something else.
@@ -240,8 +240,8 @@ TEST_F(Selection_Test, ARememberedSelectionIsComputedAgainOnlyWhenWhatItReadsMay
     // A change announced of something no computation computed forgets nothing; of a predicate
     // the selection computed, what was computed with it at any depth (the selection, and one
     // choosing among what the selection yields), and nothing else.
-    Ov_Value apart = Value_Of(Three_Way(three, true));
-    Ov_Value among = Value_Of(Three_Way(all, false));
+    Ov_Value apart = Ov_Value_Of(Three_Way(three, true));
+    Ov_Value among = Ov_Value_Of(Three_Way(all, false));
     context.Compute(apart);
     EXPECT_EQ(Printed(context.Compute(among)), Printed(three));
     answered = Remembered_Computations::Answered();
@@ -251,7 +251,7 @@ TEST_F(Selection_Test, ARememberedSelectionIsComputedAgainOnlyWhenWhatItReadsMay
     Ov_Object low_bit(Ov_Value_List(selection.Get(PREDICATES)).Get_First());
     forget_computations_of(low_bit);
     low_bit.Set(Ov_VALUE, 1);
-    Ov_Value third_only = List_Value({Value_Of(third)});
+    Ov_Value third_only = List_Value({Ov_Value_Of(third)});
     EXPECT_EQ(Printed(context.Compute(among)), Printed(third_only));
     EXPECT_EQ(Remembered_Computations::Answered(), answered + 1);
     EXPECT_EQ(Printed(context.Compute(all)), Printed(third_only));
@@ -262,8 +262,8 @@ TEST_F(Selection_Test, ARememberedSelectionIsComputedAgainOnlyWhenWhatItReadsMay
 TEST_F(Selection_Test, ASelectionThatKeepsStateIsNeverRemembered)
 {
     Ov_Object widest = Made(Min_Max_Command);
-    widest.Set(Ov_VALUE, Value_Of(Probe(&width_of_wrapper))).Set(FIND_MINIMUM, false);
-    Ov_Object selection = Selection(three, Ov_Value(Node(0, 0, 1).To_Wrapper()), {Value_Of(widest)}, true);
+    widest.Set(Ov_VALUE, Ov_Value_Of(Probe(&width_of_wrapper))).Set(FIND_MINIMUM, false);
+    Ov_Object selection = Selection(three, Ov_Value(Node(0, 0, 1).To_Wrapper()), {Ov_Value_Of(widest)}, true);
     Ov_Object plain = Three_Way(three, true);
     std::uint64_t answered = Remembered_Computations::Answered();
     Computed(plain);
@@ -293,7 +293,7 @@ public:
     {
         Ov_Object quantity = Standing_For(0);
         Ov_Object extreme = Made(Min_Max_Command);
-        extreme.Set(Ov_VALUE, Value_Of(quantity)).Set(FIND_MINIMUM, minimum);
+        extreme.Set(Ov_VALUE, Ov_Value_Of(quantity)).Set(FIND_MINIMUM, minimum);
         last = extreme;
         std::vector<bool> answers;
         for (const Ov_Value& value : values) {
@@ -305,7 +305,7 @@ public:
     Ov_Object Distance(const Ov_Value& from, const Ov_Value& to)
     {
         Ov_Object distance = Made(Distance_Squared_Command);
-        distance.Set(Ov_VALUE_1, Value_Of(Standing_For(from))).Set(Ov_VALUE_2, Value_Of(Standing_For(to)));
+        distance.Set(Ov_VALUE_1, Ov_Value_Of(Standing_For(from))).Set(Ov_VALUE_2, Ov_Value_Of(Standing_For(to)));
         return distance;
     }
     Ov_Object last;
@@ -330,15 +330,15 @@ TEST_F(Extreme_Test, DistanceSquaredBetweenCentres)
     Ov_Object a = Rectangle_In(drawing, 0, 0, 10, 10);
     Ov_Object same = Rectangle_In(drawing, 0, 0, 10, 10);
     Ov_Object apart = Rectangle_In(drawing, 3, 4, 10, 10);
-    EXPECT_EQ(Computed(Distance(Value_Of(a), Value_Of(same))), Ov_Value(0));
-    EXPECT_EQ(Computed(Distance(Value_Of(a), Value_Of(apart))), Ov_Value(25));
+    EXPECT_EQ(Computed(Distance(Ov_Value_Of(a), Ov_Value_Of(same))), Ov_Value(0));
+    EXPECT_EQ(Computed(Distance(Ov_Value_Of(a), Ov_Value_Of(apart))), Ov_Value(25));
     Ov_Inter_Location place(false, drawing, 6, 8, 10, 10);
-    EXPECT_EQ(Computed(Distance(Value_Of(a), Ov_Value(place.To_Wrapper()))), Ov_Value(100));
-    EXPECT_EQ(Computed(Distance(Value_Of(a), "there")), Ov_No_Value);
+    EXPECT_EQ(Computed(Distance(Ov_Value_Of(a), Ov_Value(place.To_Wrapper()))), Ov_Value(100));
+    EXPECT_EQ(Computed(Distance(Ov_Value_Of(a), "there")), Ov_No_Value);
 
     Ov_Object gone = Rectangle_In(drawing, 1, 1, 2, 2);
-    Ov_Object from_gone = Distance(Value_Of(gone), Value_Of(a));
-    Ov_Object to_gone = Distance(Value_Of(a), Value_Of(gone));
+    Ov_Object from_gone = Distance(Ov_Value_Of(gone), Ov_Value_Of(a));
+    Ov_Object to_gone = Distance(Ov_Value_Of(a), Ov_Value_Of(gone));
     gone.Destroy();
     testing::internal::CaptureStdout();
     EXPECT_EQ(Computed(from_gone), Ov_No_Value);
@@ -349,25 +349,25 @@ TEST_F(Extreme_Test, DistanceSquaredBetweenCentres)
 
 TEST_F(Extreme_Test, MatchingComparesDirectionAndQuantity)
 {
-    Ov_Object quantity = Standing_For(Value_Of(first));
+    Ov_Object quantity = Standing_For(Ov_Value_Of(first));
     quantity.Set(MATCHING_METHOD, Ov_Value(&named_match_wrapper));
     Ov_Object mine = Made(Min_Max_Command);
-    mine.Set(Ov_VALUE, Value_Of(quantity)).Set(FIND_MINIMUM, true);
+    mine.Set(Ov_VALUE, Ov_Value_Of(quantity)).Set(FIND_MINIMUM, true);
     Ov_Object theirs = Made(Min_Max_Command);
-    theirs.Set(Ov_VALUE, Value_Of(first)).Set(FIND_MINIMUM, true);
+    theirs.Set(Ov_VALUE, Ov_Value_Of(first)).Set(FIND_MINIMUM, true);
     Matching_Method extreme_match = min_max_match_method;
     EXPECT_TRUE(extreme_match(mine, theirs, context));
     theirs.Set(FIND_MINIMUM, false);
     EXPECT_FALSE(extreme_match(mine, theirs, context));
 
-    Ov_Object here = Standing_For(Value_Of(second));
+    Ov_Object here = Standing_For(Ov_Value_Of(second));
     Ov_Object distance = Made(Distance_Squared_Command);
-    distance.Set(Ov_VALUE_1, Value_Of(quantity)).Set(Ov_VALUE_2, Value_Of(here));
+    distance.Set(Ov_VALUE_1, Ov_Value_Of(quantity)).Set(Ov_VALUE_2, Ov_Value_Of(here));
     Ov_Object other = Made(Distance_Squared_Command);
-    other.Set(Ov_VALUE_1, Value_Of(first)).Set(Ov_VALUE_2, Value_Of(second));
+    other.Set(Ov_VALUE_1, Ov_Value_Of(first)).Set(Ov_VALUE_2, Ov_Value_Of(second));
     Matching_Method distance_match = dist_squared_match_method;
     EXPECT_TRUE(distance_match(distance, other, context));
-    other.Set(Ov_VALUE_2, Value_Of(third));
+    other.Set(Ov_VALUE_2, Ov_Value_Of(third));
     EXPECT_FALSE(distance_match(distance, other, context));
 }
 

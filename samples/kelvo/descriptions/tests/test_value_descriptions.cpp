@@ -104,12 +104,12 @@ TEST_F(Describing_Test, ObjectsNothingDescribesAreThemselvesAndGhostsTheirActual
 {
     Ov_Object lone = Rectangle(100, 100, 5, 5);
     Ov_Object ghost = Ghost_Group.Create();
-    ghost.Set(ACTUAL_OBJECT, Value_Of(lone), Ov_SET_MAY_CREATE);
+    ghost.Set(ACTUAL_OBJECT, Ov_Value_Of(lone), Ov_SET_MAY_CREATE);
     Ov_Object other_drawing = Drawing_Group.Create();
     for (auto [given, expected] : {std::pair{lone, lone}, {ghost, lone}, {other_drawing, other_drawing}}) {
-        Describe_Arguments arguments = Arguments(Value_Of(given), {});
+        Describe_Arguments arguments = Arguments(Ov_Value_Of(given), {});
         arguments.found = true;
-        EXPECT_EQ(Described_As(arguments), Value_Of(expected));
+        EXPECT_EQ(Described_As(arguments), Ov_Value_Of(expected));
         EXPECT_FALSE(arguments.found);
     }
     EXPECT_FALSE(leaves.Is_Valid());
@@ -128,14 +128,14 @@ TEST_F(Describing_Test, TheShownCardOfAHighlightedDeckIsItsTopCard)
     Ov_Object card(Ov_Value_List(book.Get(Ov_FLIP_BOOK_PARTS)).Get_Nth(1));
     deck.Set(Ov_VALUE, 1);
 
-    Describe_Arguments arguments = Arguments(Value_Of(card), {Value_Of(deck)});
+    Describe_Arguments arguments = Arguments(Ov_Value_Of(card), {Ov_Value_Of(deck)});
     Ov_Value found = Described_As(arguments);
     EXPECT_TRUE(arguments.found);
     // The top cards of decks are a list: a selection picks the card, the last one, learning nothing.
     ASSERT_TRUE(Is(found, Select_Command));
     Ov_Object top_card(Ov_Object(found).Get(ACTIONS));
     EXPECT_TRUE(Is_Instance_Of_Prototype(top_card, Top_Card_Command));
-    EXPECT_EQ(top_card.Get(Ov_OBJECT_MODIFIED), Value_Of(deck));
+    EXPECT_EQ(top_card.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(deck));
     EXPECT_EQ(Printed(Ov_Object(found).Get(EXAMPLES)), Printed(Examples(1)));
     EXPECT_FALSE(Ov_Value_List(Ov_Object(found).Get(PREDICATES)).Is_Valid());
     ASSERT_EQ(leaves.Length(), 1);
@@ -146,7 +146,7 @@ TEST_F(Describing_Test, TheShownCardOfAHighlightedDeckIsItsTopCard)
     // An index outside the cards shows none: the card is then only a part of the deck.
     deck.Set(Ov_VALUE, 7);
     EXPECT_FALSE(is_top_card_of(deck, card));
-    Describe_Arguments outside = Arguments(Value_Of(card), {Value_Of(deck)});
+    Describe_Arguments outside = Arguments(Ov_Value_Of(card), {Ov_Value_Of(deck)});
     Described_As(outside);
     ASSERT_TRUE(Is(outside.result, Select_Command));
     EXPECT_TRUE(Is(Ov_Object(outside.result).Get(ACTIONS), In_Group_Command));
@@ -161,14 +161,14 @@ TEST_F(Describing_Test, ALineJoinedEndToEndToAChainOfLinesIsDescribedByTheChain)
     Ov_Object third = Tool_Line(0, 0, 10, 0);
     Ov_Object highlighted = Tool_Line(10, 0, 20, 0);
     Ov_Object object = Tool_Line(20, 0, 30, 0);
-    Describe_Arguments arguments = Arguments(Value_Of(object), {Value_Of(highlighted), Value_Of(third)});
+    Describe_Arguments arguments = Arguments(Ov_Value_Of(object), {Ov_Value_Of(highlighted), Ov_Value_Of(third)});
     std::string output;
     Ov_Value found = Described_As(arguments, &output);
     ASSERT_TRUE(Is(found, Chain_Command) || Is(found, Select_Command)) << Printed(found) << output;
     Ov_Object chain = Is(found, Chain_Command) ? Ov_Object(found) : Ov_Object(Ov_Object(found).Get(ACTIONS));
     EXPECT_EQ(Printed(chain.Get(Ov_PATH_LENGTH)), "2");
     Ov_Object guide(chain.Get(GUIDE_OBJECT));
-    EXPECT_EQ(guide.Get(Ov_OBJECT_MODIFIED), Value_Of(third));
+    EXPECT_EQ(guide.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(third));
     ASSERT_EQ(leaves.Length(), 2);
     EXPECT_EQ(Object_Leaf(leaves.Get_First()).Get_Object(), third);
     EXPECT_EQ(Printed(Value_Leaf(leaves.Get_Nth(1)).Get_Value()), "2");
@@ -178,14 +178,14 @@ TEST_F(Describing_Test, ASourceYieldingAListEndingWithTheObjectGetsASelection)
 {
     Ov_Object object = Rectangle(100, 100, 5, 5);
     Ov_Object other = Rectangle(200, 100, 5, 5);
-    Ov_Object source = Giving("both", List_Value({Value_Of(other), Value_Of(object)}));
-    Behaviour_Of({Value_Of(source)});
-    Describe_Arguments arguments = Arguments(Value_Of(object), {});
+    Ov_Object source = Giving("both", List_Value({Ov_Value_Of(other), Ov_Value_Of(object)}));
+    Behaviour_Of({Ov_Value_Of(source)});
+    Describe_Arguments arguments = Arguments(Ov_Value_Of(object), {});
     Ov_Value found = Described_As(arguments);
     EXPECT_TRUE(arguments.found);
     ASSERT_TRUE(Is(found, Select_Command)) << Printed(found);
     Ov_Object selection(found);
-    EXPECT_EQ(selection.Get(ACTIONS), Value_Of(source));
+    EXPECT_EQ(selection.Get(ACTIONS), Ov_Value_Of(source));
     EXPECT_EQ(Printed(selection.Get(EXAMPLES)), Printed(Examples(1)));
     EXPECT_FALSE(Ov_Value_List(selection.Get(PREDICATES)).Is_Valid());
     EXPECT_EQ(Printed(selection.Get(PICK_ONE)), Printed(Ov_Value(true)));
@@ -199,10 +199,10 @@ TEST_F(Describing_Test, ADescriptionYieldingNoObjectIsAFailure)
     Ov_Object group = Ov_Resize_Parts_Group.Create();
     drawing.Add_Part(group);
     Ov_Object object = Rectangle(100, 100, 5, 5);
-    layer.Set_Slot(object, Ov_OWNER, Value_Of(group));
-    Describe_Arguments arguments = Arguments(Value_Of(object), {Value_Of(group)});
+    layer.Set_Slot(object, Ov_OWNER, Ov_Value_Of(group));
+    Describe_Arguments arguments = Arguments(Ov_Value_Of(object), {Ov_Value_Of(group)});
     std::string output;
-    EXPECT_EQ(Described_As(arguments, &output), Value_Of(object));
+    EXPECT_EQ(Described_As(arguments, &output), Ov_Value_Of(object));
     EXPECT_FALSE(arguments.found);
     EXPECT_EQ(output, "*** Object Description Failure ***\n");
 }
@@ -226,7 +226,7 @@ TEST_F(Describing_Test, NumbersAreTheNearestSlotPlusAConstant)
     };
     for (const Case& a_case : cases) {
         leaves = Ov_Value_List::New_Empty_List();
-        Describe_Arguments arguments = Arguments(a_case.number, {Value_Of(object)}, a_case.mode);
+        Describe_Arguments arguments = Arguments(a_case.number, {Ov_Value_Of(object)}, a_case.mode);
         Ov_Value found = Described_As(arguments);
         ASSERT_TRUE(Is(found, Add_Command));
         std::string alternatives;
@@ -252,20 +252,20 @@ TEST_F(Describing_Test, OtherValuesAreAnEqualSlotOrThemselves)
     object.Set(VALUE_SLOTS, List_Value({Ov_Value(Key_Holder("LABEL", Ov_LABEL).To_Wrapper())}), Ov_SET_MAY_CREATE);
     object.Set(Ov_LABEL, Ov_Value("seven"), Ov_SET_MAY_CREATE);
 
-    Describe_Arguments equal = Arguments(Ov_Value("seven"), {Value_Of(object)});
+    Describe_Arguments equal = Arguments(Ov_Value("seven"), {Ov_Value_Of(object)});
     Ov_Value found = Described_As(equal);
     ASSERT_TRUE(Is(found, Fetch_Command));
-    EXPECT_EQ(Ov_Object(found).Get(Ov_OBJECT_MODIFIED), Value_Of(object));
+    EXPECT_EQ(Ov_Object(found).Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(object));
     EXPECT_TRUE(equal.found);
     EXPECT_EQ(leaves.Length(), 1);
 
-    Describe_Arguments unequal = Arguments(Ov_Value("eight"), {Value_Of(object)});
+    Describe_Arguments unequal = Arguments(Ov_Value("eight"), {Ov_Value_Of(object)});
     EXPECT_EQ(Printed(Described_As(unequal)), Printed(Ov_Value("eight")));
     EXPECT_FALSE(unequal.found);
 
     // Replacing, true and false describe themselves.
     object.Set(Ov_LABEL, Ov_Value(true));
-    Describe_Arguments flag = Arguments(Ov_Value(true), {Value_Of(object)}, Describe_Replacing);
+    Describe_Arguments flag = Arguments(Ov_Value(true), {Ov_Value_Of(object)}, Describe_Replacing);
     flag.found = true;
     EXPECT_EQ(Described_As(flag), Ov_Value(true));
     EXPECT_FALSE(flag.found);
@@ -275,9 +275,9 @@ TEST_F(Describing_Test, OtherValuesAreAnEqualSlotOrThemselves)
 
 TEST_F(Describing_Test, ALocationFixedByAlignmentsIsFoundAndOneLessFixedIsNot)
 {
-    Ov_Value demonstrated = Value_Of(Ov_Inter_Location(false, drawing, 10, 10, 20, 20));
+    Ov_Value demonstrated = Ov_Value_Of(Ov_Inter_Location(false, drawing, 10, 10, 20, 20));
     Ov_Object same_box = Rectangle(10, 10, 20, 20);
-    Describe_Arguments fixed = Arguments(demonstrated, {Value_Of(same_box)});
+    Describe_Arguments fixed = Arguments(demonstrated, {Ov_Value_Of(same_box)});
     Ov_Value found = Described_As(fixed);
     EXPECT_TRUE(fixed.found) << Printed(found);
     EXPECT_EQ(Ov_Value_List(found).Length(), 1);
@@ -285,7 +285,7 @@ TEST_F(Describing_Test, ALocationFixedByAlignmentsIsFoundAndOneLessFixedIsNot)
 
     leaves = Ov_Value_List::New_Empty_List();
     same_box.Set(Ov_TOP, 300).Set(Ov_WIDTH, 7).Set(Ov_HEIGHT, 3);
-    Describe_Arguments loose = Arguments(demonstrated, {Value_Of(same_box)});
+    Describe_Arguments loose = Arguments(demonstrated, {Ov_Value_Of(same_box)});
     found = Described_As(loose);
     EXPECT_FALSE(loose.found);
     Ov_Value_List connects(found);
@@ -301,24 +301,24 @@ TEST_F(Describing_Test, ListsAreCoveredByTheSourcesWithFewestExtrasThenMostCover
 {
     Ov_Object a = Rectangle(100, 100, 5, 5), b = Rectangle(200, 100, 5, 5), c = Rectangle(300, 100, 5, 5);
     Ov_Object d = Rectangle(400, 100, 5, 5);
-    Ov_Object exactly = Giving("exactly", List_Value({Value_Of(a), Value_Of(b)}));
-    Ov_Object more = Giving("more", List_Value({Value_Of(a), Value_Of(b), Value_Of(c)}));
-    Ov_Object most = Giving("most", List_Value({Value_Of(a), Value_Of(b), Value_Of(c), Value_Of(d)}));
-    Ov_Object fewer = Giving("fewer", List_Value({Value_Of(a)}));
-    Ov_Value list = List_Value({Value_Of(a), Value_Of(b)});
+    Ov_Object exactly = Giving("exactly", List_Value({Ov_Value_Of(a), Ov_Value_Of(b)}));
+    Ov_Object more = Giving("more", List_Value({Ov_Value_Of(a), Ov_Value_Of(b), Ov_Value_Of(c)}));
+    Ov_Object most = Giving("most", List_Value({Ov_Value_Of(a), Ov_Value_Of(b), Ov_Value_Of(c), Ov_Value_Of(d)}));
+    Ov_Object fewer = Giving("fewer", List_Value({Ov_Value_Of(a)}));
+    Ov_Value list = List_Value({Ov_Value_Of(a), Ov_Value_Of(b)});
 
-    Behaviour_Of({Value_Of(more), Value_Of(exactly), Value_Of(fewer)});
+    Behaviour_Of({Ov_Value_Of(more), Ov_Value_Of(exactly), Ov_Value_Of(fewer)});
     Describe_Arguments alone = Arguments(list, {});
-    EXPECT_EQ(Described_As(alone), Value_Of(exactly));
+    EXPECT_EQ(Described_As(alone), Ov_Value_Of(exactly));
     EXPECT_TRUE(alone.found);
 
     // One extra object: the source is chosen and a selection learns to leave the extra out.
-    Behaviour_Of({Value_Of(most), Value_Of(more)});
+    Behaviour_Of({Ov_Value_Of(most), Ov_Value_Of(more)});
     Describe_Arguments extra = Arguments(list, {});
     std::string output;
     Ov_Value found = Described_As(extra, &output);
     ASSERT_TRUE(Is(found, Select_Command)) << Printed(found);
-    EXPECT_EQ(Ov_Object(found).Get(ACTIONS), Value_Of(more));
+    EXPECT_EQ(Ov_Object(found).Get(ACTIONS), Ov_Value_Of(more));
     EXPECT_EQ(Printed(Ov_Object(found).Get(PICK_ONE)), Printed(Ov_Value(false)));
     Examples examples(Ov_Object(found).Get(EXAMPLES));
     EXPECT_TRUE(examples.Has_Branch(0));
@@ -331,22 +331,22 @@ TEST_F(Describing_Test, ListsAreCoveredByTheSourcesWithFewestExtrasThenMostCover
 TEST_F(Describing_Test, WhatNoSourceCoversIsAConstantList)
 {
     Ov_Object a = Rectangle(100, 100, 5, 5), b = Rectangle(200, 100, 5, 5);
-    Ov_Value list = List_Value({Value_Of(a), Value_Of(b)});
+    Ov_Value list = List_Value({Ov_Value_Of(a), Ov_Value_Of(b)});
     Describe_Arguments constant = Arguments(list, {});
     EXPECT_EQ(Printed(Described_As(constant)), Printed(list));
     EXPECT_FALSE(constant.found);
 
     // The highlighted guide touches a only: its connection covers a, and b stays constant.
     Ov_Object guide = Rectangle(105, 100, 5, 5);
-    Describe_Arguments connected = Arguments(list, {Value_Of(guide)});
+    Describe_Arguments connected = Arguments(list, {Ov_Value_Of(guide)});
     Ov_Value found = Described_As(connected);
     EXPECT_TRUE(connected.found);
     ASSERT_TRUE(Is(found, Select_Command)) << Printed(found);
     Ov_Value_List chosen(Ov_Object(found).Get(ACTIONS));
     ASSERT_EQ(chosen.Length(), 2);
     EXPECT_TRUE(Is(chosen.Get_First(), Connect_Command));
-    EXPECT_EQ(Ov_Object(chosen.Get_First()).Get(GUIDE_OBJECT), Value_Of(guide));
-    EXPECT_EQ(Printed(chosen.Get_Nth(1)), Printed(List_Value({Value_Of(b)})));
+    EXPECT_EQ(Ov_Object(chosen.Get_First()).Get(GUIDE_OBJECT), Ov_Value_Of(guide));
+    EXPECT_EQ(Printed(chosen.Get_Nth(1)), Printed(List_Value({Ov_Value_Of(b)})));
     EXPECT_EQ(leaves.Length(), 1);
 }
 
@@ -364,35 +364,35 @@ TEST_F(Describing_Test, CandidateObjectsAreTheirSelectionsTheirConnectionsOrThem
     Ov_Object subject = Rectangle(500, 500, 5, 5);
     Ov_Object touching = Rectangle(505, 500, 5, 5);
     Ov_Object ghost = Ghost_Group.Create();
-    ghost.Set(ACTUAL_OBJECT, Value_Of(shown_by_ghost), Ov_SET_MAY_CREATE);
+    ghost.Set(ACTUAL_OBJECT, Ov_Value_Of(shown_by_ghost), Ov_SET_MAY_CREATE);
     Ov_Object selection = Select_Command.Create("selection");
     selection.Set(COMPUTE_METHOD, Ov_Value(&value_compute_wrapper))
         .Set(AVAILABLE_TYPES, List_Value({Ov_Value(OBJECT)}))
         .Set(DESCRIPTION_SLOTS, List_Value({}))
-        .Set(Ov_VALUE, Value_Of(selected), Ov_SET_MAY_CREATE);
-    Behaviour_Of({Value_Of(selection)});
+        .Set(Ov_VALUE, Ov_Value_Of(selected), Ov_SET_MAY_CREATE);
+    Behaviour_Of({Ov_Value_Of(selection)});
 
     Ov_Value_List objects = Ov_Value_List(
-        List_Value({Value_Of(selected), Value_Of(lone), Value_Of(ghost), Value_Of(drawing), Value_Of(touching)}));
+        List_Value({Ov_Value_Of(selected), Ov_Value_Of(lone), Ov_Value_Of(ghost), Ov_Value_Of(drawing), Ov_Value_Of(touching)}));
     Ov_Value_List descriptions =
-        describe_candidate_objects(context, objects, Ov_Value_List(List_Value({Value_Of(subject)})), leaves);
+        describe_candidate_objects(context, objects, Ov_Value_List(List_Value({Ov_Value_Of(subject)})), leaves);
     ASSERT_EQ(descriptions.Length(), 5);
-    EXPECT_EQ(descriptions.Get_Nth(0), Value_Of(selection));
-    EXPECT_EQ(descriptions.Get_Nth(1), Value_Of(lone));
-    EXPECT_EQ(descriptions.Get_Nth(2), Value_Of(shown_by_ghost));
-    EXPECT_EQ(descriptions.Get_Nth(3), Value_Of(drawing));
+    EXPECT_EQ(descriptions.Get_Nth(0), Ov_Value_Of(selection));
+    EXPECT_EQ(descriptions.Get_Nth(1), Ov_Value_Of(lone));
+    EXPECT_EQ(descriptions.Get_Nth(2), Ov_Value_Of(shown_by_ghost));
+    EXPECT_EQ(descriptions.Get_Nth(3), Ov_Value_Of(drawing));
     // Reached through the subject it touches: a selection of several among what touches it.
     Ov_Value reached = descriptions.Get_Nth(4);
     ASSERT_TRUE(Is(reached, Select_Command)) << Printed(reached);
     EXPECT_TRUE(Is(Ov_Object(reached).Get(ACTIONS), Connect_Command));
     EXPECT_EQ(Printed(Ov_Object(reached).Get(PICK_ONE)), Printed(Ov_Value(false)));
-    EXPECT_EQ(find_related_object(context, touching, touching, Ov_Value_List(List_Value({Value_Of(subject)})),
+    EXPECT_EQ(find_related_object(context, touching, touching, Ov_Value_List(List_Value({Ov_Value_Of(subject)})),
                                   objects),
               subject);
-    EXPECT_FALSE(find_related_object(context, lone, lone, Ov_Value_List(List_Value({Value_Of(subject)})), objects)
+    EXPECT_FALSE(find_related_object(context, lone, lone, Ov_Value_List(List_Value({Ov_Value_Of(subject)})), objects)
                      .Is_Valid());
     // Every description is noted in the Context.
-    EXPECT_TRUE(context.Noted_Values().Find(Value_Of(selection)));
+    EXPECT_TRUE(context.Noted_Values().Find(Ov_Value_Of(selection)));
     selection.Destroy();
     ghost.Destroy();
 }
@@ -410,7 +410,7 @@ TEST_F(Describing_Test, ARowOfTouchingObjectsIsDescribedThroughItsNeighboursBeyo
     constexpr int count = 7;
     std::vector<Ov_Value> row;
     for (int i = 0; i < count; ++i)
-        row.push_back(Value_Of(Rectangle(100 + 10 * i, 100, 10, 10)));
+        row.push_back(Ov_Value_Of(Rectangle(100 + 10 * i, 100, 10, 10)));
     Ov_Value_List objects = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& item : row)
         objects.Add(item);
@@ -440,8 +440,8 @@ TEST_F(Describing_Test, AConnectionYieldingNothingEndsTheCover)
     a.Set(Ov_LEFT, 0).Set(Ov_TOP, 0).Set(Ov_WIDTH, 5).Set(Ov_HEIGHT, 5);
     b.Set(Ov_LEFT, 50).Set(Ov_TOP, 0).Set(Ov_WIDTH, 5).Set(Ov_HEIGHT, 5);
     guide.Set(Ov_LEFT, 5).Set(Ov_TOP, 0).Set(Ov_WIDTH, 5).Set(Ov_HEIGHT, 5);
-    Ov_Value list = List_Value({Value_Of(a), Value_Of(b)});
-    Describe_Arguments arguments = Arguments(list, {Value_Of(guide)});
+    Ov_Value list = List_Value({Ov_Value_Of(a), Ov_Value_Of(b)});
+    Describe_Arguments arguments = Arguments(list, {Ov_Value_Of(guide)});
     Ov_Value found = Described_As(arguments);
     ASSERT_TRUE(Is(found, Select_Command)) << Printed(found);
     Ov_Value_List chosen(Ov_Object(found).Get(ACTIONS));

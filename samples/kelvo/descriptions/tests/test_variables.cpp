@@ -35,7 +35,7 @@ public:
                       const Ov_Object& selected = Ov_Object())
     {
         Evaluation_Environment environment(event, current, selected);
-        return evaluate_description(environment, Value_Of(description));
+        return evaluate_description(environment, Ov_Value_Of(description));
     }
 };
 
@@ -43,8 +43,8 @@ TEST_F(Variable_Test, TheDefaultObjectIsTheCurrentObjectAndForbiddenWithoutOne)
 {
     Ov_Object variable = Made(Default_Command);
     Ov_Object current = Named("current");
-    EXPECT_EQ(Computed(variable, current), Value_Of(current));
-    EXPECT_EQ(Computed(variable), Value_Of(Ov_Object()));
+    EXPECT_EQ(Computed(variable, current), Ov_Value_Of(current));
+    EXPECT_EQ(Computed(variable), Ov_Value_Of(Ov_Object()));
     Forbidden_Test_Method forbidden = forbidden_default_object_method;
     EXPECT_TRUE(forbidden(variable, context));
     Context with_current = context;
@@ -61,11 +61,11 @@ TEST_F(Variable_Test, TheSelectedItemIsForbiddenByTargetOrFirstSelectedObject)
     Ov_Object variable = Made(Select_Object);
     Ov_Object a = Named("a");
     Ov_Object b = Named("b");
-    EXPECT_EQ(Computed(variable, Ov_Object(), a), Value_Of(a));
+    EXPECT_EQ(Computed(variable, Ov_Object(), a), Ov_Value_Of(a));
     Forbidden_Test_Method forbidden = forbidden_select_object_method;
     EXPECT_TRUE(forbidden(variable, context));
     Context selecting = context;
-    selecting.Set_Selected_Objects(List_Of({Value_Of(a), Value_Of(b)}));
+    selecting.Set_Selected_Objects(List_Of({Ov_Value_Of(a), Ov_Value_Of(b)}));
     EXPECT_FALSE(forbidden(variable, selecting));
     selecting.Forbid_Object(b);
     EXPECT_TRUE(forbidden(variable, selecting));
@@ -80,14 +80,14 @@ TEST_F(Variable_Test, AVariableShouldHaveBeenTheDemonstratedValue)
 {
     Ov_Object variable = Made(Select_Object);
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
-    context.Call_Difference_Method(records, Value_Of(variable), 5);
+    context.Call_Difference_Method(records, Ov_Value_Of(variable), 5);
     ASSERT_EQ(records.Length(), 1);
     Change change(records.Get_Nth(0));
-    EXPECT_EQ(change.Get_Old_Value(), Value_Of(variable));
+    EXPECT_EQ(change.Get_Old_Value(), Ov_Value_Of(variable));
     EXPECT_EQ(change.Get_New_Value(), 5);
     EXPECT_FALSE(change.Is_Direct());
     // The default object has no difference of its own.
-    context.Call_Difference_Method(records, Value_Of(Made(Default_Command)), 5);
+    context.Call_Difference_Method(records, Ov_Value_Of(Made(Default_Command)), 5);
     EXPECT_EQ(records.Length(), 1);
 }
 
@@ -102,8 +102,8 @@ TEST_F(Variable_Test, VariablesReadTheEventTheCandidateAndTheirValue)
     // A created object's variable gives its VALUE without computing it.
     Ov_Object held = Standing_For(4);
     Ov_Object created = Made(Create_Variable);
-    created.Set(Ov_VALUE, Value_Of(held));
-    EXPECT_EQ(Computed(created), Value_Of(held));
+    created.Set(Ov_VALUE, Ov_Value_Of(held));
+    EXPECT_EQ(Computed(created), Ov_Value_Of(held));
 
     Ov_Object object = Named("object");
     Ov_Object marker = Made(Reverse_Marker);
@@ -118,21 +118,21 @@ TEST_F(Variable_Test, ActionPartsAskTheActionWithTheRealObjectsCurrent)
     Ov_Object action = Made(Action_Command);
     action.Add(PRE_EVALUATION_METHOD, Ov_Value(&probe_evaluate_wrapper));
     Ov_Object parts = Made(Action_Parts);
-    parts.Set(MATCHING_ACTION, Value_Of(action)).Set(Ov_OBJECT_MODIFIED, 3);
+    parts.Set(MATCHING_ACTION, Ov_Value_Of(action)).Set(Ov_OBJECT_MODIFIED, 3);
 
     Ov_Slot_Access_Context* before = Ov_Current_Context;
     {
         Context_Install_Scope installed(context);
         Ov_Slot_Access_Context* layer_current = Ov_Current_Context;
         Evaluation_Environment environment(event);
-        EXPECT_EQ(evaluate_description(environment, Value_Of(parts)), 7);
+        EXPECT_EQ(evaluate_description(environment, Ov_Value_Of(parts)), 7);
         EXPECT_EQ(Ov_Current_Context, layer_current);
     }
     EXPECT_EQ(Ov_Current_Context, before);
     EXPECT_EQ(calls, (std::vector<std::string>{"default 3"}));
 
     // The shuffle action's method answers only for decks: a number gets no value.
-    parts.Set(MATCHING_ACTION, Value_Of(Shuffle_Action));
+    parts.Set(MATCHING_ACTION, Ov_Value_Of(Shuffle_Action));
     EXPECT_EQ(Computed(parts).Get_Tag(), Ov_NO_VALUE_TAG);
 }
 
@@ -151,7 +151,7 @@ TEST_F(Variable_Test, AnActionWhosePreEvaluationIsAnotherMethodEndsTheProgram)
     Ov_Object action = Made(Action_Command);
     action.Add(PRE_EVALUATION_METHOD, Ov_Value(compute_failure_method));
     Ov_Object parts = Made(Action_Parts);
-    parts.Set(MATCHING_ACTION, Value_Of(action));
+    parts.Set(MATCHING_ACTION, Ov_Value_Of(action));
     EXPECT_EXIT(
         {
             ov_test::Close_Standard_Input();
@@ -169,7 +169,7 @@ public:
     Ov_Object Deck_Computed(const Ov_Object& description)
     {
         Evaluation_Environment environment(event);
-        Ov_Value deck = evaluate_description(environment, Value_Of(description));
+        Ov_Value deck = evaluate_description(environment, Ov_Value_Of(description));
         return Ov_Object::Holds_Type(deck) ? Ov_Object(deck) : Ov_Object();
     }
     static Ov_Value Shown(const Ov_Object& deck) { return deck.Get_Object(FLIP_BOOK).Get(Ov_FLIP_BOOK_PARTS); }
@@ -184,11 +184,11 @@ TEST_F(Virtual_Deck_Test, AVirtualDeckIsMadeOnceAndShowsTheLatestParts)
     Ov_Object bitmap = Ov_Bitmap.Create();
     Ov_Object picture = Image_Proto.Create();
     Ov_Object description = Made(Virtual_Deck);
-    description.Set(Ov_VALUE, 1).Set(Ov_GRAPHICAL_PARTS, List_Value({Value_Of(rectangle)}));
+    description.Set(Ov_VALUE, 1).Set(Ov_GRAPHICAL_PARTS, List_Value({Ov_Value_Of(rectangle)}));
 
     Ov_Object deck = Deck_Computed(description);
     ASSERT_TRUE(deck.Is_Valid());
-    made.Add(Value_Of(deck));
+    made.Add(Ov_Value_Of(deck));
     EXPECT_TRUE(deck.Is_Instance_Of(Deck_Proto));
     EXPECT_EQ(deck.Get(Ov_VALUE), 1);
     EXPECT_EQ(Active(deck), true);
@@ -198,9 +198,9 @@ TEST_F(Virtual_Deck_Test, AVirtualDeckIsMadeOnceAndShowsTheLatestParts)
         bool active;
     };
     for (const Case& check : std::vector<Case>{{List_Value({}), false},
-                                               {List_Value({Value_Of(bitmap)}), false},
-                                               {List_Value({Value_Of(picture)}), true},
-                                               {List_Value({Value_Of(bitmap), Value_Of(bitmap)}), true}}) {
+                                               {List_Value({Ov_Value_Of(bitmap)}), false},
+                                               {List_Value({Ov_Value_Of(picture)}), true},
+                                               {List_Value({Ov_Value_Of(bitmap), Ov_Value_Of(bitmap)}), true}}) {
         description.Set(Ov_GRAPHICAL_PARTS, check.parts).Set(Ov_VALUE, 2);
         EXPECT_EQ(Deck_Computed(description), deck);
         EXPECT_EQ(Shown(deck), check.parts);
@@ -215,7 +215,7 @@ TEST_F(Virtual_Deck_Test, AVirtualDeckComputedInAContextKeepsItsDeckOnTheDescrip
 {
     Ov_Object description = Made(Virtual_Deck);
     description.Set(Ov_GRAPHICAL_PARTS, List_Value({}));
-    Ov_Value deck = context.Compute(Value_Of(description));
+    Ov_Value deck = context.Compute(Ov_Value_Of(description));
     ASSERT_TRUE(Ov_Object::Holds_Type(deck));
     made.Add(deck);
     EXPECT_EQ(Ov_Value_List(description.Get(Ov_FLIP_BOOK_PARTS)).Get_Nth(0), deck);

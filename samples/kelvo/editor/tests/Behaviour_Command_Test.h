@@ -22,6 +22,7 @@
 #include "graphics/Ov_Coordinates.h"
 #include "events/Action_Method_Types.h"
 #include "events/Revision_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 
 namespace behaviour_command_test {
 
@@ -64,12 +65,11 @@ protected:
         destroy_plain_revision_prototypes();
     }
 
-    static Ov_Value Value_Of(const Ov_Object& object) { return Ov_Value(object.To_Wrapper()); }
     static Ov_Value List(std::initializer_list<Ov_Object> objects)
     {
         Ov_Value_List list = Ov_Value_List::New_Empty_List();
         for (const Ov_Object& object : objects)
-            list.Add(Value_Of(object));
+            list.Add(Ov_Value_Of(object));
         return Ov_Value(list.To_Wrapper());
     }
     // The names of the objects of a list value.
@@ -99,7 +99,7 @@ protected:
     Ov_Object Action(const char* name, const Ov_Object& object, const Ov_Object& replacement = Ov_Object())
     {
         Ov_Object action = Keep(Action_Command.Create(name));
-        action.Set(Ov_OBJECT_MODIFIED, Value_Of(object))
+        action.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(object))
             .Set(Ov_DO_METHOD, Ov_Value(&note_do_wrapper))
             .Set(Ov_UNDO_METHOD, Ov_Value(&note_undo_wrapper))
             .Set(Ov_REDO_METHOD, Ov_Value(&note_redo_wrapper));

@@ -34,7 +34,6 @@ inline std::ostream& operator<<(std::ostream& stream, const Box& box)
 }
 
 using editor_test::Object_List;
-using editor_test::Value_Of;
 
 inline std::vector<Ov_Object> Objects_In(const Ov_Value_List& list)
 {

@@ -7,24 +7,19 @@
 
 #include <initializer_list>
 
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"
 
 namespace editor_test {
 
-// The value holding the object.
-inline Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
-
 // A new list of the objects.
 inline Ov_Value_List Object_List(std::initializer_list<Ov_Object> objects)
 {
     Ov_Value_List list = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& object : objects)
-        list.Add(Value_Of(object));
+        list.Add(Ov_Value_Of(object));
     return list;
 }
 

@@ -29,7 +29,7 @@ protected:
     Ov_Object Edit(Ov_Object object)
     {
         Ov_Object edit = Keep(Change_Property_Event.Create("edit"));
-        edit.Set(Ov_OBJECT_MODIFIED, Value_Of(object)).Set(Ov_OLD_VALUE, 1).Set(Ov_VALUE, 7).Add(Ov_SLOT_FOR_VALUE,
+        edit.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(object)).Set(Ov_OLD_VALUE, 1).Set(Ov_VALUE, 7).Add(Ov_SLOT_FOR_VALUE,
                                                                                               int{Ov_VALUE});
         object.Set(Ov_VALUE, 7);
         Ov_Push_History_Entry(Handler(), edit, false);

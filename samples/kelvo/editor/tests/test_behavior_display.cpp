@@ -117,7 +117,7 @@ TEST_F(Behavior_Display_Test, WindowsArePooledOnePerObjectAndCentredWhenNew)
 TEST_F(Behavior_Display_Test, ValuesPrintAsTheirTreeWithSharedActionsOnce)
 {
     Ov_Object a = Object("a");
-    Ov_Object move = Printing_Action("move_1", "Move", Value_Of(a));
+    Ov_Object move = Printing_Action("move_1", "Move", Ov_Value_Of(a));
     EXPECT_EQ(Print(Ov_Value(move.To_Wrapper())), "Move(move_1, OBJECT_MODIFIED, a)");
     EXPECT_EQ(Print(Ov_No_Value), "NULL");
     int numbers[] = {1, 2, 3, 4};
@@ -155,7 +155,7 @@ TEST_F(Behavior_Display_Test, AValueNestedTooDeepStopsAfter101Levels)
 TEST_F(Behavior_Display_Test, AnInnerRowOpensWithAClickOnItsArrow)
 {
     Ov_Object a = Object("a");
-    show_behavior_display("Title", Behaving("event", Value_Of(Printing_Action("move_1", "Move", Value_Of(a)))));
+    show_behavior_display("Title", Behaving("event", Ov_Value_Of(Printing_Action("move_1", "Move", Ov_Value_Of(a)))));
     editor.Settle();
     Ov_Object window = Window(0);
     Ov_Value_List rows = Parts(Top_Map(window));

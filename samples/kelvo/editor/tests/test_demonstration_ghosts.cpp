@@ -201,7 +201,7 @@ TEST_F(Ghost_Test, OnlyTheLatestStepsShufflesTurnReshuffleControlsOnAndNoneDurin
     Ov_Object deck = Keep(Deck_Proto.Create("deck"));
     editor.drawing_area.Add_Part(deck);
     Ov_Object shuffle = Keep(Shuffle_Action.Create("shuffle"));
-    shuffle.Set(Ov_OBJECT_MODIFIED, Value_Of(deck));
+    shuffle.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(deck));
     Event("shuffled", {shuffle});
     editor.Settle();
     EXPECT_TRUE(Slot_Objects(SHUFFLED_OBJECT) == std::vector<Ov_Object>{deck});
@@ -243,7 +243,7 @@ TEST_F(Ghost_Test, AfterDoneTheFinishedStepsGhostsStayUntilTheNextStep)
     // The application's next step: an event whose behaviour moved b.
     Ov_Object moved = Keep(Move_Grow_Action.Create("moved"));
     Ov_Value at = Ov_Value(Ov_Inter_Location(b).To_Wrapper());
-    moved.Set(Ov_OBJECT_MODIFIED, Value_Of(b)).Set(Ov_OLD_VALUE, at).Set(Ov_VALUE, at);
+    moved.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(b)).Set(Ov_OLD_VALUE, at).Set(Ov_VALUE, at);
     Event("next", {moved});
     editor.Settle();
     ASSERT_EQ(Shown().size(), 1u);

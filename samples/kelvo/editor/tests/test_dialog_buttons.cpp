@@ -92,7 +92,7 @@ TEST_F(Dialog_Buttons_Test, StopThatPassesOverTheEventsOfADemonstration)
 {
     Ov_Object a = Object("a");
     Ov_Object made = Keep(Event_Command.Create("made"));
-    made.Set(Ov_OBJECT_MODIFIED, Value_Of(a));
+    made.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(a));
     Event("E", {made, Action("move", a)});
     Select({a});
     Ov_Object command = Run(Stop_That_Command);

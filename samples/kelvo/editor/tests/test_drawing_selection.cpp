@@ -22,7 +22,6 @@ namespace {
 using ov_editor::Editor_Harness;
 
 using editor_test::Object_List_Value;
-using editor_test::Value_Of;
 
 // The objects of a list value; none for any other value.
 std::vector<Ov_Object> Objects_Listed_In(const Ov_Value& value)
@@ -46,7 +45,7 @@ protected:
         select_item = ROOT.Create("Arrow");
         select_item.Add(TOOL_ITEM_VALUE, 1);
         palette = ROOT.Create("tool palette");
-        palette.Add(Ov_VALUE, Value_Of(select_item)).Add(DEFAULT_VALUE, Value_Of(select_item));
+        palette.Add(Ov_VALUE, Ov_Value_Of(select_item)).Add(DEFAULT_VALUE, Ov_Value_Of(select_item));
 
         widget = make_selection_widget();
         widget.Set(MENUBAR, editor.menubar).Set(Ov_OPERATES_ON, editor.drawing_area).Add(PALETTE, palette);

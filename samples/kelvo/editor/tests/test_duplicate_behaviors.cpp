@@ -21,7 +21,6 @@
 namespace {
 
 using editor_test::Object_List;
-using editor_test::Value_Of;
 
 class Duplicate_Behaviors_Test : public ::testing::Test {
 protected:
@@ -50,15 +49,15 @@ protected:
         Ov_Value_List actions = Ov_Value_List::New_Empty_List();
         for (const Ov_Object& object : objects) {
             Ov_Object named = Keep(Holder_Command.Create());
-            named.Set(Ov_VALUE, Value_Of(object));
+            named.Set(Ov_VALUE, Ov_Value_Of(object));
             Ov_Object action = Keep(Move_Grow_Action.Create());
-            action.Set(Ov_OBJECT_MODIFIED, Value_Of(named));
-            actions.Add(Value_Of(action));
+            action.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(named));
+            actions.Add(Ov_Value_Of(action));
         }
         Ov_Object holder = Keep(Behavior_Holder.Create());
         holder.Set(ACTIONS, Ov_Value(actions.To_Wrapper()));
         Ov_Object changed = event;
-        changed.Set(ACTIONS, Value_Of(holder), Ov_SET_MAY_CREATE);
+        changed.Set(ACTIONS, Ov_Value_Of(holder), Ov_SET_MAY_CREATE);
     }
 
     // The objects the event's behaviour moves, in order.
@@ -135,7 +134,7 @@ TEST_F(Duplicate_Behaviors_Test, OnlyEventsWithBehavioursOfTheCopiesOwnAreTaken)
     Ov_Value_List events = Ov_Value_List::New_Empty_List();
     collect_copied_events(Object_List({copies[0], copies[1], copies[2]}), events, map);
     EXPECT_EQ(events.Length(), 0);
-    EXPECT_EQ(map[plain], Value_Of(copies[0]));
+    EXPECT_EQ(map[plain], Ov_Value_Of(copies[0]));
     EXPECT_EQ(map[view].Get_Tag(), Ov_OBJECT_TAG) << "the parts of a group are mapped too";
 
     duplicate_behaviors(Object_List({copies[2]}));

@@ -25,7 +25,6 @@
 
 namespace {
 
-using editor_test::Value_Of;
 
 class Event_Arrows_Test : public ::testing::Test {
 protected:
@@ -42,7 +41,7 @@ protected:
         select_item = Ov_Group.Create("Select");
         select_item.Add(TOOL_ITEM_VALUE, 1);
         palette = Ov_Group.Create("arrow palette");
-        palette.Add(Ov_VALUE, Value_Of(select_item)).Add(DEFAULT_VALUE, Value_Of(select_item));
+        palette.Add(Ov_VALUE, Ov_Value_Of(select_item)).Add(DEFAULT_VALUE, Ov_Value_Of(select_item));
         interactor.Add(PALETTE, palette);
         click = Item("Click", MOUSE_CLICK, false);
         dbl_click = Item("Dbl Click", MOUSE_CLICK, true);
@@ -70,7 +69,7 @@ protected:
     // the arrow made.
     Ov_Object Drop(const Ov_Object& item, int x = 10, int y = 20)
     {
-        palette.Set(Ov_VALUE, Value_Of(item));
+        palette.Set(Ov_VALUE, Ov_Value_Of(item));
         drop_arrow_do(command, Ov_Object(), Ov_Inter_Location(false, holder, x, y, 1, 1));
         return command.Get_Object(LAST_ARROW).Is_Valid() && command.Get_Object(LAST_ARROW).Is_Instance_Of(item)
                    ? command.Get_Object(LAST_ARROW)
@@ -173,7 +172,7 @@ TEST_F(Event_Arrows_Test, EachStateAndArrowGivesItsArrowsStateAndEvent)
                          : dropped == "down" ? (row.dbl ? dbl_down : down)
                          : dropped == "up"   ? up
                                              : drag;
-        palette.Set(Ov_VALUE, Value_Of(item));
+        palette.Set(Ov_VALUE, Ov_Value_Of(item));
         drop_arrow_do(command, Ov_Object(), Ov_Inter_Location(false, holder, 30, 40, 1, 1));
 
         Ov_Object made;
@@ -301,7 +300,7 @@ TEST_F(Event_Arrows_Test, DoubleDownThenUpRunsTheDoubleEventsAndADragAloneIsAMov
 TEST_F(Event_Arrows_Test, TheInteractorIsActiveOnlyWhileAnArrowIsChosen)
 {
     EXPECT_FALSE(bool(interactor.Get(Ov_ACTIVE)));
-    palette.Set(Ov_VALUE, Value_Of(click));
+    palette.Set(Ov_VALUE, Ov_Value_Of(click));
     EXPECT_TRUE(bool(interactor.Get(Ov_ACTIVE)));
 }
 

@@ -153,7 +153,7 @@ protected:
     Ov_Object Shuffling_Event(const Ov_Object& deck)
     {
         Ov_Object shuffle = Keep(Shuffle_Action.Create("shuffle"));
-        shuffle.Set(Ov_OBJECT_MODIFIED, Value_Of(deck));
+        shuffle.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(deck));
         Ov_Object holder = Keep(Behavior_Holder.Create("holder"));
         holder.Set(ACTIONS, List({shuffle}));
         Ov_Object event = Keep(Event_Command.Create("E"));

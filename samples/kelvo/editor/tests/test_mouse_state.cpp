@@ -17,7 +17,6 @@
 
 namespace {
 
-using editor_test::Value_Of;
 
 // A holder in the given state with the given arrows as its parts, the object that names it
 // (as the drawing area does) and a command to save into. Everything made is destroyed at
@@ -82,7 +81,7 @@ TEST_F(Mouse_State_Test, SavingDetachesTheArrowsAndRestoringPutsTheSameOnesBack)
     ASSERT_EQ(saved.Length(), 4);
     EXPECT_EQ(Mouse_State(saved.Get_Nth(0)), MOUSE_DRAG);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(saved.Get_Nth(i + 1), Value_Of(arrows[std::size_t(i)])) << i;
+        EXPECT_EQ(saved.Get_Nth(i + 1), Ov_Value_Of(arrows[std::size_t(i)])) << i;
     Expect_Holder(MOUSE_UP, {Ov_Object(), Ov_Object(), Ov_Object()});
     for (const Ov_Object& arrow : arrows) {
         EXPECT_TRUE(arrow.Is_Valid()) << "detached, not destroyed";
@@ -139,7 +138,7 @@ TEST_F(Mouse_State_Test, ASavedListStartingWithAnIntegerEndsTheProgram)
 {
     Ov_Value_List saved = Ov_Value_List::New_Empty_List();
     for (int item = 0; item < 4; ++item)
-        saved.Add(item == 0 ? Ov_Value(3) : Value_Of(Ov_Object()));
+        saved.Add(item == 0 ? Ov_Value(3) : Ov_Value_Of(Ov_Object()));
     command.Set(MOUSE_STATE, Ov_Value(saved.To_Wrapper()));
     EXPECT_OV_FATAL_THAT(restore_mouse_state(command, holder_owner),
                          ::testing::HasSubstr("** Tried to assign a Mouse_State enum with a non Mouse_State wrapper: 3"));

@@ -28,7 +28,6 @@ const Ov_Slot_Key COLOR_KEY = Ov_Register_Slot_Name("COLOR");
 const Ov_Slot_Key LINE_SLOT_KEY = Ov_Register_Slot_Name("LINE_SLOT");
 const Ov_Slot_Key FILL_SLOT_KEY = Ov_Register_Slot_Name("FILL_SLOT");
 
-using editor_test::Value_Of;
 
 class Object_Creation_Test : public ::testing::Test {
 protected:
@@ -52,7 +51,7 @@ protected:
 
         select_item = Item("Arrow", 1, Ov_Object());
         palette = Ov_Group.Create("tool palette");
-        palette.Add(Ov_VALUE, Value_Of(select_item)).Add(DEFAULT_VALUE, Value_Of(select_item));
+        palette.Add(Ov_VALUE, Ov_Value_Of(select_item)).Add(DEFAULT_VALUE, Ov_Value_Of(select_item));
         palette_interactor = Ov_One_Shot_Interactor.Create("palette interactor");
         palette.Add_Part(Ov_INTERACTOR, palette_interactor);
 
@@ -90,7 +89,7 @@ protected:
     void Choose(const Ov_Object& prototype, bool double_click = false)
     {
         int kind = int(prototype.Get(TOOL_ITEM_VALUE));
-        palette.Set(Ov_VALUE, Value_Of(Item("tool", kind, prototype)));
+        palette.Set(Ov_VALUE, Ov_Value_Of(Item("tool", kind, prototype)));
         palette_interactor.Set(Ov_START_CHAR,
                                Ov_Value(Ov_Input_Char(double_click ? "DOUBLE_LEFT_DOWN" : "LEFT_DOWN", true)));
     }
@@ -209,7 +208,7 @@ TEST_F(Object_Creation_Test, TheInteractorFollowsTheChosenTool)
                           {6, false, false}, {7, true, false}, {8, true, false}, {9, false, false}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.tool);
-        palette.Set(Ov_VALUE, Value_Of(Item("tool", row.tool, rectangle)));
+        palette.Set(Ov_VALUE, Ov_Value_Of(Item("tool", row.tool, rectangle)));
         EXPECT_EQ(bool(interactor.Get(Ov_ACTIVE)), row.active);
         EXPECT_EQ(bool(interactor.Get(Ov_AS_LINE)), row.as_line);
     }

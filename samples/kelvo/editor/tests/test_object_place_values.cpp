@@ -6,14 +6,12 @@
 #include "Printed.h"
 #include "editor/Object_Place_Values.h"
 #include "editor/Place_Marker.h"
-#include "descriptions/Description_Reads_internal.h"
 #include "events/Object_Places.h"
+#include "objects/Ov_Lenient_Reads.h"
 
 namespace {
 
 using namespace ghost_test;
-using description_reads::List_Of;
-using description_reads::List_Value;
 
 using ov_test::Printed;
 
@@ -68,9 +66,9 @@ TEST_F(Ghost_Test, StoredPlacesFindTheGhostGroupAndMarkerMadeAnew)
     ASSERT_TRUE(group.Is_Instance_Of(Ghost_Group));
     ASSERT_TRUE(marker.Is_Instance_Of(Delete_Marker));
 
-    Ov_Value_List places = List_Of({Value_Of(group), Value_Of(plain), Value_Of(marker)});
+    Ov_Value_List places = Ov_List_Of({Ov_Value_Of(group), Ov_Value_Of(plain), Ov_Value_Of(marker)});
     store_object_places(places);
-    EXPECT_EQ(Printed(List_Value(places)),
+    EXPECT_EQ(Printed(Ov_Value_Of(places)),
               "LIST(3) [LIST(3) [GHOST_PLACE, <moved>, (NULL)], <plain>, LIST(3) [DELETE_PLACE, <deleted>, (NULL)]]");
 
     // The ghost and the marker are made again.
@@ -87,7 +85,7 @@ TEST_F(Ghost_Test, StoredPlacesFindTheGhostGroupAndMarkerMadeAnew)
     ASSERT_TRUE(new_group.Is_Valid() && new_marker.Is_Valid());
 
     resolve_object_places(places);
-    EXPECT_TRUE(Objects_Of(List_Value(places)) == (std::vector<Ov_Object>{new_group, plain, new_marker}));
+    EXPECT_TRUE(Objects_Of(Ov_Value_Of(places)) == (std::vector<Ov_Object>{new_group, plain, new_marker}));
 }
 
 TEST_F(Ghost_Test, APlaceWithoutItsStandInResolvesToItsObjectAndAGoneObjectToNothing)
@@ -96,7 +94,7 @@ TEST_F(Ghost_Test, APlaceWithoutItsStandInResolvesToItsObjectAndAGoneObjectToNot
     Ov_Object gone = ROOT.Create("gone");
     gone.Destroy();
     auto place = [&](const Ov_Value& marker, const Ov_Object& object) {
-        return List_Value(List_Of({marker, Value_Of(object), Value_Of(second)}));
+        return Ov_Value_Of(Ov_List_Of({marker, Ov_Value_Of(object), Ov_Value_Of(second)}));
     };
     struct Case {
         const char* name;
@@ -107,8 +105,8 @@ TEST_F(Ghost_Test, APlaceWithoutItsStandInResolvesToItsObjectAndAGoneObjectToNot
         {"delete place without marker", place(Ov_Value(DELETE_PLACE), real), real, second},
         {"ghost place of a destroyed object", place(Ov_Value(GHOST_PLACE), gone), Ov_Object(), second},
         {"a list of another kind", place(Ov_Value(3), real), Ov_Object(), Ov_Object()},
-        {"an object", Value_Of(real), real, Ov_Object()},
-        {"a destroyed object", Value_Of(gone), Ov_Object(), Ov_Object()},
+        {"an object", Ov_Value_Of(real), real, Ov_Object()},
+        {"a destroyed object", Ov_Value_Of(gone), Ov_Object(), Ov_Object()},
         {"no place", Ov_Zero_Constant, Ov_Object(), Ov_Object()},
     };
     for (const Case& test : cases) {

@@ -27,7 +27,7 @@ public:
     {
         Ov_Value_List list = Ov_Value_List::New_Empty_List();
         for (const Ov_Object& object : objects)
-            list.Add(Value_Of(object));
+            list.Add(Ov_Value_Of(object));
         return Ov_Value(list.To_Wrapper());
     }
     // A new list of the objects, newest command first when it is a history.
@@ -52,7 +52,7 @@ public:
                    const char* name = nullptr)
     {
         Ov_Object step = Made(kind, name);
-        step.Set(Ov_OBJECT_MODIFIED, Value_Of(object)).Set(Ov_OLD_VALUE, old_value).Set(Ov_VALUE, new_value);
+        step.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(object)).Set(Ov_OLD_VALUE, old_value).Set(Ov_VALUE, new_value);
         return step;
     }
 

@@ -92,7 +92,7 @@ TEST_F(Prototype_Test, EveryActionKindHasItsLabelMethodsSlotListsAndSaveName)
         EXPECT_EQ(Slot_Print(kind, SLOTS_TO_SAVE), Printed(row.saved_slots));
         if (row.save_name) {
             Ov_Object action = Made(kind);
-            EXPECT_EQ(Saved(Value_Of(action)).substr(0, 21 + std::string(row.save_name).size()),
+            EXPECT_EQ(Saved(Ov_Value_Of(action)).substr(0, 21 + std::string(row.save_name).size()),
                       "D0\nOv_STANDARD_SAVE\nP" + std::string(row.save_name));
         }
     }
@@ -168,7 +168,7 @@ TEST_F(Prototype_Test, TheGenericQuestionIsChosenByTheNewValue)
                               "and press Learn. To replace the original |value with the new one, press Replace.|";
     Ov_Value a_location(Ov_Inter_Location(false, Ov_Object(), 1, 2, 3, 4, true).To_Wrapper());
     const std::vector<std::pair<Ov_Value, std::string>> cases = {
-        {Value_Of(Named("thing")), object},
+        {Ov_Value_Of(Named("thing")), object},
         {a_location, location},
         {List_Value({a_location, 5}), location},
         {List_Value({}), value},
@@ -190,8 +190,8 @@ TEST_F(Prototype_Test, TheGenericQuestionIsChosenByTheNewValue)
 
 TEST_F(Prototype_Test, TheDeletionQuestionFollowsTheNumberOfEachValue)
 {
-    Ov_Value_List pieces = Objects_Explanation(Deletion_Verbs, Value_Of(Named("old")),
-                                               List_Value({Value_Of(Named("a")), Value_Of(Named("b"))}));
+    Ov_Value_List pieces = Objects_Explanation(Deletion_Verbs, Ov_Value_Of(Named("old")),
+                                               List_Value({Ov_Value_Of(Named("a")), Ov_Value_Of(Named("b"))}));
     const std::vector<std::string> expected = {
         "The red marked", " objects have", " been deleted instead of the blue marked", " object.",
         " Please highlight everything that determines when to delete the red marked", " objects",
@@ -213,7 +213,7 @@ TEST_F(Prototype_Test, ActionsComeBackAsTheyWereSaved)
             action.Set(Ov_ITEMS, 3);
         else if (*kind != Move_Z_Order_Action && *kind != Delete_Object_Action && *kind != Shuffle_Action)
             action.Set(Ov_VALUE, 12);
-        std::string text = Saved(Value_Of(action));
+        std::string text = Saved(Ov_Value_Of(action));
         bool failed = true;
         Ov_Value loaded = Loaded(text, failed);
         ASSERT_FALSE(failed);
@@ -255,7 +255,7 @@ TEST_F(Prototype_Death_Test, AMethodOfAnotherTypeOrNoneEndsTheProgram)
     EXPECT_EXIT(
         {
             ov_test::Close_Standard_Input();
-            restore_ghost_through_actions(target, List_Of({Value_Of(action)}), ghost);
+            restore_ghost_through_actions(target, List_Of({Ov_Value_Of(action)}), ghost);
         },
         testing::ExitedWithCode(3),
         testing::HasSubstr("** Tried to assign a Restore_Ghost_Method method with a non Restore_Ghost_Method "

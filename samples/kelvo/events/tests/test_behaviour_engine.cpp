@@ -124,9 +124,9 @@ TEST_F(Engine_Test, DecisionsChooseAndCopiesOfTheChosenActionsRunInOrder)
 {
     Ov_Object a = Made(Action_Command, "A"), b = Made(Action_Command, "B");
     Ov_Object c1 = Made(Action_Command, "C1"), c2 = Made(Action_Command, "C2"), other = Made(Action_Command, "X");
-    Ov_Object decision = Deciding(List_Value({Value_Of(c1), Value_Of(c2)}),
-                                  List_Value({List_Value({Value_Of(c1), Value_Of(c2)}), Value_Of(other)}), "D");
-    holder.Set(ACTIONS, List_Value({Value_Of(a), Value_Of(decision), 17, Value_Of(b)}));
+    Ov_Object decision = Deciding(List_Value({Ov_Value_Of(c1), Ov_Value_Of(c2)}),
+                                  List_Value({List_Value({Ov_Value_Of(c1), Ov_Value_Of(c2)}), Ov_Value_Of(other)}), "D");
+    holder.Set(ACTIONS, List_Value({Ov_Value_Of(a), Ov_Value_Of(decision), 17, Ov_Value_Of(b)}));
 
     run_event_behavior(trigger, holder);
     EXPECT_EQ(noted_calls, (std::vector<std::string>{"do A", "do C1", "do C2", "do B"}));
@@ -143,13 +143,13 @@ TEST_F(Engine_Test, ValuesAreComputedForEachObjectWithItCurrent)
 {
     Ov_Object p = Object_At("p", 5), q = Object_At("q", 5), r = Object_At("r", 20);
     Ov_Object move = Made(Move_Grow_Action, "move");
-    move.Set(Ov_OBJECT_MODIFIED, Value_Of(Standing_For(List_Value({Value_Of(p), Value_Of(q), Value_Of(r)}))))
-        .Set(Ov_VALUE, Value_Of(Computing(left_plus_ten_wrapper, "left+10")));
+    move.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(Standing_For(List_Value({Ov_Value_Of(p), Ov_Value_Of(q), Ov_Value_Of(r)}))))
+        .Set(Ov_VALUE, Ov_Value_Of(Computing(left_plus_ten_wrapper, "left+10")));
     Ov_Object single = Made(Change_Property_Action, "single");
-    single.Set(Ov_OBJECT_MODIFIED, Value_Of(r)).Set(Ov_VALUE, Value_Of(Computing(left_plus_ten_wrapper, "again")));
+    single.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(r)).Set(Ov_VALUE, Ov_Value_Of(Computing(left_plus_ten_wrapper, "again")));
     Ov_Object probe = Made(Change_Property_Action, "probe");
-    probe.Set(Ov_OBJECT_MODIFIED, Value_Of(Computing(current_object_wrapper, "current")));
-    holder.Set(ACTIONS, List_Value({Value_Of(move), Value_Of(single), Value_Of(probe)}));
+    probe.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(Computing(current_object_wrapper, "current")));
+    holder.Set(ACTIONS, List_Value({Ov_Value_Of(move), Ov_Value_Of(single), Ov_Value_Of(probe)}));
 
     run_event_behavior(trigger, holder);
     EXPECT_EQ(Printed(History_Item(0).Get(Ov_VALUE)), "LIST(3) [15, 15, 30]");
@@ -162,14 +162,14 @@ TEST_F(Engine_Test, ValuesAreComputedForEachObjectWithItCurrent)
 TEST_F(Engine_Test, ACreationRunsDuringSelectionSoLaterActionsFindWhatItMade)
 {
     Ov_Object variable = Made(Create_Variable, "variable");
-    variable.Set(Ov_VALUE, Value_Of(Named("left over"))).Set(OBJECT_CREATED, true);
+    variable.Set(Ov_VALUE, Ov_Value_Of(Named("left over"))).Set(OBJECT_CREATED, true);
     Ov_Object create = Made(Create_Object_Action, "create");
-    create.Set(Ov_OBJECT_MODIFIED, Value_Of(variable)).Set(Ov_ITEMS, Value_Of(Standing_For(2)));
+    create.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(variable)).Set(Ov_ITEMS, Ov_Value_Of(Standing_For(2)));
     Ov_Object move = Made(Move_Grow_Action, "move");
-    move.Set(Ov_OBJECT_MODIFIED, Value_Of(variable));
+    move.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(variable));
     Ov_Object shuffle = Made(Shuffle_Action, "shuffle");
     shuffle.Set(PRE_EVALED_OBJECTS, List_Value({1})).Set(PRE_EVALED_VALUES, List_Value({2}));
-    holder.Set(ACTIONS, List_Value({Value_Of(create), Value_Of(move), Value_Of(shuffle)}));
+    holder.Set(ACTIONS, List_Value({Ov_Value_Of(create), Ov_Value_Of(move), Ov_Value_Of(shuffle)}));
 
     testing::internal::CaptureStdout();
     run_event_behavior(trigger, holder);
@@ -189,7 +189,7 @@ TEST_F(Engine_Test, ACreationRunsDuringSelectionSoLaterActionsFindWhatItMade)
     noted_calls.clear();
     Ov_Object environment_event = Made(Trigger_Event, "environment");
     Ov_Object history_event = Made(Trigger_Event, "history");
-    holder.Set(ACTIONS, List_Value({Value_Of(shuffle)}));
+    holder.Set(ACTIONS, List_Value({Ov_Value_Of(shuffle)}));
     run_event_behavior_preevaluated(history_event, environment_event, holder, List_Of({7}), List_Of({8}));
     EXPECT_EQ(Printed(shuffle.Get(PRE_EVALED_OBJECTS)), "LIST(1) [7]");
     EXPECT_EQ(History_Of(history_event), (std::vector<std::string>{"shuffle"}));
@@ -199,11 +199,11 @@ TEST_F(Engine_Test, ACreationRunsDuringSelectionSoLaterActionsFindWhatItMade)
 TEST_F(Engine_Test, AppendingKeepsEarlierRunsAndUndoRedoWalkTheHistory)
 {
     Ov_Object a = Made(Action_Command, "A"), b = Made(Action_Command, "B");
-    holder.Set(ACTIONS, List_Value({Value_Of(a), Value_Of(b)}));
+    holder.Set(ACTIONS, List_Value({Ov_Value_Of(a), Ov_Value_Of(b)}));
     trigger.Set(BEHAVIOR_CONTROL, Ov_Object());
     Ov_Object_Method run = trigger.Get(Ov_DO_METHOD);
     run(trigger);
-    holder.Set(ACTIONS, Value_Of(a));
+    holder.Set(ACTIONS, Ov_Value_Of(a));
     append_event_behavior(trigger, holder);
     append_event_behavior(trigger, holder);
     EXPECT_EQ(History_Of(trigger), (std::vector<std::string>{"A", "B", "A", "A"}));
@@ -266,12 +266,12 @@ TEST_F(Engine_Test, TheMouseStateIsSavedOnlyWithTheDialogClosed)
 TEST_F(Engine_Test, ABehaviourHoldingItselfIsWalkedOnce)
 {
     Ov_Object a = Made(Action_Command, "A");
-    Ov_Value_List looping = List_Of({Value_Of(a)});
+    Ov_Value_List looping = List_Of({Ov_Value_Of(a)});
     looping.Add(Ov_Value(looping.To_Wrapper()), true, false);
     Ov_Object decision = Made(Choice_Command, "D");
-    decision.Set(ALL_ACTIONS, List_Value({Value_Of(decision)})).Set(COMPUTE_METHOD, Ov_Value(no_compute_method));
-    decision.Add(Ov_VALUE, Value_Of(decision));
-    holder.Set(ACTIONS, List_Value({Ov_Value(looping.To_Wrapper()), Value_Of(decision)}));
+    decision.Set(ALL_ACTIONS, List_Value({Ov_Value_Of(decision)})).Set(COMPUTE_METHOD, Ov_Value(no_compute_method));
+    decision.Add(Ov_VALUE, Ov_Value_Of(decision));
+    holder.Set(ACTIONS, List_Value({Ov_Value(looping.To_Wrapper()), Ov_Value_Of(decision)}));
 
     testing::internal::CaptureStdout();
     run_event_behavior(trigger, holder);

@@ -31,8 +31,8 @@ public:
     Ov_Object Old_Creation(const Ov_Object& made_from, int items, const char* name)
     {
         Ov_Object action = Made(Create_Object_Action, name);
-        action.Set(Ov_OBJECT_MODIFIED, Value_Of(Made(Create_Variable)))
-            .Set(Ov_ITEM_PROTOTYPE, Value_Of(made_from))
+        action.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(Made(Create_Variable)))
+            .Set(Ov_ITEM_PROTOTYPE, Ov_Value_Of(made_from))
             .Set(Ov_ITEMS, items);
         return action;
     }
@@ -42,7 +42,7 @@ public:
         Ov_Object object = made_from.Copy();
         Ov_Object(drawing).Add_Part(object);
         Ov_Object step = Made(Create_Object_Action);
-        step.Set(Ov_OBJECT_MODIFIED, Value_Of(object)).Set(Ov_ITEM_PROTOTYPE, Value_Of(made_from)).Set(Ov_ITEMS, 1);
+        step.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(object)).Set(Ov_ITEM_PROTOTYPE, Ov_Value_Of(made_from)).Set(Ov_ITEMS, 1);
         return step;
     }
 
@@ -58,8 +58,8 @@ public:
 TEST_F(Matching_Test, AMoveRepeatedIsIdenticalAndOnAnotherObjectSimilar)
 {
     Ov_Value place = Location(30, 30);
-    Ov_Object same = Old(Move_Grow_Action, Value_Of(a), place, "same");
-    Ov_Object moved_other = Old(Move_Grow_Action, Value_Of(a), Location(70, 70), "other");
+    Ov_Object same = Old(Move_Grow_Action, Ov_Value_Of(a), place, "same");
+    Ov_Object moved_other = Old(Move_Grow_Action, Ov_Value_Of(a), Location(70, 70), "other");
     Ov_Value_List left = Matched({same, moved_other}, List({Step(Move_Grow_Action, a, Location(0, 0), place),
                                                             Step(Move_Grow_Action, b, Location(50, 0), Location(70, 70))}));
     EXPECT_EQ(left.Length(), 0);
@@ -95,15 +95,15 @@ TEST_F(Matching_Test, ALineWithItsEndsSwappedHasTheSameEffect)
     Ov_Object(drawing).Add_Part(line);
     Ov_Value ends = Ov_Value(Ov_Inter_Location(true, Ov_Object(), 0, 0, 10, 10, true).To_Wrapper());
     Ov_Value swapped = Ov_Value(Ov_Inter_Location(true, Ov_Object(), 10, 10, 0, 0, true).To_Wrapper());
-    Ov_Object move = Old(Move_Grow_Action, Value_Of(line), ends, "move");
+    Ov_Object move = Old(Move_Grow_Action, Ov_Value_Of(line), ends, "move");
     Matched({move}, List({Step(Move_Grow_Action, line, ends, swapped)}));
     EXPECT_EQ(Names(identical), (std::vector<std::string>{"move"}));
 }
 
 TEST_F(Matching_Test, AnOldMoveNotRepeatedIsIdenticalWhenItsObjectsStoodWhereItPutsThem)
 {
-    Ov_Object in_place = Old(Move_Grow_Action, Value_Of(a), Ov_Value(Ov_Inter_Location(a).To_Wrapper()), "in_place");
-    Ov_Object elsewhere = Old(Move_Grow_Action, Value_Of(b), Location(90, 90), "elsewhere");
+    Ov_Object in_place = Old(Move_Grow_Action, Ov_Value_Of(a), Ov_Value(Ov_Inter_Location(a).To_Wrapper()), "in_place");
+    Ov_Object elsewhere = Old(Move_Grow_Action, Ov_Value_Of(b), Location(90, 90), "elsewhere");
     match_other_actions(event, layer, map, List({in_place, elsewhere}), identical, changes);
     EXPECT_EQ(Names(identical), (std::vector<std::string>{"in_place"}));
     EXPECT_EQ(changes.Length(), 0);
@@ -115,7 +115,7 @@ TEST_F(Matching_Test, APropertySetToAnotherAlternativesValueIsAChange)
     a.Set(Ov_VALUE, 7, Ov_SET_MAY_CREATE);
     Ov_Object decision = Made(Choice_Command, "decision");
     decision.Set(ALL_ACTIONS, List_Value({3, 7})).Set(BRANCH, 0);
-    Ov_Object change = Old(Change_Property_Action, Value_Of(a), Value_Of(decision), "change");
+    Ov_Object change = Old(Change_Property_Action, Ov_Value_Of(a), Ov_Value_Of(decision), "change");
     change.Set(Ov_SLOT_FOR_VALUE, Ov_Value(value.To_Wrapper()));
     match_other_actions(event, layer, map, List({change}), identical, changes);
     EXPECT_EQ(Names(changes), (std::vector<std::string>{"change"}));
@@ -126,8 +126,8 @@ TEST_F(Matching_Test, APropertySetToAnotherAlternativesValueIsAChange)
 TEST_F(Matching_Test, ACopyLoopOfSourcesEndsTheWalk)
 {
     Ov_Object x = Named("x"), y = Named("y"), z = Named("z");
-    x.Add(SOURCE_OF_COPY, Value_Of(y));
-    y.Add(SOURCE_OF_COPY, Value_Of(x));
+    x.Add(SOURCE_OF_COPY, Ov_Value_Of(y));
+    y.Add(SOURCE_OF_COPY, Ov_Value_Of(x));
     EXPECT_TRUE(is_same_or_copy(x, y));
     EXPECT_FALSE(is_same_or_copy(x, z));
 }

@@ -65,7 +65,7 @@ TEST_F(Paths_Test, ADecisionWhoseOtherBranchWasRepeatedSwitchesToIt)
     Ov_Object x = Action("x"), y = Action("y");
     Ov_Object decision = Decision({Objects({x}), Objects({y})}, 0, "decision");
     identical = List({y});
-    Ov_Value paths = Value_Of(decision);
+    Ov_Value paths = Ov_Value_Of(decision);
     Ov_Value_List switches = remaining_paths(paths, on_path, elsewhere, identical, similar);
     EXPECT_EQ(Names(switches), (std::vector<std::string>{"decision"}));
     EXPECT_EQ(decision.Get(NEW_BRANCH), 1);
@@ -83,7 +83,7 @@ TEST_F(Paths_Test, ADecisionWhoseOtherBranchWasRepeatedSwitchesToIt)
 TEST_F(Paths_Test, AnOldActionNotRepeatedAndNewStepsBecomeADecision)
 {
     Ov_Object old_move = Action("old");
-    old_move.Set(Ov_OBJECT_MODIFIED, Value_Of(a)).Set(Ov_VALUE, Location(70, 70));
+    old_move.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(a)).Set(Ov_VALUE, Location(70, 70));
     Ov_Object s1 = Action("s1"), s2 = Action("s2");
     Ov_Value old = Objects({old_move});
     Ov_Value paths = old;
@@ -109,8 +109,8 @@ TEST_F(Paths_Test, AddingABranchExtendsACopy)
     Ov_Object extended = add_branch(decision, List({Action("w")}));
     EXPECT_EQ(Printed(extended.Get(BRANCH_METRIC)), Printed(List_Value({1, 2, 3, 4})));
     EXPECT_EQ(extended.Get(NEW_BRANCH), 3);
-    EXPECT_EQ(Shape(Value_Of(extended)), "D((x) (y) (z) (w))");
-    EXPECT_EQ(Shape(Value_Of(decision)), "D((x) (y) (z))");
+    EXPECT_EQ(Shape(Ov_Value_Of(extended)), "D((x) (y) (z) (w))");
+    EXPECT_EQ(Shape(Ov_Value_Of(decision)), "D((x) (y) (z))");
 }
 
 TEST_F(Paths_Test, StepsABehaviourProducedAreReplacedByThatBehaviour)
@@ -121,10 +121,10 @@ TEST_F(Paths_Test, StepsABehaviourProducedAreReplacedByThatBehaviour)
     Ov_Object r1 = Step(Move_Grow_Action, a, Location(0, 0), Location(5, 5), "r1");
     Ov_Object r2 = Step(Move_Grow_Action, a, Location(5, 5), Location(9, 9), "r2");
     Ov_Object button = Ran(Input_Event, "button", {r1, r2});
-    button.Set(ACTIONS, Value_Of(holder));
+    button.Set(ACTIONS, Ov_Value_Of(holder));
     Ov_Object d1 = Action("d1"), d2 = Action("d2"), d3 = Action("d3");
-    d1.Set(SOURCE_OF_COPY, Value_Of(r1));
-    d2.Set(SOURCE_OF_COPY, Value_Of(r2));
+    d1.Set(SOURCE_OF_COPY, Ov_Value_Of(r1));
+    d2.Set(SOURCE_OF_COPY, Ov_Value_Of(r2));
     Ov_Value_List demonstration = List({d1, d3, d2});
     Ov_Value_List remaining = Ov_Value_List::New_Empty_List();
     assign_matching_lists(List({button}), elsewhere, demonstration, similar, remaining);
@@ -137,13 +137,13 @@ TEST_F(Paths_Test, ADescriptionHoldingItselfIsScoredOnce)
     Ov_Object x = Action("x");
     Ov_Value_List alternative = List({x});
     Ov_Object loop = Decision({Ov_Value(alternative.To_Wrapper())}, 0, "loop");
-    alternative.Add(Value_Of(loop), true, false);
+    alternative.Add(Ov_Value_Of(loop), true, false);
     identical = List({x});
-    Ov_Value paths = Value_Of(loop);
+    Ov_Value paths = Ov_Value_Of(loop);
     testing::internal::CaptureStdout();
     remaining_paths(paths, on_path, elsewhere, identical, similar);
     Ov_Value_List changes = Ov_Value_List::New_Empty_List();
-    drop_changes_on_unmatched_paths(Value_Of(loop), identical, similar, Ov_Value_List::New_Empty_List(), changes);
+    drop_changes_on_unmatched_paths(Ov_Value_Of(loop), identical, similar, Ov_Value_List::New_Empty_List(), changes);
     std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(Names(on_path), (std::vector<std::string>{"x"}));
     EXPECT_NE(printed.find("** Error ** behaviour refers to itself: "), std::string::npos);

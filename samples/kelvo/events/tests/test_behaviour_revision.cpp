@@ -34,18 +34,18 @@ public:
     {
         a.Set(Ov_VALUE, 1, Ov_SET_MAY_CREATE);
         b.Set(Ov_VALUE, 1, Ov_SET_MAY_CREATE);
-        dialog.Add(Ov_UNDO_HANDLER, Value_Of(handler)).Add(DIALOG_NAME, 0).Add(HIGHLIGHTED_OBJECTS, Objects({a}));
-        done.Set(Ov_OPERATES_ON, Value_Of(dialog));
+        dialog.Add(Ov_UNDO_HANDLER, Ov_Value_Of(handler)).Add(DIALOG_NAME, 0).Add(HIGHLIGHTED_OBJECTS, Objects({a}));
+        done.Set(Ov_OPERATES_ON, Ov_Value_Of(dialog));
     }
 
     // The old behaviour: set A's VALUE to 5.
     Ov_Object Behaviour()
     {
         Ov_Object set = Made(Change_Property_Action, "set");
-        set.Set(Ov_OBJECT_MODIFIED, Value_Of(a)).Set(Ov_SLOT_FOR_VALUE, Ov_Value(value_holder.To_Wrapper())).Set(Ov_VALUE, 5);
+        set.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(a)).Set(Ov_SLOT_FOR_VALUE, Ov_Value(value_holder.To_Wrapper())).Set(Ov_VALUE, 5);
         Ov_Object holder = Made(Behavior_Holder, "old_holder");
         holder.Set(ACTIONS, Objects({set}));
-        source.Set(ACTIONS, Value_Of(holder));
+        source.Set(ACTIONS, Ov_Value_Of(holder));
         return holder;
     }
     // The copy of the source event the undo history keeps, after its behaviour ran.

@@ -32,7 +32,7 @@ TEST_F(Change_Property_Test, EachObjectGetsItsOwnOldValueBackAndAMissingSlotIsNe
 {
     Ov_Object a = Rectangle_In(drawing, 1, 0, 5, 5), b = Rectangle_In(drawing, 2, 0, 5, 5);
     Ov_Object plain = Named("plain");
-    Ov_Object action = Change(List_Value({Value_Of(a), Value_Of(plain), Value_Of(Ov_Object()), Value_Of(b)}),
+    Ov_Object action = Change(List_Value({Ov_Value_Of(a), Ov_Value_Of(plain), Ov_Value_Of(Ov_Object()), Ov_Value_Of(b)}),
                               List_Value({10, 20, 30, 40}));
     change_prop_do_method(action);
     EXPECT_TRUE(a.Get(Ov_LEFT) == 10 && b.Get(Ov_LEFT) == 40);
@@ -46,10 +46,10 @@ TEST_F(Change_Property_Test, EachObjectGetsItsOwnOldValueBackAndAMissingSlotIsNe
     EXPECT_TRUE(a.Get(Ov_LEFT) == 10 && b.Get(Ov_LEFT) == 40);
     EXPECT_FALSE(plain.Get_Without_Error(Ov_LEFT).Has_Value()) << "never created, not even by redo";
 
-    Ov_Value stopped = List_Value({Value_Of(b)});
+    Ov_Value stopped = List_Value({Ov_Value_Of(b)});
     Ov_Object back = change_prop_stop_method(action, stopped);
     ASSERT_TRUE(back.Is_Valid());
-    made.Add(Value_Of(back));
+    made.Add(Ov_Value_Of(back));
     change_prop_do_method(back);
     EXPECT_TRUE(a.Get(Ov_LEFT) == 10 && b.Get(Ov_LEFT) == 2);
 
@@ -61,14 +61,14 @@ TEST_F(Change_Property_Test, EachObjectGetsItsOwnOldValueBackAndAMissingSlotIsNe
 TEST_F(Change_Property_Test, AnEmptyHolderOrANullObjectChangesNothing)
 {
     Ov_Object a = Rectangle_In(drawing, 1, 0, 5, 5);
-    Ov_Object empty = Change(Value_Of(a), 9);
+    Ov_Object empty = Change(Ov_Value_Of(a), 9);
     empty.Set(Ov_SLOT_FOR_VALUE, Ov_Value(Key_Holder().To_Wrapper()));
     testing::internal::CaptureStdout();
     change_prop_do_method(empty);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** NULL key in change property action\n");
     EXPECT_TRUE(a.Get(Ov_LEFT) == 1);
 
-    Ov_Object nobody = Change(Value_Of(Ov_Object()), 9);
+    Ov_Object nobody = Change(Ov_Value_Of(Ov_Object()), 9);
     change_prop_do_method(nobody);
     change_prop_undo_method(nobody);
     EXPECT_FALSE(nobody.Get(Ov_OLD_VALUE).Has_Value());
@@ -80,7 +80,7 @@ TEST_F(Change_Property_Test, AnEventOfSeveralSlotsSetsTheGhostsSlotsKeyByKey)
     Ov_Object ghost = Rectangle_In(drawing, 0, 0, 5, 5);
     Ov_Object event = Made(Change_Property_Event, "event");
     event.Set(Ov_SLOT_FOR_VALUE, List_Value({int{Ov_LEFT}, int{Ov_TOP}}), Ov_SET_MAY_CREATE);
-    event.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(other), Value_Of(a)}));
+    event.Set(Ov_OBJECT_MODIFIED, List_Value({Ov_Value_Of(other), Ov_Value_Of(a)}));
     event.Set(Ov_OLD_VALUE, List_Value({3, List_Value({7, 8})}));
     change_prop_restore_method(event, a, ghost);
     EXPECT_TRUE(ghost.Get(Ov_LEFT) == 7 && ghost.Get(Ov_TOP) == 8);
@@ -92,7 +92,7 @@ TEST_F(Change_Property_Test, AnEventOfSeveralSlotsSetsTheGhostsSlotsKeyByKey)
 TEST_F(Change_Property_Test, QuestionsWordTheChangedPropertyAndItsValues)
 {
     Ov_Object a = Rectangle_In(drawing, 1, 0, 5, 5);
-    Ov_Object action = Change(Value_Of(a), Ov_Value(Ov_Red.To_Wrapper()));
+    Ov_Object action = Change(Ov_Value_Of(a), Ov_Value(Ov_Red.To_Wrapper()));
     action.Set(Ov_SLOT_FOR_VALUE, Ov_Value(Key_Holder("FILL_STYLE", Ov_FILL_STYLE).To_Wrapper()));
     Ov_Object no_description;
     Ov_Value unset = Ov_No_Value;
@@ -107,8 +107,8 @@ TEST_F(Change_Property_Test, QuestionsWordTheChangedPropertyAndItsValues)
         expected.push_back(rest);
     EXPECT_EQ(Texts(change_prop_dialog_method(context, action, Ov_VALUE, no_description, 0, unset, red)), expected);
 
-    Ov_Value old_objects = List_Value({Value_Of(a), Value_Of(a)});
-    Ov_Value new_object = Value_Of(a);
+    Ov_Value old_objects = List_Value({Ov_Value_Of(a), Ov_Value_Of(a)});
+    Ov_Value new_object = Ov_Value_Of(a);
     EXPECT_EQ(Texts(change_prop_dialog_method(context, action, Ov_OBJECT_MODIFIED, no_description, 0, old_objects,
                                               new_object)),
               (std::vector<std::string>{"The red marked", " object", " have had", " its", " color",

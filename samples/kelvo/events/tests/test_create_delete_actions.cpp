@@ -96,7 +96,7 @@ TEST_F(Create_Delete_Test, ACreationHandsItsCopiesToTheVariable)
         Keep(modified);
         EXPECT_TRUE(variable.Get(OBJECT_CREATED) == true);
         if (items == 0) {
-            EXPECT_TRUE(modified == Value_Of(variable));
+            EXPECT_TRUE(modified == Ov_Value_Of(variable));
             EXPECT_EQ(Slot_Text(variable, Ov_VALUE), "LIST(0) []");
         } else if (items == 1) {
             Ov_Object copy(modified);
@@ -116,7 +116,7 @@ TEST_F(Create_Delete_Test, ACreationHandsItsCopiesToTheVariable)
     Ov_Object action = Made(Create_Object_Action, "create");
     action.Set(Ov_OBJECT_MODIFIED, not_a_description).Set(Ov_ITEM_PROTOTYPE, Ov_Rectangle).Set(Ov_ITEMS, 2);
     create_object_do_method(action);
-    EXPECT_TRUE(action.Get(Ov_OBJECT_MODIFIED) == Value_Of(not_a_description));
+    EXPECT_TRUE(action.Get(Ov_OBJECT_MODIFIED) == Ov_Value_Of(not_a_description));
 }
 
 TEST_F(Create_Delete_Test, StoppingSomeCopiesDeletesThemAndStoppingAllTakesTheCreationBack)
@@ -132,7 +132,7 @@ TEST_F(Create_Delete_Test, StoppingSomeCopiesDeletesThemAndStoppingAllTakesTheCr
     Ov_Value stopped = List_Value({third, first});
     Ov_Object deletion = create_object_stop_method(three, stopped);
     ASSERT_TRUE(deletion.Is_Valid());
-    made.Add(Value_Of(deletion));
+    made.Add(Ov_Value_Of(deletion));
     EXPECT_TRUE(Is_Instance_Of_Prototype(deletion, Delete_Object_Action));
     Ov_Value_List doomed(deletion.Get(Ov_OBJECT_MODIFIED));
     ASSERT_EQ(doomed.Length(), 2);
@@ -152,11 +152,11 @@ TEST_F(Create_Delete_Test, StoppingSomeCopiesDeletesThemAndStoppingAllTakesTheCr
 TEST_F(Create_Delete_Test, UndoPutsDeletedPartsBackInTheirOrderAndRedoTakesThemOutAgain)
 {
     Ov_Object p = Part("P"), q = Part("Q"), r = Part("R"), s = Part("S");
-    Ov_Object action = Deletion(List_Value({Value_Of(p), Value_Of(r), Value_Of(s)}));
+    Ov_Object action = Deletion(List_Value({Ov_Value_Of(p), Ov_Value_Of(r), Ov_Value_Of(s)}));
     delete_object_do_method(action);
     EXPECT_EQ(Parts(), std::vector<std::string>{"Q"});
     EXPECT_EQ(Names(action.Get(Ov_SAVED_OLD_OBJECT_OWNER)), std::vector<std::string>(3, drawing.Get_Name()));
-    EXPECT_TRUE(r.Get(Ov_SAVED_OLD_OBJECT_OWNER) == Value_Of(drawing));
+    EXPECT_TRUE(r.Get(Ov_SAVED_OLD_OBJECT_OWNER) == Ov_Value_Of(drawing));
 
     delete_object_undo_method(action);
     EXPECT_EQ(Parts(), (std::vector<std::string>{"P", "Q", "R", "S"}));
@@ -170,13 +170,13 @@ TEST_F(Create_Delete_Test, UndoPutsDeletedPartsBackInTheirOrderAndRedoTakesThemO
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** delete_object_undo an object already has owner \n");
     EXPECT_EQ(Parts(), (std::vector<std::string>{"P", "Q", "R", "S"}));
     for (Ov_Object* part : {&p, &q, &r, &s})
-        made.Add(Value_Of(*part));
+        made.Add(Ov_Value_Of(*part));
 }
 
 TEST_F(Create_Delete_Test, NullObjectsAreSkippedWithTheListsKeptInStep)
 {
     Ov_Object p = Part("P"), q = Part("Q"), r = Part("R");
-    Ov_Object action = Deletion(List_Value({Value_Of(p), Value_Of(Ov_Object()), Value_Of(r)}));
+    Ov_Object action = Deletion(List_Value({Ov_Value_Of(p), Ov_Value_Of(Ov_Object()), Ov_Value_Of(r)}));
     delete_object_do_method(action);
     EXPECT_EQ(Parts(), std::vector<std::string>{"Q"});
     EXPECT_EQ(Names(action.Get(Ov_SAVED_OLD_OBJECT_OWNER)),
@@ -186,13 +186,13 @@ TEST_F(Create_Delete_Test, NullObjectsAreSkippedWithTheListsKeptInStep)
     delete_object_redo_method(action);
     EXPECT_EQ(Parts(), std::vector<std::string>{"Q"});
 
-    Ov_Object single = Deletion(Value_Of(Ov_Object()));
+    Ov_Object single = Deletion(Ov_Value_Of(Ov_Object()));
     delete_object_do_method(single);
     delete_object_undo_method(single);
     EXPECT_FALSE(single.Get_Without_Error(Ov_SAVED_OLD_OBJECT_OWNER).Is_Valid());
 
     for (Ov_Object* part : {&p, &q, &r})
-        made.Add(Value_Of(*part));
+        made.Add(Ov_Value_Of(*part));
 }
 
 TEST_F(Create_Delete_Test, GhostsAndHistoriesGetTheStateBeforeTheStep)
@@ -201,10 +201,10 @@ TEST_F(Create_Delete_Test, GhostsAndHistoriesGetTheStateBeforeTheStep)
     Ov_Object ghost = Named("ghost"), stranger = Named("stranger");
 
     Ov_Object creation = Made(Create_Object_Action, "create");
-    creation.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(created)}));
+    creation.Set(Ov_OBJECT_MODIFIED, List_Value({Ov_Value_Of(created)}));
     ghost.Set(GHOST_OWNER, drawing, Ov_SET_MAY_CREATE);
     create_object_restore_method(creation, stranger, ghost);
-    EXPECT_TRUE(ghost.Get(GHOST_OWNER) == Value_Of(drawing)) << "another object leaves the ghost alone";
+    EXPECT_TRUE(ghost.Get(GHOST_OWNER) == Ov_Value_Of(drawing)) << "another object leaves the ghost alone";
     create_object_restore_method(creation, created, ghost);
     EXPECT_FALSE(Ov_Object(ghost.Get(GHOST_OWNER)).Is_Valid());
 
@@ -221,25 +221,25 @@ TEST_F(Create_Delete_Test, GhostsAndHistoriesGetTheStateBeforeTheStep)
     EXPECT_EQ(Names(created_history.Table().Get({drawing, Ov_GRAPHICAL_PARTS})),
               (std::vector<std::string>{"kept", "deleted"}));
 
-    Ov_Object deletion = Deletion(Value_Of(deleted));
+    Ov_Object deletion = Deletion(Ov_Value_Of(deleted));
     delete_object_do_method(deletion);
     delete_object_restore_method(deletion, deleted, ghost);
-    EXPECT_TRUE(ghost.Get(GHOST_OWNER) == Value_Of(drawing));
+    EXPECT_TRUE(ghost.Get(GHOST_OWNER) == Ov_Value_Of(drawing));
 
     Ov_Object deleted_event = Made(Delete_Object_Event, "deleted_event");
-    deleted_event.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(kept), Value_Of(deleted)}));
+    deleted_event.Set(Ov_OBJECT_MODIFIED, List_Value({Ov_Value_Of(kept), Ov_Value_Of(deleted)}));
     deleted_event.Set(Ov_SAVED_OLD_OBJECT_OWNER, stranger, Ov_SET_MAY_CREATE);
     delete_event_restore_method(deleted_event, deleted, ghost);
-    EXPECT_TRUE(ghost.Get(GHOST_OWNER) == Value_Of(stranger)) << "one owner for all of the event's objects";
+    EXPECT_TRUE(ghost.Get(GHOST_OWNER) == Ov_Value_Of(stranger)) << "one owner for all of the event's objects";
 
     Context_Slot_Access deleted_history;
     delete_object_history_method(deletion, deleted_history);
-    EXPECT_TRUE(deleted_history.Table().Get({deleted, Ov_OWNER}) == Value_Of(drawing));
+    EXPECT_TRUE(deleted_history.Table().Get({deleted, Ov_OWNER}) == Ov_Value_Of(drawing));
     EXPECT_EQ(Names(deleted_history.Table().Get({drawing, Ov_GRAPHICAL_PARTS})),
               (std::vector<std::string>{"kept", "created", "deleted"}));
 
     for (Ov_Object* part : {&kept, &created, &deleted})
-        made.Add(Value_Of(*part));
+        made.Add(Ov_Value_Of(*part));
 }
 
 TEST_F(Create_Delete_Test, TheQuestionsNameTheNumbersAndTheObjects)
@@ -252,7 +252,7 @@ TEST_F(Create_Delete_Test, TheQuestionsNameTheNumbersAndTheObjects)
                                         "and press Learn. To replace the original number with",
                                         " the new one press Replace."}));
 
-    Ov_Value old_object = Value_Of(Named("old")), new_objects = List_Value({Value_Of(Named("new"))});
+    Ov_Value old_object = Ov_Value_Of(Named("old")), new_objects = List_Value({Ov_Value_Of(Named("new"))});
     Ov_Value_List prototype_question =
         create_object_dialog_method(context, creation, Ov_ITEM_PROTOTYPE, none, 0, old_object, new_objects);
     ASSERT_EQ(prototype_question.Length(), 9);

@@ -56,7 +56,7 @@ TEST_F(History_Test, OnlyTheStepsBeforeTheOldestDoneAfterTheStartRemain)
     Ov_Object t = Ran(Move_Grow_Event, "T", {c1});
     Ov_Object u = Ran(Move_Grow_Event, "U", {c2});
     Ov_Object done1 = Command(Done_Command), done2 = Command(Done_Command);
-    done1.Set(SOURCE_EVENT, Value_Of(e));
+    done1.Set(SOURCE_EVENT, Ov_Value_Of(e));
     Ov_Object event;
     EXPECT_EQ(Collected(List({u, done2, t, done1, s, Do_Something_Command, e}), event),
               (std::vector<std::string>{"a1", "a2", "copy of S", "b1"}));
@@ -67,12 +67,12 @@ TEST_F(History_Test, TheScanFindsTheEventByTheCommandsBetween)
     Ov_Object older = Ran(Input_Event, "older", {});
     Ov_Object advanced = Ran(Input_Event, "advanced", {});
     Ov_Object advance = Command(Advance_Command), holder = Named("holder");
-    holder.Add(Ov_OPERATES_ON, Value_Of(advanced));
-    advance.Set(Ov_OPERATES_ON, Value_Of(holder));
+    holder.Add(Ov_OPERATES_ON, Ov_Value_Of(advanced));
+    advance.Set(Ov_OPERATES_ON, Ov_Value_Of(holder));
     Ov_Object reshuffle = Command(Reshuffle_Command);
-    reshuffle.Set(Ov_OPERATES_ON, Value_Of(older));
+    reshuffle.Set(Ov_OPERATES_ON, Ov_Value_Of(older));
     Ov_Object done = Command(Done_Command);
-    done.Set(SOURCE_EVENT, Value_Of(older));
+    done.Set(SOURCE_EVENT, Ov_Value_Of(older));
     Ov_Object response = Command(Do_Something_Command);
 
     struct Case {
@@ -130,10 +130,10 @@ TEST_F(History_Test, ADescriptionHoldingItselfIsFlattenedOnce)
     Ov_Object loop = Made(Choice_Command, "loop");
     Ov_Value_List alternative = Ov_Value_List(Objects({x}));
     loop.Set(ALL_ACTIONS, List_Value({Ov_Value(alternative.To_Wrapper())}));
-    alternative.Add(Value_Of(loop), true, false);  // the alternative now holds its own decision
+    alternative.Add(Ov_Value_Of(loop), true, false);  // the alternative now holds its own decision
     Ov_Value_List actions = Ov_Value_List::New_Empty_List();
     testing::internal::CaptureStdout();
-    flatten_all_actions(Value_Of(loop), actions);
+    flatten_all_actions(Ov_Value_Of(loop), actions);
     std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(Names(actions), (std::vector<std::string>{"x"}));
     EXPECT_NE(printed.find("** Error ** behaviour refers to itself: "), std::string::npos);
@@ -148,9 +148,9 @@ TEST_F(History_Test, TheListHelpers)
     EXPECT_EQ(Names(shuffled_objects(List({shuffle, a1, shuffled}))), (std::vector<std::string>{"deck1", "deck2"}));
 
     Ov_Object behaving = Ran(Input_Event, "behaving", {});
-    behaving.Set(ACTIONS, Value_Of(Made(Behavior_Holder)));
+    behaving.Set(ACTIONS, Ov_Value_Of(Made(Behavior_Holder)));
     Ov_Object before_done = Ran(Input_Event, "before_done", {});
-    before_done.Set(ACTIONS, Value_Of(Made(Behavior_Holder)));
+    before_done.Set(ACTIONS, Ov_Value_Of(Made(Behavior_Holder)));
     EXPECT_EQ(Names(events_with_behaviors(List({behaving, s, Done_Command, before_done, Do_Something_Command, e}))),
               (std::vector<std::string>{"before_done"}))
         << "a Done keeps only the events before it";

@@ -44,13 +44,13 @@ public:
     Ov_Object Created(const Ov_Object& object)
     {
         Ov_Object event = Made(Create_Object_Event);
-        event.Set(Ov_OBJECT_MODIFIED, Value_Of(object));
+        event.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(object));
         return event;
     }
     Ov_Object Deleted(const Ov_Object& object)
     {
         Ov_Object event = Made(Delete_Object_Event);
-        event.Set(Ov_OBJECT_MODIFIED, Value_Of(object)).Set(Ov_SAVED_OLD_OBJECT_OWNER, Value_Of(drawing));
+        event.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(object)).Set(Ov_SAVED_OLD_OBJECT_OWNER, Ov_Value_Of(drawing));
         return event;
     }
     Ov_Object Set_Property(const Ov_Object& object, Ov_Slot_Key key, int old_value, int new_value)
@@ -141,7 +141,7 @@ TEST_F(Reduction_Test, CreationsOfOneKindMergeIntoOneStepFirst)
         object.Set(Ov_LEFT, 20 * i);
         Ov_Object(drawing).Add_Part(object);
         made.push_back(object);
-        demonstration.Add(Value_Of(Created(object)));
+        demonstration.Add(Ov_Value_Of(Created(object)));
     }
     Ov_Value_List prototypes = Ov_Value_List::New_Empty_List();
     reduce_demonstration(demonstration, prototypes);

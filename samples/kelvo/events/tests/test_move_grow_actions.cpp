@@ -78,19 +78,19 @@ TEST_F(Move_Grow_Test, APlainMoveWritesOnlyThePlaceAndAResizeTheSize)
     Ov_Object box = Rectangle_In(drawing, 1, 2, 10, 20);
     ov_test::Scoped_Value<Ov_Slot_Hook_Procedure*> hook(Ov_Slot_Hook, Count_Size_Sets);
     ov_test::Scoped_Value<int> count(size_sets, 0);
-    Ov_Object action = Move(Value_Of(box), At(drawing, 50, 60, 10, 20));
+    Ov_Object action = Move(Ov_Value_Of(box), At(drawing, 50, 60, 10, 20));
     move_grow_do_method(action);
     EXPECT_EQ(Box_Of(box), (Box{50, 60, 10, 20}));
     EXPECT_EQ(size_sets, 0);
     EXPECT_EQ(Numbers(action.Get(Ov_OLD_VALUE)), (Box{1, 2, 10, 20}));
-    Ov_Object grow = Move(Value_Of(box), At(drawing, 50, 60, 30, 20));
+    Ov_Object grow = Move(Ov_Value_Of(box), At(drawing, 50, 60, 30, 20));
     move_grow_do_method(grow);
     EXPECT_EQ(size_sets, 1) << "only the width changed";
     move_grow_undo_method(grow);
     move_grow_undo_method(action);
     EXPECT_EQ(Box_Of(box), (Box{1, 2, 10, 20}));
 
-    Ov_Object nothing = Move(Value_Of(box), Ov_No_Value);
+    Ov_Object nothing = Move(Ov_Value_Of(box), Ov_No_Value);
     move_grow_do_method(nothing);
     move_grow_undo_method(nothing);
     EXPECT_FALSE(nothing.Get(Ov_OLD_VALUE).Has_Value());
@@ -109,7 +109,7 @@ TEST_F(Move_Grow_Test, AGroupIsMovedAndScaledSoThatItsPartLandsWhereItShould)
     Ov_Object scaler = Group_At(Ov_Resize_Parts_Group, 100, 0, 100, 50);
     Ov_Object part = Rectangle_In(scaler, 10, 10, 20, 20);
     graphics_test::Update();  // the first resize only records the size
-    Ov_Object action = Move(Value_Of(part), At(scaler, 30, 10, 40, 20));
+    Ov_Object action = Move(Ov_Value_Of(part), At(scaler, 30, 10, 40, 20));
     move_grow_do_method(action);
     graphics_test::Update();
     testing::internal::GetCapturedStdout();
@@ -130,7 +130,7 @@ TEST_F(Move_Grow_Test, ALineTurnedOverMirrorsTheGroupsParts)
     inner.Set(Ov_LEFT, 50).Set(Ov_TOP, 0).Set(Ov_WIDTH, 20).Set(Ov_HEIGHT, 10);
     group.Add_Part(inner);
     Ov_Object inner_box = Rectangle_In(inner, 2, 0, 4, 4);
-    Ov_Object action = Move(Value_Of(line), At(group, 30, 10, 10, 20, true));
+    Ov_Object action = Move(Ov_Value_Of(line), At(group, 30, 10, 10, 20, true));
     move_grow_do_method(action);
     EXPECT_EQ(Box_Of(group), (Box{-60, 0, 100, 50})) << "shifted by the width, made positive";
     EXPECT_EQ(Box_Of(line), (Box{90, 10, 70, 20}));
@@ -162,7 +162,7 @@ TEST_F(Move_Grow_Test, UndoRedoAndStopKeepTheListsInStep)
 {
     Ov_Object p = Rectangle_In(drawing, 0, 0, 5, 5), q = Rectangle_In(drawing, 10, 0, 5, 5),
               r = Rectangle_In(drawing, 20, 0, 5, 5);
-    Ov_Object action = Move(List_Value({Value_Of(p), Value_Of(Ov_Object()), Value_Of(q), Value_Of(r)}),
+    Ov_Object action = Move(List_Value({Ov_Value_Of(p), Ov_Value_Of(Ov_Object()), Ov_Value_Of(q), Ov_Value_Of(r)}),
                             List_Value({At(drawing, 100, 0, 5, 5), At(drawing, 200, 0, 5, 5),
                                         At(drawing, 110, 0, 5, 5), At(drawing, 120, 0, 5, 5)}));
     move_grow_do_method(action);
@@ -175,23 +175,23 @@ TEST_F(Move_Grow_Test, UndoRedoAndStopKeepTheListsInStep)
     move_grow_redo_method(action);
     EXPECT_EQ((Box{Box_Of(p)[0], Box_Of(q)[0], Box_Of(r)[0]}), (Box{100, 110, 120}));
 
-    Ov_Value stopped = List_Value({Value_Of(q)});
+    Ov_Value stopped = List_Value({Ov_Value_Of(q)});
     Ov_Object back = move_grow_stop_method(action, stopped);
     ASSERT_TRUE(back.Is_Valid());
-    made.Add(Value_Of(back));
+    made.Add(Ov_Value_Of(back));
     move_grow_do_method(back);
     EXPECT_EQ((Box{Box_Of(p)[0], Box_Of(q)[0], Box_Of(r)[0]}), (Box{100, 10, 120})) << "only q goes back";
-    Ov_Value all = List_Value({Value_Of(p), Value_Of(q), Value_Of(r)});
+    Ov_Value all = List_Value({Ov_Value_Of(p), Ov_Value_Of(q), Ov_Value_Of(r)});
     EXPECT_FALSE(move_grow_stop_method(action, all).Is_Valid());
-    Ov_Value one = Value_Of(p);
-    Ov_Object single = Move(Value_Of(p), At(drawing, 1, 1, 5, 5));
+    Ov_Value one = Ov_Value_Of(p);
+    Ov_Object single = Move(Ov_Value_Of(p), At(drawing, 1, 1, 5, 5));
     EXPECT_FALSE(move_grow_stop_method(single, one).Is_Valid());
 
-    Ov_Object wrong = Move(List_Value({Value_Of(p), Value_Of(q)}), List_Value({7, At(drawing, 3, 3, 5, 5)}));
+    Ov_Object wrong = Move(List_Value({Ov_Value_Of(p), Ov_Value_Of(q)}), List_Value({7, At(drawing, 3, 3, 5, 5)}));
     EXPECT_EQ(Printed_By(move_grow_do_method, wrong), "** Error ** action value of the wrong type: 7\n");
     EXPECT_EQ(Box_Of(p)[0], 100);
     EXPECT_EQ(Box_Of(q)[0], 3);
-    Ov_Object none = Move(Value_Of(Ov_Object()), At(drawing, 3, 3, 5, 5));
+    Ov_Object none = Move(Ov_Value_Of(Ov_Object()), At(drawing, 3, 3, 5, 5));
     EXPECT_EQ(Printed_By(move_grow_do_method, none), "");
     EXPECT_FALSE(none.Get(Ov_OLD_VALUE).Has_Value());
 }
@@ -243,7 +243,7 @@ TEST_F(Move_Grow_Test, UndoAndStopPutAGroupMovedForItsPartBackExactlyAndRedoMove
                          : one.shape == line_swapped_and_doubled ? At(group, 50, 10, 10, 20, true)
                                                                  : At(group, 30, 10, 40, 20);
         Ov_Object action =
-            Move(List_Value({Value_Of(part), Value_Of(other)}), List_Value({value, At(drawing, 300, 0, 5, 5)}));
+            Move(List_Value({Ov_Value_Of(part), Ov_Value_Of(other)}), List_Value({value, At(drawing, 300, 0, 5, 5)}));
         std::vector<Box> before = Places_In(group);
 
         move_grow_do_method(action);
@@ -258,10 +258,10 @@ TEST_F(Move_Grow_Test, UndoAndStopPutAGroupMovedForItsPartBackExactlyAndRedoMove
         Update_Quietly();
         EXPECT_EQ(Places_In(group), moved) << "redo";
 
-        Ov_Value stopped = Value_Of(part);
+        Ov_Value stopped = Ov_Value_Of(part);
         Ov_Object back = move_grow_stop_method(action, stopped);
         ASSERT_TRUE(back.Is_Valid());
-        made.Add(Value_Of(back));
+        made.Add(Ov_Value_Of(back));
         move_grow_do_method(back);
         Update_Quietly();
         EXPECT_EQ(Places_In(group), before) << "Stop That!";
@@ -275,7 +275,7 @@ TEST_F(Move_Grow_Test, UndoAndStopPutAGroupMovedForItsPartBackExactlyAndRedoMove
     // it where the first put it); undo takes them back from the last.
     Ov_Object group = Group_At(Ov_Group, 100, 0, 100, 50);
     Ov_Object first = Rectangle_In(group, 10, 10, 20, 20), second = Rectangle_In(group, 5, 0, 10, 10);
-    Ov_Object both = Move(List_Value({Value_Of(first), Value_Of(second)}),
+    Ov_Object both = Move(List_Value({Ov_Value_Of(first), Ov_Value_Of(second)}),
                           List_Value({At(group, 30, 10, 20, 20), At(group, 5, 0, 10, 10)}));
     move_grow_do_method(both);
     EXPECT_EQ(Box_Of(group), (Box{120, 0, 100, 50}));
@@ -288,13 +288,13 @@ TEST_F(Move_Grow_Test, AGhostInACopyOfAMovedGroupGoesWhereThePartWas)
     Ov_Object scaler = Group_At(Ov_Resize_Parts_Group, 100, 0, 100, 50);
     Ov_Object part = Rectangle_In(scaler, 10, 10, 20, 20);
     Update_Quietly();
-    Ov_Object action = Move(Value_Of(part), At(scaler, 30, 10, 40, 20));
+    Ov_Object action = Move(Ov_Value_Of(part), At(scaler, 30, 10, 40, 20));
     move_grow_do_method(action);
     Update_Quietly();
     // The ghost lies in a copy of the group as it stands now, at (110, 0): the part stood at
     // 110 in the drawing before the move.
     Ov_Object copy = scaler.Copy("scaler ghost");
-    made.Add(Value_Of(copy));
+    made.Add(Ov_Value_Of(copy));
     Ov_Object ghost(Ov_Value_List(copy.Get(Ov_GRAPHICAL_PARTS)).Get_First());
     ASSERT_EQ(Box_Of(ghost), (Box{20, 10, 40, 20}));
     move_grow_restore_method(action, part, ghost);
@@ -304,7 +304,7 @@ TEST_F(Move_Grow_Test, AGhostInACopyOfAMovedGroupGoesWhereThePartWas)
 TEST_F(Move_Grow_Test, GhostsAndHistoriesGetTheEarlierLocation)
 {
     Ov_Object box = Rectangle_In(drawing, 1, 2, 10, 20);
-    Ov_Object action = Move(Value_Of(box), At(drawing, 50, 60, 10, 20));
+    Ov_Object action = Move(Ov_Value_Of(box), At(drawing, 50, 60, 10, 20));
     move_grow_do_method(action);
     Ov_Object ghost = Rectangle_In(drawing, 50, 60, 10, 20);
     move_grow_restore_method(action, box, ghost);
@@ -322,7 +322,7 @@ TEST_F(Move_Grow_Test, GhostsAndHistoriesGetTheEarlierLocation)
     Rectangle_In(y_book, 0, 0, 5, 5);
     Ov_Value y_order = y_book.Get(Ov_FLIP_BOOK_PARTS);
     Ov_Object event = Made(Move_Grow_Event, "event");
-    event.Set(Ov_OBJECT_MODIFIED, Value_Of(card))
+    event.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(card))
         .Set(Ov_OLD_VALUE, At(x_book, 0, 0, 5, 5))
         .Set(Ov_VALUE, At(y_book, 0, 0, 5, 5))
         .Set(OLD_ORDER, x_book.Get(Ov_FLIP_BOOK_PARTS), Ov_SET_MAY_CREATE)
@@ -330,7 +330,7 @@ TEST_F(Move_Grow_Test, GhostsAndHistoriesGetTheEarlierLocation)
     card.Detach_From_Owner();
     y_book.Add_Part(card);
     Ov_Object y_ghost = y.Copy("Y ghost");
-    made.Add(Value_Of(y_ghost));
+    made.Add(Ov_Value_Of(y_ghost));
     move_grow_event_restore_method(event, y, y_ghost);
     Ov_Value_List ghost_cards(y_ghost.Get_Object(FLIP_BOOK).Get(Ov_FLIP_BOOK_PARTS));
     ASSERT_EQ(ghost_cards.Length(), 2);
@@ -342,7 +342,7 @@ TEST_F(Move_Grow_Test, GhostsAndHistoriesGetTheEarlierLocation)
 TEST_F(Move_Grow_Test, QuestionsWordTheMoveByItsValues)
 {
     Ov_Object box = Rectangle_In(drawing, 0, 0, 5, 5);
-    Ov_Object action = Move(Value_Of(box), List_Value({At(drawing, 1, 1, 5, 5)}));
+    Ov_Object action = Move(Ov_Value_Of(box), List_Value({At(drawing, 1, 1, 5, 5)}));
     Ov_Object no_description;
     Ov_Value old_value = 4;
     Ov_Value new_value = List_Value({At(drawing, 1, 1, 5, 5), At(drawing, 2, 2, 5, 5)});
@@ -352,8 +352,8 @@ TEST_F(Move_Grow_Test, QuestionsWordTheMoveByItsValues)
                   " object.", " Please highlight everything that the red marked", " position", "s depend",
                   " on and press Learn (highlight the connecting", " objects or paths",
                   " if applicable). To replace the original location with the new", " positions,", " press Replace."}));
-    Ov_Value old_object = Value_Of(box);
-    Ov_Value new_object = Value_Of(box);
+    Ov_Value old_object = Ov_Value_Of(box);
+    Ov_Value new_object = Ov_Value_Of(box);
     EXPECT_EQ(Texts(move_grow_dialog_method(context, action, Ov_OBJECT_MODIFIED, no_description, 0, old_object,
                                             new_object)),
               (std::vector<std::string>{"The red marked", " object has", " been moved instead of the blue marked",

@@ -52,19 +52,19 @@ TEST_F(Steps_Test, TheTouchedObjectsAreTheDecksAndModifiedObjectsOnceEach)
 {
     Ov_Object x = Deck("X"), y = Deck("Y"), card = Named("card"), p = Named("p"), q = Named("q");
     Ov_Object move = Made(Move_Grow_Event, "move");
-    move.Set(OLD_OWNER, Book_Of(x)).Set(NEW_OWNER, Book_Of(y)).Set(Ov_OBJECT_MODIFIED, Value_Of(card));
+    move.Set(OLD_OWNER, Book_Of(x)).Set(NEW_OWNER, Book_Of(y)).Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(card));
     Ov_Object reparent = Made(Reparent_Action, "reparent");
-    reparent.Set(Ov_OLD_VALUE, Value_Of(x)).Set(Ov_VALUE, List_Value({Value_Of(y), Value_Of(p)}));
-    reparent.Set(Ov_OBJECT_MODIFIED, Value_Of(card));
+    reparent.Set(Ov_OLD_VALUE, Ov_Value_Of(x)).Set(Ov_VALUE, List_Value({Ov_Value_Of(y), Ov_Value_Of(p)}));
+    reparent.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(card));
     Ov_Object change = Made(Change_Property_Action, "change");
-    change.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(p), Value_Of(q), Value_Of(p)}));
+    change.Set(Ov_OBJECT_MODIFIED, List_Value({Ov_Value_Of(p), Ov_Value_Of(q), Ov_Value_Of(p)}));
     Ov_Object create = Made(Create_Object_Action, "create");
-    create.Set(Ov_OBJECT_MODIFIED, Value_Of(Named("made")));
+    create.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(Named("made")));
     Ov_Object z_order = Made(Move_Z_Order_Action, "z");
-    z_order.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(Named("stacked"))}));
+    z_order.Set(Ov_OBJECT_MODIFIED, List_Value({Ov_Value_Of(Named("stacked"))}));
 
     Ov_Value_List touched = objects_touched_by(
-        List_Of({Value_Of(move), Value_Of(reparent), Value_Of(change), Value_Of(create), Value_Of(z_order)}));
+        List_Of({Ov_Value_Of(move), Ov_Value_Of(reparent), Ov_Value_Of(change), Ov_Value_Of(create), Ov_Value_Of(z_order)}));
     EXPECT_EQ(Names(touched), (std::vector<std::string>{"X", "Y", "card", "p", "q"}));
 }
 
@@ -74,14 +74,14 @@ TEST_F(Steps_Test, AGhostIsRestoredLastActionFirstUnlessItIsGone)
     for (Ov_Object* step : {&first, &second})
         step->Set(ACTION_RESTORE_METHOD, Ov_Value(&noting_restore_wrapper));
     Ov_Object target = Named("target"), ghost = Named("ghost");
-    restore_ghost_through_actions(target, List_Of({Value_Of(first), Value_Of(second)}), ghost);
+    restore_ghost_through_actions(target, List_Of({Ov_Value_Of(first), Ov_Value_Of(second)}), ghost);
     EXPECT_EQ(noted_calls, (std::vector<std::string>{"restore second target ghost", "restore first target ghost"}));
 
     noted_calls.clear();
     Ov_Object gone = ROOT.Create("gone");
     gone.Destroy();
     testing::internal::CaptureStdout();
-    restore_ghost_through_actions(target, List_Of({Value_Of(first)}), gone);
+    restore_ghost_through_actions(target, List_Of({Ov_Value_Of(first)}), gone);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Restore Original State sent a destroyed ghost.\n");
     EXPECT_TRUE(noted_calls.empty());
 }
@@ -92,7 +92,7 @@ TEST_F(Steps_Test, TheOriginalPartOrderComesFromTheFirstStepThatKnowsIt)
     Ov_Object unrelated = Made(Move_Z_Order_Action, "unrelated");
     unrelated.Set(Ov_OPERATES_ON, other).Set(Ov_OLD_VALUE, List_Value({1}));
     Ov_Object into = Made(Reparent_Action, "into");
-    into.Set(Ov_OLD_VALUE, Value_Of(other)).Set(Ov_VALUE, List_Value({Value_Of(other), Value_Of(owner)}));
+    into.Set(Ov_OLD_VALUE, Ov_Value_Of(other)).Set(Ov_VALUE, List_Value({Ov_Value_Of(other), Ov_Value_Of(owner)}));
     into.Set(NEW_ORDER, List_Value({List_Value({2}), List_Value({3})}));
     Ov_Object moved = Made(Move_Grow_Event, "moved");
     moved.Set(OLD_OWNER, owner).Set(OLD_ORDER, List_Value({4}));
@@ -104,10 +104,10 @@ TEST_F(Steps_Test, TheOriginalPartOrderComesFromTheFirstStepThatKnowsIt)
         const char* order;
     };
     const std::vector<Case> cases = {
-        {{Value_Of(unrelated), Value_Of(into), Value_Of(moved)}, "LIST(1) [3]"},
-        {{Value_Of(moved), Value_Of(into)}, "LIST(1) [4]"},
-        {{Value_Of(z_order), Value_Of(moved)}, "LIST(1) [5]"},
-        {{Value_Of(unrelated)}, "LIST(0) []"},
+        {{Ov_Value_Of(unrelated), Ov_Value_Of(into), Ov_Value_Of(moved)}, "LIST(1) [3]"},
+        {{Ov_Value_Of(moved), Ov_Value_Of(into)}, "LIST(1) [4]"},
+        {{Ov_Value_Of(z_order), Ov_Value_Of(moved)}, "LIST(1) [5]"},
+        {{Ov_Value_Of(unrelated)}, "LIST(0) []"},
     };
     for (const Case& one : cases) {
         Ov_Value_List steps = Ov_Value_List::New_Empty_List();
@@ -126,7 +126,7 @@ TEST_F(Steps_Test, TheHistoryRecordsEachActionFirstToLastThenTheDecksParts)
     Ov_Object card = Ov_Rectangle.Create();
     Book_Of(deck).Add_Part(card);
     Context_Slot_Access history;
-    record_actions_history(history, List_Of({Value_Of(first), Value_Of(second)}), List_Of({Value_Of(deck)}));
+    record_actions_history(history, List_Of({Ov_Value_Of(first), Ov_Value_Of(second)}), List_Of({Ov_Value_Of(deck)}));
     EXPECT_EQ(noted_calls, (std::vector<std::string>{"history first", "history second"}));
     EXPECT_TRUE(history.Slot_Known(second, Ov_VALUE));
     EXPECT_TRUE(history.Slot_Known(deck, Ov_GRAPHICAL_PARTS));

@@ -12,7 +12,7 @@
 #include "events/Action_Kind_Methods.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
-#include "descriptions/Description_Reads_internal.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -59,8 +59,8 @@ TEST_F(Reparent_Test, AMoveKeepsTheOwnersAndOrdersAndUndoAndRedoMoveBack)
     Ov_Object p = Part("p"), q = Part("q"), g = Group("g");
     g.Set(WINDOW_GROUP, g, Ov_SET_MAY_CREATE);  // a window: its parts move by themselves
     Ov_Object action = Made(Reparent_Action, "reparent");
-    action.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(p), Value_Of(Ov_Object()), Value_Of(q)}));
-    action.Set(Ov_VALUE, List_Value({Value_Of(g), Value_Of(g), Value_Of(g)}));
+    action.Set(Ov_OBJECT_MODIFIED, List_Value({Ov_Value_Of(p), Ov_Value_Of(Ov_Object()), Ov_Value_Of(q)}));
+    action.Set(Ov_VALUE, List_Value({Ov_Value_Of(g), Ov_Value_Of(g), Ov_Value_Of(g)}));
     reparent_do_method(action);
     EXPECT_EQ(Names(g.Get(Ov_GRAPHICAL_PARTS)), (Names_List{"p", "q"}));
     std::string d = drawing.Get_Name();
@@ -74,15 +74,15 @@ TEST_F(Reparent_Test, AMoveKeepsTheOwnersAndOrdersAndUndoAndRedoMoveBack)
     EXPECT_TRUE(p.Get_Owner() == g && q.Get_Owner() == g);
 
     Ov_Object two = Made(Reparent_Action, "two");
-    two.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(p), Value_Of(q)})).Set(Ov_VALUE, List_Value({Value_Of(drawing), Value_Of(drawing)}));
+    two.Set(Ov_OBJECT_MODIFIED, List_Value({Ov_Value_Of(p), Ov_Value_Of(q)})).Set(Ov_VALUE, List_Value({Ov_Value_Of(drawing), Ov_Value_Of(drawing)}));
     reparent_do_method(two);
-    Ov_Value stopped = List_Value({Value_Of(q)});
+    Ov_Value stopped = List_Value({Ov_Value_Of(q)});
     Ov_Object back = reparent_stop_method(two, stopped);
     ASSERT_TRUE(back.Is_Valid());
-    made.Add(Value_Of(back));
+    made.Add(Ov_Value_Of(back));
     reparent_do_method(back);
     EXPECT_TRUE(q.Get_Owner() == g && p.Get_Owner() == drawing) << "only the stopped one goes back";
-    Ov_Value both = List_Value({Value_Of(p), Value_Of(q)});
+    Ov_Value both = List_Value({Ov_Value_Of(p), Ov_Value_Of(q)});
     EXPECT_FALSE(reparent_stop_method(two, both).Is_Valid());
 }
 
@@ -92,14 +92,14 @@ TEST_F(Reparent_Test, AMoveIntoTheObjectItselfIsRefused)
     Ov_Object inner = Ov_Group.Create("inner");
     g.Add_Part(inner);
     Ov_Object action = Made(Reparent_Action, "reparent");
-    action.Set(Ov_OBJECT_MODIFIED, Value_Of(g)).Set(Ov_VALUE, Value_Of(inner));
+    action.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(g)).Set(Ov_VALUE, Ov_Value_Of(inner));
     testing::internal::CaptureStdout();
     reparent_do_method(action);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** cannot put an object inside itself: <g>\n");
     EXPECT_TRUE(g.Get_Owner() == drawing);
 
     Ov_Object wrong = Made(Reparent_Action, "wrong");
-    wrong.Set(Ov_OBJECT_MODIFIED, Value_Of(g)).Set(Ov_VALUE, 7);
+    wrong.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(g)).Set(Ov_VALUE, 7);
     testing::internal::CaptureStdout();
     reparent_do_method(wrong);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** action value of the wrong type: 7\n");
@@ -120,10 +120,10 @@ TEST_F(Reparent_Test, ACardMovesBetweenDecksWithBothOrdersKept)
     Names_List x_cards = Names(x_book.Get(Ov_FLIP_BOOK_PARTS)), y_cards = Names(y_book.Get(Ov_FLIP_BOOK_PARTS));
 
     Ov_Object action = Made(Reparent_Action, "reparent");
-    action.Set(Ov_OBJECT_MODIFIED, Value_Of(card)).Set(Ov_VALUE, Value_Of(y));
+    action.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(card)).Set(Ov_VALUE, Ov_Value_Of(y));
     reparent_do_method(action);
     EXPECT_TRUE(card.Get_Owner() == y_book && x.Get_Owner() == drawing) << "the card moves, not its deck";
-    EXPECT_TRUE(action.Get(Ov_OLD_VALUE) == Value_Of(x)) << "the deck, not its flip book";
+    EXPECT_TRUE(action.Get(Ov_OLD_VALUE) == Ov_Value_Of(x)) << "the deck, not its flip book";
     EXPECT_EQ(Names(action.Get(OLD_ORDER)), x_cards);
     EXPECT_EQ(Names(action.Get(NEW_ORDER)), y_cards);
     reparent_undo_method(action);
@@ -133,15 +133,15 @@ TEST_F(Reparent_Test, ACardMovesBetweenDecksWithBothOrdersKept)
     // In the list form each object keeps its own orders; a ghost of X gets X's order.
     Ov_Object p = Part("p");
     Ov_Object both = Made(Reparent_Action, "both");
-    both.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(p), Value_Of(card)}));
-    both.Set(Ov_VALUE, List_Value({Value_Of(y), Value_Of(y)}));
+    both.Set(Ov_OBJECT_MODIFIED, List_Value({Ov_Value_Of(p), Ov_Value_Of(card)}));
+    both.Set(Ov_VALUE, List_Value({Ov_Value_Of(y), Ov_Value_Of(y)}));
     x_cards = Names(x_book.Get(Ov_FLIP_BOOK_PARTS));
     reparent_do_method(both);
     Ov_Object ghost = x.Copy("X ghost");
-    made.Add(Value_Of(ghost));
+    made.Add(Ov_Value_Of(ghost));
     reparent_restore_method(both, x, ghost);
     Names_List sources;
-    for (const Ov_Value& part : description_reads::Items_In(ghost.Get_Object(FLIP_BOOK).Get(Ov_FLIP_BOOK_PARTS))) {
+    for (const Ov_Value& part : Ov_Items_In(ghost.Get_Object(FLIP_BOOK).Get(Ov_FLIP_BOOK_PARTS))) {
         Ov_Object shown(part);
         Ov_Object source = shown.Get_Without_Error(SOURCE_OF_COPY).Has_Value() ? shown.Get_Object(SOURCE_OF_COPY) : shown;
         sources.push_back(source.Get_Name());

@@ -60,7 +60,7 @@ TEST_F(Shuffle_Test, ARandomOrderDrawsFromTheProgramGenerator)
 {
     Ov_Value_List letters = Ov_Value_List::New_Empty_List();
     for (const char* name : {"A", "B", "C", "D", "E"})
-        letters.Add(Value_Of(Named(name)));
+        letters.Add(Ov_Value_Of(Named(name)));
     EXPECT_EQ(Names(random_permutation(letters)), (Names_List{"B", "C", "E", "A", "D"}));
     EXPECT_EQ(Names(random_permutation(letters)), (Names_List{"B", "D", "E", "A", "C"}));
     EXPECT_EQ(Names(letters), (Names_List{"A", "B", "C", "D", "E"})) << "the list given stays";
@@ -72,12 +72,12 @@ TEST_F(Shuffle_Test, TheOrderDrawnInAdvanceIsTheOrderTheDeckGets)
     Ov_Object other = Deck_Of("other", {"o1"});
     Names_List before = Cards(deck);
     Ov_Object shuffle = Made(Shuffle_Action, "shuffle");
-    shuffle.Set(Ov_OBJECT_MODIFIED, Value_Of(deck));
+    shuffle.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(deck));
     Ov_Object performed = shuffle.Copy_Without_Constraints();
-    made.Add(Value_Of(performed));
+    made.Add(Ov_Value_Of(performed));
 
     Evaluation_Environment environment(Named("event"));
-    Ov_Value asked = Value_Of(deck);
+    Ov_Value asked = Ov_Value_Of(deck);
     Ov_Value told = shuffle_evaluate_method(shuffle, environment, asked);
     std::uint32_t five_draws = 1;
     for (int draw = 0; draw < 5; ++draw)
@@ -100,7 +100,7 @@ TEST_F(Shuffle_Test, TheOrderDrawnInAdvanceIsTheOrderTheDeckGets)
     EXPECT_EQ(Cards(deck), drawn);
     EXPECT_EQ(program_random_state(), state_after_drawing);
 
-    Ov_Value asked_other = Value_Of(other);
+    Ov_Value asked_other = Ov_Value_Of(other);
     testing::internal::CaptureStdout();
     Ov_Value nothing = shuffle_evaluate_method(shuffle, environment, asked_other);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** shuffle_evaluate, object not in list\n");
@@ -112,7 +112,7 @@ TEST_F(Shuffle_Test, ADeckThatFlashesFlashesOncePerShuffle)
     Ov_Object deck = Deck_Of("deck", {"c1", "c2"});
     deck.Set(FLASH_ACTIVE, true);
     Ov_Object shuffle = Made(Shuffle_Action, "shuffle");
-    shuffle.Set(Ov_OBJECT_MODIFIED, Value_Of(deck));
+    shuffle.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(deck));
     shuffle_do_method(shuffle);
     ASSERT_EQ(flashed.size(), 1u);
     EXPECT_TRUE(flashed[0] == deck);
@@ -125,7 +125,7 @@ TEST_F(Shuffle_Test, HistoriesAndGhostsGetTheOrderBefore)
 {
     Ov_Object deck = Deck_Of("deck", {"c1", "c2", "c3"});
     Ov_Object shuffle = Made(Shuffle_Action, "shuffle");
-    shuffle.Set(Ov_OBJECT_MODIFIED, List_Value({Value_Of(deck)}));
+    shuffle.Set(Ov_OBJECT_MODIFIED, List_Value({Ov_Value_Of(deck)}));
     Names_List before = Cards(deck);
     shuffle_do_method(shuffle);
 
@@ -137,7 +137,7 @@ TEST_F(Shuffle_Test, HistoriesAndGhostsGetTheOrderBefore)
     // The ghost deck holds copies of the cards in the drawn order; it gets them back in the
     // order before, each copy standing for its card.
     Ov_Object ghost = deck.Copy("ghost");
-    made.Add(Value_Of(ghost));
+    made.Add(Ov_Value_Of(ghost));
     shuffle_restore_method(shuffle, deck, ghost);
     Ov_Value_List ghost_cards(Book_Of(ghost).Get(Ov_FLIP_BOOK_PARTS));
     Names_List sources;

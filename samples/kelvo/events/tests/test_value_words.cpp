@@ -33,7 +33,7 @@ public:
         Radio_Button = Named("Radio_Button");
         Text_Input_Widget = Named("Text_Input_Widget");
         Ov_Number_Input_Widget = Text_Input_Widget.Create("Ov_Number_Input_Widget");
-        made.Add(Value_Of(Ov_Number_Input_Widget));
+        made.Add(Ov_Value_Of(Ov_Number_Input_Widget));
     }
 
     ov_test::Scoped_Value<Ov_Object> checkbox_guard{Checkbox};
@@ -82,12 +82,12 @@ TEST_F(Words_Test, TheWordOfAValueFollowsTheObjectActedOn)
         {Ov_FILL_STYLE, Ov_No_Value, " color"},
         {Ov_LINE_STYLE, Ov_No_Value, " color"},
         {Ov_LEFT, Ov_No_Value, " *NDY*"},
-        {Ov_VALUE, Value_Of(Made(Checkbox)), " checkmark"},
-        {Ov_VALUE, List_Value({Value_Of(Made(Radio_Button)), Value_Of(Made(Checkbox))}), " radio dot"},
-        {Ov_VALUE, Value_Of(Made(Ov_Number_Input_Widget)), " numeric value"},
-        {Ov_VALUE, Value_Of(Made(Text_Input_Widget)), " string value"},
-        {Ov_VALUE, Value_Of(Made(Deck_Proto)), " deck position"},
-        {Ov_VALUE, Value_Of(Rectangle_In(drawing, 0, 0, 5, 5)), " *NDY*"},
+        {Ov_VALUE, Ov_Value_Of(Made(Checkbox)), " checkmark"},
+        {Ov_VALUE, List_Value({Ov_Value_Of(Made(Radio_Button)), Ov_Value_Of(Made(Checkbox))}), " radio dot"},
+        {Ov_VALUE, Ov_Value_Of(Made(Ov_Number_Input_Widget)), " numeric value"},
+        {Ov_VALUE, Ov_Value_Of(Made(Text_Input_Widget)), " string value"},
+        {Ov_VALUE, Ov_Value_Of(Made(Deck_Proto)), " deck position"},
+        {Ov_VALUE, Ov_Value_Of(Rectangle_In(drawing, 0, 0, 5, 5)), " *NDY*"},
         {Ov_VALUE, List_Value({}), " value"},
     };
     for (const Case& one : cases) {

@@ -12,43 +12,42 @@
 #include "object_types/types/Card_Reads_internal.h"
 #include "object_types/types/Deck_Shuffle.h"
 #include "object_types/card_editor/Card_Editor_Deck_View.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "platform_windows/Ov_Input_Char.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace card_reads;
 
 namespace {
 
 // The items of the first list that the second does not hold, in order, appended to the result.
 void Append_Missing_From(Ov_Value_List& result, const Ov_Value_List& from, Ov_Value_List others)
 {
-    for (const Ov_Object& object : Objects_In(from))
-        if (!others.Has_Data() || !others.Find(Value_Of(object)))
-            result.Add(Value_Of(object));
+    for (const Ov_Object& object : Ov_Objects_In(from))
+        if (!others.Has_Data() || !others.Find(Ov_Value_Of(object)))
+            result.Add(Ov_Value_Of(object));
 }
 
 void Note_Highlighted_Do(Ov_Object command)
 {
-    Ov_Object control = Object_Slot(command, BEHAVIOR_CONTROL, Ov_GET_NO_DEPENDENCY);
-    Ov_Value_List marked = List_Slot(control, MARKED_CARD_OBJECTS, Ov_GET_NO_DEPENDENCY);
+    Ov_Object control = Ov_Quiet_Object(command, BEHAVIOR_CONTROL);
+    Ov_Value_List marked = Ov_Quiet_List(control, MARKED_CARD_OBJECTS);
     if (!marked.Has_Data())
         marked = Ov_Value_List::New_Empty_List();
     Ov_Value_List selected =
-        List_Slot(Object_Slot(command, Ov_SELECTION_WIDGET, Ov_GET_NO_DEPENDENCY), Ov_VALUE, Ov_GET_NO_DEPENDENCY);
+        Ov_Quiet_List(Ov_Quiet_Object(command, Ov_SELECTION_WIDGET), Ov_VALUE);
     Ov_Value_List toggled = Ov_Value_List::New_Empty_List();
     Append_Missing_From(toggled, marked, selected);
     Append_Missing_From(toggled, selected, marked);
-    command.Set(Ov_OLD_VALUE, Value_Of(marked), Ov_SET_MAY_CREATE).Set(Ov_VALUE, Value_Of(toggled), Ov_SET_MAY_CREATE);
+    command.Set(Ov_OLD_VALUE, Ov_Value_Of(marked), Ov_SET_MAY_CREATE).Set(Ov_VALUE, Ov_Value_Of(toggled), Ov_SET_MAY_CREATE);
     if (control.Is_Valid())
-        control.Set(MARKED_CARD_OBJECTS, Value_Of(toggled), Ov_SET_MAY_CREATE);
+        control.Set(MARKED_CARD_OBJECTS, Ov_Value_Of(toggled), Ov_SET_MAY_CREATE);
 }
 
 void Give_Marked(const Ov_Object& command, Ov_Slot_Key kept)
 {
-    Ov_Object control = Object_Slot(command, BEHAVIOR_CONTROL, Ov_GET_NO_DEPENDENCY);
-    Ov_Value_List marked = List_Slot(command, kept, Ov_GET_NO_DEPENDENCY);
+    Ov_Object control = Ov_Quiet_Object(command, BEHAVIOR_CONTROL);
+    Ov_Value_List marked = Ov_Quiet_List(command, kept);
     if (control.Is_Valid() && marked.Has_Data())
-        control.Set(MARKED_CARD_OBJECTS, Value_Of(marked), Ov_SET_MAY_CREATE);
+        control.Set(MARKED_CARD_OBJECTS, Ov_Value_Of(marked), Ov_SET_MAY_CREATE);
 }
 
 void Note_Highlighted_Undo(Ov_Object command)
@@ -63,15 +62,15 @@ void Note_Highlighted_Redo(Ov_Object command)
 
 bool Editor_Has_Deck(Ov_Object& command)
 {
-    Ov_Object runner = Object_Slot(command, Ov_SAVED_OLD_OWNER);
-    return Object_Slot(runner.Get_Owner(Quiet).Get_Owner(Quiet), Ov_OPERATES_ON).Is_Valid();
+    Ov_Object runner = Ov_Lenient_Object(command, Ov_SAVED_OLD_OWNER);
+    return Ov_Lenient_Object(runner.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ), Ov_OPERATES_ON).Is_Valid();
 }
 
 Ov_Value Fetch_Highlighted_Objects(Ov_Object& self)
 {
     Ov_Object window = editor_window_of_strip(self);
-    Ov_Value_List marked = List_Slot(Object_Slot(window, Ov_VALUE), HIGHLIGHTED_OBJECTS);
-    return Value_Of(marked.Has_Data() ? marked : Ov_Value_List::New_Empty_List());
+    Ov_Value_List marked = Ov_Lenient_List(Ov_Lenient_Object(window, Ov_VALUE), HIGHLIGHTED_OBJECTS);
+    return Ov_Value_Of(marked.Has_Data() ? marked : Ov_Value_List::New_Empty_List());
 }
 
 Ov_Object_Method::Wrapper note_highlighted_do_wrapper(Note_Highlighted_Do, "note_highlighted_do");

@@ -37,7 +37,7 @@ Ov_Object Owner_Up(const Ov_Object& object, int levels)
 {
     Ov_Object owner = object;
     for (int level = 0; level < levels && owner.Is_Valid(); ++level)
-        owner = owner.Get_Owner(Quiet);
+        owner = owner.Get_Owner(Ov_LENIENT_READ);
     return owner;
 }
 
@@ -49,7 +49,7 @@ bool Is_Card(const Ov_Object& object)
 // The index of the object among the list's items, or -1.
 int Index_In(Ov_Value_List list, const Ov_Object& object)
 {
-    if (!object.Is_Valid() || !list.Is_Valid() || !list.Find(Value_Of(object)))
+    if (!object.Is_Valid() || !list.Is_Valid() || !list.Find(Ov_Value_Of(object)))
         return -1;
     return list.Nth();
 }
@@ -57,15 +57,15 @@ int Index_In(Ov_Value_List list, const Ov_Object& object)
 // The miniature at the index among the strip's parts, or the null object.
 Ov_Object Miniature_At(const Ov_Object& strip, int index)
 {
-    Ov_Value_List parts = List_Slot(strip, Ov_GRAPHICAL_PARTS);
-    return index >= 0 && index < parts.Length() ? Object_In(parts.Get_Nth(index)) : Ov_Object();
+    Ov_Value_List parts = Ov_Lenient_List(strip, Ov_GRAPHICAL_PARTS);
+    return index >= 0 && index < parts.Length() ? Ov_Object_In(parts.Get_Nth(index)) : Ov_Object();
 }
 
 // [SECTION] Formulas
 
 bool Deck_Exists(Ov_Object& area)
 {
-    return Object_Slot(Owner_Up(area, deck_area_depth), Ov_OPERATES_ON).Is_Valid();
+    return Ov_Lenient_Object(Owner_Up(area, deck_area_depth), Ov_OPERATES_ON).Is_Valid();
 }
 
 int Deck_Editor_Height(Ov_Object& area)
@@ -75,55 +75,55 @@ int Deck_Editor_Height(Ov_Object& area)
 
 Ov_Value Get_Deck_Contents(Ov_Object& strip)
 {
-    Ov_Object deck = Object_Slot(Owner_Up(strip, strip_depth), Ov_OPERATES_ON);
-    Ov_Value_List cards = List_Slot(Object_Slot(deck, FLIP_BOOK), Ov_FLIP_BOOK_PARTS);
-    return Value_Of(cards.Has_Data() ? cards : Ov_Value_List::New_Empty_List());
+    Ov_Object deck = Ov_Lenient_Object(Owner_Up(strip, strip_depth), Ov_OPERATES_ON);
+    Ov_Value_List cards = Ov_Lenient_List(Ov_Lenient_Object(deck, FLIP_BOOK), Ov_FLIP_BOOK_PARTS);
+    return Ov_Value_Of(cards.Has_Data() ? cards : Ov_Value_List::New_Empty_List());
 }
 
 Ov_Wrapper* Get_Selected_Card(Ov_Object& strip)
 {
-    return Object_Slot(Owner_Up(strip, strip_depth), Ov_SELECTED).To_Wrapper();
+    return Ov_Lenient_Object(Owner_Up(strip, strip_depth), Ov_SELECTED).To_Wrapper();
 }
 
 Ov_Wrapper* Fetch_Item_Contents(Ov_Object& miniature)
 {
-    Ov_Object item = Object_Slot(miniature, Ov_ITEM);
-    return (Is_Card(item) ? Object_Slot(item, Ov_OPERATES_ON) : item).To_Wrapper();
+    Ov_Object item = Ov_Lenient_Object(miniature, Ov_ITEM);
+    return (Is_Card(item) ? Ov_Lenient_Object(item, Ov_OPERATES_ON) : item).To_Wrapper();
 }
 
 int Set_Card_Selected_Position(Ov_Object& frame)
 {
-    Ov_Object strip = Object_Slot(frame, Ov_OPERATES_ON);
-    const int index = Index_In(List_Slot(strip, Ov_ITEMS), Object_Slot(strip, Ov_SELECTED));
+    Ov_Object strip = Ov_Lenient_Object(frame, Ov_OPERATES_ON);
+    const int index = Index_In(Ov_Lenient_List(strip, Ov_ITEMS), Ov_Lenient_Object(strip, Ov_SELECTED));
     Ov_Object miniature = Miniature_At(strip, index);
     if (!miniature.Is_Valid()) {
         frame.Set(Ov_VISIBLE, false);
         return 0;
     }
-    frame.Set(Ov_TOP, Int_Slot(miniature, Ov_TOP) - 5)
-        .Set(Ov_WIDTH, Int_Slot(miniature, Ov_WIDTH) + 10)
-        .Set(Ov_HEIGHT, Int_Slot(miniature, Ov_HEIGHT) + 10)
+    frame.Set(Ov_TOP, Ov_Lenient_Int(miniature, Ov_TOP) - 5)
+        .Set(Ov_WIDTH, Ov_Lenient_Int(miniature, Ov_WIDTH) + 10)
+        .Set(Ov_HEIGHT, Ov_Lenient_Int(miniature, Ov_HEIGHT) + 10)
         .Set(Ov_VISIBLE, true);
-    return Int_Slot(miniature, Ov_LEFT) - 5;
+    return Ov_Lenient_Int(miniature, Ov_LEFT) - 5;
 }
 
 Ov_Value Find_Highlighted_Cards(Ov_Object& highlights)
 {
-    Ov_Object strip = Object_Slot(highlights, Ov_OPERATES_ON);
-    Ov_Value_List items = List_Slot(strip, Ov_ITEMS);
+    Ov_Object strip = Ov_Lenient_Object(highlights, Ov_OPERATES_ON);
+    Ov_Value_List items = Ov_Lenient_List(strip, Ov_ITEMS);
     Ov_Value_List found = Ov_Value_List::New_Empty_List();
-    Ov_Value_List marked = List_Slot(Object_Slot(highlights, BEHAVIOR_CONTROL), HIGHLIGHTED_OBJECTS);
-    for (const Ov_Object& object : Objects_In(marked)) {
+    Ov_Value_List marked = Ov_Lenient_List(Ov_Lenient_Object(highlights, BEHAVIOR_CONTROL), HIGHLIGHTED_OBJECTS);
+    for (const Ov_Object& object : Ov_Objects_In(marked)) {
         Ov_Object miniature = Miniature_At(strip, Index_In(items, object));
         if (miniature.Is_Valid())
-            found.Add(Value_Of(miniature));
+            found.Add(Ov_Value_Of(miniature));
     }
-    return Value_Of(found);
+    return Ov_Value_Of(found);
 }
 
 bool Local_Control_Not_Waiting(Ov_Object& interactor)
 {
-    return Int_Slot(Object_Slot(interactor, BEHAVIOR_CONTROL), DIALOG_NAME) != 0;
+    return Ov_Lenient_Int(Ov_Lenient_Object(interactor, BEHAVIOR_CONTROL), DIALOG_NAME) != 0;
 }
 
 // [SECTION] The strip's commands
@@ -133,12 +133,12 @@ bool Local_Control_Not_Waiting(Ov_Object& interactor)
 Ov_Object Clicked_Card(const Ov_Object& command, Ov_Object& strip)
 {
     strip = Owner_Up(command, 2);
-    Ov_Value_List parts = List_Slot(strip, Ov_GRAPHICAL_PARTS, Ov_GET_NO_DEPENDENCY);
-    const int index = Index_In(parts, Object_Slot(command, Ov_VALUE, Ov_GET_NO_DEPENDENCY));
-    Ov_Value_List items = List_Slot(strip, Ov_ITEMS, Ov_GET_NO_DEPENDENCY);
+    Ov_Value_List parts = Ov_Quiet_List(strip, Ov_GRAPHICAL_PARTS);
+    const int index = Index_In(parts, Ov_Quiet_Object(command, Ov_VALUE));
+    Ov_Value_List items = Ov_Quiet_List(strip, Ov_ITEMS);
     if (index < 0 || index >= items.Length())
         return Ov_Object();
-    return Object_In(items.Get_Nth(index));
+    return Ov_Object_In(items.Get_Nth(index));
 }
 
 void Select_Card_From_Deck(Ov_Object command)
@@ -153,17 +153,17 @@ void Highlight_Card_From_Deck(Ov_Object command)
 {
     Ov_Object strip;
     Ov_Object card = Clicked_Card(command, strip);
-    Ov_Object control = Object_Slot(command, BEHAVIOR_CONTROL, Ov_GET_NO_DEPENDENCY);
+    Ov_Object control = Ov_Quiet_Object(command, BEHAVIOR_CONTROL);
     if (!card.Is_Valid() || !control.Is_Valid())
         return;
-    Ov_Value_List marked = List_Slot(control, HIGHLIGHTED_OBJECTS, Ov_GET_NO_DEPENDENCY).Copy();
+    Ov_Value_List marked = Ov_Quiet_List(control, HIGHLIGHTED_OBJECTS).Copy();
     if (!marked.Has_Data())
         marked = Ov_Value_List::New_Empty_List();
-    if (marked.Find(Value_Of(card)))
+    if (marked.Find(Ov_Value_Of(card)))
         remove_highlighted_object(card, marked);
     else
         add_highlighted_object(card, marked);
-    control.Set(HIGHLIGHTED_OBJECTS, Value_Of(marked));
+    control.Set(HIGHLIGHTED_OBJECTS, Ov_Value_Of(marked));
 }
 
 Ov_Object_Method::Wrapper select_card_from_deck_wrapper(Select_Card_From_Deck, "select_card_from_deck");

@@ -9,12 +9,11 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/card_editor/Card_Editor_Pools.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_String.h"
 #include "platform_windows/Ov_Style.h"
 #include "shell/Main_Window.h"
-#include "shell/Shell_Reads_internal.h"
-
-using namespace shell_reads;
+#include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
 
@@ -23,20 +22,20 @@ Ov_Value Card_Editor_Title(Ov_Object& window)
     // The two titles are made once: the title is read at every update of the window.
     static const Ov_Value deck_title(Ov_String("Deck Editor"));
     static const Ov_Value card_title(Ov_String("Card Editor"));
-    return Object_Slot(window, Ov_OPERATES_ON).Is_Valid() ? deck_title : card_title;
+    return Ov_Lenient_Object(window, Ov_OPERATES_ON).Is_Valid() ? deck_title : card_title;
 }
 
 Ov_Wrapper* Fetch_Drawing_Area(Ov_Object& self)
 {
-    return Object_Slot(Object_Slot(self.Get_Owner(Quiet), WINDOW_GROUP), VIEWER_OBJECT).To_Wrapper();
+    return Ov_Lenient_Object(Ov_Lenient_Object(self.Get_Owner(Ov_LENIENT_READ), WINDOW_GROUP), VIEWER_OBJECT).To_Wrapper();
 }
 
 int Visible_Region_Position(Ov_Object& mirror)
 {
-    Ov_Object owner = mirror.Get_Owner(Quiet);
-    Ov_Object view = Object_Slot(Object_Slot(owner, WINDOW_GROUP), VIEWER_OBJECT);
-    Ov_Object region = Object_Slot(view, VIEW_LOCATION);
-    Ov_Object border = Object_Slot(owner, BORDER);
+    Ov_Object owner = mirror.Get_Owner(Ov_LENIENT_READ);
+    Ov_Object view = Ov_Lenient_Object(Ov_Lenient_Object(owner, WINDOW_GROUP), VIEWER_OBJECT);
+    Ov_Object region = Ov_Lenient_Object(view, VIEW_LOCATION);
+    Ov_Object border = Ov_Lenient_Object(owner, BORDER);
     int left = 0, top = 0, width = 0, height = 0;
     // With no card shown (an empty deck) there is no region to mirror: nothing is drawn.
     if (!view_rectangle_in(region, view, left, top, width, height)) {
@@ -55,9 +54,9 @@ int Visible_Region_Position(Ov_Object& mirror)
             .Set(Ov_WIDTH, width + 4)
             .Set(Ov_HEIGHT, height + 4)
             .Set(Ov_VISIBLE, true);
-    mirror.Set(Ov_LINE_STYLE, region.Get(Ov_LINE_STYLE, Quiet))
-        .Set(Ov_FILL_STYLE, region.Get(Ov_FILL_STYLE, Quiet))
-        .Set(GUIDE_OBJECT, region.Get(GUIDE_OBJECT, Quiet), Ov_SET_MAY_CREATE)
+    mirror.Set(Ov_LINE_STYLE, region.Get(Ov_LINE_STYLE, Ov_LENIENT_READ))
+        .Set(Ov_FILL_STYLE, region.Get(Ov_FILL_STYLE, Ov_LENIENT_READ))
+        .Set(GUIDE_OBJECT, region.Get(GUIDE_OBJECT, Ov_LENIENT_READ), Ov_SET_MAY_CREATE)
         .Set(Ov_TOP, top)
         .Set(Ov_WIDTH, width)
         .Set(Ov_HEIGHT, height);
@@ -66,8 +65,8 @@ int Visible_Region_Position(Ov_Object& mirror)
 
 int Watch_For_Card_Behavior(Ov_Object& window)
 {
-    Ov_Object deck = Object_Slot(window, Ov_OPERATES_ON);
-    Ov_Object card = Object_Slot(window, Ov_SELECTED);
+    Ov_Object deck = Ov_Lenient_Object(window, Ov_OPERATES_ON);
+    Ov_Object card = Ov_Lenient_Object(window, Ov_SELECTED);
     if (deck.Is_Valid()) {
         Ov_Value_List cards = deck_cards(deck);
         if (card.Is_Valid() && !(cards.Has_Data() && Ov_Find_Part(cards, card)))
@@ -88,8 +87,8 @@ int Watch_For_Card_Behavior(Ov_Object& window)
 
 void Hide_Editor_Window(Ov_Object command)
 {
-    Ov_Object menubar = Object_Slot(command, Ov_SAVED_OLD_OWNER);
-    hide_editor(menubar.Get_Owner(Quiet).Get_Owner(Quiet));
+    Ov_Object menubar = Ov_Lenient_Object(command, Ov_SAVED_OLD_OWNER);
+    hide_editor(menubar.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ));
 }
 
 void Destroy_Card_Window(Ov_Object window)

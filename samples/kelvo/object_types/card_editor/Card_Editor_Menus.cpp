@@ -9,13 +9,11 @@
 #include "graphics/Ov_Formula_Makers.h"
 #include "object_types/card_editor/Card_Editor_Commands.h"
 #include "object_types/card_editor/Card_Editor_Formulas.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "shell/Command_Prototypes.h"
 #include "shell/Edit_Menu_Prototypes.h"
-#include "shell/Shell_Reads_internal.h"
 #include "widgets/Ov_Button_Labels.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace shell_reads;
 
 namespace {
 
@@ -50,7 +48,7 @@ Ov_Object Selecting(const Ov_Object& prototype, const char* name = nullptr)
 
 Ov_Value Entries(std::initializer_list<Ov_Object> entries)
 {
-    return Value_Of(List_Of(std::vector<Ov_Object>(entries)));
+    return Ov_Value_Of(Ov_List_Of_Objects(std::vector<Ov_Object>(entries)));
 }
 
 Ov_Object Menu(const char* name, const char* label, const Ov_Value& entries)

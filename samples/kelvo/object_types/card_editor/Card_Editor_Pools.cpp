@@ -14,9 +14,8 @@
 #include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/card_editor/Card_Editor_Slot_Keys.h"
 #include "object_types/card_editor/Card_Editor_Window.h"
-#include "shell/Shell_Reads_internal.h"
-
-using namespace shell_reads;
+#include "objects/Ov_Lenient_Reads.h"
+#include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
 
@@ -39,33 +38,33 @@ bool Is_Card(const Ov_Object& object)
 
 Ov_Object Selection_Widget_Of(const Ov_Object& window)
 {
-    return Object_Slot(window, Ov_SELECTION_WIDGET);
+    return Ov_Lenient_Object(window, Ov_SELECTION_WIDGET);
 }
 
 // The main menu bar's MULTI_SELECTIONS with the widget added or taken out; the list is
 // replaced, not changed in place, so that the formulas reading it hear of the change.
 void Join_Selections(Ov_Object menubar, const Ov_Object& widget)
 {
-    std::vector<Ov_Object> widgets = Objects_In(List_Slot(menubar, Ov_MULTI_SELECTIONS, Ov_GET_NO_DEPENDENCY));
+    std::vector<Ov_Object> widgets = Ov_Objects_In(Ov_Quiet_List(menubar, Ov_MULTI_SELECTIONS));
     if (std::find(widgets.begin(), widgets.end(), widget) != widgets.end())
         return;
     widgets.push_back(widget);
-    menubar.Set(Ov_MULTI_SELECTIONS, Value_Of(List_Of(widgets)), Ov_SET_MAY_CREATE);
+    menubar.Set(Ov_MULTI_SELECTIONS, Ov_Value_Of(Ov_List_Of_Objects(widgets)), Ov_SET_MAY_CREATE);
 }
 
 void Leave_Selections(Ov_Object menubar, const Ov_Object& widget)
 {
-    std::vector<Ov_Object> widgets = Objects_In(List_Slot(menubar, Ov_MULTI_SELECTIONS, Ov_GET_NO_DEPENDENCY));
+    std::vector<Ov_Object> widgets = Ov_Objects_In(Ov_Quiet_List(menubar, Ov_MULTI_SELECTIONS));
     if (!Remove_From(widgets, widget))
         return;
-    menubar.Set(Ov_MULTI_SELECTIONS, Value_Of(List_Of(widgets)));
+    menubar.Set(Ov_MULTI_SELECTIONS, Ov_Value_Of(Ov_List_Of_Objects(widgets)));
 }
 
 void Clear_Selection(const Ov_Object& window)
 {
     Ov_Object widget = Selection_Widget_Of(window);
     if (widget.Is_Valid())
-        widget.Set(Ov_VALUE, Value_Of(Ov_Value_List::New_Empty_List()));
+        widget.Set(Ov_VALUE, Ov_Value_Of(Ov_Value_List::New_Empty_List()));
 }
 
 // The card view leaves the window's drawing holder and belongs to no dialog.
@@ -73,8 +72,8 @@ void Detach_View(const Ov_Object& window, Ov_Object view)
 {
     if (!view.Is_Valid())
         return;
-    Ov_Object holder = Object_Slot(window, WINDOW_GROUP);
-    if (holder.Is_Valid() && view.Get_Owner(Quiet) == holder)
+    Ov_Object holder = Ov_Lenient_Object(window, WINDOW_GROUP);
+    if (holder.Is_Valid() && view.Get_Owner(Ov_LENIENT_READ) == holder)
         holder.Remove_Part(VIEWER_OBJECT);
     view.Set(DIALOG, Ov_Object(), Ov_SET_MAY_CREATE);
 }
@@ -83,16 +82,16 @@ void Detach_View(const Ov_Object& window, Ov_Object view)
 // nothing is shown and both are inactive.
 void Attach_Card(Ov_Object window, const Ov_Object& card)
 {
-    Ov_Object view = Is_Card(card) ? Object_Slot(card, Ov_OPERATES_ON) : Ov_Object();
-    Ov_Object palette = Object_Slot(window, PALETTE);
+    Ov_Object view = Is_Card(card) ? Ov_Lenient_Object(card, Ov_OPERATES_ON) : Ov_Object();
+    Ov_Object palette = Ov_Lenient_Object(window, PALETTE);
     Ov_Object widget = Selection_Widget_Of(window);
     const bool shown = view.Is_Valid();
     if (shown) {
         // A view shown in another editor leaves it first: a view has one owner.
-        Ov_Object other = Object_Slot(view, DIALOG);
+        Ov_Object other = Ov_Lenient_Object(view, DIALOG);
         if (other.Is_Valid() && other != window)
             hide_editor(other);
-        Object_Slot(window, WINDOW_GROUP).Set_Part(VIEWER_OBJECT, view);
+        Ov_Lenient_Object(window, WINDOW_GROUP).Set_Part(VIEWER_OBJECT, view);
         view.Set(DIALOG, window, Ov_SET_MAY_CREATE);
         window.Set(Ov_VALUE, view);
     }
@@ -124,21 +123,21 @@ const std::vector<Ov_Object>& hidden_card_editors()
 
 Ov_Value_List deck_cards(const Ov_Object& deck)
 {
-    return List_Slot(Object_Slot(deck, FLIP_BOOK), Ov_FLIP_BOOK_PARTS);
+    return Ov_Lenient_List(Ov_Lenient_Object(deck, FLIP_BOOK), Ov_FLIP_BOOK_PARTS);
 }
 
 Ov_Object deck_of_card(const Ov_Object& card)
 {
-    Ov_Object book = card.Is_Valid() ? card.Get_Owner(Quiet) : Ov_Object();
+    Ov_Object book = card.Is_Valid() ? card.Get_Owner(Ov_LENIENT_READ) : Ov_Object();
     if (!book.Is_Valid() || !book.Is_Instance_Of(Ov_Flip_Book_Group))
         return Ov_Object();
-    Ov_Object deck = book.Get_Owner(Quiet);
+    Ov_Object deck = book.Get_Owner(Ov_LENIENT_READ);
     return deck.Is_Valid() && Deck_Proto.Is_Valid() && deck.Is_Instance_Of(Deck_Proto) ? deck : Ov_Object();
 }
 
 Ov_Object first_card_of(const Ov_Object& deck)
 {
-    for (const Ov_Object& part : Objects_In(deck_cards(deck)))
+    for (const Ov_Object& part : Ov_Objects_In(deck_cards(deck)))
         if (Is_Card(part))
             return part;
     return Ov_Object();
@@ -149,8 +148,8 @@ bool card_editor_is_open(const Ov_Object& object, const Ov_Object& card)
     // A copy: switching the card may hide other windows.
     const std::vector<Ov_Object> windows = open_editors;
     for (const Ov_Object& window : windows) {
-        if (Object_Slot(window, Ov_OPERATES_ON, Ov_GET_NO_DEPENDENCY) != object &&
-            Object_Slot(window, Ov_SELECTED, Ov_GET_NO_DEPENDENCY) != object)
+        if (Ov_Quiet_Object(window, Ov_OPERATES_ON) != object &&
+            Ov_Quiet_Object(window, Ov_SELECTED) != object)
             continue;
         if (card.Is_Valid())
             show_card_in_editor(window, card);
@@ -163,7 +162,7 @@ bool card_editor_is_open(const Ov_Object& object, const Ov_Object& card)
 Ov_Object find_deck_editor(const Ov_Object& deck)
 {
     for (const Ov_Object& window : open_editors)
-        if (deck.Is_Valid() && Object_Slot(window, Ov_OPERATES_ON, Ov_GET_NO_DEPENDENCY) == deck)
+        if (deck.Is_Valid() && Ov_Quiet_Object(window, Ov_OPERATES_ON) == deck)
             return window;
     return Ov_Object();
 }
@@ -203,17 +202,17 @@ Ov_Object open_editor_window(const Ov_Object& card, const Ov_Object& deck)
         window = New_Editor_Window();
     window.Set(Ov_OPERATES_ON, deck).Set(Ov_SELECTED, card);
 
-    Join_Selections(Object_Slot(window, MENUBAR), Selection_Widget_Of(window));
-    Ov_Object palette = Object_Slot(window, PALETTE);
+    Join_Selections(Ov_Lenient_Object(window, MENUBAR), Selection_Widget_Of(window));
+    Ov_Object palette = Ov_Lenient_Object(window, PALETTE);
     if (palette.Is_Valid())
-        palette.Set(Ov_VALUE, palette.Get(DEFAULT_VALUE, Quiet));
+        palette.Set(Ov_VALUE, palette.Get(DEFAULT_VALUE, Ov_LENIENT_READ));
     Attach_Card(window, card);
 
     open_editors.push_back(window);
     Ov_Screen.Add_Part(window);
     // Centred; a screen smaller than the window keeps its title bar on the screen.
-    const int left = (Int_Slot(Ov_Screen, Ov_WIDTH) - Int_Slot(window, Ov_WIDTH)) / 2;
-    const int top = (Int_Slot(Ov_Screen, Ov_HEIGHT) - Int_Slot(window, Ov_HEIGHT)) / 2;
+    const int left = (Ov_Lenient_Int(Ov_Screen, Ov_WIDTH) - Ov_Lenient_Int(window, Ov_WIDTH)) / 2;
+    const int top = (Ov_Lenient_Int(Ov_Screen, Ov_HEIGHT) - Ov_Lenient_Int(window, Ov_HEIGHT)) / 2;
     window.Set(Ov_LEFT, std::max(left, 0)).Set(Ov_TOP, std::max(top, 0));
     return window;
 }
@@ -223,7 +222,7 @@ void show_card_in_editor(const Ov_Object& shown_window, const Ov_Object& card)
     Ov_Object window = shown_window;
     if (!window.Is_Valid())
         return;
-    Ov_Object old_view = Object_Slot(window, Ov_VALUE, Ov_GET_NO_DEPENDENCY);
+    Ov_Object old_view = Ov_Quiet_Object(window, Ov_VALUE);
     if (old_view.Is_Valid()) {
         Detach_View(window, old_view);
         window.Set(Ov_VALUE, Ov_Object());
@@ -237,14 +236,14 @@ void hide_editor(const Ov_Object& window)
 {
     if (!window.Is_Valid())
         return;
-    Ov_Object view = Object_Slot(window, Ov_VALUE, Ov_GET_NO_DEPENDENCY);
+    Ov_Object view = Ov_Quiet_Object(window, Ov_VALUE);
     Ov_Object(window).Detach_From_Owner();
     Ov_Object(window).Set(Ov_OPERATES_ON, Ov_Object()).Set(Ov_SELECTED, Ov_Object()).Set(Ov_VALUE, Ov_Object());
     if (std::find(hidden_editors.begin(), hidden_editors.end(), window) == hidden_editors.end())
         hidden_editors.push_back(window);
     Remove_From(open_editors, window);
     Clear_Selection(window);
-    Leave_Selections(Object_Slot(window, MENUBAR), Selection_Widget_Of(window));
+    Leave_Selections(Ov_Lenient_Object(window, MENUBAR), Selection_Widget_Of(window));
     Detach_View(window, view);
 }
 

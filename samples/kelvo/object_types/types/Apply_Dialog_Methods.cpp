@@ -20,12 +20,12 @@ namespace {
 // The colour selector: the PALETTE of the tool panel in the selection widget's TOOLBAR.
 void Switch_Selector(Ov_Object& command, const Ov_Object& selection_widget)
 {
-    Ov_Object selector = Object_Slot(Object_Slot(selection_widget, TOOLBAR), PALETTE);
+    Ov_Object selector = Ov_Lenient_Object(Ov_Lenient_Object(selection_widget, TOOLBAR), PALETTE);
     command.Set(TOOLBAR, selector, Ov_SET_MAY_CREATE);
     if (!selector.Is_Valid())
         return;
-    Ov_Value_List items = List_Slot(selector, Ov_ITEMS);
-    const int number = Int_Slot(command, DIALOG);
+    Ov_Value_List items = Ov_Lenient_List(selector, Ov_ITEMS);
+    const int number = Ov_Lenient_Int(command, DIALOG);
     const Ov_Value item = items.Has_Data() && number >= 0 && number < items.Length() ? items.Get_Nth(number)
                                                                                      : Ov_Value(Ov_Object().To_Wrapper());
     command.Set(OLD_TOOLBAR_VALUE, selector.Get(Ov_VALUE, Ov_GET_ERROR_VALUE | Ov_GET_ZERO), Ov_SET_MAY_CREATE);
@@ -35,9 +35,9 @@ void Switch_Selector(Ov_Object& command, const Ov_Object& selection_widget)
 
 void Apply_Dialog_Do(Ov_Object command)
 {
-    Ov_Object window = Object_Slot(command, PALETTE);
-    Ov_Object selection_widget = Object_Slot(command, Ov_SELECTION_WIDGET);
-    std::vector<Ov_Object> selected = Objects_In(List_Slot(selection_widget, Ov_VALUE));
+    Ov_Object window = Ov_Lenient_Object(command, PALETTE);
+    Ov_Object selection_widget = Ov_Lenient_Object(command, Ov_SELECTION_WIDGET);
+    std::vector<Ov_Object> selected = Ov_Objects_In(Ov_Lenient_List(selection_widget, Ov_VALUE));
     apply_styles_to(command, selected, window.Get(LINE_SLOT), window.Get(FILL_SLOT), Bool_Slot(window, GUIDE_OBJECT),
                     true);
     if (selected.empty()) {
@@ -50,7 +50,7 @@ void Apply_Dialog_Do(Ov_Object command)
 void Restore(const Ov_Object& command, bool redo)
 {
     restore_applied_styles(command, redo);
-    Ov_Object selector = Object_Slot(command, TOOLBAR);
+    Ov_Object selector = Ov_Lenient_Object(command, TOOLBAR);
     if (selector.Is_Valid())
         selector.Set(Ov_VALUE, command.Get(redo ? NEW_TOOLBAR_VALUE : OLD_TOOLBAR_VALUE, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
 }
@@ -67,7 +67,7 @@ void Apply_Dialog_Redo(Ov_Object command)
 
 void Close_Dialog(Ov_Object command)
 {
-    Ov_Object window = Object_Slot(command, Ov_OPERATES_ON);
+    Ov_Object window = Ov_Lenient_Object(command, Ov_OPERATES_ON);
     if (window.Is_Valid())
         window.Set(Ov_VISIBLE, false);
 }

@@ -4,11 +4,9 @@
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Group.h"
-#include "object_types/types/Card_Reads_internal.h"
 #include "object_types/types/Card_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace card_reads;
 
 namespace {
 
@@ -18,19 +16,19 @@ enum class Made_From { prototype, copy };
 Ov_Value Origin_Of(const Ov_Object& part, Made_From made_from)
 {
     if (made_from == Made_From::prototype)
-        return Value_Of(part.Get_Prototype());
-    return part.Get(SOURCE_OF_COPY, Quiet);
+        return Ov_Value_Of(part.Get_Prototype());
+    return part.Get(SOURCE_OF_COPY, Ov_LENIENT_READ);
 }
 
 void Mark(Ov_Value_List& marked, const Ov_Object& object, Made_From made_from)
 {
-    Ov_Value_List parts = List_Slot(object, Ov_GRAPHICAL_PARTS);
-    for (const Ov_Object& part : Objects_In(parts)) {
+    Ov_Value_List parts = Ov_Lenient_List(object, Ov_GRAPHICAL_PARTS);
+    for (const Ov_Object& part : Ov_Objects_In(parts)) {
         if (!part.Is_Valid())
             continue;
         Ov_Value origin = Origin_Of(part, made_from);
         if (Ov_Object::Holds_Type(origin) && marked.Find(origin))
-            marked.Add(Value_Of(part));
+            marked.Add(Ov_Value_Of(part));
         else
             Mark(marked, part, made_from);
     }
@@ -38,10 +36,10 @@ void Mark(Ov_Value_List& marked, const Ov_Object& object, Made_From made_from)
 
 void Give_Own_View(const Ov_Object& card, Made_From made_from)
 {
-    Ov_Object contents = Object_Slot(Object_Slot(card, VIEWER), VIEWER);
+    Ov_Object contents = Ov_Lenient_Object(Ov_Lenient_Object(card, VIEWER), VIEWER);
     if (contents.Is_Valid())
-        contents.Set(Ov_ITEMS, Value_Of(Ov_Value_List::New_Empty_List()));
-    Ov_Object viewed = Object_Slot(card, Ov_OPERATES_ON);
+        contents.Set(Ov_ITEMS, Ov_Value_Of(Ov_Value_List::New_Empty_List()));
+    Ov_Object viewed = Ov_Lenient_Object(card, Ov_OPERATES_ON);
     if (!viewed.Is_Valid())
         return;
     Ov_Object own = made_from == Made_From::prototype ? viewed.Create() : viewed.Copy();
@@ -51,21 +49,21 @@ void Give_Own_View(const Ov_Object& card, Made_From made_from)
 
 void Settle_View(const Ov_Object& view, Made_From made_from)
 {
-    Ov_Object region = Object_Slot(view.Get_Prototype(), VIEW_LOCATION);
-    for (const Ov_Object& part : Objects_In(List_Slot(view, Ov_GRAPHICAL_PARTS))) {
+    Ov_Object region = Ov_Lenient_Object(view.Get_Prototype(), VIEW_LOCATION);
+    for (const Ov_Object& part : Ov_Objects_In(Ov_Lenient_List(view, Ov_GRAPHICAL_PARTS))) {
         if (part.Is_Valid() && region.Is_Valid() && part.Get_Prototype() == region) {
             Ov_Object(view).Set(VIEW_LOCATION, part);
             break;
         }
     }
-    Ov_Object control = Object_Slot(view, BEHAVIOR_CONTROL);
+    Ov_Object control = Ov_Lenient_Object(view, BEHAVIOR_CONTROL);
     if (!control.Is_Valid())
         return;
-    Ov_Value_List marked = List_Slot(control, MARKED_CARD_OBJECTS);
+    Ov_Value_List marked = Ov_Lenient_List(control, MARKED_CARD_OBJECTS);
     if (!marked.Has_Data())
         return;
     Mark(marked, view, made_from);
-    control.Set(MARKED_CARD_OBJECTS, Value_Of(marked));
+    control.Set(MARKED_CARD_OBJECTS, Ov_Value_Of(marked));
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ struct Viewed {
 
 Viewed Viewed_By(const Ov_Object& card)
 {
-    Viewed viewed{Object_Slot(card, Ov_OPERATES_ON), {}};
-    viewed.region = Is_Card_View(viewed.operated) ? Object_Slot(viewed.operated, VIEW_LOCATION) : viewed.operated;
+    Viewed viewed{Ov_Lenient_Object(card, Ov_OPERATES_ON), {}};
+    viewed.region = Is_Card_View(viewed.operated) ? Ov_Lenient_Object(viewed.operated, VIEW_LOCATION) : viewed.operated;
     return viewed;
 }
 
@@ -57,7 +57,7 @@ Ov_Inter_Location Region_Of(const Viewed& viewed)
 std::vector<Ov_Object> Candidates_Of(const Viewed& viewed)
 {
     if (Is_Card_View(viewed.operated))
-        return Objects_In(List_Slot(viewed.operated, Ov_GRAPHICAL_PARTS));
+        return Ov_Objects_In(Ov_Lenient_List(viewed.operated, Ov_GRAPHICAL_PARTS));
     if (viewed.operated.Is_Valid())
         return {viewed.operated};
     return {};
@@ -74,7 +74,7 @@ Ov_Wrapper* Find_Visible_Card_Contents(Ov_Object& self)
         if (!candidate.Is_Valid() || (Visible_Region.Is_Valid() && candidate.Is_Instance_Of(Visible_Region)))
             continue;
         if (locations_overlap(Location_In(candidate, viewed.operated), region))
-            shown.Add(Value_Of(candidate));
+            shown.Add(Ov_Value_Of(candidate));
     }
     return shown.To_Wrapper();
 }
@@ -82,7 +82,7 @@ Ov_Wrapper* Find_Visible_Card_Contents(Ov_Object& self)
 // The card of a "card contents" aggregate: its owner's owner.
 Ov_Object Card_Of_Contents(const Ov_Object& contents)
 {
-    return contents.Get_Owner(Quiet).Get_Owner(Quiet);
+    return contents.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ);
 }
 
 // Takes the first object of the list whose prototype is `prototype` out of it.
@@ -100,16 +100,16 @@ bool Take_Prototype(std::vector<Ov_Object>& objects, const Ov_Object& prototype)
 Ov_Wrapper* Generate_Card_Items(Ov_Object& self)
 {
     Ov_Object card = Card_Of_Contents(self);
-    std::vector<Ov_Object> items = Objects_In(List_In(self.Get(Ov_ITEMS, Quiet | Ov_GET_NO_DEPENDENCY)));
-    std::vector<Ov_Object> wanted = Objects_In(List_Slot(card, CONTENTS));
+    std::vector<Ov_Object> items = Ov_Objects_In(Ov_List_In(self.Get(Ov_ITEMS, Ov_QUIET_READ)));
+    std::vector<Ov_Object> wanted = Ov_Objects_In(Ov_Lenient_List(card, CONTENTS));
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
     for (Ov_Object& item : items) {
         if (!item.Is_Valid())
             continue;
-        if (item.Get_Owner(Quiet | Ov_GET_NO_DEPENDENCY).Is_Valid()) {
+        if (item.Get_Owner(Ov_QUIET_READ).Is_Valid()) {
             if (!Take_Prototype(wanted, item.Get_Prototype()))
                 item.Detach_From_Owner();  // it leaves the face now and goes next time
-            kept.Add(Value_Of(item));
+            kept.Add(Ov_Value_Of(item));
             continue;
         }
         // An instance detached last time: the update since has erased it (or it was never
@@ -122,7 +122,7 @@ Ov_Wrapper* Generate_Card_Items(Ov_Object& self)
         Ov_Object instance = object.Create();
         instance.Add(VIEWER_OBJECT, true);
         self.Add_Part(instance, false);
-        kept.Add(Value_Of(instance));
+        kept.Add(Ov_Value_Of(instance));
     }
     return kept.To_Wrapper();
 }
@@ -131,15 +131,15 @@ Ov_Wrapper* Sort_Card_Items(Ov_Object& self)
 {
     Ov_Object card = Card_Of_Contents(self);
     Viewed viewed = Viewed_By(card);
-    Ov_Value_List shown = List_Slot(card, CONTENTS);
-    std::vector<Ov_Object> pool = Objects_In(List_Slot(self, Ov_ITEMS));
+    Ov_Value_List shown = Ov_Lenient_List(card, CONTENTS);
+    std::vector<Ov_Object> pool = Ov_Objects_In(Ov_Lenient_List(self, Ov_ITEMS));
     Ov_Value_List sorted = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& object : Candidates_Of(viewed)) {
         if (!object.Is_Valid() || !shown.Has_Data() || !shown.Find(object.To_Wrapper()))
             continue;
         for (auto item = pool.begin(); item != pool.end(); ++item) {
             if (item->Is_Valid() && item->Get_Prototype() == object) {
-                sorted.Add(Value_Of(*item));
+                sorted.Add(Ov_Value_Of(*item));
                 pool.erase(item);
                 break;
             }
@@ -182,13 +182,13 @@ int Card_View_Height(Ov_Object& self)
 
 bool Get_Guide_Object(Ov_Object& self)
 {
-    Ov_Object operated = Object_Slot(self.Get_Owner(Quiet), Ov_OPERATES_ON);
-    Ov_Object region = Is_Card_View(operated) ? Object_Slot(operated, VIEW_LOCATION) : Ov_Object();
+    Ov_Object operated = Ov_Lenient_Object(self.Get_Owner(Ov_LENIENT_READ), Ov_OPERATES_ON);
+    Ov_Object region = Is_Card_View(operated) ? Ov_Lenient_Object(operated, VIEW_LOCATION) : Ov_Object();
     if (!region.Is_Valid()) {
         self.Set(Ov_LINE_STYLE, Ov_Null_Style.To_Wrapper()).Set(Ov_FILL_STYLE, Ov_Null_Style.To_Wrapper());
         return false;
     }
-    self.Set(Ov_LINE_STYLE, region.Get(Ov_LINE_STYLE, Quiet)).Set(Ov_FILL_STYLE, region.Get(Ov_FILL_STYLE, Quiet));
+    self.Set(Ov_LINE_STYLE, region.Get(Ov_LINE_STYLE, Ov_LENIENT_READ)).Set(Ov_FILL_STYLE, region.Get(Ov_FILL_STYLE, Ov_LENIENT_READ));
     return Bool_Slot(region, GUIDE_OBJECT);
 }
 

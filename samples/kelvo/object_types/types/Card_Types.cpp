@@ -31,9 +31,6 @@ Ov_Object Card_View_Location;
 
 namespace {
 
-using card_reads::Object_Slot;
-using card_reads::Quiet;
-
 Ov_Object real_card_proto, card_view_swap, junk_card;
 
 Ov_Value Empty_List()
@@ -46,7 +43,7 @@ Ov_Value Empty_List()
 // Whether `object` is `self` or one of its owners.
 bool Is_Self_Or_Owner(const Ov_Object& object, const Ov_Object& self)
 {
-    for (Ov_Object holder = self; holder.Is_Valid(); holder = holder.Get_Owner(Quiet))
+    for (Ov_Object holder = self; holder.Is_Valid(); holder = holder.Get_Owner(Ov_LENIENT_READ))
         if (holder == object)
             return true;
     return false;
@@ -70,7 +67,7 @@ bool Free_Objects(Record_Reader& reader, const char* field, const Ov_Object& sel
         Ov_Object object(item);
         if (Is_Self_Or_Owner(object, self))
             return reader.Fail(std::string(field) + " holds the record's own object or an owner of it");
-        if (object.Get_Owner(Quiet).Is_Valid())
+        if (object.Get_Owner(Ov_LENIENT_READ).Is_Valid())
             return reader.Fail(std::string(field) + " holds an object that belongs to another already");
         objects.push_back(object);
     }
@@ -111,7 +108,7 @@ Ov_Value Parts_To_Save(const Ov_Value& parts)
 
 void Save_Card(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& card)
 {
-    Ov_Object contents = Object_Slot(card, Ov_OPERATES_ON);
+    Ov_Object contents = Ov_Lenient_Object(card, Ov_OPERATES_ON);
     // A card takes its size from its view; one the user resized has a size of its own, which
     // only the CARD4 layout keeps (a card of its view's size is written as before).
     const bool own_size = has_own_size(card);
@@ -122,7 +119,7 @@ void Save_Card(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Obj
         save_own_size(stream, context, card);
     context.Save(stream, Ov_Value(contents.To_Wrapper()));
     context.Save(stream, contents.Is_Valid() ? Parts_To_Save(contents.Get(Ov_GRAPHICAL_PARTS)) : Empty_List());
-    context.Save(stream, Ov_Value(Object_Slot(contents, VIEW_LOCATION).To_Wrapper()));
+    context.Save(stream, Ov_Value(Ov_Lenient_Object(contents, VIEW_LOCATION).To_Wrapper()));
 }
 
 enum class Card_Layout { card, card1, card2, card3, card4 };
@@ -161,16 +158,16 @@ Ov_Value Load_Card(std::istream& stream, Ov_Load_Save_Context& context, Card_Lay
             return Ov_No_Value;
         // Only an object of this document's own making goes.
         if (Ov_Object::Holds_Type(discarded) && Ov_Object(discarded).Is_Valid() &&
-            !Ov_Object(discarded).Get_Owner(Quiet).Is_Valid() && !context.Prototype_Name(discarded.Payload_Wrapper()))
+            !Ov_Object(discarded).Get_Owner(Ov_LENIENT_READ).Is_Valid() && !context.Prototype_Name(discarded.Payload_Wrapper()))
             Ov_Object(discarded).Destroy();
     }
-    Ov_Object contents = Object_Slot(card, Ov_OPERATES_ON);
+    Ov_Object contents = Ov_Lenient_Object(card, Ov_OPERATES_ON);
     if (layout == Card_Layout::card3 || layout == Card_Layout::card4) {
-        Destroy_If_Valid(Object_Slot(contents, VIEW_LOCATION));
+        Destroy_If_Valid(Ov_Lenient_Object(contents, VIEW_LOCATION));
         Destroy_If_Valid(contents);
         if (!Object_Of_Kind(reader, "the contents", real_card_proto, false, contents))
             return Ov_No_Value;
-        if (contents.Get_Owner(Quiet).Is_Valid())
+        if (contents.Get_Owner(Ov_LENIENT_READ).Is_Valid())
             return reader.Fail("the contents belong to another already"), Ov_No_Value;
         destroy_on_failed_load(context, contents);
         card.Set(Ov_OPERATES_ON, contents);
@@ -185,11 +182,11 @@ Ov_Value Load_Card(std::istream& stream, Ov_Load_Save_Context& context, Card_Lay
     if (!Object_Of_Kind(reader, "the view location", Visible_Region, false, region))
         return Ov_No_Value;
     if (!region.Is_Part_Of(contents)) {
-        if (region.Get_Owner(Quiet).Is_Valid())
+        if (region.Get_Owner(Ov_LENIENT_READ).Is_Valid())
             return reader.Fail("the view location belongs to another already"), Ov_No_Value;
         contents.Add_Part(region);
     }
-    Ov_Object own_region = Object_Slot(contents, VIEW_LOCATION);
+    Ov_Object own_region = Ov_Lenient_Object(contents, VIEW_LOCATION);
     contents.Set(VIEW_LOCATION, region, Ov_SET_MAY_CREATE);
     if (own_region.Is_Valid() && !(own_region == region))
         own_region.Destroy();
@@ -200,13 +197,13 @@ Ov_Value Load_Card(std::istream& stream, Ov_Load_Save_Context& context, Card_Lay
         if (!Ov_Value_List::Holds_Type(marked))
             return reader.Fail("the marked objects are not a list"), Ov_No_Value;
         // Without a behaviour dialog there is nothing to mark them in: they are dropped.
-        Ov_Object control = Object_Slot(contents, BEHAVIOR_CONTROL);
+        Ov_Object control = Ov_Lenient_Object(contents, BEHAVIOR_CONTROL);
         if (control.Is_Valid()) {
             Ov_Value_List extended = Ov_Value_List::New_Empty_List();
-            Ov_Value_List earlier = card_reads::List_Slot(control, MARKED_CARD_OBJECTS);
-            for (const Ov_Object& object : card_reads::Objects_In(earlier))
+            Ov_Value_List earlier = Ov_Lenient_List(control, MARKED_CARD_OBJECTS);
+            for (const Ov_Object& object : Ov_Objects_In(earlier))
                 extended.Add(Ov_Value(object.To_Wrapper()));
-            for (const Ov_Object& object : card_reads::Objects_In(Ov_Value_List(marked)))
+            for (const Ov_Object& object : Ov_Objects_In(Ov_Value_List(marked)))
                 extended.Add(Ov_Value(object.To_Wrapper()));
             control.Set(MARKED_CARD_OBJECTS, Ov_Value(extended.To_Wrapper()), Ov_SET_MAY_CREATE);
         }
@@ -256,9 +253,9 @@ void Save_Deck(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Obj
             context.Save(stream, deck.Get(Ov_HEIGHT));
         }
     }
-    context.Save(stream, deck.Get(Ov_ACTIVE_2, Quiet));
-    context.Save(stream, deck.Get(SATELLITE_OBJECT, Quiet));
-    Ov_Object book = Object_Slot(deck, FLIP_BOOK);
+    context.Save(stream, deck.Get(Ov_ACTIVE_2, Ov_LENIENT_READ));
+    context.Save(stream, deck.Get(SATELLITE_OBJECT, Ov_LENIENT_READ));
+    Ov_Object book = Ov_Lenient_Object(deck, FLIP_BOOK);
     context.Save(stream, card_reads::Bool_Slot(book, Ov_ACTIVE) ? Parts_To_Save(book.Get(Ov_FLIP_BOOK_PARTS)) : Empty_List());
     context.Save(stream, deck.Get(Ov_VALUE));
 }
@@ -291,7 +288,7 @@ Ov_Value Load_Deck_Record(std::istream& stream, Ov_Load_Save_Context& context, b
     deck.Set(Ov_ACTIVE_2, active, Ov_SET_MAY_CREATE)
         .Set(SATELLITE_OBJECT, is_null_document_value(satellite) ? Ov_Value(Ov_Object().To_Wrapper()) : satellite,
              Ov_SET_MAY_CREATE);
-    Ov_Object book = Object_Slot(deck, FLIP_BOOK);
+    Ov_Object book = Ov_Lenient_Object(deck, FLIP_BOOK);
     for (auto card = cards.rbegin(); card != cards.rend(); ++card)
         book.Add_Part(*card);
     deck.Set(Ov_VALUE, value);
@@ -319,7 +316,7 @@ void Save_Page_Flip(std::ostream& stream, Ov_Load_Save_Context& context, const O
         context.Save(stream, control.Get(Ov_LEFT));
         context.Save(stream, control.Get(Ov_TOP));
     }
-    context.Save(stream, Ov_Value(Object_Slot(control, Ov_OPERATES_ON).To_Wrapper()));
+    context.Save(stream, Ov_Value(Ov_Lenient_Object(control, Ov_OPERATES_ON).To_Wrapper()));
 }
 
 Ov_Value Load_Page_Flip(std::istream& stream, Ov_Load_Save_Context& context)
@@ -363,8 +360,6 @@ const Ov_Load_Method load_deck(&load_deck_wrapper, Load_Deck);
 const Ov_Load_Method load_deck1(&load_deck1_wrapper, Load_Deck1);
 const Ov_Load_Method load_page_flip(&load_page_flip_wrapper, Load_Page_Flip);
 
-
-
 }  // namespace
 
 const Ov_Save_Object_Method save_card(&save_card_wrapper, Save_Card);
@@ -376,7 +371,7 @@ void make_card_object_prototypes(Ov_Load_Save_Context& context)
     real_card_proto = Card_View.Create("Real_Card_Proto");
     real_card_proto.Set(SLOTS_TO_SAVE, Empty_List(), Ov_SET_MAY_CREATE)
         .Set(Ov_SAVE_OBJECT_METHOD, Ov_Value(Ov_Standard_Save_Object), Ov_SET_MAY_CREATE);
-    Card_View_Location = Object_Slot(real_card_proto, VIEW_LOCATION);
+    Card_View_Location = Ov_Lenient_Object(real_card_proto, VIEW_LOCATION);
 
     Card_Proto = Card.Create("Card_Proto");
     Card_Proto.Set(TOOL_ITEM_VALUE, 8, Ov_SET_MAY_CREATE)
@@ -410,12 +405,12 @@ void make_card_object_prototypes(Ov_Load_Save_Context& context)
         .Set(VALUE_SLOTS, Ov_Value(value.To_Wrapper()), Ov_SET_MAY_CREATE)
         .Set(Ov_SAVE_OBJECT_METHOD, Ov_Value(save_deck), Ov_SET_MAY_CREATE);
 
-    Ov_Object card_group = Object_Slot(Card_Proto, VIEWER);
+    Ov_Object card_group = Ov_Lenient_Object(Card_Proto, VIEWER);
     context.Add_Prototype("REAL_CARD", real_card_proto.To_Wrapper());
     context.Add_Prototype("CARD_VIEW", card_view_swap.To_Wrapper());
     context.Add_Prototype("CARD_VIEW1", Card_View_Location.To_Wrapper());
     context.Add_Prototype("CARD_GROUP", card_group.To_Wrapper());
-    context.Add_Prototype("CARD_AGG", Object_Slot(card_group, VIEWER).To_Wrapper());
+    context.Add_Prototype("CARD_AGG", Ov_Lenient_Object(card_group, VIEWER).To_Wrapper());
     context.Add_Prototype("CARD_CONTENTS", junk_card.To_Wrapper());
     context.Add_Loader("CARD", load_card0);
     context.Add_Loader("CARD1", load_card1);

@@ -24,7 +24,7 @@ bool Is_Kind(const Ov_Object& object, const Ov_Object& prototype)
 
 Ov_Value Empty_List()
 {
-    return Value_Of(Ov_Value_List::New_Empty_List());
+    return Ov_Value_Of(Ov_Value_List::New_Empty_List());
 }
 
 // The page order of a flip book, else the graphical parts; a copy, which later changes of
@@ -32,8 +32,8 @@ Ov_Value Empty_List()
 Ov_Value Part_Order(const Ov_Object& owner)
 {
     Ov_Slot_Key key = Is_Kind(owner, Ov_Flip_Book_Group) ? Ov_FLIP_BOOK_PARTS : Ov_GRAPHICAL_PARTS;
-    Ov_Value_List order = List_Slot(owner, key);
-    return Value_Of(order.Has_Data() ? order.Copy() : Ov_Value_List::New_Empty_List());
+    Ov_Value_List order = Ov_Lenient_List(owner, key);
+    return Ov_Value_Of(order.Has_Data() ? order.Copy() : Ov_Value_List::New_Empty_List());
 }
 
 // Empties the selection of each widget given, in order, passing over null ones.
@@ -63,17 +63,17 @@ void Put_Into_Book(Ov_Object object, Ov_Object book)
 
 bool Deck_Drop_Test(Ov_Object command, Ov_Value value)
 {
-    Ov_Object deck = Object_Slot(command, Ov_OPERATES_ON).Get_Owner(Quiet);
+    Ov_Object deck = Ov_Lenient_Object(command, Ov_OPERATES_ON).Get_Owner(Ov_LENIENT_READ);
     if (!deck.Is_Valid() || !Bool_Slot(deck, Ov_ACTIVE))
         return false;
-    Ov_Object holder = deck.Get_Owner(Quiet);
+    Ov_Object holder = deck.Get_Owner(Ov_LENIENT_READ);
     while (holder.Is_Valid() && !Is_Kind(holder, Ghost_Group) && !Bool_Slot(holder, WINDOW_GROUP))
-        holder = holder.Get_Owner(Quiet);
+        holder = holder.Get_Owner(Ov_LENIENT_READ);
     if (Is_Kind(holder, Ghost_Group))
         return false;
     if (!Ov_Value_List::Holds_Type(value))
         return false;
-    for (const Ov_Object& dragged : Objects_In(Ov_Value_List(value))) {
+    for (const Ov_Object& dragged : Ov_Objects_In(Ov_Value_List(value))) {
         if (!dragged.Is_Valid())
             continue;
         if (dragged.Is_Part_Of(deck) || is_inside_or_viewed_by(deck, dragged))
@@ -90,21 +90,21 @@ void Deck_Drop_Do(Ov_Object command, Ov_Value value)
     }
     Ov_Value_List dropped(value);
     command.Set(Ov_OBJECT_MODIFIED, value);
-    Ov_Object book = Object_Slot(command, Ov_OPERATES_ON);
+    Ov_Object book = Ov_Lenient_Object(command, Ov_OPERATES_ON);
     Ov_Object target = find_selection_widget(book);
     command.Set(NEW_OWNER, book).Set(NEW_ORDER, Part_Order(book));
 
-    std::vector<Ov_Object> objects = Objects_In(dropped);
+    std::vector<Ov_Object> objects = Ov_Objects_In(dropped);
     Ov_Value old_order = Empty_List();
     if (!objects.empty()) {
         const Ov_Object& first = objects.front();
-        Ov_Object old_owner = first.Get_Owner(Quiet);
+        Ov_Object old_owner = first.Get_Owner(Ov_LENIENT_READ);
         Ov_Object source = find_selection_widget(old_owner);
         if (target.Is_Valid() && source.Is_Valid() && !(target == source)) {
             source.Set(Ov_VALUE, Empty_List());
             Ov_Value_List selected = Ov_Value_List::New_Empty_List();
-            selected.Add(Value_Of(first));
-            target.Set(Ov_VALUE, Value_Of(selected));
+            selected.Add(Ov_Value_Of(first));
+            target.Set(Ov_VALUE, Ov_Value_Of(selected));
         }
         command.Set(OLD_OWNER, old_owner);
         old_order = Part_Order(old_owner);
@@ -127,13 +127,13 @@ void Deck_Drop_Do(Ov_Object command, Ov_Value value)
         old_places.Add(before[i]);
         new_places.Add(after[i]);
     }
-    command.Set(Ov_OLD_VALUE, Value_Of(old_places)).Set(Ov_VALUE, Value_Of(new_places));
+    command.Set(Ov_OLD_VALUE, Ov_Value_Of(old_places)).Set(Ov_VALUE, Ov_Value_Of(new_places));
 }
 
 void Deck_Drop_Undo(Ov_Object command)
 {
-    std::vector<Ov_Object> objects = Objects_In(List_Slot(command, Ov_OBJECT_MODIFIED));
-    Ov_Value_List places = List_Slot(command, Ov_OLD_VALUE);
+    std::vector<Ov_Object> objects = Ov_Objects_In(Ov_Lenient_List(command, Ov_OBJECT_MODIFIED));
+    Ov_Value_List places = Ov_Lenient_List(command, Ov_OLD_VALUE);
     if (objects.empty())
         return;
     places.Start();
@@ -165,8 +165,8 @@ void Deck_Drop_Undo(Ov_Object command)
 
 void Deck_Drop_Redo(Ov_Object command)
 {
-    std::vector<Ov_Object> objects = Objects_In(List_Slot(command, Ov_OBJECT_MODIFIED));
-    Ov_Object book = Object_Slot(command, Ov_OPERATES_ON);
+    std::vector<Ov_Object> objects = Ov_Objects_In(Ov_Lenient_List(command, Ov_OBJECT_MODIFIED));
+    Ov_Object book = Ov_Lenient_Object(command, Ov_OPERATES_ON);
     if (objects.empty() || !book.Is_Valid())
         return;
     Deselect_Across(objects.front(), book);
@@ -184,8 +184,8 @@ Ov_Object_Method::Wrapper deck_drop_redo_wrapper(Deck_Drop_Redo, "deck_drop_redo
 
 Ov_Object selection_widget_of(const Ov_Object& object)
 {
-    for (Ov_Object step = object; step.Is_Valid(); step = step.Get_Owner(Quiet)) {
-        Ov_Object widget = Object_Slot(step, Ov_SELECTION_WIDGET);
+    for (Ov_Object step = object; step.Is_Valid(); step = step.Get_Owner(Ov_LENIENT_READ)) {
+        Ov_Object widget = Ov_Lenient_Object(step, Ov_SELECTION_WIDGET);
         if (widget.Is_Valid())
             return widget;
     }

@@ -18,8 +18,8 @@ namespace {
 
 int Value_Wrap_Around(Ov_Object& self)
 {
-    int value = Int_Slot(self, Ov_VALUE);
-    int pages = List_Slot(Object_Slot(self, FLIP_BOOK), Ov_FLIP_BOOK_PARTS).Length();
+    int value = Ov_Lenient_Int(self, Ov_VALUE);
+    int pages = Ov_Lenient_List(Ov_Lenient_Object(self, FLIP_BOOK), Ov_FLIP_BOOK_PARTS).Length();
     int wrapped = pages == 0 ? 0 : ((value % pages) + pages) % pages;
     if (wrapped != value)
         self.Set(Ov_VALUE, wrapped);
@@ -33,57 +33,57 @@ bool Deck_Is_Active(Ov_Object& self)
 
 bool Guides_Are_Visible(Ov_Object& self)
 {
-    for (Ov_Object holder = self.Get_Owner(Quiet); holder.Is_Valid(); holder = holder.Get_Owner(Quiet)) {
+    for (Ov_Object holder = self.Get_Owner(Ov_LENIENT_READ); holder.Is_Valid(); holder = holder.Get_Owner(Ov_LENIENT_READ)) {
         if (Has_Slot(holder, Ov_SELECTION_WIDGET))
-            return Bool_Slot(Object_Slot(Object_Slot(holder, Ov_SELECTION_WIDGET), MENUBAR), GUIDE_OBJECT);
+            return Bool_Slot(Ov_Lenient_Object(Ov_Lenient_Object(holder, Ov_SELECTION_WIDGET), MENUBAR), GUIDE_OBJECT);
     }
     return false;
 }
 
 int Right_Edge(const Ov_Object& object)
 {
-    return Int_Slot(object, Ov_LEFT) + Int_Slot(object, Ov_WIDTH);
+    return Ov_Lenient_Int(object, Ov_LEFT) + Ov_Lenient_Int(object, Ov_WIDTH);
 }
 
 int Bottom_Edge(const Ov_Object& object)
 {
-    return Int_Slot(object, Ov_TOP) + Int_Slot(object, Ov_HEIGHT);
+    return Ov_Lenient_Int(object, Ov_TOP) + Ov_Lenient_Int(object, Ov_HEIGHT);
 }
 
 int Width_Of_Deck(Ov_Object& self)
 {
-    int width = Right_Edge(Object_Slot(self, FLIP_BOOK));
+    int width = Right_Edge(Ov_Lenient_Object(self, FLIP_BOOK));
     if (Bool_Slot(self, SUB_VISIBLE))
-        width = std::max(width, Right_Edge(Object_Slot(self, PAGE_FLIP)));
+        width = std::max(width, Right_Edge(Ov_Lenient_Object(self, PAGE_FLIP)));
     return width + 10;
 }
 
 int Height_Of_Deck(Ov_Object& self)
 {
     Ov_Slot_Key lowest = Bool_Slot(self, SUB_VISIBLE) ? PAGE_FLIP : FLIP_BOOK;
-    return Bottom_Edge(Object_Slot(self, lowest)) + 10;
+    return Bottom_Edge(Ov_Lenient_Object(self, lowest)) + 10;
 }
 
 bool Shuffle_Sign_Visible(Ov_Object& self)
 {
-    Ov_Object deck = self.Get_Owner(Quiet);
+    Ov_Object deck = self.Get_Owner(Ov_LENIENT_READ);
     return Bool_Slot(deck, FLASH) && Bool_Slot(deck, SUB_VISIBLE);
 }
 
 bool Red_Line_Is_On(Ov_Object& self)
 {
-    Ov_Object deck = self.Get_Owner(Quiet);
+    Ov_Object deck = self.Get_Owner(Ov_LENIENT_READ);
     if (!Bool_Slot(deck, SUB_VISIBLE))
         return false;
     if (Bool_Slot(deck, FLASH))
         return true;
-    return Bool_Slot(Object_Slot(deck, Ov_DROP_TARGET), Ov_INTERIM_SELECTED);
+    return Bool_Slot(Ov_Lenient_Object(deck, Ov_DROP_TARGET), Ov_INTERIM_SELECTED);
 }
 
 Ov_Wrapper* Top_Card(Ov_Object& self)
 {
-    Ov_Value_List contents = List_Slot(self, CONTENTS);
-    return contents.Length() > 0 ? Object_In(contents.Get_First()).To_Wrapper() : Ov_Object().To_Wrapper();
+    Ov_Value_List contents = Ov_Lenient_List(self, CONTENTS);
+    return contents.Length() > 0 ? Ov_Object_In(contents.Get_First()).To_Wrapper() : Ov_Object().To_Wrapper();
 }
 
 }  // namespace

@@ -6,16 +6,14 @@
 #include "events/Shuffle_Order.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-#include "object_types/types/Card_Reads_internal.h"
-
-using namespace card_reads;
 
 namespace {
 
 Ov_Object Deck_Of_Row_Below(const Ov_Object& object)
 {
-    return Object_Slot(object.Get_Owner(Quiet).Get_Owner(Quiet), Ov_OPERATES_ON);
+    return Ov_Lenient_Object(object.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ), Ov_OPERATES_ON);
 }
 
 void Shuffle_Deck_Do(Ov_Object command)
@@ -25,15 +23,15 @@ void Shuffle_Deck_Do(Ov_Object command)
 
 void Shuffle_Menu_Do(Ov_Object command)
 {
-    shuffle_deck(command, Deck_Of_Row_Below(Object_Slot(command, Ov_SAVED_OLD_OWNER)));
+    shuffle_deck(command, Deck_Of_Row_Below(Ov_Lenient_Object(command, Ov_SAVED_OLD_OWNER)));
 }
 
 void Give_Order(const Ov_Object& command, Ov_Slot_Key order)
 {
-    Ov_Object book = Object_Slot(Object_Slot(command, Ov_OBJECT_MODIFIED), FLIP_BOOK);
-    Ov_Value_List cards = List_Slot(command, order);
+    Ov_Object book = Ov_Lenient_Object(Ov_Lenient_Object(command, Ov_OBJECT_MODIFIED), FLIP_BOOK);
+    Ov_Value_List cards = Ov_Lenient_List(command, order);
     if (book.Is_Valid() && cards.Has_Data())
-        book.Set(Ov_FLIP_BOOK_PARTS, Value_Of(cards));
+        book.Set(Ov_FLIP_BOOK_PARTS, Ov_Value_Of(cards));
 }
 
 void Shuffle_Deck_Undo(Ov_Object command)
@@ -55,18 +53,18 @@ Ov_Object_Method::Wrapper shuffle_deck_redo_wrapper(Shuffle_Deck_Redo, "shuffle_
 
 void shuffle_deck(Ov_Object command, Ov_Object deck)
 {
-    Ov_Object book = Object_Slot(deck, FLIP_BOOK);
+    Ov_Object book = Ov_Lenient_Object(deck, FLIP_BOOK);
     if (!book.Is_Valid())
         return;
     flash_object(deck);
     command.Set(Ov_OBJECT_MODIFIED, deck);
-    Ov_Value_List cards = List_Slot(book, Ov_FLIP_BOOK_PARTS);
+    Ov_Value_List cards = Ov_Lenient_List(book, Ov_FLIP_BOOK_PARTS);
     if (!cards.Has_Data())
         cards = Ov_Value_List::New_Empty_List();
-    command.Set(Ov_OLD_VALUE, Value_Of(cards));
+    command.Set(Ov_OLD_VALUE, Ov_Value_Of(cards));
     Ov_Value_List shuffled = random_permutation(cards);
-    book.Set(Ov_FLIP_BOOK_PARTS, Value_Of(shuffled));
-    command.Set(Ov_VALUE, Value_Of(shuffled));
+    book.Set(Ov_FLIP_BOOK_PARTS, Ov_Value_Of(shuffled));
+    command.Set(Ov_VALUE, Ov_Value_Of(shuffled));
 }
 
 const Ov_Object_Method shuffle_deck_do(&shuffle_deck_do_wrapper, Shuffle_Deck_Do);

@@ -15,43 +15,43 @@ namespace {
 
 Ov_Object Chosen_Item(Ov_Object& feedback)
 {
-    return Object_Slot(Object_Slot(feedback, Ov_OPERATES_ON), Ov_VALUE);
+    return Ov_Lenient_Object(Ov_Lenient_Object(feedback, Ov_OPERATES_ON), Ov_VALUE);
 }
 
 int Feedback_Left(Ov_Object& self)
 {
-    return Int_Slot(Chosen_Item(self), Ov_LEFT);
+    return Ov_Lenient_Int(Chosen_Item(self), Ov_LEFT);
 }
 
 int Feedback_Top(Ov_Object& self)
 {
-    return Int_Slot(Chosen_Item(self), Ov_TOP);
+    return Ov_Lenient_Int(Chosen_Item(self), Ov_TOP);
 }
 
 int Feedback_Width(Ov_Object& self)
 {
-    return Int_Slot(Chosen_Item(self), Ov_WIDTH);
+    return Ov_Lenient_Int(Chosen_Item(self), Ov_WIDTH);
 }
 
 int Feedback_Height(Ov_Object& self)
 {
-    return Int_Slot(Chosen_Item(self), Ov_HEIGHT);
+    return Ov_Lenient_Int(Chosen_Item(self), Ov_HEIGHT);
 }
 
 int Inside_Width(Ov_Object& self)
 {
-    return Int_Slot(Object_Slot(self, Ov_OWNER), Ov_WIDTH) - 4;
+    return Ov_Lenient_Int(Ov_Lenient_Object(self, Ov_OWNER), Ov_WIDTH) - 4;
 }
 
 int Inside_Height(Ov_Object& self)
 {
-    return Int_Slot(Object_Slot(self, Ov_OWNER), Ov_HEIGHT) - 4;
+    return Ov_Lenient_Int(Ov_Lenient_Object(self, Ov_OWNER), Ov_HEIGHT) - 4;
 }
 
 // The slot of the object in VALUE; no value without one.
 Ov_Value Of_Value(Ov_Object& self, Ov_Slot_Key key)
 {
-    Ov_Object chosen = Object_Slot(self, Ov_VALUE);
+    Ov_Object chosen = Ov_Lenient_Object(self, Ov_VALUE);
     return chosen.Is_Valid() ? chosen.Get(key, Ov_GET_ERROR_VALUE) : Ov_No_Value;
 }
 
@@ -77,17 +77,17 @@ Ov_Value Fetch_Fill_Style(Ov_Object& self)
 
 bool Fetch_Guide_Object(Ov_Object& self)
 {
-    return Bool_Slot(Object_Slot(self, Ov_VALUE), GUIDE_OBJECT);
+    return Bool_Slot(Ov_Lenient_Object(self, Ov_VALUE), GUIDE_OBJECT);
 }
 
 int Button_Height_Plus(Ov_Object& self)
 {
-    return Int_Slot(Object_Slot(Object_Slot(self, Ov_OWNER), DIALOG), Ov_HEIGHT) + 15;
+    return Ov_Lenient_Int(Ov_Lenient_Object(Ov_Lenient_Object(self, Ov_OWNER), DIALOG), Ov_HEIGHT) + 15;
 }
 
 bool Apply_Active(Ov_Object& self)
 {
-    for (const Ov_Object& object : Objects_In(List_Slot(Object_Slot(self, Ov_SELECTION_WIDGET), Ov_VALUE))) {
+    for (const Ov_Object& object : Ov_Objects_In(Ov_Lenient_List(Ov_Lenient_Object(self, Ov_SELECTION_WIDGET), Ov_VALUE))) {
         const int kind = tool_kind_of(object);
         if (kind != 8 && kind != 0)
             return true;
@@ -113,5 +113,5 @@ Ov_Formula button_height_plus(Button_Height_Plus, "button_height_plus");
 
 int tool_kind_of(const Ov_Object& object)
 {
-    return Int_Slot(object, TOOL_ITEM_VALUE);
+    return Ov_Lenient_Int(object, TOOL_ITEM_VALUE);
 }

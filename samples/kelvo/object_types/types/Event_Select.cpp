@@ -9,15 +9,14 @@
 #include "graphics/Ov_Layout.h"
 #include "graphics/Ov_Layout_Formulas.h"
 #include "interactors/Ov_Modal_Wait.h"
-#include "object_types/types/Card_Reads_internal.h"
 #include "object_types/types/Form_Dialog_Parts_internal.h"
 #include "objects/Formula_Constraint.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_String.h"
 #include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
-using namespace card_reads;
 using namespace form_dialog_parts;
 
 constinit Ov_Object Event_Select;
@@ -28,10 +27,10 @@ namespace {
 
 Ov_Wrapper* Fetch_Event_Names(Ov_Object& self)
 {
-    Ov_Object window = self.Get_Owner(Quiet).Get_Owner(Quiet);
+    Ov_Object window = self.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ);
     Note_Showing(window);
-    Ov_Value_List names = List_Slot(window, Ov_OPERATES_ON);
-    Ov_Value_List offered = List_Slot(window, Ov_VALUE);
+    Ov_Value_List names = Ov_Lenient_List(window, Ov_OPERATES_ON);
+    Ov_Value_List offered = Ov_Lenient_List(window, Ov_VALUE);
     Ov_Value_List shown = Ov_Value_List::New_Empty_List();
     for (names.Start(), offered.Start(); !names.Past_Last() && !offered.Past_Last(); names.Next(), offered.Next())
         if (offered.Get().Not_Error() && bool(offered.Get()))
@@ -42,12 +41,12 @@ Ov_Wrapper* Fetch_Event_Names(Ov_Object& self)
 int Maximum_Of_Min_Widths(Ov_Object& self)
 {
     int widest = 0;
-    Ov_Value_List parts = List_Slot(self, Ov_GRAPHICAL_PARTS);
+    Ov_Value_List parts = Ov_Lenient_List(self, Ov_GRAPHICAL_PARTS);
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-        Ov_Object part = Object_In(parts.Get());
-        const Ov_Value& minimum = part.Get(Ov_MIN_WIDTH, Quiet);
-        int width = minimum.Has_Value() && minimum.Get_Tag() != Ov_ZERO_TAG ? Int_Slot(part, Ov_MIN_WIDTH)
-                                                                              : Int_Slot(part, Ov_WIDTH);
+        Ov_Object part = Ov_Object_In(parts.Get());
+        const Ov_Value& minimum = part.Get(Ov_MIN_WIDTH, Ov_LENIENT_READ);
+        int width = minimum.Has_Value() && minimum.Get_Tag() != Ov_ZERO_TAG ? Ov_Lenient_Int(part, Ov_MIN_WIDTH)
+                                                                              : Ov_Lenient_Int(part, Ov_WIDTH);
         widest = std::max(widest, width);
     }
     return widest;
@@ -68,12 +67,12 @@ bool Among(Ov_Value_List labels, const Ov_Value& name)
 void Event_Okay_Do(Ov_Object command)
 {
     Ov_Object window = Window_Of_Button_Command(command);
-    Ov_Value_List names = List_Slot(window, Ov_OPERATES_ON);
-    Ov_Value_List ticked = List_Slot(Object_Slot(Object_Slot(window, PART), PART), Ov_VALUE);
+    Ov_Value_List names = Ov_Lenient_List(window, Ov_OPERATES_ON);
+    Ov_Value_List ticked = Ov_Lenient_List(Ov_Lenient_Object(Ov_Lenient_Object(window, PART), PART), Ov_VALUE);
     Ov_Value_List answer = Ov_Value_List::New_Empty_List();
     for (names.Start(); !names.Past_Last(); names.Next())
         answer.Add(Ov_Value(Among(ticked, names.Get())), true, false);
-    Ov_Finish_Pop_Up_Waiting(window, Value_Of(answer));
+    Ov_Finish_Pop_Up_Waiting(window, Ov_Value_Of(answer));
 }
 
 void Event_Cancel_Do(Ov_Object)
@@ -110,7 +109,7 @@ Ov_Object Framed_Names()
 void make_event_select()
 {
     Ov_Object window = Modal_Dialog_Window("Event Select", "Choose Events", event_cancel_do);
-    window.Set(Ov_VALUE, Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
+    window.Set(Ov_VALUE, Ov_Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
     window.Set(Ov_WIDTH, maximum_of_min_widths.Persistent_Constraint());
     window.Set(Ov_HEIGHT, Ov_Height_Of_Parts.Persistent_Constraint());
     window.Add_Part(PART, Framed_Names());

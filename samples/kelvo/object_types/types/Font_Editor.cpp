@@ -11,10 +11,10 @@
 #include "graphics/Ov_Layout.h"
 #include "graphics/Ov_Layout_Formulas.h"
 #include "interactors/Ov_Modal_Wait.h"
-#include "object_types/types/Card_Reads_internal.h"
 #include "object_types/types/Font_Table.h"
 #include "object_types/types/Form_Dialog_Parts_internal.h"
 #include "objects/Formula_Constraint.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_String.h"
@@ -22,7 +22,6 @@
 #include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
-using namespace card_reads;
 using namespace form_dialog_parts;
 
 const Ov_Slot_Key FAMILY_PART = Ov_Register_Slot_Name("FAMILY_PART");
@@ -83,11 +82,11 @@ struct Font_Codes {
 // plain, medium codes without one.
 Font_Codes First_Font(Ov_Object& panel)
 {
-    Ov_Object window = panel.Get_Owner(Quiet).Get_Owner(Quiet).Get_Owner(Quiet);
+    Ov_Object window = panel.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ);
     Note_Showing(window);
-    Ov_Value_List objects = List_Slot(window, Ov_OPERATES_ON);
-    Ov_Object first = objects.Is_Valid() ? Object_In(objects.Get_First()) : Ov_Object();
-    const Ov_Value& value = first.Is_Valid() ? first.Get(Ov_FONT, Quiet) : Ov_No_Value;
+    Ov_Value_List objects = Ov_Lenient_List(window, Ov_OPERATES_ON);
+    Ov_Object first = objects.Is_Valid() ? Ov_Object_In(objects.Get_First()) : Ov_Object();
+    const Ov_Value& value = first.Is_Valid() ? first.Get(Ov_FONT, Ov_LENIENT_READ) : Ov_No_Value;
     Font_Codes codes;
     Ov_Font font = Ov_Font::Holds_Type(value) ? Ov_Font(value) : Ov_Font();
     if (font.Is_Valid()) {
@@ -122,7 +121,7 @@ Ov_Value Find_Font_Size(Ov_Object& self)
 
 const Ov_Value& Choice_Of(Ov_Object& row, Ov_Slot_Key frame)
 {
-    return Object_Slot(Object_Slot(row, frame), PART).Get(Ov_VALUE, Quiet);
+    return Ov_Lenient_Object(Ov_Lenient_Object(row, frame), PART).Get(Ov_VALUE, Ov_LENIENT_READ);
 }
 
 bool Flag_Chosen(Ov_Value_List chosen, int flag)
@@ -136,7 +135,7 @@ bool Flag_Chosen(Ov_Value_List chosen, int flag)
 Ov_Wrapper* Combine_Font(Ov_Object& self)
 {
     const int family = family_labels.Code_Of(Choice_Of(self, FAMILY_PART));
-    Ov_Value_List flags = List_In(Choice_Of(self, BOOL_PART));
+    Ov_Value_List flags = Ov_List_In(Choice_Of(self, BOOL_PART));
     const bool bold = Flag_Chosen(flags, Bold);
     const bool italic = Flag_Chosen(flags, Italic);
     const bool underline = Flag_Chosen(flags, Underline);
@@ -152,7 +151,7 @@ Ov_Wrapper* Combine_Font(Ov_Object& self)
 void Font_Okay_Do(Ov_Object command)
 {
     Ov_Object window = Window_Of_Button_Command(command);
-    Ov_Finish_Pop_Up_Waiting(window, Object_Slot(window, PART).Get(Ov_FONT, Quiet));
+    Ov_Finish_Pop_Up_Waiting(window, Ov_Lenient_Object(window, PART).Get(Ov_FONT, Ov_LENIENT_READ));
 }
 
 void Font_Cancel_Do(Ov_Object)
@@ -182,7 +181,7 @@ Ov_Object Framed_Panel(const Ov_Object& prototype, const Ov_Value_List& labels, 
 {
     Ov_Object panel = prototype.Create();
     panel.Set(Ov_LEFT, 10).Set(Ov_TOP, 10).Set(Ov_FILL_STYLE, Ov_Motif_Gray.To_Wrapper());
-    panel.Set(Ov_ITEMS, Value_Of(labels)).Set(Ov_VALUE, value.Persistent_Constraint());
+    panel.Set(Ov_ITEMS, Ov_Value_Of(labels)).Set(Ov_VALUE, value.Persistent_Constraint());
     Ov_Object frame = Framed(panel);
     frame.Set(Ov_WIDTH, Ov_From_Part(PART, Ov_WIDTH, 20, 1));
     frame.Set(Ov_HEIGHT, Ov_From_Sibling(SIZE_PART, Ov_HEIGHT));

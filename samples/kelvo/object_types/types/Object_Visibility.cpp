@@ -28,19 +28,19 @@ bool Parts_Chosen_By_Formula(const Ov_Object& owner)
 // so that one is a dependency.
 bool Listed_By_Owner(const Ov_Object& self, const Ov_Object& owner)
 {
-    int flags = Parts_Chosen_By_Formula(owner) ? 0 : Ov_GET_NO_DEPENDENCY;
-    Ov_Value_List parts = List_Slot(owner, Ov_GRAPHICAL_PARTS, flags);
+    Ov_Value_List parts = Parts_Chosen_By_Formula(owner) ? Ov_Lenient_List(owner, Ov_GRAPHICAL_PARTS)
+                                                         : Ov_Quiet_List(owner, Ov_GRAPHICAL_PARTS);
     return parts.Has_Data() && Ov_Find_Part(parts, self);
 }
 
 bool Object_Is_Visible(Ov_Object& self)
 {
     if (Bool_Slot(self, GUIDE_OBJECT)) {
-        Ov_Object menubar = Object_Slot(Object_Slot(self, Ov_WINDOW), MENUBAR);
+        Ov_Object menubar = Ov_Lenient_Object(Ov_Lenient_Object(self, Ov_WINDOW), MENUBAR);
         if (!Bool_Slot(menubar, GUIDE_OBJECT))
             return false;
     }
-    Ov_Object owner = self.Get_Owner(Quiet);
+    Ov_Object owner = self.Get_Owner(Ov_LENIENT_READ);
     if (!owner.Is_Valid() || !Bool_Slot(owner, Ov_VISIBLE))
         return false;
     return Listed_By_Owner(self, owner);

@@ -4,10 +4,8 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "object_types/types/Card_Prototypes.h"
-#include "object_types/types/Card_Reads_internal.h"
 #include "object_types/types/Card_Slot_Keys.h"
-
-using namespace card_reads;
+#include "objects/Ov_Lenient_Reads.h"
 
 namespace {
 
@@ -16,9 +14,9 @@ Ov_Object Row_Of(const Ov_Object& object)
     if (!object.Is_Valid())
         return Ov_Object();
     if (Deck_Proto.Is_Valid() && object.Is_Instance_Of(Deck_Proto))
-        return Object_Slot(object, PAGE_FLIP);
+        return Ov_Lenient_Object(object, PAGE_FLIP);
     if (Page_Flip.Is_Valid() && object.Is_Instance_Of(Page_Flip))
-        return Object_Slot(object, PART);
+        return Ov_Lenient_Object(object, PART);
     return Ov_Object();
 }
 
@@ -26,12 +24,12 @@ Ov_Object Row_Of(const Ov_Object& object)
 
 Ov_Object page_flip_shuffle_event(const Ov_Object& deck_or_control)
 {
-    Ov_Object command = Object_Slot(Object_Slot(Row_Of(deck_or_control), SHUFFLE), Ov_COMMAND);
-    return Object_Slot(command, Ov_IMPLEMENTATION_PARENT);
+    Ov_Object command = Ov_Lenient_Object(Ov_Lenient_Object(Row_Of(deck_or_control), SHUFFLE), Ov_COMMAND);
+    return Ov_Lenient_Object(command, Ov_IMPLEMENTATION_PARENT);
 }
 
 Ov_Object page_flip_select_event(const Ov_Object& deck_or_control)
 {
-    Ov_Object command = Object_Slot(Object_Slot(Row_Of(deck_or_control), PAGE_FLIP), FLIP_COMMAND);
-    return Object_Slot(command, Ov_IMPLEMENTATION_PARENT);
+    Ov_Object command = Ov_Lenient_Object(Ov_Lenient_Object(Row_Of(deck_or_control), PAGE_FLIP), FLIP_COMMAND);
+    return Ov_Lenient_Object(command, Ov_IMPLEMENTATION_PARENT);
 }

@@ -20,20 +20,20 @@ namespace {
 // The deck of a command of a row of page-flip buttons.
 Ov_Object Deck_Of_Command(const Ov_Object& command)
 {
-    return Object_Slot(command.Get_Owner(Quiet).Get_Owner(Quiet), Ov_OPERATES_ON);
+    return Ov_Lenient_Object(command.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ), Ov_OPERATES_ON);
 }
 
 bool Flip_Book_Parts_Watcher(Ov_Object& self)
 {
-    const Ov_Value& held = self.Get(EMPTY_PART, Quiet | Ov_GET_NO_DEPENDENCY);
-    Ov_Object sign = Object_In(held);
+    const Ov_Value& held = self.Get(EMPTY_PART, Ov_QUIET_READ);
+    Ov_Object sign = Ov_Object_In(held);
     if (!sign.Is_Valid())
         return false;
-    int index = Int_Slot(self, Ov_VALUE);
-    Ov_Value_List pages = List_Slot(self, Ov_FLIP_BOOK_PARTS);
+    int index = Ov_Lenient_Int(self, Ov_VALUE);
+    Ov_Value_List pages = Ov_Lenient_List(self, Ov_FLIP_BOOK_PARTS);
     int count = pages.Length();
     if (count == 0) {
-        if (!sign.Get_Owner(Quiet | Ov_GET_NO_DEPENDENCY).Is_Valid())
+        if (!sign.Get_Owner(Ov_QUIET_READ).Is_Valid())
             self.Set_Part(EMPTY_PART, sign, 1);
         if (index != 0)
             self.Set(Ov_VALUE, 0);
@@ -42,13 +42,13 @@ bool Flip_Book_Parts_Watcher(Ov_Object& self)
     if (count == 1) {
         if (index != 0)
             self.Set(Ov_VALUE, 0);
-        return !(Object_In(pages.Get_First()) == sign);
+        return !(Ov_Object_In(pages.Get_First()) == sign);
     }
     if (index >= count)
         self.Set(Ov_VALUE, 0);
     // The sign is one of the pages exactly while it is a part of the flip book; asking its
     // owner spares a search of the pages on every change of a long deck.
-    if (sign.Get_Owner(Quiet | Ov_GET_NO_DEPENDENCY) == self) {
+    if (sign.Get_Owner(Ov_QUIET_READ) == self) {
         sign.Detach_From_Owner();
         self.Set(EMPTY_PART, sign, Ov_SET_MAY_CREATE);
     }
@@ -57,14 +57,14 @@ bool Flip_Book_Parts_Watcher(Ov_Object& self)
 
 bool Flip_Book_Active(Ov_Object& self)
 {
-    Ov_Object row = self.Get_Owner(Quiet).Get_Owner(Quiet);
-    return row.Is_Valid() && Bool_Slot(Object_Slot(Object_Slot(row, Ov_OPERATES_ON), FLIP_BOOK), Ov_ACTIVE);
+    Ov_Object row = self.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ);
+    return row.Is_Valid() && Bool_Slot(Ov_Lenient_Object(Ov_Lenient_Object(row, Ov_OPERATES_ON), FLIP_BOOK), Ov_ACTIVE);
 }
 
 Ov_Wrapper* Lid_Is_Open(Ov_Object& self)
 {
     Ov_Slot_Key picture = Bool_Slot(Deck_Of_Command(self), Ov_ACTIVE) ? Ov_VALUE_1 : Ov_VALUE_2;
-    return Object_Slot(self, picture).To_Wrapper();
+    return Ov_Lenient_Object(self, picture).To_Wrapper();
 }
 
 Ov_Wrapper* Select_Flip_Color(Ov_Object& self)
@@ -75,18 +75,18 @@ Ov_Wrapper* Select_Flip_Color(Ov_Object& self)
 Ov_Wrapper* Select_Flip_Command(Ov_Object& self)
 {
     Ov_Slot_Key command = Bool_Slot(self, RESHUFFLE_ACTIVE) ? RESHUFFLE_COMMAND : FLIP_COMMAND;
-    return Object_Slot(self, command).To_Wrapper();
+    return Ov_Lenient_Object(self, command).To_Wrapper();
 }
 
 bool Satellite_Cut_Inactive(Ov_Object& self)
 {
-    Ov_Object arrows = self.Get_Owner(Quiet);
-    return arrows.Is_Valid() && Object_Slot(Object_Slot(arrows, Ov_OPERATES_ON), SATELLITE_OBJECT) == arrows;
+    Ov_Object arrows = self.Get_Owner(Ov_LENIENT_READ);
+    return arrows.Is_Valid() && Ov_Lenient_Object(Ov_Lenient_Object(arrows, Ov_OPERATES_ON), SATELLITE_OBJECT) == arrows;
 }
 
 int Expand_Shuffle_Size(Ov_Object& self)
 {
-    const Ov_Value& look = self.Get(Ov_WIDGET_LOOK, Quiet);
+    const Ov_Value& look = self.Get(Ov_WIDGET_LOOK, Ov_LENIENT_READ);
     return Ov_Widget_Look::Holds_Type(look) && Ov_Widget_Look(look) == Ov_WINDOWS_LOOK ? 2 : 1;
 }
 
@@ -97,51 +97,51 @@ bool Merge_Flip_Visible(Ov_Object& self)
 
 bool On_A_Card_Face(const Ov_Object& control)
 {
-    return control.Get(VIEWER_OBJECT, Quiet).Is_Valid();
+    return control.Get(VIEWER_OBJECT, Ov_LENIENT_READ).Is_Valid();
 }
 
 // Restacks the control directly below the deck when it lies above it in their owner.
 void Keep_Below(const Ov_Object& control, const Ov_Object& deck, const Ov_Object& group)
 {
-    Ov_Value_List parts = List_Slot(group, Ov_GRAPHICAL_PARTS);
+    Ov_Value_List parts = Ov_Lenient_List(group, Ov_GRAPHICAL_PARTS);
     if (!parts.Has_Data() || !parts.Find(control.To_Wrapper()))
         return;
     bool deck_above = parts.Find_From_Current(deck.To_Wrapper());
-    if (!deck_above && deck.Get_Owner(Quiet) == control.Get_Owner(Quiet))
+    if (!deck_above && deck.Get_Owner(Ov_LENIENT_READ) == control.Get_Owner(Ov_LENIENT_READ))
         Ov_Move_Object(control, deck, false);
 }
 
 int Follow_Original(Ov_Object& self)
 {
-    if (On_A_Card_Face(self) || !self.Get_Owner(Quiet).Is_Valid())
-        return Int_Slot(self.Get_Prototype(), Ov_LEFT);
-    Ov_Object deck = Object_Slot(self, Ov_OPERATES_ON);
+    if (On_A_Card_Face(self) || !self.Get_Owner(Ov_LENIENT_READ).Is_Valid())
+        return Ov_Lenient_Int(self.Get_Prototype(), Ov_LEFT);
+    Ov_Object deck = Ov_Lenient_Object(self, Ov_OPERATES_ON);
     Ov_Object group = find_window_group(deck);
     if (!deck.Is_Valid() || !group.Is_Valid())
         return 0;
-    if (!(self.Get_Owner(Quiet) == group)) {
+    if (!(self.Get_Owner(Ov_LENIENT_READ) == group)) {
         self.Detach_From_Owner();
         group.Add_Part(self);
     }
     Keep_Below(self, deck, group);
     self.Set(PARENT_VISIBLE, Bool_Slot(deck, Ov_VISIBLE));
-    int x = Int_Slot(deck, Ov_LEFT), y = Int_Slot(deck, Ov_TOP);
-    Ov_Translate_Coordinates(deck.Get_Owner(Quiet), x, y, group, x, y);
-    self.Set(Ov_TOP, y + Int_Slot(deck, Ov_HEIGHT) + 5);
-    return x + Int_Slot(deck, Ov_WIDTH) - Int_Slot(self, Ov_WIDTH);
+    int x = Ov_Lenient_Int(deck, Ov_LEFT), y = Ov_Lenient_Int(deck, Ov_TOP);
+    Ov_Translate_Coordinates(deck.Get_Owner(Ov_LENIENT_READ), x, y, group, x, y);
+    self.Set(Ov_TOP, y + Ov_Lenient_Int(deck, Ov_HEIGHT) + 5);
+    return x + Ov_Lenient_Int(deck, Ov_WIDTH) - Ov_Lenient_Int(self, Ov_WIDTH);
 }
 
 bool Remove_If_Destroyed(Ov_Object& self)
 {
-    Ov_Object deck = Object_Slot(self, Ov_OPERATES_ON);
+    Ov_Object deck = Ov_Lenient_Object(self, Ov_OPERATES_ON);
     if (On_A_Card_Face(self) || !deck.Is_Valid())
         return false;
     Ov_Object group = find_window_group(deck);
-    bool placed = self.Get_Owner(Quiet).Is_Valid();
+    bool placed = self.Get_Owner(Ov_LENIENT_READ).Is_Valid();
     if (!group.Is_Valid()) {
         if (placed)
             self.Detach_From_Owner();
-    } else if (!placed && Object_Slot(deck, SATELLITE_OBJECT) == self) {
+    } else if (!placed && Ov_Lenient_Object(deck, SATELLITE_OBJECT) == self) {
         group.Add_Part(self);
     }
     return false;
@@ -153,10 +153,10 @@ void Flip_Book_Do(Ov_Object command)
     if (!deck.Is_Valid())
         return;
     command.Set(Ov_OBJECT_MODIFIED, deck);
-    int index = Int_Slot(deck, Ov_VALUE);
+    int index = Ov_Lenient_Int(deck, Ov_VALUE);
     command.Set(Ov_OLD_VALUE, index);
-    index += Bool_Slot(Object_Slot(command, Ov_VALUE), Ov_VALUE) ? 1 : -1;
-    int pages = List_Slot(Object_Slot(deck, FLIP_BOOK), Ov_FLIP_BOOK_PARTS).Length();
+    index += Bool_Slot(Ov_Lenient_Object(command, Ov_VALUE), Ov_VALUE) ? 1 : -1;
+    int pages = Ov_Lenient_List(Ov_Lenient_Object(deck, FLIP_BOOK), Ov_FLIP_BOOK_PARTS).Length();
     if (index < 0)
         index += pages;
     else if (index >= pages)
@@ -167,9 +167,9 @@ void Flip_Book_Do(Ov_Object command)
 
 void Give_Index(const Ov_Object& command, Ov_Slot_Key index)
 {
-    Ov_Object deck = Object_Slot(command, Ov_OBJECT_MODIFIED);
+    Ov_Object deck = Ov_Lenient_Object(command, Ov_OBJECT_MODIFIED);
     if (deck.Is_Valid())
-        deck.Set(Ov_VALUE, command.Get(index, Quiet));
+        deck.Set(Ov_VALUE, command.Get(index, Ov_LENIENT_READ));
 }
 
 void Flip_Book_Undo(Ov_Object command)
@@ -198,9 +198,9 @@ Ov_Object_Method::Wrapper toggle_lid_wrapper(Toggle_Lid, "toggle_lid");
 
 Ov_Object find_window_group(const Ov_Object& object)
 {
-    Ov_Object holder = object.Get_Owner(Quiet);
+    Ov_Object holder = object.Get_Owner(Ov_LENIENT_READ);
     while (holder.Is_Valid() && !Bool_Slot(holder, WINDOW_GROUP))
-        holder = holder.Get_Owner(Quiet);
+        holder = holder.Get_Owner(Ov_LENIENT_READ);
     return holder;
 }
 

@@ -15,13 +15,11 @@
 #include "graphics/Ov_Layout_Formulas.h"
 #include "graphics/Ov_Main_Loop.h"
 #include "interactors/Ov_Modal_Wait.h"
-#include "object_types/types/Card_Reads_internal.h"
 #include "objects/Formula_Constraint.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 #include "platform_windows/Ov_Font.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
-
-using namespace card_reads;
 
 constinit Ov_Object Progress_Bar;
 
@@ -41,11 +39,11 @@ std::int64_t Bar_Pixels(std::int64_t width, std::int64_t remaining, std::int64_t
 
 int Progress_Bar_Width(Ov_Object& self)
 {
-    Ov_Object bar = self.Get_Owner(Quiet);
-    Ov_Object window = bar.Get_Owner(Quiet);
+    Ov_Object bar = self.Get_Owner(Ov_LENIENT_READ);
+    Ov_Object window = bar.Get_Owner(Ov_LENIENT_READ);
     if (!window.Is_Valid())
         return 0;
-    return int(Bar_Pixels(Int_Slot(bar, Ov_WIDTH), Int_Slot(window, Ov_VALUE), Int_Slot(window, Ov_VALUE_2)));
+    return int(Bar_Pixels(Ov_Lenient_Int(bar, Ov_WIDTH), Ov_Lenient_Int(window, Ov_VALUE), Ov_Lenient_Int(window, Ov_VALUE_2)));
 }
 
 void Progress_Destroy(Ov_Object)
@@ -79,11 +77,11 @@ void Show_Window(std::int32_t total)
 
 void Update_Window(std::int32_t remaining)
 {
-    std::int32_t shown = Int_Slot(Progress_Bar, Ov_VALUE);
+    std::int32_t shown = Ov_Lenient_Int(Progress_Bar, Ov_VALUE);
     if (remaining >= shown)
         return;
     Progress_Bar.Set(Ov_VALUE, remaining);
-    std::int64_t pixels = Bar_Pixels(Bar_Width, remaining, Int_Slot(Progress_Bar, Ov_VALUE_2));
+    std::int64_t pixels = Bar_Pixels(Bar_Width, remaining, Ov_Lenient_Int(Progress_Bar, Ov_VALUE_2));
     if (pixels != last_drawn.pixels || timeGetTime() - last_drawn.at >= Redraw_Interval_Ms)
         Handle_Events_Now(pixels);
 }

@@ -16,11 +16,11 @@
 #include "graphics/Ov_Layout_Formulas.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
-#include "object_types/types/Card_Reads_internal.h"
 #include "object_types/types/Form_Dialog_Parts_internal.h"
 #include "object_types/base/Converter_Method_Types.h"
 #include "object_types/base/Object_Type_Slot_Keys.h"
 #include "objects/Formula_Constraint.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_String.h"
 #include "widgets/Ov_Button_Widgets.h"
@@ -28,7 +28,6 @@
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "widgets/Ov_Widgets_Basics.h"
 
-using namespace card_reads;
 using namespace form_dialog_parts;
 
 constinit Ov_Object Property_Editor;
@@ -40,24 +39,24 @@ namespace {
 // The window of a part of the rows (label or field column): rows, frame, window.
 Ov_Object Window_Of_Column(const Ov_Object& column)
 {
-    return column.Get_Owner(Quiet).Get_Owner(Quiet).Get_Owner(Quiet);
+    return column.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ);
 }
 
 // The field column: the window's part PART, its part PART, its part PART.
 Ov_Object Field_Column(const Ov_Object& window)
 {
-    return Object_Slot(Object_Slot(Object_Slot(window, PART), PART), PART);
+    return Ov_Lenient_Object(Ov_Lenient_Object(Ov_Lenient_Object(window, PART), PART), PART);
 }
 
 // The edited object, or the null object for an editor that holds none (or a destroyed one).
 Ov_Object Edited_Object(const Ov_Object& window)
 {
-    return Object_Slot(window, Ov_OPERATES_ON);
+    return Ov_Lenient_Object(window, Ov_OPERATES_ON);
 }
 
 Ov_Value_List Entries_Of(const Ov_Object& object)
 {
-    return object.Is_Valid() ? List_Slot(object, PROPERTY_MENU) : Ov_Value_List();
+    return object.Is_Valid() ? Ov_Lenient_List(object, PROPERTY_MENU) : Ov_Value_List();
 }
 
 Ov_String Text_In(const Ov_Value& value)
@@ -69,7 +68,7 @@ Ov_String Text_In(const Ov_Value& value)
 // the empty value when the converter refuses the text.
 Ov_Value Value_Of_Text(const Ov_Object& entry, const Ov_String& text)
 {
-    Text_To_Value_Method convert = entry.Get(TEXT_TO_VALUE_METHOD, Quiet);
+    Text_To_Value_Method convert = entry.Get(TEXT_TO_VALUE_METHOD, Ov_LENIENT_READ);
     if (!convert.Is_Valid())
         return Ov_Value(text.To_Wrapper());
     return convert(entry, text);
@@ -79,7 +78,7 @@ Ov_Value Value_Of_Text(const Ov_Object& entry, const Ov_String& text)
 
 Ov_Value Name_Of_Object(Ov_Object& self)
 {
-    Ov_Object object = Edited_Object(self.Get_Owner(Quiet).Get_Owner(Quiet));
+    Ov_Object object = Edited_Object(self.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ));
     const char* name = object.Is_Valid() ? object.Get_Name() : nullptr;
     return Ov_Value(name ? name : "");
 }
@@ -91,7 +90,7 @@ Ov_Wrapper* Get_Object(Ov_Object& self)
 
 Ov_Wrapper* Get_Commands(Ov_Object& self)
 {
-    Ov_Value_List entries = Entries_Of(Object_Slot(self, Ov_OPERATES_ON));
+    Ov_Value_List entries = Entries_Of(Ov_Lenient_Object(self, Ov_OPERATES_ON));
     return (entries.Has_Data() ? entries : Ov_Value_List::New_Empty_List()).To_Wrapper();
 }
 
@@ -100,18 +99,18 @@ Ov_Wrapper* Get_Label_Names(Ov_Object& self)
     Ov_Value_List labels = Ov_Value_List::New_Empty_List();
     Ov_Value_List entries = Entries_Of(Edited_Object(Window_Of_Column(self)));
     for (entries.Start(); !entries.Past_Last(); entries.Next())
-        labels.Add(Object_In(entries.Get()).Get(Ov_LABEL, Quiet), true, false);
+        labels.Add(Ov_Object_In(entries.Get()).Get(Ov_LABEL, Ov_LENIENT_READ), true, false);
     return labels.To_Wrapper();
 }
 
 Ov_Value Get_Initial_Value(Ov_Object& self)
 {
-    Ov_Object object = Object_Slot(self.Get_Owner(Quiet), Ov_OPERATES_ON);
-    Ov_Object entry = Object_Slot(self, Ov_ITEM);
+    Ov_Object object = Ov_Lenient_Object(self.Get_Owner(Ov_LENIENT_READ), Ov_OPERATES_ON);
+    Ov_Object entry = Ov_Lenient_Object(self, Ov_ITEM);
     if (!object.Is_Valid() || !entry.Is_Valid())
         return Ov_Value("");
-    Ov_Value value = object.Get(Ov_Slot_Key(Int_Slot(entry, Ov_SLOT_FOR_VALUE)), Quiet);
-    Value_To_Text_Method write = entry.Get(VALUE_TO_TEXT_METHOD, Quiet);
+    Ov_Value value = object.Get(Ov_Slot_Key(Ov_Lenient_Int(entry, Ov_SLOT_FOR_VALUE)), Ov_LENIENT_READ);
+    Value_To_Text_Method write = entry.Get(VALUE_TO_TEXT_METHOD, Ov_LENIENT_READ);
     if (write.Is_Valid())
         return Ov_Value(write(value).To_Wrapper());
     return Ov_Value(Text_In(value).To_Wrapper());
@@ -119,18 +118,18 @@ Ov_Value Get_Initial_Value(Ov_Object& self)
 
 int Height_Of_Input_Field(Ov_Object& self)
 {
-    Ov_Value_List fields = List_Slot(Object_Slot(self.Get_Owner(Quiet), PART), Ov_GRAPHICAL_PARTS);
-    Ov_Object first = fields.Is_Valid() ? Object_In(fields.Get_First()) : Ov_Object();
-    return first.Is_Valid() ? Int_Slot(first, Ov_HEIGHT) : 10;
+    Ov_Value_List fields = Ov_Lenient_List(Ov_Lenient_Object(self.Get_Owner(Ov_LENIENT_READ), PART), Ov_GRAPHICAL_PARTS);
+    Ov_Object first = fields.Is_Valid() ? Ov_Object_In(fields.Get_First()) : Ov_Object();
+    return first.Is_Valid() ? Ov_Lenient_Int(first, Ov_HEIGHT) : 10;
 }
 
 // [SECTION] Methods
 
 int Property_Filter(Ov_Object text, Ov_Object interactor)
 {
-    Ov_Object field = interactor.Get_Owner(Quiet);
-    Ov_Object entry = Object_Slot(field, Ov_ITEM);
-    Ov_String typed = Text_In(text.Get(Ov_TEXT, Quiet));
+    Ov_Object field = interactor.Get_Owner(Ov_LENIENT_READ);
+    Ov_Object entry = Ov_Lenient_Object(field, Ov_ITEM);
+    Ov_String typed = Text_In(text.Get(Ov_TEXT, Ov_LENIENT_READ));
     if (entry.Is_Valid() && !Value_Of_Text(entry, typed).Has_Value())
         return 1;
     // The typed text is the field's value until the editor is given another object.
@@ -182,30 +181,30 @@ void Property_Okay_Do(Ov_Object command)
     // Every text is converted before anything is set: one refused text changes nothing.
     std::vector<Property_Change> changes;
     Ov_Value_List entries = Entries_Of(object);
-    Ov_Value_List fields = List_Slot(Field_Column(window), Ov_GRAPHICAL_PARTS);
+    Ov_Value_List fields = Ov_Lenient_List(Field_Column(window), Ov_GRAPHICAL_PARTS);
     for (entries.Start(), fields.Start(); !entries.Past_Last(); entries.Next(), fields.Next()) {
-        Ov_Object entry = Object_In(entries.Get());
-        Ov_Object field = fields.Past_Last() ? Ov_Object() : Object_In(fields.Get());
-        Ov_Value value = field.Is_Valid() ? Value_Of_Text(entry, Text_In(field.Get(Ov_VALUE, Quiet))) : Ov_Value();
+        Ov_Object entry = Ov_Object_In(entries.Get());
+        Ov_Object field = fields.Past_Last() ? Ov_Object() : Ov_Object_In(fields.Get());
+        Ov_Value value = field.Is_Valid() ? Value_Of_Text(entry, Text_In(field.Get(Ov_VALUE, Ov_LENIENT_READ))) : Ov_Value();
         if (!value.Has_Value()) {
             Ov_Beep(window);
             Abort_Command(command);
             return;
         }
-        Ov_Slot_Key key(Int_Slot(entry, Ov_SLOT_FOR_VALUE));
-        changes.push_back({key, Value_For_Slot(value, object.Get(key, Quiet))});
+        Ov_Slot_Key key(Ov_Lenient_Int(entry, Ov_SLOT_FOR_VALUE));
+        changes.push_back({key, Value_For_Slot(value, object.Get(key, Ov_LENIENT_READ))});
     }
     Ov_Value_List keys = Ov_Value_List::New_Empty_List();
     Ov_Value_List old_values = Ov_Value_List::New_Empty_List();
     Ov_Value_List new_values = Ov_Value_List::New_Empty_List();
     for (const Property_Change& change : changes) {
         keys.Add(Ov_Value(int(change.key)), true, false);
-        old_values.Add(object.Get(change.key, Quiet), true, false);
+        old_values.Add(object.Get(change.key, Ov_LENIENT_READ), true, false);
         new_values.Add(change.new_value, true, false);
         object.Set(change.key, change.new_value, Ov_SET_MAY_CREATE);
     }
-    command.Set(Ov_SLOT_FOR_VALUE, Value_Of(keys)).Set(Ov_OLD_VALUE, Value_Of(old_values));
-    command.Set(Ov_VALUE, Value_Of(new_values));
+    command.Set(Ov_SLOT_FOR_VALUE, Ov_Value_Of(keys)).Set(Ov_OLD_VALUE, Ov_Value_Of(old_values));
+    command.Set(Ov_VALUE, Ov_Value_Of(new_values));
     Free_Editor(window);
 }
 
@@ -213,11 +212,11 @@ void Property_Okay_Do(Ov_Object command)
 // order; nothing for an object destroyed since.
 void Set_Slots_From(const Ov_Object& command, Ov_Slot_Key values)
 {
-    Ov_Object object = Object_Slot(command, Ov_OBJECT_MODIFIED);
+    Ov_Object object = Ov_Lenient_Object(command, Ov_OBJECT_MODIFIED);
     if (!object.Is_Valid())
         return;
-    Ov_Value_List keys = List_Slot(command, Ov_SLOT_FOR_VALUE);
-    Ov_Value_List list = List_Slot(command, values);
+    Ov_Value_List keys = Ov_Lenient_List(command, Ov_SLOT_FOR_VALUE);
+    Ov_Value_List list = Ov_Lenient_List(command, values);
     for (keys.Start(), list.Start(); !keys.Past_Last() && !list.Past_Last(); keys.Next(), list.Next())
         object.Set(Ov_Slot_Key(int(keys.Get())), list.Get(), Ov_SET_MAY_CREATE);
 }

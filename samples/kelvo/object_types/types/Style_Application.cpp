@@ -37,7 +37,7 @@ Ov_Value Pair_Of(const Ov_Value& line, const Ov_Value& fill)
 {
     Ov_Value_List pair = Ov_Value_List::New_Empty_List();
     pair.Add(line).Add(fill);
-    return Value_Of(pair);
+    return Ov_Value_Of(pair);
 }
 
 // Sets the styles on the object where `old` says it had them, and the guide flag.
@@ -61,7 +61,7 @@ Old_Styles Color(const Ov_Object& object, const Applied& applied)
 
 Old_Styles Old_From(const Ov_Value& pair_value, bool guide)
 {
-    Ov_Value_List pair = List_In(pair_value);
+    Ov_Value_List pair = Ov_List_In(pair_value);
     if (!pair.Has_Data() || pair.Length() != 2)
         return {Ov_No_Value, Ov_No_Value, guide};
     return {pair.Get_Nth(0), pair.Get_Nth(1), guide};
@@ -75,7 +75,7 @@ bool Truth(const Ov_Value& value)
 void Record_Nothing_Changed(Ov_Object& command)
 {
     command.Set(Ov_OBJECT_MODIFIED, Ov_Object(), Ov_SET_MAY_CREATE);
-    command.Set(Ov_OLD_VALUE, Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
+    command.Set(Ov_OLD_VALUE, Ov_Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);
 }
 
 }  // namespace
@@ -112,13 +112,13 @@ void apply_styles_to(Ov_Object& command, const std::vector<Ov_Object>& selected,
         if (kind == 8 || (kind == 0 && also_without_kind))
             continue;
         const Old_Styles old = Color(object, applied);
-        changed.Add(Value_Of(object));
+        changed.Add(Ov_Value_Of(object));
         old_values.Add(Pair_Of(old.line, old.fill));
         old_guides.Add(Ov_Value(old.guide));
     }
-    command.Set(Ov_OBJECT_MODIFIED, Value_Of(changed), Ov_SET_MAY_CREATE);
-    command.Set(Ov_OLD_VALUE, Value_Of(old_values), Ov_SET_MAY_CREATE);
-    command.Set(OLD_GUIDE_OBJECT, Value_Of(old_guides), Ov_SET_MAY_CREATE);
+    command.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(changed), Ov_SET_MAY_CREATE);
+    command.Set(Ov_OLD_VALUE, Ov_Value_Of(old_values), Ov_SET_MAY_CREATE);
+    command.Set(OLD_GUIDE_OBJECT, Ov_Value_Of(old_guides), Ov_SET_MAY_CREATE);
 }
 
 // Walks the changed objects with their old styles: undo puts the old ones back, redo the
@@ -128,7 +128,7 @@ void restore_applied_styles(const Ov_Object& command, bool redo)
     const Ov_Value& modified = command.Get(Ov_OBJECT_MODIFIED, Ov_GET_ERROR_VALUE);
     const Ov_Value& old_value = command.Get(Ov_OLD_VALUE, Ov_GET_ERROR_VALUE);
     const Ov_Value& old_guide = command.Get(OLD_GUIDE_OBJECT, Ov_GET_ERROR_VALUE);
-    Ov_Value_List applied = List_Slot(command, Ov_VALUE);
+    Ov_Value_List applied = Ov_Lenient_List(command, Ov_VALUE);
     const Ov_Value line = applied.Has_Data() && applied.Length() == 2 ? applied.Get_Nth(0) : Ov_No_Value;
     const Ov_Value fill = applied.Has_Data() && applied.Length() == 2 ? applied.Get_Nth(1) : Ov_No_Value;
     const bool guide = Bool_Slot(command, GUIDE_OBJECT);
@@ -140,17 +140,17 @@ void restore_applied_styles(const Ov_Object& command, bool redo)
             Put(object, old, old.line, old.fill, old.guide);
     };
     if (Ov_Object::Holds_Type(modified)) {
-        restore_one(Object_In(modified), old_value, old_guide);
+        restore_one(Ov_Object_In(modified), old_value, old_guide);
     } else if (Ov_Value_List::Holds_Type(modified)) {
         Ov_Value_List objects(modified);
-        Ov_Value_List pairs = List_In(old_value);
-        Ov_Value_List guides = List_In(old_guide);
+        Ov_Value_List pairs = Ov_List_In(old_value);
+        Ov_Value_List guides = Ov_List_In(old_guide);
         if (!pairs.Has_Data() || !guides.Has_Data())
             return;
         pairs.Start();
         guides.Start();
         for (objects.Start(); !objects.Past_Last() && !pairs.Past_Last() && !guides.Past_Last(); objects.Next()) {
-            restore_one(Object_In(objects.Get()), pairs.Get(), guides.Get());
+            restore_one(Ov_Object_In(objects.Get()), pairs.Get(), guides.Get());
             pairs.Next();
             guides.Next();
         }

@@ -29,7 +29,7 @@ constexpr std::uint32_t Flash_Milliseconds = 300;
 // The timer of a Timer Controls command or of the Step button's command: three owners up.
 Ov_Object Timer_Above(const Ov_Object& command)
 {
-    return command.Get_Owner(Quiet).Get_Owner(Quiet).Get_Owner(Quiet);
+    return command.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ);
 }
 
 // The list without destroyed objects and without `removed`, with `added` at its end
@@ -38,7 +38,7 @@ Ov_Value Timers_Changed(const Ov_Value_List& list, const Ov_Object& removed, con
 {
     Ov_Value_List changed = Ov_Value_List::New_Empty_List();
     bool has_added = false;
-    for (const Ov_Object& timer : Objects_In(list)) {
+    for (const Ov_Object& timer : Ov_Objects_In(list)) {
         if (!timer.Is_Valid() || timer == removed)
             continue;
         has_added = has_added || timer == added;
@@ -53,7 +53,7 @@ void Change_Timer_List(Ov_Object menubar, const Ov_Object& removed, const Ov_Obj
 {
     if (!menubar.Is_Valid())
         return;
-    menubar.Set(TIMER_LIST, Timers_Changed(List_Slot(menubar, TIMER_LIST, Ov_GET_NO_DEPENDENCY), removed, added),
+    menubar.Set(TIMER_LIST, Timers_Changed(Ov_Quiet_List(menubar, TIMER_LIST), removed, added),
                 Ov_SET_MAY_CREATE);
 }
 
@@ -61,7 +61,7 @@ void Change_Timer_List(Ov_Object menubar, const Ov_Object& removed, const Ov_Obj
 
 void Timer_Do(Ov_Object command)
 {
-    const bool on = Bool_Slot(Object_Slot(command, Ov_VALUE), Ov_VALUE);
+    const bool on = Bool_Slot(Ov_Lenient_Object(command, Ov_VALUE), Ov_VALUE);
     command.Set(Ov_VALUE, on, Ov_SET_MAY_CREATE);
     Ov_Object timer = Timer_Above(command);
     if (!timer.Is_Valid())
@@ -69,7 +69,7 @@ void Timer_Do(Ov_Object command)
     command.Set(Ov_OBJECT_MODIFIED, timer, Ov_SET_MAY_CREATE);
     command.Set(Ov_OLD_VALUE, Bool_Slot(timer, Ov_ACTIVE), Ov_SET_MAY_CREATE);
     timer.Set(Ov_ACTIVE, on);
-    Ov_Object menubar = Object_Slot(command, MENUBAR);
+    Ov_Object menubar = Ov_Lenient_Object(command, MENUBAR);
     if (on && Bool_Slot(menubar, PAUSED)) {
         menubar.Set(PAUSE_FLASH, true, Ov_SET_MAY_CREATE);
         Ov_Register_Timer(Ov_Time(Flash_Milliseconds), menubar, Ov_ANIMATION_METHOD, true);
@@ -78,7 +78,7 @@ void Timer_Do(Ov_Object command)
 
 void Set_Active_From(const Ov_Object& command, Ov_Slot_Key key)
 {
-    Ov_Object timer = Object_Slot(command, Ov_OBJECT_MODIFIED);
+    Ov_Object timer = Ov_Lenient_Object(command, Ov_OBJECT_MODIFIED);
     if (timer.Is_Valid())
         timer.Set(Ov_ACTIVE, Bool_Slot(command, key));
 }
@@ -102,15 +102,15 @@ void Menubar_Blink(Ov_Object menubar, Ov_Time&)
 
 void Timer_Tick_Do(Ov_Object command)
 {
-    Ov_Object interactor = command.Get_Owner(Quiet);
-    Ov_Object timer = interactor.Get_Owner(Quiet);
+    Ov_Object interactor = command.Get_Owner(Ov_LENIENT_READ);
+    Ov_Object timer = interactor.Get_Owner(Ov_LENIENT_READ);
     if (!timer.Is_Valid())
         return;
     // Every firing of one pass of the main loop reports the same elapsed time: the firings
     // after the first are ticks the pass came too late for, and are dropped.
-    const Ov_Value& elapsed_value = command.Get(Ov_ELAPSED_TIME, Quiet);
+    const Ov_Value& elapsed_value = command.Get(Ov_ELAPSED_TIME, Ov_LENIENT_READ);
     const long elapsed = Ov_Time::Holds_Type(elapsed_value) ? long(Ov_Time(elapsed_value).Get_Milliseconds()) : -1;
-    const Ov_Value& last = command.Get(LAST_TICK, Quiet);
+    const Ov_Value& last = command.Get(LAST_TICK, Ov_LENIENT_READ);
     if (elapsed >= 0 && last.Get_Tag() == Ov_LONG_TAG && long(last) == elapsed)
         return;
     command.Set(LAST_TICK, Ov_Value(elapsed), Ov_SET_MAY_CREATE);
@@ -120,10 +120,10 @@ void Timer_Tick_Do(Ov_Object command)
     if (!event.Is_Valid())
         return;
     run_event_behavior(event, timer);
-    Ov_Object handler = Object_Slot(interactor, Ov_UNDO_HANDLER);
+    Ov_Object handler = Ov_Lenient_Object(interactor, Ov_UNDO_HANDLER);
     if (!handler.Is_Valid())
         return;
-    const Ov_Value& method = handler.Get(Ov_REGISTER_COMMAND, Quiet);
+    const Ov_Value& method = handler.Get(Ov_REGISTER_COMMAND, Ov_LENIENT_READ);
     if (Ov_Register_Command_Method::Holds_Type(method)) {
         Ov_Register_Command_Method registering = method;
         if (registering.Is_Valid())
@@ -148,22 +148,22 @@ bool Present(const Ov_Value& value)
 
 Ov_Value Owner_Active_And_Waiting(Ov_Object& interactor)
 {
-    Ov_Object timer = Object_Slot(interactor, Ov_OWNER);
+    Ov_Object timer = Ov_Lenient_Object(interactor, Ov_OWNER);
     if (!Bool_Slot(timer, Ov_ACTIVE))
         return false;
     Ov_Object holder = timer;
-    while (holder.Is_Valid() && !Present(holder.Get(MENUBAR, Quiet))) {
+    while (holder.Is_Valid() && !Present(holder.Get(MENUBAR, Ov_LENIENT_READ))) {
         if (Ghost_Group.Is_Valid() && holder.Is_Instance_Of(Ghost_Group))
             return false;
-        holder = Object_Slot(holder, Ov_OWNER);
+        holder = Ov_Lenient_Object(holder, Ov_OWNER);
     }
     if (!holder.Is_Valid() || (Ghost_Group.Is_Valid() && holder.Is_Instance_Of(Ghost_Group)))
         return false;
-    Ov_Object menubar = Object_Slot(holder, MENUBAR);
+    Ov_Object menubar = Ov_Lenient_Object(holder, MENUBAR);
     if (!menubar.Is_Valid() || Bool_Slot(menubar, PAUSED))
         return false;
-    Ov_Object control = Object_Slot(menubar, BEHAVIOR_CONTROL);
-    const Ov_Value& dialog = control.Is_Valid() ? control.Get(DIALOG_NAME, Quiet) : Ov_Value();
+    Ov_Object control = Ov_Lenient_Object(menubar, BEHAVIOR_CONTROL);
+    const Ov_Value& dialog = control.Is_Valid() ? control.Get(DIALOG_NAME, Ov_LENIENT_READ) : Ov_Value();
     return (dialog.Get_Tag() == Ov_INT_TAG || dialog.Get_Tag() == Ov_LONG_TAG) && dialog.Payload_Int() == 0;
 }
 
@@ -174,12 +174,12 @@ Ov_Value Start_Stop_Interactor(Ov_Object& interactor)
     if (active == was_active)
         return active;
     interactor.Set(TIMER_RUNNING, active, Ov_SET_MAY_CREATE);
-    Ov_Object timer = Object_Slot(interactor, Ov_OWNER, Ov_GET_NO_DEPENDENCY);
-    Ov_Object menubar = Object_Slot(interactor, MENUBAR, Ov_GET_NO_DEPENDENCY);
+    Ov_Object timer = Ov_Quiet_Object(interactor, Ov_OWNER);
+    Ov_Object menubar = Ov_Quiet_Object(interactor, MENUBAR);
     if (active) {
         Change_Timer_List(menubar, Ov_Object(), timer);
         // A fresh run: its first tick is never taken for a late one.
-        Ov_Object command = Object_Slot(interactor, Ov_COMMAND, Ov_GET_NO_DEPENDENCY);
+        Ov_Object command = Ov_Quiet_Object(interactor, Ov_COMMAND);
         if (command.Is_Valid())
             command.Set(LAST_TICK, Ov_Value(-1L), Ov_SET_MAY_CREATE);
         Ov_Inter_Explicit_Start(interactor, Ov_Object(), Ov_Inter_Default_Start_Char, Ov_Object(), 0, 0, false);
@@ -192,7 +192,7 @@ Ov_Value Start_Stop_Interactor(Ov_Object& interactor)
 
 Ov_Value Timer_Pace(Ov_Object& interactor)
 {
-    const Ov_Value& duration = Object_Slot(interactor, Ov_OWNER).Get(Ov_DURATION, Quiet);
+    const Ov_Value& duration = Ov_Lenient_Object(interactor, Ov_OWNER).Get(Ov_DURATION, Ov_LENIENT_READ);
     std::uint32_t milliseconds = Ov_Time::Holds_Type(duration) ? Ov_Time(duration).Get_Milliseconds() : 1000;
     if (milliseconds < Timer_Minimum_Pace)
         milliseconds = Timer_Minimum_Pace;
@@ -221,9 +221,8 @@ Ov_Formula timer_pace(Timer_Pace, "timer_pace");
 
 Ov_Object timer_tick_event(const Ov_Object& timer)
 {
-    Ov_Object step = Object_Slot(Object_Slot(timer, BUTTONS, Ov_GET_NO_DEPENDENCY), BUTTONS, Ov_GET_NO_DEPENDENCY);
-    return Object_Slot(Object_Slot(step, Ov_COMMAND, Ov_GET_NO_DEPENDENCY), Ov_IMPLEMENTATION_PARENT,
-                       Ov_GET_NO_DEPENDENCY);
+    Ov_Object step = Ov_Quiet_Object(Ov_Quiet_Object(timer, BUTTONS), BUTTONS);
+    return Ov_Quiet_Object(Ov_Quiet_Object(step, Ov_COMMAND), Ov_IMPLEMENTATION_PARENT);
 }
 
 void timer_interactor_create_demon(const Ov_Object& interactor)
@@ -236,6 +235,6 @@ void timer_interactor_destroy_demon(const Ov_Object& interactor)
     Ov_Stop_Timer(interactor, Ov_ANIMATION_METHOD);
     Ov_Unregister_Eager_Slots(interactor);
     if (Bool_Slot(interactor, TIMER_RUNNING, Ov_GET_NO_DEPENDENCY))
-        Change_Timer_List(Object_Slot(interactor, MENUBAR, Ov_GET_NO_DEPENDENCY),
-                          Object_Slot(interactor, Ov_OWNER, Ov_GET_NO_DEPENDENCY), Ov_Object());
+        Change_Timer_List(Ov_Quiet_Object(interactor, MENUBAR),
+                          Ov_Quiet_Object(interactor, Ov_OWNER), Ov_Object());
 }

@@ -40,9 +40,6 @@ Ov_Object Edit_Time_Prop;
 
 namespace {
 
-using card_reads::Object_Slot;
-using card_reads::Quiet;
-
 // The demons of the interactor prototype, which a timer's interactor runs before its own.
 Ov_Object_Demon interactor_create_demon = nullptr;
 Ov_Object_Demon interactor_copy_demon = nullptr;
@@ -254,7 +251,7 @@ void Save_Timer(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Ob
     context.Save(stream, timer.Get(Ov_LEFT));
     context.Save(stream, timer.Get(Ov_TOP));
     context.Save(stream, timer.Get(Ov_DURATION));
-    context.Save(stream, Ov_Value(timer_tick_event(timer).Get_Object(ACTIONS, Quiet).To_Wrapper()));
+    context.Save(stream, Ov_Value(timer_tick_event(timer).Get_Object(ACTIONS, Ov_LENIENT_READ).To_Wrapper()));
 }
 
 Ov_Value Load_Timer(std::istream& stream, Ov_Load_Save_Context& context)

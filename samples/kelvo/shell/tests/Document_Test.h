@@ -177,7 +177,7 @@ protected:
         for (int i = 0; i < items; ++i)
             group.Add_Part(Ov_Rectangle.Create());
         Ov_Object holder = ROOT.Create();
-        holder.Add(Ov_VALUE, Value_Of(Objects_Of(group.Get(Ov_GRAPHICAL_PARTS))[0]));
+        holder.Add(Ov_VALUE, Ov_Value_Of(Objects_Of(group.Get(Ov_GRAPHICAL_PARTS))[0]));
         group.Add(holder_key, holder);
         return group;
     }
@@ -224,7 +224,7 @@ protected:
         const Ov_Value chosen = group.Get_Object(holder_key).Get(Ov_VALUE);
         int position = 0;
         for (const Ov_Object& item : Objects_Of(group.Get(Ov_GRAPHICAL_PARTS))) {
-            if (Value_Of(item) == chosen)
+            if (Ov_Value_Of(item) == chosen)
                 return position;
             ++position;
         }
@@ -232,7 +232,7 @@ protected:
     }
     static void Choose(const Ov_Object& group, Ov_Slot_Key holder_key, int position)
     {
-        group.Get_Object(holder_key).Set(Ov_VALUE, Value_Of(Objects_Of(group.Get(Ov_GRAPHICAL_PARTS))[std::size_t(position)]));
+        group.Get_Object(holder_key).Set(Ov_VALUE, Ov_Value_Of(Objects_Of(group.Get(Ov_GRAPHICAL_PARTS))[std::size_t(position)]));
     }
     Ov_Object Line_Colors() const { return Chooser_At(color_dialog, {PALETTE, line_src, PALETTE, color_src, color_src}); }
     Ov_Object Line_Styles() const { return Chooser_At(color_dialog, {PALETTE, line_src, PALETTE, style_src, style_src}); }

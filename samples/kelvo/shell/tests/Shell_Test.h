@@ -16,6 +16,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Value_List.h"
@@ -23,11 +24,6 @@
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace shell_test {
-
-inline Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
-}
 
 inline Ov_Value List(std::initializer_list<Ov_Value> items)
 {
@@ -41,7 +37,7 @@ inline Ov_Value Objects(std::initializer_list<Ov_Object> objects)
 {
     Ov_Value_List list = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& object : objects)
-        list.Add(Value_Of(object));
+        list.Add(Ov_Value_Of(object));
     return Ov_Value(list.To_Wrapper());
 }
 

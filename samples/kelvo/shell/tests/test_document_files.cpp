@@ -237,12 +237,12 @@ TEST_F(Refused_Documents, ChangeNothingAndSayWhy)
     std::size_t behaviour_at = whole.find("PBEHAVIOR");
     ASSERT_NE(behaviour_at, std::string::npos);
 
-    auto free_view = [] { return Value_Of(Window_View_Proto.Create()); };
+    auto free_view = [] { return Ov_Value_Of(Window_View_Proto.Create()); };
     auto view_and = [](const Ov_Value& view, std::initializer_list<Ov_Object> others) {
         Ov_Value_List list = Ov_Value_List::New_Empty_List();
         list.Add(view, true, false);
         for (const Ov_Object& other : others)
-            list.Add(Value_Of(other), true, false);
+            list.Add(Ov_Value_Of(other), true, false);
         return Ov_Value(list.To_Wrapper());
     };
     Ov_Object twice = Rectangle_Proto.Create();
@@ -307,7 +307,7 @@ TEST_F(Refused_Documents, CancellingTheNameChangesNothingAndSaysNothing)
 TEST_F(Document_Files, AFileEndingAfterItsPartsOpensWithoutBehaviours)
 {
     Draw();
-    Ov_Value view = Value_Of(Window_View_Proto.Create());
+    Ov_Value view = Ov_Value_Of(Window_View_Proto.Create());
     Ov_Value_List parts = Ov_Value_List::New_Empty_List();
     parts.Add(view);
     Write_File("short", Document_Text({Ov_Value(false), view, Ov_Value(parts.To_Wrapper())}));
@@ -403,7 +403,7 @@ TEST_F(Document_Files, OpenResetsTheEditorStateAndItsUndoPutsItBack)
     Run(Save_As());
     menubar.Set(GRIDDING, false);
     Ov_Object mode = Mode_Switch();
-    mode.Set(Ov_VALUE, Value_Of(Mouse_Picture));
+    mode.Set(Ov_VALUE, Ov_Value_Of(Mouse_Picture));
     Choose(Line_Colors(), color_src, 12);
     Choose(Fill_Styles(), style_src, 6);
     Choose(Guide_Colors(), color_src, 5);

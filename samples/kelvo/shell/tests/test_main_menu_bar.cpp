@@ -96,7 +96,7 @@ protected:
     {
         std::vector<Ov_Object> menus = Menus();
         for (std::size_t rank = 0; rank < menus.size(); ++rank)
-            if (Shown_As(Value_Of(menus[rank])) == label)
+            if (Shown_As(Ov_Value_Of(menus[rank])) == label)
                 return int(rank);
         ADD_FAILURE() << "no menu " << label;
         return 0;
@@ -180,7 +180,7 @@ TEST_F(Main_Menu_Bar_Test, TheBarOffersItsSixMenusWithTheirEntriesInOrder)
     ASSERT_EQ(bar_menus.size(), menus.size());
     for (std::size_t rank = 0; rank < menus.size(); ++rank) {
         SCOPED_TRACE(menus[rank].first);
-        EXPECT_EQ(Shown_As(Value_Of(bar_menus[rank])), menus[rank].first);
+        EXPECT_EQ(Shown_As(Ov_Value_Of(bar_menus[rank])), menus[rank].first);
         EXPECT_EQ(Part(bar, int(rank)).Get_Object(Ov_ITEM), bar_menus[rank]);
         std::vector<std::string> shown;
         for (const Ov_Value& entry : Entries_Of(menus[rank].first))
@@ -220,15 +220,15 @@ TEST_F(Main_Menu_Bar_Test, TheBarStartsWithTheEditorsSettingsAndItsParts)
         {GUIDE_OBJECT, true},
         {CREATE_MARK, true},
         {PAUSE_FLASH, false},
-        {Ov_UNDO_HANDLER, Value_Of(history)},
-        {DEFAULT_SELECTION, Value_Of(selection)},
-        {BEHAVIOR_CONTROL, Value_Of(control)},
-        {Ov_SELECTION_WIDGET, Value_Of(selection)},
-        {Ov_OPERATES_ON, Value_Of(Ov_Object())},
-        {TOOLBAR, Value_Of(Ov_Object())},
-        {COLOR_DIALOG, Value_Of(Ov_Object())},
-        {GUIDE_DIALOG, Value_Of(Ov_Object())},
-        {VIEWER_OBJECT, Value_Of(Ov_Object())},
+        {Ov_UNDO_HANDLER, Ov_Value_Of(history)},
+        {DEFAULT_SELECTION, Ov_Value_Of(selection)},
+        {BEHAVIOR_CONTROL, Ov_Value_Of(control)},
+        {Ov_SELECTION_WIDGET, Ov_Value_Of(selection)},
+        {Ov_OPERATES_ON, Ov_Value_Of(Ov_Object())},
+        {TOOLBAR, Ov_Value_Of(Ov_Object())},
+        {COLOR_DIALOG, Ov_Value_Of(Ov_Object())},
+        {GUIDE_DIALOG, Ov_Value_Of(Ov_Object())},
+        {VIEWER_OBJECT, Ov_Value_Of(Ov_Object())},
         {Ov_ANIMATION_METHOD, Ov_Value(menubar_blink_method)},
     };
     for (const auto& setting : settings)

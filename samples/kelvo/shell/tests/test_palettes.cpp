@@ -156,7 +156,7 @@ TEST_F(Palettes_Test, DocumentsNameTheEventArrowsByTheirRegisteredNames)
         SCOPED_TRACE(one.line);
         Ov_Object dropped = Keep(one.arrow->Create());
         std::ostringstream out;
-        Ov_Default_Load_Save_Context.Save(out, Value_Of(dropped));
+        Ov_Default_Load_Save_Context.Save(out, Ov_Value_Of(dropped));
         Ov_Default_Load_Save_Context.Forget_Items();
         EXPECT_NE(("\n" + out.str()).find("\n" + std::string(one.line) + "\n"), std::string::npos) << out.str();
         std::istringstream in(out.str());

@@ -213,13 +213,13 @@ TEST_F(Tool_Panel_Test, ColourChoiceLeavesALoneWidgetOrStringBoxAloneButColoursA
             objects.push_back(Drawn(*prototype));
         Ov_Value_List list = Ov_Value_List::New_Empty_List();
         for (const Ov_Object& object : objects)
-            list.Add(Value_Of(object));
+            list.Add(Ov_Value_Of(object));
         selection.Set(Ov_VALUE, Ov_Value(list.To_Wrapper()));
         std::vector<Ov_Value> lines_before;
         for (const Ov_Object& object : objects)
             lines_before.push_back(object.Get(Ov_LINE_STYLE, Ov_GET_ERROR_VALUE));
 
-        Selector().Set(Ov_VALUE, Value_Of(Color_Item(0)));
+        Selector().Set(Ov_VALUE, Ov_Value_Of(Color_Item(0)));
         Click(Swatch(1));
         for (size_t n = 0; n < objects.size(); ++n) {
             EXPECT_EQ(bool(objects[n].Get(GUIDE_OBJECT)), bool(one.coloured[n])) << n;

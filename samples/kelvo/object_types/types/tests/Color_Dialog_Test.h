@@ -25,6 +25,7 @@
 #include "object_types/types/Dialogs.h"
 #include "object_types/types/Object_Prototypes.h"
 #include "object_types/base/Dialog_Style_Entries.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Value_List.h"
@@ -40,11 +41,6 @@ inline Ov_Value List_Of(std::initializer_list<Ov_Value> values)
     for (const Ov_Value& value : values)
         list.Add(value);
     return Ov_Value(list.To_Wrapper());
-}
-
-inline Ov_Value Value_Of(const Ov_Object& object)
-{
-    return Ov_Value(object.To_Wrapper());
 }
 
 inline Ov_Object Nth_Part(const Ov_Object& group, int n)
@@ -117,7 +113,7 @@ protected:
     {
         Ov_Value_List list = Ov_Value_List::New_Empty_List();
         for (const Ov_Object& object : objects)
-            list.Add(Value_Of(object));
+            list.Add(Ov_Value_Of(object));
         selection.Set(Ov_VALUE, Ov_Value(list.To_Wrapper()));
     }
 

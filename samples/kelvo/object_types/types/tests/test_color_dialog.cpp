@@ -260,7 +260,7 @@ TEST_F(Color_Dialog_Test, ApplyIsActiveOnlyForSomethingBesidesWidgetsPlacedByACl
     for (const Case& entry : cases) {
         Ov_Value_List list = Ov_Value_List::New_Empty_List();
         for (const Ov_Object& object : entry.selected)
-            list.Add(Value_Of(object));
+            list.Add(Ov_Value_Of(object));
         selection.Set(Ov_VALUE, Ov_Value(list.To_Wrapper()));
         EXPECT_EQ(Active(color), entry.active) << entry.selected.size() << " selected";
         EXPECT_EQ(Active(highlight), entry.active);
