@@ -22,7 +22,7 @@ namespace {
 bool Aborted(const Ov_Object& interactor)
 {
     const Ov_Value& state = interactor.Get(Ov_CURRENT_STATE, Ov_QUIET_READ);
-    return Ov_Inter_Is_Integer(state) && state.Payload_Int() == Ov_INTER_ABORTED;
+    return Ov_Inter_Is_Integer_Or_Zero(state) && state.Payload_Int() == Ov_INTER_ABORTED;
 }
 
 // Calls the DO-family method in the object's slot by its kind.

@@ -8,8 +8,9 @@
 #include "objects/Ov_Type_Tags.h"
 #include "objects/Ov_Value.h"
 
-// Whether the value is an integer (int, long or ZERO).
-inline bool Ov_Inter_Is_Integer(const Ov_Value& value)
+// Whether the value is an integer (int, long or ZERO). Not Ov_Is_Whole_Number, which leaves ZERO
+// out: here the ZERO of a state read from a missing slot is the integer 0.
+inline bool Ov_Inter_Is_Integer_Or_Zero(const Ov_Value& value)
 {
     Ov_ID_Tag tag = value.Get_Tag();
     return tag == Ov_INT_TAG || tag == Ov_LONG_TAG || tag == Ov_ZERO_TAG;

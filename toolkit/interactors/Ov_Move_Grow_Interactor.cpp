@@ -33,7 +33,7 @@ bool Flag_Slot(const Ov_Object& object, Ov_Slot_Key key)
 bool Gone_Or_Aborted(const Ov_Object& interactor)
 {
     const Ov_Value& state = interactor.Get(Ov_CURRENT_STATE, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
-    return !state.Has_Value() || (Ov_Inter_Is_Integer(state) && state.Payload_Int() == Ov_INTER_ABORTED);
+    return !state.Has_Value() || (Ov_Inter_Is_Integer_Or_Zero(state) && state.Payload_Int() == Ov_INTER_ABORTED);
 }
 
 // Calls a DO-family slot through the DO chain with the location at the start of the drag.

@@ -161,7 +161,7 @@ void Back_Inside(Ov_Object interactor, Ov_Object, Ov_Object window, Ov_Input_Eve
     Ov_Object text = Ov_Quiet_Object(interactor, Ov_OBJECT_MODIFIED);
     Ov_Inter_Back_Inside_Method(interactor, text, window, event);
     const Ov_Value& kept = interactor.Get(Ov_CURSOR_OFFSET, Ov_QUIET_READ);
-    if (Ov_Inter_Is_Integer(kept) && kept.Payload_Int() > 0 && text.Is_Valid()) {
+    if (Ov_Inter_Is_Integer_Or_Zero(kept) && kept.Payload_Int() > 0 && text.Is_Valid()) {
         text.Set(Ov_CURSOR_INDEX, kept.Payload_Int());
         // Used up: a later return from a leave that hid nothing must not bring back this cursor.
         Ov_Set_Creating(interactor, Ov_CURSOR_OFFSET, Ov_No_Value);

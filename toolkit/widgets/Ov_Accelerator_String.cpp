@@ -27,8 +27,8 @@ struct Registration {
 // writes it).
 Registration Remembered(const Ov_Object& widget)
 {
-    const Ov_Value& command = widget.Get(Ov_ACCELERATOR_LIST, Ov_WIDGET_QUIET);
-    const Ov_Value& window = widget.Get(Ov_ACCELERATOR_INTER, Ov_WIDGET_QUIET);
+    const Ov_Value& command = widget.Get(Ov_ACCELERATOR_LIST, Ov_WIDGET_QUIET_KEEPING_ERRORS);
+    const Ov_Value& window = widget.Get(Ov_ACCELERATOR_INTER, Ov_WIDGET_QUIET_KEEPING_ERRORS);
     return {command.Is_Valid() ? Ov_Object_In(command) : Ov_Object(),
             window.Is_Valid() ? Ov_Object_In(window) : Ov_Object()};
 }
@@ -44,7 +44,7 @@ void Remember(Ov_Object& widget, const Ov_Object& command, const Ov_Object& wind
 void Forget(Ov_Object& widget)
 {
     for (Ov_Slot_Key key : {Ov_ACCELERATOR_LIST, Ov_ACCELERATOR_INTER}) {
-        const Ov_Value& value = widget.Get(key, Ov_WIDGET_QUIET);
+        const Ov_Value& value = widget.Get(key, Ov_WIDGET_QUIET_KEEPING_ERRORS);
         if (value.Has_Value() && !(value.Get_Tag() == Ov_INT_TAG && value.Payload_Int() == 0))
             widget.Set(key, 0, Ov_SET_MAY_CREATE);
     }

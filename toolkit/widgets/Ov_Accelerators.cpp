@@ -16,14 +16,14 @@ namespace {
 // The command's accelerator, or the empty character when its ACCELERATOR holds no character.
 Ov_Input_Char Accelerator_Of(const Ov_Object& command)
 {
-    const Ov_Value& value = command.Get(Ov_ACCELERATOR, Ov_WIDGET_QUIET);
+    const Ov_Value& value = command.Get(Ov_ACCELERATOR, Ov_WIDGET_QUIET_KEEPING_ERRORS);
     return Ov_Input_Char::Holds_Type(value) ? Ov_Input_Char(value) : Ov_Input_Char();
 }
 
 void Write_Command_And_Widget(const Ov_Object& command)
 {
     std::cerr << command;
-    Ov_Object widget = Ov_Object_In(command.Get(Ov_SAVED_OLD_OWNER, Ov_WIDGET_QUIET));
+    Ov_Object widget = Ov_Object_In(command.Get(Ov_SAVED_OLD_OWNER, Ov_WIDGET_QUIET_KEEPING_ERRORS));
     if (widget.Is_Valid())
         std::cerr << " in widget " << widget;
 }
@@ -93,7 +93,7 @@ const Ov_Object_Method do_accelerator_action(&do_accelerator_action_wrapper, Do_
 void Ov_Ensure_Accelerator_Inter(const Ov_Object& window, Ov_Object& interactor, Ov_Value_List& list)
 {
     Ov_Object owner = window;
-    const Ov_Value& interactor_value = owner.Get(Ov_ACCELERATOR_INTER, Ov_WIDGET_QUIET);
+    const Ov_Value& interactor_value = owner.Get(Ov_ACCELERATOR_INTER, Ov_WIDGET_QUIET_KEEPING_ERRORS);
     if (interactor_value.Is_Valid()) {
         interactor = Ov_Object_In(interactor_value);
     } else {
@@ -102,7 +102,7 @@ void Ov_Ensure_Accelerator_Inter(const Ov_Object& window, Ov_Object& interactor,
         interactor = Accelerator.Create();
         owner.Add_Part(Ov_ACCELERATOR_INTER, interactor).Set_Inherit_Rule(Ov_ACCELERATOR_INTER, 0);
     }
-    const Ov_Value& list_value = owner.Get(Ov_ACCELERATOR_LIST, Ov_WIDGET_QUIET);
+    const Ov_Value& list_value = owner.Get(Ov_ACCELERATOR_LIST, Ov_WIDGET_QUIET_KEEPING_ERRORS);
     if (Ov_Value_List::Holds_Type(list_value)) {
         list = Ov_Value_List(list_value);
         return;
@@ -156,7 +156,7 @@ void Ov_Remove_Accelerator_Command(const Ov_Object& command, const Ov_Object& wi
 {
     if (!window.Is_Valid())
         return;
-    const Ov_Value& value = window.Get(Ov_ACCELERATOR_LIST, Ov_WIDGET_QUIET);
+    const Ov_Value& value = window.Get(Ov_ACCELERATOR_LIST, Ov_WIDGET_QUIET_KEEPING_ERRORS);
     if (!Ov_Value_List::Holds_Type(value))
         return;
     Ov_Value_List list(value);

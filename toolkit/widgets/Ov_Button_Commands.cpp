@@ -58,7 +58,7 @@ Ov_Value Checked_From_Command(Ov_Object& widget)
 
 bool Active_And_Active_2(Ov_Object& interactor)
 {
-    Ov_Object widget = interactor.Get_Owner(Ov_WIDGET_QUIET);
+    Ov_Object widget = interactor.Get_Owner(Ov_WIDGET_QUIET_KEEPING_ERRORS);
     return !widget.Is_Valid() || (Holds_True(widget, Ov_ACTIVE) && Holds_True(widget, Ov_ACTIVE_2));
 }
 
@@ -185,18 +185,18 @@ const Ov_Object_Method button_abort_method(&button_abort_method_wrapper, Button_
 
 void button_destroy_demon(const Ov_Object& widget)
 {
-    Ov_Object attached = Ov_Object_In(widget.Get(Ov_ATTACHED_OBJECT, Ov_WIDGET_QUIET));
+    Ov_Object attached = Ov_Object_In(widget.Get(Ov_ATTACHED_OBJECT, Ov_WIDGET_QUIET_KEEPING_ERRORS));
     // A label given to the widget survives it; a copy the widget made of a label that
     // belongs elsewhere stays a part and is destroyed with it.
     if (attached.Is_Valid() && !label_object_is_copy(widget, attached))
         attached.Detach_From_Owner();
-    const Ov_Value& attached_command = widget.Get(Ov_ATTACHED_COMMAND, Ov_WIDGET_QUIET);
+    const Ov_Value& attached_command = widget.Get(Ov_ATTACHED_COMMAND, Ov_WIDGET_QUIET_KEEPING_ERRORS);
     if (attached_command.Has_Value()) {
-        Ov_Object command = Ov_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET));
+        Ov_Object command = Ov_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET_KEEPING_ERRORS));
         if (command.Is_Valid() && command == Ov_Object_In(attached_command))
             command.Detach_From_Owner();
     }
-    Ov_Object sub_menu = Ov_Object_In(widget.Get(Ov_SUB_MENU, Ov_WIDGET_QUIET));
+    Ov_Object sub_menu = Ov_Object_In(widget.Get(Ov_SUB_MENU, Ov_WIDGET_QUIET_KEEPING_ERRORS));
     if (sub_menu.Is_Valid())
         sub_menu.Destroy();
     // While the toolkit shuts down the aggregate's handle is empty already; its destroy demon
@@ -206,8 +206,8 @@ void button_destroy_demon(const Ov_Object& widget)
                                             : Ov_Graphic_Destroy_Demon;
     if (aggregate_destroy)
         aggregate_destroy(widget);
-    const Ov_Value& accelerator_command = widget.Get(Ov_ACCELERATOR_LIST, Ov_WIDGET_QUIET);
-    const Ov_Value& accelerator_window = widget.Get(Ov_ACCELERATOR_INTER, Ov_WIDGET_QUIET);
+    const Ov_Value& accelerator_command = widget.Get(Ov_ACCELERATOR_LIST, Ov_WIDGET_QUIET_KEEPING_ERRORS);
+    const Ov_Value& accelerator_window = widget.Get(Ov_ACCELERATOR_INTER, Ov_WIDGET_QUIET_KEEPING_ERRORS);
     if (accelerator_command.Is_Valid() && accelerator_window.Is_Valid())
         Ov_Remove_Accelerator_Command(Ov_Object_In(accelerator_command),
                                       Ov_Object_In(accelerator_window));

@@ -63,7 +63,7 @@ Label Label_Of(const Ov_Object& widget, const Ov_Value& command_value)
 bool Is_Copy_Made_By(const Ov_Object& widget, const Ov_Object& shown)
 {
     Ov_Object original = shown.Get_Prototype();
-    Ov_Object owner = original.Get_Owner(Ov_WIDGET_QUIET);
+    Ov_Object owner = original.Get_Owner(Ov_WIDGET_QUIET_KEEPING_ERRORS);
     return owner.Is_Valid() && !(owner == widget);
 }
 
@@ -71,7 +71,7 @@ bool Is_Copy_Made_By(const Ov_Object& widget, const Ov_Object& shown)
 // shown before; gives the object shown (an instance of one that belongs elsewhere).
 Ov_Object Attach_Label_Object(Ov_Object& widget, Ov_Object label)
 {
-    Ov_Object attached = Ov_Object_In(widget.Get(Ov_ATTACHED_OBJECT, Ov_WIDGET_QUIET));
+    Ov_Object attached = Ov_Object_In(widget.Get(Ov_ATTACHED_OBJECT, Ov_WIDGET_QUIET_KEEPING_ERRORS));
     if (attached.Is_Valid() && !attached.Is_Part_Of(widget)) {
         std::cerr << "** Orvane_Error: " << "old part " << attached << " in Ov_ATTACHED_OBJECT not part of me "
                   << widget << std::endl;
@@ -92,7 +92,7 @@ Ov_Object Attach_Label_Object(Ov_Object& widget, Ov_Object label)
     }
     Ov_Value_List parts = Ov_Value_List::New_Empty_List();
     if (label.Is_Valid()) {
-        Ov_Object owner = label.Get_Owner(Ov_WIDGET_QUIET);
+        Ov_Object owner = label.Get_Owner(Ov_WIDGET_QUIET_KEEPING_ERRORS);
         if (owner.Is_Valid() && !(owner == widget))
             label = label.Create();
         if (!label.Is_Part_Of(widget))
@@ -174,14 +174,14 @@ void set_command_from_item(const Ov_Object& item_widget, const Ov_Value& item)
         widget.Set(Ov_COMMAND, item, Ov_SET_MAY_CREATE);
         return;
     }
-    Ov_Object owner = command.Get_Owner(Ov_WIDGET_QUIET);
+    Ov_Object owner = command.Get_Owner(Ov_WIDGET_QUIET_KEEPING_ERRORS);
     if (owner == widget) {
-        if (Ov_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET)) == command)
+        if (Ov_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET_KEEPING_ERRORS)) == command)
             return;
         widget.Remove_Part(command);
     } else if (owner.Is_Valid()) {
-        Ov_Object panel = widget.Get_Owner(Ov_WIDGET_QUIET);
-        if (panel.Is_Valid() && owner.Get_Owner(Ov_WIDGET_QUIET) == panel)
+        Ov_Object panel = widget.Get_Owner(Ov_WIDGET_QUIET_KEEPING_ERRORS);
+        if (panel.Is_Valid() && owner.Get_Owner(Ov_WIDGET_QUIET_KEEPING_ERRORS) == panel)
             command.Detach_From_Owner();
         else
             command = command.Create();
@@ -193,9 +193,9 @@ void set_command_from_item(const Ov_Object& item_widget, const Ov_Value& item)
 
 bool label_object_is_copy(const Ov_Object& widget, const Ov_Object& label_object)
 {
-    Ov_Object label = Ov_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET));
+    Ov_Object label = Ov_Object_In(widget.Get(Ov_COMMAND, Ov_WIDGET_QUIET_KEEPING_ERRORS));
     if (Is_Command(label))
-        label = Ov_Object_In(label.Get(Ov_LABEL, Ov_WIDGET_QUIET));
+        label = Ov_Object_In(label.Get(Ov_LABEL, Ov_WIDGET_QUIET_KEEPING_ERRORS));
     return label.Is_Valid() && label_object.Is_Valid() && !(label_object == label) &&
            label_object.Get_Prototype() == label;
 }

@@ -78,7 +78,7 @@ Ov_Value Value_From_Command(Ov_Object& window)
 
 Ov_Value Value_From_Dialog(Ov_Object& text)
 {
-    Ov_Object window = Window_Of_Owner(text, Ov_WIDGET_QUIET);
+    Ov_Object window = Window_Of_Owner(text, Ov_WIDGET_QUIET_KEEPING_ERRORS);
     return window.Is_Valid() ? Ov_Value(window.Get(Ov_VALUE, Ov_GET_ERROR_VALUE)) : Ov_Value("");
 }
 

@@ -50,7 +50,7 @@ private:
 
 bool Ov_Label_Is_Drawn_Black(const Ov_Object& label)
 {
-    const Ov_Value& line = label.Get(Ov_LINE_STYLE, Ov_WIDGET_QUIET);
+    const Ov_Value& line = label.Get(Ov_LINE_STYLE, Ov_WIDGET_QUIET_KEEPING_ERRORS);
     return Ov_Style::Holds_Type(line) && Ov_Style(line) == Ov_Black;
 }
 

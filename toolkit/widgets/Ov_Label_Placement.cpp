@@ -16,7 +16,7 @@ constexpr int Box_Gap = 5;
 
 int Quiet_Int(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Int_Or_Zero(object.Get(key, Ov_WIDGET_QUIET));
+    return Ov_Int_Or_Zero(object.Get(key, Ov_WIDGET_QUIET_KEEPING_ERRORS));
 }
 
 int Lenient_Int(const Ov_Object& object, Ov_Slot_Key key)
@@ -62,10 +62,10 @@ Offset Part_Offset(Layout layout, const Ov_Object& widget, const Ov_Object& part
 void Invalidate(Layout layout, const Ov_Object& widget, const Ov_Object& part, int left, int top, int width,
                 int height)
 {
-    Ov_Object owner = widget.Get_Owner(Ov_WIDGET_QUIET);
+    Ov_Object owner = widget.Get_Owner(Ov_WIDGET_QUIET_KEEPING_ERRORS);
     if (!owner.Is_Valid())
         return;
-    Offset offset = Part_Offset(layout, widget, part, Ov_WIDGET_QUIET);
+    Offset offset = Part_Offset(layout, widget, part, Ov_WIDGET_QUIET_KEEPING_ERRORS);
     left += offset.dx - Quiet_Int(part, Ov_LEFT);
     top += offset.dy - Quiet_Int(part, Ov_TOP);
     // The area the label may cover: the whole widget, or the area beside the box.
@@ -73,7 +73,7 @@ void Invalidate(Layout layout, const Ov_Object& widget, const Ov_Object& part, i
     int area_width = Quiet_Int(widget, Ov_WIDTH);
     if (layout == Layout::Box_Beside) {
         int box = Quiet_Int(widget, Ov_BOX_WIDTH) + Box_Gap;
-        if (widget.Get(Ov_BOX_ON_LEFT, Ov_WIDGET_QUIET).Is_Valid())
+        if (widget.Get(Ov_BOX_ON_LEFT, Ov_WIDGET_QUIET_KEEPING_ERRORS).Is_Valid())
             area_left = box;
         area_width -= box;
     }

@@ -284,10 +284,10 @@ Ov_Object clear_menu_bar_selection(const Ov_Object& item, const Ov_Object& bar_w
 
 void menu_bar_destroy_demon(const Ov_Object& bar)
 {
-    Ov_Value_List parts = List_In(bar.Get(Ov_GRAPHICAL_PARTS, Ov_WIDGET_QUIET));
+    Ov_Value_List parts = List_In(bar.Get(Ov_GRAPHICAL_PARTS, Ov_WIDGET_QUIET_KEEPING_ERRORS));
     // Destroying a window touches neither the bar nor its list of parts.
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-        Ov_Object pop_up = Ov_Object_In(Ov_Object_In(parts.Get()).Get(Ov_SUB_MENU, Ov_WIDGET_QUIET));
+        Ov_Object pop_up = Ov_Object_In(Ov_Object_In(parts.Get()).Get(Ov_SUB_MENU, Ov_WIDGET_QUIET_KEEPING_ERRORS));
         if (pop_up.Is_Valid())
             pop_up.Destroy();
     }

@@ -41,7 +41,7 @@ Ov_Object Object_In(const Ov_Object& object, Ov_Slot_Key key)
 // read first, so that the window exists once anything asks for it.
 Ov_Object Pop_Up_Of(const Ov_Object& owner)
 {
-    owner.Get(Ov_FOR_ITEM, Ov_WIDGET_QUIET);
+    owner.Get(Ov_FOR_ITEM, Ov_WIDGET_QUIET_KEEPING_ERRORS);
     return Object_In(owner, Ov_SUB_MENU);
 }
 
@@ -132,7 +132,7 @@ int Option_Sub_Win_Top(Ov_Object& window)
     if (!button.Is_Valid())
         return 0;
     Ov_Object current = Ov_Object_In(button.Get(Ov_COMPUTE_INTER_VALUE, Ov_GET_ERROR_VALUE));
-    int current_top = current.Is_Valid() ? int(current.Get(Ov_TOP, Ov_WIDGET_QUIET | Ov_GET_ZERO)) : 0;
+    int current_top = current.Is_Valid() ? int(current.Get(Ov_TOP, Ov_WIDGET_QUIET_KEEPING_ERRORS | Ov_GET_ZERO)) : 0;
     int x = 0, y = 0;
     Ov_Translate_Coordinates(button, 0, Half_Fringe(button) - current_top + 1, Ov_Screen, x, y);
     return y;
@@ -316,7 +316,7 @@ void Popup_Inter_Start_Do(Ov_Object interactor, int x, int y, Ov_Object window, 
 // The object's pop-up window goes with it; then the demon its prototype had.
 void Destroy_With_Pop_Up(const Ov_Object& object, Ov_Object_Demon prototype_demon)
 {
-    Ov_Object pop_up = Ov_Object_In(object.Get(Ov_SUB_MENU, Ov_WIDGET_QUIET));
+    Ov_Object pop_up = Ov_Object_In(object.Get(Ov_SUB_MENU, Ov_WIDGET_QUIET_KEEPING_ERRORS));
     if (pop_up.Is_Valid()) {
         // Forgotten first, so that its menu's interactor leaves the owner's window before
         // it goes with the pop-up.

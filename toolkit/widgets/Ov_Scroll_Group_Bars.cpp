@@ -90,7 +90,7 @@ bool Active(const Ov_Object& bar, const Group_Axis& axis)
         return true;
     // Content that fits scrolls back to its start.
     group.Set(axis.offset, 0);
-    Ov_Object command = Ov_Object_In(bar.Get(Ov_COMMAND, Ov_WIDGET_QUIET));
+    Ov_Object command = Ov_Object_In(bar.Get(Ov_COMMAND, Ov_WIDGET_QUIET_KEEPING_ERRORS));
     if (command.Is_Valid())
         command.Set(Ov_VALUE, 0, Ov_SET_MAY_CREATE);
     return false;
@@ -154,8 +154,8 @@ Ov_Value Impl_Parent_From_Group(Ov_Object& command)
 
 void Scroll_Group_Do(const Ov_Object& command, const Group_Axis& axis)
 {
-    Ov_Object bar = command.Get_Owner(Ov_WIDGET_QUIET);
-    Ov_Object group = bar.Is_Valid() ? bar.Get_Owner(Ov_WIDGET_QUIET) : Ov_Object();
+    Ov_Object bar = command.Get_Owner(Ov_WIDGET_QUIET_KEEPING_ERRORS);
+    Ov_Object group = bar.Is_Valid() ? bar.Get_Owner(Ov_WIDGET_QUIET_KEEPING_ERRORS) : Ov_Object();
     if (group.Is_Valid())
         group.Set(axis.offset, bar.Get(Ov_VALUE, Ov_GET_ERROR_VALUE));
 }
@@ -167,8 +167,8 @@ void Scroll_Group_H_Do(Ov_Object command) { Scroll_Group_Do(command, Horizontal)
 // (repeat); the new OLD_VALUE what the bar shows now (selective) or the command's VALUE.
 void Scroll_Group_Exchange(const Ov_Object& command, bool use_old, bool use_widget, const Group_Axis& axis)
 {
-    Ov_Object bar = Ov_Object_In(command.Get(Ov_SAVED_OLD_OWNER, Ov_WIDGET_QUIET));
-    Ov_Object group = bar.Is_Valid() ? bar.Get_Owner(Ov_WIDGET_QUIET) : Ov_Object();
+    Ov_Object bar = Ov_Object_In(command.Get(Ov_SAVED_OLD_OWNER, Ov_WIDGET_QUIET_KEEPING_ERRORS));
+    Ov_Object group = bar.Is_Valid() ? bar.Get_Owner(Ov_WIDGET_QUIET_KEEPING_ERRORS) : Ov_Object();
     if (!group.Is_Valid())
         return;
     const Ov_Value new_old_value = (use_widget ? bar : command).Get(Ov_VALUE, Ov_GET_ERROR_VALUE);

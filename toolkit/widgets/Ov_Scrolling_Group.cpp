@@ -228,18 +228,18 @@ void Scrolling_Group_Draw(Ov_Object group, Ov_Drawonable* surface, int x_offset,
 
 int Quiet_Int(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Ov_Int_Or_Zero(object.Get(key, Ov_WIDGET_QUIET));
+    return Ov_Int_Or_Zero(object.Get(key, Ov_WIDGET_QUIET_KEEPING_ERRORS));
 }
 
 void Scrolling_Group_Invalid(Ov_Object group, Ov_Object part, int left, int top, int width, int height)
 {
-    Ov_Object owner = group.Get_Owner(Ov_WIDGET_QUIET);
+    Ov_Object owner = group.Get_Owner(Ov_WIDGET_QUIET_KEEPING_ERRORS);
     if (!owner.Is_Valid())
         return;
     int box_left = Quiet_Int(group, Ov_LEFT), box_top = Quiet_Int(group, Ov_TOP);
     int box_width = Quiet_Int(group, Ov_WIDTH), box_height = Quiet_Int(group, Ov_HEIGHT);
-    const bool scroller = part.Is_Valid() && (part == Ov_Object_In(group.Get(Ov_V_SCROLLER, Ov_WIDGET_QUIET)) ||
-                                              part == Ov_Object_In(group.Get(Ov_H_SCROLLER, Ov_WIDGET_QUIET)));
+    const bool scroller = part.Is_Valid() && (part == Ov_Object_In(group.Get(Ov_V_SCROLLER, Ov_WIDGET_QUIET_KEEPING_ERRORS)) ||
+                                              part == Ov_Object_In(group.Get(Ov_H_SCROLLER, Ov_WIDGET_QUIET_KEEPING_ERRORS)));
     if (!scroller) {
         box_left += Quiet_Int(group, Ov_CLIP_LEFT);
         box_top += Quiet_Int(group, Ov_CLIP_TOP);

@@ -230,7 +230,7 @@ Ov_Wrapper* Value_Style(Ov_Object& text)
     field.Get(Ov_FILL_STYLE, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
     bool light = true;
     if (Ov_Widget_Look(field.Get(Ov_WIDGET_LOOK)) == Ov_MOTIF_LOOK) {
-        const Ov_Value& record = field.Get(Ov_STYLE_RECORD, Ov_WIDGET_QUIET);
+        const Ov_Value& record = field.Get(Ov_STYLE_RECORD, Ov_WIDGET_QUIET_KEEPING_ERRORS);
         if (Computed_Colors_Record::Holds_Type(record))
             light = Computed_Colors_Record(record)->light;
     }

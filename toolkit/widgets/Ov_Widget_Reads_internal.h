@@ -9,8 +9,10 @@
 #include "objects/Ov_Slot_Access_Context.h"
 #include "objects/Ov_Value.h"
 
-// A failed read gives the error value, and inside a formula the read is no dependency.
-inline constexpr int Ov_WIDGET_QUIET = Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY;
+// A failed read gives the error value, and inside a formula the read is no dependency. Not
+// Ov_QUIET_READ, whose failed read gives ZERO: the widgets tell a missing slot (no value) from one
+// that holds something.
+inline constexpr int Ov_WIDGET_QUIET_KEEPING_ERRORS = Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY;
 
 // The slot holds false (not merely no value); a missing slot holds nothing.
 inline bool Ov_Widget_Holds_False(const Ov_Object& object, Ov_Slot_Key key)

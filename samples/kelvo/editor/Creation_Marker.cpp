@@ -77,11 +77,11 @@ int Set_Marker_Size(Ov_Object& self)
     Ov_Object owner = self.Get_Owner();
     Ov_Value_List parts = owner.Is_Valid() ? Ov_List_In(owner.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ)) : Ov_Value_List();
     if (parts.Has_Data() && parts.Find(self.To_Wrapper())) {
-        int center_x = Int_Slot(self, CENTER_X);
-        int center_y = Int_Slot(self, CENTER_Y);
+        int center_x = Int_Slot_Floats_As_Zero(self, CENTER_X);
+        int center_y = Int_Slot_Floats_As_Zero(self, CENTER_Y);
         for (parts.Next(); !parts.Past_Last(); parts.Next()) {
             Ov_Object later = Ov_Object_In(parts.Get());
-            if (later.Is_Valid() && Int_Slot(later, CENTER_X) == center_x && Int_Slot(later, CENTER_Y) == center_y)
+            if (later.Is_Valid() && Int_Slot_Floats_As_Zero(later, CENTER_X) == center_x && Int_Slot_Floats_As_Zero(later, CENTER_Y) == center_y)
                 size += nesting_step;
         }
     }
@@ -93,8 +93,8 @@ int Set_Marker_Size(Ov_Object& self)
 int Set_Marker_Position(Ov_Object& self)
 {
     // CENTER_X and WIDTH first: their formulas set CENTER_Y and HEIGHT.
-    int left = Int_Slot(self, CENTER_X) - Int_Slot(self, Ov_WIDTH) / 2;
-    const int top = Int_Slot(self, CENTER_Y) - Int_Slot(self, Ov_HEIGHT) / 2;
+    int left = Int_Slot_Floats_As_Zero(self, CENTER_X) - Int_Slot_Floats_As_Zero(self, Ov_WIDTH) / 2;
+    const int top = Int_Slot_Floats_As_Zero(self, CENTER_Y) - Int_Slot_Floats_As_Zero(self, Ov_HEIGHT) / 2;
     if (self.Is_Valid())
         self.Set(Ov_TOP, top);
     return left;
@@ -105,10 +105,10 @@ int Set_Delete_Marker_Position(Ov_Object& self)
     Ov_Object object = Ov_Lenient_Object(self, Ov_OPERATES_ON);
     if (!object.Is_Valid())
         return 0;
-    int width = Int_Slot(self, Ov_WIDTH);
-    int height = Int_Slot(self, Ov_HEIGHT);
-    self.Set(Ov_TOP, (Int_Slot(object, Ov_HEIGHT) - height) / 2 + Int_Slot(object, Ov_TOP));
-    return (Int_Slot(object, Ov_WIDTH) - width) / 2 + Int_Slot(object, Ov_LEFT);
+    int width = Int_Slot_Floats_As_Zero(self, Ov_WIDTH);
+    int height = Int_Slot_Floats_As_Zero(self, Ov_HEIGHT);
+    self.Set(Ov_TOP, (Int_Slot_Floats_As_Zero(object, Ov_HEIGHT) - height) / 2 + Int_Slot_Floats_As_Zero(object, Ov_TOP));
+    return (Int_Slot_Floats_As_Zero(object, Ov_WIDTH) - width) / 2 + Int_Slot_Floats_As_Zero(object, Ov_LEFT);
 }
 
 // A 270-degree ring as large as its owner, open at the top right.

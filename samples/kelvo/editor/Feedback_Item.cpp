@@ -24,7 +24,7 @@ bool Item_Is_A_Line(Ov_Object& self)
 {
     const Ov_Value& item = self.Get(Ov_ITEM, Ov_LENIENT_READ);
     if (Ov_Object object = Ov_Object_In(item); object.Is_Valid())
-        return Int_Slot(object, TOOL_ITEM_VALUE) == line_tool_item;
+        return Int_Slot_Floats_As_Zero(object, TOOL_ITEM_VALUE) == line_tool_item;
     if (Ov_Inter_Location::Holds_Type(item))
         return Ov_Inter_Location(item).Is_As_Line();
     return false;
@@ -32,7 +32,7 @@ bool Item_Is_A_Line(Ov_Object& self)
 
 bool Not_A_Line(Ov_Object& self)
 {
-    return !Int_Slot(self.Get_Owner(), Ov_AS_LINE);
+    return !Int_Slot_Floats_As_Zero(self.Get_Owner(), Ov_AS_LINE);
 }
 
 int Set_Feedback_Position(Ov_Object& self)
@@ -52,8 +52,8 @@ int Set_Feedback_Position(Ov_Object& self)
         Ov_Object line = self.Get_Object(Ov_LINE_FEEDBACK_OBJECT);
         line.Set(Ov_X1, n1).Set(Ov_Y1, n2).Set(Ov_X2, n3).Set(Ov_Y2, n4);
     } else {
-        int shift = Int_Slot(self, Ov_TEXT_OFFSET);
-        int margin = Int_Slot(self, Ov_ITEM_OFFSET);
+        int shift = Int_Slot_Floats_As_Zero(self, Ov_TEXT_OFFSET);
+        int margin = Int_Slot_Floats_As_Zero(self, Ov_ITEM_OFFSET);
         Ov_Object box = self.Get_Object(Ov_RECT_FEEDBACK_OBJECT);
         box.Set(Ov_LEFT, n1 + shift - margin)
             .Set(Ov_TOP, n2 + shift - margin)
@@ -66,9 +66,9 @@ int Set_Feedback_Position(Ov_Object& self)
 Ov_Value Create_Polygon_From_Line_Coord(Ov_Object& self)
 {
     Ov_Object line = self.Get_Owner();
-    float o = float(Int_Slot(line.Get_Owner(), Ov_ITEM_OFFSET));
-    float x1 = float(Int_Slot(line, Ov_X1)), y1 = float(Int_Slot(line, Ov_Y1));
-    float x2 = float(Int_Slot(line, Ov_X2)), y2 = float(Int_Slot(line, Ov_Y2));
+    float o = float(Int_Slot_Floats_As_Zero(line.Get_Owner(), Ov_ITEM_OFFSET));
+    float x1 = float(Int_Slot_Floats_As_Zero(line, Ov_X1)), y1 = float(Int_Slot_Floats_As_Zero(line, Ov_Y1));
+    float x2 = float(Int_Slot_Floats_As_Zero(line, Ov_X2)), y2 = float(Int_Slot_Floats_As_Zero(line, Ov_Y2));
     float dx = x2 - x1, dy = y2 - y1;
     float length = std::sqrt(dx * dx + dy * dy);
     float corners[10];

@@ -40,7 +40,7 @@ Ov_Value Pick_Out_Highlight_Items(Ov_Object& self)
 
 bool Control_Not_Waiting(Ov_Object& self)
 {
-    return Int_Slot(Control_Of(self.Get_Owner()), DIALOG_NAME) != 0;
+    return Int_Slot_Floats_As_Zero(Control_Of(self.Get_Owner()), DIALOG_NAME) != 0;
 }
 
 // What the owner's start test finds in the target under the point, else the null object.

@@ -62,9 +62,9 @@ Ov_Object marked_object_of(const Ov_Object& object)
 Ov_Object top_card_of_deck(const Ov_Object& deck)
 {
     Ov_Object flip_book = Ov_Lenient_Object(deck, FLIP_BOOK);
-    if (!flip_book.Is_Valid() || !Int_Slot(flip_book, Ov_ACTIVE))
+    if (!flip_book.Is_Valid() || !Int_Slot_Floats_As_Zero(flip_book, Ov_ACTIVE))
         return Ov_Object();
-    int index = Int_Slot(deck, Ov_VALUE);
+    int index = Int_Slot_Floats_As_Zero(deck, Ov_VALUE);
     Ov_Value_List cards = Ov_List_In(flip_book.Get(Ov_FLIP_BOOK_PARTS, Ov_LENIENT_READ));
     // A negative index would read before the first card.
     if (index >= 0 && index < cards.Length())

@@ -13,8 +13,9 @@ namespace marks_reads {
 
 // The slot as an int: a bool, an int, a long or a character's code; 0 for a missing slot or
 // anything else (a float included). Every read records a dependency unless the flags say
-// otherwise.
-inline int Int_Slot(const Ov_Object& object, Ov_Slot_Key key, int flags = 0)
+// otherwise. Not Ov_Lenient_Int, which truncates a float and reads a character as 0: the marks
+// have always read them this way, and folding it would change what they compute.
+inline int Int_Slot_Floats_As_Zero(const Ov_Object& object, Ov_Slot_Key key, int flags = 0)
 {
     if (!object.Is_Valid())
         return 0;

@@ -70,7 +70,7 @@ bool Deck_Exists(Ov_Object& area)
 
 int Deck_Editor_Height(Ov_Object& area)
 {
-    return Bool_Slot(area, Ov_VISIBLE) ? 150 : 0;
+    return Whole_Or_Object_Truth(area, Ov_VISIBLE) ? 150 : 0;
 }
 
 Ov_Value Get_Deck_Contents(Ov_Object& strip)

@@ -38,7 +38,7 @@ void Apply_Dialog_Do(Ov_Object command)
     Ov_Object window = Ov_Lenient_Object(command, PALETTE);
     Ov_Object selection_widget = Ov_Lenient_Object(command, Ov_SELECTION_WIDGET);
     std::vector<Ov_Object> selected = Ov_Objects_In(Ov_Lenient_List(selection_widget, Ov_VALUE));
-    apply_styles_to(command, selected, window.Get(LINE_SLOT), window.Get(FILL_SLOT), Bool_Slot(window, GUIDE_OBJECT),
+    apply_styles_to(command, selected, window.Get(LINE_SLOT), window.Get(FILL_SLOT), Whole_Or_Object_Truth(window, GUIDE_OBJECT),
                     true);
     if (selected.empty()) {
         command.Set(TOOLBAR, Ov_Object(), Ov_SET_MAY_CREATE);

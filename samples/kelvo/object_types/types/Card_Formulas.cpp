@@ -189,7 +189,7 @@ bool Get_Guide_Object(Ov_Object& self)
         return false;
     }
     self.Set(Ov_LINE_STYLE, region.Get(Ov_LINE_STYLE, Ov_LENIENT_READ)).Set(Ov_FILL_STYLE, region.Get(Ov_FILL_STYLE, Ov_LENIENT_READ));
-    return Bool_Slot(region, GUIDE_OBJECT);
+    return Whole_Or_Object_Truth(region, GUIDE_OBJECT);
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ namespace card_reads {
 // The slot as a truth value: a bool, an int, a long or a character by its own truth, an
 // object when it is valid (not destroyed); false for a missing slot and anything else (a
 // float, a text or a list included). Every read records a dependency unless the flags say
-// otherwise.
-inline bool Bool_Slot(const Ov_Object& object, Ov_Slot_Key key, int flags = 0)
+// otherwise. Not Ov_Lenient_Bool, for which a non-zero float, a text and a list with items are
+// true: the cards' and decks' flags have always been read this way.
+inline bool Whole_Or_Object_Truth(const Ov_Object& object, Ov_Slot_Key key, int flags = 0)
 {
     if (!object.Is_Valid())
         return false;

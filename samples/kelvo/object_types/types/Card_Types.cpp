@@ -256,7 +256,7 @@ void Save_Deck(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Obj
     context.Save(stream, deck.Get(Ov_ACTIVE_2, Ov_LENIENT_READ));
     context.Save(stream, deck.Get(SATELLITE_OBJECT, Ov_LENIENT_READ));
     Ov_Object book = Ov_Lenient_Object(deck, FLIP_BOOK);
-    context.Save(stream, card_reads::Bool_Slot(book, Ov_ACTIVE) ? Parts_To_Save(book.Get(Ov_FLIP_BOOK_PARTS)) : Empty_List());
+    context.Save(stream, card_reads::Whole_Or_Object_Truth(book, Ov_ACTIVE) ? Parts_To_Save(book.Get(Ov_FLIP_BOOK_PARTS)) : Empty_List());
     context.Save(stream, deck.Get(Ov_VALUE));
 }
 

@@ -64,10 +64,10 @@ void Put_Into_Book(Ov_Object object, Ov_Object book)
 bool Deck_Drop_Test(Ov_Object command, Ov_Value value)
 {
     Ov_Object deck = Ov_Lenient_Object(command, Ov_OPERATES_ON).Get_Owner(Ov_LENIENT_READ);
-    if (!deck.Is_Valid() || !Bool_Slot(deck, Ov_ACTIVE))
+    if (!deck.Is_Valid() || !Whole_Or_Object_Truth(deck, Ov_ACTIVE))
         return false;
     Ov_Object holder = deck.Get_Owner(Ov_LENIENT_READ);
-    while (holder.Is_Valid() && !Is_Kind(holder, Ghost_Group) && !Bool_Slot(holder, WINDOW_GROUP))
+    while (holder.Is_Valid() && !Is_Kind(holder, Ghost_Group) && !Whole_Or_Object_Truth(holder, WINDOW_GROUP))
         holder = holder.Get_Owner(Ov_LENIENT_READ);
     if (Is_Kind(holder, Ghost_Group))
         return false;

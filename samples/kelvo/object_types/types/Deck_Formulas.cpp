@@ -28,14 +28,14 @@ int Value_Wrap_Around(Ov_Object& self)
 
 bool Deck_Is_Active(Ov_Object& self)
 {
-    return Bool_Slot(self, Ov_ACTIVE_2) && Bool_Slot(self, SUB_VISIBLE);
+    return Whole_Or_Object_Truth(self, Ov_ACTIVE_2) && Whole_Or_Object_Truth(self, SUB_VISIBLE);
 }
 
 bool Guides_Are_Visible(Ov_Object& self)
 {
     for (Ov_Object holder = self.Get_Owner(Ov_LENIENT_READ); holder.Is_Valid(); holder = holder.Get_Owner(Ov_LENIENT_READ)) {
         if (Has_Slot(holder, Ov_SELECTION_WIDGET))
-            return Bool_Slot(Ov_Lenient_Object(Ov_Lenient_Object(holder, Ov_SELECTION_WIDGET), MENUBAR), GUIDE_OBJECT);
+            return Whole_Or_Object_Truth(Ov_Lenient_Object(Ov_Lenient_Object(holder, Ov_SELECTION_WIDGET), MENUBAR), GUIDE_OBJECT);
     }
     return false;
 }
@@ -53,31 +53,31 @@ int Bottom_Edge(const Ov_Object& object)
 int Width_Of_Deck(Ov_Object& self)
 {
     int width = Right_Edge(Ov_Lenient_Object(self, FLIP_BOOK));
-    if (Bool_Slot(self, SUB_VISIBLE))
+    if (Whole_Or_Object_Truth(self, SUB_VISIBLE))
         width = std::max(width, Right_Edge(Ov_Lenient_Object(self, PAGE_FLIP)));
     return width + 10;
 }
 
 int Height_Of_Deck(Ov_Object& self)
 {
-    Ov_Slot_Key lowest = Bool_Slot(self, SUB_VISIBLE) ? PAGE_FLIP : FLIP_BOOK;
+    Ov_Slot_Key lowest = Whole_Or_Object_Truth(self, SUB_VISIBLE) ? PAGE_FLIP : FLIP_BOOK;
     return Bottom_Edge(Ov_Lenient_Object(self, lowest)) + 10;
 }
 
 bool Shuffle_Sign_Visible(Ov_Object& self)
 {
     Ov_Object deck = self.Get_Owner(Ov_LENIENT_READ);
-    return Bool_Slot(deck, FLASH) && Bool_Slot(deck, SUB_VISIBLE);
+    return Whole_Or_Object_Truth(deck, FLASH) && Whole_Or_Object_Truth(deck, SUB_VISIBLE);
 }
 
 bool Red_Line_Is_On(Ov_Object& self)
 {
     Ov_Object deck = self.Get_Owner(Ov_LENIENT_READ);
-    if (!Bool_Slot(deck, SUB_VISIBLE))
+    if (!Whole_Or_Object_Truth(deck, SUB_VISIBLE))
         return false;
-    if (Bool_Slot(deck, FLASH))
+    if (Whole_Or_Object_Truth(deck, FLASH))
         return true;
-    return Bool_Slot(Ov_Lenient_Object(deck, Ov_DROP_TARGET), Ov_INTERIM_SELECTED);
+    return Whole_Or_Object_Truth(Ov_Lenient_Object(deck, Ov_DROP_TARGET), Ov_INTERIM_SELECTED);
 }
 
 Ov_Wrapper* Top_Card(Ov_Object& self)

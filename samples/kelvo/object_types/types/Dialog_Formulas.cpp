@@ -77,7 +77,7 @@ Ov_Value Fetch_Fill_Style(Ov_Object& self)
 
 bool Fetch_Guide_Object(Ov_Object& self)
 {
-    return Bool_Slot(Ov_Lenient_Object(self, Ov_VALUE), GUIDE_OBJECT);
+    return Whole_Or_Object_Truth(Ov_Lenient_Object(self, Ov_VALUE), GUIDE_OBJECT);
 }
 
 int Button_Height_Plus(Ov_Object& self)

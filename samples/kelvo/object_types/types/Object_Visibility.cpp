@@ -35,13 +35,13 @@ bool Listed_By_Owner(const Ov_Object& self, const Ov_Object& owner)
 
 bool Object_Is_Visible(Ov_Object& self)
 {
-    if (Bool_Slot(self, GUIDE_OBJECT)) {
+    if (Whole_Or_Object_Truth(self, GUIDE_OBJECT)) {
         Ov_Object menubar = Ov_Lenient_Object(Ov_Lenient_Object(self, Ov_WINDOW), MENUBAR);
-        if (!Bool_Slot(menubar, GUIDE_OBJECT))
+        if (!Whole_Or_Object_Truth(menubar, GUIDE_OBJECT))
             return false;
     }
     Ov_Object owner = self.Get_Owner(Ov_LENIENT_READ);
-    if (!owner.Is_Valid() || !Bool_Slot(owner, Ov_VISIBLE))
+    if (!owner.Is_Valid() || !Whole_Or_Object_Truth(owner, Ov_VISIBLE))
         return false;
     return Listed_By_Owner(self, owner);
 }

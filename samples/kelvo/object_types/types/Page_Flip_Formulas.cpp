@@ -58,23 +58,23 @@ bool Flip_Book_Parts_Watcher(Ov_Object& self)
 bool Flip_Book_Active(Ov_Object& self)
 {
     Ov_Object row = self.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ);
-    return row.Is_Valid() && Bool_Slot(Ov_Lenient_Object(Ov_Lenient_Object(row, Ov_OPERATES_ON), FLIP_BOOK), Ov_ACTIVE);
+    return row.Is_Valid() && Whole_Or_Object_Truth(Ov_Lenient_Object(Ov_Lenient_Object(row, Ov_OPERATES_ON), FLIP_BOOK), Ov_ACTIVE);
 }
 
 Ov_Wrapper* Lid_Is_Open(Ov_Object& self)
 {
-    Ov_Slot_Key picture = Bool_Slot(Deck_Of_Command(self), Ov_ACTIVE) ? Ov_VALUE_1 : Ov_VALUE_2;
+    Ov_Slot_Key picture = Whole_Or_Object_Truth(Deck_Of_Command(self), Ov_ACTIVE) ? Ov_VALUE_1 : Ov_VALUE_2;
     return Ov_Lenient_Object(self, picture).To_Wrapper();
 }
 
 Ov_Wrapper* Select_Flip_Color(Ov_Object& self)
 {
-    return (Bool_Slot(self, RESHUFFLE_ACTIVE) ? Ov_Motif_Light_Green : Ov_Motif_Gray).To_Wrapper();
+    return (Whole_Or_Object_Truth(self, RESHUFFLE_ACTIVE) ? Ov_Motif_Light_Green : Ov_Motif_Gray).To_Wrapper();
 }
 
 Ov_Wrapper* Select_Flip_Command(Ov_Object& self)
 {
-    Ov_Slot_Key command = Bool_Slot(self, RESHUFFLE_ACTIVE) ? RESHUFFLE_COMMAND : FLIP_COMMAND;
+    Ov_Slot_Key command = Whole_Or_Object_Truth(self, RESHUFFLE_ACTIVE) ? RESHUFFLE_COMMAND : FLIP_COMMAND;
     return Ov_Lenient_Object(self, command).To_Wrapper();
 }
 
@@ -92,7 +92,7 @@ int Expand_Shuffle_Size(Ov_Object& self)
 
 bool Merge_Flip_Visible(Ov_Object& self)
 {
-    return Bool_Slot(self, PARENT_VISIBLE) && Bool_Slot(self, SUB_VISIBLE);
+    return Whole_Or_Object_Truth(self, PARENT_VISIBLE) && Whole_Or_Object_Truth(self, SUB_VISIBLE);
 }
 
 bool On_A_Card_Face(const Ov_Object& control)
@@ -124,7 +124,7 @@ int Follow_Original(Ov_Object& self)
         group.Add_Part(self);
     }
     Keep_Below(self, deck, group);
-    self.Set(PARENT_VISIBLE, Bool_Slot(deck, Ov_VISIBLE));
+    self.Set(PARENT_VISIBLE, Whole_Or_Object_Truth(deck, Ov_VISIBLE));
     int x = Ov_Lenient_Int(deck, Ov_LEFT), y = Ov_Lenient_Int(deck, Ov_TOP);
     Ov_Translate_Coordinates(deck.Get_Owner(Ov_LENIENT_READ), x, y, group, x, y);
     self.Set(Ov_TOP, y + Ov_Lenient_Int(deck, Ov_HEIGHT) + 5);
@@ -155,7 +155,7 @@ void Flip_Book_Do(Ov_Object command)
     command.Set(Ov_OBJECT_MODIFIED, deck);
     int index = Ov_Lenient_Int(deck, Ov_VALUE);
     command.Set(Ov_OLD_VALUE, index);
-    index += Bool_Slot(Ov_Lenient_Object(command, Ov_VALUE), Ov_VALUE) ? 1 : -1;
+    index += Whole_Or_Object_Truth(Ov_Lenient_Object(command, Ov_VALUE), Ov_VALUE) ? 1 : -1;
     int pages = Ov_Lenient_List(Ov_Lenient_Object(deck, FLIP_BOOK), Ov_FLIP_BOOK_PARTS).Length();
     if (index < 0)
         index += pages;
@@ -186,7 +186,7 @@ void Toggle_Lid(Ov_Object command)
 {
     Ov_Object deck = Deck_Of_Command(command);
     if (deck.Is_Valid())
-        deck.Set(Ov_ACTIVE_2, !Bool_Slot(deck, Ov_ACTIVE_2));
+        deck.Set(Ov_ACTIVE_2, !Whole_Or_Object_Truth(deck, Ov_ACTIVE_2));
 }
 
 Ov_Object_Method::Wrapper flip_book_do_wrapper(Flip_Book_Do, "flip_book_do");
@@ -199,7 +199,7 @@ Ov_Object_Method::Wrapper toggle_lid_wrapper(Toggle_Lid, "toggle_lid");
 Ov_Object find_window_group(const Ov_Object& object)
 {
     Ov_Object holder = object.Get_Owner(Ov_LENIENT_READ);
-    while (holder.Is_Valid() && !Bool_Slot(holder, WINDOW_GROUP))
+    while (holder.Is_Valid() && !Whole_Or_Object_Truth(holder, WINDOW_GROUP))
         holder = holder.Get_Owner(Ov_LENIENT_READ);
     return holder;
 }

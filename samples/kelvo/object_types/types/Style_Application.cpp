@@ -54,7 +54,7 @@ void Put(Ov_Object object, const Old_Styles& old, const Ov_Value& line, const Ov
 
 Old_Styles Color(const Ov_Object& object, const Applied& applied)
 {
-    Old_Styles old{Held(object, Ov_LINE_STYLE), Held(object, Ov_FILL_STYLE), Bool_Slot(object, GUIDE_OBJECT)};
+    Old_Styles old{Held(object, Ov_LINE_STYLE), Held(object, Ov_FILL_STYLE), Whole_Or_Object_Truth(object, GUIDE_OBJECT)};
     Put(object, old, applied.line, applied.fill, applied.guide);
     return old;
 }
@@ -131,7 +131,7 @@ void restore_applied_styles(const Ov_Object& command, bool redo)
     Ov_Value_List applied = Ov_Lenient_List(command, Ov_VALUE);
     const Ov_Value line = applied.Has_Data() && applied.Length() == 2 ? applied.Get_Nth(0) : Ov_No_Value;
     const Ov_Value fill = applied.Has_Data() && applied.Length() == 2 ? applied.Get_Nth(1) : Ov_No_Value;
-    const bool guide = Bool_Slot(command, GUIDE_OBJECT);
+    const bool guide = Whole_Or_Object_Truth(command, GUIDE_OBJECT);
     auto restore_one = [&](const Ov_Object& object, const Ov_Value& pair, const Ov_Value& was_guide) {
         const Old_Styles old = Old_From(pair, Truth(was_guide));
         if (redo)

@@ -61,16 +61,16 @@ void Change_Timer_List(Ov_Object menubar, const Ov_Object& removed, const Ov_Obj
 
 void Timer_Do(Ov_Object command)
 {
-    const bool on = Bool_Slot(Ov_Lenient_Object(command, Ov_VALUE), Ov_VALUE);
+    const bool on = Whole_Or_Object_Truth(Ov_Lenient_Object(command, Ov_VALUE), Ov_VALUE);
     command.Set(Ov_VALUE, on, Ov_SET_MAY_CREATE);
     Ov_Object timer = Timer_Above(command);
     if (!timer.Is_Valid())
         return;
     command.Set(Ov_OBJECT_MODIFIED, timer, Ov_SET_MAY_CREATE);
-    command.Set(Ov_OLD_VALUE, Bool_Slot(timer, Ov_ACTIVE), Ov_SET_MAY_CREATE);
+    command.Set(Ov_OLD_VALUE, Whole_Or_Object_Truth(timer, Ov_ACTIVE), Ov_SET_MAY_CREATE);
     timer.Set(Ov_ACTIVE, on);
     Ov_Object menubar = Ov_Lenient_Object(command, MENUBAR);
-    if (on && Bool_Slot(menubar, PAUSED)) {
+    if (on && Whole_Or_Object_Truth(menubar, PAUSED)) {
         menubar.Set(PAUSE_FLASH, true, Ov_SET_MAY_CREATE);
         Ov_Register_Timer(Ov_Time(Flash_Milliseconds), menubar, Ov_ANIMATION_METHOD, true);
     }
@@ -80,7 +80,7 @@ void Set_Active_From(const Ov_Object& command, Ov_Slot_Key key)
 {
     Ov_Object timer = Ov_Lenient_Object(command, Ov_OBJECT_MODIFIED);
     if (timer.Is_Valid())
-        timer.Set(Ov_ACTIVE, Bool_Slot(command, key));
+        timer.Set(Ov_ACTIVE, Whole_Or_Object_Truth(command, key));
 }
 
 void Timer_Undo(Ov_Object command)
@@ -149,7 +149,7 @@ bool Present(const Ov_Value& value)
 Ov_Value Owner_Active_And_Waiting(Ov_Object& interactor)
 {
     Ov_Object timer = Ov_Lenient_Object(interactor, Ov_OWNER);
-    if (!Bool_Slot(timer, Ov_ACTIVE))
+    if (!Whole_Or_Object_Truth(timer, Ov_ACTIVE))
         return false;
     Ov_Object holder = timer;
     while (holder.Is_Valid() && !Present(holder.Get(MENUBAR, Ov_LENIENT_READ))) {
@@ -160,7 +160,7 @@ Ov_Value Owner_Active_And_Waiting(Ov_Object& interactor)
     if (!holder.Is_Valid() || (Ghost_Group.Is_Valid() && holder.Is_Instance_Of(Ghost_Group)))
         return false;
     Ov_Object menubar = Ov_Lenient_Object(holder, MENUBAR);
-    if (!menubar.Is_Valid() || Bool_Slot(menubar, PAUSED))
+    if (!menubar.Is_Valid() || Whole_Or_Object_Truth(menubar, PAUSED))
         return false;
     Ov_Object control = Ov_Lenient_Object(menubar, BEHAVIOR_CONTROL);
     const Ov_Value& dialog = control.Is_Valid() ? control.Get(DIALOG_NAME, Ov_LENIENT_READ) : Ov_Value();
@@ -169,8 +169,8 @@ Ov_Value Owner_Active_And_Waiting(Ov_Object& interactor)
 
 Ov_Value Start_Stop_Interactor(Ov_Object& interactor)
 {
-    const bool active = Bool_Slot(interactor, Ov_ACTIVE);
-    const bool was_active = Bool_Slot(interactor, TIMER_RUNNING, Ov_GET_NO_DEPENDENCY);
+    const bool active = Whole_Or_Object_Truth(interactor, Ov_ACTIVE);
+    const bool was_active = Whole_Or_Object_Truth(interactor, TIMER_RUNNING, Ov_GET_NO_DEPENDENCY);
     if (active == was_active)
         return active;
     interactor.Set(TIMER_RUNNING, active, Ov_SET_MAY_CREATE);
@@ -234,7 +234,7 @@ void timer_interactor_destroy_demon(const Ov_Object& interactor)
 {
     Ov_Stop_Timer(interactor, Ov_ANIMATION_METHOD);
     Ov_Unregister_Eager_Slots(interactor);
-    if (Bool_Slot(interactor, TIMER_RUNNING, Ov_GET_NO_DEPENDENCY))
+    if (Whole_Or_Object_Truth(interactor, TIMER_RUNNING, Ov_GET_NO_DEPENDENCY))
         Change_Timer_List(Ov_Quiet_Object(interactor, MENUBAR),
                           Ov_Quiet_Object(interactor, Ov_OWNER), Ov_Object());
 }
