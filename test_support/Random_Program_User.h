@@ -67,6 +67,7 @@
 #include "object_types/base/Object_Kinds.h"
 #include "object_types/types/Card_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Parts_To_Save.h"
 #include "objects/Ov_Slot_Name_Registry.h"
@@ -140,29 +141,18 @@ inline bool Left_Out(const std::string& label)
 
 // [SECTION] What the windows show
 
-inline const Ov_Value& Lenient(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return object.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
-}
-
-// The object in the slot; none when the object is gone or the slot holds none.
-inline Ov_Object Object_In_Slot(const Ov_Object& object, Ov_Slot_Key key)
-{
-    const Ov_Value& value = Lenient(object, key);
-    return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
-}
-
 inline bool Shown(const Ov_Object& window)
 {
-    return window.Is_Valid() && Lenient(window, Ov_VISIBLE).Is_Valid();
+    return window.Is_Valid() && Ov_Lenient_Value(window, Ov_VISIBLE).Is_Valid();
 }
 
 // The object's label, or its command's; "" when it shows none.
 inline std::string Label_Of(const Ov_Object& object)
 {
-    const Ov_Value& command = Lenient(object, Ov_COMMAND);
-    for (const Ov_Value& label :
-         {Lenient(object, Ov_LABEL), Ov_Object::Holds_Type(command) ? Lenient(Ov_Object(command), Ov_LABEL) : Ov_Value()})
+    const Ov_Value& command = Ov_Lenient_Value(object, Ov_COMMAND);
+    for (const Ov_Value& label : {Ov_Lenient_Value(object, Ov_LABEL),
+                                  Ov_Object::Holds_Type(command) ? Ov_Lenient_Value(Ov_Object(command), Ov_LABEL)
+                                                                 : Ov_Value()})
         if (Ov_String::Holds_Type(label) && *label.As_Text())
             return label.As_Text();
     return "";
@@ -175,7 +165,7 @@ inline std::string Named(const Ov_Object& object)
         return "nothing";
     if (std::string label = Label_Of(object); !label.empty())
         return "\"" + label + "\"";
-    if (const Ov_Value& title = Lenient(object, Ov_TITLE); Ov_String::Holds_Type(title) && *title.As_Text())
+    if (const Ov_Value& title = Ov_Lenient_Value(object, Ov_TITLE); Ov_String::Holds_Type(title) && *title.As_Text())
         return "\"" + std::string(title.As_Text()) + "\"";
     if (object.Get_Name())
         return object.Get_Name();
@@ -186,7 +176,7 @@ inline std::string Named(const Ov_Object& object)
 inline std::vector<Ov_Object> Parts_Of(const Ov_Object& group)
 {
     std::vector<Ov_Object> parts;
-    const Ov_Value& value = Lenient(group, Ov_GRAPHICAL_PARTS);
+    const Ov_Value& value = Ov_Lenient_Value(group, Ov_GRAPHICAL_PARTS);
     if (!Ov_Value_List::Holds_Type(value))
         return parts;
     Ov_Value_List list(value);
@@ -204,10 +194,10 @@ inline std::vector<std::pair<Ov_Object, std::string>> Palette_Items(const Ov_Obj
 {
     std::vector<std::pair<Ov_Object, std::string>> items;
     std::vector<Ov_Object> buttons = Parts_Of(palette);
-    Ov_Value_List faces(Lenient(palette, Ov_ITEMS));
+    Ov_Value_List faces(Ov_Lenient_Value(palette, Ov_ITEMS));
     for (std::size_t index = 0; index < buttons.size(); ++index) {
         Ov_Object face;
-        if (Ov_Value_List::Holds_Type(Lenient(palette, Ov_ITEMS)) && int(index) < faces.Length())
+        if (Ov_Value_List::Holds_Type(Ov_Lenient_Value(palette, Ov_ITEMS)) && int(index) < faces.Length())
             face = faces.Get_Nth(int(index));
         items.emplace_back(buttons[index], face.Is_Valid() && face.Get_Name() ? face.Get_Name() : Named(buttons[index]));
     }
@@ -219,7 +209,7 @@ inline void Collect_Things(const Ov_Object& group, const Ov_Object& skipped, std
                            int depth = 0)
 {
     for (const Ov_Object& part : Parts_Of(group)) {
-        if (part == skipped || !Lenient(part, Ov_VISIBLE).Is_Valid() || things.size() >= 1000)
+        if (part == skipped || !Ov_Lenient_Value(part, Ov_VISIBLE).Is_Valid() || things.size() >= 1000)
             continue;
         things.push_back(part);
         if (depth < 10)
@@ -231,12 +221,12 @@ inline void Collect_Things(const Ov_Object& group, const Ov_Object& skipped, std
 // middle for 500, 500) in its window; no window when it has none on the screen.
 inline Spot Point_Of(const Ov_Object& object, int x = 500, int y = 500)
 {
-    Ov_Object window = Object_In_Slot(object, Ov_WINDOW);
+    Ov_Object window = Ov_Lenient_Object(object, Ov_WINDOW);
     int at_x = 0, at_y = 0;
-    const int width = int(Lenient(object, Ov_WIDTH)), height = int(Lenient(object, Ov_HEIGHT));
+    const int width = int(Ov_Lenient_Value(object, Ov_WIDTH)), height = int(Ov_Lenient_Value(object, Ov_HEIGHT));
     if (!window.Is_Valid() || !Shown(window) ||
-        !Ov_Translate_Coordinates(object.Get_Owner(), int(Lenient(object, Ov_LEFT)) + width * x / 1000,
-                                  int(Lenient(object, Ov_TOP)) + height * y / 1000, window, at_x, at_y))
+        !Ov_Translate_Coordinates(object.Get_Owner(), int(Ov_Lenient_Value(object, Ov_LEFT)) + width * x / 1000,
+                                  int(Ov_Lenient_Value(object, Ov_TOP)) + height * y / 1000, window, at_x, at_y))
         return {nullptr, {0, 0}};
     return {ov_test::Window_Handle(window), {at_x, at_y}};
 }
@@ -300,7 +290,7 @@ inline std::string Properties_Of(const Ov_Object& part)
         if (key == GUIDE_OBJECT && (part.Is_Instance_Of(Deck_Proto) || part.Is_Instance_Of(Window_View_Proto)))
             continue;
         // A missing slot reads as ZERO; a label that is a part (a timer's picture) is a part.
-        const Ov_Value& value = Lenient(part, key);
+        const Ov_Value& value = Ov_Lenient_Value(part, key);
         if (value.Has_Value() && value.Get_Tag() != Ov_ZERO_TAG && !Ov_Object::Holds_Type(value))
             properties += std::string(" ") + Ov_Get_Slot_Name(key) + "=" + Seen(value);
     }
@@ -318,15 +308,15 @@ inline void Describe_Parts(const std::vector<Ov_Object>& parts, int depth, std::
         line << std::string(std::size_t(depth) * 2, ' ') << kind;
         // A line's box is worked out from its ends, and by some ways with its thickness.
         if (part.Is_Instance_Of(Ov_Line) || part.Is_Instance_Of(Ov_Arrow_Line))
-            line << " from " << int(Lenient(part, Ov_X1)) << "," << int(Lenient(part, Ov_Y1)) << " to "
-                 << int(Lenient(part, Ov_X2)) << "," << int(Lenient(part, Ov_Y2));
+            line << " from " << int(Ov_Lenient_Value(part, Ov_X1)) << "," << int(Ov_Lenient_Value(part, Ov_Y1))
+                 << " to " << int(Ov_Lenient_Value(part, Ov_X2)) << "," << int(Ov_Lenient_Value(part, Ov_Y2));
         // What a card shows is made anew from its view, whose things are described where the
         // view is; its size also spans what a demonstration shows there for a while.
         else if (kind == "CARD_AGG")
-            line << " at " << int(Lenient(part, Ov_LEFT)) << "," << int(Lenient(part, Ov_TOP));
+            line << " at " << int(Ov_Lenient_Value(part, Ov_LEFT)) << "," << int(Ov_Lenient_Value(part, Ov_TOP));
         else
-            line << " at " << int(Lenient(part, Ov_LEFT)) << "," << int(Lenient(part, Ov_TOP)) << " size "
-                 << int(Lenient(part, Ov_WIDTH)) << "x" << int(Lenient(part, Ov_HEIGHT));
+            line << " at " << int(Ov_Lenient_Value(part, Ov_LEFT)) << "," << int(Ov_Lenient_Value(part, Ov_TOP))
+                 << " size " << int(Ov_Lenient_Value(part, Ov_WIDTH)) << "x" << int(Ov_Lenient_Value(part, Ov_HEIGHT));
         // The looks of a part of no kind of its own (a deck's arrows, a timer's buttons) follow
         // its owner's state, some of it the feedback of a demonstration that no document keeps
         // (the arrows of a deck the dialog marks as shuffled turn green).
@@ -334,7 +324,7 @@ inline void Describe_Parts(const std::vector<Ov_Object>& parts, int depth, std::
             line << Properties_Of(part);
         lines.push_back(line.str());
         if (depth < 10)
-            Describe_Parts(Kept_Parts(Lenient(part, Ov_GRAPHICAL_PARTS)), depth + 1, lines);
+            Describe_Parts(Kept_Parts(Ov_Lenient_Value(part, Ov_GRAPHICAL_PARTS)), depth + 1, lines);
     }
 }
 
@@ -353,7 +343,7 @@ inline void Describe_Behaviours(const std::vector<Ov_Value>& behaviours, std::ve
 inline std::vector<std::string> Describe_Drawing(const Kelvo_Editor& editor)
 {
     std::vector<std::string> lines;
-    Describe_Parts(Kept_Parts(Lenient(editor.drawing_area, Ov_GRAPHICAL_PARTS)), 0, lines);
+    Describe_Parts(Kept_Parts(Ov_Lenient_Value(editor.drawing_area, Ov_GRAPHICAL_PARTS)), 0, lines);
     const Ov_Object holder =
         editor.drawing_area.Get_Object(MOUSE_STATE).Get_Object(Ov_INTERACTOR).Get_Object(Ov_COMMAND);
     std::vector<Ov_Value> behaviours;
@@ -375,8 +365,8 @@ inline std::optional<std::vector<std::string>> Describe_Document(const std::file
         return std::nullopt;
     Ov_Object place = Ov_Group.Create("random user's reading of a saved file");
     place.Set(Ov_VISIBLE, false)
-        .Set(Ov_LEFT, int(Lenient(drawing_area, Ov_LEFT)))
-        .Set(Ov_TOP, int(Lenient(drawing_area, Ov_TOP)));
+        .Set(Ov_LEFT, int(Ov_Lenient_Value(drawing_area, Ov_LEFT)))
+        .Set(Ov_TOP, int(Ov_Lenient_Value(drawing_area, Ov_TOP)));
     drawing_area.Get_Owner().Add_Part(place);
     for (Ov_Object& part : contents->parts)
         place.Add_Part(part);
@@ -629,7 +619,7 @@ private:
     void Click_Thing_Of(const Ov_Object& group, const Ov_Object& skipped, const Step& step, const std::string& where)
     {
         std::vector<Ov_Object> things;
-        if (Shown(Object_In_Slot(group, Ov_WINDOW)) || Shown(group))
+        if (Shown(Ov_Lenient_Object(group, Ov_WINDOW)) || Shown(group))
             Collect_Things(group, skipped, things);
         if (things.empty())
             return Say(where + "nothing to click");
@@ -660,8 +650,8 @@ private:
     // A point of the drawing that the main window shows, in the drawing's coordinates.
     POINT Drawing_Point(int x, int y) const
     {
-        const int width = std::max(int(Lenient(editor.drawing_window, Ov_WIDTH)) - 20, 20);
-        const int height = std::max(int(Lenient(editor.drawing_window, Ov_HEIGHT)) - 20, 20);
+        const int width = std::max(int(Ov_Lenient_Value(editor.drawing_window, Ov_WIDTH)) - 20, 20);
+        const int height = std::max(int(Ov_Lenient_Value(editor.drawing_window, Ov_HEIGHT)) - 20, 20);
         int at_x = 0, at_y = 0;
         Ov_Translate_Coordinates(editor.drawing_window, 10 + x % width, 10 + y % height, editor.drawing_area, at_x,
                                  at_y);
@@ -740,7 +730,7 @@ private:
         for (const Ov_Object& labelled : entries)
             if (!named.empty() && Label_Of(labelled) == named)
                 entry = labelled;
-        if (!Lenient(entry, Ov_ACTIVE).Is_Valid() || Left_Out(Label_Of(entry)) ||
+        if (!Ov_Lenient_Value(entry, Ov_ACTIVE).Is_Valid() || Left_Out(Label_Of(entry)) ||
             (Copies(Label_Of(entry)) && Drawing_Is_Full()))
             return Say("menu " + Named(menu) + ": " + Named(entry) + " not offered");
         Say("menu " + Named(menu) + ": " + Named(entry));
@@ -756,7 +746,7 @@ private:
         std::vector<Ov_Object> buttons = Parts_Of(Ov_Value_List(column.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(1));
         std::vector<Ov_Object> shown;
         for (const Ov_Object& button : buttons)
-            if (Lenient(button, Ov_VISIBLE).Is_Valid())
+            if (Ov_Lenient_Value(button, Ov_VISIBLE).Is_Valid())
                 shown.push_back(button);
         if (shown.empty())
             return Say("behaviour dialog: no buttons");

@@ -7,6 +7,7 @@
 #include "objects/Ov_Checked_Save.h"
 #include "objects/Ov_Document_Text.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Errors.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Parts_To_Save.h"
@@ -32,18 +33,6 @@ Ov_Value Failed_Load(std::istream& stream)
 {
     stream.setstate(std::ios::failbit);
     return Ov_No_Value;
-}
-
-// The items of a list value, taken before anything is saved or loaded: the program's save
-// methods and the demons that loading runs may change the list meanwhile.
-std::vector<Ov_Value> Items_Of(const Ov_Value& list_value)
-{
-    std::vector<Ov_Value> items;
-    Ov_Value_List list = list_value;
-    items.reserve(static_cast<std::size_t>(list.Length()));
-    for (list.Start(); !list.Past_Last(); list.Next())
-        items.push_back(list.Get());
-    return items;
 }
 
 // Half an object is no part of the document: one that a failed load made is destroyed with
@@ -95,7 +84,10 @@ void Save_Prototype_And_Slots(std::ostream& stream, Ov_Load_Save_Context& contex
         Ov_Cannot_Save();
         return;
     }
-    std::vector<Ov_Value> keys = Items_Of(prototype.Get(SLOTS_TO_SAVE));
+    // The keys and parts are taken before anything is saved: the program's save methods may
+    // change the lists meanwhile. A SLOTS_TO_SAVE that is no list is the program's misuse,
+    // which the list's conversion reports.
+    std::vector<Ov_Value> keys = Ov_Items_In(Ov_Value_List(prototype.Get(SLOTS_TO_SAVE)));
     context.Save_Type_Name(stream, type_name);
     context.Save(stream, Ov_Value(prototype.To_Wrapper()));
     for (const Ov_Value& item : keys) {
@@ -122,7 +114,7 @@ void standard_save_object(std::ostream& stream, Ov_Load_Save_Context& context, c
 void standard_save_group(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& object)
 {
     Save_Prototype_And_Slots(stream, context, object, "Ov_STANDARD_SAVE_GROUP");
-    std::vector<Ov_Value> parts = Items_Of(Ov_Value(Ov_Parts_To_Save(object.Get(GRAPHICAL_PARTS)).To_Wrapper()));
+    std::vector<Ov_Value> parts = Ov_Items_In(Ov_Parts_To_Save(object.Get(GRAPHICAL_PARTS)));
     stream << parts.size() << '\n';
     for (const Ov_Value& part : parts)
         context.Save(stream, part);

@@ -1,8 +1,6 @@
 #include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/English_Rendering.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -219,10 +217,9 @@ Ov_Value_List value_words(const Ov_Value& value, Ov_Slot_Key key)
     if (!Ov_Value_List::Holds_Type(value))
         return describe_value_in_english(value, key);
     Ov_Value_List pieces = Ov_Value_List::New_Empty_List();
-    std::vector<Ov_Value> items;
-    for (const Ov_Value& item : Ov_Items_In(value))
-        if (std::find(items.begin(), items.end(), item) == items.end())
-            items.push_back(item);
+    Ov_Value_List distinct = Ov_List_In(value);
+    List_Remove_Duplicates(distinct);
+    const std::vector<Ov_Value> items = Ov_Items_In(distinct);
     if (items.empty()) {
         pieces.Add(Ov_Value(" empty list"));
         return pieces;

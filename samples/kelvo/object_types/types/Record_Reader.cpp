@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Type_Tags.h"
 
@@ -143,11 +144,9 @@ bool load_own_size(Record_Reader& reader, Ov_Object object)
 
 namespace {
 
-constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
-
 bool Changed(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return !(object.Get(key, Quiet) == object.Get_Prototype().Get(key, Quiet));
+    return !(Ov_Lenient_Value(object, key) == Ov_Lenient_Value(object.Get_Prototype(), key));
 }
 
 }  // namespace
@@ -167,7 +166,7 @@ void save_changed_slots(std::ostream& stream, Ov_Load_Save_Context& context, con
         const bool changed = Changed(object, key);
         context.Save(stream, Ov_Value(changed));
         if (changed)
-            context.Save(stream, object.Get(key, Quiet));
+            context.Save(stream, Ov_Lenient_Value(object, key));
     }
 }
 
@@ -180,7 +179,7 @@ bool load_changed_slots(Record_Reader& reader, Ov_Object object, const std::vect
             return false;
         if (!changed)
             continue;
-        if (value.Get_Tag() != object.Get_Prototype().Get(key, Quiet).Get_Tag())
+        if (value.Get_Tag() != Ov_Lenient_Value(object.Get_Prototype(), key).Get_Tag())
             return reader.Fail("a changed slot holds a value of another kind");
         object.Set(key, value, Ov_SET_MAY_CREATE);
     }
