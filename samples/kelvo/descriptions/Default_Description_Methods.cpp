@@ -1,23 +1,8 @@
 #include "descriptions/Default_Description_Methods.h"
 
-#include <iostream>
-
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Method_Objects_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
-
-void Report_Unbuilt_Method(const char* name)
-{
-    std::cout << "** Error ** not built yet: " << name << std::endl;
-}
-
-Ov_Value_List Unworded_Description(Ov_Object& description)
-{
-    const char* name = description.Get_Name();
-    Ov_Value_List pieces = Ov_Value_List::New_Empty_List();
-    pieces.Add("TEMP: ").Add(name ? name : "").Add(" needs to be described. ");
-    return pieces;
-}
 
 namespace {
 
@@ -53,7 +38,10 @@ bool no_match(Ov_Object& description, Ov_Object& candidate, Context&)
 
 Ov_Value_List no_dialog(Context&, Ov_Object& description, std::uint16_t, Ov_Value&, Ov_Value&)
 {
-    return Unworded_Description(description);
+    const char* name = description.Get_Name();
+    Ov_Value_List pieces = Ov_Value_List::New_Empty_List();
+    pieces.Add("TEMP: ").Add(name ? name : "").Add(" needs to be described. ");
+    return pieces;
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ Ov_Inter_Location Location_In(const Context& context, const Ov_Object& object)
     return location;
 }
 
-// A stand-in for the reference object in a connection or chain found by the learner: the
-// object with its location.
+// A temporary object that stands for the reference object in a connection or chain found by
+// the learner: the object with its location.
 Ov_Object Guide_Stand_In(const Reference_Object& reference)
 {
     Ov_Object guide = Object_Temp.Create();

@@ -1,7 +1,6 @@
 // The description frame: computing descriptions under the nesting limit, the default
-// methods, every method and formula registered under its name and type, the stand-ins of
-// methods without a procedure of their own, the behaviour holder and its saved form, and the
-// start-up run twice.
+// methods, every method and formula registered under its name and type, the behaviour
+// holder and its saved form, and the start-up run twice.
 
 #include <sstream>
 #include <stdexcept>
@@ -13,21 +12,12 @@
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "descriptions/Default_Description_Methods.h"
 #include "descriptions/Description_Evaluation.h"
-#include "descriptions/Description_Method_Objects_internal.h"
 #include "objects/Ov_Checked_Save.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Method_Wrapper.h"
 #include "objects/Ov_Name_Registry.h"
 #include "objects/Ov_Object_Method.h"
-
-// One stand-in of each method type, made as a kind's source file would make one.
-KELVO_UNBUILT_METHOD(Compute_Method, compute_unbuilt_probe, Unbuilt_Compute);
-KELVO_UNBUILT_METHOD(Difference_Method, unbuilt_probe_difference, Unbuilt_Difference);
-KELVO_UNBUILT_METHOD(Forbid_Method, unbuilt_probe_forbid, Unbuilt_Forbid);
-KELVO_UNBUILT_METHOD(Forbidden_Test_Method, unbuilt_probe_forbidden, Unbuilt_Forbidden);
-KELVO_UNBUILT_METHOD(Matching_Method, unbuilt_probe_match, Unbuilt_Match);
-KELVO_UNBUILT_METHOD(Sub_Dialog_Method, unbuilt_probe_dialog, Unbuilt_Dialog);
 
 namespace {
 
@@ -233,34 +223,6 @@ TEST_F(Frame_Test, EveryMethodAndFormulaIsRegisteredUnderItsNameAndType)
     for (const char* name : {"make_tree", "choice_gather_types", "desc_uses_default", "desc_uses_select",
                              "check_actions_for_select", "test_but_dont_set"})
         EXPECT_NE(dynamic_cast<Ov_Formula*>(Ov_Item_With_Debug_Name(name)), nullptr) << name;
-}
-
-TEST_F(Frame_Test, MethodsWithoutAProcedureOfTheirOwnAreStandIns)
-{
-    Ov_Object selection = Made(Description_Command);
-    selection.Set(COMPUTE_METHOD, Ov_Value(compute_unbuilt_probe_method))
-        .Add(DIFFERENCE_METHOD, Ov_Value(unbuilt_probe_difference_method))
-        .Set(FORBID_METHOD, Ov_Value(unbuilt_probe_forbid_method))
-        .Set(TEST_METHOD, Ov_Value(unbuilt_probe_forbidden_method))
-        .Set(MATCHING_METHOD, Ov_Value(unbuilt_probe_match_method))
-        .Set(DIALOG_METHOD, Ov_Value(unbuilt_probe_dialog_method));
-    Evaluation_Environment environment(event);
-    testing::internal::CaptureStdout();
-    Ov_Value result = evaluate_description(environment, Ov_Value_Of(selection));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** not built yet: compute_unbuilt_probe\n");
-    EXPECT_EQ(result.Get_Tag(), Ov_NO_VALUE_TAG);
-
-    Ov_Value_List records = Ov_Value_List::New_Empty_List();
-    context.Call_Difference_Method(records, Ov_Value_Of(selection), Ov_Value(1));
-    EXPECT_TRUE(records.Empty());
-    EXPECT_FALSE(context.Forbid_By_Description(Ov_Value_Of(selection)));
-    EXPECT_FALSE(context.Is_Description_Forbidden(Ov_Value_Of(selection)));
-    Matching_Method matches = selection.Get(MATCHING_METHOD);
-    EXPECT_FALSE(matches(selection, selection, context));
-    Sub_Dialog_Method dialog = selection.Get(DIALOG_METHOD);
-    Ov_Value old_value, new_value;
-    EXPECT_EQ(Printed(dialog(context, selection, 0, old_value, new_value)),
-              "LIST(3) [TEMP: , " + std::string(selection.Get_Name()) + ",  needs to be described. ]");
 }
 
 TEST_F(Frame_Test, TheBehaviourHolderIsSavedAndLoadedAsBEHAVIOR)
