@@ -17,6 +17,7 @@
 #include "interactors/Ov_Text_Interactor.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Input_Char.h"
 
@@ -24,11 +25,6 @@ namespace {
 
 // Whether ^i has switched the tracing of every interactor on.
 bool tracing_interactors = false;
-
-Ov_Object Object_In(const Ov_Value& value)
-{
-    return value.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(value) : Ov_Object();
-}
 
 Ov_Object Text_At(Ov_Object window, int x, int y)
 {
@@ -46,7 +42,7 @@ Ov_Object Inter_Over_Any(Ov_Object, Ov_Object, Ov_Object window, int x, int y)
 Ov_Object Inter_Over_Object(Ov_Object, Ov_Object, Ov_Object window, int x, int y)
 {
     Ov_Object text = Text_At(window, x, y);
-    if (text.Is_Valid() && Object_In(text.Get_Without_Error(Ov_INSPECTING_OBJECT)).Is_Valid())
+    if (text.Is_Valid() && Ov_Object_In(text.Get_Without_Error(Ov_INSPECTING_OBJECT)).Is_Valid())
         return text;
     return Ov_Object();
 }
@@ -77,7 +73,7 @@ Ov_Object Inter_Over_Value_For_Edit(Ov_Object interactor, Ov_Object owner, Ov_Ob
 Ov_Object Acting_Window(Ov_Object object)
 {
     Ov_Object window = object.Get_Object(Ov_WINDOW, Ov_GET_ERROR_VALUE);
-    Ov_Object main = window.Is_Valid() ? Object_In(window.Get_Without_Error(Ov_MAIN_INSPECTOR_WINDOW)) : Ov_Object();
+    Ov_Object main = window.Is_Valid() ? Ov_Object_In(window.Get_Without_Error(Ov_MAIN_INSPECTOR_WINDOW)) : Ov_Object();
     return main.Is_Valid() ? main : window;
 }
 
@@ -88,7 +84,7 @@ Ov_Object Chosen_Object(Ov_Object text)
         std::cout << "** Nothing selected?\n" << std::flush;
         return Ov_Object();
     }
-    Ov_Object object = Object_In(text.Get_Without_Error(Ov_INSPECTING_OBJECT));
+    Ov_Object object = Ov_Object_In(text.Get_Without_Error(Ov_INSPECTING_OBJECT));
     if (!object.Is_Valid())
         std::cout << "** Not an object\n" << std::flush;
     return object;
@@ -96,7 +92,7 @@ Ov_Object Chosen_Object(Ov_Object text)
 
 void Refill_With_Object(Ov_Object command)
 {
-    Ov_Object text = Object_In(command.Get_Without_Error(Ov_VALUE));
+    Ov_Object text = Ov_Object_In(command.Get_Without_Error(Ov_VALUE));
     Ov_Object object = Chosen_Object(text);
     if (object.Is_Valid())
         inspect_in_window(Acting_Window(text), object, 0);
@@ -104,7 +100,7 @@ void Refill_With_Object(Ov_Object command)
 
 void New_Win_For_Object(Ov_Object command)
 {
-    Ov_Object text = Object_In(command.Get_Without_Error(Ov_VALUE));
+    Ov_Object text = Ov_Object_In(command.Get_Without_Error(Ov_VALUE));
     Ov_Object object = Chosen_Object(text);
     if (!object.Is_Valid())
         return;
@@ -115,10 +111,10 @@ void New_Win_For_Object(Ov_Object command)
 void Select_Any(Ov_Object command)
 {
     Ov_Object interactor = command.Get_Owner(Ov_GET_ERROR_VALUE);
-    Ov_Object edit = Object_In(interactor.Get_Without_Error(Ov_EDIT_INTER));
+    Ov_Object edit = Ov_Object_In(interactor.Get_Without_Error(Ov_EDIT_INTER));
     if (edit.Is_Valid())
         Ov_Inter_Explicit_Abort(edit, true);
-    Ov_Object text = Object_In(command.Get_Without_Error(Ov_VALUE));
+    Ov_Object text = Ov_Object_In(command.Get_Without_Error(Ov_VALUE));
     Ov_Object window = text.Is_Valid() ? Acting_Window(text) : Acting_Window(interactor);
     select_display_text(window, text);
     update_aux_windows(window, text);
@@ -140,9 +136,9 @@ void Key_Handler(Ov_Object command)
     } else if (Is_Key(key, "CONTROL_p")) {
         Ov_Inspect_Previous(window);
     } else if (Is_Key(key, "CONTROL_f")) {
-        Ov_Flash(Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT)), std::cout, true);
+        Ov_Flash(Ov_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT)), std::cout, true);
     } else if (Is_Key(key, "CONTROL_r")) {
-        refill_inspector_window(window, Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT)), 0);
+        refill_inspector_window(window, Ov_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT)), 0);
     } else if (Is_Key(key, "CONTROL_i")) {
         tracing_interactors = !tracing_interactors;
         if (tracing_interactors)
@@ -228,7 +224,7 @@ void Ov_Inspect_Previous(Ov_Object window)
         return;
     }
     history.Pop();
-    Ov_Object previous = Object_In(history.Pop());
+    Ov_Object previous = Ov_Object_In(history.Pop());
     window.Set(Ov_INSPECT_OBJ_LIST, Ov_Value(history.To_Wrapper()));
     if (!previous.Is_Valid()) {
         inspector_complaint(window, "** Previous object is empty");

@@ -17,6 +17,7 @@
 #include "interactors/Ov_Text_Edit_Operations.h"
 #include "objects/Ov_After_Fatal_Error.h"
 #include "objects/Ov_Formula.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Scroll_Widgets.h"
@@ -72,14 +73,9 @@ Ov_Value Stored_Value(Ov_Object object, Ov_Slot_Key key)
     return locale.Get_Slot(key).Get();
 }
 
-Ov_Object Object_In(const Ov_Value& value)
-{
-    return value.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(value) : Ov_Object();
-}
-
 Ov_Object Group_Of(Ov_Object window)
 {
-    return Object_In(window.Get_Without_Error(Ov_GROUP_OBJECT));
+    return Ov_Object_In(window.Get_Without_Error(Ov_GROUP_OBJECT));
 }
 
 // Shows the new value of the slot in the first value text of it in the window.
@@ -137,7 +133,7 @@ void Ov_Make_Inspector_Prototypes()
 void Ov_Release_Inspector_Prototypes()
 {
     while (Inspector_Window_List.Is_Valid()) {
-        Ov_Object window = Object_In(Inspector_Window_List.Get_First());
+        Ov_Object window = Ov_Object_In(Inspector_Window_List.Get_First());
         if (window.Is_Valid())
             Ov_Kill_Inspector_Window(window);
         else
@@ -169,12 +165,12 @@ Ov_Object make_inspector_window(Ov_Object object, int x, int y, Ov_Slot_Key key)
     window.Set(Ov_INSPECTING_OBJECT, object);
 
     Ov_Object bar = Inspector_Menu_Bar.Create();
-    Ov_Object bar_interactor = Object_In(bar.Get_Without_Error(Ov_INTERACTOR));
+    Ov_Object bar_interactor = Ov_Object_In(bar.Get_Without_Error(Ov_INTERACTOR));
     const Ov_Value& pop_ups = bar_interactor.Get_Without_Error(Ov_MULTI_OWNERS);
     if (Ov_Value_List::Holds_Type(pop_ups)) {
         Ov_Value_List list(pop_ups);
         for (list.Start(); !list.Past_Last(); list.Next())
-            if (Ov_Object pop_up = Object_In(list.Get()); pop_up.Is_Valid())
+            if (Ov_Object pop_up = Ov_Object_In(list.Get()); pop_up.Is_Valid())
                 pop_up.Set(Ov_WINDOW_OF_DEBUGGER, true, Ov_SET_MAY_CREATE);
     }
     window.Add_Part(bar);
@@ -232,7 +228,7 @@ void refill_inspector_window(Ov_Object window, Ov_Object object, Ov_Slot_Key key
 
 void select_display_text(Ov_Object window, Ov_Object text)
 {
-    Ov_Object old = Object_In(window.Get_Without_Error(Ov_SELECTED_ANY));
+    Ov_Object old = Ov_Object_In(window.Get_Without_Error(Ov_SELECTED_ANY));
     if (old.Is_Valid())
         old.Set(Ov_INVERT, false);
     window.Set(Ov_SELECTED_ANY, text);
@@ -249,19 +245,19 @@ Ov_Object selected_object(Ov_Object window)
 {
     if (!window.Is_Valid())
         return Ov_Object();
-    Ov_Object text = Object_In(window.Get_Without_Error(Ov_SELECTED_ANY));
+    Ov_Object text = Ov_Object_In(window.Get_Without_Error(Ov_SELECTED_ANY));
     if (text.Is_Valid())
-        return Object_In(text.Get_Without_Error(Ov_INSPECTING_OBJECT));
-    return Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT));
+        return Ov_Object_In(text.Get_Without_Error(Ov_INSPECTING_OBJECT));
+    return Ov_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT));
 }
 
 Ov_Object window_of_menu_command(Ov_Object command)
 {
     Ov_Object owner = command.Get_Owner(Ov_GET_ERROR_VALUE);
     Ov_Object menu = owner.Is_Valid() ? owner.Get_Owner(Ov_GET_ERROR_VALUE) : Ov_Object();
-    Ov_Object pop_up = menu.Is_Valid() ? Object_In(menu.Get_Without_Error(Ov_WINDOW)) : Ov_Object();
-    Ov_Object item = pop_up.Is_Valid() ? Object_In(pop_up.Get_Without_Error(Ov_FOR_ITEM)) : Ov_Object();
-    Ov_Object window = item.Is_Valid() ? Object_In(item.Get_Without_Error(Ov_WINDOW)) : Ov_Object();
+    Ov_Object pop_up = menu.Is_Valid() ? Ov_Object_In(menu.Get_Without_Error(Ov_WINDOW)) : Ov_Object();
+    Ov_Object item = pop_up.Is_Valid() ? Ov_Object_In(pop_up.Get_Without_Error(Ov_FOR_ITEM)) : Ov_Object();
+    Ov_Object window = item.Is_Valid() ? Ov_Object_In(item.Get_Without_Error(Ov_WINDOW)) : Ov_Object();
     return window.Is_Valid() ? window : Ov_Object();
 }
 
@@ -274,7 +270,7 @@ void inspector_complaint(Ov_Object window, const char* message)
 void Ov_Kill_Inspector_Window(Ov_Object window)
 {
     for (Ov_Slot_Key key : {Ov_SLOT_PROPS_WINDOW, Ov_CONSTRAINT_DEP_WINDOW, Ov_USE_SLOT_WINDOW, Ov_PROTOTYPES_OWNERS_WINDOW}) {
-        Ov_Object auxiliary = Object_In(window.Get_Without_Error(key));
+        Ov_Object auxiliary = Ov_Object_In(window.Get_Without_Error(key));
         if (auxiliary.Is_Valid())
             auxiliary.Destroy();
     }
@@ -297,8 +293,8 @@ void inspector_slot_changed(Ov_Slot slot, int reason)
     Ov_Value value = slot.Get();
     Ov_Value_List windows = Inspector_Window_List;
     for (std::int32_t n = 0; n < windows.Length(); ++n) {
-        Ov_Object window = Object_In(windows.Get_Nth(n));
-        if (!window.Is_Valid() || Object_In(Stored_Value(window, Ov_INSPECTING_OBJECT)) != owner)
+        Ov_Object window = Ov_Object_In(windows.Get_Nth(n));
+        if (!window.Is_Valid() || Ov_Object_In(Stored_Value(window, Ov_INSPECTING_OBJECT)) != owner)
             continue;
         if (!Ov_Value_List::Holds_Type(value)) {
             if (Show_Value_In_Place(window, owner, key, value))

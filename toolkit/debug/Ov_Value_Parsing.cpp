@@ -11,6 +11,7 @@
 #include "debug/Ov_Inspector_Window.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Method_Wrapper.h"
 #include "objects/Ov_Name_Registry.h"
 #include "objects/Ov_Registered_Type.h"
@@ -18,11 +19,6 @@
 #include "widgets/Ov_Number_Input.h"
 
 namespace {
-
-Ov_Object Object_In(const Ov_Value& value)
-{
-    return value.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(value) : Ov_Object();
-}
 
 bool Is_Real_Text(const char* text)
 {
@@ -141,14 +137,14 @@ bool Parse_Enumeration(const char* text, Ov_ID_Tag wanted, Ov_Value& value)
 
 void Inspector_Edit_Value(Ov_Object command)
 {
-    Ov_Object text = Object_In(command.Get_Without_Error(Ov_OBJECT_MODIFIED));
+    Ov_Object text = Ov_Object_In(command.Get_Without_Error(Ov_OBJECT_MODIFIED));
     if (!text.Is_Valid())
         return;
     Ov_String typed(text.Get_Without_Error(Ov_TEXT));
     text.Set(Ov_CURSOR_INDEX, -1);
     Ov_Slot_Key key = static_cast<std::uint16_t>(Ov_Int_Or_Zero(text.Get_Without_Error(Ov_INSPECTING_SLOT)));
     Ov_Object window = text.Get_Owner(Ov_GET_ERROR_VALUE).Get_Object(Ov_WINDOW, Ov_GET_ERROR_VALUE);
-    Ov_Object object = Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT));
+    Ov_Object object = Ov_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT));
     Ov_ID_Tag wanted = object.Get_Slot_Type(key);
     Ov_Value value;
     // A secret is never shown, so it cannot be edited in place either.
@@ -161,7 +157,7 @@ void Inspector_Edit_Value(Ov_Object command)
         Ov_Print_Type_Name(std::cout, wanted);
         std::cout << std::endl;
     }
-    refill_inspector_window(window, Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT)), 0);
+    refill_inspector_window(window, Ov_Object_In(window.Get_Without_Error(Ov_INSPECTING_OBJECT)), 0);
 }
 
 Ov_Object_Method::Wrapper inspector_edit_value_wrapper(Inspector_Edit_Value, "inspector_edit_value");

@@ -22,16 +22,6 @@ bool Traced(const Ov_Object& interactor)
     return Ov_Inter_Trace_Object_On(interactor);
 }
 
-int Int_Slot(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return Ov_Int_Or_Zero(object.Get(key, Ov_QUIET_READ));
-}
-
-bool Flag_Slot(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return object.Get(key, Ov_QUIET_READ).Is_Valid();
-}
-
 Ov_Move_Grow_Where_Attach Attach_Slot(const Ov_Object& interactor, Ov_Slot_Key key)
 {
     return Ov_Move_Grow_Where_Attach(interactor.Get(key, Ov_QUIET_READ));
@@ -88,17 +78,17 @@ void Ov_Inter_Grid_Point(const Ov_Object& interactor, const Ov_Object& reference
             std::cout << "     maps (" << x << "," << y << " to (" << out_x << "," << out_y << ")" << std::endl;
         return;
     }
-    int step_x = Int_Slot(interactor, Ov_GRID_X);
+    int step_x = Ov_Quiet_Int(interactor, Ov_GRID_X);
     if (step_x == 0) {
         out_x = x;
         out_y = y;
         return;
     }
-    int step_y = Int_Slot(interactor, Ov_GRID_Y);
+    int step_y = Ov_Quiet_Int(interactor, Ov_GRID_Y);
     if (step_y == 0)
         step_y = step_x;
-    out_x = Snapped(x, step_x, Int_Slot(interactor, Ov_GRID_ORIGIN_X));
-    out_y = Snapped(y, step_y, Int_Slot(interactor, Ov_GRID_ORIGIN_Y));
+    out_x = Snapped(x, step_x, Ov_Quiet_Int(interactor, Ov_GRID_ORIGIN_X));
+    out_y = Snapped(y, step_y, Ov_Quiet_Int(interactor, Ov_GRID_ORIGIN_Y));
     if (Traced(interactor))
         std::cout << "Gridding maps (" << x << "," << y << " to (" << out_x << "," << out_y << ")" << std::endl;
 }
@@ -126,7 +116,7 @@ void Ov_Store_Location_In_Slot(const Ov_Object& object, Ov_Slot_Key key, const O
 
 void Ov_Read_Location_Of_Object(const Ov_Object& object, Ov_Inter_Location& location, bool growing)
 {
-    bool as_line = location.Is_As_Line() && Flag_Slot(object, Ov_AS_LINE);
+    bool as_line = location.Is_As_Line() && Ov_Quiet_Bool(object, Ov_AS_LINE);
     Set_From_Object(location, as_line, object.Get_Owner(Ov_QUIET_READ), object);
     location.Set_Growing(growing);
 }
@@ -147,8 +137,8 @@ Ov_Inter_Location Ov_Move_Grow_Initial_Location(const Ov_Object& interactor, con
         location = Ov_Location_In_Slot(interactor, Ov_OLD_VALUE);
     }
 
-    bool growing = Flag_Slot(interactor, Ov_GROWING);
-    bool as_line = Flag_Slot(interactor, Ov_AS_LINE);
+    bool growing = Ov_Quiet_Bool(interactor, Ov_GROWING);
+    bool as_line = Ov_Quiet_Bool(interactor, Ov_AS_LINE);
     bool where_hit = interactor.Get(Ov_WHERE_ATTACH, Ov_QUIET_READ) == Ov_Value(Ov_ATTACH_WHERE_HIT);
     Ov_Object owner = object.Get_Owner(Ov_QUIET_READ);
     if (where_hit)
@@ -237,8 +227,8 @@ void Ov_Move_Grow_Choose_Attach(const Ov_Object& interactor, const Ov_Inter_Loca
 void Ov_Move_Grow_Compute_Location(const Ov_Object& interactor, const Ov_Object& object, int x, int y,
                                    const Ov_Object& window, Ov_Inter_Location& target)
 {
-    bool growing = Flag_Slot(interactor, Ov_GROWING);
-    bool as_line = Flag_Slot(interactor, Ov_AS_LINE);
+    bool growing = Ov_Quiet_Bool(interactor, Ov_GROWING);
+    bool as_line = Ov_Quiet_Bool(interactor, Ov_AS_LINE);
     Ov_Object reference = object.Get_Owner(Ov_QUIET_READ);
     if (reference != window) {
         if (Traced(interactor))
@@ -274,8 +264,8 @@ void calc_position(const Ov_Object& interactor, const Ov_Object& object, const O
     int width = object.Get(Ov_WIDTH), height = object.Get(Ov_HEIGHT);
     switch (attach.Index()) {
     case Ov_ATTACH_WHERE_HIT.Index():
-        left = x - Int_Slot(interactor, Ov_X_OFFSET);
-        top = y - Int_Slot(interactor, Ov_Y_OFFSET);
+        left = x - Ov_Quiet_Int(interactor, Ov_X_OFFSET);
+        top = y - Ov_Quiet_Int(interactor, Ov_Y_OFFSET);
         break;
     case Ov_ATTACH_NW.Index():
     case Ov_ATTACH_SW.Index():
@@ -329,8 +319,8 @@ void calc_line_position(const Ov_Object& interactor, const Ov_Object& reference,
     int dx = o3 - o1, dy = o4 - o2;
     switch (attach.Index()) {
     case Ov_ATTACH_WHERE_HIT.Index():
-        Ov_Inter_Grid_Point(interactor, reference, x - Int_Slot(interactor, Ov_X_OFFSET),
-                            y - Int_Slot(interactor, Ov_Y_OFFSET), x1, y1);
+        Ov_Inter_Grid_Point(interactor, reference, x - Ov_Quiet_Int(interactor, Ov_X_OFFSET),
+                            y - Ov_Quiet_Int(interactor, Ov_Y_OFFSET), x1, y1);
         x2 = x1 + dx;
         y2 = y1 + dy;
         break;
@@ -361,14 +351,15 @@ void calc_size(const Ov_Object& interactor, const Ov_Object& object, const Ov_Ob
     Ov_Move_Grow_Where_Attach attach = Attach_Slot(interactor, Ov_WHERE_ATTACH);
     if (attach == Ov_ATTACH_WHERE_HIT) {
         attach = Attach_Slot(interactor, Ov_WHERE_HIT_WHERE_ATTACH);
-        x += Int_Slot(interactor, Ov_X_OFFSET);
-        y += Int_Slot(interactor, Ov_Y_OFFSET);
+        x += Ov_Quiet_Int(interactor, Ov_X_OFFSET);
+        y += Ov_Quiet_Int(interactor, Ov_Y_OFFSET);
     }
     Ov_Inter_Grid_Point(interactor, reference, x, y, x, y);
     int old_left = object.Get(Ov_LEFT), old_top = object.Get(Ov_TOP);
     int old_width = object.Get(Ov_WIDTH), old_height = object.Get(Ov_HEIGHT);
     int right = old_left + old_width, bottom = old_top + old_height;
-    int min_width = Int_Slot(interactor, Ov_MINIMUM_WIDTH), min_height = Int_Slot(interactor, Ov_MINIMUM_HEIGHT);
+    int min_width = Ov_Quiet_Int(interactor, Ov_MINIMUM_WIDTH);
+    int min_height = Ov_Quiet_Int(interactor, Ov_MINIMUM_HEIGHT);
 
     switch (attach.Index()) {
     case Ov_ATTACH_NW.Index():
@@ -427,7 +418,7 @@ void calc_move_line_end(const Ov_Object& interactor, const Ov_Object& reference,
     Read_Points(Ov_Location_In_Slot(interactor, Ov_OLD_VALUE), o1, o2, o3, o4);
     int fixed_x = first ? o3 : o1, fixed_y = first ? o4 : o2;
     int moving_x = x, moving_y = y;
-    int min_length = Int_Slot(interactor, Ov_MINIMUM_LENGTH);
+    int min_length = Ov_Quiet_Int(interactor, Ov_MINIMUM_LENGTH);
     if (min_length > 0) {
         std::int64_t dx = std::int64_t(x) - fixed_x, dy = std::int64_t(y) - fixed_y;
         double distance = std::sqrt(double(dx) * double(dx) + double(dy) * double(dy));

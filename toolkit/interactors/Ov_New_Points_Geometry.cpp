@@ -13,16 +13,6 @@
 
 namespace {
 
-int Int_Slot(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return Ov_Int_Or_Zero(object.Get(key, Ov_QUIET_READ));
-}
-
-bool Flag_Slot(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return object.Get(key, Ov_QUIET_READ).Is_Valid();
-}
-
 void Trace_Too_Small(const Ov_Object& interactor, const char* line)
 {
     if (Ov_Inter_Trace_Object_On(interactor))
@@ -34,9 +24,9 @@ void Trace_Too_Small(const Ov_Object& interactor, const char* line)
 bool Ov_New_Points_Rectangle_Points(const Ov_Object& interactor, bool first, int x, int y, int& left, int& top,
                                     int& width, int& height)
 {
-    int min_width = Int_Slot(interactor, Ov_MINIMUM_WIDTH);
-    int min_height = Int_Slot(interactor, Ov_MINIMUM_HEIGHT);
-    bool refuse = Flag_Slot(interactor, Ov_ABORT_IF_TOO_SMALL);
+    int min_width = Ov_Quiet_Int(interactor, Ov_MINIMUM_WIDTH);
+    int min_height = Ov_Quiet_Int(interactor, Ov_MINIMUM_HEIGHT);
+    bool refuse = Ov_Quiet_Bool(interactor, Ov_ABORT_IF_TOO_SMALL);
     bool too_small = false;
     if (first) {
         left = x;
@@ -47,9 +37,9 @@ bool Ov_New_Points_Rectangle_Points(const Ov_Object& interactor, bool first, int
         height = min_height;
         too_small = refuse && (min_width != 0 || min_height != 0);
     } else {
-        int first_x = Int_Slot(interactor, Ov_FIRST_X);
-        int first_y = Int_Slot(interactor, Ov_FIRST_Y);
-        bool flip = Flag_Slot(interactor, Ov_FLIP_IF_CHANGE_SIDES);
+        int first_x = Ov_Quiet_Int(interactor, Ov_FIRST_X);
+        int first_y = Ov_Quiet_Int(interactor, Ov_FIRST_Y);
+        bool flip = Ov_Quiet_Bool(interactor, Ov_FLIP_IF_CHANGE_SIDES);
         width = flip ? std::abs(x - first_x) : x - first_x;
         height = flip ? std::abs(y - first_y) : y - first_y;
         if (refuse) {
@@ -69,8 +59,8 @@ bool Ov_New_Points_Rectangle_Points(const Ov_Object& interactor, bool first, int
 bool Ov_New_Points_Line_Points(const Ov_Object& interactor, bool first, int x, int y, int& x1, int& y1, int& x2,
                                int& y2)
 {
-    int min_length = Int_Slot(interactor, Ov_MINIMUM_LENGTH);
-    bool refuse = Flag_Slot(interactor, Ov_ABORT_IF_TOO_SMALL);
+    int min_length = Ov_Quiet_Int(interactor, Ov_MINIMUM_LENGTH);
+    bool refuse = Ov_Quiet_Bool(interactor, Ov_ABORT_IF_TOO_SMALL);
     bool too_small = false;
     if (first) {
         x1 = x;
@@ -120,7 +110,7 @@ bool Ov_New_Points_Compute_Location(const Ov_Object& interactor, const Ov_Object
             in = initial;
         }
     }
-    bool as_line = Flag_Slot(interactor, Ov_AS_LINE);
+    bool as_line = Ov_Quiet_Bool(interactor, Ov_AS_LINE);
     int n1, n2, n3, n4;
     bool too_small = as_line ? Ov_New_Points_Line_Points(interactor, first, x, y, n1, n2, n3, n4)
                              : Ov_New_Points_Rectangle_Points(interactor, first, x, y, n1, n2, n3, n4);

@@ -10,12 +10,11 @@
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
-
-constexpr int Own_Value = Ov_GET_ERROR_VALUE | Ov_GET_ZERO | Ov_GET_NO_DEPENDENCY;
 
 // The decision at the nearest replicate node; the null object for anything else.
 Ov_Object Replicated_Choice(const Ov_Object& current_node)
@@ -27,7 +26,7 @@ Ov_Object Replicated_Choice(const Ov_Object& current_node)
 
 Ov_Value_List List_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    const Ov_Value& value = object.Get(key, Own_Value);
+    const Ov_Value& value = object.Get(key, Ov_QUIET_READ);
     return Ov_Value_List::Holds_Type(value) ? Ov_Value_List(value) : Ov_Value_List();
 }
 
@@ -52,7 +51,7 @@ bool Context::Replicate_Matches(const Ov_Object& object) const
         return false;
     if (description == object)
         return true;
-    const Ov_Value& method = description.Get(MATCHING_METHOD, Own_Value);
+    const Ov_Value& method = description.Get(MATCHING_METHOD, Ov_QUIET_READ);
     if (!Matching_Method::Holds_Type(method))
         return false;
     Matching_Method matching = method;
@@ -67,7 +66,7 @@ bool Context::Store_And_Renumber(const Ov_Value& value, bool renumber)
     if (!renumber)
         return stored;
     Ov_Object choice = Replicated_Choice(Data().current_node);
-    std::int32_t branch = Ov_Int_Or_Zero(choice.Get(BRANCH, Own_Value));
+    std::int32_t branch = Ov_Int_Or_Zero(choice.Get(BRANCH, Ov_QUIET_READ));
     // A decision without a branch in question has nothing to renumber.
     if (!choice.Is_Valid() || branch < 0)
         return stored;
@@ -91,8 +90,8 @@ Context::Added_Branch Context::Add_Branch_To_Replicate(const Ov_Value& value)
     if (!choice.Is_Valid())
         return {};
     std::int32_t new_branch = List_Slot(choice, ALL_ACTIONS).Length() - 1;
-    std::int32_t branch = Ov_Int_Or_Zero(choice.Get(BRANCH, Own_Value));
-    const Ov_Value& kept = node.Get(EXAMPLES, Own_Value);
+    std::int32_t branch = Ov_Int_Or_Zero(choice.Get(BRANCH, Ov_QUIET_READ));
+    const Ov_Value& kept = node.Get(EXAMPLES, Ov_QUIET_READ);
     Examples examples = Examples::Holds_Type(kept) ? Examples(kept) : Examples();
     examples.Unshared_Data();
     Ov_Value_List predicates = List_Slot(node, PREDICATES);

@@ -51,30 +51,11 @@ namespace {
 
 // Behaviour slots come from documents and the learner: read leniently, from the objects
 // themselves.
-constexpr int Own_Value = Ov_GET_ERROR_VALUE | Ov_GET_ZERO | Ov_GET_NO_DEPENDENCY;
+constexpr int Own_Value = Ov_QUIET_READ;
 
 const Ov_Value& Own(const Ov_Object& object, Ov_Slot_Key key)
 {
     return object.Get(key, Own_Value);
-}
-
-Ov_Object Object_In(const Ov_Value& value)
-{
-    return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
-}
-
-Ov_Value_List List_In(const Ov_Value& value)
-{
-    return Ov_Value_List::Holds_Type(value) ? Ov_Value_List(value) : Ov_Value_List();
-}
-
-std::vector<Ov_Value> Items_Of(const Ov_Value_List& list)
-{
-    std::vector<Ov_Value> items;
-    Ov_Value_List walker = list;
-    for (walker.Start(); !walker.Past_Last(); walker.Next())
-        items.push_back(walker.Get());
-    return items;
 }
 
 // Whether the list holds the item (searched on a handle of its own).
@@ -114,14 +95,14 @@ void Mark_Searched(Ov_Object object, bool searched)
 
 bool Offers(const Ov_Object& description, Type_Name type)
 {
-    return Holds(List_In(Own(description, AVAILABLE_TYPES)), Ov_Value(type));
+    return Holds(Ov_List_In(Own(description, AVAILABLE_TYPES)), Ov_Value(type));
 }
 
 // The values of the slots DESCRIPTION_SLOTS lists, in order.
 std::vector<Ov_Value> Parts_Of(const Ov_Object& object)
 {
     std::vector<Ov_Value> parts;
-    for (const Ov_Value& key : Items_Of(List_In(Own(object, DESCRIPTION_SLOTS))))
+    for (const Ov_Value& key : Ov_Items_In(Ov_List_In(Own(object, DESCRIPTION_SLOTS))))
         if (key.Get_Tag() == Ov_INT_TAG)
             parts.push_back(Own(object, Ov_Slot_Key(key.Payload_Int())));
     return parts;
@@ -135,7 +116,7 @@ std::vector<Ov_Value> Live_Alternatives(const Ov_Object& choice)
     std::int32_t branch = Ov_Int_Or_Zero(Own(choice, BRANCH));
     std::vector<Ov_Value> live;
     std::int32_t index = 0;
-    for (const Ov_Value& alternative : Items_Of(List_In(Own(choice, ALL_ACTIONS)))) {
+    for (const Ov_Value& alternative : Ov_Items_In(Ov_List_In(Own(choice, ALL_ACTIONS)))) {
         if (index == branch || examples.Has_Branch(index))
             live.push_back(alternative);
         ++index;
@@ -147,7 +128,7 @@ std::vector<Ov_Value> Live_Alternatives(const Ov_Object& choice)
 Ov_Value Alternative_In_Question(const Ov_Object& choice)
 {
     std::int32_t branch = Ov_Int_Or_Zero(Own(choice, BRANCH));
-    Ov_Value_List alternatives = List_In(Own(choice, ALL_ACTIONS));
+    Ov_Value_List alternatives = Ov_List_In(Own(choice, ALL_ACTIONS));
     if (branch < 0 || branch >= alternatives.Length())
         return Ov_No_Value;
     return alternatives.Get_Nth(branch);
@@ -156,8 +137,8 @@ Ov_Value Alternative_In_Question(const Ov_Object& choice)
 // The predicates the decision's tree tests.
 std::vector<Ov_Value> Active_Predicates(const Ov_Object& choice)
 {
-    std::vector<Ov_Value> predicates = Items_Of(List_In(Own(choice, PREDICATES)));
-    std::vector<Ov_Value> flags = Items_Of(List_In(Own(choice, ACTIVE_PREDS)));
+    std::vector<Ov_Value> predicates = Ov_Items_In(Ov_List_In(Own(choice, PREDICATES)));
+    std::vector<Ov_Value> flags = Ov_Items_In(Ov_List_In(Own(choice, ACTIVE_PREDS)));
     std::vector<Ov_Value> active;
     for (std::size_t i = 0; i < predicates.size() && i < flags.size(); ++i)
         if (flags[i].Is_Valid())
@@ -190,7 +171,7 @@ bool Walk_Containers(Path_Guard& guard, const Ov_Value& value, const Walk& walk)
 {
     if (Ov_Value_List::Holds_Type(value)) {
         if (guard.Enter(value)) {
-            for (const Ov_Value& item : Items_Of(Ov_Value_List(value)))
+            for (const Ov_Value& item : Ov_Items_In(Ov_Value_List(value)))
                 walk(item);
             guard.Leave();
         }
@@ -222,7 +203,7 @@ private:
     {
         if (Walk_Containers(guard, value, [this](const Ov_Value& part) { Walk(part); }))
             return;
-        Ov_Object object = Object_In(value);
+        Ov_Object object = Ov_Object_In(value);
         bool description = Is_Description(object);
         if (!description && !Is_Action(object))
             return;
@@ -301,7 +282,7 @@ public:
             if (!guard.Enter(value))
                 return Ov_Object();
             Ov_Object found;
-            for (const Ov_Value& item : Items_Of(Ov_Value_List(value)))
+            for (const Ov_Value& item : Ov_Items_In(Ov_Value_List(value)))
                 if ((found = Find(item)).Is_Valid())
                     break;
             guard.Leave();
@@ -309,7 +290,7 @@ public:
         }
         if (Connect::Holds_Type(value))
             return Find(Connect(value).Get_Guide());
-        Ov_Object object = Object_In(value);
+        Ov_Object object = Ov_Object_In(value);
         if (Is_Description(object)) {
             if (!First_Visit(object))
                 return Ov_Object();
@@ -354,7 +335,7 @@ public:
     {
         if (Walk_Containers(guard, value, [this](const Ov_Value& part) { Walk(part); }))
             return;
-        Ov_Object object = Object_In(value);
+        Ov_Object object = Ov_Object_In(value);
         if (Is_Description(object))
             Walk_Description(object);
         else if (Is_Action(object))
@@ -394,7 +375,7 @@ private:
         if (!First_Visit(action))
             return;
         std::int32_t found_before = sources.Length();
-        Ov_Object modified = Object_In(Own(action, Ov_OBJECT_MODIFIED));
+        Ov_Object modified = Ov_Object_In(Own(action, Ov_OBJECT_MODIFIED));
         if (Is_Instance_Of_Prototype(action, Create_Object_Action) &&
             Is_Instance_Of_Prototype(modified, Create_Variable) && !Is_Source(modified)) {
             Ov_Value created = Own(modified, Ov_VALUE);
@@ -418,9 +399,9 @@ private:
         if (description.Is_Valid() && !Passes_Both_Tests(description))
             return;
         Ov_Value result = Computed(modified);
-        Ov_Object current = Object_In(result);
+        Ov_Object current = Ov_Object_In(result);
         if (Ov_Value_List::Holds_Type(result) && Ov_Value_List(result).Is_Valid())
-            current = Object_In(Ov_Value_List(result).Get_First());
+            current = Ov_Object_In(Ov_Value_List(result).Get_First());
         if (!current.Is_Valid())
             return;
         environment.current_object = current;
@@ -462,7 +443,7 @@ public:
         if (Ov_Value_List::Holds_Type(value)) {
             if (!guard.Enter(value))
                 return;
-            for (const Ov_Value& item : Items_Of(Ov_Value_List(value))) {
+            for (const Ov_Value& item : Ov_Items_In(Ov_Value_List(value))) {
                 if (Done())
                     break;
                 Walk(item);
@@ -474,7 +455,7 @@ public:
             Walk(Connect(value).Get_Guide());
             return;
         }
-        Ov_Object object = Object_In(value);
+        Ov_Object object = Ov_Object_In(value);
         if (Is_Instance_Of_Prototype(object, Align_Command)) {
             if (First_Visit(object))
                 Explain(object);
@@ -509,7 +490,7 @@ private:
         intersect_point_names(old_points, negated_new);
         Ov_Value_List free_points = Ov_Value_List::New_Empty_List();
         negate_point_names(free_points, as_line, old_points);
-        Ov_Value_List connects = List_In(Own(align, ACTIONS)).Copy();
+        Ov_Value_List connects = Ov_List_In(Own(align, ACTIONS)).Copy();
         restrict_connects(connects, object_points, guide_points, free_points);
         if (connects.Empty())
             sources.Add(Connect(Ov_Value_Of(align), guide_points, object_points, false).To_Value());
@@ -543,13 +524,13 @@ public:
             if (!guard.Enter(value))
                 return Ov_Object();
             Ov_Object found;
-            for (const Ov_Value& item : Items_Of(Ov_Value_List(value)))
+            for (const Ov_Value& item : Ov_Items_In(Ov_Value_List(value)))
                 if ((found = Find(item, takes)).Is_Valid())
                     break;
             guard.Leave();
             return found;
         }
-        Ov_Object candidate = Object_In(value);
+        Ov_Object candidate = Ov_Object_In(value);
         if (Is_Instance_Of_Prototype(candidate, Choice_Command)) {
             if (!First_Visit(candidate))
                 return Ov_Object();
@@ -609,13 +590,13 @@ void Restricted_Points(const Connect& connect, const Ov_Value_List& fixed, Ov_Va
 // once both are restricted to the fixed points.
 bool Connects_Match(const Ov_Value_List& own, const Ov_Value_List& demonstrated, const Ov_Value_List& fixed)
 {
-    for (const Ov_Value& shown : Items_Of(demonstrated)) {
+    for (const Ov_Value& shown : Ov_Items_In(demonstrated)) {
         if (!Connect::Holds_Type(shown))
             return false;
         Ov_Value_List shown_guide, shown_object;
         Restricted_Points(Connect(shown), fixed, shown_guide, shown_object);
         bool matched = false;
-        for (const Ov_Value& candidate : Items_Of(own)) {
+        for (const Ov_Value& candidate : Ov_Items_In(own)) {
             if (!Connect::Holds_Type(candidate))
                 continue;
             Ov_Value_List guide, object;
@@ -634,7 +615,7 @@ bool Connects_Match(const Ov_Value_List& own, const Ov_Value_List& demonstrated,
 // Whether no demonstrated Connect to an object fixes any of the fixed points.
 bool Free_Of_Fixed_Points(const Ov_Value_List& demonstrated, const Ov_Value_List& fixed)
 {
-    for (const Ov_Value& shown : Items_Of(demonstrated)) {
+    for (const Ov_Value& shown : Ov_Items_In(demonstrated)) {
         if (!Connect::Holds_Type(shown) || Ov_Inter_Location::Holds_Type(Connect(shown).Get_Guide()))
             continue;
         Ov_Value_List guide, object;
@@ -654,7 +635,7 @@ namespace {
 // The decision at the Context's nearest replicate node, else the null object.
 Ov_Object Replicated_Choice(const Context& context)
 {
-    Ov_Object choice = Object_In(Own(Nearest_Replicate_Node(context.Current_Node()), Ov_OPERATES_ON));
+    Ov_Object choice = Ov_Object_In(Own(Nearest_Replicate_Node(context.Current_Node()), Ov_OPERATES_ON));
     return Is_Instance_Of_Prototype(choice, Choice_Command) ? choice : Ov_Object();
 }
 
@@ -678,7 +659,7 @@ void Context::Find_Object_Sources(const Ov_Object& object, Ov_Value_List& source
 {
     Ov_Object mapped = object;
     if (Is_Instance_Of_Prototype(mapped, Reverse_Marker))
-        mapped = Object_In(Own(mapped, REVERSE_OBJECT));
+        mapped = Ov_Object_In(Own(mapped, REVERSE_OBJECT));
     Ov_Value mapped_value = Ov_Value_Of(mapped);
     Object_Search search(*this, mapped, sources, values);
     if (Holds(Data().selected, mapped_value)) {
@@ -701,7 +682,7 @@ void Context::Find_Object_Sources(const Ov_Object& object, Ov_Value_List& source
         search.Append(Ov_Value_Of(variable), mapped_value);
         return;
     }
-    for (const Ov_Value& noted : Items_Of(Noted_Values())) {
+    for (const Ov_Value& noted : Ov_Items_In(Noted_Values())) {
         Ov_Value result = Compute(noted);
         Ov_Object description = Description_In(noted);
         if (Gives(result, mapped) && (!description.Is_Valid() || search.Passes_Both_Tests(description))) {
@@ -740,9 +721,9 @@ Context::Description_Use Context::Find_Description_Uses(const Ov_Object& object,
     if (!action.Is_Valid())
         return {Ov_No_Value, Ov_No_Value};
     Ov_Value modified = Own(action, Ov_OBJECT_MODIFIED);
-    Ov_Object variable = Object_In(modified);
+    Ov_Object variable = Ov_Object_In(modified);
     if (Is_Instance_Of_Prototype(variable, Create_Variable))
-        modified = Own(Object_In(Own(variable, MATCHING_ACTION)), Ov_ITEM_PROTOTYPE);
+        modified = Own(Ov_Object_In(Own(variable, MATCHING_ACTION)), Ov_ITEM_PROTOTYPE);
     return {modified, Own(action, Ov_VALUE)};
 }
 
@@ -762,7 +743,7 @@ bool Context::Find_Property_Uses(const Ov_Object& object, Ov_Object& action)
 Ov_Value Context::First_Matching_Description(const Ov_Object& object, const Ov_Value_List& descriptions)
 {
     Search search(*this);
-    for (const Ov_Value& item : Items_Of(descriptions)) {
+    for (const Ov_Value& item : Ov_Items_In(descriptions)) {
         Ov_Value result = Compute(item);
         if (!Ov_Value_List::Holds_Type(result) || !Holds(Ov_Value_List(result), Ov_Value_Of(object)))
             continue;
@@ -777,16 +758,16 @@ bool Context::Action_Matches_Replicate(const Ov_Value& location, const Ov_Value_
                                        const Ov_Value_List& fixed_points)
 {
     Ov_Value place = Own(Nearest_Replicate_Node(Current_Node()), Ov_OPERATES_ON);
-    Ov_Object object = Object_In(place);
+    Ov_Object object = Ov_Object_In(place);
     if (Is_Instance_Of_Prototype(object, Align_Command))
         return Same_Location(Compute(place), location) &&
-               Connects_Match(List_In(Own(object, ACTIONS)), connects, fixed_points);
+               Connects_Match(Ov_List_In(Own(object, ACTIONS)), connects, fixed_points);
     if (Is_Instance_Of_Prototype(object, Choice_Command)) {
-        for (const Ov_Value& alternative : Items_Of(List_In(Own(object, ALL_ACTIONS)))) {
+        for (const Ov_Value& alternative : Ov_Items_In(Ov_List_In(Own(object, ALL_ACTIONS)))) {
             Ov_Object description = Description_In(alternative);
             if (description.Is_Valid()) {
                 if (Same_Location(Compute(alternative), location) &&
-                    Connects_Match(List_In(Own(description, ACTIONS)), connects, fixed_points))
+                    Connects_Match(Ov_List_In(Own(description, ACTIONS)), connects, fixed_points))
                     return true;
             } else if (Same_Location(alternative, location) && Free_Of_Fixed_Points(connects, fixed_points)) {
                 return true;

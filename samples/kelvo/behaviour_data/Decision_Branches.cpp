@@ -1,16 +1,15 @@
 #include "behaviour_data/Decision_Branches.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 
 namespace {
 
-constexpr int Without_Error = Ov_GET_ERROR_VALUE | Ov_GET_ZERO | Ov_GET_NO_DEPENDENCY;
-
 // The predicate's copy for another branch, made and kept in its NEW_PREDS the first time.
 Ov_Object Branch_Copy(Ov_Object& predicate)
 {
-    const Ov_Value& kept = predicate.Get(NEW_PREDS, Without_Error);
+    const Ov_Value& kept = predicate.Get(NEW_PREDS, Ov_QUIET_READ);
     if (Ov_Object::Holds_Type(kept) && Ov_Object(kept).Is_Valid())
         return Ov_Object(kept);
     Ov_Object copy = predicate.Copy();
@@ -29,7 +28,7 @@ void Move_Branch_Examples(Examples& examples, Ov_Value_List& predicates, std::in
         Ov_Object predicate(predicates.Get());
         if (!predicate.Is_Valid())
             continue;
-        const Ov_Value& branch = predicate.Get(BRANCH, Without_Error);
+        const Ov_Value& branch = predicate.Get(BRANCH, Ov_QUIET_READ);
         if (branch.Get_Tag() != Ov_INT_TAG || branch.Payload_Int() != from)
             continue;
         Ov_Object copy = Branch_Copy(predicate);

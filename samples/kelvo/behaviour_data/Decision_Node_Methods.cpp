@@ -33,7 +33,7 @@ using node_slots::List;
 using node_slots::Read;
 
 // Slots of decisions come from documents: read leniently, from the objects themselves.
-constexpr int Own_Value = Ov_GET_ERROR_VALUE | Ov_GET_ZERO | Ov_GET_NO_DEPENDENCY;
+constexpr int Own_Value = Ov_QUIET_READ;
 
 Ov_Value_List List_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {

@@ -13,6 +13,7 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Parts_To_Save.h"
 #include "objects/Ov_Slot_Name_Registry.h"
@@ -20,26 +21,6 @@
 #include "objects/Ov_Written_By_Reference.h"
 
 namespace {
-
-constexpr int Lenient = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
-
-std::vector<Ov_Value> Items_Of(const Ov_Value& list)
-{
-    std::vector<Ov_Value> items;
-    if (!Ov_Value_List::Holds_Type(list))
-        return items;
-    Ov_Value_List walk(list);
-    if (!walk.Has_Data())
-        return items;
-    for (walk.Start(); !walk.Past_Last(); walk.Next())
-        items.push_back(walk.Get());
-    return items;
-}
-
-Ov_Object Object_Of(const Ov_Value& value)
-{
-    return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
-}
 
 // Whether the object is a drawing or its owners lead to one, so that a document holds it:
 // not what the demonstration shows in a drawing for a while (a ghost, a marker), which no
@@ -52,7 +33,7 @@ bool In_A_Drawing(const Ov_Object& object)
             return true;
         if (Ov_Part_Left_Out_Of_Documents && Ov_Part_Left_Out_Of_Documents(step))
             return false;
-        step = step.Get_Owner(Lenient);
+        step = step.Get_Owner(Ov_LENIENT_READ);
     }
     return false;
 }
@@ -70,7 +51,7 @@ bool Keepable(const Ov_Value& value, int depth = 0)
     if (Ov_Value_List::Holds_Type(value)) {
         if (depth > 4)
             return false;
-        for (const Ov_Value& item : Items_Of(value))
+        for (const Ov_Value& item : Ov_Items_In(value))
             if (!Keepable(item, depth + 1))
                 return false;
     }
@@ -81,7 +62,7 @@ bool Keepable(const Ov_Value& value, int depth = 0)
 std::vector<Ov_Slot_Key> Readable_Slots(const Ov_Object& object)
 {
     std::vector<Ov_Slot_Key> keys;
-    for (const Ov_Value& item : Items_Of(object.Get_Without_Error(VALUE_SLOTS)))
+    for (const Ov_Value& item : Ov_Items_In(object.Get_Without_Error(VALUE_SLOTS)))
         if (Key_Holder::Holds_Type(item))
             keys.push_back(Key_Holder(item).Get_Key());
     bool as_line = (Ov_Line.Is_Valid() && object.Is_Instance_Of(Ov_Line)) ||
@@ -96,8 +77,8 @@ std::vector<Ov_Slot_Key> Readable_Slots(const Ov_Object& object)
 
 void Note_Demonstrated_Objects(Context_Slot_Access& layer, const Ov_Value_List& objects)
 {
-    for (const Ov_Value& item : Items_Of(Ov_Value(objects.To_Wrapper()))) {
-        Ov_Object object = Object_Of(item);
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value(objects.To_Wrapper()))) {
+        Ov_Object object = Ov_Object_In(item);
         // A ghost is no object of the drawing; one the demonstration made was not there.
         if (!object.Is_Valid() || has_actual_object(object) || layer.Slot_Known(object, Ov_OWNER))
             continue;
@@ -118,7 +99,7 @@ Ov_Value_List Situation_Entries(const Context_Slot_Access& layer, const Ov_Value
         Ov_Slot_Key key;
         Ov_Value object, value;
     };
-    std::vector<Ov_Value> order = Items_Of(Ov_Value(objects.To_Wrapper()));
+    std::vector<Ov_Value> order = Ov_Items_In(Ov_Value(objects.To_Wrapper()));
     std::vector<Entry> entries;
     const Slot_Value_Table& table = layer.Table();
     Ov_Hash_Map_Iterator<Slot_Value_Key, Ov_Value, Slot_Value_Key_Rules> walk(table);
@@ -164,7 +145,7 @@ bool Written_By_Reference(const Ov_Value& value, const Ov_Load_Save_Context& con
     if (Ov_Value_List::Holds_Type(value)) {
         if (depth > 4)
             return false;
-        for (const Ov_Value& item : Items_Of(value))
+        for (const Ov_Value& item : Ov_Items_In(value))
             if (!Written_By_Reference(item, context, depth + 1))
                 return false;
     }
@@ -176,8 +157,8 @@ bool Written_By_Reference(const Ov_Value& value, const Ov_Load_Save_Context& con
 Ov_Value_List Entries_Written_By_Reference(const Ov_Value& entries, const Ov_Load_Save_Context& context)
 {
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& entry : Items_Of(entries)) {
-        std::vector<Ov_Value> triple = Items_Of(entry);
+    for (const Ov_Value& entry : Ov_Items_In(entries)) {
+        std::vector<Ov_Value> triple = Ov_Items_In(entry);
         if (triple.size() == 3 && Written_By_Reference(triple[0], context) &&
             Written_By_Reference(triple[2], context))
             kept.Add(entry, true, false);
@@ -188,11 +169,11 @@ Ov_Value_List Entries_Written_By_Reference(const Ov_Value& entries, const Ov_Loa
 Context_Slot_Access Situation_Layer(const Ov_Value& entries)
 {
     Context_Slot_Access layer;
-    for (const Ov_Value& item : Items_Of(entries)) {
-        std::vector<Ov_Value> triple = Items_Of(item);
+    for (const Ov_Value& item : Ov_Items_In(entries)) {
+        std::vector<Ov_Value> triple = Ov_Items_In(item);
         if (triple.size() != 3 || !Ov_String::Holds_Type(triple[1]))
             continue;
-        Ov_Object object = Object_Of(triple[0]);
+        Ov_Object object = Ov_Object_In(triple[0]);
         Ov_Slot_Key key = Ov_Get_Slot_Key(triple[1].As_Text());
         if (object.Is_Valid() && key != 0 && triple[2].Has_Value())
             layer.Set_Slot(object, key, triple[2]);
@@ -203,13 +184,13 @@ Context_Slot_Access Situation_Layer(const Ov_Value& entries)
 bool Situation_Owners_Loop(const Ov_Value& entries)
 {
     std::unordered_map<const void*, Ov_Object> owner_of;
-    for (const Ov_Value& item : Items_Of(entries)) {
-        std::vector<Ov_Value> triple = Items_Of(item);
+    for (const Ov_Value& item : Ov_Items_In(entries)) {
+        std::vector<Ov_Value> triple = Ov_Items_In(item);
         if (triple.size() != 3 || !Ov_String::Holds_Type(triple[1]) ||
             Ov_Get_Slot_Key(triple[1].As_Text()) != Ov_OWNER)
             continue;
-        Ov_Object object = Object_Of(triple[0]);
-        Ov_Object owner = Object_Of(triple[2]);
+        Ov_Object object = Ov_Object_In(triple[0]);
+        Ov_Object owner = Ov_Object_In(triple[2]);
         if (object.Is_Valid() && owner.Is_Valid())
             owner_of[object.Get_Data()] = owner;
     }

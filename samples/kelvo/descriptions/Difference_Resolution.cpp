@@ -12,6 +12,7 @@
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Access_Context.h"
 #include "objects/Ov_Slot_Data.h"
 
@@ -22,23 +23,18 @@ Ov_Value Record_Value(const Change& change)
     return Ov_Value(change.To_Wrapper());
 }
 
-Ov_Object Object_Or_Null(const Ov_Value& value)
-{
-    return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
-}
-
 // The first object the value stands for: itself, or a list's first item.
 Ov_Object First_Object(const Ov_Value& value)
 {
     if (!Ov_Value_List::Holds_Type(value))
-        return Object_Or_Null(value);
+        return Ov_Object_In(value);
     Ov_Value_List list(value);
-    return list.Length() > 0 ? Object_Or_Null(list.Get_First()) : Ov_Object();
+    return list.Length() > 0 ? Ov_Object_In(list.Get_First()) : Ov_Object();
 }
 
 Ov_Object Owner_Of(const Ov_Object& object)
 {
-    return Object_Or_Null(object.Get(Ov_OWNER, Ov_GET_ERROR_VALUE));
+    return Ov_Object_In(object.Get(Ov_OWNER, Ov_GET_ERROR_VALUE));
 }
 
 // The records of a change of the object held in an ITEMS, ITEM_PROTOTYPE or OBJECT_MODIFIED
@@ -63,9 +59,9 @@ void Records_For_Objects(Context context, const Ov_Object& action, const Ov_Valu
         if (Ov_Value_List::Holds_Type(new_value)) {
             Ov_Value_List objects(new_value);
             for (objects.Start(); !objects.Past_Last(); objects.Next())
-                forbid_for(Object_Or_Null(objects.Get()));
+                forbid_for(Ov_Object_In(objects.Get()));
         } else {
-            forbid_for(Object_Or_Null(new_value));
+            forbid_for(Ov_Object_In(new_value));
         }
         context.Set_Current_Object(Ov_Object());
     }
@@ -107,12 +103,12 @@ void change_records_for_similar(const Ov_Object& event, const Ov_Value& new_desc
     Ov_Value_List walk = similar;
     for (walk.Start(); !walk.Past_Last(); walk.Next()) {
         Ov_Value_List records = Ov_Value_List::New_Empty_List();
-        Ov_Object action = Object_Or_Null(walk.Get());
+        Ov_Object action = Ov_Object_In(walk.Get());
         if (action.Is_Valid()) {
             Context context(event, new_description, layer);
             Ov_Slot_Key key(static_cast<std::uint16_t>(Ov_Int_Or_Zero(action.Get_Without_Error(CHANGED_SLOT))));
             context.Add_Action_Node(action, key);
-            Ov_Object matching = Object_Or_Null(action.Get_Without_Error(MATCHING_ACTION));
+            Ov_Object matching = Ov_Object_In(action.Get_Without_Error(MATCHING_ACTION));
             Ov_Value new_value = matching.Is_Valid() ? matching.Get_Without_Error(key)
                                                      : action.Get_Without_Error(CHANGED_VALUE);
             Ov_Value old_description = action.Get_Without_Error(key);

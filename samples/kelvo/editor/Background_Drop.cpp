@@ -6,6 +6,7 @@
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_Type_Tags.h"
 #include "objects/Ov_Value_List.h"
@@ -19,15 +20,6 @@ constexpr int goes_on = 0;
 bool Is_Instance(const Ov_Object& object, const Ov_Object& prototype)
 {
     return prototype.Is_Valid() && object.Is_Instance_Of(prototype);
-}
-
-Ov_Object Object_Item(const Ov_Value& item)
-{
-    if (item.Get_Tag() != Ov_OBJECT_TAG)
-        return Ov_Object();
-    Ov_Object object;
-    object = item;
-    return object;
 }
 
 Ov_Value Copy_Of_List(const Ov_Value& value)
@@ -65,13 +57,13 @@ int background_drop(Ov_Object command, const Ov_Inter_Location&, Ov_Value value)
     if (dragged.Length() == 0)
         return goes_on;
     Ov_Object owner = command.Get_Owner();
-    Ov_Object from = Object_Item(dragged.Get_First()).Get_Owner(Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
+    Ov_Object from = Ov_Object_In(dragged.Get_First()).Get_Owner(Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
     Record_Orders(command, owner, from);
     if (from == owner || (from.Is_Valid() && from.Is_Part_Of(owner)))
         return goes_on;
     bool in_card_editor = owner.Get_Without_Error(DIALOG).Is_Valid();
     for (dragged.Start(); !dragged.Past_Last(); dragged.Next()) {
-        Ov_Object object = Object_Item(dragged.Get());
+        Ov_Object object = Ov_Object_In(dragged.Get());
         if (!object.Is_Valid())
             continue;
         if (in_card_editor && Card_Or_Deck(object)) {
@@ -100,7 +92,7 @@ bool is_or_contains_window_view(const Ov_Object& object)
         return false;
     Ov_Value_List list(parts);
     for (list.Start(); !list.Past_Last(); list.Next())
-        if (is_or_contains_window_view(Object_Item(list.Get())))
+        if (is_or_contains_window_view(Ov_Object_In(list.Get())))
             return true;
     return false;
 }

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_ZERO | Ov_GET_NO_DEPENDENCY;
-
 bool Is(const Ov_Object& object, const Ov_Object& prototype)
 {
     return object.Is_Valid() && prototype.Is_Valid() && object.Is_Instance_Of(prototype);
@@ -101,12 +99,12 @@ Ov_Value_List Recorded_Actions(const Ov_Object& control)
 // The slot's value from the formula's last evaluation (the empty list at first).
 Ov_Value_List Old_List(const Ov_Object& control, Ov_Slot_Key key)
 {
-    return Ov_List_In(control.Get(key, Quiet));
+    return Ov_List_In(control.Get(key, Ov_QUIET_READ));
 }
 
 bool Is_Start_Command(const Ov_Object& command)
 {
-    return Is(command, Behavior_Command) && command.Get(IS_START_COMMAND, Quiet) == true;
+    return Is(command, Behavior_Command) && command.Get(IS_START_COMMAND, Ov_QUIET_READ) == true;
 }
 
 // The event copies that the Done commands of the history hold in their HISTORY.
@@ -117,7 +115,7 @@ std::unordered_set<const void*> Copies_Kept_By_Done_Commands(const Ov_Value_List
         Ov_Object command = Ov_Object_In(item);
         if (!Is(command, Done_Command))
             continue;
-        for (const Ov_Value& step : Ov_Items_In(command.Get(HISTORY, Quiet)))
+        for (const Ov_Value& step : Ov_Items_In(command.Get(HISTORY, Ov_QUIET_READ)))
             if (Is(Ov_Object_In(step), Event_Command))
                 kept.insert(Ov_Object_In(step).Get_Data());
     }
@@ -215,9 +213,9 @@ Ov_Value Generate_Delete_Markers(Ov_Object& control)
         Ov_Object marker = Ov_Object_In(item);
         if (!marker.Is_Valid())
             continue;
-        Ov_Object object = Ov_Object_In(marker.Get(Ov_OPERATES_ON, Quiet));
+        Ov_Object object = Ov_Object_In(marker.Get(Ov_OPERATES_ON, Ov_QUIET_READ));
         bool still = object.Is_Valid() && wanted.contains(object.Get_Data()) &&
-                     Ov_Object_In(object.Get(Ov_SAVED_OLD_OBJECT_OWNER, Quiet)).Is_Valid();
+                     Ov_Object_In(object.Get(Ov_SAVED_OLD_OBJECT_OWNER, Ov_QUIET_READ)).Is_Valid();
         if (still) {
             kept.Add(item);
             continue;
@@ -229,7 +227,7 @@ Ov_Value Generate_Delete_Markers(Ov_Object& control)
     for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(deleted))) {
         Ov_Object object = Ov_Object_In(item);
         Ov_Object old_owner = Ov_Object_In(object.Get(Ov_SAVED_OLD_OBJECT_OWNER, Ov_LENIENT_READ));
-        if (!old_owner.Is_Valid() || Ov_Object_In(object.Get(MARKER_OBJECT, Quiet)).Is_Valid())
+        if (!old_owner.Is_Valid() || Ov_Object_In(object.Get(MARKER_OBJECT, Ov_QUIET_READ)).Is_Valid())
             continue;
         Ov_Object marker = Delete_Marker.Create();
         marker.Set(Ov_OPERATES_ON, object, Ov_SET_MAY_CREATE);

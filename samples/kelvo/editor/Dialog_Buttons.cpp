@@ -69,11 +69,6 @@ void Call(Ov_Object object, Ov_Slot_Key key)
     method(object);
 }
 
-Ov_Object Object_Or_Null(const Ov_Value& value)
-{
-    return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
-}
-
 // The methods in the slot of each object of the list, first to last or last to first.
 void Call_Each(const Ov_Value& list_value, Ov_Slot_Key key, bool forwards)
 {
@@ -268,7 +263,7 @@ void cancel_button_do(Ov_Object command)
     command.Set(Ov_LAST_UNDONE_COMMAND, history.Length() > 0 ? history.Get_First() : Ov_Value_Of(Ov_Object()));
     Ov_Value_List undone = Ov_Value_List::New_Empty_List();
     for (history.Start(); !history.Past_Last(); history.Next()) {
-        Ov_Object step = Object_Or_Null(history.Get());
+        Ov_Object step = Ov_Object_In(history.Get());
         if (Is_Instance_Of_Prototype(step, Behavior_Command)) {
             undone.Add(Ov_Value_Of(step));
             if (step.Get(IS_START_COMMAND) == true)
@@ -339,7 +334,7 @@ Ov_Value_List collect_selected_objects(const Ov_Object& control)
     for (widgets.Start(); !widgets.Past_Last(); widgets.Next())
         selected.Append(Ov_Value_List(Ov_Object(widgets.Get()).Get(Ov_VALUE)).Copy());
     for (selected.Start(); !selected.Past_Last(); selected.Next()) {
-        Ov_Object object = Object_Or_Null(selected.Get());
+        Ov_Object object = Ov_Object_In(selected.Get());
         if (object.Is_Valid() && Is_Instance_Of_Prototype(object, Delete_Marker))
             selected.Set(object.Get(Ov_OPERATES_ON));
     }
@@ -386,12 +381,7 @@ void repeat_stop(const Ov_Object& command)
 
 std::vector<Ov_Object> list_objects(const Ov_Value_List& list)
 {
-    std::vector<Ov_Object> objects;
-    objects.reserve(std::size_t(list.Length()));
-    Ov_Value_List walk = list;
-    for (walk.Start(); !walk.Past_Last(); walk.Next())
-        objects.push_back(Object_Or_Null(walk.Get()));
-    return objects;
+    return Ov_Objects_In(list);
 }
 
 Ov_Object mouse_state_holder_owner(const Ov_Object& control)
@@ -417,7 +407,7 @@ void call_method_if_set(Ov_Object object, Ov_Slot_Key key)
 
 void undo_implementation_chain(Ov_Object event)
 {
-    for (Ov_Object step = event; step.Is_Valid(); step = Object_Or_Null(step.Get_Without_Error(Ov_IMPLEMENTATION_CHILD)))
+    for (Ov_Object step = event; step.Is_Valid(); step = Ov_Object_In(step.Get_Without_Error(Ov_IMPLEMENTATION_CHILD)))
         call_method_if_set(step, Ov_UNDO_METHOD);
 }
 
@@ -426,10 +416,10 @@ void redo_implementation_chain(Ov_Object event)
     if (!event.Is_Valid())
         return;
     Ov_Object innermost = event;
-    for (Ov_Object child = Object_Or_Null(event.Get_Without_Error(Ov_IMPLEMENTATION_CHILD)); child.Is_Valid();
-         child = Object_Or_Null(child.Get_Without_Error(Ov_IMPLEMENTATION_CHILD)))
+    for (Ov_Object child = Ov_Object_In(event.Get_Without_Error(Ov_IMPLEMENTATION_CHILD)); child.Is_Valid();
+         child = Ov_Object_In(child.Get_Without_Error(Ov_IMPLEMENTATION_CHILD)))
         innermost = child;
-    for (Ov_Object step = innermost; step.Is_Valid(); step = Object_Or_Null(step.Get_Without_Error(Ov_IMPLEMENTATION_PARENT))) {
+    for (Ov_Object step = innermost; step.Is_Valid(); step = Ov_Object_In(step.Get_Without_Error(Ov_IMPLEMENTATION_PARENT))) {
         call_method_if_set(step, Ov_REDO_METHOD);
         if (step == event)
             break;

@@ -8,6 +8,7 @@
 #include "editor/Editor_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Slot_Access_Context.h"
 #include "objects/Ov_Value_List.h"
@@ -17,21 +18,13 @@ namespace {
 
 constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY;
 
-Ov_Object Object_In(const Ov_Value& value)
-{
-    Ov_Object object;
-    if (value.Get_Tag() == Ov_OBJECT_TAG)
-        object = value;
-    return object;
-}
-
 int Find_Satellite_Objects(Ov_Object& self)
 {
     Ov_Value_List parts = Ov_Value_List(self.Get(Ov_GRAPHICAL_PARTS)).Copy();
     const Ov_Value current = self.Get(SATELLITE_OBJECT, Ov_GET_NO_DEPENDENCY);
     Ov_Value_List with_satellites = Ov_Value_List::New_Empty_List();
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-        const Ov_Object part = Object_In(parts.Get());
+        const Ov_Object part = Ov_Object_In(parts.Get());
         if (part.Get(SATELLITE_PROTOTYPE, Quiet).Has_Value() && part.Get(SATELLITE_PROTOTYPE, Quiet).Is_Valid())
             with_satellites.Add(parts.Get());
     }
@@ -44,13 +37,13 @@ int Generate_Satellites(Ov_Object& self)
 {
     Ov_Value_List parts(self.Get(SATELLITE_OBJECT));
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-        Ov_Object part = Object_In(parts.Get());
+        Ov_Object part = Ov_Object_In(parts.Get());
         if (!part.Is_Valid())
             continue;
-        const Ov_Object satellite = Object_In(part.Get(SATELLITE_OBJECT, Quiet));
-        if (satellite.Is_Valid() && Object_In(satellite.Get(Ov_OPERATES_ON, Quiet)) == part)
+        const Ov_Object satellite = Ov_Object_In(part.Get(SATELLITE_OBJECT, Quiet));
+        if (satellite.Is_Valid() && Ov_Object_In(satellite.Get(Ov_OPERATES_ON, Quiet)) == part)
             continue;
-        Ov_Object prototype = Object_In(part.Get(SATELLITE_PROTOTYPE, Quiet));
+        Ov_Object prototype = Ov_Object_In(part.Get(SATELLITE_PROTOTYPE, Quiet));
         if (!prototype.Is_Valid())
             continue;
         Ov_Object copy = prototype.Copy();
@@ -96,7 +89,7 @@ int Indent_Ghosts(Ov_Object& self)
     std::unordered_set<Location_Key, Location_Hash> real;
     std::vector<std::pair<Ov_Object, Location_Key>> ghosts;
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-        Ov_Object part = Object_In(parts.Get());
+        Ov_Object part = Ov_Object_In(parts.Get());
         if (!part.Is_Valid())
             continue;
         if (Ghost_Group.Is_Valid() && part.Is_Instance_Of(Ghost_Group)) {

@@ -22,6 +22,7 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Where_Tests.h"
 #include "object_types/base/Object_Kinds.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Type_Tags.h"
 #include "objects/Ov_Value_List.h"
@@ -41,18 +42,9 @@ constexpr int select_tool = 1;
 constexpr int edit_prop_priority = 300;
 constexpr int select_outside_priority = -200;
 
-// The object a value holds; the empty object for any other value.
-Ov_Object Object_In(const Ov_Value& value)
-{
-    Ov_Object found;
-    if (value.Get_Tag() == Ov_OBJECT_TAG)
-        found = value;
-    return found;
-}
-
 Ov_Object Object_Without_Error(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return Object_In(object.Get_Without_Error(key));
+    return Ov_Object_In(object.Get_Without_Error(key));
 }
 
 bool Is_Kind(const Ov_Object& object, const Ov_Object& prototype)
@@ -93,7 +85,7 @@ Ov_Object Real_Part_Under(const Ov_Object& group, const Ov_Object& ghost, int x,
     Ov_Value_List parts(group.Get(Ov_GRAPHICAL_PARTS));
     bool below = false;
     for (parts.End(); !parts.Past_First(); parts.Prev()) {
-        Ov_Object part = Object_In(parts.Get());
+        Ov_Object part = Ov_Object_In(parts.Get());
         if (!below) {
             below = part == ghost;
             continue;
@@ -213,7 +205,7 @@ bool Is_Selected(const Ov_Object& widget, const Ov_Object& object)
         return false;
     Ov_Value_List selected(value);
     for (selected.Start(); !selected.Past_Last(); selected.Next())
-        if (Object_In(selected.Get()) == object)
+        if (Ov_Object_In(selected.Get()) == object)
             return true;
     return false;
 }
@@ -236,7 +228,7 @@ Ov_Value_List Select_Parts_Inside(Ov_Object, Ov_Object group, const Ov_Inter_Loc
     Ov_Value_List inside = Ov_Value_List::New_Empty_List();
     Ov_Value_List parts(group.Get(Ov_GRAPHICAL_PARTS));
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-        Ov_Object part = Object_In(parts.Get());
+        Ov_Object part = Ov_Object_In(parts.Get());
         if (!Is_Ghost(part) && region.Contains(Ov_Inter_Location(part)))
             inside.Add(parts.Get());
     }
@@ -268,7 +260,7 @@ Ov_Object Nearest_Drop_Target(const Ov_Object& top, const Ov_Object& leaf, const
         Ov_Value_List parts(container.Get(Ov_GRAPHICAL_PARTS));
         bool below = false;
         for (parts.End(); !parts.Past_First(); parts.Prev()) {
-            Ov_Object part = Object_In(parts.Get());
+            Ov_Object part = Ov_Object_In(parts.Get());
             if (!below) {
                 below = part == current;
                 continue;
@@ -314,9 +306,9 @@ void Transfer_Ordering(Ov_Object command)
     if (modified.Get_Tag() == Ov_VALUE_LIST_TAG) {
         Ov_Value_List list(modified);
         if (list.Length() > 0)
-            moved = Object_In(list.Get_Nth(0));
+            moved = Ov_Object_In(list.Get_Nth(0));
     } else {
-        moved = Object_In(modified);
+        moved = Ov_Object_In(modified);
     }
     if (!moved.Is_Valid())
         return;

@@ -10,6 +10,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "object_types/base/Object_Kinds.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Type_Tags.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -25,17 +26,9 @@ Page_Flip_Event_Pair No_Page_Flip_Events(const Ov_Object&)
     return {};
 }
 
-Ov_Object Object_In(const Ov_Value& value)
-{
-    Ov_Object object;
-    if (value.Get_Tag() == Ov_OBJECT_TAG)
-        object = value;
-    return object;
-}
-
 Ov_Object Object_Slot(const Ov_Object& object, Ov_Slot_Key key)
 {
-    return object.Is_Valid() ? Object_In(object.Get_Without_Error(key)) : Ov_Object();
+    return object.Is_Valid() ? Ov_Object_In(object.Get_Without_Error(key)) : Ov_Object();
 }
 
 bool Is_Kind(const Ov_Object& object, const Ov_Object& prototype)
@@ -91,7 +84,7 @@ void collect_copied_events(const Ov_Value_List& objects, Ov_Value_List& events, 
 {
     Ov_Value_List walk = objects;
     for (walk.Start(); !walk.Past_Last(); walk.Next()) {
-        Ov_Object copy = Object_In(walk.Get());
+        Ov_Object copy = Ov_Object_In(walk.Get());
         if (!copy.Is_Valid())
             continue;
         Ov_Object source = Object_Slot(copy, SOURCE_OF_COPY);

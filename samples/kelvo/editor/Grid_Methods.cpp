@@ -5,6 +5,7 @@
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -22,14 +23,6 @@ bool Has_Slot(const Ov_Object& object, Ov_Slot_Key key)
     return object.Get_Without_Error(key).Get_Tag() != Ov_MISSING_SLOT_ERROR_TAG;
 }
 
-Ov_Object Object_In(const Ov_Value& value)
-{
-    Ov_Object object;
-    if (value.Get_Tag() == Ov_OBJECT_TAG)
-        object = value;
-    return object;
-}
-
 Ov_Object Drawing_Object_20(const Ov_Object& interactor)
 {
     if (Has_Slot(interactor, Ov_OPERATES_ON))
@@ -41,10 +34,10 @@ Ov_Object Drawing_Object_10(const Ov_Object& interactor, const Ov_Object& refere
 {
     if (Has_Slot(interactor, Ov_OPERATES_ON))
         return interactor.Get_Object(Ov_OPERATES_ON);
-    Ov_Object drawing = Object_In(interactor.Get_Owner().Get_Without_Error(Ov_OPERATES_ON));
-    const Ov_Object window = Object_In(interactor.Get_Without_Error(Ov_WINDOW));
+    Ov_Object drawing = Ov_Object_In(interactor.Get_Owner().Get_Without_Error(Ov_OPERATES_ON));
+    const Ov_Object window = Ov_Object_In(interactor.Get_Without_Error(Ov_WINDOW));
     if (!drawing.Is_Valid() || !drawing.Is_Part_Of(window))
-        drawing = Object_In(window.Get_Without_Error(Ov_VALUE));
+        drawing = Ov_Object_In(window.Get_Without_Error(Ov_VALUE));
     return drawing.Is_Valid() ? drawing : reference;
 }
 

@@ -24,14 +24,9 @@
 
 namespace {
 
-Ov_Object Object_Or_Null(const Ov_Value& value)
-{
-    return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
-}
-
 Ov_Object Child_Of(const Ov_Object& command)
 {
-    return Object_Or_Null(command.Get_Without_Error(Ov_IMPLEMENTATION_CHILD));
+    return Ov_Object_In(command.Get_Without_Error(Ov_IMPLEMENTATION_CHILD));
 }
 
 bool Is(const Ov_Object& command, const Ov_Object& prototype)
@@ -65,7 +60,7 @@ bool back_up_is_active(Ov_Object& command)
     int covered = 0;
     bool passing_demonstration = false;
     for (history.Start(); !history.Past_Last(); history.Next()) {
-        Ov_Object step = Object_Or_Null(history.Get());
+        Ov_Object step = Ov_Object_In(history.Get());
         if (passing_demonstration) {
             passing_demonstration = !Flag(step, IS_START_COMMAND);
             continue;
@@ -94,7 +89,7 @@ bool advance_is_active(Ov_Object& command)
     Ov_Value_List history = History_Of(command);
     int advanced = 0;
     for (history.Start(); !history.Past_Last(); history.Next()) {
-        Ov_Object step = Object_Or_Null(history.Get());
+        Ov_Object step = Ov_Object_In(history.Get());
         if (Is(step, Advance_Command)) {
             ++advanced;
         } else if (Is(step, Back_Up_Command)) {
@@ -144,12 +139,12 @@ void Redo_Step(const Ov_Object& step)
             for (Ov_Object child = Child_Of(source); child.Is_Valid(); child = Child_Of(child))
                 innermost = child;
             for (Ov_Object command = innermost; command.Is_Valid() && !(command == source);
-                 command = Object_Or_Null(command.Get_Without_Error(Ov_IMPLEMENTATION_PARENT)))
+                 command = Ov_Object_In(command.Get_Without_Error(Ov_IMPLEMENTATION_PARENT)))
                 call_method_if_set(command, Ov_REDO_METHOD);
         }
         Ov_Value_List demonstration(step.Get(HISTORY));
         for (demonstration.Start(); !demonstration.Past_Last(); demonstration.Next())
-            redo_implementation_chain(Object_Or_Null(demonstration.Get()));
+            redo_implementation_chain(Ov_Object_In(demonstration.Get()));
     } else if (Is(step, Reshuffle_Command)) {
         Ov_Object reshuffle = step;
         redo_event_history(reshuffle);
@@ -181,7 +176,7 @@ void advance_method_do(Ov_Object command)
     Ov_Value_List history = History_Of(command);
     int advanced = 0;
     for (history.Start(); !history.Past_Last(); history.Next()) {
-        Ov_Object step = Object_Or_Null(history.Get());
+        Ov_Object step = Ov_Object_In(history.Get());
         if (Is(step, Advance_Command)) {
             ++advanced;
         } else if (Is(step, Back_Up_Command)) {
@@ -228,7 +223,7 @@ Ov_Value_List Cards_Of(const Ov_Object& deck)
 
 bool Is_Deck(const Ov_Value& value)
 {
-    Ov_Object object = Object_Or_Null(value);
+    Ov_Object object = Ov_Object_In(value);
     return object.Is_Valid() && Is(object, Deck_Proto);
 }
 
@@ -306,7 +301,7 @@ void reshuffle_method_do(Ov_Object command)
         shuffled.Set(FLASH_ACTIVE, false);
     }
     if (step.Is_Valid())
-        run_event_behavior_preevaluated(command, step, Object_Or_Null(step.Get(ACTIONS)), orders.decks, orders.orders);
+        run_event_behavior_preevaluated(command, step, Ov_Object_In(step.Get(ACTIONS)), orders.decks, orders.orders);
     std::size_t index = 0;
     for (orders.decks.Start(); !orders.decks.Past_Last(); orders.decks.Next())
         Ov_Object(orders.decks.Get()).Set(FLASH_ACTIVE, flashing[index++]);

@@ -30,12 +30,6 @@ Ov_Value Empty_List()
     return Ov_Value_Of(Ov_Value_List::New_Empty_List());
 }
 
-// The object the value holds, else the null object.
-Ov_Object Object_In(const Ov_Value& value)
-{
-    return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
-}
-
 bool Is_Kind(const Ov_Object& object, const Ov_Object& kind)
 {
     return Is_Instance_Of_Prototype(object, kind);
@@ -49,7 +43,7 @@ template <typename Alternatives, typename Visit>
 void Walk_Behaviour(const Ov_Value& value, Walk_Path& path, Alternatives& alternatives_of, Visit& visit)
 {
     bool is_list = Ov_Value_List::Holds_Type(value);
-    Ov_Object object = Object_In(value);
+    Ov_Object object = Ov_Object_In(value);
     if (!is_list && !Is_Kind(object, Choice_Command)) {
         if (Is_Kind(object, Action_Command))
             visit(object);
@@ -80,7 +74,7 @@ void clear_behavior_marks(const Ov_Value& description)
 {
     For_Each_Action(description, [](Ov_Object& action) {
         if (Is_Kind(action, Create_Object_Action)) {
-            Ov_Object variable = Object_In(action.Get_Without_Error(Ov_OBJECT_MODIFIED));
+            Ov_Object variable = Ov_Object_In(action.Get_Without_Error(Ov_OBJECT_MODIFIED));
             if (variable.Is_Valid())
                 variable.Set(Ov_VALUE, Ov_No_Value).Set(OBJECT_CREATED, false);
         } else if (Is_Kind(action, Shuffle_Action)) {
@@ -145,12 +139,12 @@ void evaluate_action_values(Evaluation_Environment& environment, Ov_Value_List& 
                 Ov_Value_List each(objects);
                 Ov_Value_List values = Ov_Value_List::New_Empty_List();
                 for (each.Start(); !each.Past_Last(); each.Next()) {
-                    environment.current_object = Object_In(each.Get());
+                    environment.current_object = Ov_Object_In(each.Get());
                     values.Add(evaluate_description(environment, description));
                 }
                 action.Set(Ov_VALUE, Ov_Value_Of(values));
             } else {
-                environment.current_object = Object_In(objects);
+                environment.current_object = Ov_Object_In(objects);
                 action.Set(Ov_VALUE, evaluate_description(environment, description));
             }
         }
@@ -196,15 +190,15 @@ Ov_Object Mouse_State_Owner(const Ov_Object& control)
 {
     if (!control.Is_Valid())
         return Ov_Object();
-    Ov_Object menubar = Object_In(control.Get_Without_Error(MENUBAR));
+    Ov_Object menubar = Ov_Object_In(control.Get_Without_Error(MENUBAR));
     if (!menubar.Is_Valid())
         return Ov_Object();
-    return Object_In(menubar.Get_Without_Error(Ov_OPERATES_ON));
+    return Ov_Object_In(menubar.Get_Without_Error(Ov_OPERATES_ON));
 }
 
 Ov_Object Control_Of(const Ov_Object& event)
 {
-    return Object_In(event.Get_Without_Error(BEHAVIOR_CONTROL));
+    return Ov_Object_In(event.Get_Without_Error(BEHAVIOR_CONTROL));
 }
 
 bool Has_Saved_Mouse_State(const Ov_Object& event)
@@ -215,7 +209,7 @@ bool Has_Saved_Mouse_State(const Ov_Object& event)
 
 void event_do(Ov_Object event)
 {
-    run_event_behavior(event, Object_In(event.Get_Without_Error(ACTIONS)));
+    run_event_behavior(event, Ov_Object_In(event.Get_Without_Error(ACTIONS)));
     if (Is_Kind(event, Input_Event))
         return;
     Ov_Object control = Control_Of(event);
@@ -268,7 +262,7 @@ void For_Each_Item(const Ov_Value& value, Visit&& visit)
 // The owner of a flip book: the deck whose card moved.
 Ov_Object Deck_Of_Flip_Book(const Ov_Value& value)
 {
-    Ov_Object book = Object_In(value);
+    Ov_Object book = Ov_Object_In(value);
     if (!Is_Kind(book, Ov_Flip_Book_Group))
         return Ov_Object();
     return book.Get_Owner(Ov_GET_ERROR_VALUE);
@@ -292,7 +286,7 @@ bool Order_For(const Ov_Object& owner, const Ov_Value& held, const Ov_Value& ord
         Ov_Value_List list(held);
         std::int32_t index = 0;
         for (list.Start(); !list.Past_Last(); list.Next(), ++index) {
-            if (Object_In(list.Get()) == owner && owner.Is_Valid()) {
+            if (Ov_Object_In(list.Get()) == owner && owner.Is_Valid()) {
                 if (!Ov_Value_List::Holds_Type(orders) || Ov_Value_List(orders).Length() <= index)
                     return false;
                 order = Ov_Value_List(orders).Get_Nth(index);
@@ -301,7 +295,7 @@ bool Order_For(const Ov_Object& owner, const Ov_Value& held, const Ov_Value& ord
         }
         return false;
     }
-    if (Object_In(held) != owner)
+    if (Ov_Object_In(held) != owner)
         return false;
     order = orders;
     return true;
@@ -378,7 +372,7 @@ Ov_Value_List objects_touched_by(const Ov_Value_List& steps)
     };
     Ov_Value_List walk = steps;
     for (walk.Start(); !walk.Past_Last(); walk.Next()) {
-        Ov_Object step = Object_In(walk.Get());
+        Ov_Object step = Ov_Object_In(walk.Get());
         if (Is_Kind(step, Move_Grow_Event)) {
             note(Deck_Of_Flip_Book(step.Get_Without_Error(OLD_OWNER)));
             note(Deck_Of_Flip_Book(step.Get_Without_Error(NEW_OWNER)));
@@ -386,14 +380,14 @@ Ov_Value_List objects_touched_by(const Ov_Value_List& steps)
         if (Is_Kind(step, Reparent_Action)) {
             for (Ov_Slot_Key key : {Ov_VALUE, Ov_OLD_VALUE})
                 For_Each_Item(step.Get_Without_Error(key), [&](const Ov_Value& item) {
-                    Ov_Object owner = Object_In(item);
+                    Ov_Object owner = Ov_Object_In(item);
                     if (Is_Kind(owner, Deck_Proto))
                         note(owner);
                 });
         }
         if (Touches_Its_Objects(step))
             For_Each_Item(step.Get_Without_Error(Ov_OBJECT_MODIFIED),
-                          [&](const Ov_Value& item) { note(Object_In(item)); });
+                          [&](const Ov_Value& item) { note(Ov_Object_In(item)); });
     }
     return touched;
 }
@@ -415,19 +409,19 @@ Ov_Value_List find_original_part_order(const Ov_Object& owner, const Ov_Value_Li
 {
     Ov_Value_List walk = steps;
     for (walk.Start(); !walk.Past_Last(); walk.Next()) {
-        Ov_Object step = Object_In(walk.Get());
+        Ov_Object step = Ov_Object_In(walk.Get());
         Ov_Value order;
         bool found = false;
         if (Is_Kind(step, Move_Z_Order_Event) || Is_Kind(step, Move_Z_Order_Action)) {
-            if (owner.Is_Valid() && Object_In(step.Get_Without_Error(Ov_OPERATES_ON)) == owner) {
+            if (owner.Is_Valid() && Ov_Object_In(step.Get_Without_Error(Ov_OPERATES_ON)) == owner) {
                 order = step.Get_Without_Error(Ov_OLD_VALUE);
                 found = true;
             }
         } else if (Is_Kind(step, Move_Grow_Event)) {
-            if (owner.Is_Valid() && Object_In(step.Get_Without_Error(OLD_OWNER)) == owner) {
+            if (owner.Is_Valid() && Ov_Object_In(step.Get_Without_Error(OLD_OWNER)) == owner) {
                 order = step.Get_Without_Error(OLD_ORDER);
                 found = true;
-            } else if (owner.Is_Valid() && Object_In(step.Get_Without_Error(NEW_OWNER)) == owner) {
+            } else if (owner.Is_Valid() && Ov_Object_In(step.Get_Without_Error(NEW_OWNER)) == owner) {
                 order = step.Get_Without_Error(NEW_ORDER);
                 found = true;
             }
@@ -451,5 +445,5 @@ void record_actions_history(Context_Slot_Access& history, const Ov_Value_List& a
     }
     Ov_Value_List each = decks;
     for (each.Start(); !each.Past_Last(); each.Next())
-        history.Note_Flip_Book_Parts(Object_In(each.Get()));
+        history.Note_Flip_Book_Parts(Ov_Object_In(each.Get()));
 }

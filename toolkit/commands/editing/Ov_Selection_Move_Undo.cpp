@@ -18,11 +18,6 @@
 
 namespace {
 
-int Int_Slot(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return Ov_Int_Or_Zero(object.Get(key, Ov_LENIENT_READ));
-}
-
 [[noreturn]] void Not_List_Or_Object()
 {
     Ov_Fatal_Error("objs not a list or object");
@@ -46,8 +41,8 @@ void Install_One(const Ov_Object& object, const Ov_Inter_Location& location, boo
     if (Ov_Move_Object_To_New_Owner(object, location))
         Ov_Remove_From_Selection_Widget(object, command);
     Ov_Move_Grow_Install_Location(object, location, growing);
-    min_x = std::min(min_x, Int_Slot(object, Ov_LEFT));
-    min_y = std::min(min_y, Int_Slot(object, Ov_TOP));
+    min_x = std::min(min_x, Ov_Lenient_Int(object, Ov_LEFT));
+    min_y = std::min(min_y, Ov_Lenient_Int(object, Ov_TOP));
 }
 
 void Sel_Move_Undo(Ov_Object command)
@@ -161,8 +156,8 @@ void Ov_Sel_Move_Undo_Repeat(const Ov_Object& command, bool undo, bool selective
             Ov_Locations_Min_Point(new_value, Ov_Quiet_Object(command, Ov_SAVED_OLD_OBJECT_OWNER), x,
                                    y);
         } else {
-            x = Int_Slot(command, Ov_LEFT);
-            y = Int_Slot(command, Ov_TOP);
+            x = Ov_Lenient_Int(command, Ov_LEFT);
+            y = Ov_Lenient_Int(command, Ov_TOP);
         }
         Ov_Place_Objects_At(objects, x, y, new_locations, command);
         Ov_Set_Creating(command, Ov_LEFT, x);
@@ -261,12 +256,12 @@ void Ov_Offset_Objects(const Ov_Value_List& objects, int dx, int dy, Ov_Value_Li
         Ov_Object object = Ov_Object_In(walked.Get());
         if (!object.Is_Valid())
             continue;
-        int left = Int_Slot(object, Ov_LEFT) + dx, top = Int_Slot(object, Ov_TOP) + dy;
+        int left = Ov_Lenient_Int(object, Ov_LEFT) + dx, top = Ov_Lenient_Int(object, Ov_TOP) + dy;
         if (traced)
             std::cout << "++Setting " << object << " left " << left << " top " << top << std::endl;
         object.Set(Ov_LEFT, left).Set(Ov_TOP, top);
         locations.Add(Ov_Value(Ov_Inter_Location(false, object.Get_Owner(Ov_LENIENT_READ), left, top,
-                                                 Int_Slot(object, Ov_WIDTH), Int_Slot(object, Ov_HEIGHT))
+                                                 Ov_Lenient_Int(object, Ov_WIDTH), Ov_Lenient_Int(object, Ov_HEIGHT))
                                    .To_Wrapper()));
     }
 }

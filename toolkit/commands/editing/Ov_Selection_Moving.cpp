@@ -24,11 +24,6 @@
 
 namespace {
 
-int Int_Slot(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return Ov_Int_Or_Zero(object.Get(key, Ov_LENIENT_READ));
-}
-
 void Refuse(const Ov_Object& interactor)
 {
     Ov_Beep(Ov_Object());
@@ -83,11 +78,11 @@ Box Box_Of(const Ov_Value_List& objects)
         }
         int x1, y1, x2, y2;
         if (object.Is_Instance_Of(Ov_Line)) {
-            x1 = Int_Slot(object, Ov_X1), x2 = Int_Slot(object, Ov_X2);
-            y1 = Int_Slot(object, Ov_Y1), y2 = Int_Slot(object, Ov_Y2);
+            x1 = Ov_Lenient_Int(object, Ov_X1), x2 = Ov_Lenient_Int(object, Ov_X2);
+            y1 = Ov_Lenient_Int(object, Ov_Y1), y2 = Ov_Lenient_Int(object, Ov_Y2);
         } else {
-            x1 = x2 = Int_Slot(object, Ov_LEFT), y1 = y2 = Int_Slot(object, Ov_TOP);
-            x2 += Int_Slot(object, Ov_WIDTH), y2 += Int_Slot(object, Ov_HEIGHT);
+            x1 = x2 = Ov_Lenient_Int(object, Ov_LEFT), y1 = y2 = Ov_Lenient_Int(object, Ov_TOP);
+            x2 += Ov_Lenient_Int(object, Ov_WIDTH), y2 += Ov_Lenient_Int(object, Ov_HEIGHT);
         }
         box.min_x = std::min({box.min_x, x1, x2}), box.max_x = std::max({box.max_x, x1, x2});
         box.min_y = std::min({box.min_y, y1, y2}), box.max_y = std::max({box.max_y, y1, y2});
@@ -204,8 +199,8 @@ void Move_One_Object(const Ov_Object& widget, const Ov_Object& interactor, const
         placed.Translate_To(new_owner);
     }
     Ov_Set_Move_Command_Values(widget, interactor, Ov_Value_Of(object), interactor.Get(Ov_OLD_VALUE, Ov_QUIET_READ),
-                               Ov_Value(placed.To_Wrapper()), Int_Slot(object, Ov_LEFT), Int_Slot(object, Ov_TOP), holder,
-                               new_owner);
+                               Ov_Value(placed.To_Wrapper()), Ov_Lenient_Int(object, Ov_LEFT),
+                               Ov_Lenient_Int(object, Ov_TOP), holder, new_owner);
 }
 
 void Sel_Move_Do(Ov_Object interactor, Ov_Object dragged, const Ov_Inter_Location& location)
@@ -220,8 +215,8 @@ void Sel_Move_Do(Ov_Object interactor, Ov_Object dragged, const Ov_Inter_Locatio
     bool several = selection.Length() >= 2;
     Ov_Object old_owner = several ? Ov_Object_In(selection.Get_First()).Get_Owner(Ov_LENIENT_READ)
                                   : dragged.Get_Owner(Ov_LENIENT_READ);
-    int old_left = several ? Int_Slot(dragged, Ov_LEFT) : 0;
-    int old_top = several ? Int_Slot(dragged, Ov_TOP) : 0;
+    int old_left = several ? Ov_Lenient_Int(dragged, Ov_LEFT) : 0;
+    int old_top = several ? Ov_Lenient_Int(dragged, Ov_TOP) : 0;
 
     Ov_Object under = Owner_Under_Pointer(dragged, interactor);
     Ov_Object target = Ov_Quiet_Object(interactor, Ov_DROP_TARGET);
@@ -253,7 +248,7 @@ void Sel_Move_Do(Ov_Object interactor, Ov_Object dragged, const Ov_Inter_Locatio
         Move_One_Object(widget, interactor, dragged, location, old_owner, new_owner, holder);
         return;
     }
-    int left = Int_Slot(dragged, Ov_LEFT), top = Int_Slot(dragged, Ov_TOP);
+    int left = Ov_Lenient_Int(dragged, Ov_LEFT), top = Ov_Lenient_Int(dragged, Ov_TOP);
     Ov_Move_Selected_Objects(widget, interactor, selection, left - old_left, top - old_top, left, top, new_owner,
                              holder);
     if (!(dragged.Get_Owner(Ov_LENIENT_READ) == widget)) {
@@ -368,8 +363,8 @@ void Ov_Move_Selected_Objects(const Ov_Object& widget, const Ov_Object& interact
             continue;
         Ov_Object old_owner = object.Get_Owner(Ov_LENIENT_READ);
         if (Ov_Lenient_Bool(object, Ov_AS_LINE)) {
-            int x1 = Int_Slot(object, Ov_X1), y1 = Int_Slot(object, Ov_Y1);
-            int x2 = Int_Slot(object, Ov_X2), y2 = Int_Slot(object, Ov_Y2);
+            int x1 = Ov_Lenient_Int(object, Ov_X1), y1 = Ov_Lenient_Int(object, Ov_Y1);
+            int x2 = Ov_Lenient_Int(object, Ov_X2), y2 = Ov_Lenient_Int(object, Ov_Y2);
             old_locations.Add(Ov_Value(Ov_Inter_Location(true, old_owner, x1, y1, x2, y2).To_Wrapper()));
             new_locations.Add(Ov_Value(
                 Ov_Inter_Location(true, new_owner, x1 + dx, y1 + dy, x2 + dx, y2 + dy).To_Wrapper()));
@@ -378,8 +373,8 @@ void Ov_Move_Selected_Objects(const Ov_Object& widget, const Ov_Object& interact
                           << "," << y1 + dy << "," << x2 + dx << "," << y2 + dy << std::endl;
             object.Set(Ov_X1, x1 + dx).Set(Ov_Y1, y1 + dy).Set(Ov_X2, x2 + dx).Set(Ov_Y2, y2 + dy);
         } else {
-            int x = Int_Slot(object, Ov_LEFT), y = Int_Slot(object, Ov_TOP);
-            int width = Int_Slot(object, Ov_WIDTH), height = Int_Slot(object, Ov_HEIGHT);
+            int x = Ov_Lenient_Int(object, Ov_LEFT), y = Ov_Lenient_Int(object, Ov_TOP);
+            int width = Ov_Lenient_Int(object, Ov_WIDTH), height = Ov_Lenient_Int(object, Ov_HEIGHT);
             old_locations.Add(Ov_Value(Ov_Inter_Location(false, old_owner, x, y, width, height).To_Wrapper()));
             new_locations.Add(
                 Ov_Value(Ov_Inter_Location(false, new_owner, x + dx, y + dy, width, height).To_Wrapper()));

@@ -10,6 +10,7 @@
 #include "graphics/Ov_Screen.h"
 #include "graphics/Ov_Window_Surface.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "platform_windows/Ov_Drawonable.h"
 
 namespace {
@@ -66,7 +67,7 @@ bool Ov_Command_Active_On_Object(const Ov_Object& object, Ov_Slot_Key key)
 {
     // Read with dependencies: a command's ACTIVE formula (a menu entry's greying) must follow
     // the flags when a part is given an INACTIVE_COMMANDS object or one of its flags changes.
-    constexpr int lenient = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
+    constexpr int lenient = Ov_LENIENT_READ;
     Ov_Object inactive = Ov_Object_In(object.Get(Ov_INACTIVE_COMMANDS, lenient));
     return !inactive.Is_Valid() || !inactive.Get(key, lenient).Is_Valid();
 }

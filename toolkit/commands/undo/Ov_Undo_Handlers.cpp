@@ -4,12 +4,13 @@
 #include "commands/undo/Ov_Command_Reads_internal.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Value_List.h"
 
 namespace {
 
 // Reads that record a dependency when a formula runs, for the allowed formulas.
-constexpr int Watched = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
+constexpr int Watched = Ov_LENIENT_READ;
 
 // The handler's history made its own and shared with the handle returned, so that changes
 // through the handle (with unique false) change COMMAND in place; a list without data while

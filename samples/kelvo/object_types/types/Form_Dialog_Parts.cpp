@@ -9,6 +9,7 @@
 #include "graphics/Ov_Layout.h"
 #include "graphics/Ov_Layout_Formulas.h"
 #include "objects/Formula_Constraint.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Input_Char.h"
@@ -17,12 +18,6 @@
 #include "widgets/Ov_Widgets_Basics.h"
 
 namespace form_dialog_parts {
-
-namespace {
-
-constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
-
-}  // namespace
 
 void Give_Size_Of_Parts(Ov_Object& object)
 {
@@ -90,7 +85,7 @@ void Give_Waiting_Slot(Ov_Object& window)
 void Note_Showing(const Ov_Object& window)
 {
     if (window.Is_Valid())
-        (void)window.Get(Ov_WAITING_FOR_COMPLETION, Quiet);
+        (void)window.Get(Ov_WAITING_FOR_COMPLETION, Ov_LENIENT_READ);
 }
 
 Ov_Object Modal_Dialog_Window(const char* name, const char* title, const Ov_Object_Method& cancel)
@@ -118,7 +113,7 @@ Ov_Object Modal_Dialog_Buttons(const Ov_Object_Method& okay, const Ov_Object_Met
 
 Ov_Object Window_Of_Button_Command(const Ov_Object& command)
 {
-    return command.Get_Owner(Quiet).Get_Owner(Quiet).Get_Owner(Quiet);
+    return command.Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ).Get_Owner(Ov_LENIENT_READ);
 }
 
 }  // namespace form_dialog_parts

@@ -14,6 +14,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "object_types/types/Object_Prototypes.h"
 #include "object_types/types/Record_Reader.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_String.h"
 #include "objects/Ov_Value_List.h"
@@ -21,8 +22,6 @@
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
-
-constexpr int Quiet = Ov_GET_ERROR_VALUE | Ov_GET_ZERO;
 
 Ov_Value Style_Value(const Ov_Style& style)
 {
@@ -102,10 +101,10 @@ Ov_Value Load_Image1(std::istream& stream, Ov_Load_Save_Context& context)
 
 Ov_Object Widget_Event(const Ov_Object& widget)
 {
-    const Ov_Value& command = widget.Get(Ov_COMMAND, Quiet);
+    const Ov_Value& command = widget.Get(Ov_COMMAND, Ov_LENIENT_READ);
     if (!Ov_Object::Holds_Type(command))
         return Ov_Object();
-    const Ov_Value& event = Ov_Object(command).Get(Ov_IMPLEMENTATION_PARENT, Quiet);
+    const Ov_Value& event = Ov_Object(command).Get(Ov_IMPLEMENTATION_PARENT, Ov_LENIENT_READ);
     return Ov_Object::Holds_Type(event) ? Ov_Object(event) : Ov_Object();
 }
 
@@ -113,7 +112,7 @@ Ov_Object Widget_Event(const Ov_Object& widget)
 std::vector<Ov_Slot_Key> Other_Saved_Slots(const Ov_Object& widget)
 {
     std::vector<Ov_Slot_Key> keys;
-    const Ov_Value& saved = widget.Get(SLOTS_TO_SAVE, Quiet);
+    const Ov_Value& saved = widget.Get(SLOTS_TO_SAVE, Ov_LENIENT_READ);
     if (!Ov_Value_List::Holds_Type(saved))
         return keys;
     Ov_Value_List list(saved);
@@ -144,8 +143,8 @@ void Save_Widget(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_O
     context.Save(stream, widget.Get(Ov_TOP));
     save_own_size(stream, context, widget);
     for (Ov_Slot_Key key : Other_Saved_Slots(widget))
-        context.Save(stream, widget.Get(key, Quiet));
-    context.Save(stream, Ov_Value(Widget_Event(widget).Get_Object(ACTIONS, Quiet).To_Wrapper()));
+        context.Save(stream, widget.Get(key, Ov_LENIENT_READ));
+    context.Save(stream, Ov_Value(Widget_Event(widget).Get_Object(ACTIONS, Ov_LENIENT_READ).To_Wrapper()));
     if (changed)
         save_changed_slots(stream, context, widget, Widget_Changes());
 }
