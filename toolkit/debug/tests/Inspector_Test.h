@@ -22,6 +22,7 @@
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Window_Surface.h"
 #include "interactors/Ov_Text_Edit_Operations.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_TW_Drawonable.h"
@@ -81,11 +82,6 @@ protected:
         Settle();
     }
 
-    static Ov_Object Object_In(const Ov_Value& value)
-    {
-        return value.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(value) : Ov_Object();
-    }
-
     // The key of a slot name made at run time; the registry keeps the text, so it lives on.
     static Ov_Slot_Key Key_Named(const std::string& name)
     {
@@ -93,7 +89,7 @@ protected:
         return Ov_Register_Slot_Name(names.emplace_back(name).c_str());
     }
 
-    static Ov_Object Group_Of(const Ov_Object& window) { return Object_In(window.Get(Ov_GROUP_OBJECT)); }
+    static Ov_Object Group_Of(const Ov_Object& window) { return Ov_Object_In(window.Get(Ov_GROUP_OBJECT)); }
 
     // The display texts of the window (or of an auxiliary window, its own group), top to
     // bottom and left to right.
@@ -102,8 +98,8 @@ protected:
         std::vector<Ov_Object> texts;
         Ov_Value_List parts(Group_Of(window).Get(Ov_GRAPHICAL_PARTS));
         for (parts.Start(); !parts.Past_Last(); parts.Next())
-            if (Object_In(parts.Get()).Is_Instance_Of(Ov_Text))
-                texts.push_back(Object_In(parts.Get()));
+            if (Ov_Object_In(parts.Get()).Is_Instance_Of(Ov_Text))
+                texts.push_back(Ov_Object_In(parts.Get()));
         std::stable_sort(texts.begin(), texts.end(), [](const Ov_Object& a, const Ov_Object& b) {
             int a_top = a.Get(Ov_TOP), b_top = b.Get(Ov_TOP);
             return a_top != b_top ? a_top < b_top : int(a.Get(Ov_LEFT)) < int(b.Get(Ov_LEFT));
@@ -226,15 +222,15 @@ protected:
 
     static Ov_Object Nth_Part(const Ov_Object& object, int rank)
     {
-        return Object_In(Ov_Value_List(object.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(rank));
+        return Ov_Object_In(Ov_Value_List(object.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(rank));
     }
     // The window's menu bar.
     static Ov_Object Bar_Of(const Ov_Object& window)
     {
         Ov_Value_List parts(window.Get(Ov_GRAPHICAL_PARTS));
         for (parts.Start(); !parts.Past_Last(); parts.Next())
-            if (Object_In(parts.Get()).Is_Instance_Of(Menu_Bar))
-                return Object_In(parts.Get());
+            if (Ov_Object_In(parts.Get()).Is_Instance_Of(Menu_Bar))
+                return Ov_Object_In(parts.Get());
         return Ov_Object();
     }
     // The items of the bar's menu of the rank, top to bottom.
@@ -244,12 +240,12 @@ protected:
         Ov_Value_List parts(Ov_Pop_Up_Menu_Of(pop_up).Get(Ov_GRAPHICAL_PARTS));
         std::vector<Ov_Object> items;
         for (parts.Start(); !parts.Past_Last(); parts.Next())
-            items.push_back(Object_In(parts.Get()));
+            items.push_back(Ov_Object_In(parts.Get()));
         return items;
     }
     static std::string Label_Of(const Ov_Object& item)
     {
-        Ov_Object command = Object_In(item.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+        Ov_Object command = Ov_Object_In(item.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
         const Ov_Value& label = command.Is_Valid() ? command.Get(Ov_LABEL, Ov_GET_ERROR_VALUE) : Ov_Value();
         return label.Get_Tag() == Ov_STRING_TAG ? label.As_Text() : "";
     }

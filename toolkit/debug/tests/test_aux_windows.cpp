@@ -35,7 +35,7 @@ protected:
     }
 
     // The auxiliary window of the slot of the inspector window.
-    static Ov_Object Aux(const Ov_Object& window, Ov_Slot_Key slot) { return Object_In(window.Get(slot)); }
+    static Ov_Object Aux(const Ov_Object& window, Ov_Slot_Key slot) { return Ov_Object_In(window.Get(slot)); }
 
     // The auxiliary window's lines (its display texts are its own parts).
     static std::vector<std::string> Aux_Lines(const Ov_Object& aux) { return Lines(aux); }
@@ -82,7 +82,7 @@ TEST_F(Aux_Windows, SlotPropertiesListTheSlotRecord)
     EXPECT_EQ(lines[7], "Demon bits : " + bits.str());
     EXPECT_EQ(aux.Get(Ov_TITLE), "COUNT of <R1>");
     EXPECT_TRUE(aux.Get(Ov_WINDOW_OF_DEBUGGER).Is_Valid());
-    EXPECT_EQ(Object_In(aux.Get(Ov_MAIN_INSPECTOR_WINDOW)), window);
+    EXPECT_EQ(Ov_Object_In(aux.Get(Ov_MAIN_INSPECTOR_WINDOW)), window);
 
     // Closing it only hides it; the next fill shows it again, and a selection refills it.
     Winapi_User_Close(Handle_Of(aux));
@@ -98,7 +98,7 @@ TEST_F(Aux_Windows, SlotPropertiesListTheSlotRecord)
     Ov_Object child = Kept(r1.Create("CHILD"));
     inspect_in_window(window, child, count);
     Settle();
-    update_aux_windows(window, Object_In(window.Get(Ov_SELECTED_ANY)));
+    update_aux_windows(window, Ov_Object_In(window.Get(Ov_SELECTED_ANY)));
     EXPECT_EQ(Aux_Lines(aux)[3], "Inherited from : <R1>");
     EXPECT_EQ(aux.Get(Ov_TITLE), "COUNT of <R1>");
 

@@ -66,8 +66,8 @@ TEST_F(Entry_Points, F1InspectsTheObjectUnderTheMouseAndF2NamesIt)
     Press_Key_At(plain, VK_F1, 40, 40);
     EXPECT_THAT(::testing::internal::GetCapturedStdout(), HasSubstr("~~~ Inspecting object <R1>\n"));
     ASSERT_EQ(Inspector_Window_List.Length(), 1);
-    Ov_Object window = Object_In(Inspector_Window_List.Get_First());
-    EXPECT_EQ(Object_In(window.Get(Ov_INSPECTING_OBJECT)), r1);
+    Ov_Object window = Ov_Object_In(Inspector_Window_List.Get_First());
+    EXPECT_EQ(Ov_Object_In(window.Get(Ov_INSPECTING_OBJECT)), r1);
 
     // They answer in an inspector window as well.
     ::testing::internal::CaptureStdout();

@@ -199,10 +199,10 @@ TEST_F(Inspector_Display, KeptOldValuesShowInOrangeUpToTheInnerWidth)
     EXPECT_EQ(Text_Of(value), "1099");
     Ov_Value_List shown(value.Get(Ov_OLD_VALUE_STRINGS));
     ASSERT_GE(shown.Length(), 2);
-    Ov_Object newest = Object_In(shown.Get_First());
+    Ov_Object newest = Ov_Object_In(shown.Get_First());
     EXPECT_EQ(Text_Of(newest), "1098");
     EXPECT_TRUE(Same_Style(newest, Ov_Orange));
-    Ov_Object last = Object_In(shown.Get_Nth(shown.Length() - 1));
+    Ov_Object last = Ov_Object_In(shown.Get_Nth(shown.Length() - 1));
     EXPECT_EQ(Text_Of(last), "...");
     int inner_width = Group_Of(window).Get(Ov_INNER_WIDTH);
     EXPECT_GE(int(last.Get(Ov_LEFT)) + int(last.Get(Ov_WIDTH)) + 7, inner_width);
@@ -211,7 +211,7 @@ TEST_F(Inspector_Display, KeptOldValuesShowInOrangeUpToTheInnerWidth)
     refill_inspector_window(window, object, 0);
     Ov_Value_List again(Value_Text_Of(window, key).Get(Ov_OLD_VALUE_STRINGS));
     EXPECT_EQ(again.Length(), shown.Length());
-    EXPECT_EQ(Text_Of(Object_In(again.Get_First())), "1098");
+    EXPECT_EQ(Text_Of(Ov_Object_In(again.Get_First())), "1098");
 }
 
 TEST_F(Inspector_Display, AWindowShowingItsOwnDisplayGroupLaysItselfOutOnce)
@@ -224,7 +224,7 @@ TEST_F(Inspector_Display, AWindowShowingItsOwnDisplayGroupLaysItselfOutOnce)
     std::vector<std::string> lines = Lines(window);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("Inspecting: <", 0), 0u) << lines[0];
-    EXPECT_EQ(Object_In(window.Get(Ov_INSPECTING_OBJECT)), group);
+    EXPECT_EQ(Ov_Object_In(window.Get(Ov_INSPECTING_OBJECT)), group);
 }
 
 TEST_F(Inspector_Display, InspectOpensAWindowAtTheRightOfTheScreen)
@@ -235,7 +235,7 @@ TEST_F(Inspector_Display, InspectOpensAWindowAtTheRightOfTheScreen)
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "~~~ Inspecting object <R1>\n");
     Settle();
     ASSERT_EQ(Inspector_Window_List.Length(), 1);
-    Ov_Object window = Object_In(Inspector_Window_List.Get_First());
+    Ov_Object window = Ov_Object_In(Inspector_Window_List.Get_First());
     EXPECT_EQ(int(window.Get(Ov_LEFT)), 504);
     EXPECT_EQ(int(window.Get(Ov_TOP)), 45);
     EXPECT_EQ(int(window.Get(Ov_WIDTH)), 500);

@@ -25,7 +25,7 @@ protected:
         r1.Add(pointer, r2);
     }
 
-    static Ov_Object Shown(const Ov_Object& window) { return Object_In(window.Get(Ov_INSPECTING_OBJECT)); }
+    static Ov_Object Shown(const Ov_Object& window) { return Ov_Object_In(window.Get(Ov_INSPECTING_OBJECT)); }
 
     Ov_Object r1, r2, r3;
     Ov_Slot_Key pointer;
@@ -41,7 +41,7 @@ TEST_F(Inspector_Input, TheRightButtonShowsAnObjectInTheWindowAndWithShiftInANew
     Settle();
     Click(window, Value_Text_Of(window, pointer), VK_RBUTTON, {VK_SHIFT});
     ASSERT_EQ(Inspector_Window_List.Length(), 2);
-    Ov_Object second = Object_In(Inspector_Window_List.Get_Nth(1));
+    Ov_Object second = Ov_Object_In(Inspector_Window_List.Get_Nth(1));
     EXPECT_EQ(Shown(second), r2);
     EXPECT_EQ(Shown(window), r1);
     EXPECT_EQ(int(second.Get(Ov_LEFT)), int(window.Get(Ov_LEFT)) + 50);
@@ -53,7 +53,7 @@ TEST_F(Inspector_Input, ADoubleClickSelectsATextAndCopiesIt)
     Ov_Object window = Open(r1);
     Ov_Object name = Text_Showing(window, "POINTER_SLOT");
     Double_Click(window, name);
-    EXPECT_EQ(Object_In(window.Get(Ov_SELECTED_ANY)), name);
+    EXPECT_EQ(Ov_Object_In(window.Get(Ov_SELECTED_ANY)), name);
     EXPECT_TRUE(bool(name.Get(Ov_INVERT)));
     EXPECT_EQ(Clipboard(window), "POINTER_SLOT");
     // Another selection takes the inversion away from the first.
@@ -91,7 +91,7 @@ TEST_F(Inspector_Input, KeysGoBackCloseAndExplainThemselves)
     Type(second, 'Q', {VK_CONTROL});
     EXPECT_FALSE(second.Is_Valid());
     ASSERT_EQ(Inspector_Window_List.Length(), 1);
-    EXPECT_EQ(Object_In(Inspector_Window_List.Get_First()), window);
+    EXPECT_EQ(Ov_Object_In(Inspector_Window_List.Get_First()), window);
 }
 
 TEST_F(Inspector_Input, SecretsAreHiddenAndNeverCopied)

@@ -34,7 +34,7 @@ protected:
     {
         std::vector<std::string> entries;
         for (const Ov_Object& item : Menu_Items(window, menu)) {
-            Ov_Object command = Object_In(item.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
+            Ov_Object command = Ov_Object_In(item.Get(Ov_COMMAND, Ov_GET_ERROR_VALUE));
             if (command.Is_Instance_Of(Menu_Line_Command)) {
                 entries.push_back("-");
                 continue;
@@ -65,7 +65,7 @@ TEST_F(Inspector_Menus, TheBarHoldsTheSevenMenusWithTheirEntriesInOrder)
     std::vector<std::string> titles;
     Ov_Value_List bar_items(Bar_Of(window).Get(Ov_GRAPHICAL_PARTS));
     for (bar_items.Start(); !bar_items.Past_Last(); bar_items.Next())
-        titles.push_back(Label_Of(Object_In(bar_items.Get())));
+        titles.push_back(Label_Of(Ov_Object_In(bar_items.Get())));
     EXPECT_EQ(titles, (std::vector<std::string>{"Objects", "View", "Windows", "Break/Trace", "Why-Not", "Interactors",
                                                  "Animations"}));
     const std::vector<std::vector<std::string>> menus = {
@@ -192,7 +192,7 @@ TEST_F(Inspector_Menus, InspectObjectNamedShowsTheObjectTypedOrSaysWhyNot)
     Ov_Object window = Open(r1);
     Answer_Dialogs({Ov_Value("R2")});
     Choose(window, 0, "Inspect Object Named...");
-    EXPECT_EQ(Object_In(window.Get(Ov_INSPECTING_OBJECT)), other);
+    EXPECT_EQ(Ov_Object_In(window.Get(Ov_INSPECTING_OBJECT)), other);
     EXPECT_EQ(Inspector_Window_List.Length(), 1);
 
     // A registered name that is no object's, and Cancel.
@@ -202,8 +202,8 @@ TEST_F(Inspector_Menus, InspectObjectNamedShowsTheObjectTypedOrSaysWhyNot)
     Answer_Dialogs({Ov_No_Value});
     Choose(window, 0, "Inspect Object Named...");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "** That's not a valid object name.\n");
-    EXPECT_EQ(Object_In(window.Get(Ov_INSPECTING_OBJECT)), other);
-    EXPECT_EQ(Object_In(Ov_Inspect_By_Name.Get(Ov_MAIN_INSPECTOR_WINDOW)), window);
+    EXPECT_EQ(Ov_Object_In(window.Get(Ov_INSPECTING_OBJECT)), other);
+    EXPECT_EQ(Ov_Object_In(Ov_Inspect_By_Name.Get(Ov_MAIN_INSPECTOR_WINDOW)), window);
 }
 
 TEST_F(Inspector_Menus, RemoveSlotShowsTheInheritedValueAgain)

@@ -83,7 +83,7 @@ TEST_F(Value_Parsing, AValueTypedInPlaceIsStoredAndADoubleClickAbortsAnEdit)
     Double_Click(window, value);
     EXPECT_EQ(r1.Get(key), 42);
     EXPECT_EQ(Text_Of(value), "42");
-    EXPECT_EQ(Object_In(window.Get(Ov_SELECTED_ANY)), value);
+    EXPECT_EQ(Ov_Object_In(window.Get(Ov_SELECTED_ANY)), value);
 }
 
 TEST_F(Value_Parsing, AFailedEditBeepsNamesTheTypeAndShowsTheValueAgain)

@@ -58,8 +58,8 @@ protected:
     void Up_On_Background() { Send(window, "LEFT_UP", 150, 60); }
     static int Middle_X(const Ov_Object& box) { return int(box.Get(Ov_LEFT)) + 10; }
 
-    static bool Selected(const Ov_Object& box) { return Quiet(box, Ov_SELECTED).Is_Valid(); }
-    static bool Highlighted(const Ov_Object& box) { return Quiet(box, Ov_INTERIM_SELECTED).Is_Valid(); }
+    static bool Selected(const Ov_Object& box) { return Ov_Lenient_Value(box, Ov_SELECTED).Is_Valid(); }
+    static bool Highlighted(const Ov_Object& box) { return Ov_Lenient_Value(box, Ov_INTERIM_SELECTED).Is_Valid(); }
     // The names of the selected ones of a, b and c.
     std::vector<std::string> Selected_Boxes() const
     {
@@ -82,7 +82,7 @@ protected:
             text += (text.empty() ? "" : " ") + Name_Of(Ov_Object_In(list.Get()));
         return "[" + text + "]";
     }
-    std::string Choice() const { return Choice_Of(Quiet(choice, Ov_VALUE)); }
+    std::string Choice() const { return Choice_Of(Ov_Lenient_Value(choice, Ov_VALUE)); }
 
     // A list value of the boxes.
     static Ov_Value List_Of_Boxes(std::initializer_list<const Ov_Object*> boxes)

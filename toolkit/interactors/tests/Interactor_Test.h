@@ -19,6 +19,7 @@
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Interactor_Lists.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Method.h"
 #include "platform_windows/Ov_Input_Event.h"
 
@@ -154,10 +155,6 @@ protected:
     }
 
     // The slot's value, ZERO when the object has none (the interactors' state slots are local).
-    static const Ov_Value& Quiet(const Ov_Object& object, Ov_Slot_Key key)
-    {
-        return object.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
-    }
 
     static int State(const Ov_Object& interactor) { return Ov_Inter_Get_State(interactor); }
 

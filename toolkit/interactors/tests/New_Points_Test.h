@@ -71,10 +71,6 @@ protected:
         Ov_Object_Method method = command.Get(key);
         method(command);
     }
-    static const Ov_Value& Quiet(const Ov_Object& object, Ov_Slot_Key key)
-    {
-        return object.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
-    }
     static void Repeat_New(const Ov_Object& command, const Ov_Value& selection, const Ov_Value& value)
     {
         Ov_Selective_Repeat_New_Method method = command.Get(Ov_SELECTIVE_REPEAT_ON_NEW_METHOD);

@@ -97,7 +97,7 @@ protected:
     }
     static std::string String_In(const Ov_Object& object, Ov_Slot_Key key)
     {
-        Ov_String string(Quiet(object, key));
+        Ov_String string(Ov_Lenient_Value(object, key));
         return string.Is_Valid() ? std::string(string) : "<no string>";
     }
 

@@ -60,8 +60,8 @@ TEST_F(Choice_Command_Test, UndoOfAToggleThatClearedRestoresTheObjectAndRedoClea
     Undo(command);
     EXPECT_EQ(Choice(), "a");
     EXPECT_THAT(Selected_Boxes(), ElementsAre("a"));
-    EXPECT_EQ(Choice_Of(Quiet(command, Ov_VALUE)), "a");
-    EXPECT_EQ(Choice_Of(Quiet(command, Ov_OBJECT_MODIFIED)), "a");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(command, Ov_VALUE)), "a");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(command, Ov_OBJECT_MODIFIED)), "a");
     Redo(command);
     EXPECT_EQ(Choice(), "-");
     EXPECT_THAT(Selected_Boxes(), IsEmpty());
@@ -104,7 +104,7 @@ TEST_F(Choice_Command_Test, SelectiveUndoStartsFromTheChoiceAsItIsNow)
     Selective_Undo(a_to_b);
     EXPECT_EQ(Choice(), "a");
     EXPECT_THAT(Selected_Boxes(), ElementsAre("a")) << "c, chosen after, is deselected";
-    EXPECT_EQ(Choice_Of(Quiet(a_to_b, Ov_OLD_VALUE)), "c");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(a_to_b, Ov_OLD_VALUE)), "c");
 }
 
 TEST_F(Choice_Command_Test, RepeatingChoosesTheSameObjectsOrTheNewOnes)
@@ -135,7 +135,7 @@ TEST_F(Choice_Command_Test, TheRepeatSameInteractorRepeatsItsChoiceOnNewObjects)
     kept_commands.push_back(chose_a);
     Click(b);
     Repeat_New(chose_a, c.To_Wrapper());
-    EXPECT_EQ(Choice_Of(Quiet(repeater, Ov_VALUE)), "a");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(repeater, Ov_VALUE)), "a");
     EXPECT_THAT(Selected_Boxes(), ElementsAre("a"));
 }
 
@@ -172,7 +172,7 @@ TEST_F(Choice_Command_Test, AChoiceOfAnotherKindInTheCommandEndsTheProgram)
     // Without SET_SELECTED nothing is marked, and what is taken is not looked at.
     choice.Set(Ov_SET_SELECTED, false);
     Undo(broken);
-    EXPECT_EQ(float(Quiet(choice, Ov_VALUE)), 2.5f);
+    EXPECT_EQ(float(Ov_Lenient_Value(choice, Ov_VALUE)), 2.5f);
 }
 
 }  // namespace

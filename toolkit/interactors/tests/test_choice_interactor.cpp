@@ -85,13 +85,13 @@ TEST_F(Choice_Test, WithFirstOneOnlyNoOtherObjectIsHighlightedAndReleasingThereC
 
 TEST_F(Choice_Test, TogglingTheChosenObjectAgainClearsTheChoiceAndItsSelected)
 {
-    EXPECT_EQ(Ov_Choice_How_Set(Quiet(choice, Ov_HOW_SET)), Ov_CHOICE_TOGGLE);
+    EXPECT_EQ(Ov_Choice_How_Set(Ov_Lenient_Value(choice, Ov_HOW_SET)), Ov_CHOICE_TOGGLE);
     Click(a);
     EXPECT_EQ(Choice(), "a");
     EXPECT_THAT(Selected_Boxes(), ElementsAre("a"));
     Click(b);
     EXPECT_EQ(Choice(), "b");
-    EXPECT_EQ(Choice_Of(Quiet(choice, Ov_OLD_VALUE)), "a");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(choice, Ov_OLD_VALUE)), "a");
     EXPECT_THAT(Selected_Boxes(), ElementsAre("b"));
     Click(b);
     EXPECT_EQ(Choice(), "-");
@@ -118,17 +118,17 @@ TEST_F(Choice_Test, AListToggleAddsAndRemovesObjectsDownToTheEmptyList)
     Click(b);
     EXPECT_EQ(Choice(), "[a b]");
     EXPECT_THAT(Selected_Boxes(), ElementsAre("a", "b"));
-    EXPECT_EQ(Choice_Of(Quiet(choice, Ov_OLD_VALUE)), "a");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(choice, Ov_OLD_VALUE)), "a");
     Click(c);
     EXPECT_EQ(Choice(), "[a b c]");
-    EXPECT_EQ(Choice_Of(Quiet(choice, Ov_OLD_VALUE)), "[a b]") << "the old list was not changed in place";
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(choice, Ov_OLD_VALUE)), "[a b]") << "the old list was not changed in place";
     Click(a);
     Click(c);
     EXPECT_EQ(Choice(), "[b]");
     EXPECT_THAT(Selected_Boxes(), ElementsAre("b"));
     Click(b);
     EXPECT_EQ(Choice(), "[]");
-    EXPECT_FALSE(Quiet(choice, Ov_VALUE).Is_Valid());
+    EXPECT_FALSE(Ov_Lenient_Value(choice, Ov_VALUE).Is_Valid());
     EXPECT_THAT(Selected_Boxes(), IsEmpty());
 }
 
@@ -151,7 +151,7 @@ TEST_F(Choice_Test, SwitchingFromAListToSetKeepsOneObjectAndDeselectsTheOthers)
     Click(b);
     EXPECT_EQ(Choice(), "b");
     EXPECT_THAT(Selected_Boxes(), ElementsAre("b"));
-    EXPECT_EQ(Choice_Of(Quiet(choice, Ov_OLD_VALUE)), "[a b c]");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(choice, Ov_OLD_VALUE)), "[a b c]");
 
     // Clearing a list deselects every member.
     choice.Set(Ov_HOW_SET, Ov_Value(Ov_CHOICE_LIST_TOGGLE));
@@ -196,15 +196,15 @@ TEST_F(Choice_Test, WithoutSetSelectedTheValuesAndCommandsChangeButNoObjectIsMar
     Up(b);
     Click(c);
     EXPECT_EQ(Choice(), "c");
-    EXPECT_EQ(Choice_Of(Quiet(command, Ov_VALUE)), "c");
-    EXPECT_EQ(Choice_Of(Quiet(command, Ov_OLD_VALUE)), "b");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(command, Ov_VALUE)), "c");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(command, Ov_OLD_VALUE)), "b");
     for (const Ov_Object* box : {&a, &b, &c}) {
-        EXPECT_EQ(Quiet(*box, Ov_SELECTED).Get_Tag(), Ov_ZERO_TAG) << Name_Of(*box);
-        EXPECT_EQ(Quiet(*box, Ov_INTERIM_SELECTED).Get_Tag(), Ov_ZERO_TAG) << Name_Of(*box);
+        EXPECT_EQ(Ov_Lenient_Value(*box, Ov_SELECTED).Get_Tag(), Ov_ZERO_TAG) << Name_Of(*box);
+        EXPECT_EQ(Ov_Lenient_Value(*box, Ov_INTERIM_SELECTED).Get_Tag(), Ov_ZERO_TAG) << Name_Of(*box);
     }
     Ov_Object_Method(command.Get(Ov_UNDO_METHOD))(command);
     EXPECT_EQ(Choice(), "b");
-    EXPECT_EQ(Quiet(b, Ov_SELECTED).Get_Tag(), Ov_ZERO_TAG);
+    EXPECT_EQ(Ov_Lenient_Value(b, Ov_SELECTED).Get_Tag(), Ov_ZERO_TAG);
 }
 
 TEST_F(Choice_Test, TheChoiceRegistersItsCommandUnderTheInteractorsCommand)
@@ -214,11 +214,11 @@ TEST_F(Choice_Test, TheChoiceRegistersItsCommandUnderTheInteractorsCommand)
     Ov_Object own = choice.Get_Object(Ov_COMMAND);
     EXPECT_EQ(command.Get_Object(Ov_IMPLEMENTATION_PARENT), own);
     EXPECT_EQ(command.Get_Object(Ov_SAVED_OLD_OWNER), choice);
-    EXPECT_EQ(Choice_Of(Quiet(command, Ov_VALUE)), "a");
-    EXPECT_EQ(Choice_Of(Quiet(command, Ov_OBJECT_MODIFIED)), "a");
-    EXPECT_EQ(Choice_Of(Quiet(command, Ov_OLD_VALUE)), "[]") << "nothing chosen before: the empty list";
-    EXPECT_EQ(Choice_Of(Quiet(own, Ov_VALUE)), "a");
-    EXPECT_EQ(Choice_Of(Quiet(own, Ov_OBJECT_MODIFIED)), "a");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(command, Ov_VALUE)), "a");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(command, Ov_OBJECT_MODIFIED)), "a");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(command, Ov_OLD_VALUE)), "[]") << "nothing chosen before: the empty list";
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(own, Ov_VALUE)), "a");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(own, Ov_OBJECT_MODIFIED)), "a");
 }
 
 TEST_F(Choice_Test, AnObjectWhoseSelectIsInactiveIsNotChosen)
@@ -245,15 +245,15 @@ TEST_F(Choice_Test, AOneShotChoosesOnThePressAndIgnoresTheRelease)
     Settle();
     Down(a);
     EXPECT_EQ(State(one_shot), Ov_INTER_WAITING);
-    EXPECT_EQ(Choice_Of(Quiet(one_shot, Ov_VALUE)), "a");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(one_shot, Ov_VALUE)), "a");
     EXPECT_TRUE(Selected(a));
     EXPECT_FALSE(Highlighted(a));
     ASSERT_EQ(actions.size(), 2u);
-    EXPECT_EQ(Choice_Of(Quiet(internal, Ov_VALUE)), "a");
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(internal, Ov_VALUE)), "a");
     Up(a);
     EXPECT_EQ(actions.size(), 2u) << "the release does nothing";
     Down(b);
-    EXPECT_EQ(Choice_Of(Quiet(one_shot, Ov_VALUE)), "a") << "it starts only on its own object";
+    EXPECT_EQ(Choice_Of(Ov_Lenient_Value(one_shot, Ov_VALUE)), "a") << "it starts only on its own object";
 }
 
 TEST_F(Choice_Test, ThePrototypesCarryTheirNamesAndLabels)

@@ -147,7 +147,7 @@ TEST_F(Interactor_List_Test, InteractorJoinsAWindowWhenItsGroupDoes)
     Ov_Object window = Realized_Window("win");
     Ov_Object group = Ov_Group.Create("floating");
     Ov_Object interactor = Interactor_On(group, "inter");
-    EXPECT_FALSE(Quiet(interactor, Ov_LAST_WINDOW).Is_Valid());
+    EXPECT_FALSE(Ov_Lenient_Value(interactor, Ov_LAST_WINDOW).Is_Valid());
     window.Add_Part(group);
     Settle();
     EXPECT_THAT(List_Of(window), ElementsAre("inter"));
@@ -206,8 +206,8 @@ TEST_F(Interactor_List_Test, MultiWindowInteractorCountsMovesInEveryShownWindow)
     Ov_Inter_Note_Want_Moves(interactor, true);
     EXPECT_EQ(int(window.Get(Ov_WINDOW_WANT_MOVE_CNT)), 2);  // as its owner's window, and as one on the screen
     EXPECT_EQ(int(other.Get(Ov_WINDOW_WANT_MOVE_CNT)), 1);
-    EXPECT_EQ(int(Quiet(hidden, Ov_WINDOW_WANT_MOVE_CNT)), 0);
-    EXPECT_EQ(int(Quiet(unplaced, Ov_WINDOW_WANT_MOVE_CNT)), 0);
+    EXPECT_EQ(int(Ov_Lenient_Value(hidden, Ov_WINDOW_WANT_MOVE_CNT)), 0);
+    EXPECT_EQ(int(Ov_Lenient_Value(unplaced, Ov_WINDOW_WANT_MOVE_CNT)), 0);
 }
 
 TEST_F(Interactor_List_Test, AttachingAFeedbackWindowDeliversItsEventsToTheInteractor)

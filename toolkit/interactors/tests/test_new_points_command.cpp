@@ -166,7 +166,7 @@ TEST_F(New_Points_Command_Test, CommandWithoutANumberOfPointsCountsAsOnePoint)
     Repeat_New(text_like, Ov_No_Value, Ov_Value(point.To_Wrapper()));
     EXPECT_EQ(made.size(), 2u);
     EXPECT_EQ(Beeps(), beeps);
-    EXPECT_FALSE(Quiet(text_like, Ov_COMMAND_IS_ABORTING).Is_Valid());
+    EXPECT_FALSE(Ov_Lenient_Value(text_like, Ov_COMMAND_IS_ABORTING).Is_Valid());
     text_like.Destroy();
 }
 

@@ -55,7 +55,7 @@ protected:
 
     static Ov_Object Quiet_Object(const Ov_Object& object, Ov_Slot_Key key)
     {
-        return Ov_Object_In(Quiet(object, key));
+        return Ov_Object_In(Ov_Lenient_Value(object, key));
     }
     static void Call(const Ov_Object& command, Ov_Slot_Key key)
     {

@@ -118,9 +118,9 @@ TEST_F(Text_Interactor_Events_Test, TheNextStartPutsBackTheRunAlsoThatAPressOuts
         edit.Set(Ov_RUN_ALSO, own);
         Press_At(1);
         Press_Outside();
-        EXPECT_EQ(Quiet(edit, Ov_RUN_ALSO), Ov_Value(true)) << own;
+        EXPECT_EQ(Ov_Lenient_Value(edit, Ov_RUN_ALSO), Ov_Value(true)) << own;
         Press_At(1);
-        EXPECT_EQ(Quiet(edit, Ov_RUN_ALSO), own);
+        EXPECT_EQ(Ov_Lenient_Value(edit, Ov_RUN_ALSO), own);
         Send(window, "RETURN");
     }
 }
@@ -162,7 +162,7 @@ TEST_F(Text_Interactor_Events_Test, ACheckAfterAPressOutsideIsAskedOnceAndPutBac
     Type("a");
     Press_Outside();
     EXPECT_EQ(actions, (std::vector<std::string>{"register internal", "register cmd"}));
-    EXPECT_EQ(Quiet(edit, Ov_TEXT_CHECK_LEGAL_METHOD), Ov_Value(&check_wrapper));
+    EXPECT_EQ(Ov_Lenient_Value(edit, Ov_TEXT_CHECK_LEGAL_METHOD), Ov_Value(&check_wrapper));
 }
 
 TEST_F(Text_Interactor_Events_Test, ACheckCodeOutsideZeroToThreeEndsTheProgram)

@@ -9,6 +9,7 @@
 #include "Revision_Test.h"
 #include "descriptions/Behaviour_Printers.h"
 #include "events/Behaviour_Revision.h"
+#include "objects/Ov_Lenient_Reads.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ public:
     Ov_Object Happened()
     {
         Ov_Object happened = source.Copy_Without_Constraints();
-        run_event_behavior(happened, Object_In(source.Get(ACTIONS)));
+        run_event_behavior(happened, Ov_Object_In(source.Get(ACTIONS)));
         return happened;
     }
     // A user's edit: B's VALUE set from 1 to 7.
@@ -63,11 +64,6 @@ public:
         b.Set(Ov_VALUE, 7);
         return edit;
     }
-    static Ov_Object Object_In(const Ov_Value& value)
-    {
-        return Ov_Object::Holds_Type(value) ? Ov_Object(value) : Ov_Object();
-    }
-
     void Done(std::initializer_list<Ov_Object> history)
     {
         handler.Set(Ov_COMMAND, Objects(history), Ov_SET_MAY_CREATE);
@@ -91,8 +87,8 @@ TEST_F(Revision_Pass_Test, WithNoEventNothingChanges)
     Done({Do_Something_Command});
     EXPECT_EQ(trace, (std::vector<std::string>{"Started Behavior Creation", "Unfiltered Demonstration",
                                                "Completed Behavior Creation"}));
-    EXPECT_FALSE(Object_In(done.Get(Ov_OBJECT_MODIFIED)).Is_Valid());
-    EXPECT_FALSE(Object_In(source.Get(ACTIONS)).Is_Valid());
+    EXPECT_FALSE(Ov_Object_In(done.Get(Ov_OBJECT_MODIFIED)).Is_Valid());
+    EXPECT_FALSE(Ov_Object_In(source.Get(ACTIONS)).Is_Valid());
     EXPECT_EQ(done.Get(Ov_VALUE), 0);
 }
 
@@ -103,15 +99,15 @@ TEST_F(Revision_Pass_Test, AFirstDemonstrationInstallsTheReducedMergedSteps)
     EXPECT_EQ(trace, (std::vector<std::string>{"Started Behavior Creation", "Unfiltered Demonstration",
                                                "Original Description", "Reduced Demonstration",
                                                "Completed Behavior Creation"}));
-    Ov_Object holder = Object_In(source.Get(ACTIONS));
+    Ov_Object holder = Ov_Object_In(source.Get(ACTIONS));
     ASSERT_TRUE(holder.Is_Valid());
-    EXPECT_EQ(Object_In(done.Get(ACTIONS)), holder);
-    EXPECT_EQ(Object_In(done.Get(Ov_OBJECT_MODIFIED)), source);
+    EXPECT_EQ(Ov_Object_In(done.Get(ACTIONS)), holder);
+    EXPECT_EQ(Ov_Object_In(done.Get(Ov_OBJECT_MODIFIED)), source);
     Ov_Value_List steps(holder.Get(ACTIONS));
     ASSERT_EQ(steps.Length(), 1);
     Ov_Object step = Nth(steps, 0);
     EXPECT_TRUE(step.Is_Instance_Of(Change_Property_Action));
-    EXPECT_EQ(Object_In(step.Get(Ov_OBJECT_MODIFIED)), b);
+    EXPECT_EQ(Ov_Object_In(step.Get(Ov_OBJECT_MODIFIED)), b);
     EXPECT_TRUE(Holds_Instance_Of(step.Get(Ov_VALUE), Description_Command))
         << "the demonstrated value is described by its leaf expression";
 }
@@ -130,10 +126,10 @@ TEST_F(Revision_Pass_Test, AnExactRepeatInstallsAtOnceAndLeavesTheOldAsItWas)
                           "Reduced Demonstration", "History", "Original Paths", "Identical Actions", "Similar Actions",
                           "Remaining Paths", "Remaining Demonstration", "New Description", "Changes",
                           "Completed Behavior Creation"}));
-    Ov_Object holder = Object_In(source.Get(ACTIONS));
+    Ov_Object holder = Ov_Object_In(source.Get(ACTIONS));
     EXPECT_FALSE(holder == old_holder);
-    EXPECT_EQ(Object_In(done.Get(ACTIONS)), holder);
-    EXPECT_EQ(Object_In(done.Get(OLD_ACTIONS)), old_holder);
+    EXPECT_EQ(Ov_Object_In(done.Get(ACTIONS)), holder);
+    EXPECT_EQ(Ov_Object_In(done.Get(OLD_ACTIONS)), old_holder);
     EXPECT_EQ(done.Get(Ov_VALUE), 0);
     EXPECT_EQ(dialog.Get(DIALOG_NAME), 0);
     EXPECT_EQ(done.Get(Ov_OLD_VALUE), 4) << "the dialog's page is kept for the undo";
@@ -151,12 +147,12 @@ TEST_F(Revision_Pass_Test, ANewStepAfterTheRepeatedBehaviourIsAddedToIt)
     Ov_Object happened = Happened();
     Done({Edit(), Do_Something_Command, happened});
     EXPECT_EQ(trace.size(), headings.size());
-    Ov_Object holder = Object_In(source.Get(ACTIONS));
+    Ov_Object holder = Ov_Object_In(source.Get(ACTIONS));
     ASSERT_FALSE(holder == old_holder);
     Ov_Value_List steps(holder.Get(ACTIONS));
     ASSERT_EQ(steps.Length(), 2);
     EXPECT_EQ(Name_Of(Nth(steps, 0)), "set");
-    EXPECT_EQ(Object_In(Nth(steps, 1).Get(Ov_OBJECT_MODIFIED)), b);
+    EXPECT_EQ(Ov_Object_In(Nth(steps, 1).Get(Ov_OBJECT_MODIFIED)), b);
     EXPECT_EQ(Names(Ov_Value_List(old_holder.Get(ACTIONS))), (std::vector<std::string>{"set"}));
 }
 
@@ -171,10 +167,10 @@ TEST_F(Revision_Pass_Test, AStoppedActionAndANewStepBecomeADecisionLeftForTheQue
     Done({Edit(), stop, happened});
 
     EXPECT_EQ(trace.size(), headings.size());
-    EXPECT_EQ(Object_In(source.Get(ACTIONS)), old_holder) << "nothing is installed while questions are left";
+    EXPECT_EQ(Ov_Object_In(source.Get(ACTIONS)), old_holder) << "nothing is installed while questions are left";
     EXPECT_EQ(Description_Text(old_holder.Get(ACTIONS)), old_text);
     EXPECT_GT(Ov_Value_List(done.Get(UNRESOLVED)).Length(), 0);
-    Ov_Object holder = Object_In(dialog.Get(NEW_ACTIONS));
+    Ov_Object holder = Ov_Object_In(dialog.Get(NEW_ACTIONS));
     ASSERT_TRUE(holder.Is_Valid());
     Ov_Value_List description(holder.Get(ACTIONS));
     ASSERT_EQ(description.Length(), 1);
