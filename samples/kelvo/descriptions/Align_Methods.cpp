@@ -82,8 +82,9 @@ std::optional<Ov_Value> Place(const Align_Reads& align, const Ov_Object& current
 // itself, else the empty location.
 Ov_Inter_Location Location_Of(const Ov_Value& value)
 {
+    // An object gone since (a guide a behaviour learnt, deleted later) stands for no place.
     if (Ov_Object::Holds_Type(value))
-        return Get_Translated_Location(Ov_Object(value));
+        return Ov_Object(value).Is_Valid() ? Get_Translated_Location(Ov_Object(value)) : Ov_Inter_Location();
     if (Ov_Inter_Location::Holds_Type(value))
         return Ov_Inter_Location(value);
     return Ov_Inter_Location();

@@ -84,6 +84,14 @@ TEST_F(Align_Test, AnAxisWithoutTwoValidConstraintsPlacesNothing)
     };
     for (const Case& a_case : cases)
         EXPECT_EQ(Placed(a_case.align, a_case.object), Ov_No_Value) << a_case.what;
+
+    // A guide the user deleted after the behaviour learnt it stands for no place, quietly.
+    Ov_Object gone = Rectangle_In(drawing, 5, 5, 5, 5);
+    Ov_Object on_gone = Align({WIDTH, HEIGHT}, {Connect_To(Ov_Value_Of(gone), {TOP_LEFT}, {TOP_LEFT})});
+    gone.Destroy();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Placed(on_gone, object), Ov_No_Value) << "a guide gone since";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(Align_Test, AGuideOfSeveralObjectsPlacesOneLocationPerObject)
