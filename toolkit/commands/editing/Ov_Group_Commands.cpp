@@ -45,8 +45,15 @@ void Group_Objects_Of(const Ov_Object& command, const Ov_Value& new_value)
     Ov_Object widget;
     Ov_Value_List objects;
     Ov_Object enclosing;
-    if (Ov_Find_Objects_Or_Abort(command, new_value, widget, objects, enclosing))
-        Ov_Group_Objects(command, widget, objects, enclosing);
+    if (!Ov_Find_Objects_Or_Abort(command, new_value, widget, objects, enclosing))
+        return;
+    // A selection lying in a part of the widget's group is sorted in that part, and all of
+    // its objects are that part's own: the new group is made there.
+    Ov_Objects members = Ov_Objects_In(Ov_Value_Of(objects));
+    if (!members.empty() && members.front().Is_Valid())
+        if (Ov_Object owner = members.front().Get_Owner(Ov_QUIET_READ); owner.Is_Valid())
+            enclosing = owner;
+    Ov_Group_Objects(command, widget, objects, enclosing);
 }
 
 void Group_Selection(Ov_Object command)

@@ -38,6 +38,29 @@ TEST_F(Group_Commands, TheGroupBoundsItsPartsWhichTakeItsCoordinates)
     EXPECT_EQ(Ov_Objects_In(widget.Get(Ov_VALUE)), Ov_Objects{made});
 }
 
+TEST_F(Group_Commands, ObjectsSelectedInsideASubgroupAreGroupedWhereTheyLie)
+{
+    // A selection that lies in a part of the widget's group (a deck's cards, say) is sorted
+    // in that part; grouping it there used to try to take the objects from the widget's own
+    // group, which did not hold them, and ended the program.
+    Ov_Object inner = Ov_Group.Create("inner");
+    inner.Set(Ov_LEFT, 0).Set(Ov_TOP, 100).Set(Ov_WIDTH, 200).Set(Ov_HEIGHT, 100);
+    group.Add_Part(inner);
+    Ov_Object a = Rectangle_In(inner, "a", 10, 10, 20, 20);
+    Ov_Object b = Rectangle_In(inner, "b", 50, 30, 20, 20);
+    Select({b, a});
+    Ov_Object group_command = Command_Of(Group_Objects_Command);
+    Run(group_command);
+    Ov_Object made = group_command.Get_Object(Ov_VALUE);
+    ASSERT_TRUE(made.Is_Valid());
+    EXPECT_EQ(made.Get_Owner(), inner);
+    EXPECT_EQ(Parts_Of(made), (Names{"a", "b"}));
+    EXPECT_EQ(Box_Of(made), (std::vector<int>{10, 10, 60, 40}));
+    Undo();
+    EXPECT_EQ(Parts_Of(inner), (Names{"a", "b"}));
+    EXPECT_EQ(Box_Of(b), (std::vector<int>{50, 30, 20, 20}));
+}
+
 TEST_F(Group_Commands, AnAnimatedPlaceTakesItsPlaceInTheGroupAtOnce)
 {
     Ov_Object animator = Ov_Animator.Create("anim");
