@@ -137,9 +137,7 @@ private:
         if (rewriter.Replace(value))
             return true;
         Ov_Object object(value);
-        bool entered = Is_Instance_Of_Prototype(object, Description_Command) ||
-                       Is_Instance_Of_Prototype(object, Action_Command);
-        if (!object.Is_Valid() || !entered)
+        if (!is_walked_into(object))
             return false;
         // Nothing below can change. Passing over it also leaves the cuts alone: a record on
         // the walk's path below it would have been passed over itself.

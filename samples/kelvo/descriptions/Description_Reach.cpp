@@ -26,10 +26,12 @@ void Add_Bits(Bits& into, const Bits& from)
         into[i] |= from[i];
 }
 
-bool Is_Walked_Into(const Ov_Object& object)
+// Sets the bit of the number.
+void Set_Bit(Bits& bits, std::size_t number)
 {
-    return object.Is_Valid() && (Is_Instance_Of_Prototype(object, Description_Command) ||
-                                 Is_Instance_Of_Prototype(object, Action_Command));
+    if (bits.size() <= number / 64)
+        bits.resize(number / 64 + 1, 0);
+    bits[number / 64] |= std::uint64_t{1} << (number % 64);
 }
 
 struct Record {
@@ -203,25 +205,19 @@ public:
         Ov_Object object = Ov_Object_In(value);
         if (!object.Is_Valid())
             return;
-        if (Is_Walked_Into(object))
+        if (is_walked_into(object))
             below.push_back(object);
         else
             Note_Plain(object, own);
         if (Reverse_Marker.Is_Valid() && Is_Instance_Of_Prototype(object, Reverse_Marker)) {
             Ov_Object stands_for = Ov_Object_In(object.Get(REVERSE_OBJECT, Ov_QUIET_READ));
-            if (stands_for.Is_Valid() && !Is_Walked_Into(stands_for))
+            if (stands_for.Is_Valid() && !is_walked_into(stands_for))
                 Note_Plain(stands_for, own);
         }
     }
 
 private:
-    void Note_Plain(const Ov_Object& object, Bits& own)
-    {
-        std::size_t number = Number_Of(object);
-        if (own.size() <= number / 64)
-            own.resize(number / 64 + 1, 0);
-        own[number / 64] |= std::uint64_t{1} << (number % 64);
-    }
+    void Note_Plain(const Ov_Object& object, Bits& own) { Set_Bit(own, Number_Of(object)); }
 
     std::unordered_map<const void*, Record> records;
     std::unordered_map<const void*, std::size_t> numbers;
@@ -231,6 +227,12 @@ private:
 std::unique_ptr<Reach> kept;
 
 }  // namespace
+
+bool is_walked_into(const Ov_Object& object)
+{
+    return object.Is_Valid() && (Is_Instance_Of_Prototype(object, Description_Command) ||
+                                 Is_Instance_Of_Prototype(object, Action_Command));
+}
 
 Description_Reach_Scope::Description_Reach_Scope() : outermost(!kept)
 {
@@ -251,19 +253,16 @@ Plain_Objects_Sought::Plain_Objects_Sought(const std::vector<Ov_Object>& objects
     for (const Ov_Object& object : objects) {
         if (!object.Is_Valid())
             continue;
-        if (Is_Walked_Into(object))
+        if (is_walked_into(object))
             return;
-        std::size_t number = kept->Number_Of(object);
-        if (bits.size() <= number / 64)
-            bits.resize(number / 64 + 1, 0);
-        bits[number / 64] |= std::uint64_t{1} << (number % 64);
+        Set_Bit(bits, kept->Number_Of(object));
     }
     usable = true;
 }
 
 bool Plain_Objects_Sought::Found_Nowhere_Below(const Ov_Object& record) const
 {
-    if (!usable || !kept || !Is_Walked_Into(record))
+    if (!usable || !kept || !is_walked_into(record))
         return false;
     const Bits& reach = kept->Settled(record).reach;
     for (std::size_t i = 0; i < bits.size() && i < reach.size(); ++i)

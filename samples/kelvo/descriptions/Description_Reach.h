@@ -32,6 +32,10 @@
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 
+// Whether the walks go into the object: a valid description or action. Anything else is a
+// plain object, which the reach records by number.
+bool is_walked_into(const Ov_Object& object);
+
 class Description_Reach_Scope {
 public:
     Description_Reach_Scope();
