@@ -18,17 +18,6 @@
 
 namespace {
 
-// The parts as a vector, so that a step reaches the neighbours of a place at once.
-std::vector<Ov_Value> Items_Of(const Ov_Value_List& list)
-{
-    std::vector<Ov_Value> items;
-    items.reserve(std::size_t(list.Length()));
-    Ov_Value_List walked(list);
-    for (walked.Start(); !walked.Past_Last(); walked.Next())
-        items.push_back(walked.Get());
-    return items;
-}
-
 std::unordered_set<const Ov_Wrapper*> Objects_In(const Ov_Value_List& list)
 {
     std::unordered_set<const Ov_Wrapper*> objects;
@@ -55,7 +44,8 @@ Ov_Value_List One_Item_List(const Ov_Value& item)
 // End forms.
 Ov_Value_List Step(const Ov_Value_List& parts, const Ov_Value_List& old, bool to_far_end, bool extend, int ahead)
 {
-    std::vector<Ov_Value> items = Items_Of(parts);
+    // The parts as a vector, so that a step reaches the neighbours of a place at once.
+    std::vector<Ov_Value> items = Ov_Items_In(parts);
     const std::int64_t count = std::int64_t(items.size());
     const std::int64_t far_end = ahead > 0 ? count - 1 : 0;
     if (count == 0)

@@ -79,11 +79,6 @@ int Selections_Handles_Wh(Ov_Object& set)
 
 // [SECTION] Drawing a set
 
-int Quiet_Int(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return Ov_Int_Or_Zero(object.Get(key, Ov_QUIET_READ));
-}
-
 void Selection_Handles_Draw(Ov_Object set, Ov_Drawonable* surface, int x_offset, int y_offset)
 {
     Ov_Object item = Ov_Quiet_Object(set, Ov_ITEM);
@@ -111,23 +106,23 @@ void Selection_Handles_Draw(Ov_Object set, Ov_Drawonable* surface, int x_offset,
     Ov_Object handle_object = Ov_Quiet_Object(widget, Ov_SPECIAL_HANDLE);
     Handle_Size size;
     if (handle_object.Is_Valid())
-        size = {Quiet_Int(handle_object, Ov_WIDTH), Quiet_Int(handle_object, Ov_HEIGHT)};
+        size = {Ov_Quiet_Int(handle_object, Ov_WIDTH), Ov_Quiet_Int(handle_object, Ov_HEIGHT)};
 
     if (as_line) {
         // Line handles sit on the ends, in the window's coordinates.
         int dx = 0, dy = 0;
         Ov_Translate_Coordinates(item.Get_Owner(Ov_QUIET_READ), 0, 0, Ov_Quiet_Object(set, Ov_WINDOW),
                                  dx, dy);
-        int x1 = Quiet_Int(item, Ov_X1) + dx, y1 = Quiet_Int(item, Ov_Y1) + dy;
-        int x2 = Quiet_Int(item, Ov_X2) + dx, y2 = Quiet_Int(item, Ov_Y2) + dy;
+        int x1 = Ov_Quiet_Int(item, Ov_X1) + dx, y1 = Ov_Quiet_Int(item, Ov_Y1) + dy;
+        int x2 = Ov_Quiet_Int(item, Ov_X2) + dx, y2 = Ov_Quiet_Int(item, Ov_Y2) + dy;
         Ov_Draw_Line_Handles(surface, x1, y1, x2, y2, size.width, size.height, style, special_style,
                              special_position, handle_object);
         if (center_dot)
             Ov_Draw_Center_Dot(surface, (x1 + x2) / 2, (y1 + y2) / 2, style);
         return;
     }
-    int left = Quiet_Int(set, Ov_LEFT) + x_offset, top = Quiet_Int(set, Ov_TOP) + y_offset;
-    int width = Quiet_Int(set, Ov_WIDTH), height = Quiet_Int(set, Ov_HEIGHT);
+    int left = Ov_Quiet_Int(set, Ov_LEFT) + x_offset, top = Ov_Quiet_Int(set, Ov_TOP) + y_offset;
+    int width = Ov_Quiet_Int(set, Ov_WIDTH), height = Ov_Quiet_Int(set, Ov_HEIGHT);
     Ov_Draw_Rect_Handles(surface, left, top, width, height, size.width, size.height, style, special_style,
                          special_position, handle_object);
     if (center_dot)
