@@ -222,8 +222,7 @@ Ov_Object find_related_object(const Context& context, const Ov_Object& object, c
             return deck;
     }
 
-    Ov_Value_List connection_candidates = candidates;
-    Connection_Reference connection = find_connection_reference(context, object, connection_candidates);
+    Connection_Reference connection = find_connection_reference(context, object, candidates);
     if (connection.reference.object.Is_Valid())
         return connection.reference.object;
 

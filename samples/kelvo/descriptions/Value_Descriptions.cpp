@@ -21,6 +21,7 @@
 #include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/geometry/Candidate_Places.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Point_List_Operations.h"
 #include "descriptions/geometry/Point_Name.h"
@@ -143,7 +144,7 @@ Ov_Object Describe_As_Top_Card(Describe_Arguments& a, const Ov_Object& object)
     return top_card;
 }
 
-Ov_Object Describe_As_Connected(Describe_Arguments& a, const Ov_Object& object, Ov_Value_List& candidates)
+Ov_Object Describe_As_Connected(Describe_Arguments& a, const Ov_Object& object, const Ov_Value_List& candidates)
 {
     Connection_Reference found = find_connection_reference(a.context, object, candidates);
     const Reference_Object& reference = found.reference;
@@ -293,8 +294,7 @@ void describe_object(Describe_Arguments& a)
     if (!description.Is_Valid())
         description = Describe_As_Top_Card(a, object);
     if (!description.Is_Valid()) {
-        Ov_Value_List connection_candidates = candidates;
-        description = Describe_As_Connected(a, object, connection_candidates);
+        description = Describe_As_Connected(a, object, candidates);
         // The group is looked for among all of them: the objects related to the described
         // one, which the connection passed over, include the group that holds it.
         if (!description.Is_Valid())
@@ -372,37 +372,101 @@ Ov_Value choose_source_description(const Context& context, const Ov_Value_List& 
 
 // [SECTION] Reference objects and chains
 
-Reference_Object find_reference_object(const Context& context, const Ov_Inter_Location& location,
-                                       const Ov_Value_List& candidates)
+namespace {
+
+// Where find_reference_object sees a candidate: a ghost as the Context shows it, any other
+// object where it is.
+Ov_Inter_Location Candidate_Place(const Context& context, const Ov_Object& candidate)
+{
+    return has_actual_object(candidate) ? Location_In(context, candidate) : Get_Location_If_Placed(candidate);
+}
+
+// Whether the candidate, placed at `at`, is a reference for the location; fills `found` when
+// it is.
+bool Take_Reference(const Context& context, const Ov_Inter_Location& location, const Ov_Object& candidate,
+                    const Ov_Inter_Location& at, Reference_Object& found)
+{
+    // A destroyed object, or one without the numbers of a place, has none.
+    if (!at.Is_Valid() || at.Get_Ref_Obj() != location.Get_Ref_Obj())
+        return false;
+    Ov_Value_List candidate_points = Ov_Value_List::New_Empty_List();
+    Ov_Value_List object_points = Ov_Value_List::New_Empty_List();
+    find_connection_points(at, location, candidate_points, object_points);
+    if (!candidate_points.Is_Valid())
+        return false;
+    Ov_Value_List expanded;
+    expand_point_names(expanded, object_points);
+    if (expanded.Is_Valid() && context.Explained_Points_Equal(expanded))
+        return false;
+    found.object = candidate;
+    found.location = at;
+    found.reference_points = candidate_points;
+    found.object_points = object_points;
+    return true;
+}
+
+// Whether the candidate is the object or its ghost, lies inside it or holds it, or is a part
+// of it or has it as a part.
+bool Related(Context_Slot_Access& layer, const Ov_Object& object, const Ov_Object& ghost, const Ov_Object& candidate)
+{
+    return candidate.Is_Valid() && object.Is_Valid() &&
+           (candidate == object || candidate == ghost || layer.Is_Inside(object, candidate) ||
+            layer.Is_Inside(candidate, object) || candidate.Is_Part_Of(object) || object.Is_Part_Of(candidate));
+}
+
+// The candidates' places while the learner keeps them (the drawing stands still), else null.
+const Candidate_Places* Places_Of(const Context& context, const Ov_Value_List& candidates)
+{
+    return remembered_candidate_places(candidates, context.Slot_Access(), [&](const Ov_Object& candidate) {
+        return Candidate_Place(context, candidate);
+    });
+}
+
+// The first candidate, in the candidates' order, that is neither related to `unrelated_to`
+// (none for the null object) nor forbidden and is a reference for the location. While the
+// learner keeps the candidates' places, only those whose places meet the location's are
+// tested, in the same order: the first found is the one a walk of them all finds.
+Reference_Object First_Reference(const Context& context, const Ov_Inter_Location& location,
+                                 const Ov_Value_List& candidates, const Ov_Object& unrelated_to)
 {
     Reference_Object found;
     if (!location.Is_Valid())
         return found;
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(candidates))) {
-        Ov_Object candidate = Ov_Object_In(item);
-        if (!candidate.Is_Valid() || context.Is_Forbidden(candidate))
-            continue;
-        Ov_Inter_Location at = has_actual_object(candidate) ? Location_In(context, candidate)
-                                                            : Get_Location_If_Placed(candidate);
-        // A destroyed object, or one without the numbers of a place, has none.
-        if (!at.Is_Valid() || at.Get_Ref_Obj() != location.Get_Ref_Obj())
-            continue;
-        Ov_Value_List candidate_points = Ov_Value_List::New_Empty_List();
-        Ov_Value_List object_points = Ov_Value_List::New_Empty_List();
-        find_connection_points(at, location, candidate_points, object_points);
-        if (!candidate_points.Is_Valid())
-            continue;
-        Ov_Value_List expanded;
-        expand_point_names(expanded, object_points);
-        if (expanded.Is_Valid() && context.Explained_Points_Equal(expanded))
-            continue;
-        found.object = candidate;
-        found.location = at;
-        found.reference_points = candidate_points;
-        found.object_points = object_points;
+    Ov_Object ghost = unrelated_to.Is_Valid() ? ghost_or_object(unrelated_to) : Ov_Object();
+    Context_Slot_Access layer = context.Slot_Access();
+    auto passed_over = [&](const Ov_Object& candidate) {
+        return !candidate.Is_Valid() || Related(layer, unrelated_to, ghost, candidate) ||
+               context.Is_Forbidden(candidate);
+    };
+    if (const Candidate_Places* places = Places_Of(context, candidates)) {
+        std::vector<std::int32_t> positions;
+        places->Find_Touching(location, positions);
+        for (std::int32_t position : positions) {
+            const Candidate_Places::Placed& candidate = places->At(position);
+            if (!passed_over(candidate.object) &&
+                Take_Reference(context, location, candidate.object, candidate.location, found)) {
+                // The index keeps its own place; the reference's may be changed by its holder.
+                found.location = found.location.Copy();
+                return found;
+            }
+        }
         return found;
     }
+    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(candidates))) {
+        Ov_Object candidate = Ov_Object_In(item);
+        if (!passed_over(candidate) &&
+            Take_Reference(context, location, candidate, Candidate_Place(context, candidate), found))
+            return found;
+    }
     return found;
+}
+
+}  // namespace
+
+Reference_Object find_reference_object(const Context& context, const Ov_Inter_Location& location,
+                                       const Ov_Value_List& candidates)
+{
+    return First_Reference(context, location, candidates, Ov_Object());
 }
 
 void move_related_candidates(const Context& context, const Ov_Object& object, Ov_Value_List& candidates,
@@ -412,12 +476,7 @@ void move_related_candidates(const Context& context, const Ov_Object& object, Ov
     Context_Slot_Access layer = context.Slot_Access();
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(candidates))) {
-        Ov_Object candidate = Ov_Object_In(item);
-        bool related = candidate.Is_Valid() && object.Is_Valid() &&
-                       (candidate == object || candidate == ghost || layer.Is_Inside(object, candidate) ||
-                        layer.Is_Inside(candidate, object) || candidate.Is_Part_Of(object) ||
-                        object.Is_Part_Of(candidate));
-        if (related)
+        if (Related(layer, object, ghost, Ov_Object_In(item)))
             moved.Add(item);
         else
             kept.Add(item);
@@ -452,28 +511,29 @@ void extend_chain(Context& context, const Ov_Value_List& candidates, const Ov_Va
 }
 
 Connection_Reference find_connection_reference(const Context& context, const Ov_Object& object,
-                                               Ov_Value_List& candidates)
+                                               const Ov_Value_List& candidates)
 {
     Connection_Reference found{Reference_Object{}, Ov_Value_List::New_Empty_List(), 1,
                                Ov_Value_List::New_Empty_List(), context, false};
     Ov_Inter_Location location = Location_In(context, object);
-    Ov_Value_List moved = Ov_Value_List::New_Empty_List();
-    move_related_candidates(context, object, candidates, moved);
-    found.reference = find_reference_object(context, location, candidates);
+    found.reference = First_Reference(context, location, candidates, object);
     Reference_Object& reference = found.reference;
     if (!reference.object.Is_Valid())
         return found;
-    Delete_Object(candidates, reference.object);
     keep_strongest_pairs(reference.reference_points, reference.object_points);
     found.object_points = reference.object_points;
     const Ov_Value_List& object_points = found.object_points;
     if (is_line_tool_object(object) && object_points.Length() == 1 &&
         is_compound(Listed_Point_Name(object_points.Get_First())) &&
         !Same_Names(object_points, reference.reference_points)) {
+        // The chain goes on among the candidates that are neither related nor the reference.
+        Ov_Value_List remaining = candidates;
+        Ov_Value_List moved = Ov_Value_List::New_Empty_List();
+        move_related_candidates(context, object, remaining, moved);
+        Delete_Object(remaining, reference.object);
         found.chained = true;
         found.next_points = reference.reference_points.Copy();
-        extend_chain(found.chain_context, candidates, object_points, reference, found.next_points, found.count);
-        candidates.Append(moved);
+        extend_chain(found.chain_context, remaining, object_points, reference, found.next_points, found.count);
     }
     return found;
 }

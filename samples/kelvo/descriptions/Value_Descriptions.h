@@ -113,11 +113,11 @@ struct Connection_Reference {
 };
 
 // The highlighted object an object is connected to, as the Context shows its place: the
-// candidates related to the object are moved out of them, the reference found is taken
-// out, and for a line joined at one point to another line the chain is followed (the
-// related candidates are then put back).
+// first candidate not related to the object (move_related_candidates) that
+// find_reference_object takes, and for a line joined at one point to another line the chain
+// followed among the candidates that are neither related nor the reference.
 Connection_Reference find_connection_reference(const Context& context, const Ov_Object& object,
-                                               Ov_Value_List& candidates);
+                                               const Ov_Value_List& candidates);
 
 // Whether the object is the card the deck shows: its flip book is active, and the card at
 // the deck's VALUE (an index outside the cards shows none) is the object (ghosts mapped).

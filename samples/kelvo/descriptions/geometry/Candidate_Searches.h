@@ -9,6 +9,7 @@
 // an aggregate that does not pretend to be a leaf. Deletion markers are skipped with what
 // they hold. Locations are translated into the drawing group (Translated_Location.h).
 
+#include "descriptions/geometry/Candidate_Places.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Slot_Access_Context.h"
@@ -55,7 +56,8 @@ Ov_Value_List find_connected_objects(const Ov_Inter_Location& guide_location, co
 // step computes the same few selections over and over, and each search walks the whole
 // drawing. Only for a stretch in which no object of a drawing changes; a search found
 // again whose objects were destroyed since is made anew. Nested ones share the outermost's
-// memory, which goes with it.
+// memory, which goes with it. The places of the candidates the step describes objects
+// among are kept for the same stretch (Candidate_Places.h).
 class Remembered_Connection_Searches {
 public:
     Remembered_Connection_Searches();
@@ -65,6 +67,7 @@ public:
 
 private:
     bool outermost;
+    Remembered_Candidate_Places places;
 };
 
 // Rebuilds the list taking the objects in order: each goes right after the item nearest the
