@@ -507,11 +507,13 @@ class Selected_Object_Generalizer : public Description_Rewriter {
 public:
     // The walk meets every object of the behaviour below the candidates, many times the
     // selected ones: they are looked up by record.
-    Selected_Object_Generalizer(const Ov_Value_List& selected, Object_Value_Map& map) : selected(selected), map(map)
+    Selected_Object_Generalizer(const Ov_Value_List& selected, Object_Value_Map& map) : map(map)
     {
         for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(selected)))
-            if (Ov_Object::Holds_Type(item))
+            if (Ov_Object::Holds_Type(item)) {
+                selected_objects.push_back(Ov_Object(item));
                 selected_records.insert(Ov_Object(item).Get_Data());
+            }
     }
 
     bool Replace(Ov_Value& value) override
@@ -536,9 +538,7 @@ public:
     // because one of them lay below it.
     bool Objects_Replaced(std::vector<Ov_Object>& objects) const override
     {
-        for (const Ov_Value& item : Ov_Items_In(selected))
-            if (Ov_Object::Holds_Type(item))
-                objects.push_back(Ov_Object(item));
+        objects.insert(objects.end(), selected_objects.begin(), selected_objects.end());
         return true;
     }
 
@@ -547,7 +547,7 @@ public:
 private:
     bool Known(const Ov_Object& object) { return Mapped_Value(map, object).Has_Value(); }
 
-    Ov_Value_List selected;
+    std::vector<Ov_Object> selected_objects;
     std::unordered_set<const void*> selected_records;
     Object_Value_Map& map;
 };

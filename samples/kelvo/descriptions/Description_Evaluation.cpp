@@ -67,17 +67,17 @@ struct Remembered_Result {
 
 using Computation_Memory = std::unordered_map<Computation_Key, Remembered_Result, Computation_Key_Hash>;
 
-// The memory while a Remembered_Computations lives (made with the first result), whether
-// one lives, and the records of the descriptions computed since the memory was last emptied
-// (a remembered result depends on nothing else the learner changes).
+// The memory while a Remembered_Computations lives (made with the first result), and
+// whether one lives.
 std::unique_ptr<Computation_Memory> computations;
 bool remembering = false;
-std::unordered_set<const void*> computed_since;
 
 // What a remembered result depends on: the descriptions computed while it was computed, at
 // any depth (the step changes a description it computed long ago far more often than one a
 // remembered result used). For each description computed, the descriptions whose
-// computations computed it or had it answered from memory, and the keys remembered for it.
+// computations computed it or had it answered from memory, and the keys remembered for it;
+// a description no remembered result used and none was remembered for has no entry, and
+// its change forgets nothing.
 struct Uses {
     std::vector<const void*> users;
     std::vector<Computation_Key> remembered;
@@ -99,7 +99,6 @@ std::vector<const void*> computing;
 void Forget_All()
 {
     computations.reset();
-    computed_since = decltype(computed_since)();
     uses = decltype(uses)();
     noted_uses = decltype(noted_uses)();
 }
@@ -108,7 +107,6 @@ void Forget_All()
 // being computed, if any.
 void Note_Use(const void* description)
 {
-    computed_since.insert(description);
     if (computing.empty())
         return;
     const void* user = computing.back();
@@ -290,7 +288,7 @@ void note_stateful_computation()
 
 void forget_computations_of(const Ov_Object& description)
 {
-    if (computed_since.contains(description.Get_Data()))
+    if (uses.contains(description.Get_Data()))
         Forget_Uses_Of(description.Get_Data());
 }
 
