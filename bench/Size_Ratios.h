@@ -4,8 +4,9 @@
 // every size of a benchmark after its first is printed with "ratio", its CPU time over the
 // CPU time of the first size of the same benchmark in the same run (so both are measured
 // under the same load), and "ratio_per_size", that ratio over the ratio of the sizes (1 when
-// the time grows as the size does). Only benchmarks that give their size with
-// SetComplexityN have them.
+// the time grows as the size does). From the third size on, "step_ratio" is the CPU time over
+// the previous size's, for rows judged by one step (100 to 1,000 of 10, 100 and 1,000). Only
+// benchmarks that give their size with SetComplexityN have them.
 // A program uses it with BENCH_MAIN_WITH_SIZE_RATIOS() in place of the library's main; the
 // console is its only output format.
 
@@ -29,7 +30,7 @@ public:
         for (Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred || run.complexity_n <= 0)
                 continue;
-            First_Size here{run.GetAdjustedCPUTime(), double(run.complexity_n)};
+            Measured_Size here{run.GetAdjustedCPUTime(), double(run.complexity_n)};
             auto first = first_sizes.find(run.family_index);
             if (run.per_family_instance_index == 0) {
                 first_sizes[run.family_index] = here;
@@ -38,16 +39,21 @@ public:
                 run.counters["ratio"] = benchmark::Counter(ratio);
                 run.counters["ratio_per_size"] = benchmark::Counter(ratio * first->second.size / here.size);
             }
+            auto previous = previous_sizes.find(run.family_index);
+            if (run.per_family_instance_index >= 2 && previous != previous_sizes.end() && previous->second.time > 0)
+                run.counters["step_ratio"] = benchmark::Counter(here.time / previous->second.time);
+            previous_sizes[run.family_index] = here;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
 private:
-    struct First_Size {
+    struct Measured_Size {
         double time;
         double size;
     };
-    std::map<std::int64_t, First_Size> first_sizes;
+    std::map<std::int64_t, Measured_Size> first_sizes;
+    std::map<std::int64_t, Measured_Size> previous_sizes;
 };
 
 inline int Run_With_Size_Ratios(int argc, char** argv)

@@ -18,11 +18,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <iostream>
 #include <sstream>
 #include <vector>
 
 #include "Headless_Toolkit.h"
+#include "Size_Ratios.h"
 #include "Plain_Editor_Prototypes.h"
 #include "Value_Making.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -114,6 +116,7 @@ void Run_Steps(benchmark::State& state, Ov_Object action, std::size_t count)
     }
     state.counters["per_object_step"] = benchmark::Counter(
         static_cast<double>(state.iterations() * count * 4), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(static_cast<std::int64_t>(count));
     action.Destroy();
 }
 
@@ -213,3 +216,5 @@ BENCHMARK(List_Fill)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(List_Delete)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(List_Reparent)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Drag_Part_Of_Resize_Group)->Unit(benchmark::kMillisecond);
+
+BENCH_MAIN_WITH_SIZE_RATIOS()

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Headless_Toolkit.h"
+#include "Size_Ratios.h"
 #include "Object_Count.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Object_Type_Services.h"
@@ -161,6 +162,7 @@ void Open_Deck_Editor(benchmark::State& state)
     state.counters["First_Update_ms"] = Milliseconds(drawing) / runs;
     state.counters["Strip_KiB_Per_Card"] = bytes / 1024.0 / cards;
     state.counters["Objects_Per_Card"] = objects / cards;
+    state.SetComplexityN(cards);
 }
 
 void Click_Strip_Card(benchmark::State& state)
@@ -205,3 +207,5 @@ void Add_Card(benchmark::State& state)
 BENCHMARK(Open_Deck_Editor)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Click_Strip_Card)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Add_Card)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+BENCH_MAIN_WITH_SIZE_RATIOS()

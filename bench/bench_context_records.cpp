@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Headless_Toolkit.h"
+#include "Size_Ratios.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Change.h"
 #include "behaviour_data/Context.h"
@@ -108,6 +109,7 @@ void Make_Records(benchmark::State& state, int listed)
     state.counters["per_record"] = benchmark::Counter(static_cast<double>(count),
                                                       benchmark::Counter::kIsIterationInvariantRate |
                                                           benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
 }
 
 void Difference_Records(benchmark::State& state)
@@ -144,7 +146,10 @@ void Node_Objects(benchmark::State& state)
     state.counters["per_record"] = benchmark::Counter(static_cast<double>(count),
                                                       benchmark::Counter::kIsIterationInvariantRate |
                                                           benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Node_Objects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_SIZE_RATIOS()

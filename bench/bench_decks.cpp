@@ -20,6 +20,7 @@
 
 #include "Counting_Allocation.h"
 #include "Headless_Toolkit.h"
+#include "Size_Ratios.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Object_Type_Services.h"
@@ -194,3 +195,5 @@ void Shuffle(benchmark::State& state)
 BENCHMARK(Shuffle)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 }  // namespace
+
+BENCH_MAIN_WITH_SIZE_RATIOS()

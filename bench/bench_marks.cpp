@@ -37,6 +37,7 @@
 
 #include "Editor_Harness.h"
 #include "Editor_Program.h"
+#include "Size_Ratios.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Highlight_Lists.h"
 #include "objects/Ov_Fixed_Size_Pool.h"
@@ -88,6 +89,7 @@ void Mark_And_Unmark(benchmark::State& state, bool timing_marking)
             records += Ov_Fixed_Size_Pool::Allocations_So_Far() - before;
     }
     state.counters["pool_records"] = benchmark::Counter(double(records), benchmark::Counter::kAvgIterations);
+    state.SetComplexityN(state.range(0));
 }
 
 void BM_MarkingObjectsAndTheRedraw(benchmark::State& state)
@@ -103,3 +105,5 @@ void BM_UnmarkingObjectsAndTheRedraw(benchmark::State& state)
 BENCHMARK(BM_UnmarkingObjectsAndTheRedraw)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_SIZE_RATIOS()

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Headless_Toolkit.h"
+#include "Size_Ratios.h"
 #include "Plain_Editor_Prototypes.h"
 #include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Global_Key_Holders.h"
@@ -108,6 +109,7 @@ void Time_Computing(benchmark::State& state, const Ov_Object& description, const
     state.counters["per_object"] =
         benchmark::Counter(static_cast<double>(state.range(0)),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
 }
 
 void Fetch(benchmark::State& state)
@@ -123,6 +125,7 @@ void Fetch(benchmark::State& state)
     state.counters["per_object"] =
         benchmark::Counter(static_cast<double>(state.range(0)),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Fetch)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -139,6 +142,7 @@ void Plain_Loop(benchmark::State& state)
     state.counters["per_object"] =
         benchmark::Counter(static_cast<double>(state.range(0)),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Plain_Loop)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -179,3 +183,5 @@ void Connect(benchmark::State& state)
 BENCHMARK(Connect)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCH_MAIN_WITH_SIZE_RATIOS()
