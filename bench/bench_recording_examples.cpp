@@ -119,10 +119,12 @@ void BM_Add_Branch_Example(benchmark::State& state)
 // 100; it remembers the selections and connections it computed, forgetting only what a
 // description it changes was used for; and the walks it makes for each selection it learns
 // pass over the selections learnt for the other objects, below which they can change or count
-// nothing. Instructions of one step: 41 M, 162 M, 691 M and 3.31 G for 5, 10, 20 and 40 of 100
-// (each doubling 4.0, 4.3 and 4.8 times). In one run on 2026-12-16 at load about 10: 5, 10, 20
-// and 40 of 100 objects 29 ms, 63 ms, 0.28 s and 1.08 s; of 1,000 objects 15 ms, 80 ms,
-// 0.26 s and 1.36 s (CPU time).
+// nothing; each object and leaf looks for the one it is connected to among the highlighted
+// objects near it only (an index of their places). Instructions of one step: 38 M, 144 M,
+// 570 M and 2.53 G for 5, 10, 20 and 40 of 100 (each doubling 3.8, 4.0 and 4.4 times); 49 M,
+// 158 M, 590 M and 2.56 G of 1,000. In two runs on 2026-12-16 at load 11 to 15: 5, 10, 20 and
+// 40 of 100 objects 11 ms, 31-50 ms, 0.15-0.19 s and 0.64-0.83 s; of 1,000 objects 11-14 ms,
+// 36-43 ms, 0.17 s and 0.58-0.71 s (CPU time, medians of three).
 BENCHMARK(BM_Add_Branch_Example)
     ->Apply([](benchmark::internal::Benchmark* benchmark) {
         for (int objects : {100, 1000})
