@@ -27,6 +27,12 @@ bool Ov_Listed_Slot_Key(const Ov_Value& item, Ov_Slot_Key& key)
     return true;
 }
 
+bool Ov_Has_Save_Method(const Ov_Object& object)
+{
+    const Ov_Value& held = object.Get(SAVE_OBJECT_METHOD, Ov_GET_ERROR_VALUE);
+    return Ov_Save_Object_Method::Holds_Type(held) && Ov_Save_Object_Method(held).Is_Valid();
+}
+
 namespace {
 
 Ov_Value Failed_Load(std::istream& stream)
@@ -57,8 +63,7 @@ void save_object(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_V
     if (Ov_Saving_Checked()) {
         // A missing slot or a value of another type would end the program in the read or
         // the conversion: in a checked save it only ends the save.
-        const Ov_Value& held = object.Get(SAVE_OBJECT_METHOD, Ov_GET_ERROR_VALUE);
-        if (!Ov_Save_Object_Method::Holds_Type(held) || !Ov_Save_Object_Method(held).Is_Valid()) {
+        if (!Ov_Has_Save_Method(object)) {
             Write_No_Save_Method(object);
             Ov_Cannot_Save();
             return;
@@ -113,11 +118,7 @@ void standard_save_object(std::ostream& stream, Ov_Load_Save_Context& context, c
 
 void standard_save_group(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& object)
 {
-    Save_Prototype_And_Slots(stream, context, object, "Ov_STANDARD_SAVE_GROUP");
-    std::vector<Ov_Value> parts = Ov_Items_In(Ov_Parts_To_Save(object.Get(GRAPHICAL_PARTS)));
-    stream << parts.size() << '\n';
-    for (const Ov_Value& part : parts)
-        context.Save(stream, part);
+    Ov_Save_Standard_Group_As(stream, context, object, "Ov_STANDARD_SAVE_GROUP");
 }
 
 // [SECTION] Loading
@@ -353,6 +354,16 @@ constinit const Ov_Save_Object_Method Ov_Standard_Save_Object(&standard_save_obj
 constinit const Ov_Save_Object_Method Ov_Standard_Save_Group(&standard_save_group_wrapper, standard_save_group);
 constinit const Ov_Load_Method Ov_Standard_Load_Object(&standard_load_object_wrapper, standard_load_object);
 constinit const Ov_Load_Method Ov_Standard_Load_Group(&standard_load_group_wrapper, standard_load_group);
+
+void Ov_Save_Standard_Group_As(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& group,
+                               const char* type_name)
+{
+    Save_Prototype_And_Slots(stream, context, group, type_name);
+    std::vector<Ov_Value> parts = Ov_Items_In(Ov_Parts_To_Save(group.Get(GRAPHICAL_PARTS)));
+    stream << parts.size() << '\n';
+    for (const Ov_Value& part : parts)
+        context.Save(stream, part);
+}
 
 void Ov_Open_Parts_Slots_For_Documents(const Ov_Object& prototype)
 {

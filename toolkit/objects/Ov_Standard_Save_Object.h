@@ -43,6 +43,10 @@ inline constexpr Ov_Slot_Key SLOTS_TO_SAVE{185};       // a prototype's value li
 // slot-key value within the key range. False for anything else.
 bool Ov_Listed_Slot_Key(const Ov_Value& item, Ov_Slot_Key& key);
 
+// Whether the object holds a save method the object saver can call: a valid
+// Ov_Save_Object_Method in its SAVE_OBJECT_METHOD slot. Never ends the program.
+bool Ov_Has_Save_Method(const Ov_Object& object);
+
 // The object saver ("save_object", for the object tag): calls the object's save method.
 // An object without one ends the program ("... does not have a save method in its
 // Ov_SAVE_OBJECT_METHOD slot").
@@ -56,6 +60,12 @@ extern const Ov_Save_Object_Method Ov_Standard_Save_Group;
 // Their loaders, registered under "Ov_STANDARD_SAVE" and "Ov_STANDARD_SAVE_GROUP".
 extern const Ov_Load_Method Ov_Standard_Load_Object;
 extern const Ov_Load_Method Ov_Standard_Load_Group;
+
+// The lines of the group form under another type name, for a program's record that writes
+// fields of its own after them; its loader reads the lines with Ov_Standard_Load_Group and
+// then its own fields.
+void Ov_Save_Standard_Group_As(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& group,
+                               const char* type_name);
 
 // Prototypes whose instances hold ordinary values in GRAPHICAL_PARTS and FLIP_BOOK_PARTS
 // (a description of objects, say, not a group's list of parts): documents may set those two

@@ -192,7 +192,8 @@ void Make_Resize_Proto()
     Resize_Proto.Set(TOOL_ITEM_VALUE, 2, Ov_SET_MAY_CREATE)
         .Set(GUIDE_OBJECT, false, Ov_SET_MAY_CREATE)
         .Set(Ov_VISIBLE, object_is_visible)
-        .Set(VALUE_SLOTS, Empty_List(), Ov_SET_MAY_CREATE);
+        .Set(VALUE_SLOTS, Empty_List(), Ov_SET_MAY_CREATE)
+        .Set(Ov_SAVE_OBJECT_METHOD, Ov_Value(save_group), Ov_SET_MAY_CREATE);
     Ov_Default_Load_Save_Context.Add_Prototype("RESIZE_RECT", Resize_Proto.To_Wrapper());
 }
 

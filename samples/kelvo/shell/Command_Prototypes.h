@@ -40,8 +40,9 @@
 // OLD_MOUSE_EVENT, MOUSE_EVENT, VIEW_LOCATION, OLD_MENU_STATE (null objects), OLD_FILENAME
 // and FILENAME (empty strings) and ACTIVE Not_Currently_Demonstrating. Resize_Proto (its
 // handle is the object types') is the prototype of the groups Group makes: an
-// Ov_Resize_Parts_Group with TOOL_ITEM_VALUE 2, GUIDE_OBJECT false, VISIBLE object_is_visible
-// and no VALUE_SLOTS, registered for documents as "RESIZE_RECT".
+// Ov_Resize_Parts_Group with TOOL_ITEM_VALUE 2, GUIDE_OBJECT false, VISIBLE object_is_visible,
+// no VALUE_SLOTS and the object types' save_group (which keeps a group's guide flag),
+// registered for documents as "RESIZE_RECT".
 
 #include "objects/Ov_Object.h"
 

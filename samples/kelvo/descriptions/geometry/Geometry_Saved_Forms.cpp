@@ -146,12 +146,6 @@ Ov_Value load_chain(std::istream& stream, Ov_Load_Save_Context& context)
 
 // [SECTION] Locations
 
-bool Has_Saver(const Ov_Object& object)
-{
-    const Ov_Value& held = object.Get(SAVE_OBJECT_METHOD, Ov_GET_ERROR_VALUE);
-    return Ov_Save_Object_Method::Holds_Type(held) && Ov_Save_Object_Method(held).Is_Valid();
-}
-
 // The object a saved location is taken relative to: its reference when a document can write
 // it, else the nearest owner that can, with the points moved into that owner's coordinates.
 // A deck is located through its flip book, which only the deck's record writes.
@@ -159,7 +153,7 @@ void Refer_To_What_Is_Written(const Ov_Load_Save_Context& context, bool as_line,
                               int& b, int& c, int& d)
 {
     Ov_Object written = reference;
-    while (written.Is_Valid() && !Has_Saver(written) && !Ov_Written_By_Reference(context, Ov_Value(written.To_Wrapper())))
+    while (written.Is_Valid() && !Ov_Has_Save_Method(written) && !Ov_Written_By_Reference(context, Ov_Value(written.To_Wrapper())))
         written = written.Get_Owner(Ov_GET_ERROR_VALUE);
     if (!written.Is_Valid() || written == reference)
         return;

@@ -390,6 +390,7 @@ void init_object_prototypes()
     Register("WINDOW_VIEW", Window_View_Proto);
     Register("REGION", Load_Swap("Swap window view", Window_View_Proto,
                                  Keys({Ov_LEFT, Ov_TOP, Ov_WIDTH, Ov_HEIGHT, Ov_TITLE, Ov_FILL_STYLE})));
+    context.Add_Loader("GROUP1", load_group1_method);
 }
 
 void cleanup_object_prototypes()

@@ -79,12 +79,23 @@ extern const Ov_Save_Object_Method save_widget;   // "save_widget"
 extern const Ov_Load_Method load_widget_method;   // "load_widget"
 extern const Ov_Load_Method load_widget1_method;  // "load_widget1"
 
+// The record of a group the user made (Group): the standard group record as long as the group
+// has nothing the standard record cannot keep; a group whose guide flag differs from its
+// prototype's is written as
+//   GROUP1  the standard group record's lines (the prototype, its slots to save, the parts),
+//           followed for the guide flag by a flag that is true when the value is not the
+//           prototype's, and the value then.
+// The shell gives the group prototype save_group; GROUP1 is read by load_group1_method.
+extern const Ov_Save_Object_Method save_group;    // "save_group"
+extern const Ov_Load_Method load_group1_method;   // "load_group1"
+
 // Makes the prototypes and entries above, fills Image_Proto and Line_Proto, and registers
 // with the default context, in order: the key holders' record, IMAGE, IMAGE1 and "IMAGE_TYPE",
 // "LINE", "ARROW_LINE", "RECTANGLE", "TEXT" and "TEXT1", the default font's table entry with
 // the FONT record, "ARC" and "ARC1", "STRING", the WIDGET and WIDGET1 records, "NUMBER", "CHECK",
-// "RADIO", "BUTTON", the TIME record, "WINDOW_VIEW" and "REGION". Needs the toolkit started
-// with the widgets, the events' prototypes, the editor's and the shell's key holders.
+// "RADIO", "BUTTON", the TIME record, "WINDOW_VIEW", "REGION" and the GROUP1 record. Needs the
+// toolkit started with the widgets, the events' prototypes, the editor's and the shell's key
+// holders.
 void init_object_prototypes();
 // Destroys what init_object_prototypes made and puts back what Image_Proto and Line_Proto
 // held before it.

@@ -1,9 +1,10 @@
-// The IMAGE and WIDGET records (Object_Prototypes.h).
+// The IMAGE, WIDGET and GROUP1 records (Object_Prototypes.h).
 
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Key_Holder.h"
@@ -206,12 +207,45 @@ Ov_Value Load_Widget1(std::istream& stream, Ov_Load_Save_Context& context)
     return Load_Widget_Record(stream, context, true);
 }
 
+// [SECTION] Groups
+
+// What the colour dialog changes on a group that the standard group record does not keep:
+// GROUP1 keeps it.
+std::vector<Ov_Slot_Key> Group_Changes()
+{
+    return {GUIDE_OBJECT};
+}
+
+void Save_Group(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& group)
+{
+    if (!has_changed_slots(group, Group_Changes())) {
+        Ov_Standard_Save_Group(stream, context, group);
+        return;
+    }
+    Ov_Save_Standard_Group_As(stream, context, group, "GROUP1");
+    save_changed_slots(stream, context, group, Group_Changes());
+}
+
+Ov_Value Load_Group1(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    Ov_Value loaded = Ov_Standard_Load_Group(stream, context);
+    if (stream.fail())
+        return Ov_No_Value;
+    // The standard loader made the group and takes it back should the document fail.
+    Record_Reader reader(stream, context, "GROUP1");
+    if (!load_changed_slots(reader, Ov_Object(loaded), Group_Changes()))
+        return Ov_No_Value;
+    return loaded;
+}
+
 Ov_Save_Object_Method::Wrapper save_image_wrapper(Save_Image, "save_image");
 Ov_Load_Method::Wrapper load_image_wrapper(Load_Image, "load_image");
 Ov_Save_Object_Method::Wrapper save_widget_wrapper(Save_Widget, "save_widget");
 Ov_Load_Method::Wrapper load_widget_wrapper(Load_Widget, "load_widget");
 Ov_Load_Method::Wrapper load_image1_wrapper(Load_Image1, "load_image1");
 Ov_Load_Method::Wrapper load_widget1_wrapper(Load_Widget1, "load_widget1");
+Ov_Save_Object_Method::Wrapper save_group_wrapper(Save_Group, "save_group");
+Ov_Load_Method::Wrapper load_group1_wrapper(Load_Group1, "load_group1");
 
 }  // namespace
 
@@ -221,3 +255,5 @@ const Ov_Save_Object_Method save_widget(&save_widget_wrapper, Save_Widget);
 const Ov_Load_Method load_widget_method(&load_widget_wrapper, Load_Widget);
 const Ov_Load_Method load_image1_method(&load_image1_wrapper, Load_Image1);
 const Ov_Load_Method load_widget1_method(&load_widget1_wrapper, Load_Widget1);
+const Ov_Save_Object_Method save_group(&save_group_wrapper, Save_Group);
+const Ov_Load_Method load_group1_method(&load_group1_wrapper, Load_Group1);

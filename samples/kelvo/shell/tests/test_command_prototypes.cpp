@@ -1,8 +1,12 @@
 #include "Document_Test.h"
 
+#include <sstream>
+
 #include "behaviour_data/Global_Key_Holders.h"
 #include "commands/editing/Ov_Editing_Commands.h"
+#include "descriptions/Description_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Standard_Save_Object.h"
 
 namespace document_test {
 namespace {
@@ -119,6 +123,36 @@ TEST_F(Command_Prototypes, ADocumentKeepsAGroupAsAnInstanceOfTheResizePrototype)
     Run(File_Command(Open_File_Command));
     ASSERT_TRUE(alerts.empty());
     EXPECT_TRUE(Parts()[1].Is_Instance_Of(Resize_Proto));
+}
+
+// A group's guide flag is kept by a record of its own, written only for a group that is a
+// guide: any other group is written byte for byte as the standard group record.
+TEST_F(Command_Prototypes, AGroupKeepsItsGuideFlagAndAnyOtherGroupIsWrittenAsBefore)
+{
+    Select({a, b});
+    Run(Menu_Instance(Group_Command));
+    Ov_Object group = Parts()[1];
+    ASSERT_TRUE(group.Is_Instance_Of(Resize_Proto));
+    const auto record = [](const Ov_Object& object, const Ov_Save_Object_Method& method) {
+        std::ostringstream text;
+        Ov_Default_Load_Save_Context.Forget_Items();
+        method(text, Ov_Default_Load_Save_Context, object);
+        Ov_Default_Load_Save_Context.Forget_Items();
+        return text.str();
+    };
+    EXPECT_EQ(record(group, save_group), record(group, Ov_Standard_Save_Group));
+
+    group.Set(GUIDE_OBJECT, true);
+    EXPECT_NE(record(group, save_group).find("GROUP1\nPRESIZE_RECT\n"), std::string::npos);
+    Answer(Path("guide"));
+    Run(Save_As());
+    Answer(Path("guide"));
+    Run(File_Command(Open_File_Command));
+    ASSERT_TRUE(alerts.empty()) << alerts[0];
+    Ov_Object read = Parts()[1];
+    ASSERT_TRUE(read.Is_Instance_Of(Resize_Proto));
+    EXPECT_TRUE(bool(read.Get(GUIDE_OBJECT)));
+    EXPECT_EQ(Objects_Of(read.Get(Ov_GRAPHICAL_PARTS)).size(), 2u);
 }
 
 }  // namespace
