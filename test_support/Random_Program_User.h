@@ -94,6 +94,17 @@ struct Step {
     std::uint16_t roll = 0, pick = 0, x = 0, y = 0;
 };
 
+// The folder KELVO_RANDOM_USER_KEEP names, where a failing run keeps its saved file and
+// drawings and from which a failing child reports all its lines; null when it names none.
+inline const char* Keep_Folder()
+{
+    static const char* const folder = [] {
+        const char* named = std::getenv("KELVO_RANDOM_USER_KEEP");
+        return named && *named ? named : nullptr;
+    }();
+    return folder;
+}
+
 // The steps of a seed; the same seed always gives the same steps.
 inline std::vector<Step> Steps_Of(std::uint32_t seed, std::size_t count)
 {
@@ -927,27 +938,25 @@ private:
 
     std::string Check_Saved(const std::string& name, const std::string& text)
     {
+        // The latest save of the step that wrote this text, if any.
+        const auto save = std::find_if(saves.rbegin(), saves.rend(),
+                                       [&text](const Save_Written& written) { return written.text == text; });
         // A save's temporary lies beside the file it replaces; a name the user typed may look
         // like one ("second.second.kvokvo") and is a file a save wrote like any other.
         std::error_code ignored;
         if (Looks_Temporary(name) &&
-            (std::filesystem::exists(folder / name.substr(0, name.size() - 7), ignored) ||
-             std::none_of(saves.begin(), saves.end(), [&text](const Save_Written& save) { return save.text == text; })))
+            (std::filesystem::exists(folder / name.substr(0, name.size() - 7), ignored) || save == saves.rend()))
             return "a save left the temporary file " + name + "\n";
-        for (auto save = saves.rbegin(); save != saves.rend(); ++save) {
-            if (save->text != text)
-                continue;
-            const std::optional<std::vector<std::string>> read = Describe_Document(folder / name, editor.drawing_area);
-            if (!read)
-                return name + " was saved but does not open" + Kept_Copy(name, text) + "\n";
-            if (*read != save->drawing)
-                return name + " opens to another drawing than was saved" + Kept_Copy(name, text, {save->drawing, *read}) +
-                       ": " + Difference(save->drawing, *read);
-            Say("saved file " + name + " opens to the drawing saved (" + std::to_string(read->size() - 9) +
-                " things)");
-            return "";
-        }
-        return name + " changed, but not to a text a save wrote\n";
+        if (save == saves.rend())
+            return name + " changed, but not to a text a save wrote\n";
+        const std::optional<std::vector<std::string>> read = Describe_Document(folder / name, editor.drawing_area);
+        if (!read)
+            return name + " was saved but does not open" + Kept_Copy(name, text) + "\n";
+        if (*read != save->drawing)
+            return name + " opens to another drawing than was saved" + Kept_Copy(name, text, {save->drawing, *read}) +
+                   ": " + Difference(save->drawing, *read);
+        Say("saved file " + name + " opens to the drawing saved (" + std::to_string(read->size() - 9) + " things)");
+        return "";
     }
 
     // The run's working folder goes with the run: a saved file that fails its check is copied
@@ -956,8 +965,8 @@ private:
     std::string Kept_Copy(const std::string& name, const std::string& text,
                           const std::vector<std::vector<std::string>>& drawings = {}) const
     {
-        const char* keep = std::getenv("KELVO_RANDOM_USER_KEEP");
-        if (!keep || !*keep)
+        const char* keep = Keep_Folder();
+        if (!keep)
             return "";
         const std::filesystem::path copy =
             std::filesystem::path(keep) / ("seed-" + std::to_string(seed) + "-step-" + std::to_string(at_step) + "-" + name);
@@ -1052,9 +1061,8 @@ using ov_test::Run_Outcome;
 // so that its steps can be set beside another run's.
 inline Run_Outcome Run_In_Child(const std::vector<Step>& steps, std::uint32_t seed, const std::filesystem::path& folder)
 {
-    const char* keep = std::getenv("KELVO_RANDOM_USER_KEEP");
     return ov_test::Run_Child([&](volatile std::size_t* progress) { return Run_Steps(steps, seed, folder, progress); },
-                              keep && *keep ? std::size_t(-1) / 2 : 40);
+                              Keep_Folder() ? std::size_t(-1) / 2 : 40);
 }
 
 // The report of a failing seed: how the run ended, and the shortened run's steps as the user
