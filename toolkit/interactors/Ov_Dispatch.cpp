@@ -10,6 +10,7 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Interactor_State_Machine.h"
 #include "interactors/Ov_Modal_Wait.h"
+#include "interactors/Ov_Start_Index_internal.h"
 #include "interactors/Ov_Start_Place_internal.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Input_Event.h"
@@ -84,12 +85,13 @@ struct Walk_State {
 };
 
 // Whether the interactor cannot start on the event: as its item remembers, or else as its
-// slots say, which its item then remembers for the next events. The item may be gone once
-// slots were read (a read runs queued demons, which may take the interactor off its list):
-// it is remembered only when its list lost no item since it was taken (`removals` then).
+// slots say, which its item then remembers for the next events (and the window's start
+// index classifies it by, when it is on the window's list). The item may be gone once slots
+// were read (a read runs queued demons, which may take the interactor off its list): it is
+// remembered only when its list lost no item since it was taken (`removals` then).
 bool Cannot_Start(Ov_Start_Place::Answer remembered, const Ov_Object& interactor, const Ov_Input_Event& event,
                   const Ov_Object& window, Ov_Priority_List::Item* item, Ov_Priority_List* on_list,
-                  std::uint32_t removals)
+                  std::uint32_t removals, Ov_Start_Index* index)
 {
     if (remembered != Ov_Start_Place::Answer::Unknown)
         return remembered == Ov_Start_Place::Answer::Cannot_Start;
@@ -97,17 +99,33 @@ bool Cannot_Start(Ov_Start_Place::Answer remembered, const Ov_Object& interactor
     if (on_list->Removals() != removals)
         return cannot;
     if (!item->start_place)
-        item->start_place = Ov_Start_Place::Take(interactor, window);
+        item->start_place.reset(Ov_Start_Place::Take(interactor, window));
     else
         item->start_place->Retake(interactor, window);
+    if (index)
+        index->Classify(item);
     return cannot;
+}
+
+// Whether each interactor that the window's start index leaves out would be passed over
+// unread: its record may answer (no demon waits, no formula is being evaluated, no
+// interactor is traced), the index is of this window, and no interactor took the event
+// (after that, every interactor is checked for RUN_ALSO, and the walk may end at a lower
+// priority).
+bool May_Leave_Out(const Ov_Start_Index* index, const Ov_Object& window, const Walk_State& walk)
+{
+    return index && !walk.taken && index->Window() == window.Get_Data() && Ov_Start_Place::Answers_Now() &&
+           !Ov_Inter_Tracing_On();
 }
 
 // Offers the event to the interactors of the window's list and of the global list, the
 // greater first. The interactors' state methods may change both lists while the walk goes
 // on (a start or a stop moves an interactor, a dialog's dispatch walks the same lists), so
 // the walk holds a reference on the window's list and walks each list with a cursor of its
-// own, which a removal of the item it would visit next moves on.
+// own, which a removal of the item it would visit next moves on. The window's cursor
+// passes over the items its start index says the event cannot concern, which the walk
+// would have passed over one by one; the index is asked again before each step, as the
+// step before may have changed the list or what its items remember.
 void Walk_Interactors(const Ov_Object& window, Ov_Input_Event& event)
 {
     Ov_Priority_List* list = Ov_Window_Inter_List(window);
@@ -119,7 +137,13 @@ void Walk_Interactors(const Ov_Object& window, Ov_Input_Event& event)
     Walk_State walk;
     Ov_Start_Place::Matched_Events matched;
     Ov_Priority_List* on_list = nullptr;
-    while (Ov_Priority_List::Item* item = Ov_Priority_List::Next_Merged_Item(global_walk, window_walk, on_list)) {
+    Ov_Start_Index* index = list ? list->Start_Index(window.Get_Data()) : nullptr;
+    for (;;) {
+        if (May_Leave_Out(index, window, walk))
+            window_walk.Skip_To(index->Next_To_Offer(window_walk.Peek(), event.x, event.y));
+        Ov_Priority_List::Item* item = Ov_Priority_List::Next_Merged_Item(global_walk, window_walk, on_list);
+        if (!item)
+            break;
         if (!item->object.Is_Valid())
             continue;
         if (walk.taken && !walk.restricted && item->main < walk.taker_main)
@@ -136,7 +160,9 @@ void Walk_Interactors(const Ov_Object& window, Ov_Input_Event& event)
         Ov_Object interactor = item->object;
         float main = item->main;
         std::uint32_t removals = on_list->Removals();
-        if (!walk.May_Run(interactor) || Cannot_Start(remembered, interactor, event, window, item, on_list, removals) ||
+        Ov_Start_Index* classifying = on_list == list ? index : nullptr;
+        if (!walk.May_Run(interactor) ||
+            Cannot_Start(remembered, interactor, event, window, item, on_list, removals, classifying) ||
             !Ov_Inter_User_ID_Matches(interactor, event))
             continue;
         if (Ov_Inter_Run_State_Machine(interactor, &event, window))

@@ -116,6 +116,11 @@ void Ov_Stop_Inter_Trace()
     Ov_Add_Inter_Trace_Kind(Ov_INTER_TRACE_NONE);
 }
 
+bool Ov_Inter_Tracing_On()
+{
+    return tracing_on;
+}
+
 bool Ov_Inter_Trace_Kind_On(int kind)
 {
     return tracing_on && (Holds_Kind(Ov_INTER_TRACE_EVERYTHING) || Holds_Kind(kind));

@@ -30,6 +30,8 @@ void Ov_Add_Inter_Trace_Object(const Ov_Object& interactor);
 // Switches all tracing off (Ov_Add_Inter_Trace_Kind with NONE).
 void Ov_Stop_Inter_Trace();
 
+// Whether any trace lines are written (some kind or interactor is traced).
+bool Ov_Inter_Tracing_On();
 // Whether lines of the kind are written: tracing is on and the list holds EVERYTHING or the kind.
 bool Ov_Inter_Trace_Kind_On(int kind);
 // Whether lines about the interactor (or command, or window) are written: tracing is on and

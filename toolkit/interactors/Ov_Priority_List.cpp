@@ -1,7 +1,9 @@
 #include "interactors/Ov_Priority_List.h"
 
+#include <cmath>
 #include <iostream>
 
+#include "interactors/Ov_Start_Index_internal.h"
 #include "interactors/Ov_Start_Place_internal.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Object_Errors.h"
@@ -22,10 +24,9 @@ public:
 
 }  // namespace
 
-Ov_Priority_List::Item::~Item()
+void Ov_Priority_List::Start_Place_Drop::operator()(Ov_Start_Place* place) const
 {
-    // Before the item lets go of its object, whose slots the record depends on.
-    Ov_Start_Place::Drop(start_place);
+    Ov_Start_Place::Drop(place);
 }
 
 bool Ov_Priority_List::Item::Greater_Than(const Item& other) const
@@ -40,6 +41,14 @@ bool Ov_Priority_List::Item::Greater_Than(const Item& other) const
 Ov_Priority_List::~Ov_Priority_List()
 {
     Make_Empty();
+    delete start_index;
+}
+
+Ov_Start_Index* Ov_Priority_List::Start_Index(const Ov_Object_Data* window)
+{
+    if (!start_index && !unordered)
+        start_index = new Ov_Start_Index(*this, window);
+    return unordered ? nullptr : start_index;
 }
 
 void Ov_Priority_List::Drop_Reference()
@@ -50,9 +59,23 @@ void Ov_Priority_List::Drop_Reference()
 
 void Ov_Priority_List::Link_In_Order(Item* item)
 {
-    Item* before = first;
-    while (before && before->Greater_Than(*item))
-        before = before->next;
+    item->stamp = ++links;
+    if (std::isnan(item->main) && !unordered) {
+        unordered = true;  // no order to search in: a priority that is not a number compares unequal to all
+        ordered.clear();
+    }
+    // Before the first item that is not greater: of the items ordered, the first that does
+    // not come before it, as it was linked last.
+    Item* before = nullptr;
+    if (unordered) {
+        before = first;
+        while (before && before->Greater_Than(*item))
+            before = before->next;
+    } else {
+        auto next = ordered.lower_bound(item);
+        before = next == ordered.end() ? nullptr : *next;
+        ordered.insert(next, item);
+    }
     item->next = before;
     item->previous = before ? before->previous : last;
     (item->previous ? item->previous->next : first) = item;
@@ -61,6 +84,8 @@ void Ov_Priority_List::Link_In_Order(Item* item)
 
 void Ov_Priority_List::Unlink(Item* item)
 {
+    if (!unordered)
+        ordered.erase(item);
     (item->previous ? item->previous->next : first) = item->next;
     (item->next ? item->next->previous : last) = item->previous;
     item->next = item->previous = nullptr;
@@ -75,8 +100,15 @@ void Ov_Priority_List::Skip_In_Cursors(const Item* item)
 
 void Ov_Priority_List::Add(const Ov_Object& object, float main, std::int32_t second, std::int32_t third)
 {
-    Link_In_Order(new Item{object, main, second, third});
+    Item* item = new Item;
+    item->object = object;
+    item->main = main;
+    item->second = second;
+    item->third = third;
+    Link_In_Order(item);
     ++count;
+    if (start_index)
+        start_index->Added(item);
 }
 
 bool Ov_Priority_List::Member(const Ov_Object& object)
@@ -104,6 +136,8 @@ void Ov_Priority_List::Delete()
     Item* doomed = current;
     current = doomed->previous;
     Skip_In_Cursors(doomed);
+    if (start_index)
+        start_index->Removed(doomed);
     Unlink(doomed);
     ++removals;
     delete doomed;
@@ -133,6 +167,8 @@ void Ov_Priority_List::Change_Main_Priority(const Ov_Object& object, float main)
     Unlink(item);
     item->main = main;
     Link_In_Order(item);
+    if (start_index)
+        start_index->Moved();
 }
 
 void Ov_Priority_List::Change_Second_Third_Priority(const Ov_Object& object, std::int32_t second, std::int32_t third)
@@ -144,6 +180,8 @@ void Ov_Priority_List::Change_Second_Third_Priority(const Ov_Object& object, std
     item->second = second;
     item->third = third;
     Link_In_Order(item);
+    if (start_index)
+        start_index->Moved();
 }
 
 void Ov_Priority_List::Make_Empty()
@@ -153,7 +191,10 @@ void Ov_Priority_List::Make_Empty()
     // The items' objects are released after the list is consistent again: releasing the
     // last handle of an object may run code that looks at this list.
     Item* item = first;
+    if (start_index)
+        start_index->Clear(item);
     first = last = current = nullptr;
+    ordered.clear();
     if (item)
         ++removals;
     while (item) {

@@ -18,14 +18,21 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
+#include <set>
 
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 
 class Ov_Start_Place;
+class Ov_Start_Index;
+struct Ov_Object_Data;
 
 class Ov_Priority_List {
 public:
+    struct Start_Place_Drop {
+        void operator()(Ov_Start_Place* place) const;
+    };
     struct Item {
         Ov_Object object;
         float main = 0;
@@ -34,12 +41,24 @@ public:
         Item* next = nullptr;
         Item* previous = nullptr;
         // What the dispatch remembers of whether the object (an interactor) can start where
-        // and on what, owned (Ov_Start_Place_internal.h); null until it is taken.
-        Ov_Start_Place* start_place = nullptr;
+        // and on what (Ov_Start_Place_internal.h); null until it is taken. Declared after
+        // the object, so it goes first: it depends on the object's slots.
+        std::unique_ptr<Ov_Start_Place, Start_Place_Drop> start_place;
+        // Counts the list's links: of two items of equal priorities the later linked comes first.
+        std::uint64_t stamp = 0;
+        // Where the list's start index keeps the item (Ov_Start_Index_internal.h): its class,
+        // its place among the items to visit, and the grid cells of its box.
+        std::int8_t start_class = 0;
+        std::int32_t start_at = -1;
+        std::int64_t start_cells[4] = {};
 
-        ~Item();
         // Whether this item comes before the other: greater in (main, second, third).
         bool Greater_Than(const Item& other) const;
+        // Whether this item comes before the other on the list: greater, or equal and linked later.
+        bool Comes_Before(const Item& other) const
+        {
+            return Greater_Than(other) || (!other.Greater_Than(*this) && stamp > other.stamp);
+        }
     };
 
     class Cursor;
@@ -96,6 +115,12 @@ public:
     // item lives until that list's removal count changes.
     static Item* Next_Merged_Item(Cursor& global_walk, Cursor& window_walk, Ov_Priority_List*& list);
 
+    // [SECTION] The window's start index
+    // The index of the items by where their interactors can start (Ov_Start_Index_internal.h),
+    // made on first use for the window's dispatch; null when the list cannot have one (an
+    // item's priority is not a number, so the list has no order to keep candidates in).
+    Ov_Start_Index* Start_Index(const Ov_Object_Data* window);
+
     // [SECTION] Reading
     // The number of Add calls made on the list (removals do not lower it).
     std::int32_t Count() const { return count; }
@@ -128,10 +153,20 @@ private:
     Item* Find_From_First(const Ov_Object& object) const;
     [[noreturn]] void Report_Not_On_List(const char* operation, const Ov_Object& object) const;
 
+    struct Item_Order {
+        bool operator()(const Item* a, const Item* b) const { return a->Comes_Before(*b); }
+    };
+
     Item* first = nullptr;
     Item* last = nullptr;
+    // The items in the list's order, to find where an item goes without walking the list;
+    // empty once the list is unordered.
+    std::set<Item*, Item_Order> ordered;
     Item* current = nullptr;
     Cursor* cursors = nullptr;  // the cursors walking the list, newest first
+    Ov_Start_Index* start_index = nullptr;  // owned; made by Start_Index
+    std::uint64_t links = 0;                // the stamp of the latest link
+    bool unordered = false;                 // a priority that is not a number was linked
     std::uint32_t removals = 0;
     std::int16_t count = 0;
     std::int16_t reference_count = 1;
@@ -153,6 +188,9 @@ public:
     Item* Peek() const { return next_item; }
     // The item the walk visits next, after which the cursor stands; null at the end.
     Item* Take();
+    // Makes the walk pass over the items before `item` (the next item or one after it on
+    // the list, or null to end the walk).
+    void Skip_To(Item* item) { next_item = item; }
 
 private:
     friend class Ov_Priority_List;

@@ -13,6 +13,7 @@
 #include "interactors/Ov_Interactor_Method_Types.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Interactor_State_Machine.h"
+#include "interactors/Ov_Start_Index_internal.h"
 #include "interactors/Ov_Where_Tests.h"
 #include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Demon_Queue.h"
@@ -25,7 +26,7 @@
 namespace {
 
 // Whether a queued demon may still change a slot read: the record was taken, and is
-// asked, only while the queue that the objects share is empty.
+// asked, only while the queue that the objects share (Retake checks) is empty.
 bool Demons_Waiting()
 {
     return !Ov_Graphics_Demon_Queue().Empty();
@@ -62,28 +63,39 @@ void Ov_Start_Place::Drop(Ov_Start_Place* place)
     delete place;
 }
 
-void Ov_Start_Place::Dependency_Removed(Ov_Slot slot)
+void Ov_Start_Place::Make_Stale()
+{
+    if (stale)
+        return;
+    stale = true;
+    if (reported_to)
+        reported_to->Went_Stale(reported_item);
+}
+
+void Ov_Start_Place::Lost(Ov_Slot slot)
 {
     if (dropping)
         return;
-    stale = true;
+    Make_Stale();
     for (Read& read : reads) {
-        if (read.slot == slot.Get_Data()) {
-            read.slot = nullptr;
-            read.entry = nullptr;
-        }
+        if (read.slot == slot.Get_Data())
+            read = Read{};
     }
+}
+
+void Ov_Start_Place::Drop_Read(Read& read)
+{
+    dropping = true;
+    if (read.slot && read.entry)
+        read.slot->Remove_Dependency(read.entry);
+    dropping = false;
+    read = Read{};
 }
 
 void Ov_Start_Place::Drop_Reads_From(int first)
 {
-    dropping = true;
-    for (int i = first; i < Most_Slots; ++i) {
-        if (reads[i].slot && reads[i].entry)
-            reads[i].slot->Remove_Dependency(reads[i].entry);
-        reads[i] = Read{};
-    }
-    dropping = false;
+    for (int i = first; i < Most_Slots; ++i)
+        Drop_Read(reads[i]);
 }
 
 Ov_Slot_Data* Ov_Start_Place::Depend_On(Ov_Object_Data* object, Ov_Slot_Key key)
@@ -95,10 +107,7 @@ Ov_Slot_Data* Ov_Start_Place::Depend_On(Ov_Object_Data* object, Ov_Slot_Key key)
         return nullptr;
     Read& read = reads[read_count++];
     if (read.slot != slot) {
-        dropping = true;
-        if (read.slot && read.entry)
-            read.slot->Remove_Dependency(read.entry);
-        dropping = false;
+        Drop_Read(read);
         read.slot = slot;
         read.entry = slot->Add_Dependency(this);
     }
@@ -116,7 +125,7 @@ Ov_Start_Place* Ov_Start_Place::Take(const Ov_Object& interactor, const Ov_Objec
 // wherever that would read through a method or a translation, or validate a formula.
 bool Ov_Start_Place::Retake(const Ov_Object& interactor, const Ov_Object& window_object)
 {
-    stale = true;
+    Make_Stale();
     read_count = 0;
     Ov_Object_Data* record = interactor.Get_Data();
     if (!interactor.Is_Valid() || !window_object.Is_Valid() || Ov_Current_Context != &Ov_Default_Context ||
@@ -125,7 +134,6 @@ bool Ov_Start_Place::Retake(const Ov_Object& interactor, const Ov_Object& window
         return false;
     }
     window = window_object.Get_Data();
-    shared_queue = record->queue.Get_Data();
     bool taken = [&] {
         Ov_Slot_Data* state = Depend_On(record, Ov_CURRENT_STATE);
         Ov_Slot_Data* when = Depend_On(record, Ov_START_WHEN);
@@ -209,12 +217,15 @@ bool Ov_Start_Place::Retake(const Ov_Object& interactor, const Ov_Object& window
     return !stale;
 }
 
+bool Ov_Start_Place::Answers_Now()
+{
+    return !Demons_Waiting() && Ov_Current_Context == &Ov_Default_Context;
+}
+
 Ov_Start_Place::Answer Ov_Start_Place::Ask(const Ov_Object& interactor, const Ov_Input_Event& event,
                                             const Ov_Object& window_object, Matched_Events& matched) const
 {
-    // The objects read share the graphics' demon queue (Retake checked), which keeps it.
-    if (stale || window_object.Get_Data() != window || shared_queue->Waiting() ||
-        Ov_Current_Context != &Ov_Default_Context || Ov_Inter_Trace_Object_On(interactor))
+    if (stale || window_object.Get_Data() != window || !Answers_Now() || Ov_Inter_Trace_Object_On(interactor))
         return Answer::Unknown;
     if (before_event != Answer::Unknown)
         return before_event;
@@ -238,4 +249,21 @@ Ov_Start_Place::Answer Ov_Start_Place::Ask(const Ov_Object& interactor, const Ov
     std::int32_t y = Ov_Clamped_Int(std::int64_t{event.y} - top);
     bool inside = x >= 0 && x < width && y >= 0 && y < height;
     return inside ? Answer::May_Start : Answer::Cannot_Start;
+}
+
+Ov_Start_Place::Reach Ov_Start_Place::Reach_In(const Ov_Object_Data* window_object) const
+{
+    if (stale || window_object != window)
+        return Reach::Unknown;
+    if (before_event != Answer::Unknown)
+        return before_event == Answer::Cannot_Start ? Reach::Nowhere : Reach::Unknown;
+    switch (rest) {
+    case Rest::Cannot_Start:
+        return Reach::Nowhere;
+    case Rest::May_Start:
+        return Reach::Unknown;
+    case Rest::Box:
+        break;
+    }
+    return width > 0 && height > 0 ? Reach::Box : Reach::Nowhere;
 }

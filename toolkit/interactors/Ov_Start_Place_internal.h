@@ -15,20 +15,23 @@
 // first), it is not taken and the dispatch asks the slots as before.
 //
 // Each window-list item keeps its own (Ov_Priority_List::Item), made after the item's
-// interactor was asked the slow way and dropped with the item.
+// interactor was asked the slow way and dropped with the item. The window's start index
+// (Ov_Start_Index_internal.h) classifies the item by the record, which tells it at once when
+// it goes stale.
 
 #include <cstdint>
 
-#include "objects/Ov_Constraint.h"
+#include "graphics/Ov_Slot_Listener.h"
+#include "interactors/Ov_Priority_List.h"
 #include "objects/Ov_Object.h"
 #include "platform_windows/Ov_Input_Char.h"
 
 struct Ov_Constraint_Entry;
-struct Ov_Demon_Queue_Data;
+class Ov_Start_Index;
 class Ov_Slot_Data;
 struct Ov_Input_Event;
 
-class Ov_Start_Place final : public Ov_Constraint {
+class Ov_Start_Place final : public Ov_Slot_Listener {
 public:
     enum class Answer { Cannot_Start, May_Start, Unknown };
 
@@ -55,24 +58,33 @@ public:
     // (queued demons, a formula being evaluated) may make the slots say otherwise.
     Answer Ask(const Ov_Object& interactor, const Ov_Input_Event& event, const Ov_Object& window,
                Matched_Events& matched) const;
+    // Whether records not stale may answer now: no demon waits and no formula is being
+    // evaluated (besides, Ask answers for no traced interactor).
+    static bool Answers_Now();
+
+    // [SECTION] For the window's start index
+    // How the record answers whatever the event, while it may answer at all.
+    enum class Reach {
+        Unknown,  // stale, or it may start on some event anywhere: ask it
+        Nowhere,  // it cannot start on any event
+        Box,      // it may start only at a point inside Box_*
+    };
+    Reach Reach_In(const Ov_Object_Data* window) const;
+    // The owner's box in the window's system, [left, left + width) x [top, top + height),
+    // when Reach_In says Box.
+    std::int32_t Box_Left() const { return left; }
+    std::int32_t Box_Top() const { return top; }
+    std::int32_t Box_Width() const { return width; }
+    std::int32_t Box_Height() const { return height; }
+    // From now on the record tells the index when it goes stale (null: no one).
+    void Report_To(Ov_Start_Index* index, Ov_Priority_List::Item* item)
+    {
+        reported_to = index;
+        reported_item = item;
+    }
 
     // [SECTION] As a dependent of the slots read
     Ov_ID_Tag Get_Tag() const override;
-    bool Get(Ov_Slot, Ov_Value&, bool&) override { return false; }
-    void Invalidated(Ov_Slot, Ov_Constraint*, const Ov_Value&) override { stale = true; }
-    void Changed(Ov_Slot, Ov_Constraint*) override { stale = true; }
-    void Changed(Ov_Slot, Ov_Constraint*, const Ov_Value&, const Ov_Value&) override { stale = true; }
-    // A slot read gaining a value of its own is followed by its change, if any.
-    void Slot_Event(int, Ov_Slot) override {}
-    Ov_Constraint* Get_Prototype() override { return nullptr; }
-    bool Is_Instance_Of(Ov_Constraint* other) override { return other == this; }
-    Ov_Constraint* Constraint_Added(Ov_Slot) override { return nullptr; }
-    Ov_Constraint* Dependency_Added(Ov_Slot) override { return this; }
-    void Removed(Ov_Slot) override {}
-    void Dependency_Removed(Ov_Slot slot) override;
-    bool Is_Overridden_By(Ov_Slot, Ov_Constraint*) override { return false; }
-    Ov_Constraint* Create(Ov_Slot, Ov_Slot) override { return nullptr; }
-    Ov_Constraint* Copy(Ov_Slot, Ov_Slot) override { return nullptr; }
     const char* Get_Name() override { return "interactor start place"; }
 
 private:
@@ -91,14 +103,21 @@ private:
     // Depends on the slot of the key as the object sees it (made the object's own, as a
     // formula's read makes it); null when the object has none or it must be validated first.
     Ov_Slot_Data* Depend_On(Ov_Object_Data* object, Ov_Slot_Key key);
+    void Heard() override { Make_Stale(); }
+    void Lost(Ov_Slot slot) override;
+    // Gives up the read's dependency (not a change of what it read) and empties it.
+    void Drop_Read(Read& read);
     void Drop_Reads_From(int first);
+    // Stale from now on, and the index told.
+    void Make_Stale();
 
     Read reads[Most_Slots];
     int read_count = 0;      // reads in use this time
     bool stale = true;
     bool dropping = false;   // its own removals: not a change of what it read
     const Ov_Object_Data* window = nullptr;
-    const Ov_Demon_Queue_Data* shared_queue = nullptr;  // the demon queue the objects read share
+    Ov_Start_Index* reported_to = nullptr;
+    Ov_Priority_List::Item* reported_item = nullptr;
     // Before the start event is tested: Unknown (the slow way), May_Start or Cannot_Start.
     Answer before_event = Answer::Unknown;
     Ov_Input_Char start_event;

@@ -2,14 +2,18 @@
 // interactors: who sees an event after an interactor took it, users, the crash guard, walks
 // whose interactors change the lists, and click and drag starts that wait for the next event.
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Interactor_Test.h"
 #include "graphics/Ov_Point_In.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "interactors/Ov_Interactor.h"
+#include "interactors/Ov_Interactor_Lists.h"
 #include "interactors/Ov_Interactor_State_Machine.h"
+#include "interactors/Ov_Start_Index_internal.h"
 #include "interactors/Ov_Start_Place_internal.h"
 #include "interactors/Ov_Where_Tests.h"
 #include "objects/Ov_Formula.h"
@@ -19,6 +23,7 @@
 using namespace interactor_test;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 namespace {
 
@@ -292,6 +297,108 @@ TEST_F(Dispatch_Test, RememberedStartPlaceFollowsTheOwnerAndTheStartEvent)
     Send(window, "RIGHT_UP", 105, 15);
     EXPECT_THAT(actions, ElementsAre("start inter box", "stop inter win", "start inter box", "stop inter win",
                                      "start inter box", "stop inter win"));
+}
+
+// The names of the window's interactors that its start index offers an event at the point,
+// walking from the first item as the dispatch does.
+std::vector<std::string> Offered_At(const Ov_Object& window, int x, int y)
+{
+    Ov_Priority_List* list = Ov_Window_Inter_List(window);
+    Ov_Start_Index* index = list->Start_Index(window.Get_Data());
+    std::vector<std::string> names;
+    for (Ov_Priority_List::Item* item = index->Next_To_Offer(list->First(), x, y); item;
+         item = index->Next_To_Offer(item->next, x, y))
+        names.push_back(Name_Of(item->object));
+    return names;
+}
+
+// The window's start index never leaves out an interactor whose slots say it may start, and
+// offers in the list's order, after every change that decides where, on what and in which
+// order interactors start (records kept from before, then taken again by the next event); and
+// it does leave out the interactors whose boxes the point misses.
+TEST_F(Dispatch_Test, StartIndexOffersEveryInteractorThatMayStartInTheListsOrder)
+{
+    std::vector<Ov_Object> boxes;
+    std::vector<Ov_Object> inters;
+    auto on_box = [&](const char* name, int left, int top, int width = 20, int height = 20) {
+        boxes.push_back(Box_In(window, left, top, width, height));
+        inters.push_back(Interactor_On(boxes.back(), name));
+        inters.back().Set(Ov_START_WHERE_TEST, Ov_Value(Ov_Inter_In));
+        return inters.back();
+    };
+    const char* grid_names[] = {"g0", "g1", "g2", "g3", "g4", "g5", "g6", "g7"};
+    for (int i = 0; i < 8; ++i)
+        on_box(grid_names[i], 10 + 150 * (i % 4), 10 + 150 * (i / 4));
+    on_box("big", 0, 0, 600, 600);  // too many cells: offered every event
+    on_box("right", 200, 200).Set(Ov_START_WHEN, Ov_Value(Ov_Input_Char("RIGHT_DOWN", true)));
+    on_box("never", 250, 250).Set(Ov_START_WHERE_TEST, false);
+    on_box("anywhere", 300, 300).Set(Ov_START_WHERE_TEST, true);
+    Ov_Object group = Group_In(window, 400, 400, 100, 100);
+    Ov_Object added;
+    // Events no interactor starts on; the first after a change may leave records stale (the
+    // slots it makes its own), the second takes them again.
+    auto retake = [&] {
+        Send(window, "MIDDLE_DOWN", 990, 700);
+        Send(window, "MIDDLE_DOWN", 990, 700);
+    };
+    retake();
+    EXPECT_THAT(Offered_At(window, 990, 700), UnorderedElementsAre("anywhere", "big"));
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"as made", [] {}},
+        {"box moved", [&] { boxes[0].Set(Ov_LEFT, 330); }},
+        {"box hidden", [&] { boxes[1].Set(Ov_VISIBLE, false); }},
+        {"box widened over cells", [&] { boxes[2].Set(Ov_WIDTH, 300); }},
+        {"start event changed",
+         [&] { inters[3].Set(Ov_START_WHEN, Ov_Value(Ov_Input_Char("RIGHT_DOWN", true))); }},
+        {"start test true", [&] { inters[4].Set(Ov_START_WHERE_TEST, true); }},
+        {"box raised", [&] { window.Add_Part(boxes[5].Detach_From_Owner()); }},
+        {"priority raised", [&] { inters[6].Set(Ov_PRIORITY, 3); }},
+        {"interactor added", [&] { added = Interactor_On(Box_In(window, 30, 30), "added"); }},
+        {"interactor destroyed", [&] { inters[7].Destroy(); }},
+        {"box into a group", [&] { group.Add_Part(boxes[0].Detach_From_Owner()); }},
+        {"box hit everywhere", [&] { boxes[8].Set(Ov_POINT_IN_OBJ_METHOD, Ov_Value(&hit_everywhere_wrapper)); }},
+        {"big box shrunk", [&] { boxes[8].Set(Ov_WIDTH, 20).Set(Ov_HEIGHT, 20); }},
+        {"interactor running", [&] { Ov_Inter_Set_State(inters[9], Ov_INTER_RUNNING_INSIDE); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        Settle();
+        for (bool taken_again : {false, true}) {
+            if (taken_again)
+                retake();
+            std::vector<std::string> listed = List_Of(window);
+            for (const char* name : {"LEFT_DOWN", "RIGHT_DOWN"}) {
+                for (int x = 0; x < 700; x += 10) {
+                    for (int y : {15, 165, 205, 305, 410}) {
+                        Ov_Input_Event event = Event(name, x, y);
+                        std::vector<std::string> may_start;
+                        for (Ov_Priority_List::Item* item = Ov_Window_Inter_List(window)->First(); item;
+                             item = item->next)
+                            if (!Ov_Inter_Cannot_Start(item->object, event, window))
+                                may_start.push_back(Name_Of(item->object));
+                        std::vector<std::string> offered = Offered_At(window, x, y);
+                        // Both in the list's order: the offered hold the others in that order.
+                        auto next = offered.begin();
+                        for (const std::string& starter : may_start) {
+                            next = std::find(next, offered.end(), starter);
+                            ASSERT_TRUE(next != offered.end())
+                                << change.name << (taken_again ? " taken again " : " ") << name << " at " << x
+                                << "," << y << ": " << starter << " left out";
+                        }
+                        auto in_list = listed.begin();
+                        for (const std::string& one : offered) {
+                            in_list = std::find(in_list, listed.end(), one);
+                            ASSERT_TRUE(in_list != listed.end()) << change.name << ": offered out of order " << one;
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 // [SECTION] Walks whose interactors change the lists
