@@ -57,12 +57,16 @@ void Ov_Prev_State::Mark(std::uint8_t bits)
 void Ov_Prev_State::Remember_Current_State()
 {
     owner = Ov_Quiet_Owner(object);
+    const bool was_visible = visible;
+    const std::int32_t was[] = {left, top, width, height};
     visible = Ov_Quiet_Bool(object, Ov_VISIBLE);
     // Kept in the range the drawing computes with, so the areas reported up the owners add up.
     left = Ov_Clamped_Coordinate(Ov_Quiet_Int(object, Ov_LEFT));
     top = Ov_Clamped_Coordinate(Ov_Quiet_Int(object, Ov_TOP));
     width = Ov_Clamped_Coordinate(Ov_Quiet_Int(object, Ov_WIDTH));
     height = Ov_Clamped_Coordinate(Ov_Quiet_Int(object, Ov_HEIGHT));
+    if (visible != was_visible || left != was[0] || top != was[1] || width != was[2] || height != was[3])
+        ++area_changes;
 }
 
 bool Ov_Prev_State::Flush()

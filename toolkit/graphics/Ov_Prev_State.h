@@ -71,6 +71,9 @@ public:
     // Counts the records made and deleted so far: a record found while the count read the
     // same is still alive.
     static std::uint64_t Generation() { return generation; }
+    // Counts the changes of any record's remembered visibility or area so far: while it reads
+    // the same, every record still remembers what it remembered then.
+    static std::uint64_t Area_Changes() { return area_changes; }
 
     const Ov_Object& Get_Object() const { return object; }
     const Ov_Object& Get_Owner() const { return owner; }
@@ -113,6 +116,7 @@ private:
     bool released = false;  // Release came during the flush: delete when it ends
 
     static inline std::uint64_t generation = 0;
+    static inline std::uint64_t area_changes = 0;
 };
 
 // Flushes every record of the invalidation queue, newest first, each under the object's

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 
+#include "graphics/Ov_Drawn_Boxes_internal.h"
 #include "graphics/Ov_Graphic_Demons.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -114,7 +116,10 @@ bool Record_Unchanged(const Ov_Window_Change* change, const Ov_Drawn_Part& known
 // asked of the target part by part, and a part whose record cannot have changed since the
 // window's last redraw is tested through the record found then: the walk visits every part
 // of the window, most of them lie outside the area, and reading each part's ~PREV_STATE~
-// again would cost more than all of the drawing.
+// again would cost more than all of the drawing. While the window's drawn boxes hold, the
+// parts the area meets come from them instead, and the others (which the walk would pass
+// over unread) are not visited at all; a draw that changes what the boxes were taken from
+// hands the rest of the list back to the walk.
 void Draw_Parts(const Ov_Object& window, Ov_Window_Change* change, Ov_Drawonable* target, int left, int top,
                 int width, int height)
 {
@@ -127,8 +132,30 @@ void Draw_Parts(const Ov_Object& window, Ov_Window_Change* change, Ov_Drawonable
         known.clear();
         change->drawn_generation = Ov_Prev_State::Generation();
     }
+    if (!change->drawn_boxes)
+        change->drawn_boxes = std::make_unique<Ov_Drawn_Boxes>(window);
+    Ov_Drawn_Boxes& boxes = *change->drawn_boxes;
+    std::size_t resume = 0;
+    const std::vector<std::uint32_t>* meeting = nullptr;
+    if (boxes.Find_Meeting(area, known, meeting)) {
+        resume = known.size();
+        for (std::uint32_t index : *meeting) {
+            Ov_Object item = known[index].record->Get_Object();
+            Ov_Draw_Object(item, target, 0, 0);
+            if (!boxes.Hold()) {
+                resume = index + 1;
+                break;
+            }
+        }
+        boxes.Give_Back();
+        if (resume == known.size())
+            return;
+    }
+    boxes.Walk_Begins();
     std::size_t index = 0;
     for (parts.Start(); !parts.Past_Last(); parts.Next(), ++index) {
+        if (index < resume)
+            continue;
         const Ov_Value& value = parts.Get();
         const Ov_Object_Data* part =
             value.Get_Tag() == Ov_OBJECT_TAG ? static_cast<const Ov_Object_Data*>(value.Payload_Wrapper()) : nullptr;
@@ -150,6 +177,8 @@ void Draw_Parts(const Ov_Object& window, Ov_Window_Change* change, Ov_Drawonable
     }
     if (index < known.size())
         known.resize(index);
+    if (resume == 0 && index == known.size())
+        boxes.Walk_Ended(known, change->drawn_generation);
 }
 
 // The screen the window is placed under; a window outside any screen ends the program.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphics/Ov_Drawn_Boxes_internal.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Lenient_Reads.h"
@@ -12,6 +13,10 @@ Ov_Window_Change* oldest = nullptr;
 Ov_Window_Change* newest = nullptr;
 
 }  // namespace
+
+Ov_Window_Change::Ov_Window_Change(const Ov_Object& window) : window(window) {}
+
+Ov_Window_Change::~Ov_Window_Change() = default;
 
 bool Ov_Window_Change::Is_Listed() const
 {

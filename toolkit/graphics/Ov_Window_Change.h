@@ -11,10 +11,12 @@
 // coordinates; an area is empty when its width or height is 0.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "objects/Ov_Object.h"
 
+class Ov_Drawn_Boxes;
 class Ov_Prev_State;
 
 // One graphical part of a window as the window's last redraw met it: the part's record and
@@ -42,7 +44,8 @@ inline constexpr std::int32_t Ov_ICONIFIED_CHANGED = 0x2000;
 inline constexpr std::int32_t Ov_CURSOR_CHANGED = 0x8000;
 
 struct Ov_Window_Change {
-    explicit Ov_Window_Change(const Ov_Object& window) : window(window) {}
+    explicit Ov_Window_Change(const Ov_Object& window);
+    ~Ov_Window_Change();
     Ov_Window_Change(const Ov_Window_Change&) = delete;
     Ov_Window_Change& operator=(const Ov_Window_Change&) = delete;
 
@@ -66,6 +69,9 @@ struct Ov_Window_Change {
     // records made and deleted then (Ov_Redraw.cpp).
     std::vector<Ov_Drawn_Part> drawn_parts;
     std::uint64_t drawn_generation = 0;
+    // The parts of drawn_parts found by where they lie, made on the first redraw
+    // (Ov_Drawn_Boxes_internal.h).
+    std::unique_ptr<Ov_Drawn_Boxes> drawn_boxes;
 };
 
 // Puts the record at the newest end of the changed-window list unless it is on it.

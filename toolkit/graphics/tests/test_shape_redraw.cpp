@@ -1,10 +1,16 @@
 // Shapes in a window are redrawn when the slots they are drawn from change: the area they
 // covered and the area they cover now for geometry, their area in place for styles.
 
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Graphics_Test.h"
 #include "Shape_Test.h"
 #include "graphics/Ov_Graphic_Demons.h"
 #include "graphics/Ov_Graphical_Parts.h"
+#include "objects/Ov_Lenient_Reads.h"
 
 using namespace graphics_test;
 using shape_test::Make_Boxed;
@@ -121,6 +127,64 @@ TEST_F(Shape_Redraw, EachRedrawDrawsThePartsAsTheyAreNowInTheirOrder)
     surface_log.clear();
     Update();
     EXPECT_THAT(drawn(), ElementsAre("offscreen Roundtangle 10,10,20,20,4,4,0"));
+}
+
+// Once the parts stay where they are, a redraw finds the parts its area meets by where they
+// lie; after each change of the parts (moved, restacked, hidden, added, destroyed, restyled,
+// spread over the window), every redraw, the first after the change and the later ones,
+// draws exactly the parts its area meets, in their order.
+TEST_F(Shape_Redraw, ARedrawDrawsExactlyThePartsItsAreaMeetsInTheirOrderAfterEveryChange)
+{
+    std::vector<Ov_Object> shapes;
+    for (int i = 0; i < 24; ++i)  // rows of six, overlapping their neighbours
+        shapes.push_back(Shown(Make_Boxed(Ov_Rectangle, 10 + 45 * (i % 6), 10 + 35 * (i / 6), 30 + 20 * (i % 3), 25)));
+    auto meeting = [&](int left, int top, int width, int height) {
+        std::vector<std::string> lines;
+        for (const Ov_Value& value : Ov_Items_In(window.Get(Ov_GRAPHICAL_PARTS))) {
+            Ov_Object part = Ov_Object_In(value);
+            int l = Ov_Quiet_Int(part, Ov_LEFT), t = Ov_Quiet_Int(part, Ov_TOP);
+            int w = Ov_Quiet_Int(part, Ov_WIDTH), h = Ov_Quiet_Int(part, Ov_HEIGHT);
+            if (Ov_Quiet_Bool(part, Ov_VISIBLE) && l < left + width && left < l + w && t < top + height &&
+                top < t + h)
+                lines.push_back("offscreen Rect " + std::to_string(l) + "," + std::to_string(t) + "," +
+                                std::to_string(w) + "," + std::to_string(h));
+        }
+        return lines;
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"none", [] {}},
+        {"moved", [&] { shapes[3].Set(Ov_LEFT, 200); }},
+        {"restacked", [&] { Ov_To_Bottom(shapes[5]); }},
+        {"hidden", [&] { shapes[7].Set(Ov_VISIBLE, false); }},
+        {"added", [&] { shapes.push_back(Shown(Make_Boxed(Ov_Rectangle, 60, 20, 40, 40))); }},
+        {"destroyed", [&] { shapes[9].Destroy(); }},
+        {"restyled", [&] { shapes[10].Set(Ov_FILL_STYLE, Ov_Red.To_Wrapper()); }},
+        {"spread over the window", [&] { shapes[11].Set(Ov_WIDTH, 900); }},
+        {"raised", [&] { Ov_To_Top(shapes[0]); }},
+    };
+    const int areas[][4] = {{12, 12, 5, 5}, {100, 50, 200, 100}, {128, 0, 1, 200}, {0, 0, 1000, 1000}};
+    for (const Change& change : changes) {
+        change.make();
+        Update();
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& area : areas) {
+                window_invalid(window, Ov_Object(), area[0], area[1], area[2], area[3]);
+                surface_log.clear();
+                Update();
+                // The area as the window redrew it (cut to its size).
+                std::vector<std::string> clips = Lines_Starting("win Clip");
+                ASSERT_EQ(clips.size(), 1u) << change.name;
+                int left, top, width, height;
+                ASSERT_EQ(std::sscanf(clips[0].c_str(), "win Clip %d,%d,%d,%d", &left, &top, &width, &height), 4);
+                EXPECT_EQ(Lines_Starting("offscreen Rect"), meeting(left, top, width, height))
+                    << change.name << ", round " << round << ", area at " << area[0] << "," << area[1];
+            }
+        }
+    }
 }
 
 TEST_F(Shape_Redraw, APartWhoseRecordWasRemadeIsDrawnFromItsNewRecord)
