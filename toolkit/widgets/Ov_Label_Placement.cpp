@@ -19,11 +19,6 @@ int Quiet_Int(const Ov_Object& object, Ov_Slot_Key key)
     return Ov_Int_Or_Zero(object.Get(key, Ov_WIDGET_QUIET_KEEPING_ERRORS));
 }
 
-int Lenient_Int(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return Ov_Int_Or_Zero(object.Get(key, Ov_LENIENT_READ));
-}
-
 enum class Layout { Button, Box_Beside, Menu_Item };
 
 struct Offset {
@@ -101,13 +96,13 @@ void Menu_Item_Invalid(Ov_Object widget, Ov_Object part, int left, int top, int 
 
 void Translate(Layout layout, const Ov_Object& widget, const Ov_Object& part, int x, int y, int& out_x, int& out_y)
 {
-    out_x = x + Lenient_Int(widget, Ov_LEFT);
-    out_y = y + Lenient_Int(widget, Ov_TOP);
+    out_x = x + Ov_Lenient_Int(widget, Ov_LEFT);
+    out_y = y + Ov_Lenient_Int(widget, Ov_TOP);
     if (!part.Is_Valid())
         return;
     Offset offset = Part_Offset(layout, widget, part, Ov_LENIENT_READ);
-    out_x += offset.dx - Lenient_Int(part, Ov_LEFT);
-    out_y += offset.dy - Lenient_Int(part, Ov_TOP);
+    out_x += offset.dx - Ov_Lenient_Int(part, Ov_LEFT);
+    out_y += offset.dy - Ov_Lenient_Int(part, Ov_TOP);
 }
 
 void Button_Translate(Ov_Object widget, Ov_Object part, int x, int y, int& out_x, int& out_y)
@@ -157,8 +152,8 @@ bool Point_In_Widget(const Ov_Object& widget, int& x, int& y, const Ov_Object& r
 void Move_To_Label(Layout layout, const Ov_Object& widget, const Ov_Object& label, int& x, int& y)
 {
     Offset offset = Part_Offset(layout, widget, label, Ov_LENIENT_READ);
-    x += Lenient_Int(label, Ov_LEFT) - offset.dx;
-    y += Lenient_Int(label, Ov_TOP) - offset.dy;
+    x += Ov_Lenient_Int(label, Ov_LEFT) - offset.dx;
+    y += Ov_Lenient_Int(label, Ov_TOP) - offset.dy;
 }
 
 Ov_Object Point_In_Part(Layout layout, const Ov_Object& widget, int x, int y, const Ov_Object& reference,

@@ -32,16 +32,6 @@ constexpr Group_Axis Vertical{Ov_Y_OFFSET, Ov_INNER_HEIGHT,      Ov_CLIP_TOP, Ov
 constexpr Group_Axis Horizontal{Ov_X_OFFSET, Ov_INNER_WIDTH,      Ov_CLIP_LEFT, Ov_CLIP_WIDTH,
                                 Ov_H_SCROLL_BAR, Ov_H_SCROLL_BAR_ON_TOP, Ov_HEIGHT};
 
-int Int_Of(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return Ov_Int_Or_Zero(object.Get(key, Ov_LENIENT_READ));
-}
-
-bool Holds_True(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return object.Get(key, Ov_LENIENT_READ).Is_Valid();
-}
-
 Ov_Object Group_Of(const Ov_Object& bar)
 {
     return bar.Get_Owner(Ov_LENIENT_READ);
@@ -57,28 +47,28 @@ int Motif_Margin(const Ov_Object& bar)
 int Along_Position(const Ov_Object& bar, const Group_Axis& axis)
 {
     Ov_Object group = Group_Of(bar);
-    return Int_Of(group, axis.clip_position) - Motif_Margin(bar) - Ov_Scroll_Group_Border(group);
+    return Ov_Lenient_Int(group, axis.clip_position) - Motif_Margin(bar) - Ov_Scroll_Group_Border(group);
 }
 
 int Across_Position(const Ov_Object& bar, const Group_Axis& axis)
 {
     Ov_Object group = Group_Of(bar);
     const int m = Motif_Margin(bar);
-    if (Holds_True(group, axis.on_near_side))
+    if (Ov_Lenient_Bool(group, axis.on_near_side))
         return -m;
-    return Int_Of(group, axis.across_size) + m - Int_Of(bar, axis.across_size);
+    return Ov_Lenient_Int(group, axis.across_size) + m - Ov_Lenient_Int(bar, axis.across_size);
 }
 
 int Along_Size(const Ov_Object& bar, const Group_Axis& axis)
 {
     Ov_Object group = Group_Of(bar);
-    return Int_Of(group, axis.clip_size) + 2 * Motif_Margin(bar) + 2 * Ov_Scroll_Group_Border(group);
+    return Ov_Lenient_Int(group, axis.clip_size) + 2 * Motif_Margin(bar) + 2 * Ov_Scroll_Group_Border(group);
 }
 
 bool Visible(const Ov_Object& bar, const Group_Axis& axis)
 {
     Ov_Object group = Group_Of(bar);
-    return Holds_True(group, Ov_VISIBLE) && Holds_True(group, axis.shown);
+    return Ov_Lenient_Bool(group, Ov_VISIBLE) && Ov_Lenient_Bool(group, axis.shown);
 }
 
 bool Active(const Ov_Object& bar, const Group_Axis& axis)
@@ -86,7 +76,8 @@ bool Active(const Ov_Object& bar, const Group_Axis& axis)
     Ov_Object group = Group_Of(bar);
     if (!group.Is_Valid())
         return false;
-    if (Holds_True(group, Ov_ACTIVE) && Int_Of(group, axis.inner_size) >= Int_Of(group, axis.clip_size))
+    if (Ov_Lenient_Bool(group, Ov_ACTIVE) &&
+        Ov_Lenient_Int(group, axis.inner_size) >= Ov_Lenient_Int(group, axis.clip_size))
         return true;
     // Content that fits scrolls back to its start.
     group.Set(axis.offset, 0);
@@ -99,15 +90,15 @@ bool Active(const Ov_Object& bar, const Group_Axis& axis)
 int Value_2(const Ov_Object& bar, const Group_Axis& axis)
 {
     Ov_Object group = Group_Of(bar);
-    const int largest_offset = Int_Of(group, axis.inner_size) - Int_Of(group, axis.clip_size);
+    const int largest_offset = Ov_Lenient_Int(group, axis.inner_size) - Ov_Lenient_Int(group, axis.clip_size);
     return largest_offset > 0 ? largest_offset : 1;
 }
 
 float Percent_Visible(const Ov_Object& bar, const Group_Axis& axis)
 {
     Ov_Object group = Group_Of(bar);
-    const int inner = Int_Of(group, axis.inner_size);
-    return std::min(float(Int_Of(group, axis.clip_size)) / float(inner == 0 ? 1 : inner), 1.0f);
+    const int inner = Ov_Lenient_Int(group, axis.inner_size);
+    return std::min(float(Ov_Lenient_Int(group, axis.clip_size)) / float(inner == 0 ? 1 : inner), 1.0f);
 }
 
 Ov_Value Value_From_Offset(Ov_Object& bar, const Group_Axis& axis)
@@ -138,8 +129,8 @@ float H_Scroll_Percent_Visible(Ov_Object& bar) { return Percent_Visible(bar, Hor
 Ov_Value V_Value_From_Offset(Ov_Object& bar) { return Value_From_Offset(bar, Vertical); }
 Ov_Value H_Value_From_Offset(Ov_Object& bar) { return Value_From_Offset(bar, Horizontal); }
 
-int H_Scroll_Jump_Page(Ov_Object& group) { return Int_Of(group, Ov_WIDTH) - 10; }
-int V_Scroll_Jump_Page(Ov_Object& group) { return Int_Of(group, Ov_HEIGHT) - 10; }
+int H_Scroll_Jump_Page(Ov_Object& group) { return Ov_Lenient_Int(group, Ov_WIDTH) - 10; }
+int V_Scroll_Jump_Page(Ov_Object& group) { return Ov_Lenient_Int(group, Ov_HEIGHT) - 10; }
 
 // [SECTION] The scroll commands
 

@@ -17,25 +17,10 @@
 
 namespace {
 
-// A slot read as an integer, never stopping; inside a formula the read is a dependency.
-int Int_Of(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return Ov_Int_Or_Zero(object.Get(key, Ov_LENIENT_READ));
-}
-
-bool Holds_True(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return object.Get(key, Ov_LENIENT_READ).Is_Valid();
-}
-
-Ov_Object Scroller(const Ov_Object& group, Ov_Slot_Key key)
-{
-    return Ov_Object_In(group.Get(key, Ov_LENIENT_READ));
-}
-
 bool Is_Scroller(const Ov_Object& group, const Ov_Object& part)
 {
-    return part.Is_Valid() && (part == Scroller(group, Ov_V_SCROLLER) || part == Scroller(group, Ov_H_SCROLLER));
+    return part.Is_Valid() &&
+           (part == Ov_Lenient_Object(group, Ov_V_SCROLLER) || part == Ov_Lenient_Object(group, Ov_H_SCROLLER));
 }
 
 // The style a slot holds, or the null style.
@@ -59,47 +44,47 @@ int Thickness_Of(const Ov_Style& style)
 // for a Motif bar, whose outer ring lies under the border.
 int Bar_Room(const Ov_Object& group, Ov_Slot_Key scroller_key, Ov_Slot_Key breadth_key)
 {
-    Ov_Object bar = Scroller(group, scroller_key);
+    Ov_Object bar = Ov_Lenient_Object(group, scroller_key);
     if (!bar.Is_Valid())
         return 0;
     const int overlap = Ov_Widget_Look(bar.Get(Ov_WIDGET_LOOK)) == Ov_MOTIF_LOOK ? 4 : 0;
-    return Int_Of(bar, breadth_key) + 2 - overlap;
+    return Ov_Lenient_Int(bar, breadth_key) + 2 - overlap;
 }
 
 int Scroll_Clip_Left(Ov_Object& group)
 {
-    const bool bar_on_left = Holds_True(group, Ov_V_SCROLL_BAR) && Holds_True(group, Ov_V_SCROLL_BAR_ON_LEFT);
+    const bool bar_on_left = Ov_Lenient_Bool(group, Ov_V_SCROLL_BAR) && Ov_Lenient_Bool(group, Ov_V_SCROLL_BAR_ON_LEFT);
     return Ov_Scroll_Group_Border(group) + (bar_on_left ? Bar_Room(group, Ov_V_SCROLLER, Ov_WIDTH) : 0);
 }
 
 int Scroll_Clip_Top(Ov_Object& group)
 {
-    const bool bar_on_top = Holds_True(group, Ov_H_SCROLL_BAR) && Holds_True(group, Ov_H_SCROLL_BAR_ON_TOP);
+    const bool bar_on_top = Ov_Lenient_Bool(group, Ov_H_SCROLL_BAR) && Ov_Lenient_Bool(group, Ov_H_SCROLL_BAR_ON_TOP);
     return Ov_Scroll_Group_Border(group) + (bar_on_top ? Bar_Room(group, Ov_H_SCROLLER, Ov_HEIGHT) : 0);
 }
 
 int Scroll_Clip_Width(Ov_Object& group)
 {
-    const int bar = Holds_True(group, Ov_V_SCROLL_BAR) ? Bar_Room(group, Ov_V_SCROLLER, Ov_WIDTH) : 0;
-    return Int_Of(group, Ov_WIDTH) - 2 * Ov_Scroll_Group_Border(group) - bar;
+    const int bar = Ov_Lenient_Bool(group, Ov_V_SCROLL_BAR) ? Bar_Room(group, Ov_V_SCROLLER, Ov_WIDTH) : 0;
+    return Ov_Lenient_Int(group, Ov_WIDTH) - 2 * Ov_Scroll_Group_Border(group) - bar;
 }
 
 int Scroll_Clip_Height(Ov_Object& group)
 {
-    const int bar = Holds_True(group, Ov_H_SCROLL_BAR) ? Bar_Room(group, Ov_H_SCROLLER, Ov_HEIGHT) : 0;
-    return Int_Of(group, Ov_HEIGHT) - 2 * Ov_Scroll_Group_Border(group) - bar;
+    const int bar = Ov_Lenient_Bool(group, Ov_H_SCROLL_BAR) ? Bar_Room(group, Ov_H_SCROLLER, Ov_HEIGHT) : 0;
+    return Ov_Lenient_Int(group, Ov_HEIGHT) - 2 * Ov_Scroll_Group_Border(group) - bar;
 }
 
 // [SECTION] Coordinates and hits
 
 void Translate_Coordinates(Ov_Object group, Ov_Object part, int x, int y, int& out_x, int& out_y)
 {
-    out_x = x + Int_Of(group, Ov_LEFT);
-    out_y = y + Int_Of(group, Ov_TOP);
+    out_x = x + Ov_Lenient_Int(group, Ov_LEFT);
+    out_y = y + Ov_Lenient_Int(group, Ov_TOP);
     if (Is_Scroller(group, part))
         return;
-    out_x += Int_Of(group, Ov_CLIP_LEFT) - Int_Of(group, Ov_X_OFFSET);
-    out_y += Int_Of(group, Ov_CLIP_TOP) - Int_Of(group, Ov_Y_OFFSET);
+    out_x += Ov_Lenient_Int(group, Ov_CLIP_LEFT) - Ov_Lenient_Int(group, Ov_X_OFFSET);
+    out_y += Ov_Lenient_Int(group, Ov_CLIP_TOP) - Ov_Lenient_Int(group, Ov_Y_OFFSET);
 }
 
 // The point, given in the reference's coordinates, in those of the group's owner.
@@ -113,11 +98,12 @@ void Into_Owner(const Ov_Object& group, const Ov_Object& reference, int& x, int&
 
 Ov_Object Point_In_Obj(Ov_Object group, int x, int y, Ov_Object reference)
 {
-    if (!Holds_True(group, Ov_VISIBLE) || !group.Get_Owner(Ov_LENIENT_READ).Is_Valid())
+    if (!Ov_Lenient_Bool(group, Ov_VISIBLE) || !group.Get_Owner(Ov_LENIENT_READ).Is_Valid())
         return Ov_Object();
     Into_Owner(group, reference, x, y);
-    const int left = Int_Of(group, Ov_LEFT), top = Int_Of(group, Ov_TOP);
-    if (x >= left && x < left + Int_Of(group, Ov_WIDTH) && y >= top && y < top + Int_Of(group, Ov_HEIGHT))
+    const int left = Ov_Lenient_Int(group, Ov_LEFT), top = Ov_Lenient_Int(group, Ov_TOP);
+    if (x >= left && x < left + Ov_Lenient_Int(group, Ov_WIDTH) && y >= top &&
+        y < top + Ov_Lenient_Int(group, Ov_HEIGHT))
         return group;
     return Ov_Object();
 }
@@ -127,12 +113,12 @@ Ov_Object Point_In_Obj(Ov_Object group, int x, int y, Ov_Object reference)
 bool Into_Inner_Area(const Ov_Object& group, const Ov_Object& reference, int& x, int& y)
 {
     Into_Owner(group, reference, x, y);
-    if (!Holds_True(group, Ov_VISIBLE))
+    if (!Ov_Lenient_Bool(group, Ov_VISIBLE))
         return false;
-    const int clip_left = Int_Of(group, Ov_LEFT) + Int_Of(group, Ov_CLIP_LEFT);
-    const int clip_top = Int_Of(group, Ov_TOP) + Int_Of(group, Ov_CLIP_TOP);
-    if (x < clip_left || x >= clip_left + Int_Of(group, Ov_CLIP_WIDTH) || y < clip_top ||
-        y >= clip_top + Int_Of(group, Ov_CLIP_HEIGHT))
+    const int clip_left = Ov_Lenient_Int(group, Ov_LEFT) + Ov_Lenient_Int(group, Ov_CLIP_LEFT);
+    const int clip_top = Ov_Lenient_Int(group, Ov_TOP) + Ov_Lenient_Int(group, Ov_CLIP_TOP);
+    if (x < clip_left || x >= clip_left + Ov_Lenient_Int(group, Ov_CLIP_WIDTH) || y < clip_top ||
+        y >= clip_top + Ov_Lenient_Int(group, Ov_CLIP_HEIGHT))
         return false;
     int origin_x, origin_y;
     Translate_Coordinates(group, Ov_Object(), 0, 0, origin_x, origin_y);
@@ -173,7 +159,7 @@ Ov_Object Point_In_Leaf(Ov_Object group, int x, int y, Ov_Object reference, bool
 {
     if (!Into_Inner_Area(group, reference, x, y))
         return Ov_Object();
-    if (Holds_True(group, Ov_PRETEND_TO_BE_LEAF))
+    if (Ov_Lenient_Bool(group, Ov_PRETEND_TO_BE_LEAF))
         return group;
     Ov_Value_List parts = Parts_Of(group);
     for (parts.End(); !parts.Past_First(); parts.Prev()) {
@@ -189,9 +175,9 @@ Ov_Object Point_In_Leaf(Ov_Object group, int x, int y, Ov_Object reference, bool
 void Draw_Scroller_If_Seen(const Ov_Object& group, Ov_Slot_Key shown_key, Ov_Slot_Key scroller_key,
                            Ov_Drawonable* surface, int left, int top)
 {
-    if (!Holds_True(group, shown_key))
+    if (!Ov_Lenient_Bool(group, shown_key))
         return;
-    Ov_Object bar = Scroller(group, scroller_key);
+    Ov_Object bar = Ov_Lenient_Object(group, scroller_key);
     Ov_Prev_State* state = bar.Is_Valid() ? Ov_Prev_State::Of(bar) : nullptr;
     if (state && state->Intersects_Clip(surface, left, top))
         Ov_Draw_Object(bar, surface, left, top);
@@ -199,11 +185,11 @@ void Draw_Scroller_If_Seen(const Ov_Object& group, Ov_Slot_Key shown_key, Ov_Slo
 
 void Scrolling_Group_Draw(Ov_Object group, Ov_Drawonable* surface, int x_offset, int y_offset)
 {
-    const int width = Int_Of(group, Ov_WIDTH), height = Int_Of(group, Ov_HEIGHT);
+    const int width = Ov_Lenient_Int(group, Ov_WIDTH), height = Ov_Lenient_Int(group, Ov_HEIGHT);
     if (width <= 0 || height <= 0)
         return;
-    const int left = Int_Of(group, Ov_LEFT) + x_offset;
-    const int top = Int_Of(group, Ov_TOP) + y_offset;
+    const int left = Ov_Lenient_Int(group, Ov_LEFT) + x_offset;
+    const int top = Ov_Lenient_Int(group, Ov_TOP) + y_offset;
     surface->Push_Clip_Rect(left, top, width, height);
     Draw_Scroller_If_Seen(group, Ov_H_SCROLL_BAR, Ov_H_SCROLLER, surface, left, top);
     Draw_Scroller_If_Seen(group, Ov_V_SCROLL_BAR, Ov_V_SCROLLER, surface, left, top);
@@ -212,17 +198,17 @@ void Scrolling_Group_Draw(Ov_Object group, Ov_Drawonable* surface, int x_offset,
                                                                                    : Style_In(group, Ov_FILL_STYLE);
     const Ov_Style line = Style_In(group, Ov_LINE_STYLE);
     const int thickness = line.Is_Valid() ? std::max(Thickness_Of(line), 1) : 0;
-    const int clip_left = left + Int_Of(group, Ov_CLIP_LEFT);
-    const int clip_top = top + Int_Of(group, Ov_CLIP_TOP);
-    const int clip_width = Int_Of(group, Ov_CLIP_WIDTH), clip_height = Int_Of(group, Ov_CLIP_HEIGHT);
+    const int clip_left = left + Ov_Lenient_Int(group, Ov_CLIP_LEFT);
+    const int clip_top = top + Ov_Lenient_Int(group, Ov_CLIP_TOP);
+    const int clip_width = Ov_Lenient_Int(group, Ov_CLIP_WIDTH), clip_height = Ov_Lenient_Int(group, Ov_CLIP_HEIGHT);
     surface->Draw_Rectangle(line, fill, clip_left - thickness, clip_top - thickness, clip_width + 2 * thickness,
                             clip_height + 2 * thickness, 0);
     surface->Pop_Clip();
     surface->Push_Clip_Rect(clip_left, clip_top, clip_width, clip_height);
     // A large inner area (a whole drawing) holds many parts out of sight: only those whose
     // last drawn area meets the clip are drawn.
-    Ov_Draw_Visible_Parts(group, surface, clip_left - Int_Of(group, Ov_X_OFFSET), clip_top - Int_Of(group, Ov_Y_OFFSET),
-                          false);
+    Ov_Draw_Visible_Parts(group, surface, clip_left - Ov_Lenient_Int(group, Ov_X_OFFSET),
+                          clip_top - Ov_Lenient_Int(group, Ov_Y_OFFSET), false);
     surface->Pop_Clip();
 }
 
