@@ -228,9 +228,12 @@ private:
     {
         Merge(x, Move_Grow_Action, object, old_value, new_value);
     }
+    // An owner that is a deck's flip book is named by its deck, as the reparent action takes
+    // it: the flip book is the deck's own part, which a behaviour cannot name in a document.
     void Merge_Reparent(Place x, const Ov_Object& object, const Ov_Object& old_owner, const Ov_Object& new_owner)
     {
-        Merge(x, Reparent_Action, object, Ov_Value_Of(old_owner), Ov_Value_Of(new_owner));
+        Merge(x, Reparent_Action, object, Ov_Value_Of(Owner_Outside_Flip_Book(old_owner)),
+              Ov_Value_Of(Owner_Outside_Flip_Book(new_owner)));
     }
 
     void Reduce_Change_Action(Place x, const Ov_Object& item, const Ov_Object& kind)

@@ -131,6 +131,29 @@ TEST_F(Reduction_Test, ACreationEventBecomesACreationAReparentAndAMove)
     EXPECT_EQ(Printed(move.Get(Ov_OLD_VALUE)), Printed(Ov_Value(Ov_Inter_Location().To_Wrapper())));
 }
 
+// A group made around a page of a deck, where the page lies (in the deck's flip book): its
+// reparent steps name the deck, which the reparent action puts things into the flip book of.
+TEST_F(Reduction_Test, AGroupMadeInADeckIsReparentedIntoTheDeckNotItsFlipBook)
+{
+    Ov_Object deck = Made(Deck_Proto, "deck");
+    drawing.Add_Part(deck);
+    Ov_Object book = deck.Get_Object(FLIP_BOOK);
+    Ov_Object group = Made(Ov_Group, "group");
+    book.Add_Part(group);
+    Ov_Object page = Rectangle_In(group, 0, 0, 10, 10).Set_Name("page");
+    Ov_Object made = Created(group);
+    made.Set(MOVED_PARTS, Objects({page}), Ov_SET_MAY_CREATE);
+    Ov_Value_List reduced = Reduced(List({made}));
+    std::vector<std::pair<Ov_Value, Ov_Value>> reparents;
+    for (int i = 0; i < reduced.Length(); ++i)
+        if (Nth(reduced, i).Is_Instance_Of(Reparent_Action))
+            reparents.push_back({Nth(reduced, i).Get(Ov_OLD_VALUE), Nth(reduced, i).Get(Ov_VALUE)});
+    ASSERT_EQ(reparents.size(), 2u) << testing::PrintToString(Described(reduced));
+    EXPECT_TRUE(reparents[0].second == Ov_Value_Of(deck)) << "the group goes into the deck";
+    EXPECT_TRUE(reparents[1].first == Ov_Value_Of(deck)) << "the page comes from the deck";
+    EXPECT_TRUE(reparents[1].second == Ov_Value_Of(group));
+}
+
 TEST_F(Reduction_Test, CreationsOfOneKindMergeIntoOneStepFirst)
 {
     Ov_Object prototype = Rectangle_In(drawing, 0, 0, 10, 10);
