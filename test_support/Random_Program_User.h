@@ -53,6 +53,7 @@
 #include "Editor_Program_Harness.h"
 #include "Modal_Dialog_Timer.h"
 #include "Window_Handle.h"
+#include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -66,6 +67,7 @@
 #include "behaviour_data/Object_Type_Services.h"
 #include "object_types/base/Object_Kinds.h"
 #include "object_types/types/Card_Slot_Keys.h"
+#include "object_types/types/Record_Reader.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
@@ -308,6 +310,33 @@ inline std::string Properties_Of(const Ov_Object& part)
     return properties;
 }
 
+inline void Describe_Parts(const std::vector<Ov_Object>& parts, int depth, std::vector<std::string>& lines);
+
+// A deck as documents keep it: its place, its size where it is its own, the page it shows and
+// its pages. The frames and buttons around its flip book, the deck's computed size and its
+// page-flip control's place follow the page shown, which during a demonstration may be the
+// ghost of a page: the demonstration's feedback, which documents leave out, so that the
+// document shows the page the deck shows without it. The empty sign stands for no page.
+inline void Describe_Deck(const Ov_Object& deck, std::ostringstream& line, int depth, std::vector<std::string>& lines)
+{
+    line << " at " << int(Ov_Lenient_Value(deck, Ov_LEFT)) << "," << int(Ov_Lenient_Value(deck, Ov_TOP));
+    for (Ov_Slot_Key key : {Ov_WIDTH, Ov_HEIGHT})
+        if (!slot_has_constraint(deck, key))
+            line << " " << Ov_Get_Slot_Name(key) << "=" << int(Ov_Lenient_Value(deck, key));
+    std::vector<Ov_Object> pages;
+    for (const Ov_Object& page : Kept_Parts(Ov_Lenient_Value(Ov_Lenient_Object(deck, FLIP_BOOK), Ov_FLIP_BOOK_PARTS)))
+        if (Kind_Of(page) != "EMPTY_SIGN")
+            pages.push_back(page);
+    if (!pages.empty()) {
+        const int index = int(Ov_Lenient_Value(deck, Ov_VALUE)) % int(pages.size());
+        line << " shows page " << (index < 0 ? 0 : index) << " of " << pages.size();
+    }
+    line << Properties_Of(deck);
+    lines.push_back(line.str());
+    if (depth < 10)
+        Describe_Parts(pages, depth + 1, lines);
+}
+
 // A drawing as the user sees it, a line for each part at any depth (its kind, its place and
 // size, or a line's ends, what the user may have changed on it, indented by its depth), then
 // a line for each of the nine mouse events (whether it has a behaviour, and its kind).
@@ -317,6 +346,10 @@ inline void Describe_Parts(const std::vector<Ov_Object>& parts, int depth, std::
         std::ostringstream line;
         const std::string kind = Kind_Of(part);
         line << std::string(std::size_t(depth) * 2, ' ') << kind;
+        if (part.Is_Instance_Of(Deck_Proto)) {
+            Describe_Deck(part, line, depth, lines);
+            continue;
+        }
         // A line's box is worked out from its ends, and by some ways with its thickness.
         if (part.Is_Instance_Of(Ov_Line) || part.Is_Instance_Of(Ov_Arrow_Line))
             line << " from " << int(Ov_Lenient_Value(part, Ov_X1)) << "," << int(Ov_Lenient_Value(part, Ov_Y1))
@@ -325,6 +358,10 @@ inline void Describe_Parts(const std::vector<Ov_Object>& parts, int depth, std::
         // view is; its size also spans what a demonstration shows there for a while.
         else if (kind == "CARD_AGG")
             line << " at " << int(Ov_Lenient_Value(part, Ov_LEFT)) << "," << int(Ov_Lenient_Value(part, Ov_TOP));
+        // A page-flip control beside its deck follows the deck's size (see Describe_Deck);
+        // documents keep only a place of its own.
+        else if (kind == "PAGE_FLIP_TYPE" && slot_has_constraint(part, Ov_LEFT))
+            line << " beside its deck";
         else
             line << " at " << int(Ov_Lenient_Value(part, Ov_LEFT)) << "," << int(Ov_Lenient_Value(part, Ov_TOP))
                  << " size " << int(Ov_Lenient_Value(part, Ov_WIDTH)) << "x" << int(Ov_Lenient_Value(part, Ov_HEIGHT));

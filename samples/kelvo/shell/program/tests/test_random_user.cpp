@@ -18,7 +18,14 @@
 #include <set>
 #include <string>
 
+#include "Program_Test.h"
 #include "Random_Program_User.h"
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Editor_Services.h"
+#include "behaviour_data/Object_Type_Services.h"
+#include "object_types/types/Object_Prototypes.h"
+#include "shell/Command_Prototypes.h"
+#include "shell/Document_Files.h"
 
 namespace {
 
@@ -72,6 +79,39 @@ std::uint32_t Number_From(const char* name, std::uint32_t otherwise)
 {
     const char* text = std::getenv(name);
     return text && *text ? std::uint32_t(std::strtoul(text, nullptr, 10)) : otherwise;
+}
+
+class Random_User_Check : public program_test::Program_Test_In_Folder {
+protected:
+    Random_User_Check() : Program_Test_In_Folder("kelvo-random-user-check-") {}
+};
+
+// During a demonstration a deck's flip book may show the ghost of a page, which documents
+// leave out with the rest of the demonstration's feedback: the document opens to the deck
+// showing its own page, with its frames laid out around that page. The user's check of a
+// saved file describes the deck as its document keeps it (seeds 28034 and 32000 took the
+// frames laid out around a ghost for a difference).
+TEST_F(Random_User_Check, ADeckShowingTheGhostOfAPageIsDescribedAsItsDocumentShowsIt)
+{
+    Ov_Object deck = Deck_Proto.Create();
+    editor.drawing_area.Add_Part(deck);
+    Ov_Object book = deck.Get_Object(FLIP_BOOK);
+    Ov_Object card = Card_Proto.Create();
+    book.Add_Part(card);
+    // The ghost of the card as it was, wider: it stands in front of the card.
+    Ov_Object ghost = Rectangle_Proto.Create();
+    ghost.Set(Ov_WIDTH, 300).Set(Ov_HEIGHT, 20).Set(ACTUAL_OBJECT, card, Ov_SET_MAY_CREATE);
+    book.Add_Part(ghost);
+    Settle();
+    ASSERT_TRUE(Ov_Object(Ov_Value_List(book.Get(Ov_GRAPHICAL_PARTS)).Get_First()) == ghost);
+
+    Ov_Object save = Save_File_Command.Create();
+    save.Set(MENUBAR, editor.menubar, Ov_SET_MAY_CREATE);
+    ASSERT_TRUE(write_document(Ov_String("deck.kvo"), save));
+    save.Destroy();
+    const std::optional<std::vector<std::string>> read = Describe_Document("deck.kvo", editor.drawing_area);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, Describe_Drawing(editor));
 }
 
 // Seeds one after the other while the time lasts; each failing seed is reported, shortened.
