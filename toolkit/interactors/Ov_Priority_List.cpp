@@ -106,6 +106,7 @@ void Ov_Priority_List::Add(const Ov_Object& object, float main, std::int32_t sec
     item->second = second;
     item->third = third;
     Link_In_Order(item);
+    items_of.emplace(object.Get_Data(), item);
     ++count;
     if (start_index)
         start_index->Added(item);
@@ -138,6 +139,11 @@ void Ov_Priority_List::Delete()
     Skip_In_Cursors(doomed);
     if (start_index)
         start_index->Removed(doomed);
+    auto [same, end] = items_of.equal_range(doomed->object.Get_Data());
+    while (same != end && same->second != doomed)
+        ++same;
+    if (same != end)
+        items_of.erase(same);
     Unlink(doomed);
     ++removals;
     delete doomed;
@@ -145,10 +151,19 @@ void Ov_Priority_List::Delete()
 
 Ov_Priority_List::Item* Ov_Priority_List::Find_From_First(const Ov_Object& object) const
 {
-    for (Item* item = first; item; item = item->next)
-        if (item->object == object)
-            return item;
-    return nullptr;
+    if (unordered) {
+        for (Item* item = first; item; item = item->next)
+            if (item->object == object)
+                return item;
+        return nullptr;
+    }
+    // An object is seldom on a list twice; of its items, the one that comes first.
+    Item* found = nullptr;
+    auto [same, end] = items_of.equal_range(object.Get_Data());
+    for (; same != end; ++same)
+        if (!found || same->second->Comes_Before(*found))
+            found = same->second;
+    return found;
 }
 
 void Ov_Priority_List::Report_Not_On_List(const char* operation, const Ov_Object& object) const
@@ -195,6 +210,7 @@ void Ov_Priority_List::Make_Empty()
         start_index->Clear(item);
     first = last = current = nullptr;
     ordered.clear();
+    items_of.clear();
     if (item)
         ++removals;
     while (item) {

@@ -20,6 +20,7 @@
 #include <iosfwd>
 #include <memory>
 #include <set>
+#include <unordered_map>
 
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
@@ -162,6 +163,8 @@ private:
     // The items in the list's order, to find where an item goes without walking the list;
     // empty once the list is unordered.
     std::set<Item*, Item_Order> ordered;
+    // The items of each object, to find an object's first item without walking the list.
+    std::unordered_multimap<const Ov_Object_Data*, Item*> items_of;
     Item* current = nullptr;
     Cursor* cursors = nullptr;  // the cursors walking the list, newest first
     Ov_Start_Index* start_index = nullptr;  // owned; made by Start_Index

@@ -2,6 +2,7 @@
 // of a window's list with the global list, walks that survive changes made while they go on,
 // and the list as a slot value.
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +84,23 @@ TEST_F(Priority_List_Test, ChangingPrioritiesMovesTheItem)
     list->Change_Second_Third_Priority(Named('c'), 0, 0);
     EXPECT_THAT(Order(*list), ElementsAre("b", "a", "c"));
     EXPECT_EQ(list->Count(), 3);
+}
+
+// The item moved is the object's first on the list, also when the object is on it twice; a
+// priority that is not a number is linked as before, where the walk from the first item puts it.
+TEST_F(Priority_List_Test, ChangingThePriorityOfAnObjectOnTheListTwiceMovesItsFirstItem)
+{
+    list->Add(Named('a'), 1, 0, 0);
+    list->Add(Named('b'), 2, 0, 0);
+    list->Add(Named('a'), 3, 0, 0);
+    list->Change_Main_Priority(Named('a'), 0);
+    EXPECT_EQ(Printed(*list), "PRIORITY_LIST(3) [(2,0,0)<b> (1,0,0)<a> (0,0,0)<a> ]");
+    list->Remove(Named('a'));
+    list->Change_Main_Priority(Named('a'), 5);
+    EXPECT_EQ(Printed(*list), "PRIORITY_LIST(3) [(5,0,0)<a> (2,0,0)<b> ]");
+    list->Add(Named('c'), std::nanf(""), 0, 0);
+    list->Change_Main_Priority(Named('b'), 6);
+    EXPECT_THAT(Order(*list), ElementsAre("b", "c", "a"));
 }
 
 TEST_F(Priority_List_Test, CurrentItemWalksSearchesAndDeletes)
