@@ -5,16 +5,15 @@
 // - one push button pressed and released, each followed by the update, in a window of 4 and of
 //   200 widgets: the time per press and release, and the widgets drawn per press and release,
 //   which must be that button alone, once for each (2) however many others share the window.
-//   The time no longer grows with the window's widgets (2026-12-16, load 11, alternated with
-//   the binary before): 0.95x and 1.04x from 4 to 200, against 1.15x to 1.38x before and 2.4x
-//   on the idle machine before the dispatch remembered where each interactor can start. Per
-//   other widget a press and release cost about 1,700 instructions then, 260 before this
-//   change (callgrind, steady state), about 24 now: the window's index of where its
-//   interactors can start leaves out the other buttons' interactors, the window's boxes of
-//   its parts give the redraw only the pressed button, and the interactor moved to its
-//   running priority and back finds its place in the list's ordered set. What is left is the
-//   list's search for the moved interactor's item from the first (about 1,400 instructions at
-//   200).
+//   The time no longer grows with the window's widgets (2026-12-16, load 9, medians of seven
+//   repetitions alternated with the binary before): 1.02x from 4 to 200, against 1.36x before
+//   and 2.4x on the idle machine before the dispatch remembered where each interactor can
+//   start. Per other widget a press and release cost about 1,700 instructions then, 260
+//   before this change, none now (callgrind, steady state: 241.6 k and 241.4 k a press and
+//   release with its two updates): the window's index of where its interactors can start
+//   leaves out the other buttons' interactors, the window's boxes of its parts give the
+//   redraw only the pressed button, and the interactor moved to its running priority and
+//   back finds its item and its place in the list without walking it.
 // Widgets are counted as they draw by a draw method that counts and then draws as the
 // widget's prototype does.
 
