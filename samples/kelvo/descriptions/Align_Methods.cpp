@@ -78,18 +78,6 @@ std::optional<Ov_Value> Place(const Align_Reads& align, const Ov_Object& current
     return Ov_Value(result.To_Wrapper());
 }
 
-// The location an evaluated guide stands for: an object's translated location, a location
-// itself, else the empty location.
-Ov_Inter_Location Location_Of(const Ov_Value& value)
-{
-    // An object gone since (a guide a behaviour learnt, deleted later) stands for no place.
-    if (Ov_Object::Holds_Type(value))
-        return Ov_Object(value).Is_Valid() ? Get_Translated_Location(Ov_Object(value)) : Ov_Inter_Location();
-    if (Ov_Inter_Location::Holds_Type(value))
-        return Ov_Inter_Location(value);
-    return Ov_Inter_Location();
-}
-
 // One place per row when guides stand for several objects: the k-th item of a row is the
 // k-th Connect's guide location; a guide of fewer objects repeats its first.
 Ov_Value align_object_set(const Align_Reads& align, Ov_Object& current, Evaluation_Environment& environment)
@@ -102,11 +90,11 @@ Ov_Value align_object_set(const Align_Reads& align, Ov_Object& current, Evaluati
         std::vector<Ov_Value> items = Ov_Items_In(guide);
         if (Ov_Value_List::Holds_Type(guide) && items.size() > 1) {
             for (const Ov_Value& item : items)
-                entry.push_back(Ov_Value(Location_Of(item).To_Wrapper()));
+                entry.push_back(Ov_Value(Get_Guide_Location(item).To_Wrapper()));
             rows = std::max(rows, entry.size());
         } else {
             Ov_Value single = Ov_Value_List::Holds_Type(guide) ? (items.empty() ? Ov_No_Value : items.front()) : guide;
-            entry.push_back(Ov_Value(Location_Of(single).To_Wrapper()));
+            entry.push_back(Ov_Value(Get_Guide_Location(single).To_Wrapper()));
         }
         entries.push_back(std::move(entry));
     }
@@ -138,7 +126,7 @@ Ov_Value Compute_Align_Object(Ov_Object& self, Evaluation_Environment& environme
                 return std::nullopt;
             guide = items.empty() ? Ov_No_Value : items.front();
         }
-        return Location_Of(guide);
+        return Get_Guide_Location(guide);
     };
     std::optional<Ov_Value> placed = Place(align, environment.current_object, evaluated);
     if (placed)

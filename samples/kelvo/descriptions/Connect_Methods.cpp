@@ -67,17 +67,6 @@ Connect_Reads Read_Connect(const Ov_Object& description)
 
 // [SECTION] Computing
 
-// The location a guide item stands for: an object's translated location, a location itself;
-// the empty location for anything else.
-Ov_Inter_Location Guide_Item_Location(const Ov_Value& item)
-{
-    if (Ov_Inter_Location::Holds_Type(item))
-        return Ov_Inter_Location(item);
-    if (Ov_Object::Holds_Type(item))
-        return Get_Translated_Location(Ov_Object(item));
-    return Ov_Inter_Location();
-}
-
 // Whether objects can be searched around the location: it has data and lies in a valid
 // object (a destroyed guide has no location).
 bool Searchable(const Ov_Inter_Location& location)
@@ -100,7 +89,7 @@ Ov_Value Compute_Find_Connected(Ov_Object& self, Evaluation_Environment& environ
         return Ov_No_Value;
     Ov_Value_List found = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& item : guides) {
-        Ov_Inter_Location location = Guide_Item_Location(item);
+        Ov_Inter_Location location = Get_Guide_Location(item);
         if (!Searchable(location))
             return Ov_No_Value;
         found.Append(find_connected_objects(location, connect.object_points, connect.guide_points,

@@ -158,3 +158,12 @@ Ov_Object drawing_group_of(Ov_Slot_Access_Context& layer, const Ov_Object& objec
         return Is_Instance_Of_Prototype(owner, Drawing_Group) ? owner : Ov_Lenient_Object(owner, WINDOW_GROUP);
     return Drawing_Group_From(owner);
 }
+
+Ov_Inter_Location Get_Guide_Location(const Ov_Value& guide)
+{
+    if (Ov_Object::Holds_Type(guide))
+        return Ov_Object(guide).Is_Valid() ? Get_Translated_Location(Ov_Object(guide)) : Ov_Inter_Location();
+    if (Ov_Inter_Location::Holds_Type(guide))
+        return Ov_Inter_Location(guide);
+    return Ov_Inter_Location();
+}

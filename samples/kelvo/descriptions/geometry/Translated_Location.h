@@ -19,6 +19,11 @@
 // output and gives the empty location.
 Ov_Inter_Location Get_Translated_Location(const Ov_Object& object);
 
+// The location a guide a description evaluated to stands for: an object's translated
+// location, a location itself, the empty location for anything else. An object gone since
+// (a guide a behaviour learnt, which the user deleted later) stands for no place, quietly.
+Ov_Inter_Location Get_Guide_Location(const Ov_Value& guide);
+
 // The same as the object was: the location is built and translated while the layer is the
 // current slot-access context (the previous one is current again on every way out). A
 // destroyed or null object gives the empty location without a message.

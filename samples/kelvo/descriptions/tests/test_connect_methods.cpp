@@ -67,10 +67,15 @@ TEST_F(Connect_Test, AnUnusableGuideOrNothingFoundGivesNoValue)
         {"a number", Ov_Value(3)},
         {"an empty list", List_Value({})},
     };
-    testing::internal::CaptureStdout();
-    for (const Case& a_case : cases)
+    for (const Case& a_case : cases) {
+        testing::internal::CaptureStdout();
         EXPECT_EQ(Found(Connection(a_case.guide, {BOTTOM_RIGHT}, {TOP_LEFT})), "no value") << a_case.what;
-    testing::internal::GetCapturedStdout();
+        // A guide the user deleted after the behaviour learnt it stands for no place, quietly.
+        const std::string printed = testing::internal::GetCapturedStdout();
+        if (a_case.guide == Ov_Value_Of(kept)) {
+            EXPECT_EQ(printed, "") << a_case.what;
+        }
+    }
     outside.Destroy();
 }
 
