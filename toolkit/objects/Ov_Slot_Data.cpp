@@ -271,11 +271,12 @@ bool Ov_Slot_Data::Validate()
                     Queue_Change_Demons();
                 } else {
                     bool differs = computed != value;
-                    if (differs && computed.Get_Tag() != Ov_ZERO_TAG)
+                    if (differs && type_check && computed.Get_Tag() != Ov_ZERO_TAG)
                         Run_Type_Check(computed);
                     if ((flags & Ov_SLOT_PROPAGATE) && owner && owner->Propagate_Value(key, constraint, value, computed))
                         flags &= ~Ov_SLOT_PROPAGATE;
-                    Tell_Changed(constraint, value, computed);
+                    if (dependencies)
+                        Tell_Changed(constraint, value, computed);
                     if (differs) {
                         if (owner)
                             Queue_Change_Demons();
@@ -290,7 +291,7 @@ bool Ov_Slot_Data::Validate()
             // Put back rather than clear: an outer validation of this slot is still running.
             flags = static_cast<std::uint16_t>((flags & ~Ov_SLOT_VALIDATING) | outer_validating);
         }
-        if (!(flags & Ov_SLOT_VALIDATING)) {
+        if (to_validate && !(flags & Ov_SLOT_VALIDATING)) {
             // The constraints passed over bring their own state up to date; what they
             // answer is thrown away.
             flags |= Ov_SLOT_VALIDATING;
