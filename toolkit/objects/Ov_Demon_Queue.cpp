@@ -1,6 +1,7 @@
 #include "objects/Ov_Demon_Queue.h"
 
 #include <bit>
+#include <cassert>
 
 #include "objects/Ov_Demon_Queue_internal.h"
 #include "objects/Ov_Object_Data.h"
@@ -47,12 +48,17 @@ void Forget_Stale(Ov_Demon_Queue_Data* data)
     data->stale = nullptr;
 }
 
-// Brings the count of waiting entries up to date: the entries from `first` on, less the
-// stale ones.
-void Recount(Ov_Demon_Queue_Data* data)
+// The count of waiting entries: the entries from `first` on, less the stale ones.
+[[maybe_unused]] std::size_t Counted_Waiting(const Ov_Demon_Queue_Data* data)
 {
     const Ov_Stale_Demon_Counts* stale = data->stale;
-    data->waiting = data->entries.size() - data->first - (stale ? stale->count : 0);
+    return data->entries.size() - data->first - (stale ? stale->count : 0);
+}
+
+// Brings the count of waiting entries up to date.
+void Recount(Ov_Demon_Queue_Data* data)
+{
+    data->waiting = Counted_Waiting(data);
 }
 
 // Whether the entry is a stale one, which it then stops being (the run or a walk drops it).
@@ -286,11 +292,12 @@ void Ov_Demon_Queue::Invoke()
         std::size_t place = queue->first;
         Ov_Demon_Queue_Entry entry = queue->entries[place];
         if (Ov_Stale_Demon_Counts* stale = queue->stale; stale && Take_If_Stale(*stale, entry)) {
-            // An entry of a removed slot: skipped, its slot not looked at.
+            // An entry of a removed slot: skipped, its slot not looked at. It was not
+            // counted as waiting, so the count stays.
             if (!stale->count)
                 Forget_Stale(queue);
             queue->first = place + 1;
-            Recount(queue);
+            assert(queue->waiting == Counted_Waiting(queue));
             if (!queue->Waiting())
                 Drop_Ran_And_Stale(queue);
             continue;
@@ -300,8 +307,11 @@ void Ov_Demon_Queue::Invoke()
         queue->running = Ov_NOT_RUNNING;
         if (!queue->entries[place].removed)
             Clear_Bits(queue->entries[place]);
+        // Every change made to the queue meanwhile kept the count (the entry that ran is
+        // counted until now, marked removed or not), so it need not be made again.
         queue->first = place + 1;
-        Recount(queue);
+        --queue->waiting;
+        assert(queue->waiting == Counted_Waiting(queue));
         if (!queue->Waiting())
             Drop_Ran_And_Stale(queue);
     }
