@@ -1,10 +1,5 @@
 #include "graphics/Ov_Initialize.h"
 
-#include <cstdlib>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "graphics/Ov_Eager_Slots.h"
 #include "graphics/Ov_Graphics_Module.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -19,20 +14,6 @@ namespace {
 // Linking the start links the graphics module, though nothing calls it by name.
 [[gnu::used]] Ov_Module_Init_Entry* const* const graphics_module_link = &Ov_Graphics_Module;
 
-// The C library's allocator gives freed memory back to the system once 128 KB lie free at
-// the top of the heap, and serves each block of 128 KB or more (until it has freed one) from
-// pages of its own: an editing step over 10,000 objects, which makes and frees such blocks
-// for its records, then takes the same pages from the system again each time, zeroed. The
-// program keeps what it freed for the next step instead: blocks up to 32 MB come from the
-// heap, and the heap gives back only what lies free beyond 128 MB.
-void Keep_Freed_Memory()
-{
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-#endif
-}
-
 // Destroys the prototype (its instances go with it) and empties its global.
 void Destroy_Prototype(Ov_Object& prototype)
 {
@@ -46,7 +27,6 @@ void Destroy_Prototype(Ov_Object& prototype)
 
 void Ov_Initialize()
 {
-    Keep_Freed_Memory();
     Ov_Run_Initializers();
     Ov_Graphics_Demon_Queue().Invoke();
 }

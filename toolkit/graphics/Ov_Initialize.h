@@ -5,9 +5,10 @@
 // returned. Each runs once per process: the names registered at the start cannot be
 // registered again.
 
-// Sets the C library's allocator to keep the memory the program frees for its next use,
-// then runs the module initializers in their order ("Zel", "Quen", then the modules above
-// the graphics layer that the program links), then the demons they queued.
+// Runs the module initializers in their order ("Zel", "Quen", then the modules above the
+// graphics layer that the program links), then the demons they queued. (The object
+// system's start, at "Zel" or before, sets the C library's allocator to keep the memory
+// the program frees for its next use.)
 void Ov_Initialize();
 
 // Takes the toolkit down: the demon queue stops for good, destroyed objects report only

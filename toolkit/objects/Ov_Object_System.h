@@ -9,5 +9,6 @@
 class Ov_Object;
 
 // Makes ROOT on the first call (name "ROOT_" and the first instance number, a new default
-// demon set and queue, demons active) and gives it; later calls only give it.
+// demon set and queue, demons active), after setting the C library's allocator to keep the
+// memory the program frees for its next use; gives ROOT. Later calls only give it.
 const Ov_Object& Ov_Start_Object_System();
