@@ -20,6 +20,7 @@
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
 #include "object_types/types/Object_Prototypes.h"
+#include "object_types/types/Property_Editor.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "shell/Command_Prototypes.h"
 #include "shell/Document_Files.h"
@@ -183,6 +184,51 @@ TEST_F(Whole_Program, OpenDrawMoveUndoRedoSaveNewOpenAndQuit)
 // The first game a person saves: right after the demonstration, with its ghost still shown,
 // the file holds the two shapes and the click behaviour and nothing of the demonstration's
 // feedback; run mode shows the application alone, and the game opens and runs again.
+// A push button drawn, its label changed in the property editor that a double click on the
+// button's edge opens (on top, with the keyboard), then Edit > Undo: the label as it was.
+TEST_F(Whole_Program, ALabelChangedInThePropertyEditorIsUndoneFromTheEditMenu)
+{
+    program.Choose("Button");
+    program.Click(program.In_Window({150, 150}));
+    Ov_Object button = Part_Of_Kind(Button_Proto);
+    ASSERT_TRUE(button.Is_Valid());
+    const std::string label = button.Get(Ov_LABEL).As_Text();
+    const POINT edge = program.In_Window(
+        {int(button.Get(Ov_LEFT)) + 1, int(button.Get(Ov_TOP)) + int(button.Get(Ov_HEIGHT)) / 2});
+    program.Click(edge);
+    Winapi_Advance_Clock(50);
+    Winapi_Inject_Mouse_Button_In(program.Handle(), VK_LBUTTON, TRUE, edge.x, edge.y);
+    Winapi_Advance_Clock(20);
+    Winapi_Inject_Mouse_Button_In(program.Handle(), VK_LBUTTON, FALSE, edge.x, edge.y);
+    Settle();
+
+    Ov_Object shown;
+    Ov_Part_Iterator windows(Ov_Screen);
+    for (windows.Start(); !windows.Past_Last(); windows.Next())
+        if (Ov_Object window = windows.Get(); window.Is_Instance_Of(Property_Editor) && bool(window.Get(Ov_VISIBLE)))
+            shown = window;
+    ASSERT_TRUE(shown.Is_Valid()) << "the double click opens the property editor";
+    EXPECT_EQ(Ov_Object(shown.Get(Ov_OPERATES_ON)), button);
+    EXPECT_EQ(GetFocus(), Handle(shown)) << "the editor has the keyboard";
+    Ov_Object field(Ov_Value_List(shown.Get_Object(PART).Get_Object(PART).Get_Object(PART).Get(Ov_GRAPHICAL_PARTS))
+                        .Get_Nth(0));
+    const Spot in_field = Middle_Of(field);
+    Press_At(in_field);
+    Release_At(in_field);
+    Winapi_Inject_Text("Go");
+    Winapi_Inject_Key(VK_RETURN, TRUE);
+    Winapi_Inject_Key(VK_RETURN, FALSE);
+    Settle();
+    Click(Ov_Object(Ov_Value_List(Ov_Object(Ov_Value_List(shown.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(2))
+                                      .Get(Ov_GRAPHICAL_PARTS))
+                        .Get_Nth(0)));
+    EXPECT_EQ(std::string(button.Get(Ov_LABEL).As_Text()), "Go");
+    EXPECT_FALSE(bool(shown.Get(Ov_VISIBLE))) << "OK closes the editor";
+
+    Choose(1, 0);
+    EXPECT_EQ(std::string(button.Get(Ov_LABEL).As_Text()), label);
+}
+
 TEST_F(Whole_Program, AGameSavedRightAfterADemonstrationOpensAndRunsAgain)
 {
     Demonstrate_A_Click_Moving_The_Rectangle();
