@@ -19,6 +19,7 @@
 #include "Scoped_Value.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
+#include "object_types/types/Dialog_Slot_Keys.h"
 #include "object_types/types/Object_Prototypes.h"
 #include "object_types/types/Property_Editor.h"
 #include "objects/Ov_Fatal_Error.h"
@@ -227,6 +228,49 @@ TEST_F(Whole_Program, ALabelChangedInThePropertyEditorIsUndoneFromTheEditMenu)
 
     Choose(1, 0);
     EXPECT_EQ(std::string(button.Get(Ov_LABEL).As_Text()), label);
+}
+
+// A rectangle selected, the tool row's ".." beside the colour of new objects opens the colour
+// dialog, red and Apply colour the rectangle, and Edit > Undo gives its old fill back.
+TEST_F(Whole_Program, AColourAppliedThroughTheColourDialogIsUndoneFromTheEditMenu)
+{
+    program.Choose("Rect");
+    program.Drag({120, 120}, {180, 160});
+    Ov_Object rectangle = Part_Of_Kind(Rectangle_Proto);
+    ASSERT_TRUE(rectangle.Is_Valid());
+    program.Click(program.Centre_Of(rectangle));
+    const Ov_Value fill = rectangle.Get(Ov_FILL_STYLE);
+
+    Ov_Object opener;
+    std::vector<Ov_Object> around{editor.tool_panel};
+    while (!around.empty() && !opener.Is_Valid()) {
+        Ov_Object group = around.back();
+        around.pop_back();
+        Ov_Part_Iterator parts(group);
+        for (parts.Start(); !parts.Past_Last(); parts.Next()) {
+            Ov_Object part = parts.Get();
+            if (part.Get_Name() && std::string(part.Get_Name()) == "choose normal")
+                opener = part;
+            around.push_back(part);
+        }
+    }
+    ASSERT_TRUE(opener.Is_Valid());
+    Click(opener);
+    Ov_Object dialog = editor.color_dialog;
+    ASSERT_TRUE(bool(dialog.Get(Ov_VISIBLE))) << "the \"..\" button shows the colour dialog";
+    auto part = [](const Ov_Object& group, int n) {
+        Ov_Value_List parts(group.Get(Ov_GRAPHICAL_PARTS));
+        return Ov_Object(parts.Get_Nth(n < 0 ? parts.Length() + n : n));
+    };
+    Ov_Object fill_colours = dialog.Get_Object(PALETTE).Get_Object(FILL_SRC).Get_Object(PALETTE);
+    Click(part(fill_colours.Get_Object(COLOR_SRC).Get_Object(COLOR_SRC), 6));
+    Click(part(part(part(dialog.Get_Object(PALETTE), -1), -1), 0));
+    const Ov_Value red = rectangle.Get(Ov_FILL_STYLE);
+    EXPECT_FALSE(red == fill) << "Apply colours the selected rectangle";
+
+    Choose(1, 0);
+    EXPECT_TRUE(rectangle.Get(Ov_FILL_STYLE) == fill);
+    dialog.Set(Ov_VISIBLE, false);
 }
 
 TEST_F(Whole_Program, AGameSavedRightAfterADemonstrationOpensAndRunsAgain)
