@@ -99,8 +99,14 @@ void save_connect(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_
     context.Save(stream, Ov_Value(connect.Get_Ignore_Directional()));
 }
 
+// A Connect or Chain is announced to the numbering before its parts are read, and its parts
+// are written into that same data: a description inside its guide may name it (the saver
+// numbered it before writing them), as a learnt alignment inside the guide of the
+// connection it aligns by does.
 Ov_Value Loaded_Connect(std::istream& stream, Ov_Load_Save_Context& context, bool with_flag)
 {
+    Connect connect(Ov_No_Value, Ov_Value_List::New_Empty_List(), Ov_Value_List::New_Empty_List(), false);
+    context.Recursive_Load_Ahead(connect.Get_Data());
     Part_Reader parts(stream, context);
     Ov_Value guide = parts.Any();
     Ov_Value_List guide_points = parts.Points();
@@ -108,7 +114,12 @@ Ov_Value Loaded_Connect(std::istream& stream, Ov_Load_Save_Context& context, boo
     bool ignore_directional = with_flag && parts.Flag();
     if (parts.Failed())
         return Ov_No_Value;
-    return Connect(guide, guide_points, object_points, ignore_directional).To_Value();
+    Connect_Data& data = *connect.Get_Data();
+    data.guide = guide;
+    data.guide_points = guide_points;
+    data.object_points = object_points;
+    data.ignore_directional = ignore_directional;
+    return connect.To_Value();
 }
 
 Ov_Value load_connect1(std::istream& stream, Ov_Load_Save_Context& context)
@@ -132,6 +143,8 @@ void save_chain(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Va
 
 Ov_Value load_chain(std::istream& stream, Ov_Load_Save_Context& context)
 {
+    Chain chain(Ov_No_Value, Ov_No_Value, Ov_No_Value, Ov_No_Value);
+    context.Recursive_Load_Ahead(chain.Get_Data());
     Part_Reader parts(stream, context);
     Ov_Value guide = parts.Any();
     Ov_Value_List guide_points = parts.Points();
@@ -139,8 +152,11 @@ Ov_Value load_chain(std::istream& stream, Ov_Load_Save_Context& context)
     Ov_Value_List object_points = parts.Points();
     if (parts.Failed())
         return Ov_No_Value;
-    Chain chain(guide, Ov_Value(guide_points.To_Wrapper()), Ov_Value(next_points.To_Wrapper()),
-                Ov_Value(object_points.To_Wrapper()));
+    Chain_Data& data = *chain.Get_Data();
+    data.guide = guide;
+    data.guide_points = Ov_Value(guide_points.To_Wrapper());
+    data.next_points = Ov_Value(next_points.To_Wrapper());
+    data.object_points = Ov_Value(object_points.To_Wrapper());
     return Ov_Value(chain.To_Wrapper());
 }
 

@@ -101,6 +101,38 @@ TEST_F(Geometry_Form_Test, AChainRoundTrips)
     EXPECT_EQ(Saved(loaded), text);
 }
 
+// A Connect or Chain named inside its own guide (a learnt alignment inside the guide of the
+// connection it aligns by) reads back naming itself: the reading knows it before its guide.
+TEST_F(Geometry_Form_Test, AConnectOrChainNamedInsideItsOwnGuideReadsBack)
+{
+    using enum Point_Name;
+    Connect connect(Ov_No_Value, Ov_Value_List(Names_Of({TOP_LEFT})), Ov_Value_List(Names_Of({RECT_CENTER})), true);
+    connect.Get_Data()->guide = List_Value({connect.To_Value()});
+    Chain chain(Ov_No_Value, Names_Of({TOP_LEFT}), Names_Of({BOTTOM_LEFT}), Names_Of({RECT_CENTER}));
+    chain.Get_Data()->guide = List_Value({Ov_Value(chain.To_Wrapper())});
+
+    const std::string connect_text = Saved(connect.To_Value());
+    Ov_Value loaded = Loaded_Fine(connect_text);
+    ASSERT_TRUE(Connect::Holds_Type(loaded));
+    Connect read_connect(loaded);
+    EXPECT_EQ(Ov_Value_List(read_connect.Get_Guide()).Get_First().Get_Payload(), loaded.Get_Payload());
+    EXPECT_TRUE(read_connect.Get_Ignore_Directional());
+    EXPECT_EQ(Saved(loaded), connect_text);
+
+    const std::string chain_text = Saved(Ov_Value(chain.To_Wrapper()));
+    Ov_Value loaded_chain = Loaded_Fine(chain_text);
+    ASSERT_TRUE(Chain::Holds_Type(loaded_chain));
+    Chain read_chain(loaded_chain);
+    EXPECT_EQ(Ov_Value_List(read_chain.Get_Guide()).Get_First().Get_Payload(), loaded_chain.Get_Payload());
+    EXPECT_EQ(Saved(loaded_chain), chain_text);
+
+    // The loops are cut, so that the values go.
+    for (Connect each : {connect, read_connect})
+        each.Get_Data()->guide = Ov_No_Value;
+    for (Chain each : {chain, read_chain})
+        each.Get_Data()->guide = Ov_No_Value;
+}
+
 TEST_F(Geometry_Form_Test, ALocationKeepsItsDirectionalFlagAndTheOlderFormIsDirectional)
 {
     Ov_Object reference = Made(Holder_Command);
