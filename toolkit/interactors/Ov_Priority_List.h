@@ -121,6 +121,8 @@ public:
     // made on first use for the window's dispatch; null when the list cannot have one (an
     // item's priority is not a number, so the list has no order to keep candidates in).
     Ov_Start_Index* Start_Index(const Ov_Object_Data* window);
+    // Whether the items are in an order of their priorities (none is a NaN).
+    bool Is_Ordered() const { return !unordered; }
 
     // [SECTION] Reading
     // The number of Add calls made on the list (removals do not lower it).

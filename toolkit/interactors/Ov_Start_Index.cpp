@@ -21,7 +21,8 @@ enum Cell_Edge { Left_Column, Top_Row, Right_Column, Bottom_Row };
 
 }  // namespace
 
-Ov_Start_Index::Ov_Start_Index(Ov_Priority_List& list, const Ov_Object_Data* window_data) : window(window_data)
+Ov_Start_Index::Ov_Start_Index(Ov_Priority_List& indexed, const Ov_Object_Data* window_data)
+    : list(indexed), window(window_data)
 {
     for (Item* item = list.First(); item; item = item->next) {
         Added(item);
@@ -156,7 +157,7 @@ void Ov_Start_Index::Make_Candidates(std::int32_t x, std::int32_t y)
 
 Ov_Start_Index::Item* Ov_Start_Index::Next_To_Offer(Item* from, std::int32_t x, std::int32_t y)
 {
-    if (!from || visit.size() > Most_Visits)
+    if (!from || visit.size() > Most_Visits || !list.Is_Ordered())
         return from;
     if (candidates_changes != changes || candidates_x != x || candidates_y != y)
         Make_Candidates(x, y);

@@ -57,7 +57,8 @@ public:
     const Ov_Object_Data* Window() const { return window; }
     // The first item at or after `from` (an item of the list, or null for its end) that an
     // event at the point may concern; null when there is none; `from` itself while many
-    // items are to be visited anyway. Only while the records may
+    // items are to be visited anyway, or once the list lost its order (a NaN priority
+    // linked while a walk goes on). Only while the records may
     // answer (Ov_Start_Place::Ask): the caller checks that no demon waits, no formula is
     // being evaluated and no interactor is traced.
     Item* Next_To_Offer(Item* from, std::int32_t x, std::int32_t y);
@@ -69,6 +70,7 @@ private:
     void Put_In_Visit(Item* item);
     void Make_Candidates(std::int32_t x, std::int32_t y);
 
+    const Ov_Priority_List& list;
     const Ov_Object_Data* window;
     std::vector<Item*> visit;
     std::unordered_map<std::uint64_t, std::vector<Item*>> cells;
