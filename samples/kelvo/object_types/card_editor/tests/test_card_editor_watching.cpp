@@ -70,3 +70,70 @@ TEST_F(Card_Editor_Watching, ACardDroppedIntoADeckWithAnOpenEditorHidesItsOwnEdi
 }
 
 }  // namespace
+
+namespace {
+
+// The card and deck editor as a person meets it, through the program's windows: a deck drawn
+// with the Deck tool, three cards drawn with the Card tool and dragged onto it, the deck's
+// editor opened by a double click on the deck's edge, a fourth card dropped in, and Edit > Undo
+// taking it out again.
+class Deck_Journey : public Card_Editor_Test {
+protected:
+    int Cards_In(const Ov_Object& deck) const { return deck_cards(deck).Length(); }
+    POINT Centre_In_Drawing(const Ov_Object& object) const
+    {
+        int x = 0, y = 0;
+        Ov_Translate_Coordinates(object.Get_Owner(), int(object.Get(Ov_LEFT)) + int(object.Get(Ov_WIDTH)) / 2,
+                                 int(object.Get(Ov_TOP)) + int(object.Get(Ov_HEIGHT)) / 2, editor.drawing_area, x,
+                                 y);
+        return {x, y};
+    }
+    // A card drawn with the Card tool at (400, 60) and dragged onto the deck; gives it back.
+    Ov_Object Card_Onto(const Ov_Object& deck)
+    {
+        program.Choose("Card");
+        program.Drag({400, 60}, {450, 130});
+        Ov_Object card = Part_Of_Kind(Card_Proto);
+        EXPECT_TRUE(card.Is_Valid());
+        const POINT from = Centre_In_Drawing(card);
+        program.Click(program.In_Window(from));
+        program.Drag(from, Centre_In_Drawing(deck));
+        return card;
+    }
+};
+
+TEST_F(Deck_Journey, ThreeCardsDroppedOntoADeckOpenItsEditorAndAFourthIsAddedAndUndone)
+{
+    program.Choose("Deck");
+    program.Drag({40, 40}, {140, 140});
+    Ov_Object deck = Part_Of_Kind(Deck_Proto);
+    ASSERT_TRUE(deck.Is_Valid());
+    for (int card = 0; card < 3; ++card)
+        Card_Onto(deck);
+    ASSERT_EQ(Cards_In(deck), 3);
+    EXPECT_FALSE(Part_Of_Kind(Card_Proto).Is_Valid()) << "every card went into the deck";
+
+    const POINT edge =
+        program.In_Window({int(deck.Get(Ov_LEFT)) + 2, int(deck.Get(Ov_TOP)) + int(deck.Get(Ov_HEIGHT)) - 4});
+    program.Click(edge);
+    Winapi_Advance_Clock(50);
+    Winapi_Inject_Mouse_Button_In(program.Handle(), VK_LBUTTON, TRUE, edge.x, edge.y);
+    Winapi_Advance_Clock(20);
+    Winapi_Inject_Mouse_Button_In(program.Handle(), VK_LBUTTON, FALSE, edge.x, edge.y);
+    Settle();
+    Ov_Object window = find_deck_editor(deck);
+    ASSERT_TRUE(window.Is_Valid()) << "the double click opens the deck's editor";
+    EXPECT_EQ(Title_Of(window), "Deck Editor");
+
+    Ov_Object fourth = Card_Onto(deck);
+    EXPECT_EQ(Cards_In(deck), 4);
+    EXPECT_EQ(find_deck_editor(deck), window) << "the open editor goes on showing the deck";
+
+    // Edit > Undo takes the fourth card out of the deck again, back where it was drawn.
+    Choose(1, 0);
+    EXPECT_EQ(Cards_In(deck), 3);
+    EXPECT_EQ(Part_Of_Kind(Card_Proto), fourth);
+    EXPECT_EQ(find_deck_editor(deck), window);
+}
+
+}  // namespace
