@@ -187,6 +187,16 @@ public:
         Press(at);
         Release(at);
     }
+    // Two clicks close enough in time to make a double click.
+    void Double_Click(POINT at) const
+    {
+        Click(at);
+        Winapi_Advance_Clock(50);
+        Winapi_Inject_Mouse_Button_In(Handle(), VK_LBUTTON, TRUE, at.x, at.y);
+        Winapi_Advance_Clock(20);
+        Winapi_Inject_Mouse_Button_In(Handle(), VK_LBUTTON, FALSE, at.x, at.y);
+        Settle();
+    }
     // A right click, as the user marks objects.
     void Right_Click(POINT at) const { Right_Click_In(Handle(), at); }
     // A press, a drag through the middle and a release, in the drawing area's coordinates.

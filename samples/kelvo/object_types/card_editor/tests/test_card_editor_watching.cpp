@@ -115,12 +115,7 @@ TEST_F(Deck_Journey, ThreeCardsDroppedOntoADeckOpenItsEditorAndAFourthIsAddedAnd
 
     const POINT edge =
         program.In_Window({int(deck.Get(Ov_LEFT)) + 2, int(deck.Get(Ov_TOP)) + int(deck.Get(Ov_HEIGHT)) - 4});
-    program.Click(edge);
-    Winapi_Advance_Clock(50);
-    Winapi_Inject_Mouse_Button_In(program.Handle(), VK_LBUTTON, TRUE, edge.x, edge.y);
-    Winapi_Advance_Clock(20);
-    Winapi_Inject_Mouse_Button_In(program.Handle(), VK_LBUTTON, FALSE, edge.x, edge.y);
-    Settle();
+    program.Double_Click(edge);
     Ov_Object window = find_deck_editor(deck);
     ASSERT_TRUE(window.Is_Valid()) << "the double click opens the deck's editor";
     EXPECT_EQ(Title_Of(window), "Deck Editor");

@@ -196,12 +196,7 @@ TEST_F(Whole_Program, ALabelChangedInThePropertyEditorIsUndoneFromTheEditMenu)
     const std::string label = button.Get(Ov_LABEL).As_Text();
     const POINT edge = program.In_Window(
         {int(button.Get(Ov_LEFT)) + 1, int(button.Get(Ov_TOP)) + int(button.Get(Ov_HEIGHT)) / 2});
-    program.Click(edge);
-    Winapi_Advance_Clock(50);
-    Winapi_Inject_Mouse_Button_In(program.Handle(), VK_LBUTTON, TRUE, edge.x, edge.y);
-    Winapi_Advance_Clock(20);
-    Winapi_Inject_Mouse_Button_In(program.Handle(), VK_LBUTTON, FALSE, edge.x, edge.y);
-    Settle();
+    program.Double_Click(edge);
 
     Ov_Object shown;
     Ov_Part_Iterator windows(Ov_Screen);
