@@ -13,21 +13,9 @@
 
 namespace {
 
-// A part's box over more cells than this is met on every look-up instead (a background, a
-// large drawing area), and an area over more than Most_Area_Cells is redrawn by the walk.
-constexpr std::int64_t Most_Cells = 16;
+// A part's box over more than Ov_GRID_MOST_CELLS is met on every look-up instead (a
+// background, a large drawing area), and an area over more than this is redrawn by the walk.
 constexpr std::int64_t Most_Area_Cells = 64;
-
-struct Cell_Span {
-    std::int64_t left, top, right, bottom;  // columns and rows, inclusive
-
-    static Cell_Span Of(const Ov_Prev_State::Clip_Box& box)
-    {
-        return {Ov_Grid_Cell_Of(box.left), Ov_Grid_Cell_Of(box.top), Ov_Grid_Cell_Of(box.right - 1),
-                Ov_Grid_Cell_Of(box.bottom - 1)};
-    }
-    std::int64_t Count() const { return (right - left + 1) * (bottom - top + 1); }
-};
 
 bool Shares_The_Queue(const Ov_Object_Data* part)
 {
@@ -60,8 +48,7 @@ void Ov_Drawn_Boxes::Lost(Ov_Slot)
 bool Ov_Drawn_Boxes::Hold() const
 {
     return taken && !heard && listened && generation == Ov_Prev_State::Generation() &&
-           area_changes == Ov_Prev_State::Area_Changes() && Ov_Graphics_Demon_Queue().Empty() &&
-           Ov_Current_Context == &Ov_Default_Context;
+           area_changes == Ov_Prev_State::Area_Changes() && Ov_Graphics_Reads_Settled();
 }
 
 void Ov_Drawn_Boxes::Walk_Begins()
@@ -90,7 +77,7 @@ void Ov_Drawn_Boxes::Walk_Ended(const std::vector<Ov_Drawn_Part>& parts, std::ui
     last_walk_area_changes = now;
     taken = false;
     if (!same_areas || heard || !listened || walk_generation != Ov_Prev_State::Generation() ||
-        !Ov_Graphics_Demon_Queue().Empty() || Ov_Current_Context != &Ov_Default_Context)
+        !Ov_Graphics_Reads_Settled())
         return;
     generation = walk_generation;
     area_changes = now;
@@ -118,8 +105,8 @@ bool Ov_Drawn_Boxes::Take(const std::vector<Ov_Drawn_Part>& parts)
         const Ov_Prev_State::Clip_Box box = Ov_Prev_State::Clip_Box::Of(left, top, width, height);
         if (box.Is_Empty())
             continue;
-        const Cell_Span span = Cell_Span::Of(box);
-        if (span.Count() > Most_Cells) {
+        const Ov_Grid_Span span = Ov_Grid_Span::Of(box.left, box.top, box.right, box.bottom);
+        if (span.Count() > Ov_GRID_MOST_CELLS) {
             large.push_back(index);
             continue;
         }
@@ -135,7 +122,7 @@ bool Ov_Drawn_Boxes::Find_Meeting(const Ov_Prev_State::Clip_Box& area, const std
 {
     if (lent || !Hold() || area.Is_Empty())
         return false;
-    const Cell_Span span = Cell_Span::Of(area);
+    const Ov_Grid_Span span = Ov_Grid_Span::Of(area.left, area.top, area.right, area.bottom);
     if (span.Count() > Most_Area_Cells)
         return false;
     meeting.assign(large.begin(), large.end());

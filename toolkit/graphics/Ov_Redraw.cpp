@@ -37,6 +37,11 @@ Ov_Demon_Queue& Ov_Graphics_Demon_Queue()
     return queue;
 }
 
+bool Ov_Graphics_Reads_Settled()
+{
+    return Ov_Graphics_Demon_Queue().Empty() && Ov_Current_Context == &Ov_Default_Context;
+}
+
 void Ov_Draw_Object(const Ov_Object& object, Ov_Drawonable* surface, int x_offset, int y_offset)
 {
     Ov_Draw_Method draw = object.Get(Ov_DRAW_METHOD);

@@ -32,6 +32,10 @@ void Ov_Update_Window(const Ov_Object& window);
 // when it is made. The update runs it and prevents it while it flushes and draws.
 Ov_Demon_Queue& Ov_Graphics_Demon_Queue();
 
+// Whether what the graphics read from slot records now is what a read through the slots would
+// give: no graphics demon waits to run and no context other than the default one reads.
+bool Ov_Graphics_Reads_Settled();
+
 // "window_invalid", the ~INVALID_METHOD~ of windows: merges the area, clipped at the
 // window's origin, into the pending area of a visible window that has a surface.
 void window_invalid(Ov_Object window, Ov_Object part, int left, int top, int width, int height);

@@ -126,8 +126,10 @@ bool Ov_Priority_List::Member(const Ov_Object& object)
 void Ov_Priority_List::Remove(const Ov_Object& object)
 {
     Start();
-    if (Member(object))
+    if (Item* item = Find_From_First(object)) {
+        current = item;
         Delete();
+    }
 }
 
 void Ov_Priority_List::Delete()

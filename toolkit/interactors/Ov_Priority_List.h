@@ -22,6 +22,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "graphics/Ov_Cell_Grid.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 
@@ -51,7 +52,7 @@ public:
         // its place among the items to visit, and the grid cells of its box.
         std::int8_t start_class = 0;
         std::int32_t start_at = -1;
-        std::int64_t start_cells[4] = {};
+        Ov_Grid_Span start_cells;
 
         // Whether this item comes before the other: greater in (main, second, third).
         bool Greater_Than(const Item& other) const;
@@ -60,6 +61,10 @@ public:
         {
             return Greater_Than(other) || (!other.Greater_Than(*this) && stamp > other.stamp);
         }
+    };
+    // Orders items as the list does, for sorted containers of items.
+    struct Item_Order {
+        bool operator()(const Item* a, const Item* b) const { return a->Comes_Before(*b); }
     };
 
     class Cursor;
@@ -155,10 +160,6 @@ private:
     void Skip_In_Cursors(const Item* item);
     Item* Find_From_First(const Ov_Object& object) const;
     [[noreturn]] void Report_Not_On_List(const char* operation, const Ov_Object& object) const;
-
-    struct Item_Order {
-        bool operator()(const Item* a, const Item* b) const { return a->Comes_Before(*b); }
-    };
 
     Item* first = nullptr;
     Item* last = nullptr;

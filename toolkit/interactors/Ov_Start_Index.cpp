@@ -9,15 +9,11 @@ namespace {
 
 // A box over more cells than this is visited on every event instead (the window's own
 // interactors, a large drawing area), which keeps an item's entries few.
-constexpr std::int64_t Most_Cells = 16;
-
 // The candidates are made again after each change of the index, which may come at every
 // step of a walk (each interactor visited is classified again). While more items than this
 // are visited anyway (a window's first events, interactors that cannot be remembered), no
 // item is left out: the walk's own step costs less than making the candidates each time.
 constexpr std::size_t Most_Visits = 32;
-
-enum Cell_Edge { Left_Column, Top_Row, Right_Column, Bottom_Row };
 
 }  // namespace
 
@@ -43,9 +39,9 @@ void Ov_Start_Index::Take_Out(Item* item)
         break;
     }
     case Box: {
-        const std::int64_t* edges = item->start_cells;
-        for (std::int64_t column = edges[Left_Column]; column <= edges[Right_Column]; ++column) {
-            for (std::int64_t row = edges[Top_Row]; row <= edges[Bottom_Row]; ++row) {
+        const Ov_Grid_Span& span = item->start_cells;
+        for (std::int64_t column = span.left; column <= span.right; ++column) {
+            for (std::int64_t row = span.top; row <= span.bottom; ++row) {
                 auto cell = cells.find(Ov_Grid_Cell_Key(column, row));
                 std::vector<Item*>& held = cell->second;
                 held.erase(std::find(held.begin(), held.end(), item));
@@ -121,19 +117,15 @@ void Ov_Start_Index::Classify(Item* item)
         break;
     }
     std::int64_t left = place->Box_Left(), top = place->Box_Top();
-    std::int64_t* edges = item->start_cells;
-    edges[Left_Column] = Ov_Grid_Cell_Of(left);
-    edges[Top_Row] = Ov_Grid_Cell_Of(top);
-    edges[Right_Column] = Ov_Grid_Cell_Of(left + place->Box_Width() - 1);
-    edges[Bottom_Row] = Ov_Grid_Cell_Of(top + place->Box_Height() - 1);
-    std::int64_t count = (edges[Right_Column] - edges[Left_Column] + 1) * (edges[Bottom_Row] - edges[Top_Row] + 1);
-    if (count > Most_Cells) {
+    const Ov_Grid_Span span = Ov_Grid_Span::Of(left, top, left + place->Box_Width(), top + place->Box_Height());
+    item->start_cells = span;
+    if (span.Count() > Ov_GRID_MOST_CELLS) {
         Put_In_Visit(item);
         return;
     }
     item->start_class = Box;
-    for (std::int64_t column = edges[Left_Column]; column <= edges[Right_Column]; ++column)
-        for (std::int64_t row = edges[Top_Row]; row <= edges[Bottom_Row]; ++row)
+    for (std::int64_t column = span.left; column <= span.right; ++column)
+        for (std::int64_t row = span.top; row <= span.bottom; ++row)
             cells[Ov_Grid_Cell_Key(column, row)].push_back(item);
 }
 
@@ -149,7 +141,7 @@ void Ov_Start_Index::Make_Candidates(std::int32_t x, std::int32_t y)
                 candidates.push_back(item);
         }
     }
-    std::sort(candidates.begin(), candidates.end(), [](const Item* a, const Item* b) { return a->Comes_Before(*b); });
+    std::sort(candidates.begin(), candidates.end(), Ov_Priority_List::Item_Order{});
     candidates_changes = changes;
     candidates_x = x;
     candidates_y = y;
@@ -161,7 +153,6 @@ Ov_Start_Index::Item* Ov_Start_Index::Next_To_Offer(Item* from, std::int32_t x, 
         return from;
     if (candidates_changes != changes || candidates_x != x || candidates_y != y)
         Make_Candidates(x, y);
-    auto next = std::lower_bound(candidates.begin(), candidates.end(), from,
-                                 [](const Item* a, const Item* b) { return a->Comes_Before(*b); });
+    auto next = std::lower_bound(candidates.begin(), candidates.end(), from, Ov_Priority_List::Item_Order{});
     return next == candidates.end() ? nullptr : *next;
 }

@@ -128,8 +128,7 @@ bool Ov_Start_Place::Retake(const Ov_Object& interactor, const Ov_Object& window
     Make_Stale();
     read_count = 0;
     Ov_Object_Data* record = interactor.Get_Data();
-    if (!interactor.Is_Valid() || !window_object.Is_Valid() || Ov_Current_Context != &Ov_Default_Context ||
-        Demons_Waiting() || !Shares_The_Queue(record)) {
+    if (!interactor.Is_Valid() || !window_object.Is_Valid() || !Answers_Now() || !Shares_The_Queue(record)) {
         Drop_Reads_From(0);
         return false;
     }
@@ -219,7 +218,7 @@ bool Ov_Start_Place::Retake(const Ov_Object& interactor, const Ov_Object& window
 
 bool Ov_Start_Place::Answers_Now()
 {
-    return !Demons_Waiting() && Ov_Current_Context == &Ov_Default_Context;
+    return Ov_Graphics_Reads_Settled();
 }
 
 Ov_Start_Place::Answer Ov_Start_Place::Ask(const Ov_Object& interactor, const Ov_Input_Event& event,
