@@ -145,11 +145,13 @@ public:
         return {x, y};
     }
     // The centre of the object in the main window.
-    POINT Centre_Of(const Ov_Object& object) const
+    POINT Centre_Of(const Ov_Object& object) const { return Centre_In(object, window); }
+    // The centre of the object in the coordinates of another object (the drawing area).
+    POINT Centre_In(const Ov_Object& object, const Ov_Object& target) const
     {
         int x = 0, y = 0;
         Ov_Translate_Coordinates(object.Get_Owner(), int(object.Get(Ov_LEFT)) + int(object.Get(Ov_WIDTH)) / 2,
-                                 int(object.Get(Ov_TOP)) + int(object.Get(Ov_HEIGHT)) / 2, window, x, y);
+                                 int(object.Get(Ov_TOP)) + int(object.Get(Ov_HEIGHT)) / 2, target, x, y);
         return {x, y};
     }
 

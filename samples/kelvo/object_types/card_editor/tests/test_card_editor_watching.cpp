@@ -80,14 +80,6 @@ namespace {
 class Deck_Journey : public Card_Editor_Test {
 protected:
     int Cards_In(const Ov_Object& deck) const { return deck_cards(deck).Length(); }
-    POINT Centre_In_Drawing(const Ov_Object& object) const
-    {
-        int x = 0, y = 0;
-        Ov_Translate_Coordinates(object.Get_Owner(), int(object.Get(Ov_LEFT)) + int(object.Get(Ov_WIDTH)) / 2,
-                                 int(object.Get(Ov_TOP)) + int(object.Get(Ov_HEIGHT)) / 2, editor.drawing_area, x,
-                                 y);
-        return {x, y};
-    }
     // A card drawn with the Card tool at (400, 60) and dragged onto the deck; gives it back.
     Ov_Object Card_Onto(const Ov_Object& deck)
     {
@@ -95,9 +87,9 @@ protected:
         program.Drag({400, 60}, {450, 130});
         Ov_Object card = Part_Of_Kind(Card_Proto);
         EXPECT_TRUE(card.Is_Valid());
-        const POINT from = Centre_In_Drawing(card);
+        const POINT from = program.Centre_In(card, editor.drawing_area);
         program.Click(program.In_Window(from));
-        program.Drag(from, Centre_In_Drawing(deck));
+        program.Drag(from, program.Centre_In(deck, editor.drawing_area));
         return card;
     }
 };
