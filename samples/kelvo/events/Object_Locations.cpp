@@ -125,7 +125,9 @@ void set_object_location(const Ov_Object& object, const Ov_Inter_Location& locat
         return;
     }
     target.Set(Ov_LEFT, n1).Set(Ov_TOP, n2);
-    if (!location.Get_Growing())
+    // A text's size is that of its text in its font, which documents do not keep either: a
+    // size written over it would stay when the font or the text changes.
+    if (!location.Get_Growing() || target.Is_Instance_Of(Ov_Text))
         return;
     if (Ov_Quiet_Int(target, Ov_WIDTH) != n3)
         target.Set(Ov_WIDTH, n3);

@@ -10,8 +10,9 @@
 #include "objects/Ov_Value.h"
 
 // Writes the location's numbers into the object as they stand: X1, Y1, X2, Y2 for a line;
-// else LEFT and TOP, and WIDTH and HEIGHT (of a growing location) only where they differ
-// from the object's, so that a plain move wakes no size demons.
+// else LEFT and TOP, and WIDTH and HEIGHT (of a growing location, not for a text, whose size
+// is its text's) only where they differ from the object's, so that a plain move wakes no
+// size demons.
 void set_object_location(const Ov_Object& object, const Ov_Inter_Location& location);
 
 // How a group was moved for its part: where it stood before and after, and the sizes its

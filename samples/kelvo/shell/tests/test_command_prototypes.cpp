@@ -5,6 +5,8 @@
 #include "behaviour_data/Global_Key_Holders.h"
 #include "commands/editing/Ov_Editing_Commands.h"
 #include "descriptions/Description_Slot_Keys.h"
+#include "events/Object_Locations.h"
+#include "interactors/Ov_Inter_Location.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Standard_Save_Object.h"
 
@@ -153,6 +155,22 @@ TEST_F(Command_Prototypes, AGroupKeepsItsGuideFlagAndAnyOtherGroupIsWrittenAsBef
     ASSERT_TRUE(read.Is_Instance_Of(Resize_Proto));
     EXPECT_TRUE(bool(read.Get(GUIDE_OBJECT)));
     EXPECT_EQ(Objects_Of(read.Get(Ov_GRAPHICAL_PARTS)).size(), 2u);
+}
+
+// A text keeps measuring itself: a learnt move whose location has another size (the text's
+// font changed since the demonstration) places it and leaves its size to its text and font,
+// which is all a document keeps of it.
+TEST_F(Command_Prototypes, ALearntMoveOfATextLeavesItsSizeToItsTextAndFont)
+{
+    Ov_Object text = Text_Proto.Create();
+    area.Add_Part(text);
+    const int width = int(text.Get(Ov_WIDTH)), height = int(text.Get(Ov_HEIGHT));
+    set_object_location(text, Ov_Inter_Location(false, area, 50, 60, width + 30, height + 7, true, false));
+    EXPECT_EQ(int(text.Get(Ov_LEFT)), 50);
+    EXPECT_EQ(int(text.Get(Ov_WIDTH)), width);
+    EXPECT_EQ(int(text.Get(Ov_HEIGHT)), height);
+    text.Set(Ov_TEXT, "a much longer text");
+    EXPECT_GT(int(text.Get(Ov_WIDTH)), width) << "the width still follows the text";
 }
 
 }  // namespace
