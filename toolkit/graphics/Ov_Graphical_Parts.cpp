@@ -22,8 +22,7 @@ namespace {
 // and where it is.
 void Queue_Redraw_Of(const Ov_Object& part)
 {
-    Ov_Graphics_Demon_Queue().Enqueue(Ov_Graphic_Changed_Demon, Ov_CHANGED_DEMON_BIT,
-                                      part.Get_Slot(Ov_LEFT).Get_Data());
+    Ov_Queue_Graphics_Demon(Ov_Graphic_Changed_Demon, Ov_CHANGED_DEMON_BIT, part.Get_Slot(Ov_LEFT).Get_Data());
 }
 
 // The owner's own list, made private first, to change in place.

@@ -15,6 +15,7 @@
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Errors.h"
+#include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Drawonable_Pointer.h"
@@ -35,6 +36,14 @@ Ov_Demon_Queue& Ov_Graphics_Demon_Queue()
     // Made on first use from ROOT's queue, the one every object shares unless given another.
     static Ov_Demon_Queue queue = ROOT.Get_Queue();
     return queue;
+}
+
+void Ov_Queue_Graphics_Demon(Ov_Slot_Demon procedure, std::uint16_t bit, Ov_Slot_Data* slot)
+{
+    if (slot->queued_demon_bits & bit)
+        return;
+    if (Ov_Graphics_Demon_Queue().Enqueue(procedure, bit, slot))
+        slot->queued_demon_bits |= bit;
 }
 
 bool Ov_Graphics_Reads_Settled()
@@ -65,8 +74,7 @@ void Ov_Mark_Object_Changed(const Ov_Object& object)
 {
     if (!object.Is_Valid() || !object.Is_Instance_Of(Ov_Graphical_Object))
         return;
-    Ov_Graphics_Demon_Queue().Enqueue(Ov_Graphic_Restack_Demon, Ov_RESTACK_DEMON_BIT,
-                                      object.Get_Slot(Ov_VISIBLE).Get_Data());
+    Ov_Queue_Graphics_Demon(Ov_Graphic_Restack_Demon, Ov_RESTACK_DEMON_BIT, object.Get_Slot(Ov_VISIBLE).Get_Data());
 }
 
 void Ov_Update_Window(const Ov_Object& window)

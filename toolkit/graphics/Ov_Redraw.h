@@ -32,6 +32,12 @@ void Ov_Update_Window(const Ov_Object& window);
 // when it is made. The update runs it and prevents it while it flushes and draws.
 Ov_Demon_Queue& Ov_Graphics_Demon_Queue();
 
+// Queues a graphics demon on the slot in the graphics queue, recorded in the slot's queued bits
+// as the slot's own demons are, unless one with that bit already waits for the slot. A queue
+// removes a destroyed slot's entries by counting them from those bits, so an entry left out of
+// them would outlive its slot.
+void Ov_Queue_Graphics_Demon(Ov_Slot_Demon procedure, std::uint16_t bit, Ov_Slot_Data* slot);
+
 // Whether what the graphics read from slot records now is what a read through the slots would
 // give: no graphics demon waits to run and no context other than the default one reads.
 bool Ov_Graphics_Reads_Settled();

@@ -2,6 +2,7 @@
 // are instanced and copied.
 
 #include "Graphics_Test.h"
+#include "graphics/Ov_Graphic_Demons.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "objects/Ov_Value_List.h"
 
@@ -100,6 +101,30 @@ TEST_F(Graphical_Parts_Test, InstancesAndCopiesListTheirOwnPartsInOrder)
     copy.Destroy();
     instance.Destroy();
     dialog.Destroy();
+}
+
+// A part taken out of its window leaves a demon waiting to redraw where it was, recorded in
+// the slot's queued bits like every other entry: a long queue counts a destroyed slot's
+// entries from those bits instead of finding them, so the part takes that demon along and
+// none runs on its freed slot.
+TEST_F(Graphical_Parts_Test, APartTakenOutAndDestroyedWhileManyDemonsWaitLeavesNoneOfItsOwn)
+{
+    Ov_Object window = Realized_Window("w");
+    std::vector<Ov_Object> boxes;
+    for (int i = 0; i < 40; ++i)
+        boxes.push_back(Box_In(window, i, 0));
+    {
+        Ov_Object part = Box_In(window, 50, 50);
+        Ov_Graphics_Demon_Queue().Invoke();
+        for (Ov_Object& box : boxes)
+            box.Set(Ov_LEFT, 100);
+        window.Remove_Part(part);
+        EXPECT_TRUE(part.Get_Slot(Ov_LEFT).Get_Data()->queued_demon_bits & Ov_CHANGED_DEMON_BIT);
+        part.Destroy();
+    }
+    Ov_Graphics_Demon_Queue().Invoke();
+    EXPECT_TRUE(Ov_Graphics_Demon_Queue().Empty());
+    window.Destroy();
 }
 
 TEST_F(Graphical_Parts_Test, DestroyedWindowLeavesTheChangedList)
