@@ -4,7 +4,16 @@
 program=$1
 "$program" > "${KELVO_OUTPUT:-/dev/null}" 2>&1 &
 pid=$!
-window=$(timeout 60 xdotool search --sync --name 'Kelvo Main Window' | head -n 1)
+# A search fails outright when a window it looks at goes away meanwhile (the program makes and
+# drops windows while it starts), so it is asked again until the window is there or a minute
+# has passed.
+window=
+tries=0
+while [ -z "$window" ] && [ "$tries" -lt 120 ]; do
+  window=$(xdotool search --name 'Kelvo Main Window' 2> /dev/null | head -n 1)
+  [ -n "$window" ] || sleep 0.5
+  tries=$((tries + 1))
+done
 if [ -z "$window" ]; then
   echo "no main window appeared"
   kill "$pid" 2> /dev/null
