@@ -234,6 +234,11 @@ std::int32_t Add_Branch_Example(const Context& context, const Ov_Object& decisio
                                 const Ov_Value_List& candidates, Ov_Value_List& leaves)
 {
     Remembered_Connection_Searches searches;  // the drawing stands still while the learner works
+    // Choosing the predicates, describing the candidates, evaluating the leaves and computing
+    // the values compute the same selections again and again; each part remembered them only
+    // while it ran, so every part after the first computed them anew. The step announces
+    // each description it changes in place.
+    Remembered_Computations computations;
     Ov_Object node = Current_Node_Of(context, Branch_Context);
     Ov_Value_List working = Predicates_Of(decision);
     std::int32_t count = working.Length();
