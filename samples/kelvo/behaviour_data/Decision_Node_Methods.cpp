@@ -21,6 +21,7 @@
 #include "behaviour_data/Decision_Branches.h"
 #include "behaviour_data/Examples.h"
 #include "descriptions/Description_Prototypes.h"
+#include "descriptions/Description_Reach.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
@@ -144,6 +145,19 @@ bool Branch_Is_Alternative(const Ov_Object& choice, const Ov_Object& source)
     return false;
 }
 
+// Whether the value holds the decision, which it would become a part of: the node's own
+// copy is changed in place, and a decision among its own alternatives evaluates, and is
+// searched for differences, without end. The learner describes a value by the descriptions
+// already in the behaviour, so a value described for one place can hold the decision at
+// another that holds that place (a decision of two places each revised by the other).
+bool Would_Hold_Itself(const Ov_Object& choice, const Ov_Value& value)
+{
+    if (!value_reaches_record(value, choice))
+        return false;
+    std::cout << "** Error ** decision store refused: the value holds the decision" << std::endl;
+    return true;
+}
+
 // The group of the branch in question, split off and not yet used, becomes used: its
 // negative entries turn positive.
 void Mark_Branch_Used(Ov_Object& choice, const Ov_Object& source)
@@ -244,6 +258,8 @@ bool replicate_store(Ov_Object& node, Ov_Object& source, Ov_Value& value, bool f
             if (flag_b && Some_Alternative_Matches(node, choice, value))
                 return false;
             if (!Branch_Is_Alternative(choice, source))
+                return false;
+            if (Would_Hold_Itself(choice, value))
                 return false;
             if (flag_a)
                 Mark_Branch_Used(choice, source);

@@ -34,6 +34,56 @@ void Set_Bit(Bits& bits, std::size_t number)
     bits[number / 64] |= std::uint64_t{1} << (number % 64);
 }
 
+// What the value holds directly below the record it is a part of: the descriptions and
+// actions a walk enters go to `below`, any other object to `plain` (a reverse marker also as
+// the object it stands for). A list may hold itself: one read along a path is enough.
+template <typename Plain>
+void Read_Below(const Ov_Value& value, std::vector<Ov_Object>& below, std::vector<const void*>& open_lists,
+                Plain plain)
+{
+    if (Ov_Value_List::Holds_Type(value)) {
+        const void* list = value.Payload_Wrapper();
+        if (std::find(open_lists.begin(), open_lists.end(), list) != open_lists.end())
+            return;
+        open_lists.push_back(list);
+        for (const Ov_Value& item : Ov_Items_In(value))
+            Read_Below(item, below, open_lists, plain);
+        open_lists.pop_back();
+        return;
+    }
+    if (Connect::Holds_Type(value)) {
+        Read_Below(Connect(value).Get_Guide(), below, open_lists, plain);
+        return;
+    }
+    Ov_Object object = Ov_Object_In(value);
+    if (!object.Is_Valid())
+        return;
+    if (is_walked_into(object))
+        below.push_back(object);
+    else
+        plain(object);
+    if (Reverse_Marker.Is_Valid() && Is_Instance_Of_Prototype(object, Reverse_Marker)) {
+        Ov_Object stands_for = Ov_Object_In(object.Get(REVERSE_OBJECT, Ov_QUIET_READ));
+        if (stands_for.Is_Valid() && !is_walked_into(stands_for))
+            plain(stands_for);
+    }
+}
+
+// Reads the values of the slots the record lists in DESCRIPTION_SLOTS, as Read_Below does.
+template <typename Plain>
+void Read_Slots_Below(const Ov_Object& record, std::vector<Ov_Object>& below, std::vector<const void*>& open_lists,
+                      Plain plain)
+{
+    for (const Ov_Value& item : Ov_Items_In(record.Get(DESCRIPTION_SLOTS, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY))) {
+        Ov_Slot_Key slot;
+        if (!Ov_Listed_Slot_Key(item, slot))
+            continue;
+        Ov_Value part = record.Get(slot, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
+        if (part.Not_Error())
+            Read_Below(part, below, open_lists, plain);
+    }
+}
+
 struct Record {
     Ov_Object held;
     bool settled = false;
@@ -128,14 +178,7 @@ private:
         Bits own;
         std::vector<Ov_Object> below;
         std::vector<const void*> open_lists;
-        for (const Ov_Value& item : Ov_Items_In(object.Get(DESCRIPTION_SLOTS, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY))) {
-            Ov_Slot_Key slot;
-            if (!Ov_Listed_Slot_Key(item, slot))
-                continue;
-            Ov_Value part = object.Get(slot, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
-            if (part.Not_Error())
-                Read(part, own, below, open_lists);
-        }
+        Read_Slots_Below(object, below, open_lists, [&](const Ov_Object& plain) { Note_Plain(plain, own); });
         for (const Ov_Object& child : below) {
             const void* child_key = child.Get_Data();
             visits[key].below.push_back(child_key);
@@ -184,36 +227,10 @@ private:
 
 public:
     // What the value holds below the record being settled: its plain objects and the
-    // descriptions and actions a walk enters. A list may hold itself: one read along a path
-    // is enough.
+    // descriptions and actions a walk enters.
     void Read(const Ov_Value& value, Bits& own, std::vector<Ov_Object>& below, std::vector<const void*>& open_lists)
     {
-        if (Ov_Value_List::Holds_Type(value)) {
-            const void* list = value.Payload_Wrapper();
-            if (std::find(open_lists.begin(), open_lists.end(), list) != open_lists.end())
-                return;
-            open_lists.push_back(list);
-            for (const Ov_Value& item : Ov_Items_In(value))
-                Read(item, own, below, open_lists);
-            open_lists.pop_back();
-            return;
-        }
-        if (Connect::Holds_Type(value)) {
-            Read(Connect(value).Get_Guide(), own, below, open_lists);
-            return;
-        }
-        Ov_Object object = Ov_Object_In(value);
-        if (!object.Is_Valid())
-            return;
-        if (is_walked_into(object))
-            below.push_back(object);
-        else
-            Note_Plain(object, own);
-        if (Reverse_Marker.Is_Valid() && Is_Instance_Of_Prototype(object, Reverse_Marker)) {
-            Ov_Object stands_for = Ov_Object_In(object.Get(REVERSE_OBJECT, Ov_QUIET_READ));
-            if (stands_for.Is_Valid() && !is_walked_into(stands_for))
-                Note_Plain(stands_for, own);
-        }
+        Read_Below(value, below, open_lists, [&](const Ov_Object& plain) { Note_Plain(plain, own); });
     }
 
 private:
@@ -232,6 +249,26 @@ bool is_walked_into(const Ov_Object& object)
 {
     return object.Is_Valid() && (Is_Instance_Of_Prototype(object, Description_Command) ||
                                  Is_Instance_Of_Prototype(object, Action_Command));
+}
+
+bool value_reaches_record(const Ov_Value& value, const Ov_Object& record)
+{
+    if (!is_walked_into(record))
+        return false;
+    auto ignored = [](const Ov_Object&) {};
+    std::vector<Ov_Object> pending;
+    std::vector<const void*> open_lists;
+    Read_Below(value, pending, open_lists, ignored);
+    std::unordered_set<const void*> entered;
+    while (!pending.empty()) {
+        Ov_Object at = pending.back();
+        pending.pop_back();
+        if (at == record)
+            return true;
+        if (entered.insert(at.Get_Data()).second)
+            Read_Slots_Below(at, pending, open_lists, ignored);
+    }
+    return false;
 }
 
 Description_Reach_Scope::Description_Reach_Scope() : outermost(!kept)

@@ -36,6 +36,10 @@
 // plain object, which the reach records by number.
 bool is_walked_into(const Ov_Object& object);
 
+// Whether the description or action can be met at or below the value, along what the walks
+// follow; false for any other record. Walks the descriptions afresh, with or without a scope.
+bool value_reaches_record(const Ov_Value& value, const Ov_Object& record);
+
 class Description_Reach_Scope {
 public:
     Description_Reach_Scope();

@@ -94,6 +94,34 @@ TEST_F(Decision_Node_Test, TheFirstStoreOfANewAlternativeTurnsAPlainObjectIntoAD
     EXPECT_TRUE(node.Get(STORE_COPIED).Is_Valid());
 }
 
+// The learner describes a value by descriptions already in the behaviour, so the value for a
+// decision's place may hold that decision (through a decision made at another place from it).
+// Taken as an alternative of the node's own copy, it would make the decision hold itself, and
+// computing it or searching it for differences would never end: the store is refused. A
+// value holding another decision is taken.
+TEST_F(Decision_Node_Test, ANewAlternativeThatHoldsTheDecisionItselfIsRefused)
+{
+    Ov_Object old = Named("old"), first = Named("first"), other = Named("other");
+    Ov_Object node = Replicating(Ov_Value_Of(old));
+    ASSERT_TRUE(Store(node, Ov_Object(), Ov_Value_Of(first), true, false));
+    Ov_Object choice(action.Get(Ov_VALUE));
+    made.Add(Ov_Value_Of(choice));
+    ASSERT_EQ(node.Get(Ov_OPERATES_ON), Ov_Value_Of(choice));
+
+    Ov_Object holding = Decision({Ov_Value_Of(other), List_Value({Ov_Value_Of(choice)})}, {1, -1}, {}, 0);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(Store(node, Ov_Object(), Ov_Value_Of(holding), true, false));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** decision store refused: the value holds the decision\n");
+    EXPECT_EQ(Ov_Value_List(choice.Get(ALL_ACTIONS)), List_Of({Ov_Value_Of(old), Ov_Value_Of(first)}));
+
+    Ov_Object elsewhere = Decision({Ov_Value_Of(other), Ov_Value_Of(old)}, {1, -1}, {}, 0);
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(Store(node, Ov_Object(), Ov_Value_Of(elsewhere), true, false));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Ov_Value_List(choice.Get(ALL_ACTIONS)),
+              List_Of({Ov_Value_Of(old), Ov_Value_Of(first), Ov_Value_Of(elsewhere)}));
+}
+
 // Stores into a decision of three alternatives (or of two with a branch out of range),
 // after a fetch made the node's copy when `copied`.
 struct Store_Case {
