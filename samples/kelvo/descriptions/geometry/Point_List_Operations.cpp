@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -102,6 +104,23 @@ Names Normalized(const Names& names)
     return Joined(Axis_Reduced(axes.x), Axis_Reduced(axes.y));
 }
 
+// The names with the parts of every compound name before it, normalised; none when any
+// name is a region.
+std::optional<Names> Expanded(const Names& names)
+{
+    Names collected;
+    for (Point_Name name : names) {
+        if (is_region(name))
+            return std::nullopt;
+        if (is_compound(name)) {
+            collected.push_back(x_part(name));
+            collected.push_back(y_part(name));
+        }
+        collected.push_back(name);
+    }
+    return Normalized(collected);
+}
+
 // The axis negated: nothing known becomes fully fixed, one name its opposite.
 Names Axis_Negated(const Names& names, bool as_line, bool x_axis)
 {
@@ -155,19 +174,19 @@ void negate_point_names(Ov_Value_List& result, bool as_line, const Ov_Value_List
 
 void expand_point_names(Ov_Value_List& result, const Ov_Value_List& names)
 {
-    Names collected;
-    for (Point_Name name : Names_In(names)) {
-        if (is_region(name)) {
-            result = Ov_Value_List::New_Empty_List();
-            return;
-        }
-        if (is_compound(name)) {
-            collected.push_back(x_part(name));
-            collected.push_back(y_part(name));
-        }
-        collected.push_back(name);
+    // The tests of a chain of connections each expand the names of every guide along it: the
+    // same few lists over and over. Their expansions are kept, by the names (none for a
+    // region); the few hundred lists there are stay far below the bound.
+    static std::map<Names, std::optional<Names>> expansions;
+    Names given = Names_In(names);
+    auto found = expansions.find(given);
+    if (found == expansions.end()) {
+        std::optional<Names> expanded = Expanded(given);
+        if (expansions.size() >= 4096)
+            expansions.clear();
+        found = expansions.emplace(std::move(given), std::move(expanded)).first;
     }
-    result = Name_List_Of(Normalized(collected));
+    result = found->second ? Name_List_Of(*found->second) : Ov_Value_List::New_Empty_List();
 }
 
 void normalize_point_names(Ov_Value_List& names)
