@@ -145,15 +145,6 @@ public:
     Computing& operator=(const Computing&) = delete;
 };
 
-// A list result is handed out as a copy of its own, so that no holder can change the
-// remembered one.
-Ov_Value Own_Copy(const Ov_Value& result)
-{
-    if (!Ov_Value_List::Holds_Type(result))
-        return result;
-    return Ov_Value(Ov_Value_List(result).Copy().To_Wrapper());
-}
-
 // The key of the description's computation, read through the context current for it; false
 // for a description not remembered, or a context that is neither the default one nor a
 // layer, whose reads cannot be told apart.
@@ -189,7 +180,9 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
         auto found = computations->find(key);
         if (found != computations->end()) {
             ++answered;
-            return Own_Copy(found->second.result);
+            // Shared: a holder's change to a list copies it first, so the remembered one
+            // stays as it was (nothing here changes a list for every holder).
+            return found->second.result;
         }
     }
     std::uint64_t unrepeatable_before = unrepeatable;
@@ -203,7 +196,7 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
     if (!computations)
         computations = std::make_unique<Computation_Memory>();
     computations->insert_or_assign(key, Remembered_Result{description, environment.event, environment.current_object,
-                                                          environment.selected_item, Own_Copy(result)});
+                                                          environment.selected_item, result});
     uses[record].remembered.push_back(key);
     return result;
 }
