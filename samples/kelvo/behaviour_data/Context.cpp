@@ -38,6 +38,7 @@ Context_Data::Context_Data(const Context_Data& other)
       selected_records(other.selected_records),
       location_points(other.location_points),
       forbidden(other.forbidden),
+      forbidden_records(other.forbidden_records),
       noted_values(other.noted_values),
       explained_slot(other.explained_slot),
       explained_points(other.explained_points),
@@ -311,14 +312,61 @@ bool Is_Selected(const Context_Data& data, const Ov_Object& mapped)
     return Holds(data.selected, Ov_Value_Of(mapped));
 }
 
+// The forbidden records of the data to change: its own, copied first while shared; null
+// when the list is searched instead.
+std::unordered_map<const void*, std::int32_t>* Records_To_Change(Context_Data& data)
+{
+    if (data.forbidden_records && data.forbidden_records.use_count() > 1)
+        data.forbidden_records = std::make_shared<std::unordered_map<const void*, std::int32_t>>(*data.forbidden_records);
+    return data.forbidden_records.get();
+}
+
+// Counts the items appended to the forbidden list; anything but a valid object leaves the
+// list to be searched.
+void Count_Forbidden(Context_Data& data, const Ov_Value_List& items)
+{
+    auto* records = Records_To_Change(data);
+    if (!records)
+        return;
+    for (const Ov_Value& item : Ov_Items_In(items)) {
+        const void* record = Ov_Object::Holds_Type(item) ? Ov_Object(item).Get_Data() : nullptr;
+        if (!record) {
+            data.forbidden_records = nullptr;
+            return;
+        }
+        ++(*records)[record];
+    }
+}
+
+// Takes every occurrence of the items' objects off the counts.
+void Uncount_Forbidden(Context_Data& data, const Ov_Value_List& items)
+{
+    auto* records = Records_To_Change(data);
+    if (!records)
+        return;
+    for (const Ov_Value& item : Ov_Items_In(items))
+        if (Ov_Object::Holds_Type(item))
+            records->erase(Ov_Object(item).Get_Data());
+}
+
+bool Is_Forbidden_In(const Context_Data& data, const Ov_Object& mapped)
+{
+    if (data.forbidden_records && mapped.Get_Data())
+        return data.forbidden_records->contains(mapped.Get_Data());
+    return Holds(data.forbidden, Ov_Value_Of(mapped));
+}
+
 void Forbid_Mapped(Context_Data& data, const Ov_Object& object)
 {
     Ov_Object mapped_object = Mapped(object);
     Ov_Value mapped = Ov_Value_Of(mapped_object);
-    if (Is_Selected(data, mapped_object))
+    if (Is_Selected(data, mapped_object)) {
         data.forbidden.Append(data.selected);
-    else
+        Count_Forbidden(data, data.selected);
+    } else {
         data.forbidden.Add(mapped);
+        Count_Forbidden(data, Ov_List_Of({mapped}));
+    }
 }
 
 void Unforbid_Mapped(Context_Data& data, const Ov_Object& object)
@@ -328,8 +376,14 @@ void Unforbid_Mapped(Context_Data& data, const Ov_Object& object)
     if (Is_Selected(data, mapped_object)) {
         Ov_Value_List members = data.selected;
         List_Remove_Members_Of(data.forbidden, members);
+        Uncount_Forbidden(data, members);
     } else if (data.forbidden.Is_Valid() && data.forbidden.Find(mapped)) {
         data.forbidden.Delete();
+        if (auto* records = Records_To_Change(data)) {
+            auto found = records->find(mapped_object.Get_Data());
+            if (found != records->end() && --found->second == 0)
+                records->erase(found);
+        }
     }
 }
 
@@ -367,7 +421,7 @@ void Context::Unforbid_Objects(const Ov_Value_List& objects)
 
 bool Context::Is_Forbidden(const Ov_Object& object) const
 {
-    return Holds(Data().forbidden, Ov_Value_Of(Mapped(object)));
+    return Is_Forbidden_In(Data(), Mapped(object));
 }
 
 void Context::Set_Selected_Objects(const Ov_Value_List& objects)
@@ -384,6 +438,7 @@ void Context::Set_Selected_Objects(const Ov_Value_List& objects)
     }
     self.selected_records = Records_Of(self.selected);
     List_Remove_Members_Of(self.forbidden, self.selected);
+    Uncount_Forbidden(self, self.selected);
 }
 
 Ov_Value_List Context::Selected_Objects() const
@@ -394,7 +449,7 @@ Ov_Value_List Context::Selected_Objects() const
 bool Context::Is_Covered(const Ov_Object& object, const Ov_Value_List& points) const
 {
     Context_Data& self = Data();
-    if (Holds(self.forbidden, Ov_Value_Of(Mapped(object))))
+    if (Is_Forbidden_In(self, Mapped(object)))
         return true;
     if (has_actual_object(object))
         return false;

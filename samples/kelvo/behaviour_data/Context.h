@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "behaviour_data/Context_Slot_Access.h"
@@ -82,6 +83,11 @@ public:
     std::shared_ptr<const std::unordered_set<const void*>> selected_records;
     Ov_Value_List location_points;    // the named points of the location change compared
     Ov_Value_List forbidden;          // objects that may not explain the difference
+    // The records of the forbidden objects, with how often the list holds each, for the test
+    // every search makes of every object it meets; shared by copies, copied before a change
+    // while shared. Null when the list holds anything but objects; the list is searched then.
+    std::shared_ptr<std::unordered_map<const void*, std::int32_t>> forbidden_records =
+        std::make_shared<std::unordered_map<const void*, std::int32_t>>();
     Ov_Value_List noted_values;       // values noted during comparison, newest first
     Ov_Slot_Key explained_slot;       // the slot the Context explains, 0 for none
     Ov_Value_List explained_points;   // the named points it explains
