@@ -207,19 +207,16 @@ const Candidate_Places* remembered_candidate_places(const Ov_Value_List& candida
     if (!Context_Slot_Access::Mark_Of(Ov_Current_Context, key.current))
         return nullptr;
     key.layer = layer.Mark();
-    std::vector<Ov_Object> objects;
     Ov_Value_List walk = candidates;
-    for (walk.Start(); !walk.Past_Last(); walk.Next()) {
-        Ov_Object object = Ov_Object_In(walk.Get());
-        key.records.push_back(object.Get_Data());
-        objects.push_back(object);
-    }
+    for (walk.Start(); !walk.Past_Last(); walk.Next())
+        key.records.push_back(Ov_Object_In(walk.Get()).Get_Data());
     auto [entry, made] = place_memory->indexes.try_emplace(key);
     if (!made)
         return entry->second.get();
     std::vector<Candidate_Places::Placed> placed;
-    placed.reserve(objects.size());
-    for (const Ov_Object& object : objects) {
+    placed.reserve(key.records.size());
+    for (walk.Start(); !walk.Past_Last(); walk.Next()) {
+        Ov_Object object = Ov_Object_In(walk.Get());
         Ov_Inter_Location location;
         if (object.Is_Valid()) {
             auto [place, new_place] = place_memory->places.try_emplace(
