@@ -116,15 +116,16 @@ void BM_Add_Branch_Example(benchmark::State& state)
 }
 // Each object is described once per step, and the step remembers its searches of the drawing
 // for connected objects, so it takes about as many instructions with 1,000 objects as with
-// 100; it remembers the selections and connections it computed, forgetting only what a
-// description it changes was used for; and the walks it makes for each selection it learns
-// pass over the selections learnt for the other objects, below which they can change or count
-// nothing; each object and leaf looks for the one it is connected to among the highlighted
-// objects near it only (an index of their places). Instructions of one step: 38 M, 144 M,
-// 570 M and 2.53 G for 5, 10, 20 and 40 of 100 (each doubling 3.8, 4.0 and 4.4 times); 49 M,
-// 158 M, 590 M and 2.56 G of 1,000. In two runs on 2026-12-16 at load 11 to 15: 5, 10, 20 and
-// 40 of 100 objects 11 ms, 31-50 ms, 0.15-0.19 s and 0.64-0.83 s; of 1,000 objects 11-14 ms,
-// 36-43 ms, 0.17 s and 0.58-0.71 s (CPU time, medians of three).
+// 100; it remembers the selections and connections it computed for the whole step, forgetting
+// only what a description it changes was used for; the walks it makes for each selection it
+// learns pass over the selections learnt for the other objects, below which they can change or
+// count nothing; each object and leaf looks for the one it is connected to among the
+// highlighted objects near it only (an index of their places); and whether an object is
+// forbidden is answered from a count of the forbidden records. Instructions of one step: 35 M,
+// 121 M, 439 M and 1.75 G for 5, 10, 20 and 40 of 100 (each doubling 3.5, 3.6 and 4.0 times);
+// 45 M, 135 M, 459 M and 1.78 G of 1,000. On 2026-12-16 at load 27: 5, 10, 20 and 40 of 100
+// objects 7.3 ms, 39 ms, 0.15 s and 0.57 s; of 1,000 objects 14 ms, 49 ms, 0.17 s and 0.60 s
+// (CPU time, medians of three).
 BENCHMARK(BM_Add_Branch_Example)
     ->Apply([](benchmark::internal::Benchmark* benchmark) {
         for (int objects : {100, 1000})
