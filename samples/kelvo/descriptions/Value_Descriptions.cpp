@@ -59,6 +59,9 @@ bool Among(const Ov_Value_List& candidates, const Ov_Object& object)
 
 Ov_Value_List Joined(const Ov_Value_List& first, const Ov_Value_List& second)
 {
+    // Mostly there are no ghosts: the first list is all, shared (a change copies it first).
+    if (second.Length() == 0 && first.Length() > 0)
+        return first;
     Ov_Value_List joined = Ov_List_Of(Ov_Items_In(Ov_Value_Of(first)));
     joined.Append(Ov_List_Of(Ov_Items_In(Ov_Value_Of(second))));
     return joined;
