@@ -122,8 +122,8 @@ void BM_Add_Branch_Example(benchmark::State& state)
 // count nothing; each object and leaf looks for the one it is connected to among the
 // highlighted objects near it only (an index of their places); and whether an object is
 // forbidden is answered from a count of the forbidden records. Instructions of one step: 35 M,
-// 121 M, 439 M and 1.75 G for 5, 10, 20 and 40 of 100 (each doubling 3.5, 3.6 and 4.0 times);
-// 45 M, 135 M, 459 M and 1.78 G of 1,000. On 2026-12-16 at load 27: 5, 10, 20 and 40 of 100
+// 121 M, 435 M and 1.71 G for 5, 10, 20 and 40 of 100 (each doubling 3.5, 3.6 and 3.9 times);
+// 45 M, 135 M, 455 M and 1.75 G of 1,000. On 2026-12-16 at load 27: 5, 10, 20 and 40 of 100
 // objects 7.3 ms, 39 ms, 0.15 s and 0.57 s; of 1,000 objects 14 ms, 49 ms, 0.17 s and 0.60 s
 // (CPU time, medians of three).
 BENCHMARK(BM_Add_Branch_Example)
