@@ -31,6 +31,7 @@ void Ov_Slot_List::Append(Ov_Slot_Data* slot, Ov_Slot_Key key)
         Move_To_Block(capacity == 0 ? First_Capacity : capacity * 2);
     slots[count] = slot;
     keys[count] = key.number;
+    key_bits |= Key_Bit(key.number);
     ++count;
 }
 
@@ -41,6 +42,9 @@ void Ov_Slot_List::Delete(std::uint32_t i)
     --count;
     std::memmove(slots + i, slots + i + 1, (count - i) * sizeof *slots);
     std::memmove(keys + i, keys + i + 1, (count - i) * sizeof *keys);
+    key_bits = 0;
+    for (std::uint32_t k = 0; k < count; ++k)
+        key_bits |= Key_Bit(keys[k]);
     if (count < capacity / 3 && capacity > First_Capacity)
         Move_To_Block(capacity / 2);
 }
@@ -52,6 +56,7 @@ void Ov_Slot_List::Release()
     keys = nullptr;
     count = 0;
     capacity = 0;
+    key_bits = 0;
 }
 
 void Ov_Slot_List::Take_Over(Ov_Slot_List& other)
@@ -61,6 +66,7 @@ void Ov_Slot_List::Take_Over(Ov_Slot_List& other)
     keys = std::exchange(other.keys, nullptr);
     count = std::exchange(other.count, 0);
     capacity = std::exchange(other.capacity, 0);
+    key_bits = std::exchange(other.key_bits, 0);
 }
 
 void Ov_Slot_List::Move_To_Block(std::uint32_t new_capacity)

@@ -6,6 +6,10 @@
 // slot. Both rows share one block, whose capacity is a multiple of eight so that the last
 // group of keys can be read whole; it doubles when full and halves when a removal leaves
 // it less than a third full (as Ov_Growable_Array does). An empty list has no block.
+//
+// Most reads find their slot on a prototype, after the object's own list said no: a word
+// with a bit for each key (its number modulo 64) answers most such misses without the
+// block, which belongs to one object and is seldom in the caches when another is read.
 
 #include <bit>
 #include <cstdint>
@@ -31,6 +35,8 @@ public:
     // The index of the slot with the key, or -1.
     std::int32_t Index_Of(Ov_Slot_Key key) const
     {
+        if (!(key_bits & Key_Bit(key.number)))
+            return -1;
 #if defined(__SSE2__)
         const __m128i wanted = _mm_set1_epi16(static_cast<short>(key.number));
         for (std::uint32_t i = 0; i < count; i += 8) {
@@ -69,10 +75,12 @@ public:
     void Take_Over(Ov_Slot_List& other);
 
 private:
+    static constexpr std::uint64_t Key_Bit(std::uint16_t number) { return std::uint64_t{1} << (number & 63); }
     void Move_To_Block(std::uint32_t new_capacity);
 
     Ov_Slot_Data** slots = nullptr;  // the block: capacity slot pointers, then capacity keys
     std::uint16_t* keys = nullptr;
     std::uint32_t count = 0;
     std::uint32_t capacity = 0;
+    std::uint64_t key_bits = 0;  // the bit of every key in the list (and none of a key not in it)
 };
