@@ -171,9 +171,9 @@ void Make_Node_Index(const Formula_Constraint* formula)
 }
 
 // Whether the node names the slot through an entry the slot has just unlinked (it frees
-// the entry only after telling the formula). An entry still on the slot's list has one
-// before it (link_a) or heads it, so the list, which a slot read by thousands of formulas
-// makes long, is not walked.
+// the entry only after telling the formula). An entry still on the slot's list has a back
+// link (link_a, its predecessor or the mark of one not looked up yet) or heads it, so the
+// list, which a slot read by thousands of formulas makes long, is not walked.
 bool Names_Removed_Entry(const Ov_Dependency_Node* node, const Ov_Slot_Data* slot)
 {
     if (node->slot != slot)

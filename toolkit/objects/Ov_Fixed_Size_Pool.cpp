@@ -31,12 +31,20 @@ std::size_t Rounded_Element_Size(std::size_t size)
     return (size + Link_Size - 1) / Link_Size * Link_Size;
 }
 
+constexpr std::size_t Line_Size = 64;
+
 std::size_t First_Block_Size(std::size_t element_size)
 {
-    std::size_t size = 1;
+    std::size_t size = Line_Size;
     while (size < element_size + Link_Size)
         size *= 2;
     return size;
+}
+
+// The chain word at the end of a block of `size` bytes.
+std::byte* Link_Of(std::byte* block, std::size_t size)
+{
+    return block + size - Link_Size;
 }
 
 }  // namespace
@@ -48,11 +56,15 @@ Ov_Fixed_Size_Pool::Ov_Fixed_Size_Pool(std::size_t element_size) : element_size(
 
 Ov_Fixed_Size_Pool::~Ov_Fixed_Size_Pool()
 {
+    // Each block's chain word names the next block; the sizes halve from the newest down.
+    std::size_t size = block_size;
     while (blocks) {
         std::byte* block = blocks;
-        std::memcpy(&blocks, block, Link_Size);
-        OV_UNPOISON(block, Link_Size);
+        OV_UNPOISON(Link_Of(block, size), Link_Size);
+        std::memcpy(&blocks, Link_Of(block, size), Link_Size);
+        OV_UNPOISON(block, size);
         std::free(block);
+        size /= 2;
     }
 }
 
@@ -61,13 +73,13 @@ void Ov_Fixed_Size_Pool::Add_Block()
     // The first block yields one element; each later one is twice the last.
     block_size = block_size == 0 ? First_Block_Size(element_size) : block_size * 2;
     per_block = (block_size - Link_Size) / element_size;
-    auto* block = static_cast<std::byte*>(std::malloc(block_size));
+    auto* block = static_cast<std::byte*>(std::aligned_alloc(Line_Size, block_size));
     if (!block)
         throw std::bad_alloc();
-    std::memcpy(block, &blocks, Link_Size);
+    std::memcpy(Link_Of(block, block_size), &blocks, Link_Size);
     blocks = block;
     handed_out = 0;
-    OV_POISON(block + Link_Size, block_size - Link_Size);
+    OV_POISON(block, block_size - Link_Size);
 }
 
 void* Ov_Fixed_Size_Pool::Allocate()
@@ -81,7 +93,7 @@ void* Ov_Fixed_Size_Pool::Allocate()
     }
     if (handed_out == per_block)
         Add_Block();
-    void* element = blocks + Link_Size + handed_out * element_size;
+    void* element = blocks + handed_out * element_size;
     ++handed_out;
     OV_UNPOISON(element, element_size);
     return element;
@@ -99,9 +111,10 @@ void Ov_Fixed_Size_Pool::Free(void* element)
 std::size_t Ov_Fixed_Size_Pool::Blocks() const
 {
     std::size_t number = 0;
-    for (std::byte* block = blocks; block;) {
+    std::size_t size = block_size;
+    for (std::byte* block = blocks; block; size /= 2) {
         ++number;
-        std::memcpy(&block, block, Link_Size);
+        std::memcpy(&block, Link_Of(block, size), Link_Size);
     }
     return number;
 }

@@ -6,8 +6,11 @@
 // handed out again first. Blocks are never returned before the pool itself goes: the
 // object system keeps its pools for the whole run.
 //
-// A block starts with one pointer that chains the blocks; its elements follow. The first
-// block is the smallest power of two that holds that pointer and one element.
+// A block starts on a cache line and its elements follow one another from there; its last
+// word chains the blocks. So an element of 16, 32 or 64 bytes never straddles two lines
+// (a slot record is 64 bytes, a constraint entry 32), and a line missed is one record
+// fetched. The first block is the smallest power of two, at least a line, that holds one
+// element and that word.
 //
 // Under AddressSanitizer a freed element is poisoned until it is handed out again, so a
 // record used after it went back to its pool is reported.
@@ -64,7 +67,7 @@ private:
     std::size_t per_block = 0;
     void* free_list = nullptr;
     std::size_t handed_out = 0;  // elements taken from the newest block
-    std::byte* blocks = nullptr;  // newest first, chained through their first word
+    std::byte* blocks = nullptr;  // newest first, chained through their last word
     static inline std::uint64_t allocations = 0;
 };
 

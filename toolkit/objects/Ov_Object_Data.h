@@ -338,7 +338,7 @@ inline bool Ov_Slot_Data::Set_Plainly(const Ov_Value& new_value, int hook_reason
         Queue_Change_Demons();
         Ov_Overwrite_Value(value, new_value.Get_Payload(), new_value.Get_Tag());
     }
-    return !destroy_pending;
+    return !Destroy_Pending();
 }
 
 inline void Ov_Slot_Data::Queue_Demons(bool change_list)

@@ -67,6 +67,30 @@ Ov_Constraint_Entry* New_Entry(Ov_Constraint* item)
     return entry;
 }
 
+// The back link of a dependency entry whose predecessor has not been looked up yet. A new
+// dependent goes to the head of the list without writing the entry it pushes down: that
+// entry belongs to another dependent, made long before, and is mostly out of the caches
+// by then, so the write cost a miss for every dependency added to a slot read by many
+// formulas. The list is mended when an entry with an unknown predecessor leaves it. Never
+// dereferenced; an entry off the list has a null back link.
+Ov_Constraint_Entry Unknown_Previous_Record;
+Ov_Constraint_Entry* const Unknown_Previous = &Unknown_Previous_Record;
+
+// Gives back links to the entries of the dependency list that lack them.
+void Find_Unknown_Previous_Links(Ov_Constraint_Entry* head)
+{
+    // Only entries that were pushed down from the head lack their back link, so they
+    // follow the head one after another, and the first entry that has one ends them.
+    // Every entry is looked up once for each time it was pushed down: the walks cost no
+    // more than the writes the pushes left out.
+    Ov_Constraint_Entry* previous = head;
+    for (Ov_Constraint_Entry* entry = previous->link_b; entry && entry->link_a == Unknown_Previous;
+         entry = entry->link_b) {
+        entry->link_a = previous;
+        previous = entry;
+    }
+}
+
 }  // namespace
 
 Ov_Slot_Data::Ov_Slot_Data(Ov_Object_Data* owner, Ov_Slot_Key key)
@@ -354,9 +378,8 @@ Ov_Constraint_Entry* Ov_Slot_Data::Add_Dependency(Ov_Constraint* constraint)
     if (!stored)
         return nullptr;
     Ov_Constraint_Entry* entry = New_Entry(stored);
+    entry->link_a = Unknown_Previous;
     entry->link_b = dependencies;
-    if (dependencies)
-        dependencies->link_a = entry;
     dependencies = entry;
     if (!(flags & Ov_SLOT_INHERITED))
         stored->Slot_Event(0, Ov_Slot(this));
@@ -404,12 +427,17 @@ void Ov_Slot_Data::Unlink_Constraint(Ov_Constraint_Entry* entry)
 void Ov_Slot_Data::Unlink_Dependency(Ov_Constraint_Entry* entry)
 {
     Entry_Walk::Entry_Unlinked(entry);
-    if (entry->link_a)
-        entry->link_a->link_b = entry->link_b;
-    else
+    if (entry == dependencies) {
         dependencies = entry->link_b;
-    if (entry->link_b)
-        entry->link_b->link_a = entry->link_a;
+        if (dependencies)
+            dependencies->link_a = Unknown_Previous;  // a head has none; never the freed entry
+    } else {
+        if (entry->link_a == Unknown_Previous)
+            Find_Unknown_Previous_Links(dependencies);
+        entry->link_a->link_b = entry->link_b;
+        if (entry->link_b)
+            entry->link_b->link_a = entry->link_a;
+    }
     entry->link_a = entry->link_b = nullptr;
 }
 
@@ -527,8 +555,8 @@ void Ov_Slot_Data::Destroy()
     if (queued_demon_bits && owner)
         owner->queue.Remove_Slot(this);
     owner = nullptr;
-    if (busy) {
-        destroy_pending = true;
+    if (busy & Ov_SLOT_BUSY_COUNT) {
+        busy |= Ov_SLOT_DESTROY_PENDING;
         return;
     }
     Finish_Destroy();
@@ -537,7 +565,7 @@ void Ov_Slot_Data::Destroy()
 void Ov_Slot_Data::Finish_Destroy()
 {
     // Marked busy so that a callee that destroys the slot again only marks it.
-    destroy_pending = true;
+    busy |= Ov_SLOT_DESTROY_PENDING;
     ++busy;
     Remove_All_Dependencies();
     while (constraints)

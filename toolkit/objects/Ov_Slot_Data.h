@@ -12,7 +12,9 @@
 //   constraints   the constraints that compute the slot (through link_b);
 //   to-validate   those of them that invalidated it and have not been asked since
 //                 (threaded through link_a of the same entries);
-//   dependencies  the constraints that read the slot (link_a previous, link_b next).
+//   dependencies  the constraints that read the slot (link_a previous, link_b next). An
+//                 entry pushed down from the head keeps a mark for its previous until one
+//                 is needed: the push writes nothing but the new entry.
 //
 // Every operation that calls out (to constraints, dependents, type checks) keeps the
 // record alive until it returns: a slot destroyed meanwhile is freed when the outermost
@@ -42,6 +44,10 @@ inline constexpr std::uint16_t Ov_SLOT_KEPT = 0x80;          // carried over to 
 // The flags a slot passes on when it is copied to an instance or a copy.
 inline constexpr std::uint16_t Ov_SLOT_COPIED_FLAGS = Ov_SLOT_PART | Ov_SLOT_READ_ONLY | Ov_SLOT_KEPT;
 
+// The mark of a slot destroyed while busy, in its busy word, and the count of operations.
+inline constexpr std::uint16_t Ov_SLOT_DESTROY_PENDING = 0x8000;
+inline constexpr std::uint16_t Ov_SLOT_BUSY_COUNT = 0x7FFF;
+
 // Explicit-set flags (the flags of Ov_Object::Set and Add as they reach a slot).
 inline constexpr int Ov_SET_MAY_CREATE = 0x1;          // Add: the slot may be created
 inline constexpr int Ov_SET_MAY_EXIST = 0x8;           // Set: the slot may already exist
@@ -51,7 +57,7 @@ inline constexpr int Ov_SET_KEEP_CONSTRAINTS = 0x10000;  // the set does not ove
 // One constraint or dependent on a slot's lists.
 struct Ov_Constraint_Entry {
     Ov_Constraint* item = nullptr;
-    Ov_Constraint_Entry* link_a = nullptr;  // to-validate next; dependency previous
+    Ov_Constraint_Entry* link_a = nullptr;  // to-validate next; dependency previous (or not looked up yet)
     Ov_Constraint_Entry* link_b = nullptr;  // constraint next; dependency next
     bool awaiting_validation = false;       // on the to-validate list
 };
@@ -146,9 +152,13 @@ public:
     std::uint16_t queued_demon_bits = 0;
     std::uint16_t type_check = 0;
     std::uint16_t flags = 0;
-    std::uint32_t busy = 0;                      // protocol operations running on the slot
-    bool destroy_pending = false;                // destroyed while busy: free at the end
+    // Protocol operations running on the slot (the low bits), and Ov_SLOT_DESTROY_PENDING
+    // when the slot was destroyed meanwhile and is to be freed at the end. Kept in one word
+    // so that the record fills one cache line.
+    std::uint16_t busy = 0;
     std::int32_t inherit_rule = 0;
+
+    bool Destroy_Pending() const { return busy & Ov_SLOT_DESTROY_PENDING; }
 
 private:
     friend class Ov_Slot_Busy;
@@ -169,21 +179,28 @@ private:
     void Unlink_Dependency(Ov_Constraint_Entry* entry);
 };
 
+static_assert(sizeof(Ov_Slot_Data) == 64, "a slot record fills one cache line of its pool");
+
 // Keeps a slot record alive while an operation on it calls out; the outermost operation
 // frees a slot that was destroyed meanwhile.
 class Ov_Slot_Busy {
 public:
-    explicit Ov_Slot_Busy(Ov_Slot_Data* slot) : slot(slot) { ++slot->busy; }
+    explicit Ov_Slot_Busy(Ov_Slot_Data* slot) : slot(slot)
+    {
+        if ((slot->busy & Ov_SLOT_BUSY_COUNT) == Ov_SLOT_BUSY_COUNT)
+            slot->Slot_Error("** Too many operations nested on one slot.");
+        ++slot->busy;
+    }
     ~Ov_Slot_Busy()
     {
-        if (--slot->busy == 0 && slot->destroy_pending)
+        if (--slot->busy == Ov_SLOT_DESTROY_PENDING)
             slot->Finish_Destroy();
     }
     Ov_Slot_Busy(const Ov_Slot_Busy&) = delete;
     Ov_Slot_Busy& operator=(const Ov_Slot_Busy&) = delete;
 
     // Whether the slot is still held by its object (not destroyed during the operation).
-    bool Slot_Lives() const { return !slot->destroy_pending; }
+    bool Slot_Lives() const { return !slot->Destroy_Pending(); }
 
 private:
     Ov_Slot_Data* slot;

@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "Ov_Test_Support.h"
 #include "objects/Ov_Fixed_Size_Pool.h"
@@ -43,6 +45,27 @@ TEST(FixedSizePool, ElementsAreAlignedForPointers)
     EXPECT_EQ(pool.Element_Size(), 16u);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pool.Allocate()) % alignof(void*), 0u);
+}
+
+TEST(FixedSizePool, ElementsOfALineOrAPowerOfTwoBelowItNeverStraddleTwoLines)
+{
+    for (std::size_t size : {16u, 32u, 64u}) {
+        Ov_Fixed_Size_Pool pool(size);
+        std::vector<void*> elements;
+        for (int i = 0; i < 300; ++i)
+            elements.push_back(pool.Allocate());
+        for (void* element : elements)
+            EXPECT_LE(reinterpret_cast<std::uintptr_t>(element) % 64 + size, 64u) << size << "-byte element";
+        // Each block yields one element less than it has room for (its chain word), and
+        // they chain back to the first.
+        std::size_t room = 0;
+        for (std::size_t block = 64 * (size == 64 ? 2 : 1), n = 0; n < pool.Blocks(); ++n, block *= 2)
+            room += (block - sizeof(void*)) / size;
+        EXPECT_GE(room, elements.size());
+        EXPECT_LT(room - (pool.Current_Block_Size() - sizeof(void*)) / size, elements.size());
+        for (void* element : elements)
+            pool.Free(element);
+    }
 }
 
 }  // namespace

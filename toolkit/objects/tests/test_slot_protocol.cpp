@@ -2,6 +2,7 @@
 // invalidation and validation, change notes, dependents, the slot hook, and the default
 // context's answers to failed reads.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,45 @@ TEST_F(Slot_Protocol, ASlotRemovedHundredsOfNestedSetsDeepIsFreedOnlyAfterTheOut
     object.Set(A, -1);
     EXPECT_EQ(depth, 301);
     EXPECT_EQ(object.Get(A, Ov_GET_ERROR_VALUE).Get_Tag(), Ov_MISSING_SLOT_ERROR_TAG);
+}
+
+TEST_F(Slot_Protocol, DependentsStayNewestFirstThroughAnyOrderOfAddingAndRemoving)
+{
+    // "+n" adds dependent n, "-n" removes it; after each step the list holds the dependents
+    // added and not removed, newest first, and each is told of a set once.
+    const std::vector<std::vector<std::string>> scripts = {
+        {"+0", "+1", "+2", "+3", "+4", "-0", "-1", "-2", "-3", "-4"},  // oldest first
+        {"+0", "+1", "+2", "+3", "+4", "-4", "-3", "-2", "-1", "-0"},  // newest first
+        {"+0", "+1", "+2", "+3", "+4", "-2", "-3", "+5", "-1", "+6", "-6", "-0", "-5", "-4"},
+        {"+0", "+1", "+2", "-1", "+3", "+4", "-3", "-0", "+5", "+6", "-5", "-4", "+1", "-2", "-6", "-1"},
+        {"+0", "+1", "-0", "+2", "+3", "-2", "+4", "-1", "-4", "-3"},
+    };
+    for (const std::vector<std::string>& script : scripts) {
+        Test_Constraint dependents[7];
+        Ov_Constraint_Entry* entries[7] = {};
+        std::vector<int> expected;  // newest first
+        Ov_Object object = ROOT.Create("Subject");
+        Ov_Slot slot = object.Add(A, 0).Get_Slot(A);
+        for (std::size_t step = 0; step < script.size(); ++step) {
+            const int n = script[step][1] - '0';
+            if (script[step][0] == '+') {
+                entries[n] = slot.Add_Dependency(&dependents[n]);
+                expected.insert(expected.begin(), n);
+            } else {
+                slot.Remove_Dependency(entries[n]);
+                std::erase(expected, n);
+            }
+            std::vector<int> listed;
+            Ov_Dependency_Iterator walk(slot);
+            for (walk.Start(); !walk.Past_Last(); walk.Next())
+                listed.push_back(int(static_cast<Test_Constraint*>(walk.Get()) - dependents));
+            ASSERT_EQ(listed, expected) << "after step " << step;
+        }
+        object.Set(A, 1);
+        for (int n = 0; n < 7; ++n)
+            EXPECT_EQ(dependents[n].Count("Changed(old,new)"), std::count(expected.begin(), expected.end(), n));
+        object.Destroy();
+    }
 }
 
 TEST_F(Slot_Protocol, DependentsRemovedWhileOthersAreToldAreNotTold)
