@@ -13,6 +13,7 @@
 //   method-read hook  by Ov_Object::Get, after a read that gave a method value.
 //   object-error hook at every object or slot error, before the program stops.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "objects/Ov_Slot.h"
@@ -36,16 +37,19 @@ extern Ov_Object_Error_Hook_Procedure* Ov_Object_Error_Hook;
 // and objects: the object system then calls it only for slots under one of the keys or of
 // one of the objects. A check waiting for one slot would otherwise be called for every set
 // of the program. Any other procedure put in the hook sees every event. The keys and
-// objects are added through Watch_Key and Watch_Object, which keep a bit for each (of 64),
-// so that most events are passed over after one test of each bit word.
+// objects are added through Watch_Key and Watch_Object, which mark a byte of a table for
+// each (keys and objects together, 256 places), so that most events are passed over after
+// two byte loads; a marked place is decided by the lists.
 class Ov_Slot_Hook_Filter {
 public:
     static constexpr int Most = 4;  // keys, and objects, a filter can hold
 
-    static std::uint64_t Key_Bit(Ov_Slot_Key key) { return std::uint64_t{1} << (key & 63); }
-    static std::uint64_t Object_Bit(const Ov_Object_Data* object)
+    // The table's place that stands for a key (its low byte) / for an object (bits 4-11 of
+    // its record's address: records are 16-byte aligned, and neighbours fall apart).
+    static std::size_t Key_Bit(Ov_Slot_Key key) { return static_cast<std::uint8_t>(key.number); }
+    static std::size_t Object_Bit(const Ov_Object_Data* object)
     {
-        return std::uint64_t{1} << ((reinterpret_cast<std::uintptr_t>(object) >> 6) & 63);
+        return static_cast<std::uint8_t>(reinterpret_cast<std::uintptr_t>(object) >> 4);
     }
 
     // An empty filter for no procedure: whatever is in the hook sees everything.
@@ -58,7 +62,7 @@ public:
     {
         if (key_count == Most)
             return false;
-        key_bits |= Key_Bit(key);
+        marked[Key_Bit(key)] = 1;
         keys[key_count++] = key;
         return true;
     }
@@ -66,7 +70,7 @@ public:
     {
         if (object_count == Most)
             return false;
-        object_bits |= Object_Bit(object);
+        marked[Object_Bit(object)] = 1;
         objects[object_count++] = object;
         return true;
     }
@@ -76,25 +80,20 @@ public:
     {
         if (installed != procedure)
             return true;
-        bool key_may = (key_bits & Key_Bit(key)) != 0;
-        bool object_may = (object_bits & Object_Bit(owner)) != 0;
-        if (!(key_may | object_may))
-            return false;  // the commonest answer: neither bit is one of the filter's
-        if (key_may)
-            for (int i = 0; i < key_count; ++i)
-                if (keys[i] == key)
-                    return true;
-        if (object_may)
-            for (int i = 0; i < object_count; ++i)
-                if (objects[i] == owner)
-                    return true;
+        if (!(marked[Key_Bit(key)] | marked[Object_Bit(owner)]))
+            return false;  // the commonest answer: neither place is marked
+        for (int i = 0; i < key_count; ++i)
+            if (keys[i] == key)
+                return true;
+        for (int i = 0; i < object_count; ++i)
+            if (objects[i] == owner)
+                return true;
         return false;
     }
 
 private:
     Ov_Slot_Hook_Procedure* procedure = nullptr;  // the procedure filtered; null for none
-    std::uint64_t key_bits = 0;
-    std::uint64_t object_bits = 0;
+    std::uint8_t marked[256] = {};
     std::uint8_t key_count = 0;
     std::uint8_t object_count = 0;
     Ov_Slot_Key keys[Most] = {};
