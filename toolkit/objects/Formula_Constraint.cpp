@@ -63,6 +63,21 @@ void Formula_Constraint::Replace_Data(Ov_Wrapper* new_data)
 }
 
 // [SECTION] Evaluation
+//
+// The evaluation's context is made and finished here, where every evaluation makes one, so
+// that the compiler puts its few steps in line.
+
+Ov_Formula_Context::Ov_Formula_Context(Formula_Constraint* constraint, Ov_Slot_Data* own_slot)
+    : Ov_Slot_Access_Context(true), own_slot(own_slot), cursor(constraint->First_Dependency()), constraint(constraint)
+{
+}
+
+void Ov_Formula_Context::Drop_Stale_Dependencies()
+{
+    if (cursor)
+        constraint->Cut_Dependencies(last_kept, cursor);
+    cursor = nullptr;
+}
 
 bool Formula_Constraint::Get(Ov_Slot for_slot, Ov_Value& value, bool& changed)
 {
@@ -76,7 +91,10 @@ bool Formula_Constraint::Get(Ov_Slot for_slot, Ov_Value& value, bool& changed)
     evaluating = true;
     {
         Ov_Context_Scope scope(&context);
-        Ov_Call_Formula_Procedure(procedure, kind, owner, value, context.Own_Slot_Changed_Flag());
+        if (kind == Ov_FORMULA_INT)  // the commonest kind, called without the kinds' switch
+            value = Ov_Value(reinterpret_cast<int (*)(Ov_Object&)>(procedure)(owner));
+        else
+            Ov_Call_Formula_Procedure(procedure, kind, owner, value, context.Own_Slot_Changed_Flag());
     }
     context.Drop_Stale_Dependencies();
     evaluating = false;

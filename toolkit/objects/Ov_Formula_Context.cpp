@@ -4,11 +4,6 @@
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Slot_Data.h"
 
-Ov_Formula_Context::Ov_Formula_Context(Formula_Constraint* constraint, Ov_Slot_Data* own_slot)
-    : Ov_Slot_Access_Context(true), own_slot(own_slot), cursor(constraint->First_Dependency()), constraint(constraint)
-{
-}
-
 Ov_ID_Tag Ov_Formula_Context::Get_Tag()
 {
     return Formula_Constraint::Type_Tag();
@@ -54,13 +49,6 @@ void Ov_Formula_Context::Record_Read(Ov_Slot_Data* slot)
         last_kept = cursor;
         cursor = cursor->next;
     }
-}
-
-void Ov_Formula_Context::Drop_Stale_Dependencies()
-{
-    if (cursor)
-        constraint->Cut_Dependencies(last_kept, cursor);
-    cursor = nullptr;
 }
 
 bool Ov_Formula_Context::Is_Own_Slot(const Ov_Object& object, Ov_Slot_Key key) const
