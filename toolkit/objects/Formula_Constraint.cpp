@@ -114,8 +114,17 @@ bool Formula_Constraint::Get(Ov_Slot for_slot, Ov_Value& value, bool& changed)
 
 void Formula_Constraint::Invalidate_Own_Slot()
 {
-    if (slot && !(flags & Ov_FORMULA_INACTIVE))
-        slot->Invalidate(this);
+    if (!slot || (flags & Ov_FORMULA_INACTIVE))
+        return;
+    // An invalidation that would change nothing is not called when the formula's entry is
+    // known without a walk (the first on its slot's constraint list and to be asked first):
+    // the commonest invalidation of an update, as each formula a chain validates tells the
+    // next one, which its own invalidation made invalid already. A slot not waiting to be
+    // validated is passed on at the first test.
+    const Ov_Constraint_Entry* first = slot->to_validate;
+    if (first && first == slot->constraints && first->item == this && slot->Invalidation_Changes_Nothing(first))
+        return;
+    slot->Invalidate(this);
 }
 
 void Formula_Constraint::Invalidated(Ov_Slot, Ov_Constraint*, const Ov_Value&)

@@ -242,8 +242,7 @@ void Ov_Slot_Data::Make_Unshared()
 void Ov_Slot_Data::Invalidate(Ov_Constraint* by)
 {
     Ov_Constraint_Entry* entry = Constraint_Entry_Of(by);
-    if (!(flags & Ov_SLOT_INVALIDATING) && (flags & (Ov_SLOT_INVALID | Ov_SLOT_VALIDATING)) &&
-        (!entry || entry == to_validate)) {
+    if (Invalidation_Changes_Nothing(entry)) {
         // Invalid already and its constraint first to be asked: nothing would change. The
         // commonest invalidation of all, as every slot a formula chain recomputes tells
         // the next formula along.
@@ -309,7 +308,8 @@ bool Ov_Slot_Data::Validate()
                 }
                 if (watch.Peek() == entry)
                     Take_Off_To_Validate(entry);
-                Call_Slot_Hook();
+                if (Ov_Slot_Hook)  // without the call when no hook is installed
+                    Call_Slot_Hook();
                 break;
             }
             // Put back rather than clear: an outer validation of this slot is still running.

@@ -99,6 +99,14 @@ public:
     bool Store_Computed(const Ov_Value& new_value, Ov_Constraint* by);
     // Marks the slot invalid on behalf of `by` and tells the dependents.
     void Invalidate(Ov_Constraint* by);
+    // Whether Invalidate on behalf of the constraint whose entry (on the constraint list, or
+    // null for none) is given would change nothing: the slot is invalid already or being
+    // validated, no invalidation of it is under way, and that constraint is first to be asked.
+    bool Invalidation_Changes_Nothing(const Ov_Constraint_Entry* entry) const
+    {
+        return !(flags & Ov_SLOT_INVALIDATING) && (flags & (Ov_SLOT_INVALID | Ov_SLOT_VALIDATING)) &&
+               (!entry || entry == to_validate);
+    }
     // Brings the slot up to date; false when the slot was destroyed meanwhile and is gone.
     bool Validate();
     // Whether reading the slot must validate it first.
