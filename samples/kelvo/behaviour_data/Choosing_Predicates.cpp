@@ -36,20 +36,18 @@
 
 void Drop_Forbidden_Objects(const Context& context, Ov_Value_List& objects)
 {
+    if (!objects.Has_Data()) {
+        objects = Ov_Value_List::New_Empty_List();
+        return;
+    }
     std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(objects));
     auto forbidden = [&](const Ov_Value& item) {
         return Ov_Object::Holds_Type(item) && context.Is_Forbidden(Ov_Object(item));
     };
     // Most lists lose nothing (every leaf filters the highlighted objects and the candidates
     // again): they are kept as they are.
-    auto first = std::find_if(items.begin(), items.end(), forbidden);
-    if (first == items.end())
-        return;
-    Ov_Value_List kept = Ov_Value_List::New_Empty_List();
-    for (auto at = items.begin(); at != items.end(); ++at)
-        if (at != first && (at < first || !forbidden(*at)))
-            kept.Add(*at);
-    objects = kept;
+    if (std::erase_if(items, forbidden) > 0)
+        objects = Ov_List_Of(items);
 }
 
 void Drop_Matched_Candidates(Context& context, Ov_Value_List& candidates, const Ov_Value_List& predicates)

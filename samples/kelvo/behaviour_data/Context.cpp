@@ -323,12 +323,12 @@ std::unordered_map<const void*, std::int32_t>* Records_To_Change(Context_Data& d
 
 // Counts the items appended to the forbidden list; anything but a valid object leaves the
 // list to be searched.
-void Count_Forbidden(Context_Data& data, const Ov_Value_List& items)
+void Count_Forbidden(Context_Data& data, const std::vector<Ov_Value>& items)
 {
     auto* records = Records_To_Change(data);
     if (!records)
         return;
-    for (const Ov_Value& item : Ov_Items_In(items)) {
+    for (const Ov_Value& item : items) {
         const void* record = Ov_Object::Holds_Type(item) ? Ov_Object(item).Get_Data() : nullptr;
         if (!record) {
             data.forbidden_records = nullptr;
@@ -349,6 +349,17 @@ void Uncount_Forbidden(Context_Data& data, const Ov_Value_List& items)
             records->erase(Ov_Object(item).Get_Data());
 }
 
+// Takes one occurrence of the object off the counts.
+void Uncount_Once(Context_Data& data, const Ov_Object& object)
+{
+    auto* records = Records_To_Change(data);
+    if (!records)
+        return;
+    auto found = records->find(object.Get_Data());
+    if (found != records->end() && --found->second == 0)
+        records->erase(found);
+}
+
 bool Is_Forbidden_In(const Context_Data& data, const Ov_Object& mapped)
 {
     if (data.forbidden_records && mapped.Get_Data())
@@ -362,10 +373,10 @@ void Forbid_Mapped(Context_Data& data, const Ov_Object& object)
     Ov_Value mapped = Ov_Value_Of(mapped_object);
     if (Is_Selected(data, mapped_object)) {
         data.forbidden.Append(data.selected);
-        Count_Forbidden(data, data.selected);
+        Count_Forbidden(data, Ov_Items_In(data.selected));
     } else {
         data.forbidden.Add(mapped);
-        Count_Forbidden(data, Ov_List_Of({mapped}));
+        Count_Forbidden(data, {mapped});
     }
 }
 
@@ -379,11 +390,7 @@ void Unforbid_Mapped(Context_Data& data, const Ov_Object& object)
         Uncount_Forbidden(data, members);
     } else if (data.forbidden.Is_Valid() && data.forbidden.Find(mapped)) {
         data.forbidden.Delete();
-        if (auto* records = Records_To_Change(data)) {
-            auto found = records->find(mapped_object.Get_Data());
-            if (found != records->end() && --found->second == 0)
-                records->erase(found);
-        }
+        Uncount_Once(data, mapped_object);
     }
 }
 

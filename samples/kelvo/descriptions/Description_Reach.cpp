@@ -225,15 +225,6 @@ private:
         }
     }
 
-public:
-    // What the value holds below the record being settled: its plain objects and the
-    // descriptions and actions a walk enters.
-    void Read(const Ov_Value& value, Bits& own, std::vector<Ov_Object>& below, std::vector<const void*>& open_lists)
-    {
-        Read_Below(value, below, open_lists, [&](const Ov_Object& plain) { Note_Plain(plain, own); });
-    }
-
-private:
     void Note_Plain(const Ov_Object& object, Bits& own) { Set_Bit(own, Number_Of(object)); }
 
     std::unordered_map<const void*, Record> records;
@@ -314,8 +305,7 @@ void settle_descriptions_below(const Ov_Value& value)
         return;
     std::vector<Ov_Object> below;
     std::vector<const void*> open_lists;
-    Bits plain;
-    kept->Read(value, plain, below, open_lists);
+    Read_Below(value, below, open_lists, [](const Ov_Object& plain) { kept->Number_Of(plain); });
     for (const Ov_Object& object : below)
         kept->Settled(object);
 }

@@ -74,12 +74,6 @@ struct Leaf_Parts {
     Ov_Value_List used;
 };
 
-// The list shared, or a new empty list for none.
-Ov_Value_List Shared_Or_Empty(const Ov_Value_List& list)
-{
-    return list.Length() > 0 ? list : Ov_Value_List::New_Empty_List();
-}
-
 template <typename Leaf>
 Leaf_Parts Parts_Of(const Leaf& leaf)
 {
@@ -678,8 +672,8 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
     Ov_Value result = expansion.result;
     if (!result.Has_Value()) {
         // The leaf's lists, shared: a change copies them first.
-        Ov_Value_List highlighted = Shared_Or_Empty(parts.highlighted);
-        Ov_Value_List candidates = Shared_Or_Empty(parts.candidates);
+        Ov_Value_List highlighted = parts.highlighted;
+        Ov_Value_List candidates = parts.candidates;
         Drop_Forbidden_Objects(parts.context, highlighted);
         Drop_Forbidden_Objects(parts.context, candidates);
         Describe_Arguments arguments(parts.context, value, highlighted, candidates, parts.several_allowed, new_leaves,
