@@ -17,4 +17,16 @@ inline HWND Window_Handle(const Ov_Object& window)
     return surface ? static_cast<Ov_TW_Drawonable*>(surface)->Window_Handle() : nullptr;
 }
 
+// True when the top-level window `upper` lies above `lower` in the stacking order.
+inline bool Window_Above(HWND upper, HWND lower)
+{
+    for (HWND at = GetTopWindow(nullptr); at; at = GetWindow(at, GW_HWNDNEXT)) {
+        if (at == upper)
+            return true;
+        if (at == lower)
+            return false;
+    }
+    return false;
+}
+
 }  // namespace ov_test

@@ -34,7 +34,42 @@ Ov_Object Surface_Parent_Of(const Ov_Object& window)
     return parent;
 }
 
+Ov_Object No_Owner_Window(const Ov_Object&)
+{
+    return Ov_Object();
+}
+
+// Puts the window back on the changed-window list right behind `other` when `other` is to
+// get its surface in this update; false when it is not waiting.
+bool Retry_Behind(const Ov_Object& window, const Ov_Object& other)
+{
+    Ov_Window_Change* other_record = Ov_Window_Change::Of(other);
+    Ov_Window_Change* record = Ov_Window_Change::Of(window);
+    if (!other_record || !other_record->flags || !other_record->Is_Listed() || !record)
+        return false;
+    Ov_Note_Window_Changed_After(record, other_record);
+    return true;
+}
+
+// The surface the top-level window is to be kept above: null for none. `wait` is set when
+// that window is to get its surface in this update, which the window then waits for.
+Ov_Drawonable* Owner_Surface_For(const Ov_Object& window, const Ov_Object& parent, bool& wait)
+{
+    wait = false;
+    if (!parent.Is_Instance_Of(Ov_Screen))
+        return nullptr;
+    Ov_Object owner = Ov_Owner_Window_Hook(window);
+    if (!owner.Is_Valid() || owner == window || !owner.Is_Instance_Of(Ov_Window) || !(Ov_Quiet_Owner(owner) == parent))
+        return nullptr;
+    Ov_Drawonable* surface = Ov_Window_Surface_Of(owner);
+    if (!surface)
+        wait = Retry_Behind(window, owner);
+    return surface;
+}
+
 }  // namespace
+
+Ov_Owner_Window_Procedure Ov_Owner_Window_Hook = No_Owner_Window;
 
 Ov_Drawonable* Ov_Surface_In(const Ov_Object& object, Ov_Slot_Key key)
 {
@@ -83,12 +118,13 @@ bool Ov_Make_Window_Surface(const Ov_Object& window)
         // Retried right behind the parent when the parent is to get its surface in this
         // update. A parent that is not waiting would have the window retried for ever; the
         // window is flagged again when the parent is placed somewhere.
-        Ov_Window_Change* parent_record = Ov_Window_Change::Of(parent);
-        Ov_Window_Change* record = Ov_Window_Change::Of(window);
-        if (parent_record && parent_record->flags && parent_record->Is_Listed() && record)
-            Ov_Note_Window_Changed_After(record, parent_record);
+        Retry_Behind(window, parent);
         return false;
     }
+    bool wait_for_owner = false;
+    Ov_Drawonable* owner_surface = Owner_Surface_For(window, parent, wait_for_owner);
+    if (wait_for_owner)
+        return false;
     Ov_String title = Text_In(window, Ov_TITLE);
     Ov_String icon_title = Ov_Window_Icon_Title(window);
     Ov_Style background = Ov_Handle_In<Ov_Style>(window.Get(Ov_FILL_STYLE, Ov_QUIET_READ));
@@ -97,15 +133,22 @@ bool Ov_Make_Window_Surface(const Ov_Object& window)
     Ov_Window_Max_Size(window, max_width, max_height);
     // A window inside a window never has a title bar.
     bool omit_title_bar = Ov_Quiet_Bool(window, Ov_OMIT_TITLE_BAR) || parent.Is_Instance_Of(Ov_Window);
+    // An owned window is made hidden, given its owner, then shown: it shows once.
+    const bool visible = Ov_Quiet_Bool(window, Ov_VISIBLE);
     Ov_Drawonable* surface = parent_surface->Create(
         Ov_Quiet_Int(window, Ov_LEFT), Ov_Quiet_Int(window, Ov_TOP), Ov_Quiet_Int(window, Ov_WIDTH),
-        Ov_Quiet_Int(window, Ov_HEIGHT), title, icon_title, Ov_Quiet_Bool(window, Ov_VISIBLE),
+        Ov_Quiet_Int(window, Ov_HEIGHT), title, icon_title, visible && !owner_surface,
         Ov_Quiet_Bool(window, Ov_ICONIFIED), background, Ov_Quiet_Bool(window, Ov_SAVE_UNDER), min_width,
         min_height, max_width, max_height, !omit_title_bar, Ov_Quiet_Bool(window, Ov_QUERY_POSITION),
         Ov_Quiet_Bool(window, Ov_QUERY_SIZE), false, &Ov_Window_Event_Handler_Instance);
     if (!surface)
         return false;
     surface->Set_Owner_Window_Data(window.Get_Data());
+    if (owner_surface) {
+        surface->Set_Owner(owner_surface);
+        if (visible)
+            surface->Set_Visible(true);
+    }
     Ov_Cursor cursor = window.Get(Ov_CURSOR, Ov_QUIET_READ);
     if (cursor.Is_Valid())
         surface->Set_Cursor(cursor);

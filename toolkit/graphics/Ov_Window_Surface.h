@@ -20,10 +20,17 @@ Ov_Drawonable* Ov_Surface_In(const Ov_Object& object, Ov_Slot_Key key);
 // The object's own drawing surface, from its ~DRAWONABLE~; null when it has none.
 Ov_Drawonable* Ov_Window_Surface_Of(const Ov_Object& window);
 
+// The window a top-level window is kept above on the display (its surface's owner, see
+// Ov_Drawonable::Set_Owner), or the empty object for none. A program installs its answer at
+// start-up; by default no window has one.
+using Ov_Owner_Window_Procedure = Ov_Object (*)(const Ov_Object& window);
+extern Ov_Owner_Window_Procedure Ov_Owner_Window_Hook;
+
 // Makes the window's surface as a child of its owner's (of the owner's window for a group),
 // with the window's slot values. Fails when the window has no owner or the owner has no
 // surface yet (the window is then retried after the owner when the owner is about to get
-// one in this update).
+// one in this update). A top-level window that Ov_Owner_Window_Hook names a window for waits
+// in the same way for that window's surface, and is made owned by it.
 bool Ov_Make_Window_Surface(const Ov_Object& window);
 // Destroys the window's surface once none of its window parts has one any more; until then
 // fails and puts the window back on the changed-window list behind them. Succeeds at once

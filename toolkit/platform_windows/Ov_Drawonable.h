@@ -195,6 +195,9 @@ public:
     virtual Ov_Drawonable* Get_Drawonable_At_Cursor() = 0;
     // Writes the surface's title and its address.
     virtual void Print(std::ostream& stream) const = 0;
+    // Keeps this top-level window above the owner surface's window (null: no owner), and
+    // activating the owner does not put it under. Platforms without owned windows ignore it.
+    virtual void Set_Owner(Ov_Drawonable* /*owner*/) {}
 
 protected:
     // The state every platform keeps, read by the accessors below.

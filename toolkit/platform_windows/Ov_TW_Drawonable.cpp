@@ -165,6 +165,11 @@ void Ov_TW_Drawonable::Destroy()
     children.clear();
     if (parent)
         std::erase(parent->children, this);
+    // Owned windows went with this one's; their surfaces stay without an owner.
+    Set_Owner(nullptr);
+    for (Ov_TW_Drawonable* kept_above : owned)
+        kept_above->owner = nullptr;
+    owned.clear();
     Ov_Remove_Deferred_Operations(this, nullptr);
     Ov_Forget_Queued_Input_Events(this);
     clip.Clear();
@@ -207,9 +212,11 @@ void Ov_TW_Drawonable::Create_Window()
     if (event_handler)
         Ov_Defer_Operation(Border_Size_Notice, this, border_left, border_top, border_right, border_bottom);
     const char* window_name = iconified && icon_title ? icon_title : title;
+    // A top-level window is made with its owner's window as its parent argument: owned.
+    HWND owner_window = !parent_window_handle && owner ? owner->window_handle : nullptr;
     CreateWindowExA(0, Get_Class_Name(save_under), window_name ? window_name : "", window_style, left, top,
                     width + border_left + border_right, height + border_top + border_bottom,
-                    parent_window_handle, nullptr, Ov_Instance_Handle, this);
+                    parent_window_handle ? parent_window_handle : owner_window, nullptr, Ov_Instance_Handle, this);
     if (!window_handle)
         return;
     if (visible) {
@@ -220,6 +227,10 @@ void Ov_TW_Drawonable::Create_Window()
     extended_window_style = DWORD(GetWindowLongA(window_handle, GWL_EXSTYLE));
     for (Ov_TW_Drawonable* child : children)
         child->Create_Window();
+    // Windows destroyed with this one's earlier window come back, owned by the new one.
+    for (Ov_TW_Drawonable* kept_above : std::vector(owned))
+        if (!kept_above->window_handle)
+            kept_above->Create_Window();
 }
 
 void Ov_TW_Drawonable::Destroy_Window()
@@ -449,6 +460,22 @@ void Ov_TW_Drawonable::Set_Title_Bar(bool new_title_bar)
     border_width = new_title_bar ? 2 : 0;
     Compute_Window_Style();
     if (window_handle) {
+        Destroy_Window();
+        Create_Window();
+    }
+}
+
+void Ov_TW_Drawonable::Set_Owner(Ov_Drawonable* new_owner_surface)
+{
+    auto* new_owner = static_cast<Ov_TW_Drawonable*>(new_owner_surface);
+    if (new_owner == owner || new_owner == this)
+        return;
+    if (owner)
+        std::erase(owner->owned, this);
+    owner = new_owner;
+    if (owner)
+        owner->owned.push_back(this);
+    if (window_handle && !parent_window_handle && !offscreen) {
         Destroy_Window();
         Create_Window();
     }

@@ -124,6 +124,10 @@ public:
     Ov_Cursor Get_Cursor() override;
     Ov_Drawonable* Get_Drawonable_At_Cursor() override;
     void Print(std::ostream& stream) const override;
+    // Windows gives a window its owner when it makes it: a top-level window that has one
+    // already is made again. Owned windows go with their owner's window and come back with
+    // it when it is made again.
+    void Set_Owner(Ov_Drawonable* owner) override;
 
     // [SECTION] Ov_TW_Drawonable: Windows' own operations and messages
 
@@ -221,6 +225,8 @@ private:
     HBITMAP offscreen_bitmap = nullptr;  // made on first use while double-buffered
     Ov_TW_Drawonable* parent = nullptr;
     std::vector<Ov_TW_Drawonable*> children;  // borrowed; each removes itself when destroyed
+    Ov_TW_Drawonable* owner = nullptr;        // top-level windows: the window kept under this one
+    std::vector<Ov_TW_Drawonable*> owned;     // borrowed; each removes itself when destroyed
     Ov_Drawonable_Event_Handler* event_handler = nullptr;
     Ov_TW_Clip clip;
     bool want_enter_leave = false;

@@ -58,6 +58,46 @@ TEST_F(UserMouse, APressActivatesTheWindowItLandsIn)
     EXPECT_EQ(GetActiveWindow(), first);
 }
 
+// An owned window stays above its owner: a click into the owner gives the owner the keyboard
+// and leaves the windows it owns above it, in their order, so a click where they overlap
+// still lands in the owned window; an owned window sent to the bottom stops above its owner.
+TEST_F(UserMouse, AClickIntoAnOwnerLeavesTheWindowsItOwnsAboveIt)
+{
+    HWND main = Top_Level(0, 0, 400, 300);
+    auto owned_by = [](HWND owner, int x) {
+        HWND owned = CreateWindowExA(0, Class_Name, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, 40, 150, 100, owner,
+                                     nullptr, nullptr, nullptr);
+        Dispatch_All();
+        EXPECT_EQ(GetWindow(owned, GW_OWNER), owner);
+        return owned;
+    };
+    HWND tool = owned_by(main, 50);
+    HWND palette = owned_by(main, 100);
+    HWND other = Top_Level(500, 0, 100, 100);
+    auto stack = [] {
+        std::vector<HWND> order;
+        for (HWND at = GetTopWindow(nullptr); at; at = GetWindow(at, GW_HWNDNEXT))
+            order.push_back(at);
+        return order;
+    };
+
+    Click(main, 300, 250);
+    Dispatch_All();
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(GetFocus(), main);
+    EXPECT_THAT(stack(), ElementsAre(palette, tool, main, other));
+    EXPECT_EQ(WindowFromPoint(POINT{60, 120}), tool);  // over the main window's client area
+    Click(main, 60, 100);
+    Dispatch_All();
+    EXPECT_EQ(GetActiveWindow(), tool);
+
+    SetWindowPos(tool, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_THAT(stack(), ElementsAre(palette, tool, main, other));
+    BringWindowToTop(other);
+    SetWindowPos(main, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_THAT(stack(), ElementsAre(palette, tool, main, other));
+}
+
 TEST_F(UserMouse, TheSecondPressIsADoubleClickAndTheThirdAPlainPressAgain)
 {
     HWND window = Top_Level(0, 0, 200, 200);

@@ -211,6 +211,7 @@ Kelvo_Editor start_kelvo_editor(Kelvo_Start_Up_Times* times)
     Make_Tools(editor);
     Make_Demonstrating(editor);
     Make_Windows(editor);
+    keep_windows_above_main_window(editor.main_window);
     install_emergency_save(editor.menubar);
     if (times) {
         times->initializers = initialized - start;
@@ -227,6 +228,7 @@ void run_kelvo_editor()
 void stop_kelvo_editor(Kelvo_Editor& editor)
 {
     remove_emergency_save();
+    stop_keeping_windows_above_main_window();
     cleanup_run_mode();
     // The window takes its parts with it: the drawing and everything shown in the editor.
     Destroy(editor.main_window);

@@ -18,6 +18,7 @@
 #include "graphics/Ov_Layout.h"
 #include "graphics/Ov_Layout_Formulas.h"
 #include "graphics/Ov_Point_In.h"
+#include "graphics/Ov_Window_Surface.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
@@ -359,4 +360,33 @@ Ov_Object make_main_window(const Main_Window_Pieces& pieces)
     window.Add_Part(column);
     Ov_Screen.Add_Part(window);
     return window;
+}
+
+// [SECTION] The program's other windows
+
+namespace {
+
+Ov_Object kept_under;
+Ov_Owner_Window_Procedure hook_before = nullptr;
+
+Ov_Object Main_Window_As_Owner(const Ov_Object&)
+{
+    return kept_under;
+}
+
+}  // namespace
+
+void keep_windows_above_main_window(const Ov_Object& main_window)
+{
+    kept_under = main_window;
+    if (Ov_Owner_Window_Hook != Main_Window_As_Owner)
+        hook_before = Ov_Owner_Window_Hook;
+    Ov_Owner_Window_Hook = Main_Window_As_Owner;
+}
+
+void stop_keeping_windows_above_main_window()
+{
+    if (Ov_Owner_Window_Hook == Main_Window_As_Owner && hook_before)
+        Ov_Owner_Window_Hook = hook_before;
+    kept_under = Ov_Object();
 }

@@ -121,3 +121,12 @@ struct Main_Window_Pieces {
 // its column of menu bar, tools row (the tool panel under the part key TOOLS) and middle row;
 // made a part of Ov_Screen, which shows it.
 Ov_Object make_main_window(const Main_Window_Pieces& pieces);
+
+// [SECTION] The program's other windows
+
+// Every other top-level window of the program (the dialogs, the property and card editors,
+// the run-mode windows) is owned by the main window from its next surface on: it stays above
+// the main window, and a click into the main window does not bury it. Stopping lets go of
+// the window and makes later windows unowned.
+void keep_windows_above_main_window(const Ov_Object& main_window);
+void stop_keeping_windows_above_main_window();

@@ -553,3 +553,35 @@ TEST_F(Surface, PrintShowsTheTitle)
 }
 
 }  // namespace
+
+// Windows gives a window its owner when it makes it: the owned window is made again, owned
+// and as it was; when the owner's window is made again (its title bar taken away) the owned
+// one comes back with it, owned by the new window; the owner destroyed, the owned surface
+// stays without a window and goes quietly.
+TEST_F(Surface, AnOwnedWindowIsMadeAgainOwnedAndFollowsItsOwnersWindow)
+{
+    Ov_TW_Drawonable* owner = Top_Level(300, 100, 40, 30);
+    made.pop_back();  // destroyed below
+    surface->Set_Title("Tool");
+    surface->Set_Owner(owner);
+    Settle();
+    HWND owned = surface->Window_Handle();
+    ASSERT_NE(owned, window);
+    EXPECT_EQ(GetWindow(owned, GW_OWNER), owner->Window_Handle());
+    EXPECT_TRUE(IsWindowVisible(owned));
+    char text[32];
+    GetWindowTextA(owned, text, sizeof text);
+    EXPECT_STREQ(text, "Tool");
+    EXPECT_EQ(GetTopWindow(nullptr), owned);
+
+    owner->Set_Title_Bar(false);
+    Settle();
+    ASSERT_TRUE(IsWindow(surface->Window_Handle()));
+    EXPECT_EQ(GetWindow(surface->Window_Handle(), GW_OWNER), owner->Window_Handle());
+    EXPECT_TRUE(IsWindowVisible(surface->Window_Handle()));
+
+    owner->Destroy();
+    EXPECT_EQ(surface->Window_Handle(), nullptr);
+    Dispatch_All();
+    surface->Draw_Rectangle(black, black, 0, 0, 5, 5, 0);
+}

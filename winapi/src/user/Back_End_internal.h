@@ -42,6 +42,9 @@ public:
     // minimized, position, size and title.
     virtual void Sync_Window(HWND__&) {}
     virtual void Raise_Window(HWND__&) {}
+    // An owned window put back above its owner after the owner was raised: raised without
+    // becoming active, so the owner keeps the keyboard.
+    virtual void Raise_Owned_Window(HWND__& owned) { Raise_Window(owned); }
     // The window became the active one: raised, and given the display's keyboard, which a
     // display without a window manager never gives by itself.
     virtual void Activate_Window(HWND__& top) { Raise_Window(top); }

@@ -9,6 +9,9 @@
 #include "user/Window_internal.h"
 
 #include <SDL.h>
+#ifdef WINAPI_HAVE_X11
+#include <SDL_syswm.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -138,6 +141,9 @@ void Sdl_Back_End::Sync_Window(HWND__& top)
         native = new Native_Window{window, SDL_GetWindowID(window), false, false, position, size, title, resizable, bordered};
         top.surface->native = native;
         windows_[native->id] = &top;
+        // A window manager keeps an owned window above its owner when told whose it is.
+        if (Native_Window* owner = top.owner ? Native_Of(*top.owner) : nullptr)
+            SDL_SetWindowModalFor(window, owner->window);
     }
     if (position.x != native->position.x || position.y != native->position.y) {
         SDL_SetWindowPosition(native->window, position.x, position.y);
@@ -181,6 +187,25 @@ void Sdl_Back_End::Raise_Window(HWND__& top)
     Native_Window* native = Native_Of(top);
     if (On_Gui_Thread() && native && native->shown)
         SDL_RaiseWindow(native->window);
+}
+
+void Sdl_Back_End::Raise_Owned_Window(HWND__& owned)
+{
+    Native_Window* native = Native_Of(owned);
+    if (!On_Gui_Thread() || !native || !native->shown)
+        return;
+#ifdef WINAPI_HAVE_X11
+    // SDL's raise also asks a window manager to activate the window, which would take the
+    // keyboard from the owner just activated: on X the window is only restacked.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(native->window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        XRaiseWindow(info.info.x11.display, info.info.x11.window);
+        XFlush(info.info.x11.display);
+        return;
+    }
+#endif
+    SDL_RaiseWindow(native->window);
 }
 
 void Sdl_Back_End::Activate_Window(HWND__& top)

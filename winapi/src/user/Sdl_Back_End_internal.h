@@ -37,6 +37,7 @@ public:
 
     void Sync_Window(HWND__& top) override;
     void Raise_Window(HWND__& top) override;
+    void Raise_Owned_Window(HWND__& owned) override;
     void Activate_Window(HWND__& top) override;
     void Forget_Window(HWND__& top) override;
     void Capture_Changed(bool captured) override;

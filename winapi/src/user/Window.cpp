@@ -193,6 +193,34 @@ void Restack_To_Bottom(HWND__& window)
     siblings.push_back(&window);
 }
 
+std::vector<HWND__*> Keep_Owned_Above_Owners()
+{
+    auto& tops = Desktop().children;  // topmost first
+    std::vector<HWND__*> moved;
+    // Each move puts a window above the one it was below, so the walk starts again after
+    // it; ownership has no cycles, and the list is short.
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t at = 0; at < tops.size() && !again; ++at) {
+            HWND__* window = tops[at];
+            if (!window->owner)
+                continue;
+            const auto owner = std::find(tops.begin(), tops.begin() + std::ptrdiff_t(at), window->owner);
+            if (owner == tops.begin() + std::ptrdiff_t(at))
+                continue;  // the owner is below it, or gone
+            tops.erase(tops.begin() + std::ptrdiff_t(at));
+            tops.insert(owner, window);
+            std::erase(moved, window);
+            moved.push_back(window);
+            again = true;
+        }
+    }
+    std::sort(moved.begin(), moved.end(), [&](HWND__* a, HWND__* b) {
+        return std::find(tops.begin(), tops.end(), a) > std::find(tops.begin(), tops.end(), b);
+    });
+    return moved;
+}
+
 // [SECTION] Geometry
 
 RECT Frame_Borders(DWORD style, DWORD ex_style)

@@ -121,6 +121,10 @@ bool Is_Showing(const HWND__& window);
 void Restack(HWND__& window, HWND__* above);
 // Puts `window` at the bottom of its siblings.
 void Restack_To_Bottom(HWND__& window);
+// An owned window stays above its owner: after a restack, each top-level window found below
+// its owner goes to just above it (windows owned by one owner keep their order among
+// themselves). Returns the windows moved, the lowest first, for the display to raise.
+std::vector<HWND__*> Keep_Owned_Above_Owners();
 
 // [SECTION] Geometry
 

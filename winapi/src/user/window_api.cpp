@@ -47,8 +47,13 @@ void Unlink(HWND__& window)
         user::Exchange_Focus(nullptr);
     if (user::Active_Window() == &window)
         user::Exchange_Active(nullptr);
-    if (window.Is_Top_Level())
+    if (window.Is_Top_Level()) {
         user::Current_Back_End().Forget_Window(window);
+        // Windows it owned that outlive it (destroyed without messages) own nothing now.
+        for (HWND__* top : user::Desktop().children)
+            if (top->owner == &window)
+                top->owner = nullptr;
+    }
     // A destroyed window held by a guard looks like a hidden top-level window without
     // pixels, so nothing walks to a parent that may be freed.
     window.parent = &user::Desktop();

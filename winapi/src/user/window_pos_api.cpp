@@ -72,10 +72,19 @@ void Restore(HWND__& window)
     Send(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window.Client_Width(), window.Client_Height()));
 }
 
+// The windows an owner's restack left below it go back above it, on the display too.
+void Raise_Owned_Windows()
+{
+    for (HWND__* owned : Keep_Owned_Above_Owners())
+        Current_Back_End().Raise_Owned_Window(*owned);
+}
+
 void Place_In_Stack(HWND__& window, HWND insert_after)
 {
     if (insert_after == HWND_BOTTOM) {
         Restack_To_Bottom(window);
+        if (window.Is_Top_Level())
+            Raise_Owned_Windows();
         return;
     }
     HWND__* above = nullptr;
@@ -85,8 +94,11 @@ void Place_In_Stack(HWND__& window, HWND insert_after)
             return;
     }
     Restack(window, above);
-    if (window.Is_Top_Level() && window.parent->children.front() == &window)
+    if (!window.Is_Top_Level())
+        return;
+    if (window.parent->children.front() == &window)
         Current_Back_End().Raise_Window(window);
+    Raise_Owned_Windows();
 }
 
 }  // namespace
@@ -117,6 +129,8 @@ HWND Activate(HWND__& top)
     Exchange_Active(&top);
     Restack(top, nullptr);
     Current_Back_End().Activate_Window(top);
+    // Activating an owner does not put its owned windows under it.
+    Raise_Owned_Windows();
     if (HWND__* old = Find_Window(before)) {
         Send(*old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, old->Is_Minimized()), LPARAM(&top));
         if (!old->destroyed)

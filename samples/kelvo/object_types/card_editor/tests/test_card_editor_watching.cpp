@@ -80,11 +80,11 @@ namespace {
 class Deck_Journey : public Card_Editor_Test {
 protected:
     int Cards_In(const Ov_Object& deck) const { return deck_cards(deck).Length(); }
-    // A card drawn with the Card tool at (400, 60) and dragged onto the deck; gives it back.
-    Ov_Object Card_Onto(const Ov_Object& deck)
+    // A card drawn with the Card tool at `at` and dragged onto the deck; gives it back.
+    Ov_Object Card_Onto(const Ov_Object& deck, POINT at = {400, 60})
     {
         program.Choose("Card");
-        program.Drag({400, 60}, {450, 130});
+        program.Drag(at, {at.x + 50, at.y + 70});
         Ov_Object card = Part_Of_Kind(Card_Proto);
         EXPECT_TRUE(card.Is_Valid());
         const POINT from = program.Centre_In(card, editor.drawing_area);
@@ -112,9 +112,15 @@ TEST_F(Deck_Journey, ThreeCardsDroppedOntoADeckOpenItsEditorAndAFourthIsAddedAnd
     ASSERT_TRUE(window.Is_Valid()) << "the double click opens the deck's editor";
     EXPECT_EQ(Title_Of(window), "Deck Editor");
 
-    Ov_Object fourth = Card_Onto(deck);
+    // Drawn beside the editor, which stays above the main window.
+    Ov_Object fourth = Card_Onto(deck, {20, 300});
     EXPECT_EQ(Cards_In(deck), 4);
     EXPECT_EQ(find_deck_editor(deck), window) << "the open editor goes on showing the deck";
+    // The card drawn and dragged in the main window left the editor above it.
+    const HWND main = ov_test::Window_Handle(editor.main_window);
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(GetWindow(ov_test::Window_Handle(window), GW_OWNER), main);
+    EXPECT_TRUE(ov_test::Window_Above(ov_test::Window_Handle(window), main));
 
     // Edit > Undo takes the fourth card out of the deck again, back where it was drawn.
     Choose(1, 0);

@@ -36,6 +36,35 @@ namespace {
 
 const std::filesystem::path Data = KELVO_PROGRAM_TEST_DATA;
 
+// The shown property editor, or the null object.
+Ov_Object Shown_Property_Editor()
+{
+    Ov_Object shown;
+    Ov_Part_Iterator windows(Ov_Screen);
+    for (windows.Start(); !windows.Past_Last(); windows.Next())
+        if (Ov_Object window = windows.Get(); window.Is_Instance_Of(Property_Editor) && bool(window.Get(Ov_VISIBLE)))
+            shown = window;
+    return shown;
+}
+
+// The part named so somewhere below the group, or the null object.
+Ov_Object Named_Part_Below(const Ov_Object& top, const std::string& name)
+{
+    std::vector<Ov_Object> around{top};
+    while (!around.empty()) {
+        Ov_Object group = around.back();
+        around.pop_back();
+        Ov_Part_Iterator parts(group);
+        for (parts.Start(); !parts.Past_Last(); parts.Next()) {
+            Ov_Object part = parts.Get();
+            if (part.Get_Name() && part.Get_Name() == name)
+                return part;
+            around.push_back(part);
+        }
+    }
+    return Ov_Object();
+}
+
 class Whole_Program : public Program_Test_In_Folder {
 protected:
     Whole_Program() : Program_Test_In_Folder("kelvo-program-") {}
@@ -198,11 +227,7 @@ TEST_F(Whole_Program, ALabelChangedInThePropertyEditorIsUndoneFromTheEditMenu)
         {int(button.Get(Ov_LEFT)) + 1, int(button.Get(Ov_TOP)) + int(button.Get(Ov_HEIGHT)) / 2});
     program.Double_Click(edge);
 
-    Ov_Object shown;
-    Ov_Part_Iterator windows(Ov_Screen);
-    for (windows.Start(); !windows.Past_Last(); windows.Next())
-        if (Ov_Object window = windows.Get(); window.Is_Instance_Of(Property_Editor) && bool(window.Get(Ov_VISIBLE)))
-            shown = window;
+    Ov_Object shown = Shown_Property_Editor();
     ASSERT_TRUE(shown.Is_Valid()) << "the double click opens the property editor";
     EXPECT_EQ(Ov_Object(shown.Get(Ov_OPERATES_ON)), button);
     EXPECT_EQ(GetFocus(), Handle(shown)) << "the editor has the keyboard";
@@ -236,19 +261,7 @@ TEST_F(Whole_Program, AColourAppliedThroughTheColourDialogIsUndoneFromTheEditMen
     program.Click(program.Centre_Of(rectangle));
     const Ov_Value fill = rectangle.Get(Ov_FILL_STYLE);
 
-    Ov_Object opener;
-    std::vector<Ov_Object> around{editor.tool_panel};
-    while (!around.empty() && !opener.Is_Valid()) {
-        Ov_Object group = around.back();
-        around.pop_back();
-        Ov_Part_Iterator parts(group);
-        for (parts.Start(); !parts.Past_Last(); parts.Next()) {
-            Ov_Object part = parts.Get();
-            if (part.Get_Name() && std::string(part.Get_Name()) == "choose normal")
-                opener = part;
-            around.push_back(part);
-        }
-    }
+    Ov_Object opener = Named_Part_Below(editor.tool_panel, "choose normal");
     ASSERT_TRUE(opener.Is_Valid());
     Click(opener);
     Ov_Object dialog = editor.color_dialog;
@@ -265,6 +278,48 @@ TEST_F(Whole_Program, AColourAppliedThroughTheColourDialogIsUndoneFromTheEditMen
 
     Choose(1, 0);
     EXPECT_TRUE(rectangle.Get(Ov_FILL_STYLE) == fill);
+    dialog.Set(Ov_VISIBLE, false);
+}
+
+// The windows the program opens stay above its main window (they are owned by it) and take
+// the keys typed into them. A click into the main window gives it the keyboard and leaves the
+// property editor above it; a click into the editor's field gives the editor the keyboard
+// back. The colour dialog stays above while the
+// rectangle it is to colour is selected in the main window.
+TEST_F(Whole_Program, TheWindowsItOpensStayAboveTheMainWindowAndTakeTheirKeys)
+{
+    const HWND main = Handle(editor.main_window);
+    program.Choose("Button");
+    program.Click(program.In_Window({150, 150}));
+    Ov_Object button = Part_Of_Kind(Button_Proto);
+    ASSERT_TRUE(button.Is_Valid());
+    program.Double_Click(program.In_Window(
+        {int(button.Get(Ov_LEFT)) + 1, int(button.Get(Ov_TOP)) + int(button.Get(Ov_HEIGHT)) / 2}));
+    Ov_Object shown = Shown_Property_Editor();
+    ASSERT_TRUE(shown.Is_Valid());
+    EXPECT_EQ(GetWindow(Handle(shown), GW_OWNER), main);
+    program.Click(program.In_Window({20, 20}));
+    EXPECT_EQ(GetFocus(), main);
+    EXPECT_TRUE(ov_test::Window_Above(Handle(shown), main)) << "a click into the main window leaves the editor above it";
+    Click(Ov_Object(
+        Ov_Value_List(shown.Get_Object(PART).Get_Object(PART).Get_Object(PART).Get(Ov_GRAPHICAL_PARTS)).Get_Nth(0)));
+    EXPECT_EQ(GetFocus(), Handle(shown));
+    EXPECT_TRUE(ov_test::Window_Above(Handle(shown), main));
+    shown.Set(Ov_VISIBLE, false);
+
+    program.Choose("Rect");
+    program.Drag({300, 120}, {360, 160});
+    Ov_Object rectangle = Part_Of_Kind(Rectangle_Proto);
+    ASSERT_TRUE(rectangle.Is_Valid());
+    Click(Named_Part_Below(editor.tool_panel, "choose normal"));
+    Ov_Object dialog = editor.color_dialog;
+    ASSERT_TRUE(bool(dialog.Get(Ov_VISIBLE)));
+    EXPECT_EQ(GetWindow(Handle(dialog), GW_OWNER), main);
+    program.Click(program.Centre_Of(rectangle));
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_TRUE(ov_test::Window_Above(Handle(dialog), main)) << "selecting in the main window leaves the dialog above it";
+    Click(Ov_Object(Ov_Value_List(dialog.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(0)));
+    EXPECT_EQ(GetActiveWindow(), Handle(dialog));
     dialog.Set(Ov_VISIBLE, false);
 }
 
