@@ -16,6 +16,7 @@
 #include "objects/Ov_Time.h"
 #include "shell/Card_Editor_Hooks.h"
 #include "shell/Shell_Reads_internal.h"
+#include "widgets/Ov_Widget_Run_Methods.h"
 
 using namespace shell_reads;
 
@@ -88,6 +89,15 @@ void Set_Move_Smooth(Ov_Object command)
     command.Set(Ov_IMPLEMENTATION_PARENT, true, Ov_SET_MAY_CREATE);
 }
 
+// The first field edits from the start, its text all selected, as the file questions' do:
+// what the user types at once replaces the value (an idle field would drop the keys).
+void Edit_First_Field(const Ov_Object& editor)
+{
+    Ov_Object field = first_property_field(editor);
+    if (field.Is_Valid())
+        Ov_Widget_Run_Start_Method(field, field.Get(Ov_VALUE));
+}
+
 Ov_Object_Method::Wrapper edit_properties_wrapper(Edit_Properties, "edit_properties");
 Ov_Object_Method::Wrapper set_move_smooth_wrapper(Set_Move_Smooth, "set_move_smooth");
 
@@ -114,6 +124,7 @@ void open_property_editor(const Ov_Object& object)
         if (!Ov_Lenient_Object(editor, Ov_OPERATES_ON).Is_Valid()) {
             editor.Set(Ov_VISIBLE, true).Set(Ov_OPERATES_ON, object);
             Ov_To_Top(editor);
+            Edit_First_Field(editor);
             return;
         }
     if (!Property_Editor.Is_Valid())
@@ -125,6 +136,7 @@ void open_property_editor(const Ov_Object& object)
     // Over every other window, with the keyboard, as a reused one is.
     Ov_To_Top(editor);
     property_editors.Add(Ov_Value_Of(editor));
+    Edit_First_Field(editor);
 }
 
 void release_property_editors()

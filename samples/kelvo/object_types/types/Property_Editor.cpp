@@ -130,7 +130,13 @@ int Property_Filter(Ov_Object text, Ov_Object interactor)
     Ov_Object field = interactor.Get_Owner(Ov_LENIENT_READ);
     Ov_Object entry = Ov_Lenient_Object(field, Ov_ITEM);
     Ov_String typed = Text_In(text.Get(Ov_TEXT, Ov_LENIENT_READ));
-    if (entry.Is_Valid() && !Value_Of_Text(entry, typed).Has_Value())
+    const bool refused = entry.Is_Valid() && !Value_Of_Text(entry, typed).Has_Value();
+    // The Return that ends an accepted edit goes on to the window's accelerator, which presses
+    // OK with the text just taken; after a refused one it stops here, the editor open.
+    Ov_Object accelerator = Ov_Lenient_Object(Ov_Lenient_Object(field, Ov_WINDOW), Ov_ACCELERATOR_INTER);
+    interactor.Set(Ov_RUN_ALSO, refused || !accelerator.Is_Valid() ? Ov_Value() : Ov_Value_Of(accelerator),
+                   Ov_SET_MAY_CREATE);
+    if (refused)
         return 1;
     // The typed text is the field's value until the editor is given another object.
     field.Set(Ov_VALUE, Ov_Value(typed.To_Wrapper()));
@@ -352,6 +358,16 @@ Ov_Object Okay_Button()
 }
 
 }  // namespace
+
+Ov_Object first_property_field(const Ov_Object& editor)
+{
+    // The window's frame, its rows, their field column.
+    Ov_Object fields = Ov_Lenient_Object(Ov_Lenient_Object(Ov_Lenient_Object(editor, PART), PART), PART);
+    Ov_Value_List parts = Ov_Lenient_List(fields, Ov_GRAPHICAL_PARTS);
+    if (!parts.Is_Valid() || parts.Length() == 0)
+        return Ov_Object();
+    return Ov_Object(parts.Get_Nth(0));
+}
 
 void make_property_editor(const Ov_Object& undo_handler)
 {

@@ -34,6 +34,10 @@
 // The prototype; the null object until make_property_editor.
 extern Ov_Object Property_Editor;
 
+// The editor's first field (the first entry's), or the null object for an editor without
+// entries.
+Ov_Object first_property_field(const Ov_Object& editor);
+
 // Formulas of the window's parts (self the part that holds the slot):
 // "name_of_object", the title text's TEXT: the registered name of the window's OPERATES_ON;
 // "" without an object (or a name).
@@ -56,7 +60,10 @@ extern Ov_Formula height_of_input_field;
 
 // "property_filter_method", the fields' TEXT_CHECK_LEGAL_METHOD: 1 (take the edit back) when
 // the field's entry has a TEXT_TO_VALUE_METHOD that gives no value for the text; else 0, and
-// the text becomes the field's VALUE.
+// the text becomes the field's VALUE. An accepted edit also gives the field's interactor the
+// window's accelerator interactor as RUN_ALSO, so that the Return that ended it goes on and
+// presses OK (Return is OK whether a field is being edited or not); a refused one takes it
+// away, so that Return then only takes the text back and the editor stays open.
 extern const Ov_Text_Check_Legal_Method property_filter_method;
 // The OK button's command methods and the Cancel button's; see the top of this file.
 extern const Ov_Object_Method property_okay_do;

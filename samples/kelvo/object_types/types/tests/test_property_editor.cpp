@@ -51,12 +51,13 @@ protected:
     {
         return !bool(editor.Get(Ov_VISIBLE)) && !Ov_Object(editor.Get(Ov_OPERATES_ON)).Is_Valid();
     }
-    // Types the text into the field and ends the edit with Return.
+    // Types the text into the field and ends the edit with a click on the title beside the
+    // fields (Return would press OK as well).
     void Type_Field(const Ov_Object& field, const char* text)
     {
         Click_On(editor, field);
         Type_Into(editor, text);
-        Press_Return_In(editor);
+        Click_On(editor, Part_Of(editor, 0));
     }
 
     Ov_Object arc;
@@ -91,6 +92,24 @@ TEST_F(Property_Editor_Test, ATextTheConverterRefusesIsTakenBackWhenTheEditEnds)
     EXPECT_EQ(Shown(Fields()[1]), "90");
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(int(arc.Get(Ov_ANGLE2)), 360);
+}
+
+// Return during an edit ends it and presses OK with the text just typed; after a text its
+// converter refuses, Return only takes the text back and the editor stays open.
+TEST_F(Property_Editor_Test, ReturnEndsTheEditAndPressesOkUnlessTheTextIsRefused)
+{
+    Open_On(arc);
+    Click_On(editor, Fields()[1]);
+    Type_Into(editor, "abc");
+    Press_Return_In(editor);
+    EXPECT_FALSE(Free());
+    EXPECT_EQ(Shown(Fields()[1]), "360");
+    Click_On(editor, Fields()[1]);
+    Type_Into(editor, "90");
+    Press_Return_In(editor);
+    EXPECT_TRUE(Free());
+    EXPECT_EQ(int(arc.Get(Ov_ANGLE2)), 90);
+    EXPECT_EQ(History().size(), 1u);
 }
 
 TEST_F(Property_Editor_Test, OkSetsEverySlotAsOneRecordedChangeThatUndoAndRedoReplay)

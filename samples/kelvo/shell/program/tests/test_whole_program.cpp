@@ -215,7 +215,9 @@ TEST_F(Whole_Program, OpenDrawMoveUndoRedoSaveNewOpenAndQuit)
 // the file holds the two shapes and the click behaviour and nothing of the demonstration's
 // feedback; run mode shows the application alone, and the game opens and runs again.
 // A push button drawn, its label changed in the property editor that a double click on the
-// button's edge opens (on top, with the keyboard), then Edit > Undo: the label as it was.
+// button's edge opens (on top, with the keyboard, its field edited from the start with the
+// text selected: what is typed at once replaces it, and Return is OK), then Edit > Undo: the
+// label as it was.
 TEST_F(Whole_Program, ALabelChangedInThePropertyEditorIsUndoneFromTheEditMenu)
 {
     program.Choose("Button");
@@ -231,20 +233,12 @@ TEST_F(Whole_Program, ALabelChangedInThePropertyEditorIsUndoneFromTheEditMenu)
     ASSERT_TRUE(shown.Is_Valid()) << "the double click opens the property editor";
     EXPECT_EQ(Ov_Object(shown.Get(Ov_OPERATES_ON)), button);
     EXPECT_EQ(GetFocus(), Handle(shown)) << "the editor has the keyboard";
-    Ov_Object field(Ov_Value_List(shown.Get_Object(PART).Get_Object(PART).Get_Object(PART).Get(Ov_GRAPHICAL_PARTS))
-                        .Get_Nth(0));
-    const Spot in_field = Middle_Of(field);
-    Press_At(in_field);
-    Release_At(in_field);
     Winapi_Inject_Text("Go");
     Winapi_Inject_Key(VK_RETURN, TRUE);
     Winapi_Inject_Key(VK_RETURN, FALSE);
     Settle();
-    Click(Ov_Object(Ov_Value_List(Ov_Object(Ov_Value_List(shown.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(2))
-                                      .Get(Ov_GRAPHICAL_PARTS))
-                        .Get_Nth(0)));
     EXPECT_EQ(std::string(button.Get(Ov_LABEL).As_Text()), "Go");
-    EXPECT_FALSE(bool(shown.Get(Ov_VISIBLE))) << "OK closes the editor";
+    EXPECT_FALSE(bool(shown.Get(Ov_VISIBLE))) << "Return is OK, which closes the editor";
 
     Choose(1, 0);
     EXPECT_EQ(std::string(button.Get(Ov_LABEL).As_Text()), label);
@@ -284,7 +278,7 @@ TEST_F(Whole_Program, AColourAppliedThroughTheColourDialogIsUndoneFromTheEditMen
 // The windows the program opens stay above its main window (they are owned by it) and take
 // the keys typed into them. A click into the main window gives it the keyboard and leaves the
 // property editor above it; a click into the editor's field gives the editor the keyboard
-// back. The colour dialog stays above while the
+// back, and what is typed goes into the field. The colour dialog stays above while the
 // rectangle it is to colour is selected in the main window.
 TEST_F(Whole_Program, TheWindowsItOpensStayAboveTheMainWindowAndTakeTheirKeys)
 {
@@ -301,11 +295,15 @@ TEST_F(Whole_Program, TheWindowsItOpensStayAboveTheMainWindowAndTakeTheirKeys)
     program.Click(program.In_Window({20, 20}));
     EXPECT_EQ(GetFocus(), main);
     EXPECT_TRUE(ov_test::Window_Above(Handle(shown), main)) << "a click into the main window leaves the editor above it";
-    Click(Ov_Object(
-        Ov_Value_List(shown.Get_Object(PART).Get_Object(PART).Get_Object(PART).Get(Ov_GRAPHICAL_PARTS)).Get_Nth(0)));
+    Click(first_property_field(shown));
     EXPECT_EQ(GetFocus(), Handle(shown));
     EXPECT_TRUE(ov_test::Window_Above(Handle(shown), main));
-    shown.Set(Ov_VISIBLE, false);
+    Winapi_Inject_Text("Go");
+    Winapi_Inject_Key(VK_RETURN, TRUE);
+    Winapi_Inject_Key(VK_RETURN, FALSE);
+    Settle();
+    EXPECT_FALSE(bool(shown.Get(Ov_VISIBLE)));
+    EXPECT_NE(std::string(button.Get(Ov_LABEL).As_Text()).find("Go"), std::string::npos);
 
     program.Choose("Rect");
     program.Drag({300, 120}, {360, 160});
