@@ -1,7 +1,7 @@
 // Setting one slot of one or more objects by behaviour. A slot the object does not have is
-// never created: its old value is the missing-slot error value, and undo and redo leave
-// that object alone (as they do any entry that holds no value, so redo never sets a slot
-// the first run did not touch). Null objects in the lists are skipped, the lists in step.
+// never created: its old value is no value (the missing-slot error value cannot be kept in
+// the action's slot), and undo and redo leave that object alone (as they do any entry that
+// holds no value, so redo never sets a slot the first run did not touch). Null objects in the lists are skipped, the lists in step.
 
 #include <cstddef>
 #include <iostream>
@@ -70,7 +70,7 @@ void change_prop_do(Ov_Object action)
         Ov_Value old = object.Get_Without_Error(key);
         if (old.Has_Value())
             object.Set(key, steps.entries[i]);
-        olds.Add(old);
+        olds.Add(old.Has_Value() ? old : Ov_No_Value);
     }
     action.Set(Ov_OLD_VALUE, steps.list_form ? Ov_Value_Of(olds) : olds.Get_First(), Ov_SET_MAY_CREATE);
 }

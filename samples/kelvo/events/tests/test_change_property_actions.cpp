@@ -58,6 +58,20 @@ TEST_F(Change_Property_Test, EachObjectGetsItsOwnOldValueBackAndAMissingSlotIsNe
     EXPECT_TRUE(ghost.Get(Ov_LEFT) == 2);
 }
 
+// A single object that lacks the slot: its old value is kept as no value, which the action's
+// slot can hold (the missing-slot error value ended the program, the random user's run
+// drawing a widget while a learnt property change ran on it).
+TEST_F(Change_Property_Test, ASingleObjectWithoutTheSlotKeepsNoOldValueAndIsLeftAlone)
+{
+    Ov_Object plain = Named("plain");
+    Ov_Object action = Change(Ov_Value_Of(plain), 20);
+    change_prop_do_method(action);
+    EXPECT_FALSE(action.Get(Ov_OLD_VALUE).Has_Value());
+    change_prop_undo_method(action);
+    change_prop_redo_method(action);
+    EXPECT_FALSE(plain.Get_Without_Error(Ov_LEFT).Has_Value()) << "never created";
+}
+
 TEST_F(Change_Property_Test, AnEmptyHolderOrANullObjectChangesNothing)
 {
     Ov_Object a = Rectangle_In(drawing, 1, 0, 5, 5);
