@@ -8,6 +8,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
+#include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Object_Errors.h"
 #include "objects/Ov_Slot_Data.h"
 #include "widgets/Ov_Widget_Reads_internal.h"
@@ -71,8 +72,14 @@ bool Is_Copy_Made_By(const Ov_Object& widget, const Ov_Object& shown)
 // shown before; gives the object shown (an instance of one that belongs elsewhere).
 Ov_Object Attach_Label_Object(Ov_Object& widget, Ov_Object label)
 {
+    // A widget whose destruction has begun takes no new parts, so it names no new label
+    // either: the demons and formulas its destruction wakes may still read its label.
+    if (widget.Get_Data()->Is_Doomed())
+        return label;
     Ov_Object attached = Ov_Object_In(widget.Get(Ov_ATTACHED_OBJECT, Ov_WIDGET_QUIET_KEEPING_ERRORS));
-    if (attached.Is_Valid() && !attached.Is_Part_Of(widget)) {
+    // A label whose destruction has begun left the widget as its first step, while the
+    // widget still names it; that is no misuse either.
+    if (attached.Is_Valid() && !attached.Is_Part_Of(widget) && !attached.Get_Data()->Is_Doomed()) {
         std::cerr << "** Orvane_Error: " << "old part " << attached << " in Ov_ATTACHED_OBJECT not part of me "
                   << widget << std::endl;
         Ov_Object_Abort(widget, Ov_ATTACHED_OBJECT);

@@ -10,6 +10,7 @@
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphic_Demons.h"
+#include "objects/Ov_Demon_Set.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Button_Labels.h"
 
@@ -192,6 +193,65 @@ TEST_F(Button_Labels, WhatCannotBeALabelEndsTheProgram)
     EXPECT_OV_FATAL(button.Remove_Part(label); button.Set(Ov_COMMAND, "text"); button.Get(Ov_REAL_STRING_OR_OBJ),
                     ov_test::Fatal_Text_After(
                         "** Orvane_Error: old part <label> in Ov_ATTACHED_OBJECT not part of me <button>\n"));
+}
+
+// The destroy demon of the class below: the widget `relabelled` gets `next_label` and then a
+// text, its label read each time; then the graphical object's own destroy demon runs.
+Ov_Object relabelled, next_label;
+Ov_Object_Demon graphic_destroy_demon = nullptr;
+
+void Relabel_While_Destroyed(const Ov_Object& object)
+{
+    if (next_label.Is_Valid()) {
+        relabelled.Set(Ov_COMMAND, next_label);
+        relabelled.Get(Ov_REAL_STRING_OR_OBJ);
+    }
+    relabelled.Set(Ov_COMMAND, "text");
+    relabelled.Get(Ov_REAL_STRING_OR_OBJ);
+    graphic_destroy_demon(object);
+}
+
+// A widget's label read while its destruction, or its label's, is under way: the demons and
+// formulas a destruction wakes may do so (the program's teardown: a card's view, made again
+// while a deck's lid button went, ended the program).
+class Labels_While_Destroyed : public Button_Labels {
+protected:
+    void Relabel_When_Destroyed(Ov_Object object)
+    {
+        Ov_Demon_Set demons = object.Get_Demons().Copy();
+        graphic_destroy_demon = demons.Get_Object_Demon(Ov_DESTROY_DEMON);
+        demons.Set_Object_Demon(Ov_DESTROY_DEMON, Relabel_While_Destroyed);
+        object.Set_Demons(demons);
+    }
+
+    ov_test::Scoped_Value<Ov_Object> reader{relabelled, button};
+    ov_test::Scoped_Value<Ov_Object> next{next_label};
+};
+
+// The label's destruction takes it out of the widget first: it is no longer shown.
+TEST_F(Labels_While_Destroyed, ALabelGoingIsNoLongerShown)
+{
+    Ov_Object label = Ov_Rectangle.Create("label");
+    Relabel_When_Destroyed(label);
+    button.Set(Ov_COMMAND, label);
+    ASSERT_EQ(Label_Object(), label);
+    label.Destroy();
+    EXPECT_TRUE(button.Get(Ov_REAL_STRING_OR_OBJ) == Ov_Value("text"));
+    EXPECT_TRUE(Parts().empty());
+}
+
+// A widget going takes no new label part, and names none it does not hold.
+TEST_F(Labels_While_Destroyed, AWidgetGoingTakesNoNewLabel)
+{
+    Ov_Object widget = Widget_Aggregate.Create("going");
+    widget.Add(Ov_COMMAND, "first");
+    widget.Set(Ov_REAL_STRING_OR_OBJ, Ov_Get_Real_String_Or_Obj, Ov_SET_MAY_CREATE);
+    widget.Get(Ov_REAL_STRING_OR_OBJ);
+    Relabel_When_Destroyed(widget);
+    relabelled = widget;
+    next_label = Rectangle("unowned");
+    widget.Destroy();
+    EXPECT_FALSE(next_label.Get_Owner().Is_Valid());
 }
 
 // Panels of items, each item copying its ITEM into its COMMAND when the update validates it.
