@@ -42,12 +42,18 @@ Box Box_Of(const Ov_Object& part)
             Ov_Quiet_Int(part, Ov_HEIGHT)};
 }
 
+// A text is only placed: its size is what its text in its font measures, and a size written
+// over its measuring formulas would stay when the font or the text changes later (while a
+// document, which keeps no size for a text, reads it back measured).
 void Set_Box(Ov_Object& part, const Box& box)
 {
+    const bool measured = part.Is_Instance_Of(Ov_Text);
     part.Set(Ov_LEFT, box.left);
-    part.Set(Ov_WIDTH, box.width);
+    if (!measured)
+        part.Set(Ov_WIDTH, box.width);
     part.Set(Ov_TOP, box.top);
-    part.Set(Ov_HEIGHT, box.height);
+    if (!measured)
+        part.Set(Ov_HEIGHT, box.height);
 }
 
 // Registered on first use, so that the dynamic keys the program registers as it starts keep

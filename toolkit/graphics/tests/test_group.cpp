@@ -8,6 +8,8 @@
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Point_In.h"
 #include "graphics/Ov_Redraw.h"
+#include "graphics/Ov_Text.h"
+#include "objects/Ov_String.h"
 #include "objects/Ov_Demon_Queue.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Value_List.h"
@@ -467,6 +469,30 @@ TEST_F(Resize_Test, ResizingBackGivesThePartsExactlyTheBoxesTheyHad)
     part.Set(Ov_LEFT, 26);
     Resized(100, 50);
     EXPECT_EQ(Box(), std::vector<int>({19, 10, 19, 20}));
+}
+
+// A text is placed with the group and keeps measuring itself: a size written over it would
+// stay when its font or text changed later (a document, keeping no size for a text, then
+// reads back another size than the drawing showed).
+TEST_F(Resize_Test, ATextIsPlacedAndKeepsTheSizeItsTextGivesIt)
+{
+    Ov_Make_Text_Prototype();
+    Ov_Object text = Ov_Text.Create();
+    text.Set(Ov_TEXT, Ov_String("hello")).Set(Ov_LEFT, 20).Set(Ov_TOP, 10);
+    group.Add_Part(text);
+    const int width = int(text.Get(Ov_WIDTH)), height = int(text.Get(Ov_HEIGHT));
+    Resized(100, 50);
+    Resized(200, 150);
+    EXPECT_EQ(Box(), std::vector<int>({20, 30, 40, 60})) << "other parts still scale";
+    EXPECT_EQ(int(text.Get(Ov_LEFT)), 40);
+    EXPECT_EQ(int(text.Get(Ov_TOP)), 30);
+    EXPECT_EQ(int(text.Get(Ov_WIDTH)), width);
+    EXPECT_EQ(int(text.Get(Ov_HEIGHT)), height);
+    text.Set(Ov_TEXT, Ov_String("hello, world"));
+    EXPECT_GT(int(text.Get(Ov_WIDTH)), width) << "the width still follows the text";
+    Ov_Object prototype = Ov_Text;
+    prototype.Destroy();
+    Ov_Text = Ov_Object();
 }
 
 TEST_F(Resize_Test, GroupShrunkToNothingKeepsASizeToScaleFrom)
