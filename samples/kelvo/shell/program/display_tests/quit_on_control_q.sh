@@ -4,22 +4,25 @@
 program=$1
 "$program" > "${KELVO_OUTPUT:-/dev/null}" 2>&1 &
 pid=$!
-# A search fails outright when a window it looks at goes away meanwhile (the program makes and
-# drops windows while it starts), so it is asked again until the window is there or a minute
-# has passed.
+# The program makes and drops windows while it starts, the first main window among them: a
+# search that meets one going away fails outright, and a window found can be gone before its
+# title is read. So it is asked again until a main window is there whose title can be read,
+# or a minute has passed.
 window=
+title=
 tries=0
-while [ -z "$window" ] && [ "$tries" -lt 120 ]; do
-  window=$(xdotool search --name 'Kelvo Main Window' 2> /dev/null | head -n 1)
-  [ -n "$window" ] || sleep 0.5
+while [ -z "$title" ] && [ "$tries" -lt 120 ]; do
+  window=$(xdotool search --name 'Kelvo Main Window' 2> /dev/null | tail -n 1)
+  [ -n "$window" ] && title=$(xdotool getwindowname "$window" 2> /dev/null)
+  [ -n "$title" ] || sleep 0.5
   tries=$((tries + 1))
 done
-if [ -z "$window" ]; then
+if [ -z "$title" ]; then
   echo "no main window appeared"
   kill "$pid" 2> /dev/null
   exit 1
 fi
-echo "title=$(xdotool getwindowname "$window")"
+echo "title=$title"
 # On a loaded machine the window can be mapped before the program reads its keys, and a key
 # typed then is lost: type it again every two seconds until the program has ended.
 tries=0
