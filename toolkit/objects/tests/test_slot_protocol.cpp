@@ -170,6 +170,19 @@ TEST_F(Slot_Protocol, AFilterAnswersAsItsListsDoForKeysAndObjectsSharingABit)
     other.Destroy();
 }
 
+TEST_F(Slot_Protocol, AKeySharingAWatchedKeysPlaceInTheFilterIsDecidedByTheList)
+{
+    Ov_Slot_Hook_Procedure* listener = [](Ov_Slot, int) {};
+    Ov_Object other = ROOT.Create("Other");
+    Ov_Slot_Hook_Filter filter(listener);
+    ASSERT_TRUE(filter.Watch_Key(A));
+    const Ov_Slot_Key twin_key(static_cast<std::uint16_t>(A + 256));
+    ASSERT_EQ(Ov_Slot_Hook_Filter::Key_Bit(twin_key), Ov_Slot_Hook_Filter::Key_Bit(A));
+    EXPECT_TRUE(filter.Wants(listener, other.Get_Data(), A));
+    EXPECT_FALSE(filter.Wants(listener, other.Get_Data(), twin_key));
+    other.Destroy();
+}
+
 TEST_F(Slot_Protocol, AnExplicitSetRemovesTheConstraintsItOverridesAndKeepsTheOthers)
 {
     static int offered_flags = 0;
