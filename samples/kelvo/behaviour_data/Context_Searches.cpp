@@ -267,6 +267,7 @@ public:
     // A search computes the same selections again and again (every noted value, every
     // candidate's tests); it changes no description, only its marks.
     Remembered_Computations remembered;
+    Decisions_Remembered decisions;
 };
 
 // [SECTION] Finding a plain value

@@ -87,7 +87,7 @@ Ov_Value compute_choice(Ov_Object& self, Evaluation_Environment& environment)
     Ov_Value_List values = Compute_Flagged_Values(environment, predicates, active);
     std::int32_t branch = Node::Holds_Type(tree) ? Node(tree).Classify(values) : Ov_Int_Or_Zero(tree);
     self.Set(BRANCH, branch);
-    note_stateful_computation();
+    note_branch_taken(self, branch);
     // Leaves come from learnt examples, which documents hold: a loaded decision may name an
     // alternative it does not have.
     Ov_Value_List alternatives = Ov_List_In(self.Get(ALL_ACTIONS, Ov_QUIET_READ));

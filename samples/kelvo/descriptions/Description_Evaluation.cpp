@@ -59,10 +59,18 @@ struct Computation_Key_Hash {
     }
 };
 
-// A remembered result, with handles that keep the key's records from being reused.
+// A decision's BRANCH written by a computation: the branch it took.
+struct Branch_Taken {
+    Ov_Object decision;
+    std::int32_t branch;
+};
+
+// A remembered result, with handles that keep the key's records from being reused, and the
+// branches the computation's decisions took, in order.
 struct Remembered_Result {
     Ov_Object description, event, current_object, selected_item;
     Ov_Value result;
+    std::vector<Branch_Taken> branches;
 };
 
 using Computation_Memory = std::unordered_map<Computation_Key, Remembered_Result, Computation_Key_Hash>;
@@ -71,6 +79,13 @@ using Computation_Memory = std::unordered_map<Computation_Key, Remembered_Result
 // whether one lives.
 std::unique_ptr<Computation_Memory> computations;
 bool remembering = false;
+
+// The branches taken by the decisions computed while a computation is in progress, in
+// order, and while a Decisions_Remembered lives (how many), the keys remembered with some:
+// they are forgotten when the outermost goes.
+std::vector<Branch_Taken> branches_taken;
+std::int32_t decision_stretches = 0;
+std::vector<Computation_Key> remembered_with_branches;
 
 // What a remembered result depends on: the descriptions computed while it was computed, at
 // any depth (the step changes a description it computed long ago far more often than one a
@@ -173,30 +188,50 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
     Note_Use(record);
     Computation_Key key;
     if (!Computation_Key_Of(description, environment, reading_context, key)) {
-        Computing computing_it(record);
-        return compute();
+        Ov_Value result;
+        {
+            Computing computing_it(record);
+            result = compute();
+        }
+        if (computing.empty())
+            branches_taken.clear();
+        return result;
     }
     if (computations) {
         auto found = computations->find(key);
         if (found != computations->end()) {
             ++answered;
+            // The decisions take their branches again, as the computation made them do.
+            for (const Branch_Taken& taken : found->second.branches) {
+                Ov_Object decision = taken.decision;
+                decision.Set(BRANCH, taken.branch);
+                if (!computing.empty())
+                    branches_taken.push_back(taken);
+            }
             // Shared: a holder's change to a list copies it first, so the remembered one
             // stays as it was (nothing here changes a list for every holder).
             return found->second.result;
         }
     }
     std::uint64_t unrepeatable_before = unrepeatable;
+    const std::size_t branches_before = branches_taken.size();
     Ov_Value result;
     {
         Computing computing_it(record);
         result = compute();
     }
-    if (unrepeatable != unrepeatable_before)
+    std::vector<Branch_Taken> branches(branches_taken.begin() + static_cast<std::ptrdiff_t>(branches_before),
+                                       branches_taken.end());
+    if (computing.empty())
+        branches_taken.clear();
+    if (unrepeatable != unrepeatable_before || (!branches.empty() && decision_stretches == 0))
         return result;
     if (!computations)
         computations = std::make_unique<Computation_Memory>();
+    if (!branches.empty())
+        remembered_with_branches.push_back(key);
     computations->insert_or_assign(key, Remembered_Result{description, environment.event, environment.current_object,
-                                                          environment.selected_item, result});
+                                                          environment.selected_item, result, std::move(branches)});
     uses[record].remembered.push_back(key);
     return result;
 }
@@ -277,6 +312,30 @@ std::uint64_t Remembered_Computations::Answered()
 void note_stateful_computation()
 {
     ++unrepeatable;
+}
+
+void note_branch_taken(const Ov_Object& decision, std::int32_t branch)
+{
+    if (!remembering)
+        return;
+    if (computing.empty())
+        return;
+    branches_taken.push_back({decision, branch});
+}
+
+Decisions_Remembered::Decisions_Remembered()
+{
+    ++decision_stretches;
+}
+
+Decisions_Remembered::~Decisions_Remembered()
+{
+    if (--decision_stretches > 0)
+        return;
+    if (computations)
+        for (const Computation_Key& key : remembered_with_branches)
+            computations->erase(key);
+    remembered_with_branches.clear();
 }
 
 void forget_computations_of(const Ov_Object& description)

@@ -66,6 +66,24 @@ private:
 // Called by a COMPUTE_METHOD that changes state as it computes: no computation around it is
 // remembered.
 void note_stateful_computation();
+// Called by a decision's COMPUTE_METHOD when it sets its BRANCH to the branch it takes. A
+// computation around it is remembered only while a Decisions_Remembered lives, with the
+// branches its decisions took, which an answer from memory sets again in the same order (the
+// learner reads the branch each decision took last).
+void note_branch_taken(const Ov_Object& decision, std::int32_t branch);
+
+// While one lives, a computation whose decisions took branches is remembered like any other
+// (see note_branch_taken); what was remembered so is forgotten when the outermost goes. For a
+// stretch that changes no description, decision or drawing, such as a search of the
+// behaviour: a selection whose candidates come through decisions is computed once per
+// environment instead of once for every use of it, at every depth.
+class Decisions_Remembered {
+public:
+    Decisions_Remembered();
+    ~Decisions_Remembered();
+    Decisions_Remembered(const Decisions_Remembered&) = delete;
+    Decisions_Remembered& operator=(const Decisions_Remembered&) = delete;
+};
 // Called before a description is changed in place while a Remembered_Computations may live:
 // what is remembered of the description, and of every description whose computation computed
 // it (or had it answered from memory) at any depth, is forgotten; a result computed without

@@ -99,8 +99,14 @@ void describe_object_list(Describe_Arguments& a)
     std::vector<Ov_Value> objects = Ov_Items_In(a.value);
     Ov_Value_List sources = Ov_Value_List::New_Empty_List();
     Ov_Value_List values = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : objects)
-        a.context.Find_Object_Sources(Ov_Object_In(item), sources, values);
+    {
+        // Each object's search walks the whole behaviour and computes its descriptions in the
+        // same environment; the searches change no description.
+        Remembered_Computations remembered;
+        Decisions_Remembered decisions;
+        for (const Ov_Value& item : objects)
+            a.context.Find_Object_Sources(Ov_Object_In(item), sources, values);
+    }
 
     // Common reference objects among the highlighted ones that are not part of the list's
     // objects or related to them.

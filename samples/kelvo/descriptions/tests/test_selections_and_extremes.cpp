@@ -284,6 +284,36 @@ TEST_F(Selection_Test, ASelectionThatKeepsStateIsNeverRemembered)
     EXPECT_EQ(Remembered_Computations::Answered(), answered);
 }
 
+// A decision sets the branch it takes, which the learner reads afterwards: a selection whose
+// candidates come through one is remembered only while a Decisions_Remembered lives, and an
+// answer from memory sets the branch again as the computation did.
+TEST_F(Selection_Test, ASelectionThroughADecisionIsRememberedWithTheBranchItTookOnlyForAStretch)
+{
+    Ov_Object decision = Made(Choice_Command);
+    decision.Set(ALL_ACTIONS, List_Value({List_Value({Ov_Value_Of(second)}), three})).Set(DECISION_TREE, 1);
+    Ov_Object selection = Three_Way(three, false);
+    selection.Set(ACTIONS, Ov_Value_Of(decision));
+    const std::string first_and_third = Printed(List_Value({Ov_Value_Of(first), Ov_Value_Of(third)}));
+    Remembered_Computations remembered;
+    std::uint64_t answered = Remembered_Computations::Answered();
+    Computed(selection);
+    EXPECT_EQ(Printed(Computed(selection)), first_and_third);
+    EXPECT_EQ(Remembered_Computations::Answered(), answered);
+    {
+        Decisions_Remembered decisions;
+        Computed(selection);
+        std::size_t probes_asked = seen.size();
+        decision.Set(BRANCH, 0);  // as another computation of the decision would
+        EXPECT_EQ(Printed(Computed(selection)), first_and_third);
+        EXPECT_EQ(Remembered_Computations::Answered(), answered + 1);
+        EXPECT_EQ(seen.size(), probes_asked);
+        EXPECT_EQ(decision.Get(BRANCH), 1);
+    }
+    // What was remembered with a branch goes with the stretch.
+    EXPECT_EQ(Printed(Computed(selection)), first_and_third);
+    EXPECT_EQ(Remembered_Computations::Answered(), answered + 1);
+}
+
 // [SECTION] Extremes and distances
 
 class Extreme_Test : public Selection_Test {
