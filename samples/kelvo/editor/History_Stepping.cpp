@@ -190,14 +190,22 @@ void advance_method_do(Ov_Object command)
     }
 }
 
+// The step an advance re-did: the one undone by the back-up it advanced over, or none when it
+// found none (a press of a button whose state lagged the history, after Smash History).
+Ov_Object Advanced_Step(const Ov_Object& advance)
+{
+    Ov_Object back_up = Ov_Object_In(advance.Get(Ov_OPERATES_ON, Ov_LENIENT_READ));
+    return back_up.Is_Valid() ? Ov_Object_In(back_up.Get(Ov_OPERATES_ON, Ov_LENIENT_READ)) : Ov_Object();
+}
+
 void advance_method_undo(Ov_Object command)
 {
-    Undo_Step(command.Get_Object(Ov_OPERATES_ON).Get_Object(Ov_OPERATES_ON));
+    Undo_Step(Advanced_Step(command));
 }
 
 void advance_method_redo(Ov_Object command)
 {
-    Redo_Step(command.Get_Object(Ov_OPERATES_ON).Get_Object(Ov_OPERATES_ON));
+    Redo_Step(Advanced_Step(command));
 }
 
 // [SECTION] Reshuffle

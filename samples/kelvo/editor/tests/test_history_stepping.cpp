@@ -109,6 +109,18 @@ TEST_F(History_Stepping_Test, BackUpUndoesTheNewestStepsAndAdvanceRedoesTheLastU
     EXPECT_EQ(noted, Strings{"undo E1"});
 }
 
+// An Advance that found nothing to advance over (its button pressed while its state lagged a
+// smashed history) re-did nothing, and its undo and redo do nothing either.
+TEST_F(History_Stepping_Test, AnAdvanceThatFoundNothingIsUndoneAndRedoneAsNothing)
+{
+    Event("E", {});
+    Step(Advance_Command);
+    noted.clear();
+    EXPECT_TRUE(editor.Undo());
+    EXPECT_TRUE(editor.Redo());
+    EXPECT_EQ(noted, Strings{});
+}
+
 TEST_F(History_Stepping_Test, BackingUpADemonstrationUndoesWhatWasShownAndItsEventsImplementation)
 {
     Ov_Object event = Event("E", {});
