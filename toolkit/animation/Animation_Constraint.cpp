@@ -12,6 +12,7 @@
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Object_Iterators.h"
+#include "objects/Ov_Recorded_Demon.h"
 #include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_Value_List.h"
 
@@ -250,7 +251,7 @@ Ov_Constraint* Animation_Constraint::Constraint_Added(Ov_Slot slot)
             // animator, already holds the list, and the other slots follow once the new
             // object is complete.
             install_pending = true;
-            Queue_Demon(animation_install_demon, slot);
+            Queue_Demon(animation_install_demon, Install_Demon_Bit, slot);
         } else if (animator.Is_Valid()) {
             Ov_Set_Creating(animator, Ov_SLOT_TO_ANIMATE, int(key));
         }
@@ -303,7 +304,7 @@ void Animation_Constraint::Removed(Ov_Slot slot)
         // The demon of the waiting change went with the slot, or now serves the constraint
         // that replaced this one there: it is queued again with a slot this one still holds.
         change_slot = Other_Slot_Held(record);
-        change_pending = change_slot && Queue_Demon(animation_change_demon, Ov_Slot(change_slot));
+        change_pending = change_slot && Queue_Demon(animation_change_demon, Change_Demon_Bit, Ov_Slot(change_slot));
     }
     const Ov_Value slots = Slot_Value_Of(animator, Ov_SLOT_TO_ANIMATE);
     if (slots.Get_Tag() == Ov_VALUE_LIST_TAG && animator.Is_Valid()) {
@@ -357,13 +358,13 @@ void Animation_Constraint::Install_On_Other_Slots()
         object.Set(Key_In(keys.Get()), static_cast<Ov_Constraint*>(this), 0);
 }
 
-bool Animation_Constraint::Queue_Demon(void (*demon)(Ov_Slot), Ov_Slot slot)
+bool Animation_Constraint::Queue_Demon(void (*demon)(Ov_Slot), std::uint16_t bit, Ov_Slot slot)
 {
     Ov_Object object = slot.Get_Owner();
     if (!object.Get_Data())
         return false;
     demon_queue = object.Get_Queue();
-    return demon_queue.Enqueue(demon, 0, slot.Get_Data());
+    return Ov_Enqueue_Recorded_Demon(demon_queue, demon, bit, slot.Get_Data());
 }
 
 // [SECTION] Changes
@@ -452,7 +453,7 @@ void Animation_Constraint::Changed(Ov_Slot slot, Ov_Constraint* by, const Ov_Val
         abort_pending = true;
     if ((running || active) && !change_pending) {
         // The first change of a batch: the animation will start from the value before it.
-        change_pending = Queue_Demon(animation_change_demon, slot);
+        change_pending = Queue_Demon(animation_change_demon, Change_Demon_Bit, slot);
         change_slot = slot.Get_Data();
         recorded_old = recorded_new;
     }

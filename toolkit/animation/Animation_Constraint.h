@@ -113,10 +113,17 @@ private:
     void Record_Slot_Values(Ov_Slot slot);
     // The recorded new value takes `new_value` for the slot's key.
     void Record_New_Value(Ov_Slot slot, const Ov_Value& new_value);
-    // Queues a demon with the slot on its object's queue, remembered so that the entry can
-    // be taken out when the slot goes away before the demon runs; false when the queue
-    // takes nothing (shut down).
-    bool Queue_Demon(void (*demon)(Ov_Slot), Ov_Slot slot);
+    // Queues a demon with the slot on its object's queue, its bit recorded in the slot's
+    // queued bits, so that the entry goes with the slot when the slot goes away before the
+    // demon runs (a long queue counts a slot's entries from those bits); none when one with
+    // the bit already waits for the slot, which serves the slot's constraint as well. False
+    // when the queue takes nothing (shut down).
+    bool Queue_Demon(void (*demon)(Ov_Slot), std::uint16_t bit, Ov_Slot slot);
+
+    // The bits of its two demons in a slot's queued bits: apart from those of the graphics'
+    // demons (1, 4, 8 and 16), which the animated slots have.
+    static constexpr std::uint16_t Install_Demon_Bit = 0x2000;
+    static constexpr std::uint16_t Change_Demon_Bit = 0x4000;
     // One of the object's slots of SLOT_TO_ANIMATE that holds this constraint, other than
     // `except`; null when none.
     Ov_Slot_Data* Other_Slot_Held(const Ov_Slot_Data* except) const;

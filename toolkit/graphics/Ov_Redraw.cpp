@@ -15,6 +15,7 @@
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Errors.h"
+#include "objects/Ov_Recorded_Demon.h"
 #include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Drawonable.h"
@@ -40,10 +41,7 @@ Ov_Demon_Queue& Ov_Graphics_Demon_Queue()
 
 void Ov_Queue_Graphics_Demon(Ov_Slot_Demon procedure, std::uint16_t bit, Ov_Slot_Data* slot)
 {
-    if (slot->queued_demon_bits & bit)
-        return;
-    if (Ov_Graphics_Demon_Queue().Enqueue(procedure, bit, slot))
-        slot->queued_demon_bits |= bit;
+    Ov_Enqueue_Recorded_Demon(Ov_Graphics_Demon_Queue(), procedure, bit, slot);
 }
 
 bool Ov_Graphics_Reads_Settled()

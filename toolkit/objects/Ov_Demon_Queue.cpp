@@ -6,6 +6,7 @@
 #include "objects/Ov_Demon_Queue_internal.h"
 #include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Open_Map.h"
+#include "objects/Ov_Recorded_Demon.h"
 #include "objects/Ov_Slot.h"
 #include "objects/Ov_Slot_Access_Context.h"
 
@@ -321,6 +322,16 @@ void Ov_Demon_Queue::Invoke()
     // A Reset from a demon may have set the counter to 0 already.
     if (queue->prevention_counter)
         --queue->prevention_counter;
+}
+
+bool Ov_Enqueue_Recorded_Demon(Ov_Demon_Queue& queue, Ov_Slot_Demon procedure, std::uint16_t bit, Ov_Slot_Data* slot)
+{
+    if (slot->queued_demon_bits & bit)
+        return true;
+    if (!queue.Enqueue(procedure, bit, slot))
+        return false;
+    slot->queued_demon_bits |= bit;
+    return true;
 }
 
 std::size_t Ov_Stale_Demon_Entries(const Ov_Demon_Queue_Data* data)

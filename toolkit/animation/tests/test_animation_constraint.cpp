@@ -5,6 +5,8 @@
 #include "Animation_Test.h"
 #include "animation/Animation_Constraint.h"
 #include "graphics/Ov_Formula_Makers.h"
+#include "objects/Ov_Demon_Queue.h"
+#include "objects/Ov_Slot_Data.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 
 namespace animation_test {
@@ -315,6 +317,31 @@ TEST_F(Animation_Constraints, DestroyingTheObjectOrASlotTakesTheConstraintsAndTh
     model.Set(Ov_LEFT, 40);
     EXPECT_TRUE(Running(second));
     Ov_Cancel_Animation(second);
+}
+
+// The demon of a change waits in the queue recorded in the slot's queued bits, like every
+// other entry: a long queue counts a destroyed slot's entries from those bits instead of
+// finding them, so the box takes that demon along and none runs on its freed slot.
+TEST_F(Animation_Constraints, ABoxDestroyedWhileItsChangeWaitsInALongQueueLeavesNoDemonBehind)
+{
+    Ov_Object animator;
+    Ov_Object box = Box_With_Animated_Left(animator);
+    std::vector<Ov_Object> others;
+    for (int i = 0; i < 40; ++i)
+        others.push_back(Box(i, 0, 5, 5));
+    Ov_Demon_Queue queue = box.Get_Queue();
+    queue.Invoke();
+    {
+        Ov_Prevent_Invoke_Guard hold(queue);
+        for (Ov_Object& other : others)
+            other.Set(Ov_LEFT, 100);
+        box.Set(Ov_LEFT, 50);
+        EXPECT_NE(box.Get_Slot(Ov_LEFT).Get_Data()->queued_demon_bits, 0);
+        box.Destroy();
+    }
+    queue.Invoke();
+    EXPECT_TRUE(queue.Empty());
+    EXPECT_FALSE(Running(animator));
 }
 
 TEST_F(Animation_Constraints, ChangeOfASlotMissingFromTheListEndsTheProgram)
