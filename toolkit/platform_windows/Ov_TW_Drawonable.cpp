@@ -166,7 +166,9 @@ void Ov_TW_Drawonable::Destroy()
     if (parent)
         std::erase(parent->children, this);
     // Owned windows went with this one's; their surfaces stay without an owner.
-    Set_Owner(nullptr);
+    if (owner)
+        std::erase(owner->owned, this);
+    owner = nullptr;
     for (Ov_TW_Drawonable* kept_above : owned)
         kept_above->owner = nullptr;
     owned.clear();

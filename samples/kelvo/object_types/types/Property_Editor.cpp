@@ -361,9 +361,7 @@ Ov_Object Okay_Button()
 
 Ov_Object first_property_field(const Ov_Object& editor)
 {
-    // The window's frame, its rows, their field column.
-    Ov_Object fields = Ov_Lenient_Object(Ov_Lenient_Object(Ov_Lenient_Object(editor, PART), PART), PART);
-    Ov_Value_List parts = Ov_Lenient_List(fields, Ov_GRAPHICAL_PARTS);
+    Ov_Value_List parts = Ov_Lenient_List(Field_Column(editor), Ov_GRAPHICAL_PARTS);
     if (!parts.Is_Valid() || parts.Length() == 0)
         return Ov_Object();
     return Ov_Object(parts.Get_Nth(0));
