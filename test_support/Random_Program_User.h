@@ -244,6 +244,25 @@ inline Spot Point_Of(const Ov_Object& object, int x = 500, int y = 500)
     return {ov_test::Window_Handle(window), {at_x, at_y}};
 }
 
+// The top-level window a window is in.
+inline HWND Top_Level_Of(HWND window)
+{
+    while (window && (GetWindowLongA(window, GWL_STYLE) & WS_CHILD))
+        window = GetParent(window);
+    return window;
+}
+
+// The top-level window that covers the spot, when another than the spot's own: the program's
+// other windows stay above its main window, so a tool window can lie over a button of it.
+inline HWND Covering_Window(const Spot& spot)
+{
+    POINT screen = spot.at;
+    if (!spot.window || !ClientToScreen(spot.window, &screen))
+        return nullptr;
+    const HWND top = Top_Level_Of(WindowFromPoint(screen));
+    return top && top != Top_Level_Of(spot.window) ? top : nullptr;
+}
+
 // The windows on the screen that are shown.
 inline std::vector<Ov_Object> Shown_Windows()
 {
@@ -799,8 +818,15 @@ private:
         if (shown.empty())
             return Say("behaviour dialog: no buttons");
         const Ov_Object& button = shown[step.pick % shown.size()];
+        const Spot spot = Point_Of(button);
+        // A person closes the window that lies over the button before pressing it.
+        if (const HWND covering = Covering_Window(spot)) {
+            Say("behaviour dialog: " + Named(button) + " covered, the window over it closed");
+            Winapi_User_Close(covering);
+            Editor_Program_Harness::Settle();
+        }
         Say("behaviour dialog: " + Named(button));
-        program.Click(Point_Of(button).at);
+        program.Click(spot.at);
     }
 
     enum class Click { Left, Right, Double };
