@@ -96,20 +96,10 @@ void Run_Slot_For(const Ov_Object& interactor, Ov_Slot_Key key, const Ov_Object&
              event ? event->input_char : Ov_Input_Char(), text);
 }
 
-// Puts back the RUN_ALSO that a press outside lent out, if any.
-void Restore_Run_Also(const Ov_Object& interactor)
-{
-    const Ov_Value& saved = interactor.Get(Ov_REAL_RUN_ALSO, Ov_QUIET_READ);
-    if (saved.Get_Tag() == Ov_ZERO_TAG || !saved.Has_Value())
-        return;
-    Ov_Set_Creating(interactor, Ov_RUN_ALSO, Ov_Value(saved));
-    Ov_Set_Creating(interactor, Ov_REAL_RUN_ALSO, Ov_No_Value);
-}
-
 void Start(Ov_Object interactor, Ov_Object object, Ov_Object window, Ov_Input_Event* event)
 {
     Ov_Inter_Trace_Line(interactor, "Text starting over ", object);
-    Restore_Run_Also(interactor);
+    Ov_Text_Restore_Run_Also(interactor);
     Ov_Set_Creating(interactor, Ov_OBJECT_MODIFIED, object);
     if (!Ov_Command_Allowed_On_Object(object, Ov_TEXT_EDIT_INACTIVE, interactor))
         return;
@@ -232,6 +222,26 @@ Ov_Inter_Internal_Method::Wrapper running_wrapper(Running, "Ov_Text_Running_Meth
 Ov_Inter_Internal_Method::Wrapper stop_wrapper(Stop, "Ov_Text_Stop_Method");
 
 }  // namespace
+
+void Ov_Text_Lend_Run_Also(const Ov_Object& interactor, const Ov_Value& lent)
+{
+    const Ov_Value& saved = interactor.Get(Ov_REAL_RUN_ALSO, Ov_QUIET_READ);
+    if (saved.Get_Tag() == Ov_ZERO_TAG || !saved.Has_Value()) {
+        const Ov_Value& own = interactor.Get(Ov_RUN_ALSO, Ov_QUIET_READ);
+        // Keeping "no value" would read as nothing kept; false says the same to the dispatch.
+        Ov_Set_Creating(interactor, Ov_REAL_RUN_ALSO, own.Has_Value() ? Ov_Value(own) : Ov_Value(false));
+    }
+    Ov_Set_Creating(interactor, Ov_RUN_ALSO, lent);
+}
+
+void Ov_Text_Restore_Run_Also(const Ov_Object& interactor)
+{
+    const Ov_Value& saved = interactor.Get(Ov_REAL_RUN_ALSO, Ov_QUIET_READ);
+    if (saved.Get_Tag() == Ov_ZERO_TAG || !saved.Has_Value())
+        return;
+    Ov_Set_Creating(interactor, Ov_RUN_ALSO, Ov_Value(saved));
+    Ov_Set_Creating(interactor, Ov_REAL_RUN_ALSO, Ov_No_Value);
+}
 
 const Ov_Inter_Internal_Method Ov_Text_Start_Method(&start_wrapper, Start);
 const Ov_Inter_Internal_Method Ov_Text_Outside_Method(&outside_wrapper, Outside);

@@ -26,8 +26,9 @@
 //   FEEDBACK_OBJECT           an object that shows the cursor instead of the text object; the
 //                             cursor is then the interactor's CURSOR_INDEX;
 //   CURSOR_OFFSET             the cursor kept while the pointer is outside the text;
-//   ~REAL_RUN_ALSO~           the application's RUN_ALSO while a press outside has it lent
-//                             out (no value while nothing is lent); put back at the next start.
+//   ~REAL_RUN_ALSO~           the application's RUN_ALSO while it is lent out (by a press
+//                             outside, or Ov_Text_Lend_Run_Also); no value while nothing is
+//                             lent; put back at the next start.
 
 #include "interactors/Ov_Interactor_Method_Types.h"
 #include "objects/Ov_Object.h"
@@ -67,6 +68,15 @@ extern const Ov_Inter_Internal_Method Ov_Text_Abort_Method;
 extern const Ov_Inter_Internal_Method Ov_Text_Running_Method;
 // Asks the check code: ends the edit through the DO chain (0, 3), aborts (1) or goes on (2).
 extern const Ov_Inter_Internal_Method Ov_Text_Stop_Method;
+
+// [SECTION] RUN_ALSO lent out
+
+// Lends RUN_ALSO out as `lent` until the interactor's next start, which puts the
+// application's own value back: the event being handled goes on where `lent` says (Ov_Dispatch.h)
+// and later edits are as the application set them. A value already kept stays kept.
+void Ov_Text_Lend_Run_Also(const Ov_Object& interactor, const Ov_Value& lent);
+// Puts back a RUN_ALSO lent out, if any.
+void Ov_Text_Restore_Run_Also(const Ov_Object& interactor);
 
 // [SECTION] DO-family methods
 

@@ -20,21 +20,6 @@
 
 namespace {
 
-// Lends RUN_ALSO out for the rest of this event's walk, so that the press outside goes on
-// to the interactors behind this one. The application's own value is kept, whatever it is
-// (a list or an object as much as a flag), until the next start puts it back; a value
-// already kept is not overwritten by the lent one.
-void Lend_Run_Also(const Ov_Object& interactor)
-{
-    const Ov_Value& saved = interactor.Get(Ov_REAL_RUN_ALSO, Ov_QUIET_READ);
-    if (saved.Get_Tag() == Ov_ZERO_TAG || !saved.Has_Value()) {
-        const Ov_Value& own = interactor.Get(Ov_RUN_ALSO, Ov_QUIET_READ);
-        // Keeping "no value" would read as nothing kept; false says the same to the dispatch.
-        Ov_Set_Creating(interactor, Ov_REAL_RUN_ALSO, own.Has_Value() ? Ov_Value(own) : Ov_Value(false));
-    }
-    Ov_Set_Creating(interactor, Ov_RUN_ALSO, true);
-}
-
 // A press outside the text ends the edit: stopped when the text changed, aborted when not,
 // unless the check code keeps it going.
 void Press_Outside(const Ov_Object& interactor, const Ov_Object& text, const Ov_Input_Char& character)
@@ -43,7 +28,8 @@ void Press_Outside(const Ov_Object& interactor, const Ov_Object& text, const Ov_
     switch (code) {
     case 0:
     case 3:
-        Lend_Run_Also(interactor);
+        // The press goes on to the interactors behind this one.
+        Ov_Text_Lend_Run_Also(interactor, true);
         if (Ov_Text_Changed(interactor, text)) {
             // The stop method asks the check again; the code just given holds for it too.
             Ov_Text_Check_Passed passed(interactor);

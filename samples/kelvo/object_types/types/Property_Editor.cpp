@@ -16,6 +16,7 @@
 #include "graphics/Ov_Layout_Formulas.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "interactors/Ov_Text_Interactor.h"
 #include "object_types/types/Form_Dialog_Parts_internal.h"
 #include "object_types/base/Converter_Method_Types.h"
 #include "object_types/base/Object_Type_Slot_Keys.h"
@@ -132,10 +133,14 @@ int Property_Filter(Ov_Object text, Ov_Object interactor)
     Ov_String typed = Text_In(text.Get(Ov_TEXT, Ov_LENIENT_READ));
     const bool refused = entry.Is_Valid() && !Value_Of_Text(entry, typed).Has_Value();
     // The Return that ends an accepted edit goes on to the window's accelerator, which presses
-    // OK with the text just taken; after a refused one it stops here, the editor open.
+    // OK with the text just taken; after a refused one it stops here, the editor open. The
+    // accelerator is lent RUN_ALSO for this event only: the keys of the field's next edit go
+    // to the field alone, as the field's own RUN_ALSO says.
     Ov_Object accelerator = Ov_Lenient_Object(Ov_Lenient_Object(field, Ov_WINDOW), Ov_ACCELERATOR_INTER);
-    interactor.Set(Ov_RUN_ALSO, refused || !accelerator.Is_Valid() ? Ov_Value() : Ov_Value_Of(accelerator),
-                   Ov_SET_MAY_CREATE);
+    if (refused || !accelerator.Is_Valid())
+        Ov_Text_Restore_Run_Also(interactor);
+    else
+        Ov_Text_Lend_Run_Also(interactor, Ov_Value_Of(accelerator));
     if (refused)
         return 1;
     // The typed text is the field's value until the editor is given another object.

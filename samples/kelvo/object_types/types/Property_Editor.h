@@ -60,10 +60,11 @@ extern Ov_Formula height_of_input_field;
 
 // "property_filter_method", the fields' TEXT_CHECK_LEGAL_METHOD: 1 (take the edit back) when
 // the field's entry has a TEXT_TO_VALUE_METHOD that gives no value for the text; else 0, and
-// the text becomes the field's VALUE. An accepted edit also gives the field's interactor the
-// window's accelerator interactor as RUN_ALSO, so that the Return that ended it goes on and
-// presses OK (Return is OK whether a field is being edited or not); a refused one takes it
-// away, so that Return then only takes the text back and the editor stays open.
+// the text becomes the field's VALUE. An accepted edit also lends the field's interactor the
+// window's accelerator interactor as RUN_ALSO until its next edit starts, so that the Return
+// that ended it goes on and presses OK (Return is OK whether a field is being edited or not);
+// a refused one does not, so that Return then only takes the text back and the editor stays
+// open.
 extern const Ov_Text_Check_Legal_Method property_filter_method;
 // The OK button's command methods and the Cancel button's; see the top of this file.
 extern const Ov_Object_Method property_okay_do;

@@ -10,11 +10,22 @@
 #include "events/Event_Prototypes.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "object_types/types/Property_Editor.h"
+#include "objects/Ov_Object_Method.h"
+#include "widgets/Ov_Accelerators.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 using namespace form_dialog_test;
 
 namespace {
+
+// How often the window's command for the letter x ran.
+int letter_x_runs = 0;
+void Count_Letter_X(Ov_Object)
+{
+    ++letter_x_runs;
+}
+Ov_Object_Method::Wrapper count_letter_x_wrapper(Count_Letter_X, "test_property_editor_count_letter_x");
+const Ov_Object_Method count_letter_x(&count_letter_x_wrapper, Count_Letter_X);
 
 class Property_Editor_Test : public Form_Dialog_Test {
 protected:
@@ -110,6 +121,25 @@ TEST_F(Property_Editor_Test, ReturnEndsTheEditAndPressesOkUnlessTheTextIsRefused
     EXPECT_TRUE(Free());
     EXPECT_EQ(int(arc.Get(Ov_ANGLE2)), 90);
     EXPECT_EQ(History().size(), 1u);
+}
+
+// The window's accelerators see a key only when no field edits: an accepted edit lets its
+// own last event go on to them, not the keys of the field's next edit.
+TEST_F(Property_Editor_Test, TheKeysOfALaterEditGoToTheFieldAloneNotToTheWindowsAccelerators)
+{
+    Open_On(arc);
+    letter_x_runs = 0;
+    Ov_Object letter_x = Kept(Ov_Command.Create("letter_x"));
+    letter_x.Set(Ov_DO_METHOD, Ov_Value(count_letter_x)).Set(Ov_ACCELERATOR, Ov_Value(Ov_Input_Char("x", true)));
+    Ov_Add_Accelerator_Command(letter_x, editor);
+    Type_Into(editor, "x");
+    ASSERT_EQ(letter_x_runs, 1) << "with no field editing, the key is the window's";
+    Type_Field(Fields()[1], "90");
+    Click_On(editor, Fields()[1]);
+    Type_Into(editor, "x");
+    EXPECT_EQ(letter_x_runs, 1);
+    Click_On(editor, Part_Of(editor, 0));
+    EXPECT_EQ(Shown(Fields()[1]), "90");  // "90x" is no angle, and is taken back
 }
 
 TEST_F(Property_Editor_Test, OkSetsEverySlotAsOneRecordedChangeThatUndoAndRedoReplay)
