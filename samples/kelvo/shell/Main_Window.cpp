@@ -366,8 +366,9 @@ Ov_Object make_main_window(const Main_Window_Pieces& pieces)
 
 namespace {
 
+// The window every other top-level window is kept above; none while the program keeps none,
+// when the hook answers as the toolkit's default does.
 Ov_Object kept_under;
-Ov_Owner_Window_Procedure hook_before = nullptr;
 
 Ov_Object Main_Window_As_Owner(const Ov_Object&)
 {
@@ -379,14 +380,10 @@ Ov_Object Main_Window_As_Owner(const Ov_Object&)
 void keep_windows_above_main_window(const Ov_Object& main_window)
 {
     kept_under = main_window;
-    if (Ov_Owner_Window_Hook != Main_Window_As_Owner)
-        hook_before = Ov_Owner_Window_Hook;
     Ov_Owner_Window_Hook = Main_Window_As_Owner;
 }
 
 void stop_keeping_windows_above_main_window()
 {
-    if (Ov_Owner_Window_Hook == Main_Window_As_Owner && hook_before)
-        Ov_Owner_Window_Hook = hook_before;
     kept_under = Ov_Object();
 }
