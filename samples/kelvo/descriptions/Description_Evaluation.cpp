@@ -151,11 +151,17 @@ void Forget_Uses_Of(const void* description)
     }
 }
 
-// Notes the description as being computed for as long as it lives.
+// Notes the description as being computed for as long as it lives. The branches taken are
+// let go when the outermost computation ends.
 class Computing {
 public:
     explicit Computing(const void* description) { computing.push_back(description); }
-    ~Computing() { computing.pop_back(); }
+    ~Computing()
+    {
+        computing.pop_back();
+        if (computing.empty())
+            branches_taken.clear();
+    }
     Computing(const Computing&) = delete;
     Computing& operator=(const Computing&) = delete;
 };
@@ -188,14 +194,8 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
     Note_Use(record);
     Computation_Key key;
     if (!Computation_Key_Of(description, environment, reading_context, key)) {
-        Ov_Value result;
-        {
-            Computing computing_it(record);
-            result = compute();
-        }
-        if (computing.empty())
-            branches_taken.clear();
-        return result;
+        Computing computing_it(record);
+        return compute();
     }
     if (computations) {
         auto found = computations->find(key);
@@ -216,14 +216,12 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
     std::uint64_t unrepeatable_before = unrepeatable;
     const std::size_t branches_before = branches_taken.size();
     Ov_Value result;
+    std::vector<Branch_Taken> branches;
     {
         Computing computing_it(record);
         result = compute();
+        branches.assign(branches_taken.begin() + static_cast<std::ptrdiff_t>(branches_before), branches_taken.end());
     }
-    std::vector<Branch_Taken> branches(branches_taken.begin() + static_cast<std::ptrdiff_t>(branches_before),
-                                       branches_taken.end());
-    if (computing.empty())
-        branches_taken.clear();
     if (unrepeatable != unrepeatable_before || (!branches.empty() && decision_stretches == 0))
         return result;
     if (!computations)
