@@ -290,13 +290,15 @@ Ov_Value_List find_connected_objects(const Ov_Inter_Location& guide_location, co
         Walk_Searched_Parts(group, look);
         return found;
     }
+    // The list found is shared with the memory: a holder's change copies it first, so the
+    // remembered one stays as it was (nothing that searches changes a list for every holder).
     auto remembered = connection_searches->searches.find(key);
     if (remembered != connection_searches->searches.end() && All_Still_There(remembered->second))
-        return remembered->second.Copy();
+        return remembered->second;
     for (const Placed_Part& placed : Placed_Parts(group, key))
         if (placed.part.Is_Valid())
             look(placed.part, placed.location);
-    connection_searches->searches[key] = found.Copy();
+    connection_searches->searches[key] = found;
     return found;
 }
 
