@@ -13,6 +13,7 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Lenient_Reads.h"
+#include "objects/Ov_Parts_To_Save.h"
 #include "objects/Ov_Object_Errors.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -140,8 +141,9 @@ void Ov_Select_Forward_Backward(const Ov_Object& interactor, const Ov_Object& wi
                                 const Ov_Object& command)
 {
     Ov_Object group = Ov_Lenient_Object(widget, Ov_OPERATES_ON);
+    // The keys step through the parts a document would hold, as Select All selects them.
     Ov_Value_List parts =
-        group.Is_Valid() ? Ov_List_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ)) : Ov_Value_List();
+        group.Is_Valid() ? Ov_Parts_To_Save(group.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ)) : Ov_Value_List();
     if (parts.Length() == 0) {
         Refuse(interactor);
         return;

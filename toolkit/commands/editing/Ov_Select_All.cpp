@@ -8,6 +8,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"
 #include "objects/Ov_Lenient_Reads.h"
+#include "objects/Ov_Parts_To_Save.h"
 #include "platform_windows/Ov_Input_Char.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -28,10 +29,9 @@ void Select_All_Do(Ov_Object command)
     Ov_Object group = widget.Is_Valid() ? Ov_Lenient_Object(widget, Ov_OPERATES_ON) : Ov_Object();
     if (!group.Is_Valid())
         return;
-    Ov_Value_List parts = Ov_List_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ)).Copy();
-    if (!parts.Has_Data())
-        parts = Ov_Value_List::New_Empty_List();
-    Ov_Value all(parts.To_Wrapper());
+    // Every part a document would hold: what a program shows among them for a while and never
+    // keeps (its hook leaves that out of documents) is no object of the user's to select.
+    Ov_Value all(Ov_Parts_To_Save(group.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ)).To_Wrapper());
     command.Set(Ov_OLD_VALUE, Value_Or_None(widget, Ov_VALUE), Ov_SET_MAY_CREATE);
     command.Set(Ov_VALUE, all, Ov_SET_MAY_CREATE);
     widget.Set(Ov_VALUE, all);

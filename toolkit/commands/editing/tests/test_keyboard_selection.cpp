@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "Scoped_Value.h"
 #include "Selection_Test.h"
 #include "commands/undo/Ov_Command_Method_Types.h"
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/editing/Ov_Keyboard_Selection.h"
 #include "interactors/Ov_Dispatch.h"
 #include "interactors/Ov_Interactor.h"
+#include "objects/Ov_Parts_To_Save.h"
 #include "platform_windows/Ov_Input_Event.h"
 
 using namespace selection_test;
@@ -119,6 +121,20 @@ TEST_F(Keyboard_Selection, ASelectionOutsideTheGroupBeepsAndStays)
     Select({p1});
     Key(VK_RIGHT);
     EXPECT_EQ(Selected(), Names{"P2"});
+}
+
+// The keys pass over what the program leaves out of documents, as Select All does.
+TEST_F(Keyboard_Selection, KeysStepOverWhatDocumentsLeaveOut)
+{
+    static Ov_Object feedback;
+    feedback = p2;
+    ov_test::Scoped_Value<Ov_Part_Left_Out_Procedure*> left_out{
+        Ov_Part_Left_Out_Of_Documents, [](const Ov_Object& part) { return part == feedback; }};
+    Select({p1});
+    Key(VK_RIGHT);
+    EXPECT_EQ(Selected(), Names{"P3"});
+    Key(VK_LEFT);
+    EXPECT_EQ(Selected(), Names{"P1"});
 }
 
 TEST_F(Keyboard_Selection, KeysGivenByNameAreConvertedOnTheFirstPress)

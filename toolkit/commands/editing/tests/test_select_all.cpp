@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "Moving_Test.h"
+#include "Scoped_Value.h"
 #include "commands/undo/Ov_Command_Execution.h"
 #include "commands/editing/Ov_Select_All.h"
+#include "objects/Ov_Parts_To_Save.h"
 #include "platform_windows/Ov_Input_Char.h"
 
 using namespace selection_test;
@@ -75,6 +77,22 @@ TEST_F(Select_All, ItIsRecordedOnlyWhenTheWidgetsSelectionsAre)
     EXPECT_EQ(other.Get(Ov_VALUE), Ov_Value("untouched"));
     Call(Ov_PERFORM_REDO);
     EXPECT_EQ(Selected(), (Names{"P1", "P2"}));
+}
+
+// A program's passing feedback among the parts (what its hook leaves out of documents) is no
+// object of the user's: selecting it would let Copy and Paste make it a part of the drawing.
+TEST_F(Select_All, ItLeavesOutWhatDocumentsLeaveOut)
+{
+    Ov_Object p1 = Rectangle("P1", 10, 10, 20, 20);
+    static Ov_Object feedback;
+    feedback = Rectangle("feedback", 40, 10, 20, 20);
+    Ov_Object p2 = Rectangle("P2", 70, 10, 20, 20);
+    ov_test::Scoped_Value<Ov_Part_Left_Out_Procedure*> left_out{
+        Ov_Part_Left_Out_Of_Documents, [](const Ov_Object& part) { return part == feedback; }};
+    command.Set(Ov_SELECTION_WIDGET, widget);
+    Run();
+    EXPECT_EQ(Selected(), (Names{"P1", "P2"}));
+    EXPECT_EQ(Names_In(command.Get(Ov_VALUE)), (Names{"P1", "P2"}));
 }
 
 }  // namespace

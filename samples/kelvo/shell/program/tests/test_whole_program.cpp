@@ -355,6 +355,26 @@ TEST_F(Whole_Program, AGameSavedRightAfterADemonstrationOpensAndRunsAgain)
     EXPECT_EQ(int(Part_Of_Kind(Rectangle_Proto).Get(Ov_TOP)), 180);
 }
 
+// The arrow keys step the selection through the drawing's objects, not through the ghosts
+// shown beside them: a ghost selected, copied and pasted would be a part no document can hold,
+// and every later save would fail (the random user's seed 92058).
+TEST_F(Whole_Program, TheArrowKeysStepOverTheGhostsOfADemonstration)
+{
+    Demonstrate_A_Click_Moving_The_Rectangle();
+    ASSERT_GT(Ov_Value_List(editor.behavior_control.Get(GHOST_GROUPS)).Length(), 0) << "the ghost is shown";
+    program.Click(program.In_Window({330, 300}));
+    std::vector<std::string> selected;
+    for (int step = 0; step < 4; ++step) {
+        Winapi_Inject_Key(VK_RIGHT, TRUE);
+        Winapi_Inject_Key(VK_RIGHT, FALSE);
+        Settle();
+        Ov_Value_List now(editor.selection_widget.Get(Ov_VALUE));
+        selected.push_back(now.Length() == 1 ? Ov_Object(now.Get_Nth(0)).Get_Prototype().Get_Name() : "");
+    }
+    EXPECT_EQ(selected,
+              (std::vector<std::string>{"Window_View_Proto", "Rectangle_Proto", "Arc_Proto", "Arc_Proto"}));
+}
+
 // A save in the middle of a demonstration writes the drawing as it stands and leaves the
 // demonstration going on: Done still learns the click.
 TEST_F(Whole_Program, SavingDuringADemonstrationLeavesItGoingOn)
