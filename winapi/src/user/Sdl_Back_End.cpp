@@ -35,6 +35,12 @@ bool Sdl_Back_End::Start()
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A window's pixels go to the display through its own image calls. An accelerated
+    // framebuffer would make a renderer for the first window shown, which on X makes that
+    // window again with a GL visual (unmapped, destroyed and created anew after a probe
+    // window of its own): the main window flickered at start, and a client searching the
+    // display could meet it going away.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The display counts double clicks with the program's own double-click time and area.
     Double_Click_Time_Changed(GetDoubleClickTime());
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(GetSystemMetrics(SM_CXDOUBLECLK) / 2).c_str());

@@ -4,10 +4,9 @@
 program=$1
 "$program" > "${KELVO_OUTPUT:-/dev/null}" 2>&1 &
 pid=$!
-# The program makes and drops windows while it starts, the first main window among them: a
-# search that meets one going away fails outright, and a window found can be gone before its
-# title is read. So it is asked again until a main window is there whose title can be read,
-# or a minute has passed.
+# On a loaded machine the main window comes late, and a search that meets any window going
+# away on the display fails outright. So it is asked again until a main window is there whose
+# title can be read, or a minute has passed.
 window=
 title=
 tries=0
