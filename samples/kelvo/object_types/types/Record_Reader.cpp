@@ -149,6 +149,18 @@ bool Changed(const Ov_Object& object, Ov_Slot_Key key)
     return !(Ov_Lenient_Value(object, key) == Ov_Lenient_Value(object.Get_Prototype(), key));
 }
 
+// Whether a changed slot may hold the value read. A line or fill holds a style or none,
+// whatever the prototype holds: the colour dialog's "no line" and "no fill" are none, and it
+// may colour where the prototype has none. Any other slot holds a value of the prototype's
+// kind, or no object where the prototype holds an object.
+bool Of_The_Slots_Kind(const Ov_Value& value, Ov_Slot_Key key, const Ov_Value& prototypes)
+{
+    const bool none = value.Get_Tag() == Ov_NULL_WRAPPER_TAG;
+    if (key == Ov_LINE_STYLE || key == Ov_FILL_STYLE)
+        return none || Ov_Style::Holds_Type(value);
+    return value.Get_Tag() == prototypes.Get_Tag() || (none && prototypes.Get_Tag() == Ov_OBJECT_TAG);
+}
+
 }  // namespace
 
 bool has_changed_slots(const Ov_Object& object, const std::vector<Ov_Slot_Key>& keys)
@@ -179,7 +191,7 @@ bool load_changed_slots(Record_Reader& reader, Ov_Object object, const std::vect
             return false;
         if (!changed)
             continue;
-        if (value.Get_Tag() != Ov_Lenient_Value(object.Get_Prototype(), key).Get_Tag())
+        if (!Of_The_Slots_Kind(value, key, Ov_Lenient_Value(object.Get_Prototype(), key)))
             return reader.Fail("a changed slot holds a value of another kind");
         object.Set(key, value, Ov_SET_MAY_CREATE);
     }

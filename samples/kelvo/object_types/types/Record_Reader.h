@@ -68,7 +68,8 @@ bool load_own_size(Record_Reader& reader, Ov_Object object);
 
 // Slots of an object that the user may change and that an older record does not keep: for
 // each key, a flag that is true when the object's value differs from its prototype's,
-// followed by the value only then. A value read must be of the kind of the prototype's.
+// followed by the value only then. A value read must be of the kind of the prototype's
+// (a line or fill: a style or none; no object where the prototype holds an object).
 bool has_changed_slots(const Ov_Object& object, const std::vector<Ov_Slot_Key>& keys);
 void save_changed_slots(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& object,
                         const std::vector<Ov_Slot_Key>& keys);

@@ -382,39 +382,56 @@ TEST_F(Object_Prototypes_Test, OlderLayoutsLoadAndSaveUnderTheCurrentNames)
 }
 
 // What the colour dialog's Apply puts on several selected things of every kind it colours,
-// and their guide flag, reads back from a document. (A deck's and the window view's guide
-// flag change nothing the user sees.)
+// and their guide flag, reads back from a document: colours, and its "no line" and "no
+// fill", which are no style. (A deck's and the window view's guide flag change nothing the
+// user sees.)
 TEST_F(Object_Prototypes_Test, TheColoursAndGuideFlagOfEveryKindTheDialogColoursAreKept)
 {
-    Ov_Object line = Made(Line_Proto);
-    line.Set(Ov_X1, 5).Set(Ov_Y1, 6).Set(Ov_X2, 70).Set(Ov_Y2, 80);
-    Ov_Object image = Made(Image_Proto);
-    image.Set(FILENAME, "no such picture.gif");
-    const std::vector<Ov_Object> things = {Made(Rectangle_Proto), Made(Arc_Proto), line, Made(Text_Proto), image,
-                                           Made(String_Proto), Made(Number_Proto)};
-    Ov_Object command = Made(ROOT);
-    apply_styles_to(command, things, Ov_Value(combine_styles(Ov_Line_2, palette_style(24)).To_Wrapper()),
-                    Ov_Value(palette_style(12).To_Wrapper()), true, false);
-    std::vector<Ov_Value> document;
-    for (const Ov_Object& thing : things)
-        document.push_back(Ov_Value(thing.To_Wrapper()));
-    const std::string text = Saved(document);
-    bool failed = true;
-    const std::vector<Ov_Value> loaded = Loaded(text, &failed);
-    ASSERT_FALSE(failed) << text;
-    ASSERT_EQ(loaded.size(), things.size());
-    for (std::size_t i = 0; i < things.size(); ++i) {
-        SCOPED_TRACE(things[i].Get_Prototype().Get_Name());
-        const Ov_Object read(loaded[i]);
-        for (Ov_Slot_Key key : {Ov_LINE_STYLE, Ov_FILL_STYLE, GUIDE_OBJECT})
-            EXPECT_EQ(read.Get(key, Quiet), things[i].Get(key, Quiet)) << Ov_Get_Slot_Name(key);
+    const struct {
+        const char* what;
+        Ov_Style line, fill;
+        bool guide;
+    } applications[] = {
+        {"colours", combine_styles(Ov_Line_2, palette_style(24)), palette_style(12), true},
+        {"no line and no fill", Ov_Style(), Ov_Style(), false},
+        {"no line, a fill", Ov_Style(), palette_style(3), true},
+    };
+    for (const auto& applied : applications) {
+        SCOPED_TRACE(applied.what);
+        Ov_Object line = Made(Line_Proto);
+        line.Set(Ov_X1, 5).Set(Ov_Y1, 6).Set(Ov_X2, 70).Set(Ov_Y2, 80);
+        Ov_Object image = Made(Image_Proto);
+        image.Set(FILENAME, "no such picture.gif");
+        const std::vector<Ov_Object> things = {Made(Rectangle_Proto), Made(Arc_Proto), line, Made(Text_Proto), image,
+                                               Made(String_Proto), Made(Number_Proto)};
+        Ov_Object command = Made(ROOT);
+        apply_styles_to(command, things, Ov_Value(applied.line.To_Wrapper()), Ov_Value(applied.fill.To_Wrapper()),
+                        applied.guide, false);
+        std::vector<Ov_Value> document;
+        for (const Ov_Object& thing : things)
+            document.push_back(Ov_Value(thing.To_Wrapper()));
+        const std::string text = Saved(document);
+        bool failed = true;
+        const std::vector<Ov_Value> loaded = Loaded(text, &failed);
+        ASSERT_FALSE(failed) << text;
+        ASSERT_EQ(loaded.size(), things.size());
+        for (std::size_t i = 0; i < things.size(); ++i) {
+            SCOPED_TRACE(things[i].Get_Prototype().Get_Name());
+            const Ov_Object read(loaded[i]);
+            for (Ov_Slot_Key key : {Ov_LINE_STYLE, Ov_FILL_STYLE, GUIDE_OBJECT})
+                EXPECT_EQ(read.Get(key, Quiet), things[i].Get(key, Quiet)) << Ov_Get_Slot_Name(key);
+        }
+        EXPECT_EQ(Saved(loaded), text);
     }
-    EXPECT_EQ(Saved(loaded), text);
 }
 
 TEST_F(Object_Prototypes_Test, DamagedRecordsFailWithOneMessageAndLeaveNothingBehind)
 {
     const std::string widget_head = "D0\nWIDGET\n";
+    // A number box's record up to its changed slots, and its line unchanged.
+    const std::string number_box = "D0\nWIDGET1\nPNUMBER\nD1\nOv_STRING\n6\nfield:\nD2\nOv_INT\n60\nD3\nOv_INT\n360\n"
+                                   "D4\nOv_BOOL\ntrue\nD5\nOv_INT\n20\nD6\nOv_BOOL\nfalse\nD7\nOv_INT\n0\nN\n"
+                                   "D8\nOv_BOOL\nfalse\n";
     struct Case {
         const char* what;
         std::string text;
@@ -430,6 +447,8 @@ TEST_F(Object_Prototypes_Test, DamagedRecordsFailWithOneMessageAndLeaveNothingBe
          "D0\nIMAGE1\nD1\nOv_STRING\n1\nx\nD2\nOv_INT\n1\nD3\nOv_INT\n2\nPOv_Black\nPOv_Black\nD4\nOv_BOOL\ntrue\n"
          "D5\nOv_INT\n7\n"},
         {"a prototype slot of the wrong kind", "D0\nOv_STANDARD_SAVE\nPRECTANGLE\nD1\nOv_STRING\n4\nleft\n"},
+        {"a number box whose changed fill is a string", number_box + "D9\nOv_BOOL\ntrue\nD10\nOv_STRING\n1\nx\n"},
+        {"a number box whose changed guide flag is none", number_box + "D9\nOv_BOOL\ntrue\nN\nD10\nOv_BOOL\ntrue\nN\n"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
