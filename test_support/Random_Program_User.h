@@ -430,6 +430,10 @@ inline std::optional<std::vector<std::string>> Describe_Document(const std::file
     std::optional<Document_Contents> contents = Read_Document(in);
     if (!contents)
         return std::nullopt;
+    // A view the user took out of the drawing is no part: it is let go on its own.
+    const Ov_Object view = contents->view;
+    const bool view_apart = view.Is_Valid() && !view.Get_Owner(Ov_GET_ERROR_VALUE).Is_Valid() &&
+                            std::find(contents->parts.begin(), contents->parts.end(), view) == contents->parts.end();
     Ov_Object place = Ov_Group.Create("random user's reading of a saved file");
     place.Set(Ov_VISIBLE, false)
         .Set(Ov_LEFT, int(Ov_Lenient_Value(drawing_area, Ov_LEFT)))
@@ -441,6 +445,8 @@ inline std::optional<std::vector<std::string>> Describe_Document(const std::file
     Describe_Parts(contents->parts, 0, lines);
     Describe_Behaviours(contents->behaviours, lines);
     place.Destroy();
+    if (view_apart)
+        Ov_Object(view).Destroy();
     for (const Ov_Value& behaviour : contents->behaviours)
         if (Ov_Object::Holds_Type(behaviour) && Ov_Object(behaviour).Is_Valid())
             Ov_Object(behaviour).Destroy();

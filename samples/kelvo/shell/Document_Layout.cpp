@@ -1,6 +1,7 @@
 #include "shell/Document_Layout.h"
 
 #include <cctype>
+#include <iostream>
 #include <unordered_set>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -94,40 +95,53 @@ std::optional<std::vector<Ov_Object>> Marked_Objects(const Ov_Value& value)
     return objects;
 }
 
-// Values 1 to 5 read whole; nothing when a value the document needs is missing or damaged.
-std::optional<Document_Contents> Read_Values(std::istream& stream, Ov_Load_Save_Context& context)
+// Values 1 to 5 read whole; nothing when a value the document needs is missing or damaged,
+// with the reason in `why`.
+std::optional<Document_Contents> Read_Values(std::istream& stream, Ov_Load_Save_Context& context, const char*& why)
 {
     Document_Contents contents;
     Read_Value first = Read_Next(stream, context);
     Ov_ID_Tag tag = first.value.Get_Tag();
-    if (first.ended || first.damaged || (tag != Ov_BOOL_TAG && tag != Ov_INT_TAG && tag != Ov_LONG_TAG))
+    if (first.ended || first.damaged || (tag != Ov_BOOL_TAG && tag != Ov_INT_TAG && tag != Ov_LONG_TAG)) {
+        why = "its first value is no bool or number";
         return std::nullopt;
+    }
     contents.parts_only = bool(first.value);
     if (!contents.parts_only) {
         Read_Value view = Read_Next(stream, context);
-        if (view.ended || view.damaged || !Is_Object_Value(view.value))
+        if (view.ended || view.damaged || !Is_Object_Value(view.value)) {
+            why = "its view is no object";
             return std::nullopt;
+        }
         contents.view = Ov_Object(view.value);
     }
     Read_Value parts = Read_Next(stream, context);
-    if (parts.ended || parts.damaged || !Ov_Value_List::Holds_Type(parts.value))
+    if (parts.ended || parts.damaged || !Ov_Value_List::Holds_Type(parts.value)) {
+        why = "its parts are no list";
         return std::nullopt;
+    }
     for (const Ov_Value& item : Ov_Items_In(Ov_List_In(parts.value))) {
-        if (!Is_Object_Value(item))
+        if (!Is_Object_Value(item)) {
+            why = "a part is no object";
             return std::nullopt;
+        }
         contents.parts.push_back(Ov_Object(item));
     }
     for (int i = 0; i < 9; ++i) {
         Read_Value behaviour = Read_Next(stream, context);
-        if (behaviour.damaged)
+        if (behaviour.damaged) {
+            why = "a behaviour is damaged";
             return std::nullopt;
+        }
         if (behaviour.ended)
             return contents;
         contents.behaviours.push_back(behaviour.value);
     }
     Read_Value marked = Read_Next(stream, context);
-    if (marked.damaged)
+    if (marked.damaged) {
+        why = "its marked objects are damaged";
         return std::nullopt;
+    }
     if (!marked.ended)
         contents.marked = Marked_Objects(marked.value);
     return contents;
@@ -142,24 +156,26 @@ bool Placed_Among(const Ov_Object& object, const std::unordered_set<const void*>
     return false;
 }
 
-// The checks that keep a document from placing what it may only refer to.
-bool Valid_Contents(const Document_Contents& contents)
+// The checks that keep a document from placing what it may only refer to: the reason it
+// fails them, or null.
+const char* Invalid_Contents(const Document_Contents& contents)
 {
     if (!contents.parts_only && !contents.view.Is_Instance_Of(Window_View_Proto))
-        return false;
+        return "its view is no window view";
     std::unordered_set<const void*> seen;
     seen.reserve(contents.parts.size());
     for (const Ov_Object& part : contents.parts)
         if (!Is_Free_Object(part) || !seen.insert(part.Get_Data()).second)
-            return false;
-    // The view is one of the parts, or lies inside one: the user may group it with other
-    // things like any window view.
-    if (!contents.parts_only && !Placed_Among(contents.view, seen))
-        return false;
+            return "a part is listed twice, belongs to another object or to the program";
+    // The view is one of the parts, or lies inside one (the user may group it with other
+    // things like any window view), or is a view of its own that the drawing no longer
+    // holds (the user took it out of the drawing, and it still gives the run window).
+    if (!contents.parts_only && !Placed_Among(contents.view, seen) && !Is_Free_Object(contents.view))
+        return "its view belongs to an object outside the drawing or to the program";
     for (const Ov_Value& behaviour : contents.behaviours)
         if (!Acceptable_Behaviour(behaviour))
-            return false;
-    return true;
+            return "a behaviour is no behaviour of its own";
+    return nullptr;
 }
 
 }  // namespace
@@ -214,13 +230,16 @@ std::optional<Document_Contents> Read_Document(std::istream& stream)
     context.Forget_Items();
     // A document is refused whole: what its items made before it was refused goes again.
     context.Keep_Undo_Steps();
-    std::optional<Document_Contents> contents = Read_Values(stream, context);
-    if (contents && !Valid_Contents(*contents))
+    const char* why = nullptr;
+    std::optional<Document_Contents> contents = Read_Values(stream, context, why);
+    if (contents && (why = Invalid_Contents(*contents)))
         contents.reset();
-    if (contents)
+    if (contents) {
         context.Drop_Kept_Steps();
-    else
+    } else {
         context.Undo_Kept_Steps();
+        std::cerr << "** Document refused: " << why << std::endl;
+    }
     context.Forget_Items();
     return contents;
 }

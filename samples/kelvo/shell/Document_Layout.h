@@ -6,13 +6,15 @@
 //   1. a bool, false (a reader also takes an int; true, or not zero, is a parts-only file)
 //   2. the view-location object (full documents only)
 //   3. the list of the drawing's parts in part order, delete markers left out; the view
-//      appears in it as a reference to value 2
+//      appears in it (or inside one of them) as a reference to value 2, unless the user
+//      took the view out of the drawing
 //   4. nine values: the behaviours of the nine mouse events in key order (N for none)
 //   5. the marked card objects that lie inside a drawing
 //
 // The drawing area itself is registered under "DRAWING_AREA", so references to it are P
 // lines. Reading is outside input: a document is read whole and checked before anything of
-// the editor changes, and a document that fails gives a message instead of a result.
+// the editor changes, and a document that fails gives no result and writes its reason to the
+// error stream ("** Document refused: <why>").
 
 #include <array>
 #include <istream>
@@ -40,9 +42,9 @@ void Write_Document(std::ostream& stream, const Ov_Object& drawing_area, const O
                     const Ov_Value& marked_objects);
 
 // Reads the five values and checks them. Values 1 to 3 must be there: value 1 a bool or int;
-// value 2 an instance of the window-view prototype without owner or registered name; value 3
-// a list of objects, each without owner or registered name and listed once, the view among
-// them. Each behaviour is no object or such a behaviour holder. A value that fails to load
+// value 2 an instance of the window-view prototype, one of the parts or inside one, or else
+// without owner or registered name; value 3 a list of objects, each without owner or
+// registered name and listed once. Each behaviour is no object or such a behaviour holder. A value that fails to load
 // while text follows fails the document; a document that simply ends after value 3 or
 // within value 4 has the events read so far. Nothing read is placed anywhere.
 std::optional<Document_Contents> Read_Document(std::istream& stream);

@@ -125,6 +125,43 @@ TEST_F(Document_Files, AViewGroupedWithOtherThingsIsSavedAndOpensAgain)
     EXPECT_EQ(Objects_Of(parts[2].Get(Ov_GRAPHICAL_PARTS)).size(), 2u);
 }
 
+// The application's window cannot be cut or cleared, but a group holding it can; it still
+// gives the run window. The document keeps the view so and opens again with the view outside
+// the drawing, as it was.
+TEST_F(Document_Files, AViewTakenOutOfTheDrawingIsSavedAndOpensAgainOutsideIt)
+{
+    Draw();
+    Ov_Object grouped = Resize_Proto.Create();
+    Ov_Object view = View();
+    area.Remove_Part(view);
+    grouped.Add_Part(view);
+    area.Add_Part(grouped);
+    Ov_Object cut = Keep(Cut_Command.Create());
+    cut.Set(Ov_SELECTION_WIDGET, selection);
+    Select({grouped});
+    Run(cut);
+    ASSERT_FALSE(grouped.Get_Owner().Is_Valid());
+    std::string path = Path("no view.kelvo");
+    Answer(path);
+    Run(Save_As());
+    Run(File_Command(New_Command));
+
+    Answer(path);
+    testing::internal::CaptureStderr();
+    Run(File_Command(Open_File_Command));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(File_Name(), path);
+    ASSERT_TRUE(View().Is_Instance_Of(Window_View_Proto));
+    EXPECT_FALSE(View().Get_Owner().Is_Valid());
+    EXPECT_EQ(int(View().Get(Ov_WIDTH)), 300);
+    EXPECT_EQ(View().Get_Object(MOUSE_STATE), events);
+    std::vector<Ov_Object> parts = Parts();
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_TRUE(parts[0].Is_Instance_Of(Rectangle_Proto));
+    EXPECT_TRUE(Ov_Object(Behaviour(0)).Is_Valid());
+}
+
 TEST_F(Document_Files, APartsOnlyFileAddsItsPartsAndKeepsTheViewAndName)
 {
     Draw();
@@ -257,7 +294,8 @@ TEST_F(Refused_Documents, ChangeNothingAndSayWhy)
          "File does not contain valid data."},
         {"a view that is the int 5", Document_Text({Ov_Value(false), Ov_Value(5), List({})}),
          "File does not contain valid data."},
-        {"a view that lies in none of the parts", Document_Text({Ov_Value(false), view4, view_and(view3, {})}),
+        {"a view that is the program's prototype",
+         Document_Text({Ov_Value(false), Ov_Value_Of(Window_View_Proto), view_and(view3, {})}),
          "File does not contain valid data."},
         {"parts that are no list", Document_Text({Ov_Value(false), view2, Ov_Value(3)}),
          "File does not contain valid data."},
@@ -280,8 +318,13 @@ TEST_F(Refused_Documents, ChangeNothingAndSayWhy)
         Answer(Path(name.c_str()));
         Ov_Object open = File_Command(Open_File_Command);
         const int objects = ov_test::Count_Below(ROOT);
+        testing::internal::CaptureStderr();
         Run(open);
+        const std::string reason = testing::internal::GetCapturedStderr();
         EXPECT_EQ(alerts, std::vector<std::string>{c.alert}) << c.what;
+        if (c.alert == std::string("File does not contain valid data.")) {
+            EXPECT_NE(reason.find("** Document refused: "), std::string::npos) << c.what << ": " << reason;
+        }
         Expect_Unchanged(before, c.what);
         EXPECT_EQ(ov_test::Count_Below(ROOT), objects) << c.what << ": what the document made is gone again";
     }

@@ -97,6 +97,15 @@ protected:
     }
     bool Save_Offered() const { return Menu_Item(0, Save).Get(Ov_ACTIVE).Is_Valid(); }
 
+    // The alerts of the file commands, collected while it lives.
+    struct Collected_Alerts {
+        Collected_Alerts() { into = &texts; }
+        std::vector<std::string> texts;
+        static inline std::vector<std::string>* into = nullptr;
+        ov_test::Scoped_Value<void (*)(const char*)> hook{document_dialogs.alert,
+                                                          [](const char* text) { into->push_back(text); }};
+    };
+
     // The names of the files in the test's folder.
     std::vector<std::string> Files() const
     {
@@ -152,7 +161,7 @@ protected:
         Winapi_User_Close(Handle(Run_Frame_Window));
         Settle();
     }
-    enum { View_Menu = 4, Hide_Windows = 1 };
+    enum { View_Menu = 4, Hide_Windows = 1, Edit_Menu = 1, Clear = 6 };
     // In the window, the pixels of the rectangle's first place (120, 120, 60 by 40, with a
     // margin) whose colour differs from an empty place of the view's.
     int Pixels_Unlike_The_Background_Where_The_Rectangle_Was(const Ov_Object& window) const
@@ -397,24 +406,55 @@ TEST_F(Whole_Program, SavingDuringADemonstrationLeavesItGoingOn)
     EXPECT_TRUE(Click_Behaviour().Is_Valid());
 }
 
+// The application's window cannot be cleared, but a group holding it can (selected with the
+// rubber band, Control-p, Edit > Clear); the view still gives the run window. The game saved
+// then opens again with the view outside the drawing as it was and the drawing as it was.
+TEST_F(Whole_Program, AGameWhoseWindowWasClearedWithAGroupOpensAgain)
+{
+    Collected_Alerts alerts;
+    const Ov_Object view = editor.drawing_area.Get_Object(VIEW_LOCATION);
+    const int left = int(view.Get(Ov_LEFT)), top = int(view.Get(Ov_TOP));
+    program.Choose("Rect");
+    program.Drag({left + 20, top + 20}, {left + 60, top + 60});
+    program.Choose("Rect");
+    program.Drag({left - 80, top + 20}, {left - 30, top + 60});
+    program.Choose("Select");
+    program.Drag({left - 10, top - 10}, {left + 310, top + 360});
+    Control_Key('P');
+    Choose(Edit_Menu, Clear);
+    ASSERT_FALSE(view.Get_Owner(Ov_GET_ERROR_VALUE).Get_Owner(Ov_GET_ERROR_VALUE) == editor.drawing_area);
+    const Placed view_was{"", int(view.Get(Ov_LEFT)), int(view.Get(Ov_TOP)), int(view.Get(Ov_WIDTH)),
+                          int(view.Get(Ov_HEIGHT))};
+    const std::vector<Placed> saved = Drawing();
+    ASSERT_EQ(saved.size(), 1u);
+    File(Save_As, "game.kvo");
+
+    Choose(0, New);
+    File(Open, "game.kvo");
+    EXPECT_TRUE(alerts.texts.empty());
+    const Ov_Object read = editor.drawing_area.Get_Object(VIEW_LOCATION);
+    ASSERT_TRUE(read.Is_Instance_Of(Window_View_Proto));
+    EXPECT_FALSE(read.Get_Owner(Ov_GET_ERROR_VALUE).Is_Valid());
+    EXPECT_EQ((Placed{"", int(read.Get(Ov_LEFT)), int(read.Get(Ov_TOP)), int(read.Get(Ov_WIDTH)),
+                      int(read.Get(Ov_HEIGHT))}),
+              view_was);
+    EXPECT_EQ(Drawing(), saved);
+}
+
 // Saves that cannot be done: the alert, the reason on the error stream, the old file as it
 // was, no temporary file, and the drawing and the program going on.
 TEST_F(Whole_Program, ASaveThatCannotBeDoneSaysSoAndKeepsTheOldFile)
 {
-    std::vector<std::string> alerts;
-    static std::vector<std::string>* collected;
-    collected = &alerts;
-    ov_test::Scoped_Value<void (*)(const char*)> alert(document_dialogs.alert,
-                                                       [](const char* text) { collected->push_back(text); });
+    Collected_Alerts alerts;
     program.Choose("Rect");
     program.Drag({60, 60}, {120, 100});
     File(Save_As, "game.kvo");
     const std::string old_text = Text_Of(folder / "game.kvo");
-    ASSERT_TRUE(alerts.empty());
+    ASSERT_TRUE(alerts.texts.empty());
 
     // A folder that cannot be written.
     File(Save_As, "no-such-folder/game.kvo");
-    EXPECT_THAT(alerts, testing::ElementsAre("File could not be saved."));
+    EXPECT_THAT(alerts.texts, testing::ElementsAre("File could not be saved."));
     EXPECT_EQ(Title(), "Kelvo Main Window [game.kvo]");
 
     // A drawing holding an object without a saver.
@@ -424,7 +464,7 @@ TEST_F(Whole_Program, ASaveThatCannotBeDoneSaysSoAndKeepsTheOldFile)
     testing::internal::CaptureStderr();
     File(Save_As, "game.kvo");
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("does not have a save method"));
-    EXPECT_THAT(alerts, testing::ElementsAre("File could not be saved.", "File could not be saved."));
+    EXPECT_THAT(alerts.texts, testing::ElementsAre("File could not be saved.", "File could not be saved."));
     EXPECT_EQ(Text_Of(folder / "game.kvo"), old_text);
     EXPECT_EQ(Files(), std::vector<std::string>{"game.kvo"});
     EXPECT_EQ(Drawing(), drawn);
@@ -432,7 +472,7 @@ TEST_F(Whole_Program, ASaveThatCannotBeDoneSaysSoAndKeepsTheOldFile)
     unsaveable.Destroy();
     Settle();
     File(Save_As, "game.kvo");
-    EXPECT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts.texts.size(), 2u);
 }
 
 // A fatal error while editing writes the document beside its file first (Untitled in the
