@@ -4,9 +4,10 @@
 //
 // A campaign runs seeds one after the other for a given time:
 //   KELVO_RANDOM_USER_SECONDS=600 [KELVO_RANDOM_USER_SEED=1000] [KELVO_RANDOM_USER_STEPS=3000]
-//   [KELVO_RANDOM_USER_SHORTEN_SECONDS=300]
+//   [KELVO_RANDOM_USER_SHORTEN_SECONDS=300 (0: not shortened)] [KELVO_RANDOM_USER_SUMMARY=<file>]
 //   kelvo_program_tests --gtest_filter=Random_User_Campaign.*
 // (scripts/random-user does so); KELVO_RANDOM_USER_SHOW=<seed> writes out the steps of a seed.
+// Each seed's outcome is one line, also appended to the summary file when one is named.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,9 +15,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "Program_Test.h"
 #include "Random_Program_User.h"
@@ -114,7 +118,42 @@ TEST_F(Random_User_Check, ADeckShowingTheGhostOfAPageIsDescribedAsItsDocumentSho
     EXPECT_EQ(*read, Describe_Drawing(editor));
 }
 
-// Seeds one after the other while the time lasts; each failing seed is reported, shortened.
+// The line of a failing child's output that says what went wrong: a check of the random user,
+// its watchdog or a sanitizer, else the fatal error's last line before its question; the
+// last line when none is found.
+std::string Fault_Line(const std::string& output)
+{
+    std::vector<std::string> lines;
+    std::istringstream text(output);
+    for (std::string line; std::getline(text, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    for (const std::string& line : lines)
+        for (const char* mark : {"** Check failed", "** Random user: a step took too long", "ERROR: AddressSanitizer",
+                                 "ERROR: LeakSanitizer", "runtime error:"})
+            if (line.find(mark) != std::string::npos)
+                return line;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (lines[i].starts_with("**  Do you want to enter the Inspector") || lines[i].starts_with("**  Program aborted."))
+            return lines[i - 1];
+    return lines.empty() ? "(no output)" : lines.back();
+}
+
+TEST(Random_User_Campaign, ReportsTheLineThatSaysWhatWentWrong)
+{
+    EXPECT_EQ(Fault_Line("Completed Behavior Creation\n** Orvane_Error: old part <a> in Ov_ATTACHED_OBJECT not part of "
+                         "me <b>\n**  Do you want to enter the Inspector viewing object <b>? (type `y' or `n'): \n"
+                         "**  Program aborted.\n(press return to exit)\n"),
+              "** Orvane_Error: old part <a> in Ov_ATTACHED_OBJECT not part of me <b>");
+    EXPECT_EQ(Fault_Line("** Error ** action value of the wrong type: (NULL)\n** Check failed: seed 1, step 2: x.kvo was "
+                         "saved but does not open\n"),
+              "** Check failed: seed 1, step 2: x.kvo was saved but does not open");
+    EXPECT_EQ(Fault_Line("a\n** Random user: a step took too long\n"), "** Random user: a step took too long");
+    EXPECT_EQ(Fault_Line("a\nlast\n"), "last");
+}
+
+// Seeds one after the other while the time lasts; each failing seed is reported (shortened
+// unless the budget is 0), and each seed's outcome is one line.
 TEST(Random_User_Campaign, RunsSeedsForTheGivenTime)
 {
     const std::uint32_t seconds = Number_From("KELVO_RANDOM_USER_SECONDS", 0);
@@ -122,18 +161,29 @@ TEST(Random_User_Campaign, RunsSeedsForTheGivenTime)
         GTEST_SKIP() << "KELVO_RANDOM_USER_SECONDS is not set";
     const std::uint32_t first = Number_From("KELVO_RANDOM_USER_SEED", 1000);
     const std::size_t count = Number_From("KELVO_RANDOM_USER_STEPS", 3000);
+    const auto budget = std::chrono::seconds(Number_From("KELVO_RANDOM_USER_SHORTEN_SECONDS", 300));
+    const char* summary_file = std::getenv("KELVO_RANDOM_USER_SUMMARY");
     Random_User_Folder place;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     std::size_t seeds = 0, failed = 0;
     for (std::uint32_t seed = first; std::chrono::steady_clock::now() < end; ++seed, ++seeds) {
         const std::vector<Step> steps = Steps_Of(seed, count);
         const Run_Outcome outcome = Run_In_Child(steps, seed, place.folder);
-        std::cout << "seed " << seed << ": " << (outcome.passed ? "passed" : "FAILED") << std::endl;
+        std::ostringstream line;
+        line << "seed " << seed << ": ";
+        if (outcome.passed)
+            line << "passed";
+        else
+            line << "FAILED at step " << outcome.failed_at << " of " << count << " (status " << outcome.status
+                 << "): " << Fault_Line(outcome.output);
+        std::cout << line.str() << std::endl;
+        if (summary_file && *summary_file)
+            std::ofstream(summary_file, std::ios::app) << line.str() << std::endl;
         if (!outcome.passed) {
             ++failed;
             std::cout << outcome.output << std::endl;
-            const auto budget = std::chrono::seconds(Number_From("KELVO_RANDOM_USER_SHORTEN_SECONDS", 300));
-            ADD_FAILURE() << Failure_Report(seed, steps, outcome, place.folder, budget);
+            ADD_FAILURE() << (budget.count() > 0 ? Failure_Report(seed, steps, outcome, place.folder, budget)
+                                                 : "seed " + std::to_string(seed) + " failed:\n" + outcome.output);
         }
     }
     std::cout << seeds << " seeds of " << count << " steps, " << failed << " failed" << std::endl;
