@@ -30,6 +30,7 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "object_types/types/Card_Demons.h"
 #include "object_types/types/Card_Formulas.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/types/Object_Visibility.h"
 #include "object_types/types/Deck_Drops.h"
@@ -313,15 +314,33 @@ void Keep_Deck_Read(const Ov_Object& deck)
         Ov_Register_Eager_Slot(book, Ov_ACTIVE);
 }
 
+// A deck with cards keeps its flip book's empty sign aside, as a plain value, which a copy of
+// the deck or a deck made from it would share. The first of them to run out of cards would
+// make that sign its own page and take it along when it goes, leaving the other a book without
+// a sign, which counts as having no cards (none flipped, none saved). A new deck takes a sign
+// of its own unless the sign is its own page already.
+void Own_Empty_Sign(const Ov_Object& deck)
+{
+    Ov_Object book = Ov_Lenient_Object(deck, FLIP_BOOK);
+    if (!book.Is_Valid())
+        return;
+    const Ov_Object sign = Ov_Object_In(book.Get(EMPTY_PART, Ov_QUIET_READ));
+    if (sign.Is_Valid() && sign.Get_Owner(Ov_QUIET_READ) == book)
+        return;
+    book.Set(EMPTY_PART, Empty_Sign.Create(), Ov_SET_MAY_CREATE);
+}
+
 void Deck_Create_Demon(const Ov_Object& deck)
 {
     Ov_Group_Create_Demon(deck);
+    Own_Empty_Sign(deck);
     Keep_Deck_Read(deck);
 }
 
 void Deck_Copy_Demon(const Ov_Object& deck)
 {
     Ov_Group_Copy_Demon(deck);
+    Own_Empty_Sign(deck);
     Keep_Deck_Read(deck);
 }
 

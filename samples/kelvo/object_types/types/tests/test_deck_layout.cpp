@@ -141,3 +141,39 @@ TEST_F(Deck_Test, EveryUpdateKeepsTheEmptySignAndTheIndex)
 }
 
 }  // namespace
+
+namespace {
+
+// A deck with cards keeps its empty sign aside, as a plain value. A copy of it, and a deck made
+// from it, each take an empty sign of their own: one that went with both would become the
+// other's page when that runs out of cards, and go with it, leaving the first deck with no
+// sign, taken for a deck without cards (it saved none and flipped none).
+TEST_F(Deck_Test, ACopyOfADeckAndADeckMadeFromItHaveEmptySignsOfTheirOwn)
+{
+    Give_Cards({"A", "B"});
+    const Ov_Object sign(Book().Get(EMPTY_PART));
+    for (const bool copied : {true, false}) {
+        SCOPED_TRACE(copied ? "a copy" : "a deck made from it");
+        Ov_Object other = copied ? deck.Copy() : deck.Create();
+        drawing.Add_Part(other);
+        Ov_Object other_book = other.Get_Object(FLIP_BOOK);
+        other_book.Get(Ov_ACTIVE);
+        Ov_Object other_sign(other_book.Get(EMPTY_PART));
+        ASSERT_TRUE(other_sign.Is_Instance_Of(Empty_Sign));
+        EXPECT_FALSE(other_sign == sign);
+        for (Ov_Value_List cards = Ov_Value_List(other_book.Get(Ov_FLIP_BOOK_PARTS)).Copy(); !cards.Empty();)
+            Ov_Object(cards.Pop()).Detach_From_Owner();
+        other_book.Get(Ov_ACTIVE);
+        EXPECT_EQ(Names_In(other_book.Get(Ov_FLIP_BOOK_PARTS)), (Names{"Empty_Sign"}));
+        other.Destroy();
+        EXPECT_TRUE(Ov_Object(Book().Get(EMPTY_PART)) == sign);
+        Book().Remove_Part(Ov_Object(Ov_Value_List(Book().Get(Ov_FLIP_BOOK_PARTS)).Get_Nth(1)));
+        Settle();
+        EXPECT_TRUE(bool(Book().Get(Ov_ACTIVE))) << "the deck still has a card";
+        EXPECT_EQ(Pages().size(), 1u);
+        Book().Add_Part(Card_Named("B"));
+        Settle();
+    }
+}
+
+}  // namespace
