@@ -9,6 +9,7 @@
 #include "behaviour_data/Editor_Services.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/Outermost_Memory_internal.h"
 #include "descriptions/geometry/Connect.h"
 #include "events/Event_Prototypes.h"
 #include "objects/Ov_Lenient_Reads.h"
@@ -101,7 +102,10 @@ struct Visit {
     std::vector<const void*> below;
 };
 
-class Reach {
+}  // namespace
+
+// What a Description_Reach_Scope keeps: the records settled, and the plain objects by number.
+class Description_Reach {
 public:
     Record* Find(const void* record)
     {
@@ -232,7 +236,15 @@ private:
     std::vector<Ov_Object> plain;  // held, so that a number's record is not reused
 };
 
-std::unique_ptr<Reach> kept;
+template class Outermost_Memory<Description_Reach>;
+
+namespace {
+
+// The reach kept while a scope lives, else null.
+Description_Reach* Kept()
+{
+    return Description_Reach_Scope::Current();
+}
 
 }  // namespace
 
@@ -262,37 +274,25 @@ bool value_reaches_record(const Ov_Value& value, const Ov_Object& record)
     return false;
 }
 
-Description_Reach_Scope::Description_Reach_Scope() : outermost(!kept)
-{
-    if (outermost)
-        kept = std::make_unique<Reach>();
-}
-
-Description_Reach_Scope::~Description_Reach_Scope()
-{
-    if (outermost)
-        kept.reset();
-}
-
 Plain_Objects_Sought::Plain_Objects_Sought(const std::vector<Ov_Object>& objects)
 {
-    if (!kept)
+    if (!Kept())
         return;
     for (const Ov_Object& object : objects) {
         if (!object.Is_Valid())
             continue;
         if (is_walked_into(object))
             return;
-        Set_Bit(bits, kept->Number_Of(object));
+        Set_Bit(bits, Kept()->Number_Of(object));
     }
     usable = true;
 }
 
 bool Plain_Objects_Sought::Found_Nowhere_Below(const Ov_Object& record) const
 {
-    if (!usable || !kept || !is_walked_into(record))
+    if (!usable || !Kept() || !is_walked_into(record))
         return false;
-    const Bits& reach = kept->Settled(record).reach;
+    const Bits& reach = Kept()->Settled(record).reach;
     for (std::size_t i = 0; i < bits.size() && i < reach.size(); ++i)
         if (bits[i] & reach[i])
             return false;
@@ -301,38 +301,38 @@ bool Plain_Objects_Sought::Found_Nowhere_Below(const Ov_Object& record) const
 
 void settle_descriptions_below(const Ov_Value& value)
 {
-    if (!kept)
+    if (!Kept())
         return;
     std::vector<Ov_Object> below;
     std::vector<const void*> open_lists;
-    Read_Below(value, below, open_lists, [](const Ov_Object& plain) { kept->Number_Of(plain); });
+    Read_Below(value, below, open_lists, [](const Ov_Object& plain) { Kept()->Number_Of(plain); });
     for (const Ov_Object& object : below)
-        kept->Settled(object);
+        Kept()->Settled(object);
 }
 
 std::unordered_set<const void*> settled_records_reaching(const std::vector<const void*>& records)
 {
-    if (!kept)
+    if (!Kept())
         return {};
-    return kept->Reaching(records);
+    return Kept()->Reaching(records);
 }
 
 bool is_settled_description(const void* record)
 {
-    if (!kept)
+    if (!Kept())
         return false;
-    const Record* found = kept->Find(record);
+    const Record* found = Kept()->Find(record);
     return found && found->settled;
 }
 
 void unsettle_description(const Ov_Object& record)
 {
-    if (kept && record.Is_Valid())
-        kept->Unsettle(record.Get_Data());
+    if (Kept() && record.Is_Valid())
+        Kept()->Unsettle(record.Get_Data());
 }
 
 void unsettle_all_descriptions()
 {
-    if (kept)
-        kept->Unsettle_All();
+    if (Kept())
+        Kept()->Unsettle_All();
 }

@@ -29,6 +29,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "descriptions/Outermost_Memory.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 
@@ -40,16 +41,11 @@ bool is_walked_into(const Ov_Object& object);
 // follow; false for any other record. Walks the descriptions afresh, with or without a scope.
 bool value_reaches_record(const Ov_Value& value, const Ov_Object& record);
 
-class Description_Reach_Scope {
-public:
-    Description_Reach_Scope();
-    ~Description_Reach_Scope();
-    Description_Reach_Scope(const Description_Reach_Scope&) = delete;
-    Description_Reach_Scope& operator=(const Description_Reach_Scope&) = delete;
-
-private:
-    bool outermost;
-};
+// Records are settled while one lives (see the top of this file); nested ones share the
+// outermost's reach, which forgets everything when it goes.
+class Description_Reach;
+using Description_Reach_Scope = Outermost_Memory<Description_Reach>;
+extern template class Outermost_Memory<Description_Reach>;
 
 // The plain objects a walk looks for, made ready to be asked about again and again.
 class Plain_Objects_Sought {

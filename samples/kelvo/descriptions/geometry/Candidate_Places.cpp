@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "descriptions/Outermost_Memory_internal.h"
 #include "descriptions/geometry/Location_Points.h"
 #include "objects/Ov_Lenient_Reads.h"
 
@@ -186,21 +187,22 @@ struct Places_Key_Hash {
     }
 };
 
-struct Place_Memory {
+}  // namespace
+
+// What a Remembered_Candidate_Places keeps.
+struct Candidate_Place_Memory {
     std::unordered_map<Places_Key, std::unique_ptr<Candidate_Places>, Places_Key_Hash> indexes;
     // Each candidate's place by record and readings (a candidate is in many lists).
     std::map<std::tuple<const void*, std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t>, Ov_Inter_Location>
         places;
 };
 
-// The memory while a Remembered_Candidate_Places lives, else null.
-Place_Memory* place_memory = nullptr;
-
-}  // namespace
+template class Outermost_Memory<Candidate_Place_Memory>;
 
 const Candidate_Places* remembered_candidate_places(const Ov_Value_List& candidates, const Context_Slot_Access& layer,
                                                     const std::function<Ov_Inter_Location(const Ov_Object&)>& locate)
 {
+    Candidate_Place_Memory* place_memory = Remembered_Candidate_Places::Current();
     if (!place_memory)
         return nullptr;
     Places_Key key;
@@ -229,18 +231,4 @@ const Candidate_Places* remembered_candidate_places(const Ov_Value_List& candida
     }
     entry->second = std::make_unique<Candidate_Places>(std::move(placed));
     return entry->second.get();
-}
-
-Remembered_Candidate_Places::Remembered_Candidate_Places() : outermost(place_memory == nullptr)
-{
-    if (outermost)
-        place_memory = new Place_Memory();
-}
-
-Remembered_Candidate_Places::~Remembered_Candidate_Places()
-{
-    if (!outermost)
-        return;
-    delete place_memory;
-    place_memory = nullptr;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "behaviour_data/Context_Slot_Access.h"
+#include "descriptions/Outermost_Memory.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value_List.h"
@@ -71,13 +72,6 @@ const Candidate_Places* remembered_candidate_places(const Ov_Value_List& candida
 
 // Keeps the indexes above while it lives; nested ones share the outermost's, which goes with
 // it.
-class Remembered_Candidate_Places {
-public:
-    Remembered_Candidate_Places();
-    ~Remembered_Candidate_Places();
-    Remembered_Candidate_Places(const Remembered_Candidate_Places&) = delete;
-    Remembered_Candidate_Places& operator=(const Remembered_Candidate_Places&) = delete;
-
-private:
-    bool outermost;
-};
+struct Candidate_Place_Memory;
+using Remembered_Candidate_Places = Outermost_Memory<Candidate_Place_Memory>;
+extern template class Outermost_Memory<Candidate_Place_Memory>;

@@ -13,6 +13,7 @@
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Editor_Services.h"
 #include "descriptions/Description_Prototypes.h"
+#include "descriptions/Outermost_Memory_internal.h"
 #include "descriptions/geometry/Location_Points.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Point_List_Operations.h"
@@ -138,16 +139,21 @@ struct Placed_Part {
     Ov_Inter_Location location;
 };
 
+}  // namespace
+
 // The memory of one stretch: the searches made, and, by group and reading, the parts a search
 // looks at, in the order it looks at them (the places of a drawing of a thousand parts are
-// read once, not once for every different search).
+// read once, not once for every different search). The candidates' places are kept for the
+// same stretch.
 struct Connection_Search_Memory {
     std::map<Connection_Search_Key, Ov_Value_List> searches;
     std::map<std::tuple<const void*, std::uint64_t, std::uint64_t>, std::vector<Placed_Part>> drawings;
+    Remembered_Candidate_Places places;
 };
 
-// The memory while a Remembered_Connection_Searches lives, else null.
-Connection_Search_Memory* connection_searches = nullptr;
+template class Outermost_Memory<Connection_Search_Memory>;
+
+namespace {
 
 // The key of a search read through the current context; false when that context is neither
 // the default one nor a layer, whose reads cannot be told apart.
@@ -187,9 +193,10 @@ void Walk_Searched_Parts(const Ov_Object& group, Look look)
     });
 }
 
-const std::vector<Placed_Part>& Placed_Parts(const Ov_Object& group, const Connection_Search_Key& key)
+const std::vector<Placed_Part>& Placed_Parts(Connection_Search_Memory& memory, const Ov_Object& group,
+                                             const Connection_Search_Key& key)
 {
-    auto [entry, made] = connection_searches->drawings.try_emplace({key.group, key.reading.table, key.reading.later});
+    auto [entry, made] = memory.drawings.try_emplace({key.group, key.reading.table, key.reading.later});
     if (made)
         Walk_Searched_Parts(group, [&](const Ov_Object& part, const Ov_Inter_Location& location) {
             entry->second.push_back({part, location});
@@ -198,20 +205,6 @@ const std::vector<Placed_Part>& Placed_Parts(const Ov_Object& group, const Conne
 }
 
 }  // namespace
-
-Remembered_Connection_Searches::Remembered_Connection_Searches() : outermost(connection_searches == nullptr)
-{
-    if (outermost)
-        connection_searches = new Connection_Search_Memory();
-}
-
-Remembered_Connection_Searches::~Remembered_Connection_Searches()
-{
-    if (!outermost)
-        return;
-    delete connection_searches;
-    connection_searches = nullptr;
-}
 
 Ov_Value_List parts_of_group(Ov_Slot_Access_Context* layer, const Ov_Object& group)
 {
@@ -286,6 +279,7 @@ Ov_Value_List find_connected_objects(const Ov_Inter_Location& guide_location, co
             found.Add(Ov_Value((reversed ? reverse_marker_of(part) : part).To_Wrapper()));
     };
     Connection_Search_Key key;
+    Connection_Search_Memory* connection_searches = Remembered_Connection_Searches::Current();
     if (!connection_searches || !Search_Key(guide_location, object_names, guide_names, allow_reverse, key)) {
         Walk_Searched_Parts(group, look);
         return found;
@@ -295,7 +289,7 @@ Ov_Value_List find_connected_objects(const Ov_Inter_Location& guide_location, co
     auto remembered = connection_searches->searches.find(key);
     if (remembered != connection_searches->searches.end() && All_Still_There(remembered->second))
         return remembered->second;
-    for (const Placed_Part& placed : Placed_Parts(group, key))
+    for (const Placed_Part& placed : Placed_Parts(*connection_searches, group, key))
         if (placed.part.Is_Valid())
             look(placed.part, placed.location);
     connection_searches->searches[key] = found;

@@ -58,17 +58,9 @@ Ov_Value_List find_connected_objects(const Ov_Inter_Location& guide_location, co
 // again whose objects were destroyed since is made anew. Nested ones share the outermost's
 // memory, which goes with it. The places of the candidates the step describes objects
 // among are kept for the same stretch (Candidate_Places.h).
-class Remembered_Connection_Searches {
-public:
-    Remembered_Connection_Searches();
-    ~Remembered_Connection_Searches();
-    Remembered_Connection_Searches(const Remembered_Connection_Searches&) = delete;
-    Remembered_Connection_Searches& operator=(const Remembered_Connection_Searches&) = delete;
-
-private:
-    bool outermost;
-    Remembered_Candidate_Places places;
-};
+struct Connection_Search_Memory;
+using Remembered_Connection_Searches = Outermost_Memory<Connection_Search_Memory>;
+extern template class Outermost_Memory<Connection_Search_Memory>;
 
 // Rebuilds the list taking the objects in order: each goes right after the item nearest the
 // end of the list built so far whose location (as it was, through the layer) overlaps its
