@@ -111,7 +111,7 @@ bool Is_Start_Command(const Ov_Object& command)
 std::unordered_set<const void*> Copies_Kept_By_Done_Commands(const Ov_Value_List& history)
 {
     std::unordered_set<const void*> kept;
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(history))) {
+    for (const Ov_Value& item : Ov_Items_In(history)) {
         Ov_Object command = Ov_Object_In(item);
         if (!Is(command, Done_Command))
             continue;
@@ -150,7 +150,7 @@ Ov_Value Cull_Actions_From_History(Ov_Object& control)
     // A demonstration that follows a Done takes that Done's recorded steps in, with the event
     // copies the Done keeps: only the copies made here are this list's to destroy.
     const std::unordered_set<const void*> kept = Copies_Kept_By_Done_Commands(history);
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(demonstration))) {
+    for (const Ov_Value& item : Ov_Items_In(demonstration)) {
         Ov_Object step = Ov_Object_In(item);
         if (Is(step, Event_Command) && !kept.contains(step.Get_Data()))
             state.copies.push_back(step);
@@ -165,7 +165,7 @@ Ov_Value Cull_Actions_From_History(Ov_Object& control)
 Ov_Value Find_Created_Objects(Ov_Object& control)
 {
     Ov_Value_List created = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(Recorded_Actions(control)))) {
+    for (const Ov_Value& item : Ov_Items_In(Recorded_Actions(control))) {
         Ov_Object step = Ov_Object_In(item);
         if (Is(step, Create_Object_Event) || Is(step, Create_Object_Action))
             Add_Objects(step.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ), created);
@@ -176,7 +176,7 @@ Ov_Value Find_Created_Objects(Ov_Object& control)
 Ov_Value Find_Deleted_Objects(Ov_Object& control)
 {
     Ov_Value_List deleted = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(Recorded_Actions(control)))) {
+    for (const Ov_Value& item : Ov_Items_In(Recorded_Actions(control))) {
         Ov_Object step = Ov_Object_In(item);
         if (!Is(step, Delete_Object_Event) && !Is(step, Delete_Object_Action))
             continue;
@@ -184,7 +184,7 @@ Ov_Value Find_Deleted_Objects(Ov_Object& control)
         Add_Objects(step.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ), objects);
         const Ov_Value& saved = step.Get(Ov_SAVED_OLD_OBJECT_OWNER, Ov_LENIENT_READ);
         std::vector<Ov_Value> owners = Ov_Items_In(saved);
-        std::vector<Ov_Value> each = Ov_Items_In(Ov_Value_Of(objects));
+        std::vector<Ov_Value> each = Ov_Items_In(objects);
         for (std::size_t i = 0; i < each.size(); ++i) {
             Ov_Object object = Ov_Object_In(each[i]);
             if (!object.Is_Valid())
@@ -205,11 +205,11 @@ Ov_Value Generate_Delete_Markers(Ov_Object& control)
     bool marking = menubar.Is_Valid() && menubar.Get(CREATE_MARK, Ov_LENIENT_READ).Is_Valid();
     Ov_Value_List deleted = marking ? Ov_List_In(control.Get(DELETED_OBJECT)) : Ov_Value_List::New_Empty_List();
     std::unordered_set<const void*> wanted;
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(deleted)))
+    for (const Ov_Value& item : Ov_Items_In(deleted))
         wanted.insert(Ov_Object_In(item).Get_Data());
 
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(markers))) {
+    for (const Ov_Value& item : Ov_Items_In(markers)) {
         Ov_Object marker = Ov_Object_In(item);
         if (!marker.Is_Valid())
             continue;
@@ -224,7 +224,7 @@ Ov_Value Generate_Delete_Markers(Ov_Object& control)
             object.Set(MARKER_OBJECT, Ov_Object(), Ov_SET_MAY_CREATE);
         marker.Destroy();
     }
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(deleted))) {
+    for (const Ov_Value& item : Ov_Items_In(deleted)) {
         Ov_Object object = Ov_Object_In(item);
         Ov_Object old_owner = Ov_Object_In(object.Get(Ov_SAVED_OLD_OBJECT_OWNER, Ov_LENIENT_READ));
         if (!old_owner.Is_Valid() || Ov_Object_In(object.Get(MARKER_OBJECT, Ov_QUIET_READ)).Is_Valid())
@@ -265,7 +265,7 @@ Ov_Value Mark_Shuffled_Decks(Ov_Object& control)
         deck.Set(RESHUFFLE_ACTIVE, true, Ov_SET_MAY_CREATE);
         marked.insert(deck.Get_Data());
     }
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(Old_List(control, MARKED_DECKS)))) {
+    for (const Ov_Value& item : Ov_Items_In(Old_List(control, MARKED_DECKS))) {
         Ov_Object deck = Ov_Object_In(item);
         if (deck.Is_Valid() && !marked.contains(deck.Get_Data()))
             deck.Set(RESHUFFLE_ACTIVE, false, Ov_SET_MAY_CREATE);

@@ -139,7 +139,7 @@ void Stack_Ghost_Group(const Ov_Object& group, const Ov_Object& owner, const Ov_
     Ov_Object real_top = Object_Slot(top, ACTUAL_OBJECT);
     Ov_Value_List order = find_original_part_order(owner, actions);
     if (order.Length() > 0) {
-        std::vector<Ov_Value> parts = Ov_Items_In(Ov_Value_Of(order));
+        std::vector<Ov_Value> parts = Ov_Items_In(order);
         Ov_Object below;
         for (std::size_t i = 1; i < parts.size() && real_top.Is_Valid(); ++i)
             if (Ov_Object_In(parts[i]) == real_top)
@@ -225,7 +225,7 @@ Ov_Value_List generate_ghost_list(const Ov_Value_List& objects, const Ov_Value_L
                                   const Ov_Value_List& old_ghosts)
 {
     Ov_Value_List ghosts = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(objects))) {
+    for (const Ov_Value& item : Ov_Items_In(objects)) {
         Ov_Object object = Ov_Object_In(item);
         // Only what is drawn has a ghost to show.
         if (!Is(object, Ov_Graphical_Object))
@@ -252,7 +252,7 @@ Ov_Value_List generate_ghost_group_list(const Ov_Value_List& ghosts, const Ov_Va
                                         const Ov_Value_List& old_groups)
 {
     Ov_Value_List groups = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(old_groups))) {
+    for (const Ov_Value& item : Ov_Items_In(old_groups)) {
         Ov_Object shown = Ov_Object_In(item);
         if (!shown.Is_Valid())
             continue;
@@ -269,7 +269,7 @@ Ov_Value_List generate_ghost_group_list(const Ov_Value_List& ghosts, const Ov_Va
         // A card's ghost too: left among its deck's pages it would stay a page of the deck.
         shown.Destroy();
     }
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(ghosts))) {
+    for (const Ov_Value& item : Ov_Items_In(ghosts)) {
         Ov_Object ghost = Ov_Object_In(item);
         Ov_Object top = top_below_window_group(ghost);
         Ov_Object owner = Object_Slot(top, GHOST_OWNER);

@@ -95,7 +95,7 @@ Resolved_Place editor_resolve_object_place(const Ov_Value& place)
 void store_object_places(Ov_Value_List& list)
 {
     Ov_Value_List stored = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list))) {
+    for (const Ov_Value& item : Ov_Items_In(list)) {
         Ov_Object object = Ov_Object_In(item);
         stored.Add(Is_Stand_In(object) ? Place_Of_Stand_In(object, Ov_Object()) : item);
     }
@@ -105,7 +105,7 @@ void store_object_places(Ov_Value_List& list)
 void resolve_object_places(Ov_Value_List& list)
 {
     Ov_Value_List resolved = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
+    for (const Ov_Value& item : Ov_Items_In(list))
         resolved.Add(Ov_Value_Of(editor_resolve_object_place(item).next));
     list = resolved;
 }
