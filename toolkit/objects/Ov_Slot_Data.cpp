@@ -112,9 +112,9 @@ void Ov_Slot_Data::Slot_Error(const char* message) const
     Ov_Slot_Error(message, Ov_Object::Of(owner), key);
 }
 
-void Ov_Slot_Data::Call_Slot_Hook()
+void Ov_Slot_Data::Call_Installed_Slot_Hook()
 {
-    if (Hook_Wants())
+    if (Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, owner, key))
         Ov_Slot_Hook(Ov_Slot(this), Ov_Slot_Hook_Reason);
 }
 
@@ -311,8 +311,7 @@ bool Ov_Slot_Data::Validate()
                 }
                 if (watch.Peek() == entry)
                     Take_Off_To_Validate(entry);
-                if (Ov_Slot_Hook)  // without the call when no hook is installed
-                    Call_Slot_Hook();
+                Call_Slot_Hook();
                 break;
             }
             // Put back rather than clear: an outer validation of this slot is still running.

@@ -143,8 +143,13 @@ public:
     Ov_Constraint_Entry* Constraint_Entry_Of(const Ov_Constraint* constraint) const;
     // Whether the slot hook is to hear of a change of this slot.
     bool Hook_Wants() const { return Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, owner, key); }
-    // Calls the slot hook with the current reason.
-    void Call_Slot_Hook();
+    // Calls the slot hook with the current reason, if one is installed and wants the slot.
+    // With none installed (the common case) nothing is called.
+    void Call_Slot_Hook()
+    {
+        if (Ov_Slot_Hook)
+            Call_Installed_Slot_Hook();
+    }
     // Ends the program with a slot error naming the slot's object and key.
     [[noreturn]] void Slot_Error(const char* message) const;
 
@@ -177,6 +182,7 @@ private:
     // to call: either may destroy the slot, which is kept until they return.
     bool Set_Plainly_Calling_Out(const Ov_Value& new_value, int hook_reason);
     inline void Queue_Demons(bool change_list);
+    void Call_Installed_Slot_Hook();
     void Queue_Watching_Demons(const Ov_Slot_Demon_List& list);
     void Finish_Destroy();
     void Push_To_Validate(Ov_Constraint_Entry* entry);
