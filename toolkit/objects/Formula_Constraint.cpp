@@ -91,10 +91,7 @@ bool Formula_Constraint::Get(Ov_Slot for_slot, Ov_Value& value, bool& changed)
     evaluating = true;
     {
         Ov_Context_Scope scope(&context);
-        if (kind == Ov_FORMULA_INT)  // the commonest kind, called without the kinds' switch
-            value = Ov_Value(reinterpret_cast<int (*)(Ov_Object&)>(procedure)(owner));
-        else
-            Ov_Call_Formula_Procedure(procedure, kind, owner, value, context.Own_Slot_Changed_Flag());
+        Ov_Call_Formula_Procedure(procedure, kind, owner, value, context.Own_Slot_Changed_Flag());
     }
     context.Drop_Stale_Dependencies();
     evaluating = false;

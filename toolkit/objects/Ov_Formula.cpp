@@ -17,8 +17,8 @@ Result Call(Ov_Generic_Procedure* procedure, Ov_Object& object)
 
 }  // namespace
 
-void Ov_Call_Formula_Procedure(Ov_Generic_Procedure* procedure, Ov_Formula_Kind kind, Ov_Object& object,
-                               Ov_Value& result, const bool& skip_new_data)
+void Ov_Call_Formula_Procedure_Of_Kind(Ov_Generic_Procedure* procedure, Ov_Formula_Kind kind, Ov_Object& object,
+                                       Ov_Value& result, const bool& skip_new_data)
 {
     switch (kind) {
     case Ov_FORMULA_WRAPPER:

@@ -38,12 +38,12 @@
 
 #include "objects/Ov_Registered_Type.h"
 #include "objects/Ov_Type_Tags.h"
+#include "objects/Ov_Value.h"
 
 class Formula_Constraint;
 class Ov_Constraint;
 class Ov_Method_Wrapper;
 class Ov_Object;
-class Ov_Value;
 class Ov_Wrapper;
 
 enum Ov_Formula_Kind : std::int32_t {
@@ -63,12 +63,23 @@ enum Ov_Formula_Kind : std::int32_t {
     Ov_FORMULA_VALUE_REFERENCE = 13,
 };
 
+// Ov_Call_Formula_Procedure for every kind, through the kinds' switch.
+void Ov_Call_Formula_Procedure_Of_Kind(Ov_Generic_Procedure* procedure, Ov_Formula_Kind kind, Ov_Object& object,
+                                       Ov_Value& result, const bool& skip_new_data);
+
 // Calls the procedure (of the kind's signature) with the object and converts its result
 // into `result` by the kind. When `skip_new_data` reads true after the call (the formula
 // changed its own slot in place), a double or text result is dropped instead of being
-// copied into new data, since nobody will use it.
-void Ov_Call_Formula_Procedure(Ov_Generic_Procedure* procedure, Ov_Formula_Kind kind, Ov_Object& object,
-                               Ov_Value& result, const bool& skip_new_data);
+// copied into new data, since nobody will use it. A procedure of the commonest kind, int,
+// is called here without the kinds' switch.
+inline void Ov_Call_Formula_Procedure(Ov_Generic_Procedure* procedure, Ov_Formula_Kind kind, Ov_Object& object,
+                                      Ov_Value& result, const bool& skip_new_data)
+{
+    if (kind == Ov_FORMULA_INT)
+        result = Ov_Value(reinterpret_cast<int (*)(Ov_Object&)>(procedure)(object));
+    else
+        Ov_Call_Formula_Procedure_Of_Kind(procedure, kind, object, result, skip_new_data);
+}
 
 class Ov_Formula : public Ov_Registered_Type {
 public:
