@@ -46,8 +46,8 @@ public:
 
     // The table's place that stands for a key (its low byte) / for an object (bits 4-11 of
     // its record's address: records are 16-byte aligned, and neighbours fall apart).
-    static std::size_t Key_Bit(Ov_Slot_Key key) { return static_cast<std::uint8_t>(key.number); }
-    static std::size_t Object_Bit(const Ov_Object_Data* object)
+    static std::size_t Key_Place(Ov_Slot_Key key) { return static_cast<std::uint8_t>(key.number); }
+    static std::size_t Object_Place(const Ov_Object_Data* object)
     {
         return static_cast<std::uint8_t>(reinterpret_cast<std::uintptr_t>(object) >> 4);
     }
@@ -62,7 +62,7 @@ public:
     {
         if (key_count == Most)
             return false;
-        marked[Key_Bit(key)] = 1;
+        marked[Key_Place(key)] = 1;
         keys[key_count++] = key;
         return true;
     }
@@ -70,7 +70,7 @@ public:
     {
         if (object_count == Most)
             return false;
-        marked[Object_Bit(object)] = 1;
+        marked[Object_Place(object)] = 1;
         objects[object_count++] = object;
         return true;
     }
@@ -80,7 +80,7 @@ public:
     {
         if (installed != procedure)
             return true;
-        if (!(marked[Key_Bit(key)] | marked[Object_Bit(owner)]))
+        if (!(marked[Key_Place(key)] | marked[Object_Place(owner)]))
             return false;  // the commonest answer: neither place is marked
         for (int i = 0; i < key_count; ++i)
             if (keys[i] == key)

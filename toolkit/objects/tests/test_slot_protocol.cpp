@@ -139,7 +139,7 @@ TEST_F(Slot_Protocol, AFilteredSlotHookHearsOnlyOfItsKeysAndObjectsAndAnotherHoo
     other.Destroy();
 }
 
-TEST_F(Slot_Protocol, AFilterAnswersAsItsListsDoForKeysAndObjectsSharingABit)
+TEST_F(Slot_Protocol, AFilterAnswersAsItsListsDoForKeysAndObjectsSharingAPlace)
 {
     Ov_Slot_Hook_Procedure* listener = [](Ov_Slot, int) {};
     Ov_Object watched = ROOT.Create("Watched");
@@ -147,10 +147,11 @@ TEST_F(Slot_Protocol, AFilterAnswersAsItsListsDoForKeysAndObjectsSharingABit)
     Ov_Slot_Hook_Filter filter(listener);
     ASSERT_TRUE(filter.Watch_Key(A));
     ASSERT_TRUE(filter.Watch_Object(watched.Get_Data()));
-    // Never dereferenced: an address whose bit is the watched object's.
+    // Never dereferenced: an address whose place in the filter's table is the watched object's.
     auto* twin = reinterpret_cast<const Ov_Object_Data*>(reinterpret_cast<std::uintptr_t>(watched.Get_Data()) + 64 * 64);
-    Ov_Slot_Key twin_key(static_cast<std::uint16_t>(A + 64));
-    ASSERT_EQ(Ov_Slot_Hook_Filter::Object_Bit(twin), Ov_Slot_Hook_Filter::Object_Bit(watched.Get_Data()));
+    Ov_Slot_Key twin_key(static_cast<std::uint16_t>(A + 256));
+    ASSERT_EQ(Ov_Slot_Hook_Filter::Object_Place(twin), Ov_Slot_Hook_Filter::Object_Place(watched.Get_Data()));
+    ASSERT_EQ(Ov_Slot_Hook_Filter::Key_Place(twin_key), Ov_Slot_Hook_Filter::Key_Place(A));
     struct Case {
         const Ov_Object_Data* owner;
         Ov_Slot_Key key;
@@ -177,7 +178,7 @@ TEST_F(Slot_Protocol, AKeySharingAWatchedKeysPlaceInTheFilterIsDecidedByTheList)
     Ov_Slot_Hook_Filter filter(listener);
     ASSERT_TRUE(filter.Watch_Key(A));
     const Ov_Slot_Key twin_key(static_cast<std::uint16_t>(A + 256));
-    ASSERT_EQ(Ov_Slot_Hook_Filter::Key_Bit(twin_key), Ov_Slot_Hook_Filter::Key_Bit(A));
+    ASSERT_EQ(Ov_Slot_Hook_Filter::Key_Place(twin_key), Ov_Slot_Hook_Filter::Key_Place(A));
     EXPECT_TRUE(filter.Wants(listener, other.Get_Data(), A));
     EXPECT_FALSE(filter.Wants(listener, other.Get_Data(), twin_key));
     other.Destroy();
