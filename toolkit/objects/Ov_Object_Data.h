@@ -138,7 +138,7 @@ public:
             Ov_Type_Class(value.Get_Tag()) == Ov_ERROR_CLASS)
             return nullptr;
         Ov_Slot_Data* slot = slots.Find(key);
-        if (!slot || slot->owner != this || (slot->flags & Ov_SLOT_PART) || !slot->Takes_Plain_Set() ||
+        if (!slot || slot->owner != this || !slot->Takes_Plain_Set(Ov_SLOT_PART) ||
             slot->value.Get_Tag() == Ov_MISSING_SLOT_ERROR_TAG)
             return nullptr;
         return slot;

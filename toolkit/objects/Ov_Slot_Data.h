@@ -84,11 +84,13 @@ public:
     bool Set_Explicitly(const Ov_Value& new_value, int set_flags);
     // Whether a set needs nothing but storing the value: no constraint to offer it to, no
     // dependent to tell, no type check, and the slot neither read-only, a mirror of an
-    // inherited value, invalid, nor passing its value down to instances.
-    bool Takes_Plain_Set() const
+    // inherited value, invalid, passing its value down to instances, nor marked with any of
+    // the `excluded` flags. (Each pair of fields is tested in one test.)
+    bool Takes_Plain_Set(std::uint16_t excluded = 0) const
     {
         constexpr std::uint16_t Involved = Ov_SLOT_READ_ONLY | Ov_SLOT_INHERITED | Ov_SLOT_INVALID | Ov_SLOT_PROPAGATE;
-        return !constraints && !dependencies && !type_check && !(flags & Involved);
+        return !((flags & (Involved | excluded)) | type_check) &&
+               !(reinterpret_cast<std::uintptr_t>(constraints) | reinterpret_cast<std::uintptr_t>(dependencies));
     }
     // Set_Explicitly of a slot that takes a plain set: stores the value, queues the change
     // demons when it differs, and calls the slot hook with the reason given. Inline, for

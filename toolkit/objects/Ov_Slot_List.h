@@ -35,32 +35,19 @@ public:
     // The index of the slot with the key, or -1.
     std::int32_t Index_Of(Ov_Slot_Key key) const
     {
-        if (!(key_bits & Key_Bit(key.number)))
-            return -1;
-#if defined(__SSE2__)
-        const __m128i wanted = _mm_set1_epi16(static_cast<short>(key.number));
-        for (std::uint32_t i = 0; i < count; i += 8) {
-            __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i));
-            if (unsigned matches = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(group, wanted)))) {
-                // The first match of the group; one past the count (the last group's room
-                // holds no slots) means there is none, since no slot follows it.
-                std::uint32_t index = i + static_cast<std::uint32_t>(std::countr_zero(matches)) / 2;
-                return index < count ? static_cast<std::int32_t>(index) : -1;
-            }
-        }
-        return -1;
-#else
-        for (std::uint32_t i = 0; i < count; ++i)
-            if (keys[i] == key.number)
-                return static_cast<std::int32_t>(i);
-        return -1;
-#endif
+        std::uint32_t place = Place_Of(key);
+        return place < count ? static_cast<std::int32_t>(place) : -1;
     }
     // The slot with the key, or null.
     Ov_Slot_Data* Find(Ov_Slot_Key key) const
     {
-        std::int32_t i = Index_Of(key);
-        return i < 0 ? nullptr : slots[i];
+        std::uint32_t place = Place_Of(key);
+        if (place >= count)
+            return nullptr;
+        Ov_Slot_Data* slot = slots[place];
+        if (!slot)
+            __builtin_unreachable();  // the list holds no null slot: callers need not test for one
+        return slot;
     }
     // The index of the slot record, or -1.
     std::int32_t Index_Of_Slot(const Ov_Slot_Data* slot) const;
@@ -76,6 +63,33 @@ public:
 
 private:
     static constexpr std::uint64_t Key_Bit(std::uint16_t number) { return std::uint64_t{1} << (number & 63); }
+    // The index of the slot with the key; the count or more when there is none. The key's
+    // bit is tested as a shift of the word (one `bt`), not as a mask made for it.
+    std::uint32_t Place_Of(Ov_Slot_Key key) const
+    {
+        if (!((key_bits >> (key.number & 63)) & 1))
+            return count;
+#if defined(__SSE2__)
+        // The key's bit says the list holds a key, so there is a first group to compare.
+        const __m128i wanted = _mm_set1_epi16(static_cast<short>(key.number));
+        std::uint32_t i = 0;
+        do {
+            __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + i));
+            if (unsigned matches = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(group, wanted)))) {
+                // The first match of the group; one past the count (the last group's room
+                // holds no slots) means there is none, since no slot follows it.
+                return i + static_cast<std::uint32_t>(std::countr_zero(matches)) / 2;
+            }
+            i += 8;
+        } while (i < count);
+        return count;
+#else
+        for (std::uint32_t i = 0; i < count; ++i)
+            if (keys[i] == key.number)
+                return i;
+        return count;
+#endif
+    }
     void Move_To_Block(std::uint32_t new_capacity);
 
     Ov_Slot_Data** slots = nullptr;  // the block: capacity slot pointers, then capacity keys
