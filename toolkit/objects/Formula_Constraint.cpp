@@ -245,7 +245,7 @@ Ov_Dependency_Node* Formula_Constraint::Append_Dependency(Ov_Dependency_Node* af
     Ov_Dependency_Node* node = Ov_Pool_Of<Ov_Dependency_Node>().New<Ov_Dependency_Node>();
     node->slot = read;
     (after ? after->next : dependencies) = node;
-    node->entry = read->Add_Dependency(this);
+    node->entry = read->Add_Dependency(this, &node->kept_entry);
     return node;
 }
 
@@ -258,7 +258,7 @@ void Formula_Constraint::Repoint_Dependency(Ov_Dependency_Node* node, Ov_Slot_Da
     clearing = false;
     node->slot = read;
     node->entry = nullptr;
-    node->entry = read->Add_Dependency(this);
+    node->entry = read->Add_Dependency(this, &node->kept_entry);
 }
 
 void Formula_Constraint::Cut_Dependencies(Ov_Dependency_Node* last_kept, Ov_Dependency_Node* first_stale)

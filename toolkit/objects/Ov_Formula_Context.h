@@ -9,6 +9,8 @@
 // Made on the stack by Formula_Constraint::Get for one evaluation. Ov_Object::Get calls
 // Read directly, without the virtual Get.
 
+#include <cstdint>
+
 #include "objects/Ov_Object_Data.h"
 #include "objects/Ov_Slot_Access_Context.h"
 #include "objects/Ov_Slot_Data.h"
@@ -17,12 +19,18 @@
 class Formula_Constraint;
 
 // One slot a formula read: the slot (null once it went away), the dependency entry the
-// formula has on it, and the next node in read order.
+// formula has on it, and the next node in read order. The entry on the slot's list is kept
+// in the node (`entry` names it while it is on the list), so a recorded read is one record
+// of one cache line, made and freed once, rather than a node and an entry from two pools.
 struct Ov_Dependency_Node {
     Ov_Slot_Data* slot = nullptr;
     Ov_Constraint_Entry* entry = nullptr;
     Ov_Dependency_Node* next = nullptr;
+    Ov_Constraint_Entry kept_entry;
+    std::uintptr_t unused = 0;  // fills the record to a line, so that none straddles two
 };
+
+static_assert(sizeof(Ov_Dependency_Node) == 64, "a dependency node fills one cache line of its pool");
 
 class Ov_Formula_Context final : public Ov_Slot_Access_Context {
 public:

@@ -372,14 +372,20 @@ void Ov_Slot_Data::Remove_Constraint(Ov_Constraint_Entry* entry)
     constraint->Removed(Ov_Slot(this));
 }
 
-Ov_Constraint_Entry* Ov_Slot_Data::Add_Dependency(Ov_Constraint* constraint)
+Ov_Constraint_Entry* Ov_Slot_Data::Add_Dependency(Ov_Constraint* constraint, Ov_Constraint_Entry* kept)
 {
     if (!constraint)
         Slot_Error("** NULL dependency added to slot.\n");
     Ov_Constraint* stored = constraint->Dependency_Added(Ov_Slot(this));
     if (!stored)
         return nullptr;
-    Ov_Constraint_Entry* entry = New_Entry(stored);
+    Ov_Constraint_Entry* entry = kept;
+    if (entry) {
+        entry->item = stored;
+        entry->kept_by_dependent = true;
+    } else {
+        entry = New_Entry(stored);
+    }
     entry->link_a = Unknown_Previous;
     entry->link_b = dependencies;
     dependencies = entry;
@@ -394,10 +400,13 @@ void Ov_Slot_Data::Remove_Dependency(Ov_Constraint_Entry* entry)
         return;
     Unlink_Dependency(entry);
     Ov_Constraint* dependent = entry->item;
+    // An entry the dependent keeps is its own to free, perhaps as soon as it is told.
+    bool kept = entry->kept_by_dependent;
     // The dependent is told while the entry, off the list, is not yet back in its pool: one
     // that reads the slot at several places finds the entry that went by its being unlinked.
     dependent->Dependency_Removed(Ov_Slot(this));
-    Ov_Pool_Of<Ov_Constraint_Entry>().Delete(entry);
+    if (!kept)
+        Ov_Pool_Of<Ov_Constraint_Entry>().Delete(entry);
 }
 
 void Ov_Slot_Data::Remove_All_Dependencies()

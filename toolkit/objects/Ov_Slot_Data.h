@@ -8,7 +8,8 @@
 // invalidation on to its dependents; it is brought up to date when it is read or when its
 // validate demon runs.
 //
-// Lists of a slot, all newest first and made of Ov_Constraint_Entry records from a pool:
+// Lists of a slot, all newest first and made of Ov_Constraint_Entry records from a pool (or,
+// for a dependent that keeps its entries in records of its own, from that dependent):
 //   constraints   the constraints that compute the slot (through link_b);
 //   to-validate   those of them that invalidated it and have not been asked since
 //                 (threaded through link_a of the same entries);
@@ -60,6 +61,9 @@ struct Ov_Constraint_Entry {
     Ov_Constraint_Entry* link_a = nullptr;  // to-validate next; dependency previous (or not looked up yet)
     Ov_Constraint_Entry* link_b = nullptr;  // constraint next; dependency next
     bool awaiting_validation = false;       // on the to-validate list
+    // The dependent holds the entry in a record of its own (a formula's dependency node), so
+    // the slot links and unlinks it but never gives it back to the pool.
+    bool kept_by_dependent = false;
 };
 
 class Ov_Slot_Data {
@@ -117,7 +121,9 @@ public:
     void Note_Changed(Ov_Constraint* by);
     Ov_Constraint_Entry* Add_Constraint(Ov_Constraint* constraint);
     void Remove_Constraint(Ov_Constraint_Entry* entry);
-    Ov_Constraint_Entry* Add_Dependency(Ov_Constraint* constraint);
+    // Adds a dependent at the head of the list: in a new entry from the pool, or in `kept`,
+    // an entry the dependent keeps in a record of its own and frees itself.
+    Ov_Constraint_Entry* Add_Dependency(Ov_Constraint* constraint, Ov_Constraint_Entry* kept = nullptr);
     void Remove_Dependency(Ov_Constraint_Entry* entry);
     void Make_Unshared();
     // Sends slot event `event` to every dependent.

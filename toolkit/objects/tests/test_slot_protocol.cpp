@@ -361,6 +361,47 @@ TEST_F(Slot_Protocol, DependentsStayNewestFirstThroughAnyOrderOfAddingAndRemovin
     }
 }
 
+TEST_F(Slot_Protocol, EntriesKeptByTheirDependentsAreLinkedAndUnlinkedButNeverFreedByTheSlot)
+{
+    // Dependents 0 and 2 keep their entries themselves (as a formula keeps its entry in its
+    // dependency node), 1 and 3 have theirs from the pool; the list mixes both.
+    Test_Constraint dependents[4];
+    Ov_Constraint_Entry kept[2];
+    Ov_Object object = ROOT.Create("Subject");
+    Ov_Slot_Data* slot = object.Add(A, 0).Get_Slot(A).Get_Data();
+    EXPECT_EQ(slot->Add_Dependency(&dependents[0], &kept[0]), &kept[0]);
+    Ov_Constraint_Entry* pooled = slot->Add_Dependency(&dependents[1]);
+    EXPECT_EQ(slot->Add_Dependency(&dependents[2], &kept[1]), &kept[1]);
+    slot->Add_Dependency(&dependents[3]);
+    slot->Remove_Dependency(&kept[1]);  // from the middle of the list
+    slot->Remove_Dependency(pooled);
+    std::vector<int> listed;
+    Ov_Dependency_Iterator walk{Ov_Slot(slot)};
+    for (walk.Start(); !walk.Past_Last(); walk.Next())
+        listed.push_back(int(static_cast<Test_Constraint*>(walk.Get()) - dependents));
+    EXPECT_EQ(listed, (std::vector<int>{3, 0}));
+    object.Set(A, 1);
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(dependents[n].Count("Changed(old,new)"), n == 0 || n == 3 ? 1 : 0) << n;
+
+    // The slot going tells the dependents still on its list and leaves the kept entry
+    // unlinked, with its dependent.
+    object.Destroy();
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(dependents[n].Count("Dependency_Removed"), 1) << n;
+    EXPECT_EQ(kept[0].link_a, nullptr);
+    EXPECT_EQ(kept[0].link_b, nullptr);
+    // Neither kept entry went to the pool: the entries it hands out now are others.
+    Ov_Object other = ROOT.Create("Other");
+    Ov_Slot other_slot = other.Add(A, 0).Get_Slot(A);
+    for (Test_Constraint& dependent : dependents) {
+        Ov_Constraint_Entry* entry = other_slot.Add_Dependency(&dependent);
+        EXPECT_NE(entry, &kept[0]);
+        EXPECT_NE(entry, &kept[1]);
+    }
+    other.Destroy();
+}
+
 TEST_F(Slot_Protocol, DependentsRemovedWhileOthersAreToldAreNotTold)
 {
     Test_Constraint oldest, middle, newest;
