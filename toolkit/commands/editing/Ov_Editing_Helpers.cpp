@@ -130,7 +130,7 @@ Ov_Formula Ov_Active_If_Selection(Active_If_Selection, "Ov_Active_If_Selection")
 
 Ov_Value_List Ov_Sort_Parts_By_Group_Order(const Ov_Value_List& selected, const Ov_Object& group)
 {
-    return As_List(Sorted_By_Group(Ov_Objects_In(Ov_Value(selected.To_Wrapper())), group));
+    return As_List(Sorted_By_Group(Ov_Objects_In(selected), group));
 }
 
 void Ov_Get_Selected_Objects_In_Order(const Ov_Object& widget, Ov_Value_List& objects, Ov_Object& group)
@@ -182,7 +182,7 @@ void Add_To_Slot(Ov_Object& object, Ov_Slot_Key key, int offset)
 Ov_Value_List Ov_Copy_Objects_With_Offset(const Ov_Value_List& objects, const Ov_Object& new_owner, int offset)
 {
     Ov_Objects copies;
-    for (const Ov_Object& object : Ov_Objects_In(Ov_Value(objects.To_Wrapper()))) {
+    for (const Ov_Object& object : Ov_Objects_In(objects)) {
         if (!object.Is_Valid())
             continue;
         Ov_Object copy = object.Copy();
@@ -233,8 +233,8 @@ void Ov_Restore_Clipboard(const Ov_Object& command)
 
 void put_back(const Ov_Object& group, const Ov_Value_List& objects, const Ov_Value_List& places, bool add)
 {
-    Ov_Objects items = Ov_Objects_In(Ov_Value(objects.To_Wrapper()));
-    Ov_Objects followers = Ov_Objects_In(Ov_Value(places.To_Wrapper()));
+    Ov_Objects items = Ov_Objects_In(objects);
+    Ov_Objects followers = Ov_Objects_In(places);
     if (items.size() != followers.size()) {
         std::cerr << "** Lists not the same length in put_back" << std::endl;
         Ov_Fatal_Error();
@@ -273,7 +273,7 @@ void Ov_Add_Parts_To_Group(const Ov_Object& group, const Ov_Value_List& objects)
 {
     if (Ov_Editing_Traced())
         std::cout << "++ Adding parts " << objects << " to " << group << std::endl;
-    for (const Ov_Object& object : Ov_Objects_In(Ov_Value(objects.To_Wrapper())))
+    for (const Ov_Object& object : Ov_Objects_In(objects))
         if (object.Is_Valid() && !object.Get_Owner(Ov_QUIET_READ).Is_Valid())
             Ov_Object(group).Add_Part(object);
 }
@@ -291,7 +291,7 @@ void Ov_Remove_Parts_From_Group(const Ov_Object& group, const Ov_Value_List& obj
     {
         Ov_Prevent_Invoke_Guard hold(demons);
         // Front first: a group renumbers the parts behind the one leaving.
-        Ov_Objects leaving = Ov_Objects_In(Ov_Value(objects.To_Wrapper()));
+        Ov_Objects leaving = Ov_Objects_In(objects);
         for (auto object = leaving.rbegin(); object != leaving.rend(); ++object)
             if (object->Is_Valid() && object->Get_Owner(Ov_QUIET_READ) == group)
                 Ov_Object(group).Remove_Part(*object);
@@ -301,7 +301,7 @@ void Ov_Remove_Parts_From_Group(const Ov_Object& group, const Ov_Value_List& obj
 
 void Ov_Move_Objects_By(const Ov_Value_List& objects, int dx, int dy)
 {
-    for (Ov_Object object : Ov_Objects_In(Ov_Value(objects.To_Wrapper()))) {
+    for (Ov_Object object : Ov_Objects_In(objects)) {
         if (!object.Is_Valid())
             continue;
         object.Set(Ov_LEFT, int(object.Get(Ov_LEFT, Ov_QUIET_READ)) + dx, Ov_SET_NO_ANIMATION);

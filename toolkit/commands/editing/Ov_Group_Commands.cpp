@@ -49,7 +49,7 @@ void Group_Objects_Of(const Ov_Object& command, const Ov_Value& new_value)
         return;
     // A selection lying in a part of the widget's group is sorted in that part, and all of
     // its objects are that part's own: the new group is made there.
-    Ov_Objects members = Ov_Objects_In(Ov_Value_Of(objects));
+    Ov_Objects members = Ov_Objects_In(objects);
     if (!members.empty() && members.front().Is_Valid())
         if (Ov_Object owner = members.front().Get_Owner(Ov_QUIET_READ); owner.Is_Valid())
             enclosing = owner;
@@ -137,7 +137,7 @@ bool All_Created_Groups(const Ov_Value_List& list, const Ov_Object& command)
 {
     if (!list.Is_Valid())
         return false;
-    for (const Ov_Object& object : Ov_Objects_In(Ov_Value_Of(list)))
+    for (const Ov_Object& object : Ov_Objects_In(list))
         if (!object.Get(Ov_CREATED_GROUP, Ov_QUIET_READ).Is_Valid())
             return false;
     return Ov_Command_Active_On_List_For(list, command);
@@ -229,7 +229,7 @@ void Ov_Move_Parts_Between_Groups(const Ov_Value_List& objects, const Ov_Object&
         std::cout << "++ Removing parts " << objects << " from " << from << " and adding them to " << to << std::endl;
     Ov_Object source = from;
     Ov_Object target = to;
-    Ov_Objects moving = Ov_Objects_In(Ov_Value_Of(objects));
+    Ov_Objects moving = Ov_Objects_In(objects);
     // All leave first, front first (a group renumbers the parts behind the one leaving),
     // then all arrive in their order: the same end as moving them one by one.
     for (auto object = moving.rbegin(); object != moving.rend(); ++object)
@@ -249,7 +249,7 @@ Ov_Object Ov_Make_Group_Of(const Ov_Object& group, const Ov_Value_List& objects,
                            const Ov_Object& enclosing)
 {
     int left = 9999, top = 9999, right = -9999, bottom = -9999;
-    Ov_Objects members = Ov_Objects_In(Ov_Value_Of(objects));
+    Ov_Objects members = Ov_Objects_In(objects);
     for (const Ov_Object& object : members) {
         int object_left = Number_In(object, Ov_LEFT), object_top = Number_In(object, Ov_TOP);
         left = std::min(left, object_left);
@@ -334,7 +334,7 @@ void Ov_Ungroup_Objects(const Ov_Object& command, const Ov_Object& widget, const
     target.Set(Ov_SAVED_OLD_OBJECT_OWNER, enclosing);
     target.Set(Ov_HAS_BEEN_UNDONE, false);
     Select(widget, Ov_Value_Of(Ov_List_Of_Objects({})));
-    Ov_Objects dissolved = Ov_Objects_In(Ov_Value_Of(groups));
+    Ov_Objects dissolved = Ov_Objects_In(groups);
     // Each group's parts go in just behind the part that followed it, so every follower
     // is one that lay in front of the group before anything moved.
     Ov_Objects places = Ov_Followers_In_Group(dissolved, enclosing);
@@ -359,7 +359,7 @@ void Ov_Ungroup_Objects(const Ov_Object& command, const Ov_Object& widget, const
 
 void Ov_Regroup_Parts(const Ov_Value_List& groups, const Ov_Object& enclosing, bool undo, bool selective)
 {
-    for (const Ov_Object& group : Ov_Objects_In(Ov_Value_Of(groups))) {
+    for (const Ov_Object& group : Ov_Objects_In(groups)) {
         if (!group.Is_Valid())
             continue;
         int x = Number_In(group, Ov_LEFT), y = Number_In(group, Ov_TOP);
