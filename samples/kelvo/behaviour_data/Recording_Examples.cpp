@@ -39,8 +39,11 @@ void Clear_Cached_Min_Max(const Ov_Value_List& predicates)
 Ov_Value_List Compute_Predicate_Values(const Context& context, const Ov_Value_List& predicates)
 {
     Ov_Value_List values = Ov_Value_List::New_Empty_List();
-    // Tests of one object count selections that reach one another.
+    // Tests of one object count selections that reach one another, and selections whose
+    // candidates come through decisions are used by test after test; computing the values
+    // changes no description.
     Remembered_Computations remembered;
+    Decisions_Remembered decisions;
     for (const Ov_Value& predicate : Ov_Items_In(Ov_Value_Of(predicates)))
         values.Add(context.Compute(predicate));
     return values;
@@ -396,6 +399,9 @@ void Add_Selector_Examples(const Context& context, const Ov_Object& target, Ov_V
                            Ov_Value_List& predicates, Ov_Value_List& leaves)
 {
     Choose_For_Selector(context, candidates, others, predicates, leaves);
+    // As in New_Selector_Examples: the examples are the new selector's own.
+    Remembered_Computations remembered;
+    Decisions_Remembered decisions;
     examples = Examples(0);
     examples.Add(1, Values_For(context, target, predicates));
     std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(candidates));
@@ -423,6 +429,11 @@ void New_Selector_Examples(const Context& context, const Ov_Value_List& highligh
     Ov_Value_List all = Ov_List_Of(Ov_Items_In(Ov_Value_Of(highlighted)));
     all.Append(others);
     Choose_For_Selector(context, all, more_objects, predicates, leaves);
+    // The objects' values compute the same selections for the same candidates, through
+    // decisions too; recording them changes only the new selector, which no description
+    // holds.
+    Remembered_Computations remembered;
+    Decisions_Remembered decisions;
     for (const Ov_Value& object : Ov_Items_In(Ov_Value_Of(highlighted)))
         Record(examples, 1, Values_For(context, Ov_Object_In(object), predicates));
     for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(others))) {

@@ -57,7 +57,8 @@ void Add_Selector_Examples(const Context& context, const Ov_Object& target, Ov_V
 // highlighted object picked, each other one not picked; an other object the predicates
 // cannot tell from a picked one gets a predicate of its own (an Equal_Command of the
 // current object and it), every earlier example extended by false. Writes "new selector
-// examples " and the examples.
+// examples " and the examples. The selector is new: no description holds its examples or
+// predicates yet.
 void New_Selector_Examples(const Context& context, const Ov_Value_List& highlighted, const Ov_Value_List& others,
                            const Ov_Value_List& more_objects, Examples& examples, Ov_Value_List& predicates,
                            Ov_Value_List& leaves);

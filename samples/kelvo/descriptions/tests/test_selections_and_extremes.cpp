@@ -84,6 +84,17 @@ public:
                          {Ov_Value_Of(Probe(&width_bit_wrapper, 0)), Ov_Value_Of(Probe(&width_bit_wrapper, 1))}, pick_one);
     }
 
+    // The three-way choice among what a new decision gives: it takes its second alternative,
+    // the three candidates.
+    Ov_Object Three_Way_Through(Ov_Object& decision)
+    {
+        decision = Made(Choice_Command);
+        decision.Set(ALL_ACTIONS, List_Value({List_Value({Ov_Value_Of(second)}), three})).Set(DECISION_TREE, 1);
+        Ov_Object selection = Three_Way(three, false);
+        selection.Set(ACTIONS, Ov_Value_Of(decision));
+        return selection;
+    }
+
     Ov_Value Computed(const Ov_Object& description, const Ov_Object& selected = Ov_Object())
     {
         Evaluation_Environment environment(event, Ov_Object(), selected);
@@ -289,10 +300,8 @@ TEST_F(Selection_Test, ASelectionThatKeepsStateIsNeverRemembered)
 // answer from memory sets the branch again as the computation did.
 TEST_F(Selection_Test, ASelectionThroughADecisionIsRememberedWithTheBranchItTookOnlyForAStretch)
 {
-    Ov_Object decision = Made(Choice_Command);
-    decision.Set(ALL_ACTIONS, List_Value({List_Value({Ov_Value_Of(second)}), three})).Set(DECISION_TREE, 1);
-    Ov_Object selection = Three_Way(three, false);
-    selection.Set(ACTIONS, Ov_Value_Of(decision));
+    Ov_Object decision;
+    Ov_Object selection = Three_Way_Through(decision);
     const std::string first_and_third = Printed(List_Value({Ov_Value_Of(first), Ov_Value_Of(third)}));
     Remembered_Computations remembered;
     std::uint64_t answered = Remembered_Computations::Answered();
@@ -311,6 +320,31 @@ TEST_F(Selection_Test, ASelectionThroughADecisionIsRememberedWithTheBranchItTook
     }
     // What was remembered with a branch goes with the stretch.
     EXPECT_EQ(Printed(Computed(selection)), first_and_third);
+    EXPECT_EQ(Remembered_Computations::Answered(), answered + 1);
+}
+
+// Computing the values of predicates changes no description: a selection through a decision
+// that several of them compute is computed once while the values are computed, the decision
+// ends with the branch it took, and what was remembered with that branch goes afterwards.
+TEST_F(Selection_Test, PredicateValuesComputeASelectionThroughADecisionOnce)
+{
+    Ov_Object decision;
+    Ov_Object selection = Three_Way_Through(decision);
+    const std::string chosen = Printed(List_Value({Ov_Value_Of(first), Ov_Value_Of(third)}));
+    Computed(selection);
+    const std::size_t probes_of_one = seen.size();
+    seen.clear();
+    decision.Set(BRANCH, 0);
+    Remembered_Computations remembered;
+    std::uint64_t answered = Remembered_Computations::Answered();
+    Ov_Value_List values = Compute_Predicate_Values(context, List_Of({Ov_Value_Of(selection), Ov_Value_Of(selection)}));
+    ASSERT_EQ(values.Length(), 2);
+    EXPECT_EQ(Printed(values.Get_First()), chosen);
+    EXPECT_EQ(Printed(values.Get_Nth(1)), chosen);
+    EXPECT_EQ(Remembered_Computations::Answered(), answered + 1);
+    EXPECT_EQ(seen.size(), probes_of_one);
+    EXPECT_EQ(decision.Get(BRANCH), 1);
+    context.Compute(Ov_Value_Of(selection));
     EXPECT_EQ(Remembered_Computations::Answered(), answered + 1);
 }
 
