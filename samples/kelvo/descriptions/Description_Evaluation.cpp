@@ -109,6 +109,16 @@ std::unordered_set<std::pair<const void*, const void*>, Use_Hash> noted_uses;
 // The descriptions being computed, innermost last.
 std::vector<const void*> computing;
 
+// How many selections around are testing a candidate, and for each such depth how many times
+// the selected item was read at it: a computation begun at a depth depends on its selected
+// item when the count of that depth grew while it ran (reads deeper down are of candidates
+// tested inside it).
+std::size_t candidate_depth = 0;
+std::vector<std::uint64_t> item_reads(1, 0);
+
+// Stands for every selected item in the key of a computation that read none.
+const char any_selected_item = 0;
+
 // The tables are let go, not cleared: a cleared table keeps its buckets, and the many short
 // stretches after a long one would each clear them all again.
 void Forget_All()
@@ -198,7 +208,16 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
         return compute();
     }
     if (computations) {
-        auto found = computations->find(key);
+        Computation_Key for_any = key;
+        for_any.selected_item = &any_selected_item;
+        auto found = computations->find(for_any);
+        if (found == computations->end()) {
+            found = computations->find(key);
+            // Remembered for this selected item only: it read it, as the computation around
+            // does now.
+            if (found != computations->end())
+                note_selected_item_read();
+        }
         if (found != computations->end()) {
             ++answered;
             // The decisions take their branches again, as the computation made them do.
@@ -215,6 +234,8 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
     }
     std::uint64_t unrepeatable_before = unrepeatable;
     const std::size_t branches_before = branches_taken.size();
+    const std::size_t depth = candidate_depth;
+    const std::uint64_t reads_before = item_reads[depth];
     Ov_Value result;
     std::vector<Branch_Taken> branches;
     {
@@ -226,6 +247,8 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
         return result;
     if (!computations)
         computations = std::make_unique<Computation_Memory>();
+    if (item_reads[depth] == reads_before)
+        key.selected_item = &any_selected_item;
     if (!branches.empty())
         remembered_with_branches.push_back(key);
     computations->insert_or_assign(key, Remembered_Result{description, environment.event, environment.current_object,
@@ -319,6 +342,22 @@ void note_branch_taken(const Ov_Object& decision, std::int32_t branch)
     if (computing.empty())
         return;
     branches_taken.push_back({decision, branch});
+}
+
+void note_selected_item_read()
+{
+    ++item_reads[candidate_depth];
+}
+
+Candidate_Tested::Candidate_Tested()
+{
+    if (++candidate_depth == item_reads.size())
+        item_reads.push_back(0);
+}
+
+Candidate_Tested::~Candidate_Tested()
+{
+    --candidate_depth;
 }
 
 Decisions_Remembered::Decisions_Remembered()

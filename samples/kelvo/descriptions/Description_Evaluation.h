@@ -72,6 +72,23 @@ void note_stateful_computation();
 // learner reads the branch each decision took last).
 void note_branch_taken(const Ov_Object& decision, std::int32_t branch);
 
+// Called by a COMPUTE_METHOD that reads the environment's selected item. A computation that
+// read its selected item nowhere, at any depth, gives the same for any selected item, and is
+// remembered for all of them: a selection computed inside the tests of an enclosing one is
+// computed once, not once for every candidate the enclosing one tests.
+void note_selected_item_read();
+// While one lives, the environment's selected item is a candidate a selection tests (made
+// by the selection around the computation of the candidate's tests): what is read of the
+// selected item meanwhile is the candidate, not the selected item of the computations
+// around.
+class Candidate_Tested {
+public:
+    Candidate_Tested();
+    ~Candidate_Tested();
+    Candidate_Tested(const Candidate_Tested&) = delete;
+    Candidate_Tested& operator=(const Candidate_Tested&) = delete;
+};
+
 // While one lives, a computation whose decisions took branches is remembered like any other
 // (see note_branch_taken); what was remembered so is forgotten when the outermost goes. For a
 // stretch that changes no description, decision or drawing, such as a search of the

@@ -52,6 +52,7 @@ std::int32_t Branch_Of(const Ov_Value& tree, const Ov_Value_List& predicates, co
                        Evaluation_Environment& environment, const Ov_Object& candidate)
 {
     environment.selected_item = candidate;
+    Candidate_Tested tested;
     if (!Node::Holds_Type(tree))
         return Ov_Int_Or_Zero(tree);
     return Node(tree).Classify(Compute_Flagged_Values(environment, predicates, active));

@@ -53,6 +53,7 @@ bool forbidden_default_object(Ov_Object&, Context& context)
 
 Ov_Value compute_select_object(Ov_Object&, Evaluation_Environment& environment)
 {
+    note_selected_item_read();
     return Ov_Value_Of(environment.selected_item);
 }
 
@@ -91,6 +92,7 @@ Ov_Value compute_mouse_move(Ov_Object&, Evaluation_Environment& environment)
 
 Ov_Value compute_reversed(Ov_Object&, Evaluation_Environment& environment)
 {
+    note_selected_item_read();
     return Ov_Value(Is_Instance_Of_Prototype(environment.selected_item, Reverse_Marker));
 }
 

@@ -348,6 +348,30 @@ TEST_F(Selection_Test, PredicateValuesComputeASelectionThroughADecisionOnce)
     EXPECT_EQ(Remembered_Computations::Answered(), answered + 1);
 }
 
+// A selection that reads nowhere the candidate an enclosing selection tests (its own tests
+// read its own candidates) gives the same for every candidate: it is computed once and
+// remembered for any selected item. One that reads the candidate is computed for each.
+TEST_F(Selection_Test, ASelectionThatReadsNoSelectedItemIsComputedOnceForAllCandidates)
+{
+    const Ov_Value every = Ov_Value(Node(0, 0, 1).To_Wrapper());
+    Ov_Object apart = Three_Way(three, false);
+    Ov_Object outer = Selection(three, every, {Ov_Value_Of(apart)}, false);
+    Remembered_Computations remembered;
+    std::uint64_t answered = Remembered_Computations::Answered();
+    EXPECT_EQ(Printed(Computed(outer)), Printed(three));
+    EXPECT_EQ(seen.size(), 6u);  // two probes for each of the three candidates, once
+    EXPECT_EQ(Remembered_Computations::Answered(), answered + 2);
+
+    Ov_Object reading = Three_Way(three, false);
+    reading.Set(ACTIONS, Ov_Value_Of(Select_Object));
+    Ov_Object outer_reading = Selection(three, every, {Ov_Value_Of(reading)}, false);
+    seen.clear();
+    answered = Remembered_Computations::Answered();
+    EXPECT_EQ(Printed(Computed(outer_reading)), Printed(List_Value({Ov_Value_Of(first), Ov_Value_Of(third)})));
+    EXPECT_EQ(seen, (std::vector<Ov_Object>{first, first, second, second, third, third}));
+    EXPECT_EQ(Remembered_Computations::Answered(), answered);
+}
+
 // [SECTION] Extremes and distances
 
 class Extreme_Test : public Selection_Test {
