@@ -17,6 +17,11 @@
 namespace {
 
 std::int32_t in_progress = 0;
+// Set when a computation met the depth limit, until the next outermost one starts. A
+// description nested past the limit most likely holds itself, and each other way through it
+// would meet the limit again: with two ways at each level, 2^100 times, so that a click on the
+// object never ended. The rest of that computation gives no value at once.
+bool past_the_limit = false;
 
 // Counts one computation for as long as it runs.
 class Counted_Computation {
@@ -258,12 +263,17 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
 }
 
 // The description's value, or Ov_No_Value with the line above when too many are in
-// progress. `layer` is made current for the call when given.
+// progress, and without it for the rest of a computation that met the limit. `layer` is made current for the call when given.
 Ov_Value Computed(Ov_Object& description, Evaluation_Environment& environment, Ov_Slot_Access_Context* layer)
 {
-    if (in_progress >= Most_Nested_Descriptions) {
-        const char* name = description.Get_Name();
-        std::cout << "** Error ** very deep stack, bailing out: desc=" << (name ? name : "") << std::endl;
+    if (in_progress == 0)
+        past_the_limit = false;
+    if (past_the_limit || in_progress >= Most_Nested_Descriptions) {
+        if (!past_the_limit) {
+            const char* name = description.Get_Name();
+            std::cout << "** Error ** very deep stack, bailing out: desc=" << (name ? name : "") << std::endl;
+        }
+        past_the_limit = true;
         ++unrepeatable;
         return Ov_No_Value;
     }

@@ -57,6 +57,35 @@ TEST_F(Frame_Test, DescriptionsNestAtMost101DeepAndTheNextComputationStartsAfres
     EXPECT_EQ(evaluate_description(environment, Ov_Value_Of(deepest_allowed)), 7);
 }
 
+// Computes the description it holds twice: two ways through the same descriptions.
+Ov_Value twice(Ov_Object& description, Evaluation_Environment& environment)
+{
+    const Ov_Value held = description.Get(Ov_VALUE);
+    evaluate_description(environment, held);
+    return evaluate_description(environment, held);
+}
+Compute_Method::Wrapper twice_wrapper(twice, "test twice");
+
+// Past the limit, the rest of that computation gives no value at once: a description that
+// holds itself through two ways would otherwise meet the limit 2^100 times.
+TEST_F(Frame_Test, AComputationThatMetTheLimitGivesNoValueForTheRestOfIt)
+{
+    Evaluation_Environment environment(event);
+    Ov_Object last;
+    Ov_Object fork = Made(Description_Command);
+    fork.Set(COMPUTE_METHOD, Ov_Value(&twice_wrapper));
+    fork.Set(Ov_VALUE, Ov_Value_Of(Chain_Of(*this, 3, last)), Ov_SET_MAY_CREATE);
+    Ov_Value held = Ov_Value_Of(fork);
+    for (int i = 0; i < Most_Nested_Descriptions - 3; ++i)
+        held = Ov_Value_Of(Standing_For(held));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(evaluate_description(environment, held).Get_Tag(), Ov_NO_VALUE_TAG);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string("** Error ** very deep stack, bailing out: desc=") + last.Get_Name() + "\n");
+    EXPECT_EQ(Descriptions_In_Progress(), 0);
+    EXPECT_EQ(evaluate_description(environment, Ov_Value_Of(fork)), 7) << "the next computation starts afresh";
+}
+
 TEST_F(Frame_Test, PlainValuesStandForThemselvesUncounted)
 {
     Evaluation_Environment environment(event);
