@@ -127,9 +127,9 @@ bool Ov_Slot_Data::Set_Plainly_Calling_Out(const Ov_Value& new_value, int hook_r
         Queue_Change_Demons();
         value = new_value;
     }
-    if (Hook_Wants()) {
+    if (Ov_Slot_Hook) {
         Ov_Slot_Hook_Reason_Scope reason(hook_reason);
-        Ov_Slot_Hook(Ov_Slot(this), Ov_Slot_Hook_Reason);
+        Call_Installed_Slot_Hook();
     }
     return busy.Slot_Lives();
 }

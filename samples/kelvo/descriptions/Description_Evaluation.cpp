@@ -256,8 +256,11 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
         key.selected_item = &any_selected_item;
     if (!branches.empty())
         remembered_with_branches.push_back(key);
+    // The handles keep the records the key names from being reused; an answer for every
+    // selected item names none.
+    const Ov_Object selected = key.selected_item == &any_selected_item ? Ov_Object() : environment.selected_item;
     computations->insert_or_assign(key, Remembered_Result{description, environment.event, environment.current_object,
-                                                          environment.selected_item, result, std::move(branches)});
+                                                          selected, result, std::move(branches)});
     uses[record].remembered.push_back(key);
     return result;
 }

@@ -135,7 +135,7 @@ bool Ov_Delete_Objects_Core(const Ov_Object& command, const Ov_Value& new_value)
         std::cout << "++ `Deleting' " << objects << " by removing them from " << group << std::endl;
     // Removed back to front, each follower is the one it had in the group as it stood
     // before the removal began: every object removed earlier lay behind it.
-    Ov_Objects removed = Ov_Objects_In(Ov_Value(objects.To_Wrapper()));
+    Ov_Objects removed = Ov_Objects_In(objects);
     Ov_Objects places = Ov_Followers_In_Group(removed, group);
     // Nothing stays selected. Emptied first, so that the widget's handles go before their
     // objects do rather than following each one out.

@@ -56,7 +56,7 @@ void Set_Property(Ov_Object command)
         return;
     }
     Ov_Value_List old_values = Ov_Value_List::New_Empty_List();
-    for (const Ov_Object& object : Ov_Objects_In(Ov_Value(objects.To_Wrapper()))) {
+    for (const Ov_Object& object : Ov_Objects_In(objects)) {
         old_values.Add(Get_Object_Value(command, object));
         Set_Object_Value(command, object, new_value);
     }
@@ -170,13 +170,13 @@ void Ov_Expand_Created_Groups(Ov_Value_List& list)
 void Ov_Fetch_Property_Values(const Ov_Object& command, const Ov_Value_List& objects, Ov_Value_List& values)
 {
     values = Ov_Value_List::New_Empty_List();
-    for (const Ov_Object& object : Ov_Objects_In(Ov_Value(objects.To_Wrapper())))
+    for (const Ov_Object& object : Ov_Objects_In(objects))
         values.Add(Get_Object_Value(command, object));
 }
 
 void Ov_Apply_Property_Values(const Ov_Object& command, const Ov_Value_List& objects, const Ov_Value& value)
 {
-    Ov_Objects targets = Ov_Objects_In(Ov_Value(objects.To_Wrapper()));
+    Ov_Objects targets = Ov_Objects_In(objects);
     if (value.Get_Tag() != Ov_VALUE_LIST_TAG) {
         for (const Ov_Object& object : targets)
             Set_Object_Value(command, object, value);

@@ -169,7 +169,7 @@ void Ov_Restack_Objects(const Ov_Object& command, bool to_top, const Ov_Value& n
     target.Set(Ov_HAS_BEEN_UNDONE, false);
     if (Ov_Editing_Traced())
         std::cout << "++ Moving parts " << objects << (to_top ? " to top" : " to bottom") << std::endl;
-    Ov_Objects restacked = Ov_Objects_In(Ov_Value(objects.To_Wrapper()));
+    Ov_Objects restacked = Ov_Objects_In(objects);
     Ov_Objects places = Ov_Followers_In_Group(restacked, group);
     if (to_top) {
         // Each object is raised before the next one's follower is taken. Those raised lay
