@@ -238,16 +238,6 @@ private:
 
 template class Outermost_Memory<Description_Reach>;
 
-namespace {
-
-// The reach kept while a scope lives, else null.
-Description_Reach* Kept()
-{
-    return Description_Reach_Scope::Current();
-}
-
-}  // namespace
-
 bool is_walked_into(const Ov_Object& object)
 {
     return object.Is_Valid() && (Is_Instance_Of_Prototype(object, Description_Command) ||
@@ -276,23 +266,25 @@ bool value_reaches_record(const Ov_Value& value, const Ov_Object& record)
 
 Plain_Objects_Sought::Plain_Objects_Sought(const std::vector<Ov_Object>& objects)
 {
-    if (!Kept())
+    Description_Reach* kept = Description_Reach_Scope::Current();
+    if (!kept)
         return;
     for (const Ov_Object& object : objects) {
         if (!object.Is_Valid())
             continue;
         if (is_walked_into(object))
             return;
-        Set_Bit(bits, Kept()->Number_Of(object));
+        Set_Bit(bits, kept->Number_Of(object));
     }
     usable = true;
 }
 
 bool Plain_Objects_Sought::Found_Nowhere_Below(const Ov_Object& record) const
 {
-    if (!usable || !Kept() || !is_walked_into(record))
+    Description_Reach* kept = Description_Reach_Scope::Current();
+    if (!usable || !kept || !is_walked_into(record))
         return false;
-    const Bits& reach = Kept()->Settled(record).reach;
+    const Bits& reach = kept->Settled(record).reach;
     for (std::size_t i = 0; i < bits.size() && i < reach.size(); ++i)
         if (bits[i] & reach[i])
             return false;
@@ -301,38 +293,39 @@ bool Plain_Objects_Sought::Found_Nowhere_Below(const Ov_Object& record) const
 
 void settle_descriptions_below(const Ov_Value& value)
 {
-    if (!Kept())
+    Description_Reach* kept = Description_Reach_Scope::Current();
+    if (!kept)
         return;
     std::vector<Ov_Object> below;
     std::vector<const void*> open_lists;
-    Read_Below(value, below, open_lists, [](const Ov_Object& plain) { Kept()->Number_Of(plain); });
+    Read_Below(value, below, open_lists, [kept](const Ov_Object& plain) { kept->Number_Of(plain); });
     for (const Ov_Object& object : below)
-        Kept()->Settled(object);
+        kept->Settled(object);
 }
 
 std::unordered_set<const void*> settled_records_reaching(const std::vector<const void*>& records)
 {
-    if (!Kept())
-        return {};
-    return Kept()->Reaching(records);
+    Description_Reach* kept = Description_Reach_Scope::Current();
+    return kept ? kept->Reaching(records) : std::unordered_set<const void*>();
 }
 
 bool is_settled_description(const void* record)
 {
-    if (!Kept())
+    Description_Reach* kept = Description_Reach_Scope::Current();
+    if (!kept)
         return false;
-    const Record* found = Kept()->Find(record);
+    const Record* found = kept->Find(record);
     return found && found->settled;
 }
 
 void unsettle_description(const Ov_Object& record)
 {
-    if (Kept() && record.Is_Valid())
-        Kept()->Unsettle(record.Get_Data());
+    if (Description_Reach* kept = Description_Reach_Scope::Current(); kept && record.Is_Valid())
+        kept->Unsettle(record.Get_Data());
 }
 
 void unsettle_all_descriptions()
 {
-    if (Kept())
-        Kept()->Unsettle_All();
+    if (Description_Reach* kept = Description_Reach_Scope::Current())
+        kept->Unsettle_All();
 }
