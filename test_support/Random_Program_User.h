@@ -1140,14 +1140,17 @@ inline std::string Failure_Report(std::uint32_t seed, const std::vector<Step>& s
                                   const std::filesystem::path& folder,
                                   std::chrono::seconds budget = std::chrono::seconds(120))
 {
-    auto run = [&](const std::vector<Step>& some) { return Run_In_Child(some, seed, folder); };
-    std::vector<Step> shortened = ov_test::Shortened_Steps(steps, failure, run, budget);
-    Run_Outcome again = run(shortened);
     std::ostringstream report;
     report << "seed " << seed << " failed at step " << failure.failed_at << " of " << steps.size() << " (status "
            << failure.status << "):\n"
-           << failure.output << "shortened to " << shortened.size() << " steps, which end so:\n"
-           << again.output;
+           << failure.output;
+    // No time to shorten: the run as it failed.
+    if (budget.count() == 0)
+        return report.str();
+    auto run = [&](const std::vector<Step>& some) { return Run_In_Child(some, seed, folder); };
+    std::vector<Step> shortened = ov_test::Shortened_Steps(steps, failure, run, budget);
+    Run_Outcome again = run(shortened);
+    report << "shortened to " << shortened.size() << " steps, which end so:\n" << again.output;
     return report.str();
 }
 

@@ -182,8 +182,7 @@ TEST(Random_User_Campaign, RunsSeedsForTheGivenTime)
         if (!outcome.passed) {
             ++failed;
             std::cout << outcome.output << std::endl;
-            ADD_FAILURE() << (budget.count() > 0 ? Failure_Report(seed, steps, outcome, place.folder, budget)
-                                                 : "seed " + std::to_string(seed) + " failed:\n" + outcome.output);
+            ADD_FAILURE() << Failure_Report(seed, steps, outcome, place.folder, budget);
         }
     }
     std::cout << seeds << " seeds of " << count << " steps, " << failed << " failed" << std::endl;
