@@ -247,22 +247,31 @@ void Make_Timer(const Ov_Object& menubar, const Ov_Object& undo_handler)
 
 void Save_Timer(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& timer)
 {
-    context.Save_Type_Name(stream, "TIMER");
+    // A timer takes its size from its picture and buttons; a behaviour that moved and
+    // resized it gives it a size of its own, which only TIMER1 keeps (a timer of its
+    // parts' size is written as before).
+    const bool own_size = has_own_size(timer);
+    context.Save_Type_Name(stream, own_size ? "TIMER1" : "TIMER");
     context.Save(stream, timer.Get(Ov_LEFT));
     context.Save(stream, timer.Get(Ov_TOP));
+    if (own_size)
+        save_own_size(stream, context, timer);
     context.Save(stream, timer.Get(Ov_DURATION));
     context.Save(stream, Ov_Value(timer_tick_event(timer).Get_Object(ACTIONS, Ov_LENIENT_READ).To_Wrapper()));
 }
 
-Ov_Value Load_Timer(std::istream& stream, Ov_Load_Save_Context& context)
+Ov_Value Load_Timer_Record(std::istream& stream, Ov_Load_Save_Context& context, bool own_size)
 {
-    Record_Reader reader(stream, context, "TIMER");
+    Record_Reader reader(stream, context, own_size ? "TIMER1" : "TIMER");
     Ov_Object timer = Timer_Proto.Create();
     context.Recursive_Load_Ahead(timer.Get_Data());
     destroy_on_failed_load(context, timer);
     std::int32_t left = 0, top = 0;
     Ov_Value duration, behaviour;
-    if (!reader.Int("LEFT", left) || !reader.Int("TOP", top) || !reader.Value("DURATION", duration))
+    if (!reader.Int("LEFT", left) || !reader.Int("TOP", top))
+        return Ov_No_Value;
+    timer.Set(Ov_LEFT, left).Set(Ov_TOP, top);
+    if ((own_size && !load_own_size(reader, timer)) || !reader.Value("DURATION", duration))
         return Ov_No_Value;
     if (!Ov_Time::Holds_Type(duration))
         return reader.Fail("DURATION is not a time"), Ov_No_Value;
@@ -270,25 +279,38 @@ Ov_Value Load_Timer(std::istream& stream, Ov_Load_Save_Context& context)
         return Ov_No_Value;
     if (!is_null_document_value(behaviour) && !Ov_Object::Holds_Type(behaviour))
         return reader.Fail("the behaviour is not an object"), Ov_No_Value;
-    timer.Set(Ov_LEFT, left).Set(Ov_TOP, top).Set(Ov_DURATION, duration);
+    timer.Set(Ov_DURATION, duration);
     timer_tick_event(timer).Set(ACTIONS, is_null_document_value(behaviour) ? Ov_Value(Ov_Object().To_Wrapper())
                                                                             : behaviour);
     return Ov_Value(timer.To_Wrapper());
 }
 
+Ov_Value Load_Timer(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return Load_Timer_Record(stream, context, false);
+}
+
+Ov_Value Load_Timer1(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return Load_Timer_Record(stream, context, true);
+}
+
 Ov_Save_Object_Method::Wrapper save_timer_wrapper(Save_Timer, "save_timer");
 Ov_Load_Method::Wrapper load_timer_wrapper(Load_Timer, "load_timer");
+Ov_Load_Method::Wrapper load_timer1_wrapper(Load_Timer1, "load_timer1");
 
 }  // namespace
 
 const Ov_Save_Object_Method save_timer(&save_timer_wrapper, Save_Timer);
 const Ov_Load_Method load_timer_method(&load_timer_wrapper, Load_Timer);
+const Ov_Load_Method load_timer1_method(&load_timer1_wrapper, Load_Timer1);
 
 void init_timer_prototype(const Ov_Object& menubar, const Ov_Object& undo_handler)
 {
     Make_Edit_Time_Prop();
     Make_Timer(menubar, undo_handler);
     Ov_Default_Load_Save_Context.Add_Loader("TIMER", load_timer_method);
+    Ov_Default_Load_Save_Context.Add_Loader("TIMER1", load_timer1_method);
     Ov_Default_Load_Save_Context.Add_Prototype("TIMER_TYPE", Timer_Proto.To_Wrapper());
 }
 

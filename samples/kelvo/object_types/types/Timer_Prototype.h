@@ -17,7 +17,10 @@
 // Edit_Time_Prop ("Interval (in msec):") in whole milliseconds.
 //
 // Document record (after the type name TIMER): LEFT, TOP, DURATION (a TIME value), the
-// behaviour of the Tick event (an object, or N). "TIMER_TYPE" names the prototype.
+// behaviour of the Tick event (an object, or N). A timer whose width or height is its own
+// (a behaviour's move wrote a size over its parts' size) is written as TIMER1, which after
+// TOP has a flag for each of WIDTH and HEIGHT, each followed by the size when it is true.
+// "TIMER_TYPE" names the prototype.
 
 #include "objects/Ov_Load_Save_Context.h"
 #include "object_types/base/Object_Kinds.h"
@@ -29,12 +32,13 @@
 extern Ov_Object Edit_Time_Prop;
 
 extern const Ov_Save_Object_Method save_timer;  // "save_timer"
-extern const Ov_Load_Method load_timer_method;  // "load_timer"
+extern const Ov_Load_Method load_timer_method;   // "load_timer"
+extern const Ov_Load_Method load_timer1_method;  // "load_timer1"
 
 // Makes Edit_Time_Prop and Timer_Proto for the menu bar (the object that holds the program's
 // state slots; its TIMER_LIST lists the running timers) and the application's undo handler
-// (which records every tick), and registers "TIMER" and "TIMER_TYPE" with the default
-// context. Needs the toolkit started with the animation and widget modules, the events'
+// (which records every tick), and registers "TIMER", "TIMER1" and "TIMER_TYPE" with the
+// default context. Needs the toolkit started with the animation and widget modules, the events'
 // prototypes and the editor's.
 void init_timer_prototype(const Ov_Object& menubar, const Ov_Object& undo_handler);
 // Destroys what init_timer_prototype made and empties the handles.

@@ -353,6 +353,31 @@ TEST_F(Object_Prototypes_Test, AWidgetWritesItsSizeOnlyWhenItIsItsOwn)
     EXPECT_EQ(int(reloaded.Get(Ov_WIDTH)), int(Made(Button_Proto).Get(Ov_WIDTH)));
 }
 
+// A timer is as wide and high as its picture and buttons, but a learnt move writes the size
+// it was taught over that, and the timer shows it so until the move is undone.
+TEST_F(Object_Prototypes_Test, ATimerKeepsASizeOfItsOwnAndOneOfItsPartsSizeIsWrittenAsBefore)
+{
+    Ov_Object timer = Made(Timer_Proto);
+    timer.Set(Ov_LEFT, 40).Set(Ov_TOP, 260);
+    const int width = int(timer.Get(Ov_WIDTH)), height = int(timer.Get(Ov_HEIGHT));
+    const std::string as_before = Saved({Ov_Value(timer.To_Wrapper())});
+    EXPECT_EQ(as_before.find("D0\nTIMER\nD1\nOv_INT\n40\nD2\nOv_INT\n260\nD3\nTIME\n"), 0u) << as_before;
+
+    timer.Set(Ov_WIDTH, width - 1);
+    const std::string narrowed = Saved({Ov_Value(timer.To_Wrapper())});
+    EXPECT_EQ(narrowed.find("D0\nTIMER1\n"), 0u) << narrowed;
+    bool failed = true;
+    const std::vector<Ov_Value> loaded = Loaded(narrowed, &failed);
+    ASSERT_FALSE(failed) << narrowed;
+    ASSERT_EQ(loaded.size(), 1u);
+    const Ov_Object read(loaded[0]);
+    EXPECT_EQ(int(read.Get(Ov_LEFT)), 40);
+    EXPECT_EQ(int(read.Get(Ov_WIDTH)), width - 1);
+    EXPECT_EQ(int(read.Get(Ov_HEIGHT)), height);
+    EXPECT_EQ(Saved(loaded), narrowed);
+    EXPECT_EQ(int(Ov_Object(Loaded(as_before).at(0)).Get(Ov_WIDTH)), width);
+}
+
 TEST_F(Object_Prototypes_Test, OlderLayoutsLoadAndSaveUnderTheCurrentNames)
 {
     const std::string old_text = "D0\nOv_STANDARD_SAVE\nPTEXT\nD1\nOv_INT\n3\nD2\nOv_INT\n4\nPOv_Black\nN\n"
@@ -442,6 +467,8 @@ TEST_F(Object_Prototypes_Test, DamagedRecordsFailWithOneMessageAndLeaveNothingBe
         {"a timer whose interval is a string",
          "D0\nTIMER\nD1\nOv_INT\n1\nD2\nOv_INT\n2\nD3\nOv_STRING\n3\n250\nN\n"},
         {"a timer cut short", "D0\nTIMER\nD1\nOv_INT\n1\n"},
+        {"a timer whose own width is a string",
+         "D0\nTIMER1\nD1\nOv_INT\n1\nD2\nOv_INT\n2\nD3\nOv_BOOL\ntrue\nD4\nOv_STRING\n4\nwide\n"},
         {"a widget cut short", widget_head + "PBUTTON\nD1\nOv_STRING\n2\nGo\nD2\nOv_INT\n1\n"},
         {"a picture whose guide flag is a number",
          "D0\nIMAGE1\nD1\nOv_STRING\n1\nx\nD2\nOv_INT\n1\nD3\nOv_INT\n2\nPOv_Black\nPOv_Black\nD4\nOv_BOOL\ntrue\n"
