@@ -306,10 +306,9 @@ Ov_Object Frame_Around(Ov_Slot_Key sibling, int margin)
 // A deck's and a stand-alone control's bookkeeping formulas (the empty sign and the index, the
 // control's place and presence) act through what they set; nothing that draws reads them, so
 // every update does, from the moment the object is made or copied.
-void Keep_Deck_Read(const Ov_Object& deck)
+void Keep_Deck_Read(const Ov_Object& deck, const Ov_Object& book)
 {
     Ov_Register_Eager_Slot(deck, VALUE_TAMER);
-    Ov_Object book = deck.Get_Object(FLIP_BOOK, Ov_GET_ERROR_VALUE | Ov_GET_ZERO);
     if (book.Is_Valid())
         Ov_Register_Eager_Slot(book, Ov_ACTIVE);
 }
@@ -319,9 +318,8 @@ void Keep_Deck_Read(const Ov_Object& deck)
 // make that sign its own page and take it along when it goes, leaving the other a book without
 // a sign, which counts as having no cards (none flipped, none saved). A new deck takes a sign
 // of its own unless the sign is its own page already.
-void Own_Empty_Sign(const Ov_Object& deck)
+void Own_Empty_Sign(Ov_Object book)
 {
-    Ov_Object book = Ov_Lenient_Object(deck, FLIP_BOOK);
     if (!book.Is_Valid())
         return;
     const Ov_Object sign = Ov_Object_In(book.Get(EMPTY_PART, Ov_QUIET_READ));
@@ -330,18 +328,25 @@ void Own_Empty_Sign(const Ov_Object& deck)
     book.Set(EMPTY_PART, Empty_Sign.Create(), Ov_SET_MAY_CREATE);
 }
 
+// What a new deck and a copy both need once the group's demon has run: the flip book, read
+// once, gets a sign of its own and is kept read with the deck.
+void Settle_Deck(const Ov_Object& deck)
+{
+    const Ov_Object book = Ov_Lenient_Object(deck, FLIP_BOOK);
+    Own_Empty_Sign(book);
+    Keep_Deck_Read(deck, book);
+}
+
 void Deck_Create_Demon(const Ov_Object& deck)
 {
     Ov_Group_Create_Demon(deck);
-    Own_Empty_Sign(deck);
-    Keep_Deck_Read(deck);
+    Settle_Deck(deck);
 }
 
 void Deck_Copy_Demon(const Ov_Object& deck)
 {
     Ov_Group_Copy_Demon(deck);
-    Own_Empty_Sign(deck);
-    Keep_Deck_Read(deck);
+    Settle_Deck(deck);
 }
 
 void Keep_Control_Read(const Ov_Object& control)
