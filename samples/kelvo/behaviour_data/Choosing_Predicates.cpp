@@ -40,7 +40,7 @@ void Drop_Forbidden_Objects(const Context& context, Ov_Value_List& objects)
         objects = Ov_Value_List::New_Empty_List();
         return;
     }
-    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(objects));
+    std::vector<Ov_Value> items = Ov_Items_In(objects);
     auto forbidden = [&](const Ov_Value& item) {
         return Ov_Object::Holds_Type(item) && context.Is_Forbidden(Ov_Object(item));
     };
@@ -52,8 +52,8 @@ void Drop_Forbidden_Objects(const Context& context, Ov_Value_List& objects)
 
 void Drop_Matched_Candidates(Context& context, Ov_Value_List& candidates, const Ov_Value_List& predicates)
 {
-    std::vector<Ov_Value> remaining = Ov_Items_In(Ov_Value_Of(candidates));
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(predicates))) {
+    std::vector<Ov_Value> remaining = Ov_Items_In(candidates);
+    for (const Ov_Value& item : Ov_Items_In(predicates)) {
         Ov_Object predicate = Description_In(item);
         if (!predicate.Is_Valid())
             continue;
@@ -132,7 +132,7 @@ void Add_Count_Tests(const Context& context, const Ov_Value_List& descriptions, 
 {
     // The selections counted reach one another.
     Remembered_Computations remembered;
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(descriptions))) {
+    for (const Ov_Value& item : Ov_Items_In(descriptions)) {
         Ov_Object selection = Ov_Object_In(item);
         if (!selection.Is_Valid() || !Is_Instance_Of_Prototype(selection, Select_Command))
             continue;
@@ -157,7 +157,7 @@ namespace {
 
 bool Holds_Item(const Ov_Value_List& list, const Ov_Value& value)
 {
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
+    for (const Ov_Value& item : Ov_Items_In(list))
         if (item == value)
             return true;
     return false;
@@ -227,7 +227,7 @@ void Add_Own_Property_Tests(const Context& context, const Ov_Value_List& objects
         std::vector<Ov_Value> values;
     };
     std::vector<Slot_Values> slots;
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(objects))) {
+    for (const Ov_Value& item : Ov_Items_In(objects)) {
         Ov_Object object = Ov_Object_In(item);
         if (!object.Is_Valid())
             continue;
@@ -299,8 +299,8 @@ void Add_Slot_Test(const Context& context, const Ov_Object& object, const Ov_Val
 template <typename Visit>
 void For_Each_Described(const Ov_Value_List& objects, const Ov_Value_List& descriptions, Visit visit)
 {
-    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(objects));
-    std::vector<Ov_Value> described = Ov_Items_In(Ov_Value_Of(descriptions));
+    std::vector<Ov_Value> items = Ov_Items_In(objects);
+    std::vector<Ov_Value> described = Ov_Items_In(descriptions);
     Ov_Value_List examined = Ov_Value_List::New_Empty_List();
     for (std::size_t i = 0; i < items.size() && i < described.size(); ++i) {
         Ov_Object object = Ov_Object_In(items[i]);
@@ -322,8 +322,8 @@ void Add_Property_Tests(const Context& context, const Ov_Value_List& objects, co
                                              Slot_Value(context, object, describable, holder.Get_Key()), examined,
                                              branch, primary, added, leaves);
                        });
-    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(objects));
-    std::vector<Ov_Value> described = Ov_Items_In(Ov_Value_Of(descriptions));
+    std::vector<Ov_Value> items = Ov_Items_In(objects);
+    std::vector<Ov_Value> described = Ov_Items_In(descriptions);
     for (std::size_t i = 0; i < items.size() && i < described.size(); ++i) {
         Ov_Object object = Ov_Object_In(items[i]);
         Ov_Object description = Ov_Object_In(described[i]);
@@ -405,7 +405,7 @@ void Add_Connection_Tests(const Context& context, std::int32_t branch, const Ov_
                           const Ov_Value_List& exclusions, Ov_Value_List& added, Ov_Value_List& leaves)
 {
     Context working = context;
-    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(objects));
+    std::vector<Ov_Value> items = Ov_Items_In(objects);
     for (std::size_t i = 0; i < items.size(); ++i) {
         Ov_Object first = Ov_Object_In(items[i]);
         if (!first.Is_Valid())
@@ -457,10 +457,10 @@ void Add_Connection_Tests(const Context& context, std::int32_t branch, const Ov_
 // The ghosts of the objects that have one (with the card expansion before and after).
 Ov_Value_List Secondary_Objects(const Ov_Value_List& objects)
 {
-    Ov_Value_List expanded = Ov_List_Of(Ov_Items_In(Ov_Value_Of(objects)));
+    Ov_Value_List expanded = Ov_List_Of(Ov_Items_In(objects));
     expand_highlighted_card_list(expanded);
     Ov_Value_List ghosts = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(expanded))) {
+    for (const Ov_Value& item : Ov_Items_In(expanded)) {
         Ov_Object object = Ov_Object_In(item);
         if (!object.Is_Valid() || has_actual_object(object) || !has_ghost_object(object))
             continue;
@@ -474,7 +474,7 @@ Ov_Value_List Secondary_Objects(const Ov_Value_List& objects)
 // The objects without repeats, without the excluded ones and those the Context forbids.
 Ov_Value_List Objects_To_Examine(const Context& context, const Ov_Value_List& objects, const Ov_Value_List& excluded)
 {
-    Ov_Value_List examined = Ov_List_Of(Ov_Items_In(Ov_Value_Of(objects)));
+    Ov_Value_List examined = Ov_List_Of(Ov_Items_In(objects));
     List_Remove_Duplicate_Objects(examined);
     Ov_Value_List excluding = excluded;
     if (excluding.Is_Valid())
@@ -516,7 +516,7 @@ public:
     // selected ones: they are looked up by record.
     Selected_Object_Generalizer(const Ov_Value_List& selected, Object_Value_Map& map) : map(map)
     {
-        for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(selected)))
+        for (const Ov_Value& item : Ov_Items_In(selected))
             if (Ov_Object::Holds_Type(item)) {
                 selected_objects.push_back(Ov_Object(item));
                 selected_records.insert(Ov_Object(item).Get_Data());
@@ -581,7 +581,7 @@ Ov_Object Generalize_Selected_Objects(const Context& context, Object_Value_Map& 
 void Rebind_Leaves(Ov_Value_List& leaves, Object_Value_Map& map)
 {
     Ov_Value_List rebound = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& leaf : Ov_Items_In(Ov_Value_Of(leaves))) {
+    for (const Ov_Value& leaf : Ov_Items_In(leaves)) {
         Ov_Value kept = leaf;
         auto Rebind = [&](auto handle) {
             Ov_Object mapped = Ov_Object_In(Mapped_Value(map, handle.Action_Object()));
@@ -618,7 +618,7 @@ bool Choose_Predicates(const Context& context, Ov_Value_List& predicates, std::i
     Context others_only = working;
     others_only.Forbid_Objects(exclusions);
     Add_Property_Tests(others_only, examined, descriptions, branch, true, added, leaves);
-    Ov_Value_List connected = Ov_List_Of(Ov_Items_In(Ov_Value_Of(examined)));
+    Ov_Value_List connected = Ov_List_Of(Ov_Items_In(examined));
     Ov_Value_List excluded = exclusions;
     List_Add_Missing(connected, excluded);
     Add_Connection_Tests(working, branch, connected, exclusions, added, leaves);

@@ -59,7 +59,7 @@ bool Revise_Predicates(const Context& context, Ov_Value_List& predicates, const 
     Context catching = context;
     catching.Add_Catch_Node();
     Ov_Value_List revised = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(predicates))) {
+    for (const Ov_Value& item : Ov_Items_In(predicates)) {
         Ov_Object predicate = Ov_Object_In(item);
         if (!Is_Revisable(predicate) || catching.Compute(item).Is_Valid())
             continue;
@@ -86,7 +86,7 @@ namespace {
 template <typename Test>
 std::int32_t Last_Branch_Where(const Ov_Value_List& branches, Test test)
 {
-    std::vector<Ov_Value> entries = Ov_Items_In(Ov_Value_Of(branches));
+    std::vector<Ov_Value> entries = Ov_Items_In(branches);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
         if (test(Ov_Int_Or_Zero(*entry)))
             return Ov_Int_Or_Zero(*entry);
@@ -106,7 +106,7 @@ std::int32_t Split_Last_Branch(Ov_Value_List& metric, const Ov_Value_List& branc
         return -1;
     std::int32_t target = Ov_Int_Or_Zero(Ov_Value_List(branches).Get_Nth(branches.Length() - 1));
     std::int32_t shared = Metric_Entry(metric, target);
-    for (const Ov_Value& entry : Ov_Items_In(Ov_Value_Of(branches))) {
+    for (const Ov_Value& entry : Ov_Items_In(branches)) {
         std::int32_t branch = Ov_Int_Or_Zero(entry);
         if (branch >= 0 && Metric_Entry(metric, branch) == shared)
             Set_Metric_Entry(metric, branch, target + 1);
@@ -191,7 +191,7 @@ void Replace_Branch(const Context& context, const Ov_Object& decision, std::int3
         if (branches.Empty())
             return;
         target = Ov_Int_Or_Zero(Ov_Value_List(branches).Get_Nth(branches.Length() - 1));
-        for (const Ov_Value& entry : Ov_Items_In(Ov_Value_Of(branches)))
+        for (const Ov_Value& entry : Ov_Items_In(branches))
             if (Ov_Int_Or_Zero(entry) >= 0)
                 Set_Metric_Entry(metric, Ov_Int_Or_Zero(entry), target + 1);
     }

@@ -29,7 +29,7 @@
 
 void Clear_Cached_Min_Max(const Ov_Value_List& predicates)
 {
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(predicates))) {
+    for (const Ov_Value& item : Ov_Items_In(predicates)) {
         Ov_Object predicate = Ov_Object_In(item);
         if (predicate.Is_Valid() && Is_Instance_Of_Prototype(predicate, Min_Max_Command))
             predicate.Set(CACHED_VALUE, Ov_No_Value);
@@ -44,7 +44,7 @@ Ov_Value_List Compute_Predicate_Values(const Context& context, const Ov_Value_Li
     // changes no description.
     Remembered_Computations remembered;
     Decisions_Remembered decisions;
-    for (const Ov_Value& predicate : Ov_Items_In(Ov_Value_Of(predicates)))
+    for (const Ov_Value& predicate : Ov_Items_In(predicates))
         values.Add(context.Compute(predicate));
     return values;
 }
@@ -76,8 +76,8 @@ Ov_Value_List Values_For(const Context& context, const Ov_Object& object, const 
 
 Ov_Value_List List_Without(const Ov_Value_List& list, const Ov_Value_List& removed)
 {
-    Ov_Value_List rest = Ov_List_Of(Ov_Items_In(Ov_Value_Of(list)));
-    Ov_Value_List taken = Ov_List_Of(Ov_Items_In(Ov_Value_Of(removed)));
+    Ov_Value_List rest = Ov_List_Of(Ov_Items_In(list));
+    Ov_Value_List taken = Ov_List_Of(Ov_Items_In(removed));
     if (rest.Is_Valid() && taken.Is_Valid())
         List_Remove_Members_Of(rest, taken);
     return rest;
@@ -130,7 +130,7 @@ void Take_Predicates(const Context& context, const Ov_Object& decision, const Ov
     Ov_Object(decision).Set(PREDICATES, Ov_Value_Of(working));
     if (!node.Is_Valid())
         return;
-    std::vector<Ov_Value> all = Ov_Items_In(Ov_Value_Of(working));
+    std::vector<Ov_Value> all = Ov_Items_In(working);
     Ov_Value_List added = Ov_Value_List::New_Empty_List();
     for (std::size_t i = all.size(); i > static_cast<std::size_t>(count); --i)
         added.Add(all[i - 1]);
@@ -222,7 +222,7 @@ bool Tells_Apart(const Context& context, const Ov_Object& decision, const Ov_Val
     Ov_Value tree = trial.Make_Tree();
     if (Branch_For(tree, values) != branch)
         return false;
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(trial.Get_Examples()))) {
+    for (const Ov_Value& item : Ov_Items_In(trial.Get_Examples())) {
         Example example(item);
         if (example.Get_Values().Length() == predicates.Length() &&
             Branch_For(tree, example.Get_Values()) != example.Get_Branch())
@@ -286,7 +286,7 @@ bool Add_Distance_Tests(const Context& context, Ov_Value_List& predicates, const
         return false;
     Ov_Value_List added = Ov_Value_List::New_Empty_List();
     Ov_Value_List none = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(candidates))) {
+    for (const Ov_Value& item : Ov_Items_In(candidates)) {
         Ov_Object candidate = Ov_Object_In(item);
         Ov_Inter_Location at_candidate;
         if (!Located(context, candidate, at_candidate))
@@ -346,7 +346,7 @@ std::int32_t Add_Select_List_Example(const Context& context, const Ov_Object& de
     Ov_Object node = Current_Node_Of(context, Select_Context);
     Ov_Value_List lost = List_Without(old_list, new_list);
     Ov_Value_List gained = List_Without(new_list, old_list);
-    Ov_Value_List exclusions = Ov_List_Of(Ov_Items_In(Ov_Value_Of(lost)));
+    Ov_Value_List exclusions = Ov_List_Of(Ov_Items_In(lost));
     exclusions.Append(gained);
     Ov_Value_List working = Predicates_Of(decision);
     std::int32_t count = working.Length();
@@ -359,9 +359,9 @@ std::int32_t Add_Select_List_Example(const Context& context, const Ov_Object& de
     Ov_Object match_target = Ov_Object_In(gained.Is_Valid() ? gained.Get_First() : lost.Is_Valid() ? lost.Get_First() : Ov_No_Value);
     Take_Predicates(context, decision, node, working, count, new_leaves, leaves, &match_target);
     Examples examples = Own_Examples(decision);
-    for (const Ov_Value& object : Ov_Items_In(Ov_Value_Of(gained)))
+    for (const Ov_Value& object : Ov_Items_In(gained))
         Record(examples, 1, Values_For(context, Ov_Object_In(object), working));
-    for (const Ov_Value& object : Ov_Items_In(Ov_Value_Of(lost)))
+    for (const Ov_Value& object : Ov_Items_In(lost))
         Record_Unpicked(examples, Values_For(context, Ov_Object_In(object), working));
     Ov_Object(decision).Note_Changed(EXAMPLES);
     return 0;
@@ -387,7 +387,7 @@ void Choose_For_Selector(const Context& context, const Ov_Value_List& subjects, 
 
 Ov_Value_List With_Value(const Ov_Value_List& values, bool last)
 {
-    Ov_Value_List extended = Ov_List_Of(Ov_Items_In(Ov_Value_Of(values)));
+    Ov_Value_List extended = Ov_List_Of(Ov_Items_In(values));
     extended.Add(last);
     return extended;
 }
@@ -404,7 +404,7 @@ void Add_Selector_Examples(const Context& context, const Ov_Object& target, Ov_V
     Decisions_Remembered decisions;
     examples = Examples(0);
     examples.Add(1, Values_For(context, target, predicates));
-    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(candidates));
+    std::vector<Ov_Value> items = Ov_Items_In(candidates);
     std::size_t found = 0;
     while (found < items.size() && items[found] != Ov_Value_Of(target))
         ++found;
@@ -426,7 +426,7 @@ void New_Selector_Examples(const Context& context, const Ov_Value_List& highligh
                            const Ov_Value_List& more_objects, Examples& examples, Ov_Value_List& predicates,
                            Ov_Value_List& leaves)
 {
-    Ov_Value_List all = Ov_List_Of(Ov_Items_In(Ov_Value_Of(highlighted)));
+    Ov_Value_List all = Ov_List_Of(Ov_Items_In(highlighted));
     all.Append(others);
     Choose_For_Selector(context, all, more_objects, predicates, leaves);
     // The objects' values compute the same selections for the same candidates, through
@@ -434,9 +434,9 @@ void New_Selector_Examples(const Context& context, const Ov_Value_List& highligh
     // holds.
     Remembered_Computations remembered;
     Decisions_Remembered decisions;
-    for (const Ov_Value& object : Ov_Items_In(Ov_Value_Of(highlighted)))
+    for (const Ov_Value& object : Ov_Items_In(highlighted))
         Record(examples, 1, Values_For(context, Ov_Object_In(object), predicates));
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(others))) {
+    for (const Ov_Value& item : Ov_Items_In(others)) {
         Ov_Object other = Ov_Object_In(item);
         Ov_Value_List values = Values_For(context, other, predicates);
         if (examples.Consistent(0, values)) {
@@ -444,7 +444,7 @@ void New_Selector_Examples(const Context& context, const Ov_Value_List& highligh
             continue;
         }
         // Nothing tells this object from a picked one: a predicate for the object itself.
-        for (const Ov_Value& recorded : Ov_Items_In(Ov_Value_Of(examples.Get_Examples()))) {
+        for (const Ov_Value& recorded : Ov_Items_In(examples.Get_Examples())) {
             Example example(recorded);
             examples.Update(example.Get_Branch(), With_Value(example.Get_Values(), false));
         }

@@ -49,7 +49,7 @@ bool Beyond(const Ov_Value& wanted, const Ov_Value& other, bool minimum)
 void Set_Wedge_Values(const Context& context, const Ov_Value_List& predicates, const Ov_Object& new_object,
                       const Ov_Object& old_object)
 {
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(predicates))) {
+    for (const Ov_Value& item : Ov_Items_In(predicates)) {
         if (!Is_Extreme(item))
             continue;
         Ov_Object extreme(item);
@@ -69,8 +69,8 @@ Classification Classify_In_Context(const Context& context, const Ov_Object& obje
                                    const Ov_Value_List& predicates)
 {
     Classification result;
-    std::vector<Ov_Value> computed = Ov_Items_In(Ov_Value_Of(Values_For(context, object, predicates)));
-    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(predicates));
+    std::vector<Ov_Value> computed = Ov_Items_In(Values_For(context, object, predicates));
+    std::vector<Ov_Value> items = Ov_Items_In(predicates);
     for (std::size_t i = 0; i < computed.size() && i < items.size(); ++i) {
         if (!Is_Extreme(items[i]))
             continue;
@@ -164,7 +164,7 @@ bool Record_Misclassified(const Context& context, const Ov_Object& decision, Exa
                           const Ov_Value& tree, const Ov_Value_List& predicates, const Ov_Value_List& objects,
                           bool picked)
 {
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(objects))) {
+    for (const Ov_Value& item : Ov_Items_In(objects)) {
         Classification seen = Classify_In_Context(context, Ov_Object_In(item), picked, tree, predicates);
         if ((seen.answer != 0) == picked)
             continue;
@@ -193,7 +193,7 @@ bool Revise_Select_List(const Context& context, const Ov_Object& decision, const
         return true;
     }
 
-    Ov_Value_List subjects = Ov_List_Of(Ov_Items_In(Ov_Value_Of(lost)));
+    Ov_Value_List subjects = Ov_List_Of(Ov_Items_In(lost));
     subjects.Append(gained);
     Ov_Object node = Current_Node_Of(context, Select_Context);
     Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
@@ -206,16 +206,16 @@ bool Revise_Select_List(const Context& context, const Ov_Object& decision, const
         std::cout << "** Error ** new objects list is empty" << std::endl;
     Take_Predicates(context, decision, node, predicates, count, new_leaves, leaves, &match_target);
 
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(gained)))
+    for (const Ov_Value& item : Ov_Items_In(gained))
         Record(examples, 1, Classify_In_Context(context, Ov_Object_In(item), true, tree, predicates).values);
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(lost)))
+    for (const Ov_Value& item : Ov_Items_In(lost))
         Record_Unpicked(examples, Classify_In_Context(context, Ov_Object_In(item), false, tree, predicates).values);
     Ov_Object(decision).Note_Changed(EXAMPLES);
 
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(gained)))
+    for (const Ov_Value& item : Ov_Items_In(gained))
         if (!Picks(context, decision, Ov_Object_In(item), true))
             return false;
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(lost)))
+    for (const Ov_Value& item : Ov_Items_In(lost))
         if (Picks(context, decision, Ov_Object_In(item), false))
             return false;
     return true;
@@ -228,7 +228,7 @@ namespace {
 void Renumber_Look_Alikes(const Context& context, Examples& examples, const Ov_Value_List& predicates,
                           const Ov_Value_List& objects, std::int32_t from, std::int32_t to)
 {
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(objects)))
+    for (const Ov_Value& item : Ov_Items_In(objects))
         examples.Renumber_Matching(from, Values_For(context, Ov_Object_In(item), predicates), to);
 }
 

@@ -77,7 +77,7 @@ std::vector<Ov_Slot_Key> Readable_Slots(const Ov_Object& object)
 
 void Note_Demonstrated_Objects(Context_Slot_Access& layer, const Ov_Value_List& objects)
 {
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value(objects.To_Wrapper()))) {
+    for (const Ov_Value& item : Ov_Items_In(objects)) {
         Ov_Object object = Ov_Object_In(item);
         // A ghost is no object of the drawing; one the demonstration made was not there.
         if (!object.Is_Valid() || has_actual_object(object) || layer.Slot_Known(object, Ov_OWNER))
@@ -99,7 +99,7 @@ Ov_Value_List Situation_Entries(const Context_Slot_Access& layer, const Ov_Value
         Ov_Slot_Key key;
         Ov_Value object, value;
     };
-    std::vector<Ov_Value> order = Ov_Items_In(Ov_Value(objects.To_Wrapper()));
+    std::vector<Ov_Value> order = Ov_Items_In(objects);
     std::vector<Entry> entries;
     const Slot_Value_Table& table = layer.Table();
     Ov_Hash_Map_Iterator<Slot_Value_Key, Ov_Value, Slot_Value_Key_Rules> walk(table);
