@@ -433,14 +433,14 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
 {
     Evaluator evaluate(event, history);
     std::vector<Ov_Object> old_creations, old_others, new_creations, new_others;
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(old_actions))) {
+    for (const Ov_Value& item : Ov_Items_In(old_actions)) {
         Ov_Object a = Ov_Object_In(item);
         if (!a.Is_Valid())
             continue;
         a.Set(MATCHING_ACTION, Ov_Value_Of(Ov_Object())).Set(MATCHING_LIST, Ov_Value_Of(Ov_Value_List::New_Empty_List()));
         (Is(a, Create_Object_Action) ? old_creations : old_others).push_back(a);
     }
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(demonstration))) {
+    for (const Ov_Value& item : Ov_Items_In(demonstration)) {
         Ov_Object d = Ov_Object_In(item);
         (Is(d, Create_Object_Action) ? new_creations : new_others).push_back(d);
     }
@@ -500,7 +500,7 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
         Mark_Similar(a, Ov_ITEM_PROTOTYPE, similar);
         Ov_Object m = matching(a);
         Ov_Value made_from = m.Get(Ov_ITEM_PROTOTYPE, Ov_LENIENT_READ);
-        for (const Ov_Value& candidate : Ov_Items_In(Ov_Value_Of(prototypes)))
+        for (const Ov_Value& candidate : Ov_Items_In(prototypes))
             if (prototype_fits(m, made_from, Ov_Object_In(candidate))) {
                 m.Set(Ov_ITEM_PROTOTYPE, candidate);
                 break;
@@ -580,7 +580,7 @@ void match_other_actions(const Ov_Object& event, Context_Slot_Access& history, O
                          const Ov_Value_List& old_actions, Ov_Value_List& identical, Ov_Value_List& changes)
 {
     Evaluator evaluate(event, history);
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(old_actions))) {
+    for (const Ov_Value& item : Ov_Items_In(old_actions)) {
         Ov_Object a = Ov_Object_In(item);
         if (!Changes_State(a) || !Ov_List_In(a.Get(MATCHING_LIST, Ov_LENIENT_READ)).Empty())
             continue;
@@ -627,7 +627,7 @@ void check_similar_actions(const Ov_Object& event, Context_Slot_Access& history,
                            Ov_Value_List& identical, Ov_Value_List& similar)
 {
     Evaluator evaluate(event, history);
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(similar))) {
+    for (const Ov_Value& item : Ov_Items_In(similar)) {
         Ov_Object a = Ov_Object_In(item);
         if (!(a.Get(CHANGED_SLOT, Ov_LENIENT_READ) == Slot_Key_Value(Ov_OBJECT_MODIFIED)))
             continue;

@@ -721,10 +721,10 @@ int count_effects(const Ov_Object& action)
 void assign_matching_lists(const Ov_Value_List& events, Ov_Value_List& elsewhere, Ov_Value_List& demonstration,
                            Ov_Value_List& similar, Ov_Value_List& remaining)
 {
-    for (const Ov_Value& action : Ov_Items_In(Ov_Value_Of(elsewhere)))
+    for (const Ov_Value& action : Ov_Items_In(elsewhere))
         demonstration.Append(Ov_List_In(Ov_Object_In(action).Get(MATCHING_LIST, Ov_LENIENT_READ)));
 
-    for (const Ov_Value& event_value : Ov_Items_In(Ov_Value_Of(events))) {
+    for (const Ov_Value& event_value : Ov_Items_In(events)) {
         Ov_Object event = Ov_Object_In(event_value);
         // The demonstrated steps each action of the event's history produced; the actions
         // in the history belong to the undo history and are not marked.
@@ -736,7 +736,7 @@ void assign_matching_lists(const Ov_Value_List& events, Ov_Value_List& elsewhere
             int expected = count_effects(action);
             expected_total += expected;
             std::vector<Ov_Value> steps;
-            for (const Ov_Value& step : Ov_Items_In(Ov_Value_Of(demonstration)))
+            for (const Ov_Value& step : Ov_Items_In(demonstration))
                 if (Ov_Object_In(Ov_Object_In(step).Get(SOURCE_OF_COPY, Ov_LENIENT_READ)) == action)
                     steps.push_back(step);
             if (static_cast<int>(steps.size()) != expected) {
@@ -753,7 +753,7 @@ void assign_matching_lists(const Ov_Value_List& events, Ov_Value_List& elsewhere
         Splice(remaining, holder.Get(ACTIONS, Ov_LENIENT_READ));
     }
 
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(elsewhere))) {
+    for (const Ov_Value& item : Ov_Items_In(elsewhere)) {
         Ov_Object action = Ov_Object_In(item);
         std::vector<Ov_Value> matched = Ov_Items_In(action.Get(MATCHING_LIST, Ov_LENIENT_READ));
         std::vector<Ov_Value> still;

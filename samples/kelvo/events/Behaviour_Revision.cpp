@@ -74,7 +74,7 @@ bool Holds(Ov_Value_List& list, const Ov_Value& item)
 Ov_Value_List Without(const Ov_Value_List& list, Ov_Value_List& other)
 {
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
+    for (const Ov_Value& item : Ov_Items_In(list))
         if (!Holds(other, item))
             kept.Add(item);
     return kept;
@@ -134,7 +134,7 @@ Ov_Value_List Demonstrated_Objects(const Ov_Value_List& demonstration)
         if (Ov_Object_In(item).Is_Valid() && !Holds(objects, item))
             objects.Add(item);
     };
-    for (const Ov_Value& step : Ov_Items_In(Ov_Value_Of(demonstration))) {
+    for (const Ov_Value& step : Ov_Items_In(demonstration)) {
         Ov_Object action = Ov_Object_In(step);
         if (!action.Is_Valid())
             continue;
@@ -190,7 +190,7 @@ int Revise(Pass& pass, Ov_Value old)
     Print_Description("Original Paths", paths);
     Ov_Value_List flattened = Ov_Value_List::New_Empty_List(), others = Ov_Value_List::New_Empty_List();
     flatten_all_actions(paths, flattened);
-    for (const Ov_Value& action : Ov_Items_In(Ov_Value_Of(flattened)))
+    for (const Ov_Value& action : Ov_Items_In(flattened))
         if (!Holds(similar, action) && !Holds(identical, action))
             others.Add(action);
     match_create_actions(pass.event, pass.history, pass.prototypes, others, pass.demonstration, pass.map, identical,
@@ -209,7 +209,7 @@ int Revise(Pass& pass, Ov_Value old)
     Print_Description("Remaining Paths", paths);
 
     Ov_Value_List kept_changes = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& change : Ov_Items_In(Ov_Value_Of(changes)))
+    for (const Ov_Value& change : Ov_Items_In(changes))
         if (Holds(elsewhere, change))
             kept_changes.Add(change);
     changes = kept_changes;

@@ -209,7 +209,7 @@ bool Holds_Part(const Ov_Value_List& parts, const Ov_Object& object)
 {
     if (!object.Is_Valid())
         return false;
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(parts)))
+    for (const Ov_Value& item : Ov_Items_In(parts))
         if (Ov_Object_In(item) == object)
             return true;
     return false;

@@ -183,7 +183,7 @@ Ov_Value_List events_with_behaviors(const Ov_Value_List& history)
 Ov_Value_List shuffled_objects(const Ov_Value_List& demonstration)
 {
     Ov_Value_List objects = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(demonstration))) {
+    for (const Ov_Value& item : Ov_Items_In(demonstration)) {
         Ov_Object step = Ov_Object_In(item);
         if (!Is(step, Shuffle_Action) && !Is(step, Shuffle_Event))
             continue;

@@ -104,7 +104,7 @@ public:
 
     explicit Reducer(const Ov_Value_List& demonstration)
     {
-        for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(demonstration)))
+        for (const Ov_Value& item : Ov_Items_In(demonstration))
             steps.push_back(Ov_Object_In(item));
     }
 
@@ -472,7 +472,7 @@ private:
                 .Set(PRE_EVALED_VALUES, Ov_Value_Of(Ov_List_Of({order})));
             return;
         }
-        std::vector<Ov_Value> listed = Ov_Items_In(Ov_Value_Of(decks));
+        std::vector<Ov_Value> listed = Ov_Items_In(decks);
         std::vector<Ov_Value> orders = Ov_Items_In(step.Get(PRE_EVALED_VALUES, Ov_LENIENT_READ));
         for (std::size_t i = 0; i < listed.size(); ++i) {
             if (Same_Object(listed[i], Ov_Value_Of(deck))) {
@@ -518,7 +518,7 @@ void finish_creation(Ov_Object& creation, const Ov_Value_List& demonstration)
         if (fixed.Length() > 0 && fixed.Find(holder))
             fixed.Delete();
     };
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(demonstration))) {
+    for (const Ov_Value& item : Ov_Items_In(demonstration)) {
         Ov_Object step = Ov_Object_In(item);
         Ov_Object changed = Ov_Object_In(step.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
         bool on_object = object.Is_Valid() && changed == object;
@@ -654,7 +654,7 @@ bool Merge_Steps(Ov_Object& p, const Ov_Object& s)
 void merge_similar_actions(Ov_Value_List& steps)
 {
     std::vector<Ov_Object> merged;
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(steps))) {
+    for (const Ov_Value& item : Ov_Items_In(steps)) {
         Ov_Object step = Ov_Object_In(item);
         bool absorbed = false;
         for (Ov_Object& member : merged)

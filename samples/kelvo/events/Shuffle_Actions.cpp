@@ -25,7 +25,7 @@
 
 Ov_Value_List random_permutation(const Ov_Value_List& items)
 {
-    std::vector<Ov_Value> rest = Ov_Items_In(Ov_Value_Of(items));
+    std::vector<Ov_Value> rest = Ov_Items_In(items);
     Ov_Value_List result = Ov_Value_List::New_Empty_List();
     while (!rest.empty()) {
         std::size_t i = static_cast<std::size_t>(program_random() >> 5) % rest.size();
@@ -37,9 +37,9 @@ Ov_Value_List random_permutation(const Ov_Value_List& items)
 
 Ov_Value_List order_by_sources(const Ov_Value_List& recorded, const Ov_Value_List& parts)
 {
-    std::vector<Ov_Value> order = Ov_Items_In(Ov_Value_Of(recorded));
+    std::vector<Ov_Value> order = Ov_Items_In(recorded);
     std::vector<bool> replaced(order.size(), false);
-    for (const Ov_Value& part : Ov_Items_In(Ov_Value_Of(parts))) {
+    for (const Ov_Value& part : Ov_Items_In(parts)) {
         Ov_Object object = Ov_Object_In(part);
         if (!object.Is_Valid())
             continue;
@@ -91,7 +91,7 @@ Decks_In_Step Decks_With(const Ov_Object& action, Ov_Slot_Key orders_key)
 std::int32_t Position_Of(const Ov_Value_List& decks, const Ov_Object& deck)
 {
     std::int32_t index = 0;
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(decks))) {
+    for (const Ov_Value& item : Ov_Items_In(decks)) {
         if (Ov_Object_In(item) == deck)
             return index;
         ++index;
@@ -183,7 +183,7 @@ Ov_Value shuffle_evaluate(Ov_Object& action, Evaluation_Environment& environment
         else if (Ov_Object::Holds_Type(asked))
             decks.Add(computed);
         Ov_Value_List orders = Ov_Value_List::New_Empty_List();
-        for (const Ov_Value& deck : Ov_Items_In(Ov_Value_Of(decks))) {
+        for (const Ov_Value& deck : Ov_Items_In(decks)) {
             Ov_Object book = Book_Of(Ov_Object_In(deck));
             orders.Add(Ov_Value_Of(random_permutation(
                 Fresh_List(book.Is_Valid() ? book.Get_Without_Error(Ov_FLIP_BOOK_PARTS) : Ov_No_Value))));
