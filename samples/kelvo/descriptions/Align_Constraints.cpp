@@ -70,7 +70,7 @@ Constraint_Table constraint_table(const Ov_Value_List& stationary, const Ov_Valu
     Constraint_Table table;
     for (Point_Name name : Names_In(stationary))
         add_table_pair(table, name, name, false, true, Stationary_Source);
-    std::vector<Connect> all = Connects_In(Ov_Value_Of(connects));
+    std::vector<Connect> all = Connects_In(connects);
     for (std::size_t k = 0; k < all.size(); ++k)
         for (auto [guide_name, object_name] : Point_Pairs(all[k]))
             add_table_pair(table, guide_name, object_name, all[k].Get_Ignore_Directional(), true,

@@ -145,7 +145,7 @@ Ov_Value_List holding_points(const Context& context, const Ov_Inter_Location& ne
         for (const Constraint_Entry& entry : Entries_Of(table, Stationary_Source))
             if (points_connected(old_location, entry.guide_name, new_location, entry.object_name, true))
                 Add_Name(held, entry.object_name);
-    std::vector<Connect> all = Connects_In(Ov_Value_Of(connects));
+    std::vector<Connect> all = Connects_In(connects);
     for (std::size_t k = 0; k < all.size(); ++k) {
         Ov_Inter_Location guide;
         guide_location(guide, all[k].Get_Guide(), context);
@@ -240,10 +240,10 @@ Ov_Value_List Aligned_Alternatives(const Alignment_Change& change, const Context
         int rank;
     };
     std::vector<Candidate> candidates;
-    std::vector<Ov_Value> all = Ov_Items_In(Ov_Value_Of(objects));
-    std::vector<Ov_Value> names = Ov_Items_In(Ov_Value_Of(candidate_names));
-    std::vector<Ov_Value> new_names = Ov_Items_In(Ov_Value_Of(location_names));
-    std::vector<Ov_Value> expanded = Ov_Items_In(Ov_Value_Of(expanded_names));
+    std::vector<Ov_Value> all = Ov_Items_In(objects);
+    std::vector<Ov_Value> names = Ov_Items_In(candidate_names);
+    std::vector<Ov_Value> new_names = Ov_Items_In(location_names);
+    std::vector<Ov_Value> expanded = Ov_Items_In(expanded_names);
     int best = 0;
     for (std::size_t i = 0; i < all.size() && i < names.size() && i < new_names.size() && i < expanded.size(); ++i) {
         Candidate candidate{Ov_Object_In(all[i]), Ov_List_In(names[i]), Ov_List_In(new_names[i]), 0};
@@ -309,7 +309,7 @@ Guide_Alternatives Other_Guides(const Alignment_Change& change, const Context& i
     Ov_Value_List own_names = Expanded(connect.Get_Object_Points());
     const Ov_Value& guide = connect.Get_Guide();
     bool location_guide = Ov_Inter_Location::Holds_Type(guide);
-    for (const Ov_Value& value : Ov_Items_In(Ov_Value_Of(candidates))) {
+    for (const Ov_Value& value : Ov_Items_In(candidates)) {
         Ov_Object candidate = Ov_Object_In(value);
         Ov_Inter_Location there = Get_Translated_Location(candidate);
         bool reversed = there.Is_Valid() && there.Get_Reversed() && there.Get_Directional();
@@ -389,7 +389,7 @@ void Failed_Connections(Ov_Value_List& records, const Alignment_Change& change)
                                       object_names, true, candidates);
         Ov_Value_List uncovered = Ov_Value_List::New_Empty_List();
         Ov_Value_List guide_expanded = Expanded(guide_names);
-        for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(candidates)))
+        for (const Ov_Value& item : Ov_Items_In(candidates))
             if (!change.context.Is_Covered(Ov_Object_In(item), guide_expanded))
                 uncovered.Add(item);
         order_candidates_by_overlap(change.context, uncovered);

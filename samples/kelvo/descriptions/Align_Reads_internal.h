@@ -42,10 +42,10 @@ inline std::vector<std::pair<Point_Name, Point_Name>> Point_Pairs(const Connect&
 }
 
 // The Connects of a list, an item of another type read as the empty Connect.
-inline std::vector<Connect> Connects_In(const Ov_Value& value)
+inline std::vector<Connect> Connects_In(const Ov_Value_List& list)
 {
     std::vector<Connect> connects;
-    for (const Ov_Value& item : Ov_Items_In(value))
+    for (const Ov_Value& item : Ov_Items_In(list))
         connects.push_back(Connect::Holds_Type(item) ? Connect(item) : Connect());
     return connects;
 }
@@ -62,7 +62,7 @@ inline Align_Reads Read_Align(const Ov_Object& align)
 {
     Align_Reads reads;
     reads.stationary = Names_In(Ov_Lenient_List(align, STATIONARY));
-    reads.connects = Connects_In(align.Get(ACTIONS, Ov_LENIENT_READ));
+    reads.connects = Connects_In(Ov_Lenient_List(align, ACTIONS));
     reads.as_line = Flag_In(align.Get(Ov_AS_LINE, Ov_LENIENT_READ));
     reads.directional = Flag_In(align.Get(Ov_DIRECTIONAL, Ov_LENIENT_READ));
     return reads;

@@ -195,12 +195,12 @@ bool rewrite_description(Ov_Value& value, Description_Rewriter& rewriter)
 
 Ov_Value_List actions_touching_objects(const Ov_Value_List& actions, const Ov_Value_List& objects)
 {
-    std::vector<Ov_Value> members = Ov_Items_In(Ov_Value_Of(objects));
+    std::vector<Ov_Value> members = Ov_Items_In(objects);
     auto is_member = [&](const Ov_Value& item) {
         return Ov_Object::Holds_Type(item) && std::find(members.begin(), members.end(), item) != members.end();
     };
     Ov_Value_List touching = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(actions))) {
+    for (const Ov_Value& item : Ov_Items_In(actions)) {
         Ov_Object action = Ov_Object_In(item);
         if (!action.Is_Valid())
             continue;
@@ -224,7 +224,7 @@ void branch_records_for_decisions(Ov_Value_List& decisions, const Context_Slot_A
 {
     Context base(event, root_value, layer);
     Ov_Value_List records = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(decisions))) {
+    for (const Ov_Value& item : Ov_Items_In(decisions)) {
         Ov_Object decision = Ov_Object_In(item);
         if (!decision.Is_Valid())
             continue;
@@ -253,7 +253,7 @@ Ov_Object copy_behavior_holder(const Ov_Object& holder)
 
 void substitute_in_behaviors(const Ov_Value_List& events, Object_Value_Map& map)
 {
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value(events.To_Wrapper()))) {
+    for (const Ov_Value& item : Ov_Items_In(events)) {
         Ov_Object event = Ov_Object_In(item);
         if (!event.Is_Valid())
             continue;

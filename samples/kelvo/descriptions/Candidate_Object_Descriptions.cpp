@@ -26,7 +26,7 @@ namespace {
 
 bool Holds_Object(const Ov_Value_List& list, const Ov_Object& object)
 {
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
+    for (const Ov_Value& item : Ov_Items_In(list))
         if (Ov_Object_In(item).Is_Valid() && Ov_Object_In(item) == object)
             return true;
     return false;
@@ -119,7 +119,7 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
     // every leaf after it.
     Remembered_Computations remembered;
     Step_Descriptions& made = *step_descriptions;
-    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(objects));
+    std::vector<Ov_Value> items = Ov_Items_In(objects);
     std::size_t count = items.size();
     std::vector<Ov_Object> describable(count);
     std::vector<Ov_Value> descriptions(count, Ov_No_Value);
@@ -211,8 +211,8 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
 Ov_Object find_related_object(const Context& context, const Ov_Object& object, const Ov_Object& describable,
                               const Ov_Value_List& subjects, const Ov_Value_List& all_objects)
 {
-    Ov_Value_List candidates = Ov_List_Of(Ov_Items_In(Ov_Value_Of(subjects)));
-    candidates.Append(Ov_List_Of(Ov_Items_In(Ov_Value_Of(all_objects))));
+    Ov_Value_List candidates = Ov_List_Of(Ov_Items_In(subjects));
+    candidates.Append(Ov_List_Of(Ov_Items_In(all_objects)));
 
     Ov_Object deck = deck_holding(context, object);
     if (deck.Is_Valid()) {
@@ -234,7 +234,7 @@ Ov_Object find_related_object(const Context& context, const Ov_Object& object, c
 
 void note_value_in_leaves(const Ov_Value_List& leaves, const Ov_Value& value)
 {
-    for (const Ov_Value& leaf : Ov_Items_In(Ov_Value_Of(leaves))) {
+    for (const Ov_Value& leaf : Ov_Items_In(leaves)) {
         if (Value_Leaf::Holds_Type(leaf))
             Value_Leaf(leaf).Note_Value(value);
         else if (Object_Leaf::Holds_Type(leaf))

@@ -47,7 +47,7 @@ private:
 std::vector<Ov_Object> Objects_In(const Ov_Value_List& list)
 {
     std::vector<Ov_Object> objects;
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
+    for (const Ov_Value& item : Ov_Items_In(list))
         if (Ov_Object::Holds_Type(item))
             objects.emplace_back(item);
     return objects;
@@ -240,9 +240,9 @@ public:
                 frontier.push_back(object);
             }
         }
-        for (const Ov_Value& record : Ov_Items_In(Ov_Value_Of(length_changes)))
+        for (const Ov_Value& record : Ov_Items_In(length_changes))
             records.Add(record);
-        for (const Ov_Value& record : Ov_Items_In(Ov_Value_Of(guide_changes)))
+        for (const Ov_Value& record : Ov_Items_In(guide_changes))
             records.Add(record);
     }
 
@@ -331,9 +331,9 @@ private:
         if (group.Is_Valid())
             find_aligned_candidates(context.Slot_Access(), location, group, wanted, objects, candidate_names,
                                     location_names, expanded_names);
-        std::vector<Ov_Value> names = Ov_Items_In(Ov_Value_Of(candidate_names));
-        std::vector<Ov_Value> on_link = Ov_Items_In(Ov_Value_Of(location_names));
-        std::vector<Ov_Value> candidates = Ov_Items_In(Ov_Value_Of(objects));
+        std::vector<Ov_Value> names = Ov_Items_In(candidate_names);
+        std::vector<Ov_Value> on_link = Ov_Items_In(location_names);
+        std::vector<Ov_Value> candidates = Ov_Items_In(objects);
         for (std::size_t i = 0; i < candidates.size() && i < names.size() && i < on_link.size(); ++i) {
             Ov_Object candidate = Ov_Object_In(candidates[i]);
             Ov_Value_List link_names = Ov_Value_List::New_Empty_List();

@@ -157,7 +157,7 @@ void Connect_Difference(Ov_Value_List& records, Context& context, Ov_Object& sel
         there.Add_Assemble_Node();
         there.Add_Object_Node(self, GUIDE_OBJECT);
         there.Add_Replicate_Node(connect.guide);
-        for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(candidates))) {
+        for (const Ov_Value& item : Ov_Items_In(candidates)) {
             Ov_Object candidate = Ov_Object_In(item);
             if (context.Is_Forbidden(candidate))
                 continue;

@@ -39,7 +39,7 @@ std::int32_t Branch_To_Learn(const Ov_Object& decision, const Ov_Value_List& new
 {
     Ov_Value held = decision.Get(EXAMPLES, Ov_LENIENT_READ);
     Examples examples = Examples::Holds_Type(held) ? Examples(held) : Examples();
-    std::vector<Ov_Value> branches = Ov_Items_In(Ov_Value_Of(new_branches));
+    std::vector<Ov_Value> branches = Ov_Items_In(new_branches);
     for (auto entry = branches.rbegin(); entry != branches.rend(); ++entry)
         if (examples.Has_Branch(Ov_Int_Or_Zero(*entry)))
             return Ov_Int_Or_Zero(*entry);

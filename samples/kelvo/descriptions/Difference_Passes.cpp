@@ -29,7 +29,7 @@ void add_ghost_of(const Ov_Object& object, Ov_Value_List& list)
     if (ghost == object)
         return;
     Ov_Value ghost_value = Ov_Value_Of(ghost);
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
+    for (const Ov_Value& item : Ov_Items_In(list))
         if (item == ghost_value)
             return;
     list.Add(ghost_value);
@@ -242,7 +242,7 @@ bool branch_already_taken(const Branch& branch)
         return false;
     const Ov_Value& last = decision.Get(LAST_BRANCH, Ov_LENIENT_READ);
     bool taken = false;
-    for (const Ov_Value& entry : Ov_Items_In(Ov_Value_Of(branch.Get_New_Branches())))
+    for (const Ov_Value& entry : Ov_Items_In(branch.Get_New_Branches()))
         taken = taken || (Ov_Is_Whole_Number(last) && Ov_Is_Whole_Number(entry) && int(entry) == int(last));
     if (!taken)
         return false;

@@ -97,7 +97,7 @@ Ov_Value_List Unmasked_Items(const Ov_Value& list)
 
 bool Item_Of(const Ov_Value_List& list, const Ov_Value& value)
 {
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
+    for (const Ov_Value& item : Ov_Items_In(list))
         if (value == item)
             return true;
     return false;
@@ -355,8 +355,8 @@ void unforbid_fetched_objects(Context& context, const Ov_Value& term)
 
 bool same_terms(Context& context, const Ov_Value_List& x, const Ov_Value_List& y)
 {
-    std::vector<Ov_Value> mine = Ov_Items_In(Ov_Value_Of(x));
-    std::vector<Ov_Value> theirs = Ov_Items_In(Ov_Value_Of(y));
+    std::vector<Ov_Value> mine = Ov_Items_In(x);
+    std::vector<Ov_Value> theirs = Ov_Items_In(y);
     if (mine.size() != theirs.size())
         return false;
     for (const Ov_Value& my : mine) {

@@ -102,7 +102,7 @@ struct Leaf_Index {
 
     explicit Leaf_Index(const Ov_Value_List& leaves)
     {
-        for (const Ov_Value& leaf : Ov_Items_In(Ov_Value_Of(leaves))) {
+        for (const Ov_Value& leaf : Ov_Items_In(leaves)) {
             if (Align_Leaf::Holds_Type(leaf)) {
                 aligns.push_back(leaf);
                 continue;
@@ -275,7 +275,7 @@ Ov_Value Only_Alternative(const Ov_Value& description)
 void make_leaf_expressions(const Ov_Object& event, const Ov_Value& description, const Context_Slot_Access& layer,
                            const Ov_Value_List& highlighted, const Ov_Value_List& actions, Ov_Value_List& leaves)
 {
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(actions))) {
+    for (const Ov_Value& item : Ov_Items_In(actions)) {
         Ov_Object action = Ov_Object_In(item);
         if (!action.Is_Valid())
             continue;
@@ -509,7 +509,7 @@ void mark_leaf_uses(const Ov_Value& value, const Ov_Value_List& leaves)
 void drop_leaves_without_users(Ov_Value_List& leaves)
 {
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& leaf : Ov_Items_In(Ov_Value_Of(leaves)))
+    for (const Ov_Value& leaf : Ov_Items_In(leaves))
         if (Parts_Of_Leaf(leaf).used.Is_Valid())
             kept.Add(leaf);
     leaves = kept;
@@ -518,7 +518,7 @@ void drop_leaves_without_users(Ov_Value_List& leaves)
 void mark_remaining_leaves(const Ov_Value_List& descriptions, Ov_Value_List& leaves)
 {
     Leaf_Index index(leaves);
-    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(descriptions));
+    std::vector<Ov_Value> items = Ov_Items_In(descriptions);
     std::optional<Leading_Descriptions> leading;
     if (index.aligns.empty())
         leading.emplace(items, index);
@@ -553,7 +553,7 @@ void evaluate_leaf_expressions(const Ov_Object& holder, Ov_Value_List& leaves)
 void evaluate_leaf_passes(Ov_Value_List& leaves)
 {
     std::deque<Ov_Value> pending;
-    for (const Ov_Value& leaf : Ov_Items_In(Ov_Value_Of(leaves)))
+    for (const Ov_Value& leaf : Ov_Items_In(leaves))
         pending.push_back(leaf);
     std::vector<Ov_Value> deferred;
     bool progress = false;
@@ -576,7 +576,7 @@ void evaluate_leaf_passes(Ov_Value_List& leaves)
         Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
         if (evaluate_leaf(leaf, new_leaves)) {
             progress = true;
-            std::vector<Ov_Value> made = Ov_Items_In(Ov_Value_Of(new_leaves));
+            std::vector<Ov_Value> made = Ov_Items_In(new_leaves);
             pending.insert(pending.begin(), made.begin(), made.end());
         } else {
             deferred.push_back(leaf);
@@ -587,7 +587,7 @@ void evaluate_leaf_passes(Ov_Value_List& leaves)
 void evaluate_leaves_once(Ov_Value_List& leaves)
 {
     std::deque<Ov_Value> pending;
-    for (const Ov_Value& leaf : Ov_Items_In(Ov_Value_Of(leaves)))
+    for (const Ov_Value& leaf : Ov_Items_In(leaves))
         pending.push_back(leaf);
     Ov_Value_List failed = Ov_Value_List::New_Empty_List();
     while (!pending.empty()) {
@@ -597,7 +597,7 @@ void evaluate_leaves_once(Ov_Value_List& leaves)
             update_progress_bar(static_cast<std::int32_t>(pending.size()));
         Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
         if (evaluate_leaf(leaf, new_leaves)) {
-            std::vector<Ov_Value> made = Ov_Items_In(Ov_Value_Of(new_leaves));
+            std::vector<Ov_Value> made = Ov_Items_In(new_leaves);
             pending.insert(pending.begin(), made.begin(), made.end());
         } else {
             failed.Add(leaf);
@@ -700,7 +700,7 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
         unsettle_description(target_object);
         target_object.Set(target_key, result);
     }
-    for (const Ov_Value& user : Ov_Items_In(Ov_Value_Of(parts.used))) {
+    for (const Ov_Value& user : Ov_Items_In(parts.used)) {
         Ov_Object description = Ov_Object_In(user);
         if (!Is_Description(description))
             continue;

@@ -33,7 +33,7 @@ bool Holds_Object(const std::vector<Ov_Value>& items, const Ov_Value& object)
 
 void Delete_Value(Ov_Value_List& list, const Ov_Value& value)
 {
-    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(list));
+    std::vector<Ov_Value> items = Ov_Items_In(list);
     for (auto item = items.begin(); item != items.end(); ++item)
         if (*item == value) {
             items.erase(item);
@@ -67,9 +67,9 @@ void add_reference_group(Ov_Value_List& references, Ov_Value_List& guide_lists, 
                          const Ov_Object& reference, const Ov_Value_List& guide_points,
                          const Ov_Value_List& object_points)
 {
-    std::vector<Ov_Value> reference_items = Ov_Items_In(Ov_Value_Of(references));
-    std::vector<Ov_Value> guide_items = Ov_Items_In(Ov_Value_Of(guide_lists));
-    std::vector<Ov_Value> object_items = Ov_Items_In(Ov_Value_Of(object_lists));
+    std::vector<Ov_Value> reference_items = Ov_Items_In(references);
+    std::vector<Ov_Value> guide_items = Ov_Items_In(guide_lists);
+    std::vector<Ov_Value> object_items = Ov_Items_In(object_lists);
     bool replaced = false;
     for (std::size_t i = 0; i < reference_items.size(); ++i) {
         if (reference_items[i] != Ov_Value_Of(reference))
@@ -126,9 +126,9 @@ void describe_object_list(Describe_Arguments& a)
     }
     a.highlighted.Append(moved);
 
-    std::vector<Ov_Value> reference_items = Ov_Items_In(Ov_Value_Of(references));
-    std::vector<Ov_Value> guide_items = Ov_Items_In(Ov_Value_Of(guide_lists));
-    std::vector<Ov_Value> object_items = Ov_Items_In(Ov_Value_Of(object_lists));
+    std::vector<Ov_Value> reference_items = Ov_Items_In(references);
+    std::vector<Ov_Value> guide_items = Ov_Items_In(guide_lists);
+    std::vector<Ov_Value> object_items = Ov_Items_In(object_lists);
     for (std::size_t i = 0; i < reference_items.size(); ++i) {
         Ov_Object reference = Ov_Object_In(reference_items[i]);
         Ov_Value_List guide_points = Ov_List_In(guide_items[i]).Copy();
@@ -152,8 +152,8 @@ void describe_object_list(Describe_Arguments& a)
     // The greedy cover.
     std::vector<Source> offered;
     {
-        std::vector<Ov_Value> source_items = Ov_Items_In(Ov_Value_Of(sources));
-        std::vector<Ov_Value> value_items = Ov_Items_In(Ov_Value_Of(values));
+        std::vector<Ov_Value> source_items = Ov_Items_In(sources);
+        std::vector<Ov_Value> value_items = Ov_Items_In(values);
         for (std::size_t i = 0; i < source_items.size() && i < value_items.size(); ++i) {
             bool listed = Ov_Value_List::Holds_Type(value_items[i]);
             offered.push_back({source_items[i], value_items[i], listed,

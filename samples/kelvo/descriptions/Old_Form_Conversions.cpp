@@ -31,7 +31,7 @@ void set_choice_metric(Ov_Object decision)
     std::vector<std::int32_t> metric(static_cast<std::size_t>(count), 0);
     const Ov_Value& held = decision.Get(EXAMPLES, Ov_LENIENT_READ);
     Examples examples = Examples::Holds_Type(held) ? Examples(held) : Examples();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value(examples.Get_Examples().To_Wrapper()))) {
+    for (const Ov_Value& item : Ov_Items_In(examples.Get_Examples())) {
         std::int32_t branch = Example::Holds_Type(item) ? Example(item).Get_Branch() : -1;
         if (branch >= 0 && branch < count)
             metric[static_cast<std::size_t>(branch)] = branch + 1;

@@ -119,11 +119,11 @@ void describe_number(Describe_Arguments& a)
     Ov_Value_List alternatives = Ov_Value_List::New_Empty_List();
     alternatives.Add(Ov_Value_Of(Ov_List_Of({Ov_Value_Of(Holding(number))})));
     std::int64_t best = std::llabs(static_cast<std::int64_t>(number));
-    Ov_Value_List objects = Ov_List_Of(Ov_Items_In(Ov_Value_Of(a.highlighted)));
-    objects.Append(Ov_List_Of(Ov_Items_In(Ov_Value_Of(a.ghosts))));
+    Ov_Value_List objects = Ov_List_Of(Ov_Items_In(a.highlighted));
+    objects.Append(Ov_List_Of(Ov_Items_In(a.ghosts)));
     Drop_Forbidden_Objects(a.context, objects);
     bool slot_used = false;
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(objects))) {
+    for (const Ov_Value& item : Ov_Items_In(objects)) {
         Ov_Object object = Ov_Object_In(item);
         Ov_Object owner = Describable_Object(object);
         if (!owner.Is_Valid()) {
@@ -167,7 +167,7 @@ void describe_other_value(Describe_Arguments& a)
     }
     if (Accept_Source(a))
         return;
-    std::vector<Ov_Value> highlighted = Ov_Items_In(Ov_Value_Of(a.highlighted));
+    std::vector<Ov_Value> highlighted = Ov_Items_In(a.highlighted);
     for (std::size_t i = 0; i < highlighted.size(); ++i) {
         Ov_Object object = Ov_Object_In(highlighted[i]);
         if (!object.Is_Valid() || a.context.Is_Forbidden(object))
@@ -220,9 +220,9 @@ void describe_location(Describe_Arguments& a)
     Ov_Object reference = location.Get_Ref_Obj();
     found_points = kept_points.Copy();
     Ov_Value_List remembered = sources.Copy();
-    Ov_Value_List objects = Ov_List_Of(Ov_Items_In(Ov_Value_Of(a.highlighted)));
-    objects.Append(Ov_List_Of(Ov_Items_In(Ov_Value_Of(a.ghosts))));
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(objects))) {
+    Ov_Value_List objects = Ov_List_Of(Ov_Items_In(a.highlighted));
+    objects.Append(Ov_List_Of(Ov_Items_In(a.ghosts)));
+    for (const Ov_Value& item : Ov_Items_In(objects)) {
         Ov_Object object = Ov_Object_In(item);
         if (!object.Is_Valid() || a.context.Is_Forbidden(object))
             continue;

@@ -60,7 +60,7 @@ std::int32_t Branch_Of(const Ov_Value& tree, const Ov_Value_List& predicates, co
 
 Ov_Value select_from_candidates(const Ov_Value_List& candidates, Ov_Object& self, Evaluation_Environment& environment)
 {
-    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(candidates));
+    std::vector<Ov_Value> items = Ov_Items_In(candidates);
     for (const Ov_Value& item : items) {
         if (Ov_Value_List::Holds_Type(item)) {
             Ov_Value_List results = Ov_Value_List::New_Empty_List();
@@ -131,7 +131,7 @@ bool select_forbidden(Ov_Object& self, Context& context)
 
 bool Holds_Item(const Ov_Value_List& list, const Ov_Value& value)
 {
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
+    for (const Ov_Value& item : Ov_Items_In(list))
         if (item == value)
             return true;
     return false;
@@ -163,9 +163,9 @@ void select_difference(Ov_Value_List& records, Context& context, Ov_Object& self
     Ov_Value_List shown = Ov_Value_List::Holds_Type(value) ? Ov_List_Of(Ov_Items_In(value))
                           : Ov_Object::Holds_Type(value)   ? Ov_List_Of({value})
                                                            : Ov_Value_List::New_Empty_List();
-    Ov_Value_List outside = Ov_List_Of(Ov_Items_In(Ov_Value_Of(shown)));
+    Ov_Value_List outside = Ov_List_Of(Ov_Items_In(shown));
     List_Remove_Members_Of(outside, candidates);
-    Ov_Value_List unchosen = Ov_List_Of(Ov_Items_In(Ov_Value_Of(candidates)));
+    Ov_Value_List unchosen = Ov_List_Of(Ov_Items_In(candidates));
     List_Remove_Members_Of(unchosen, shown);
     if (outside.Is_Valid() || !unchosen.Is_Valid())
         return;

@@ -45,7 +45,7 @@ Ov_Object Owner_In(const Context& context, const Ov_Object& object)
 
 bool Holds_Object(const Ov_Value_List& list, const Ov_Object& object)
 {
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(list)))
+    for (const Ov_Value& item : Ov_Items_In(list))
         if (Ov_Object_In(item).Is_Valid() && Ov_Object_In(item) == object)
             return true;
     return false;
@@ -62,14 +62,14 @@ Ov_Value_List Joined(const Ov_Value_List& first, const Ov_Value_List& second)
     // Mostly there are no ghosts: the first list is all, shared (a change copies it first).
     if (second.Length() == 0 && first.Length() > 0)
         return first;
-    Ov_Value_List joined = Ov_List_Of(Ov_Items_In(Ov_Value_Of(first)));
-    joined.Append(Ov_List_Of(Ov_Items_In(Ov_Value_Of(second))));
+    Ov_Value_List joined = Ov_List_Of(Ov_Items_In(first));
+    joined.Append(Ov_List_Of(Ov_Items_In(second)));
     return joined;
 }
 
 void Delete_Object(Ov_Value_List& list, const Ov_Object& object)
 {
-    std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_Of(list));
+    std::vector<Ov_Value> items = Ov_Items_In(list);
     for (auto item = items.begin(); item != items.end(); ++item)
         if (Ov_Object_In(*item).Is_Valid() && Ov_Object_In(*item) == object) {
             items.erase(item);
@@ -81,8 +81,8 @@ void Delete_Object(Ov_Value_List& list, const Ov_Object& object)
 // Whether the two lists of point names hold the same names in the same order.
 bool Same_Names(const Ov_Value_List& a, const Ov_Value_List& b)
 {
-    std::vector<Ov_Value> first = Ov_Items_In(Ov_Value_Of(a));
-    std::vector<Ov_Value> second = Ov_Items_In(Ov_Value_Of(b));
+    std::vector<Ov_Value> first = Ov_Items_In(a);
+    std::vector<Ov_Value> second = Ov_Items_In(b);
     return first == second;
 }
 
@@ -273,8 +273,8 @@ void describe_object(Describe_Arguments& a)
     Ov_Value_List values = Ov_Value_List::New_Empty_List();
     a.context.Find_Object_Sources(object, sources, values);
     if (sources.Is_Valid()) {
-        std::vector<Ov_Value> source_items = Ov_Items_In(Ov_Value_Of(sources));
-        std::vector<Ov_Value> value_items = Ov_Items_In(Ov_Value_Of(values));
+        std::vector<Ov_Value> source_items = Ov_Items_In(sources);
+        std::vector<Ov_Value> value_items = Ov_Items_In(values);
         Ov_Value_List kept_sources = Ov_Value_List::New_Empty_List();
         Ov_Value_List kept_values = Ov_Value_List::New_Empty_List();
         for (std::size_t i = 0; i < source_items.size(); ++i) {
@@ -326,8 +326,8 @@ void describe_object(Describe_Arguments& a)
 
 Ov_Value choose_source_description(const Context& context, const Ov_Value_List& sources, const Ov_Value_List& values)
 {
-    std::vector<Ov_Value> source_items = Ov_Items_In(Ov_Value_Of(sources));
-    std::vector<Ov_Value> value_items = Ov_Items_In(Ov_Value_Of(values));
+    std::vector<Ov_Value> source_items = Ov_Items_In(sources);
+    std::vector<Ov_Value> value_items = Ov_Items_In(values);
     Ov_Value best = Ov_No_Value;
     bool best_from_list = false;
     std::optional<std::int32_t> best_length;
@@ -455,7 +455,7 @@ Reference_Object First_Reference(const Context& context, const Ov_Inter_Location
         }
         return found;
     }
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(candidates))) {
+    for (const Ov_Value& item : Ov_Items_In(candidates)) {
         Ov_Object candidate = Ov_Object_In(item);
         if (!passed_over(candidate) &&
             Take_Reference(context, location, candidate, Candidate_Place(context, candidate), found))
@@ -478,7 +478,7 @@ void move_related_candidates(const Context& context, const Ov_Object& object, Ov
     Ov_Object ghost = ghost_or_object(object);
     Context_Slot_Access layer = context.Slot_Access();
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(Ov_Value_Of(candidates))) {
+    for (const Ov_Value& item : Ov_Items_In(candidates)) {
         if (Related(layer, object, ghost, Ov_Object_In(item)))
             moved.Add(item);
         else
@@ -490,7 +490,7 @@ void move_related_candidates(const Context& context, const Ov_Object& object, Ov
 void extend_chain(Context& context, const Ov_Value_List& candidates, const Ov_Value_List& object_points,
                   Reference_Object& reference, Ov_Value_List& next_points, std::int32_t& count)
 {
-    Ov_Value_List remaining = Ov_List_Of(Ov_Items_In(Ov_Value_Of(candidates)));
+    Ov_Value_List remaining = Ov_List_Of(Ov_Items_In(candidates));
     while (true) {
         Ov_Object link = has_actual_object(reference.object) ? Ov_Object_In(reference.object.Get(ACTUAL_OBJECT, Ov_LENIENT_READ))
                                                              : reference.object;
