@@ -97,6 +97,23 @@ bool Take_Prototype(std::vector<Ov_Object>& objects, const Ov_Object& prototype)
     return false;
 }
 
+// A face's instance shows the size its object has. Its own copy of the object's size formula
+// would not do: a size written over the object's formula (a behaviour's move writes one) makes
+// the copy independent, and it goes on computing a size of its own, which the object, and the
+// document that keeps it, no longer have.
+int Shown_Width(Ov_Object& self)
+{
+    return Ov_Lenient_Int(self.Get_Prototype(), Ov_WIDTH);
+}
+
+int Shown_Height(Ov_Object& self)
+{
+    return Ov_Lenient_Int(self.Get_Prototype(), Ov_HEIGHT);
+}
+
+Ov_Formula shown_width(Shown_Width, "shown_width");
+Ov_Formula shown_height(Shown_Height, "shown_height");
+
 Ov_Wrapper* Generate_Card_Items(Ov_Object& self)
 {
     Ov_Object card = Card_Of_Contents(self);
@@ -120,7 +137,7 @@ Ov_Wrapper* Generate_Card_Items(Ov_Object& self)
         if (!object.Is_Valid())
             continue;
         Ov_Object instance = object.Create();
-        instance.Add(VIEWER_OBJECT, true);
+        instance.Add(VIEWER_OBJECT, true).Set(Ov_WIDTH, shown_width).Set(Ov_HEIGHT, shown_height);
         self.Add_Part(instance, false);
         kept.Add(Ov_Value_Of(instance));
     }

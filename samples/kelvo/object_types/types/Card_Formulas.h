@@ -20,8 +20,8 @@ bool locations_overlap(const Ov_Inter_Location& location, const Ov_Inter_Locatio
 // Every location is taken in the OPERATES_ON's coordinates.
 extern Ov_Formula find_visible_card_contents;
 // "generate_card_items" (list), the ITEMS of the card's "card contents" aggregate: keeps one
-// instance (VIEWER_OBJECT true) of each object of the card's CONTENTS as an unnamed part of
-// the aggregate. An instance whose object left the face is detached, and destroyed on the
+// instance (VIEWER_OBJECT true, its WIDTH and HEIGHT read from its object) of each object of
+// the card's CONTENTS as an unnamed part of the aggregate. An instance whose object left the face is detached, and destroyed on the
 // next evaluation.
 extern Ov_Formula generate_card_items;
 // "sort_card_items" (list), the GRAPHICAL_PARTS of "card contents": its instances in the

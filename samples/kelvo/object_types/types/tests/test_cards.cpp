@@ -9,6 +9,7 @@
 #include "Deck_Test.h"
 #include "editor/Editor_Prototypes.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "graphics/Ov_Formula_Makers.h"
 #include "object_types/types/Card_Formulas.h"
 
 using namespace deck_test;
@@ -116,6 +117,22 @@ TEST_F(Card_Test, TheFaceFollowsTheViewInItsOrderAndAsObjectsMove)
     low.Set(Ov_LEFT, 30);
     EXPECT_EQ(Face(), (Names{"high", "low"}));
     EXPECT_FALSE(instance.Is_Valid()) << "the instance that left is gone for good";
+}
+
+// A face's instance shows the size its object has, also once that size is the object's own: a
+// size written over the object's formula (a behaviour's move does so) would leave the
+// instance's copy of that formula behind, computing a size of its own from then on.
+TEST_F(Card_Test, AFacesInstanceTakesTheSizeWrittenOverItsObjectsFormula)
+{
+    Ov_Object square = Rectangle_In_View("square", 30, 30, 10, 20);
+    square.Set(Ov_WIDTH, Ov_Same_As(Ov_HEIGHT));
+    ASSERT_EQ(Face(), (Names{"square"}));
+    Ov_Object instance(Ov_Value_List(Contents().Get(Ov_GRAPHICAL_PARTS)).Get_Nth(0));
+    EXPECT_EQ(int(instance.Get(Ov_WIDTH)), 20);
+    square.Set(Ov_WIDTH, 50);
+    square.Set(Ov_HEIGHT, 40);
+    EXPECT_EQ(int(instance.Get(Ov_WIDTH)), 50);
+    EXPECT_EQ(int(instance.Get(Ov_HEIGHT)), 40);
 }
 
 TEST_F(Card_Test, EveryNewOrCopiedCardHasAViewOfItsOwn)
