@@ -441,6 +441,37 @@ TEST_F(Whole_Program, AGameWhoseWindowWasClearedWithAGroupOpensAgain)
     EXPECT_EQ(Drawing(), saved);
 }
 
+// A behaviour taught to make a timer beside check boxes makes it where, and as wide as, its
+// descriptions say, one pixel narrower than its picture and buttons; the game saved then
+// opens to that timer as it was (the random user's seed 97078, shortened).
+TEST_F(Whole_Program, ATimerABehaviourMadeOpensAgainAsItWasSaved)
+{
+    program.Choose("Card");
+    program.Drag({154, 340}, {194, 385});
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    program.Choose("Timer Widget");
+    program.Drag({41, 260}, {130, 328});
+    program.Choose("Checkbox Widget");
+    program.Drag({214, 247}, {288, 281});
+    ASSERT_TRUE(program.Click_Button("Stop"));
+    program.Choose("Checkbox Widget");
+    program.Drag({46, 109}, {71, 182});
+    program.Right_Click({166, 176});
+    ASSERT_TRUE(program.Click_Button("Done"));
+    ASSERT_TRUE(program.Click_Button("Stop That!"));
+    ASSERT_TRUE(program.Click_Button("Cancel"));
+    program.Choose("Rect");
+    program.Drag({496, 128}, {517, 142});
+    const std::vector<Placed> saved = Drawing();
+    ASSERT_EQ(saved.size(), 8u) << "the rectangle's creation made a timer and two check boxes";
+    ASSERT_EQ(saved.back(), (Placed{"Timer_Proto", 40, 260, 56, 59}));
+    File(Save_As, "game.kvo");
+
+    Choose(0, New);
+    File(Open, "game.kvo");
+    EXPECT_EQ(Drawing(), saved);
+}
+
 // Saves that cannot be done: the alert, the reason on the error stream, the old file as it
 // was, no temporary file, and the drawing and the program going on.
 TEST_F(Whole_Program, ASaveThatCannotBeDoneSaysSoAndKeepsTheOldFile)
