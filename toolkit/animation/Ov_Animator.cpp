@@ -1,7 +1,5 @@
 #include "animation/Ov_Animator.h"
 
-#include <utility>
-
 #include "animation/Ov_Animation_Reads_internal.h"
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "animation/Ov_Animator_Methods.h"
@@ -12,6 +10,7 @@
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "objects/Ov_Demon_Set.h"
+#include "objects/Ov_Forget_And_Destroy.h"
 #include "objects/Ov_Value_List.h"
 
 constinit Ov_Object Ov_Animator;
@@ -73,10 +72,8 @@ void Ov_Make_Animator_Prototype()
 
 void Ov_Destroy_Animator_Prototype()
 {
-    Ov_Object doomed = std::exchange(Ov_Animator, Ov_Object());
     Ov_Animator_Command = Ov_Object();
-    if (doomed.Is_Valid())
-        doomed.Destroy();
+    Ov_Forget_And_Destroy(Ov_Animator);
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iostream>
 #include <numbers>
-#include <utility>
 
 #include "animation/Animation_Constraint.h"
 #include "animation/Ov_Animation_Reads_internal.h"
@@ -17,6 +16,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Trace.h"
+#include "objects/Ov_Forget_And_Destroy.h"
 
 constinit Ov_Object Ov_Fly_Apart_Animator;
 
@@ -181,7 +181,5 @@ void Ov_Make_Fly_Apart_Animator()
 
 void Ov_Destroy_Fly_Apart_Animator()
 {
-    Ov_Object doomed = std::exchange(Ov_Fly_Apart_Animator, Ov_Object());
-    if (doomed.Is_Valid())
-        doomed.Destroy();
+    Ov_Forget_And_Destroy(Ov_Fly_Apart_Animator);
 }

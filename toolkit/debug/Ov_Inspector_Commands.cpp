@@ -17,6 +17,7 @@
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"
+#include "objects/Ov_Forget_And_Destroy.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Name_Registry.h"
 #include "objects/Ov_Value_List.h"
@@ -328,12 +329,8 @@ void Ov_Make_Inspector_Name_Dialogs()
 
 void Ov_Release_Inspector_Name_Dialogs()
 {
-    for (Ov_Object* dialog : {&Ov_Inspect_By_Name, &Ov_Inter_Trace_By_Name}) {
-        Ov_Object doomed = *dialog;
-        *dialog = Ov_Object();
-        if (doomed.Is_Valid())
-            doomed.Destroy();
-    }
+    for (Ov_Object* dialog : {&Ov_Inspect_By_Name, &Ov_Inter_Trace_By_Name})
+        Ov_Forget_And_Destroy(*dialog);
 }
 
 bool Ov_Ask_Name_In_Dialog(Ov_Object dialog, Ov_Object window, std::string& name)

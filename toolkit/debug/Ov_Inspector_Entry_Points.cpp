@@ -14,6 +14,7 @@
 #include "interactors/Ov_Choice_Interactor.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "objects/Ov_After_Fatal_Error.h"
+#include "objects/Ov_Forget_And_Destroy.h"
 #include "objects/Ov_Object_Hooks.h"
 #include "objects/Ov_Slot_Access_Context.h"
 #include "platform_windows/Ov_Event_Wait.h"
@@ -179,10 +180,6 @@ void Ov_Release_Inspector_Entry_Points()
     if (Ov_Object_Error_Hook == inspector_error_hook)
         Ov_Object_Error_Hook = nullptr;
     for (Ov_Object* interactor : {&screen_instances[0], &screen_instances[1], &screen_instances[2], &Inspector_Inter,
-                                  &Show_Position_Inter, &Ask_Inspect_Inter}) {
-        Ov_Object doomed = *interactor;
-        *interactor = Ov_Object();
-        if (doomed.Is_Valid())
-            doomed.Destroy();
-    }
+                                  &Show_Position_Inter, &Ask_Inspect_Inter})
+        Ov_Forget_And_Destroy(*interactor);
 }

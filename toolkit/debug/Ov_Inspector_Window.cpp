@@ -16,6 +16,7 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Text_Edit_Operations.h"
 #include "objects/Ov_After_Fatal_Error.h"
+#include "objects/Ov_Forget_And_Destroy.h"
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Iterators.h"
@@ -140,12 +141,8 @@ void Ov_Release_Inspector_Prototypes()
             Inspector_Window_List.Pop();
     }
     Inspector_Window_List = Ov_Value_List();
-    for (Ov_Object* prototype : {&Inspector_Menu_Bar, &Inspector_Window}) {
-        Ov_Object doomed = *prototype;
-        *prototype = Ov_Object();
-        if (doomed.Is_Valid())
-            doomed.Destroy();
-    }
+    for (Ov_Object* prototype : {&Inspector_Menu_Bar, &Inspector_Window})
+        Ov_Forget_And_Destroy(*prototype);
     Ov_Release_Inspector_Fonts();
     Inspector_Light_Gray = Ov_Style();
 }

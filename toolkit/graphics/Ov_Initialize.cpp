@@ -5,6 +5,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Prev_State.h"
 #include "graphics/Ov_Redraw.h"
+#include "objects/Ov_Forget_And_Destroy.h"
 #include "objects/Ov_Module_Init_Entry.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Hooks.h"
@@ -13,15 +14,6 @@ namespace {
 
 // Linking the start links the graphics module, though nothing calls it by name.
 [[gnu::used]] Ov_Module_Init_Entry* const* const graphics_module_link = &Ov_Graphics_Module;
-
-// Destroys the prototype (its instances go with it) and empties its global.
-void Destroy_Prototype(Ov_Object& prototype)
-{
-    Ov_Object doomed = prototype;
-    prototype = Ov_Object();
-    if (doomed.Is_Valid())
-        doomed.Destroy();
-}
 
 }  // namespace
 
@@ -41,7 +33,7 @@ void Ov_Cleanup()
     // go before the screen, whose root surface their surfaces hang from.
     for (Ov_Object* prototype : {&Ov_Line, &Ov_Rectangle, &Ov_Arc, &Ov_Text, &Ov_Roundtangle, &Ov_Bitmap, &Ov_Group,
                                  &Ov_Map, &Ov_Aggregate, &Ov_Window, &Ov_Screen, &Ov_Graphical_Object})
-        Destroy_Prototype(*prototype);
+        Ov_Forget_And_Destroy(*prototype);
     for (Ov_Object* instance : {&Ov_Arrow_Line, &Ov_Polygon, &Ov_Hidden_Text, &Ov_Fade_Group, &Ov_Flip_Book_Group,
                                 &Ov_Resize_Parts_Group})
         *instance = Ov_Object();

@@ -15,20 +15,8 @@
 #include "interactors/Ov_Move_Grow_Interactor.h"
 #include "interactors/Ov_New_Points_Interactor.h"
 #include "interactors/Ov_Text_Interactor.h"
+#include "objects/Ov_Forget_And_Destroy.h"
 #include "objects/Ov_Module_Init_Entry.h"
-
-namespace {
-
-// Destroys the prototype (its instances go with it) and empties its global.
-void Destroy_Prototype(Ov_Object& prototype)
-{
-    Ov_Object doomed = prototype;
-    prototype = Ov_Object();
-    if (doomed.Is_Valid())
-        doomed.Destroy();
-}
-
-}  // namespace
 
 void Ov_Connect_Interactors()
 {
@@ -57,7 +45,7 @@ void Inter_Basics_Cleanup()
 {
     Ov_Clear_Deferred_Starts();
     Ov_Clear_Modal_Windows();
-    Destroy_Prototype(Ov_Interactor);
+    Ov_Forget_And_Destroy(Ov_Interactor);
     Ov_Destroy_Command_Prototypes();
     Ov_Release_Inter_Global_List();
     Ov_Disconnect_Interactors();

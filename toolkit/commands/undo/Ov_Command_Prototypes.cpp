@@ -1,12 +1,11 @@
 #include "commands/undo/Ov_Command_Prototypes.h"
 
-#include <utility>
-
 #include "commands/undo/Ov_Command_Method_Types.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "commands/undo/Ov_Selective_Undo.h"
 #include "commands/undo/Ov_Undo_Handlers.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Forget_And_Destroy.h"
 #include "objects/Ov_Module_Init_Entry.h"
 
 constinit Ov_Object Ov_Command;
@@ -93,14 +92,6 @@ void Make_Multiple_Undo_Object()
     Ov_Multiple_Undo_Object = multiple;
 }
 
-// Destroys the prototype (its instances go with it) and empties its global.
-void Destroy_Prototype(Ov_Object& prototype)
-{
-    Ov_Object doomed = std::exchange(prototype, Ov_Object());
-    if (doomed.Is_Valid())
-        doomed.Destroy();
-}
-
 }  // namespace
 
 void Ov_Register_Command_Types()
@@ -131,8 +122,9 @@ void Ov_Make_Command_Prototypes()
 
 void Ov_Destroy_Command_Prototypes()
 {
-    Destroy_Prototype(Ov_Command);
-    Destroy_Prototype(Ov_Undo_Handler);
+    // Their instances go with them.
+    Ov_Forget_And_Destroy(Ov_Command);
+    Ov_Forget_And_Destroy(Ov_Undo_Handler);
     for (Ov_Object* instance : {&Ov_Defines_A_Collection_Command, &Ov_Select_Command, &Ov_Create_Command,
                                 &Ov_Object_Create_Command, &Ov_From_Other_Create_Command, &Ov_Single_Undo_Object,
                                 &Ov_Multiple_Undo_Object})
