@@ -7,6 +7,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Prototypes.h"
+#include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "object_types/types/Card_Reads_internal.h"
 #include "object_types/types/Card_Slot_Keys.h"
@@ -100,7 +101,8 @@ bool Take_Prototype(std::vector<Ov_Object>& objects, const Ov_Object& prototype)
 // A face's instance shows the size its object has. Its own copy of the object's size formula
 // would not do: a size written over the object's formula (a behaviour's move writes one) makes
 // the copy independent, and it goes on computing a size of its own, which the object, and the
-// document that keeps it, no longer have.
+// document that keeps it, no longer have. A line's box is tied to its ends, which it inherits,
+// and is left to them.
 int Shown_Width(Ov_Object& self)
 {
     return Ov_Lenient_Int(self.Get_Prototype(), Ov_WIDTH);
@@ -109,6 +111,13 @@ int Shown_Width(Ov_Object& self)
 int Shown_Height(Ov_Object& self)
 {
     return Ov_Lenient_Int(self.Get_Prototype(), Ov_HEIGHT);
+}
+
+// Read quietly: the face's instances are remade as the contents change, not as lines move.
+bool Is_Line(const Ov_Object& object)
+{
+    return object.Is_Instance_Of(Ov_Line) || object.Is_Instance_Of(Ov_Arrow_Line) ||
+           Ov_Quiet_Value(object, Ov_AS_LINE).Is_Valid();
 }
 
 Ov_Formula shown_width(Shown_Width, "shown_width");
@@ -137,7 +146,9 @@ Ov_Wrapper* Generate_Card_Items(Ov_Object& self)
         if (!object.Is_Valid())
             continue;
         Ov_Object instance = object.Create();
-        instance.Add(VIEWER_OBJECT, true).Set(Ov_WIDTH, shown_width).Set(Ov_HEIGHT, shown_height);
+        instance.Add(VIEWER_OBJECT, true);
+        if (!Is_Line(object))
+            instance.Set(Ov_WIDTH, shown_width).Set(Ov_HEIGHT, shown_height);
         self.Add_Part(instance, false);
         kept.Add(Ov_Value_Of(instance));
     }
