@@ -158,7 +158,16 @@ Ov_Value_List Selected_Actions(const Ov_Object& environment_event, const Ov_Valu
     Evaluation_Environment environment(environment_event);
     Ov_Value_List run = Ov_Value_List::New_Empty_List();
     select_behavior_actions(description, environment, run);
-    evaluate_action_values(environment, run);
+    {
+        // The copies' objects and values compute the same selections again and again, many
+        // through decisions, for every action and every object. Between the creations above
+        // and the performing below nothing changes the drawing or a description (the values
+        // go into the copies, which no description holds), so what is computed is
+        // remembered, with the branches its decisions took, until the values are in.
+        Remembered_Computations remembered;
+        Decisions_Remembered decisions;
+        evaluate_action_values(environment, run);
+    }
     return run;
 }
 

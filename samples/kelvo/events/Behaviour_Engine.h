@@ -11,6 +11,10 @@
 // A behaviour whose lists or decisions hold themselves (a document's back references can
 // make one) is walked once: a list or decision met again on its own walk is skipped with
 // the line "** Error ** behaviour refers to itself: " and its name on the standard output.
+//
+// The copies' objects and values are computed while the drawing stands still (after the
+// creations, before the copies are performed): a selection they share is computed once in a
+// run, with the branches its decisions took set again wherever it is used.
 
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Object_Method.h"

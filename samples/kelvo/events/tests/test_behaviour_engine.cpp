@@ -1,13 +1,14 @@
 // Running behaviours: the order actions are chosen and performed in, copies instead of the
-// behaviour's own actions, values computed per object, creations found by later actions,
-// run marks cleared, appending while a drag goes on, undo and redo, the mouse state, and a
-// behaviour that holds itself.
+// behaviour's own actions, values computed per object, a selection the actions share
+// computed once in a run, creations found by later actions, run marks cleared, appending
+// while a drag goes on, undo and redo, the mouse state, and a behaviour that holds itself.
 
 #include <string>
 #include <vector>
 
 #include "Event_Test.h"
 #include "descriptions/Default_Description_Methods.h"
+#include "descriptions/Description_Evaluation.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -65,6 +66,17 @@ Ov_Value current_object(Ov_Object&, Evaluation_Environment& environment)
     return Ov_Value(environment.current_object.To_Wrapper());
 }
 Compute_Method::Wrapper current_object_wrapper(current_object, "test_current_object");
+
+// How many times the counting selection below was computed.
+int selections_computed = 0;
+// Counts its computation and gives what the description in its VALUE gives: a selection
+// whose candidates come through a decision.
+Ov_Value counting_selection(Ov_Object& self, Evaluation_Environment& environment)
+{
+    ++selections_computed;
+    return evaluate_description(environment, self.Get(Ov_VALUE));
+}
+Compute_Method::Wrapper counting_selection_wrapper(counting_selection, "test_counting_selection");
 
 class Engine_Test : public Event_Test {
 public:
@@ -157,6 +169,49 @@ TEST_F(Engine_Test, ValuesAreComputedForEachObjectWithItCurrent)
     EXPECT_FALSE(Ov_Object(History_Item(2).Get(Ov_OBJECT_MODIFIED)).Is_Valid());
     // The behaviour's own actions keep their descriptions.
     EXPECT_TRUE(Description_In(move.Get(Ov_VALUE)).Is_Valid());
+}
+
+// Nothing changes the drawing or a description between choosing the actions and performing
+// them: a selection through a decision that the actions' objects share is computed once in a
+// run, every copy gets what a fresh computation gives, the decision keeps the branch it took,
+// and the next run computes the selection again.
+TEST_F(Engine_Test, TheActionsOfARunShareOneComputationOfASelection)
+{
+    Ov_Object p = Object_At("p", 5), q = Object_At("q", 20);
+    Ov_Object decision = Made(Choice_Command, "D");
+    decision.Set(DECISION_TREE, 1)
+        .Set(ALL_ACTIONS, List_Value({Ov_Value_Of(q), List_Value({Ov_Value_Of(p), Ov_Value_Of(q)})}));
+    Ov_Object selection = Made(Select_Command, "S");
+    selection.Set(COMPUTE_METHOD, Ov_Value(&counting_selection_wrapper)).Set(Ov_VALUE, Ov_Value_Of(decision));
+    Ov_Object move = Made(Move_Grow_Action, "move");
+    move.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(selection))
+        .Set(Ov_VALUE, Ov_Value_Of(Computing(left_plus_ten_wrapper, "a")));
+    Ov_Object change = Made(Change_Property_Action, "change");
+    change.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(selection))
+        .Set(Ov_VALUE, Ov_Value_Of(Computing(left_plus_ten_wrapper, "b")));
+    Ov_Object probe = Made(Change_Property_Action, "probe");
+    probe.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(selection));
+    holder.Set(ACTIONS, List_Value({Ov_Value_Of(move), Ov_Value_Of(change), Ov_Value_Of(probe)}));
+    selections_computed = 0;
+
+    run_event_behavior(trigger, holder);
+    EXPECT_EQ(selections_computed, 1);
+    for (int index : {0, 1, 2}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(Printed(History_Item(index).Get(Ov_OBJECT_MODIFIED)), "LIST(2) [<p>, <q>]");
+    }
+    EXPECT_EQ(Printed(History_Item(0).Get(Ov_VALUE)), "LIST(2) [15, 30]");
+    EXPECT_EQ(Printed(History_Item(1).Get(Ov_VALUE)), "LIST(2) [15, 30]");
+    EXPECT_EQ(decision.Get(BRANCH), 1);
+    EXPECT_EQ(noted_calls, (std::vector<std::string>{"do move", "do change", "do probe"}));
+
+    // What the decision chooses changed since: the next run computes the selection anew.
+    decision.Set(DECISION_TREE, 0);
+    run_event_behavior(trigger, holder);
+    EXPECT_EQ(selections_computed, 2);
+    EXPECT_EQ(Printed(History_Item(0).Get(Ov_OBJECT_MODIFIED)), "<q>");
+    EXPECT_EQ(History_Item(1).Get(Ov_VALUE), 30);
+    EXPECT_EQ(decision.Get(BRANCH), 0);
 }
 
 TEST_F(Engine_Test, ACreationRunsDuringSelectionSoLaterActionsFindWhatItMade)
