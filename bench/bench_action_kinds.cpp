@@ -12,6 +12,8 @@
 //   times the 1,000 case (the target is at most 11). On a loaded machine it measured 11 to 20
 //   times on 2026-12-15: the per-object profile is the same at both sizes, and the time that
 //   grows is the cache misses of reading ten times as many objects and slots.
+// - Plain_Floor/1000 and /10000: every slot each rectangle sees read four times a step, in
+//   the steps' order, and nothing else: the floor under the four rows.
 // - Drag_Part_Of_Resize_Group: one part of a 100-part resize-parts group moved and resized
 //   on each of 1,000 mouse moves, each a move action performed with the group's demons run
 //   (the group scales its other 99 parts); the time is per mouse move.
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "Headless_Toolkit.h"
+#include "Plain_Floor.h"
 #include "Size_Ratios.h"
 #include "Plain_Editor_Prototypes.h"
 #include "Value_Making.h"
@@ -166,6 +169,20 @@ void List_Reparent(benchmark::State& state)
     Run_Steps(state, action, drawn.rectangles.size());
 }
 
+void Plain_Floor(benchmark::State& state)
+{
+    Start();
+    Grouped_Rectangles drawn(static_cast<int>(state.range(0)), false);
+    for (auto _ : state)
+        for (int step = 0; step < 4; ++step)
+            for (const Ov_Object& rectangle : drawn.rectangles)
+                bench::Read_Every_Slot(rectangle);
+    std::size_t count = drawn.rectangles.size();
+    state.counters["per_object_step"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * count * 4), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(static_cast<std::int64_t>(count));
+}
+
 void Drag_Part_Of_Resize_Group(benchmark::State& state)
 {
     Start();
@@ -215,6 +232,7 @@ BENCHMARK(List_Move)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(List_Fill)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(List_Delete)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(List_Reparent)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_Floor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Drag_Part_Of_Resize_Group)->Unit(benchmark::kMillisecond);
 
 BENCH_MAIN_WITH_SIZE_RATIOS()

@@ -3,7 +3,8 @@
 // each run as an interactor runs it and recorded by the window's history:
 //   - Clear, and the undo that puts every part back in its place;
 //   - Group, and the undo that puts the parts back in the enclosing group;
-//   - Duplicate.
+//   - Duplicate;
+//   - Plain_Floor: every slot each rectangle sees read once, the floor under the others.
 // The commands' own walks grow with N: each object's neighbour in the group comes from an
 // index of the parts' positions taken once, the selection is emptied before the objects move
 // (its handles would otherwise follow each one out), parts leave a group front first and
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Headless_Toolkit.h"
+#include "Plain_Floor.h"
 #include "Size_Ratios.h"
 #include "commands/undo/Ov_Command_Execution.h"
 #include "commands/undo/Ov_Command_Prototypes.h"
@@ -152,10 +154,18 @@ void Duplicate_All_Selected(benchmark::State& state)
     Measure(state, scene, [] {}, [&] { scene.Run(duplicate); }, [&] { scene.Undo(); });
 }
 
+// The floor: every slot each rectangle sees read once, between the same untimed steps.
+void Plain_Floor(benchmark::State& state)
+{
+    Scene scene(int(state.range(0)));
+    Measure(state, scene, [] {}, [&] { bench::Read_Every_Slot_Of_Parts(scene.group); }, [] {});
+}
+
 BENCHMARK(Clear_All_Selected)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Undo_Clear)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Group_All_Selected)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Undo_Group)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain_Floor)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Duplicate_All_Selected)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,8 @@
 // what changed:
 //   - VALUE set to all N parts: N handle sets made, placed and drawn;
 //   - with all parts but one selected, a shift-press on that one, which adds it;
-//   - with the same selection, a plain press on that one, which replaces the selection by it.
+//   - with the same selection, a plain press on that one, which replaces the selection by it;
+//   - Plain_Floor: from the same selection, every slot each rectangle sees read once.
 // Each is measured from the same selection, put back untimed after it; the time and the heap
 // allocations per operation may grow with N as the selection does (ten times the objects
 // about ten times the cost), never as its square: the handle map refills its sets in place,
@@ -22,6 +23,7 @@
 
 #include "Counting_Allocation.h"
 #include "Headless_Toolkit.h"
+#include "Plain_Floor.h"
 #include "Size_Ratios.h"
 #include "commands/editing/Ov_Selection_Widgets.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -152,6 +154,14 @@ void Press_Replaces_By_One(benchmark::State& state)
         state.SkipWithError("the press did not replace the selection");
 }
 BENCHMARK(Press_Replaces_By_One)->Arg(1000)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The floor under the press: every slot each rectangle sees read once, from the same selection.
+void Plain_Floor(benchmark::State& state)
+{
+    Scene scene(int(state.range(0)));
+    Measure(state, scene, scene.all_but_apart, [&] { bench::Read_Every_Slot_Of_Parts(scene.group); });
+}
+BENCHMARK(Plain_Floor)->Arg(1000)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
