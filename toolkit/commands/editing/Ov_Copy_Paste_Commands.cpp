@@ -147,12 +147,9 @@ void Ov_Copy_Objects_Core(const Ov_Object& command, const Ov_Value& new_value)
     Ov_Object group;
     if (!Ov_Find_Objects_Or_Abort(command, new_value, widget, objects, group))
         return;
-    Ov_Object target = command;
-    target.Set(Ov_OBJECT_MODIFIED, Ov_Value(objects.To_Wrapper()));
-    target.Set(Ov_HAS_BEEN_UNDONE, false);
-    target.Set(Ov_SAVED_OLD_OBJECT_OWNER, group);
+    Ov_Record_Operands(command, objects, group);
     Ov_Copy_To_Clipboard(command, objects);
-    target.Set(Ov_VALUE, objects.Length());
+    Ov_Object(command).Set(Ov_VALUE, objects.Length());
 }
 
 void Ov_Paste_Undo_Core(const Ov_Object& command, bool selective)

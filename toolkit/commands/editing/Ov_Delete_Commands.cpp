@@ -128,9 +128,7 @@ bool Ov_Delete_Objects_Core(const Ov_Object& command, const Ov_Value& new_value)
         return false;
     Ov_Object target = command;
     target.Set(Ov_OLD_VALUE, Ov_Object());
-    target.Set(Ov_OBJECT_MODIFIED, Ov_Value(objects.To_Wrapper()));
-    target.Set(Ov_SAVED_OLD_OBJECT_OWNER, group);
-    target.Set(Ov_HAS_BEEN_UNDONE, false);
+    Ov_Record_Operands(command, objects, group);
     if (Ov_Editing_Traced())
         std::cout << "++ `Deleting' " << objects << " by removing them from " << group << std::endl;
     // Removed back to front, each follower is the one it had in the group as it stood

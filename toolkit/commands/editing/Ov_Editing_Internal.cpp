@@ -1,6 +1,7 @@
 #include "commands/editing/Ov_Editing_Internal.h"
 
 #include "commands/editing/Ov_Editing_Helpers.h"
+#include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
 #include "interactors/Ov_Inter_Trace.h"
@@ -16,6 +17,14 @@ bool Ov_Find_Objects_Or_Abort(const Ov_Object& command, const Ov_Value& new_valu
         return true;
     Ov_Beep_And_Abort(command);
     return false;
+}
+
+void Ov_Record_Operands(const Ov_Object& command, const Ov_Value_List& objects, const Ov_Object& group)
+{
+    Ov_Object target = command;
+    target.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(objects));
+    target.Set(Ov_SAVED_OLD_OBJECT_OWNER, group);
+    target.Set(Ov_HAS_BEEN_UNDONE, false);
 }
 
 bool Ov_Tests_True(const Ov_Value& value)

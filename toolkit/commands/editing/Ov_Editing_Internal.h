@@ -20,6 +20,10 @@ using Ov_Objects = std::vector<Ov_Object>;
 // False, after a beep and an abort of what ran the command, when there are none.
 bool Ov_Find_Objects_Or_Abort(const Ov_Object& command, const Ov_Value& new_value, Ov_Object& widget,
                               Ov_Value_List& objects, Ov_Object& group);
+// What a command keeps, as it starts on them, of the objects it works on, for its undo and
+// its repeats: the objects (OBJECT_MODIFIED), the group they stand in
+// (SAVED_OLD_OBJECT_OWNER), and that it is not undone (HAS_BEEN_UNDONE false).
+void Ov_Record_Operands(const Ov_Object& command, const Ov_Value_List& objects, const Ov_Object& group);
 // Whether the value tests true: a list when it has items, anything else by Is_Valid (0,
 // false, no value and the null object do not).
 bool Ov_Tests_True(const Ov_Value& value);

@@ -275,10 +275,7 @@ Ov_Object Ov_Make_Group_Of(const Ov_Object& group, const Ov_Value_List& objects,
 void Ov_Group_Objects(const Ov_Object& command, const Ov_Object& widget, const Ov_Value_List& objects,
                       const Ov_Object& enclosing)
 {
-    Ov_Object target = command;
-    target.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(objects));
-    target.Set(Ov_SAVED_OLD_OBJECT_OWNER, enclosing);
-    target.Set(Ov_HAS_BEEN_UNDONE, false);
+    Ov_Record_Operands(command, objects, enclosing);
     // The selection is the new group in the end; emptied first, so that the widget's
     // handles go before their objects move rather than following each one.
     Select(widget, Ov_Value_Of(Ov_List_Of_Objects({})));
@@ -290,7 +287,7 @@ void Ov_Group_Objects(const Ov_Object& command, const Ov_Object& widget, const O
     Ov_Object(enclosing).Add_Part(group);
     if (reference.Is_Valid() && reference.Get_Owner(Ov_QUIET_READ) == enclosing)
         Ov_Move_Object(group, reference, false);
-    target.Set(Ov_VALUE, group);
+    Ov_Object(command).Set(Ov_VALUE, group);
     Select(widget, Ov_Value_Of(Ov_List_Of_Objects({group})));
 }
 
@@ -329,10 +326,7 @@ void Ov_Group_Undo_Redo(const Ov_Object& command, bool selective)
 void Ov_Ungroup_Objects(const Ov_Object& command, const Ov_Object& widget, const Ov_Value_List& groups,
                         const Ov_Object& enclosing)
 {
-    Ov_Object target = command;
-    target.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(groups));
-    target.Set(Ov_SAVED_OLD_OBJECT_OWNER, enclosing);
-    target.Set(Ov_HAS_BEEN_UNDONE, false);
+    Ov_Record_Operands(command, groups, enclosing);
     Select(widget, Ov_Value_Of(Ov_List_Of_Objects({})));
     Ov_Objects dissolved = Ov_Objects_In(groups);
     // Each group's parts go in just behind the part that followed it, so every follower
@@ -353,7 +347,7 @@ void Ov_Ungroup_Objects(const Ov_Object& command, const Ov_Object& widget, const
             Ov_Object(enclosing).Remove_Part(group);
     }
     Ov_Set_Creating(command, Ov_OBJECT_MODIFIED_PLACES, Ov_Value_Of(Ov_List_Of_Objects(places)));
-    target.Set(Ov_VALUE, Ov_Value_Of(all_parts));
+    Ov_Object(command).Set(Ov_VALUE, Ov_Value_Of(all_parts));
     Select(widget, Ov_Value_Of(all_parts.Copy()));
 }
 

@@ -163,10 +163,7 @@ void Ov_Restack_Objects(const Ov_Object& command, bool to_top, const Ov_Value& n
     Ov_Object group;
     if (!Ov_Find_Objects_Or_Abort(command, new_value, widget, objects, group))
         return;
-    Ov_Object target = command;
-    target.Set(Ov_OBJECT_MODIFIED, Ov_Value(objects.To_Wrapper()));
-    target.Set(Ov_SAVED_OLD_OBJECT_OWNER, group);
-    target.Set(Ov_HAS_BEEN_UNDONE, false);
+    Ov_Record_Operands(command, objects, group);
     if (Ov_Editing_Traced())
         std::cout << "++ Moving parts " << objects << (to_top ? " to top" : " to bottom") << std::endl;
     Ov_Objects restacked = Ov_Objects_In(objects);
@@ -181,7 +178,7 @@ void Ov_Restack_Objects(const Ov_Object& command, bool to_top, const Ov_Value& n
     }
     Raise_Or_Lower(restacked, to_top);
     Ov_Set_Creating(command, Ov_OBJECT_MODIFIED_PLACES, Ov_Value_Of(Ov_List_Of_Objects(places)));
-    target.Set(Ov_VALUE, int(restacked.size()));
+    Ov_Object(command).Set(Ov_VALUE, int(restacked.size()));
 }
 
 void Ov_Restack_Undo_Repeat(const Ov_Object& command, bool undo, bool selective, bool use_new, bool to_top,
