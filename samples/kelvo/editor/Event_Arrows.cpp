@@ -84,10 +84,17 @@ void Take_Out(const Ov_Object& arrow)
         owner.Remove_Part(arrow);
 }
 
+// An arrow already shown stays where it is: undo and redo may find the holder showing
+// arrows their command did not leave there (a Cancel taken back, history stepped through).
 void Put_In(Ov_Object holder, const Ov_Object& arrow)
 {
-    if (arrow.Is_Valid())
+    if (arrow.Is_Valid() && arrow.Get_Owner() != holder)
         holder.Add_Part(arrow);
+}
+
+bool Holds(const Arrows& arrows, const Ov_Object& arrow)
+{
+    return arrow == arrows.down || arrow == arrows.last || arrow == arrows.move;
 }
 
 bool Is_Double(const Ov_Object& arrow)
@@ -220,11 +227,11 @@ void drop_do(Ov_Object command, Ov_Object, const Ov_Inter_Location& location)
 }
 
 // Brings the holder from the arrows it shows to the ones saved in the command's slot: the
-// old ones when undoing, the new ones when redoing. Each side's move arrow stands against
-// the other's last arrow. The pair compared before it is replaced keeps on the screen an
-// arrow that changed role in a drag (the last arrow that became the move arrow of the next
-// step): when undoing, the move arrow shown against the saved last one; when redoing, the
-// last arrow shown against the saved move one. The other pair is always replaced.
+// old ones when undoing, the new ones when redoing. An arrow both show stays where it is,
+// whatever its role (the last arrow of a drag step becomes the move arrow of the next);
+// the others are taken out, and the saved ones put in: the down arrow, then the last one
+// when undoing or the move one when redoing, then the other. Nothing is assumed about
+// what the holder shows: a command undone out of turn still leaves exactly its arrows.
 void Show_Saved_Arrows(Ov_Object command, Ov_Slot_Key saved, bool undoing)
 {
     Ov_Object holder = command.Get_Object(Ov_OPERATES_ON);
@@ -232,17 +239,11 @@ void Show_Saved_Arrows(Ov_Object command, Ov_Slot_Key saved, bool undoing)
     Arrows target;
     Read_State_List(command.Get(saved), state, target);
     const Arrows now = Arrows_Of(holder);
-    if (now.down != target.down) {
-        Take_Out(now.down);
-        Put_In(holder, target.down);
-    }
-    const Ov_Object& compared_out = undoing ? now.move : now.last;
-    const Ov_Object& compared_in = undoing ? target.last : target.move;
-    if (compared_out != compared_in) {
-        Take_Out(compared_out);
-        Put_In(holder, compared_in);
-    }
-    Take_Out(undoing ? now.last : now.move);
+    for (const Ov_Object& shown : {now.down, now.last, now.move})
+        if (!Holds(target, shown))
+            Take_Out(shown);
+    Put_In(holder, target.down);
+    Put_In(holder, undoing ? target.last : target.move);
     Put_In(holder, undoing ? target.move : target.last);
     holder.Set(MOUSE_STATE, Ov_Value(state));
     Set_Arrows(holder, target);

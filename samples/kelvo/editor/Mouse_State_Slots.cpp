@@ -1,5 +1,8 @@
 #include "editor/Mouse_State_Slots.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Mouse_State.h"
 #include "events/Event_Slot_Keys.h"
@@ -80,8 +83,16 @@ void editor_restore_mouse_state(Ov_Object& command, Ov_Object& holder_owner)
     for (int item = 0; item < 3; ++item)
         arrows[item] = Object_Item(saved.Get_Nth(item + 1));
     holder.Set(MOUSE_STATE, Ov_Value(state));
+    // The holder may show a gesture of its own by now (an arrow dropped since the save, or a
+    // drop redone): those arrows are taken out, or they would stay on the screen with no
+    // role, and a later undo or redo that shows one of them again would add it twice.
+    for (Ov_Slot_Key role : {DOWN_ARROW, LAST_ARROW, MOVE_ARROW}) {
+        Ov_Object shown = Object_Slot(holder, role);
+        if (std::find(std::begin(arrows), std::end(arrows), shown) == std::end(arrows))
+            Detach(shown);
+    }
     for (const Ov_Object& arrow : arrows)
-        if (arrow.Is_Valid())
+        if (arrow.Is_Valid() && arrow.Get_Owner() != holder)
             holder.Add_Part(arrow);
     holder.Set(DOWN_ARROW, arrows[0]);
     holder.Set(LAST_ARROW, arrows[1]);

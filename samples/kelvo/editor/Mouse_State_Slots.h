@@ -20,8 +20,9 @@ void editor_reset_mouse_state(Ov_Object& holder_owner);
 void editor_save_and_reset_mouse_state(Ov_Object& command, Ov_Object& holder_owner);
 
 // Puts back the state and arrows saved in the command: each saved arrow that is a valid
-// object becomes an unnamed, inheriting part of the holder again. Arrows the holder shows at
-// that moment are left as they are.
+// object becomes an unnamed, inheriting part of the holder again, unless the holder shows
+// it already; the arrows the holder shows in its three slots that the command did not save
+// are detached, so that every arrow shown has its role.
 void editor_restore_mouse_state(Ov_Object& command, Ov_Object& holder_owner);
 
 // The three helpers above, as the events' hooks take them.

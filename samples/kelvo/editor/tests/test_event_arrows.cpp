@@ -227,7 +227,7 @@ TEST_F(Event_Arrows_Test, ASecondClickReplacesTheFirst)
     EXPECT_EQ(State(), MOUSE_UP);
 }
 
-TEST_F(Event_Arrows_Test, DownDragDragUpShowsTheGestureAndUndoRedoWalkItExactly)
+TEST_F(Event_Arrows_Test, DownDragDragUpShowsTheGestureAndUndoRedoWalkItExactlyEvenTwice)
 {
     struct Step {
         std::vector<Ov_Object> shown;
@@ -271,16 +271,22 @@ TEST_F(Event_Arrows_Test, DownDragDragUpShowsTheGestureAndUndoRedoWalkItExactly)
     EXPECT_FALSE(g1.Get_Owner().Is_Valid());
 
     for (int step = int(commands.size()) - 1; step >= 0; --step) {
-        drop_arrow_undo(commands[step]);
-        SCOPED_TRACE("undo of drop " + std::to_string(step + 1));
-        EXPECT_THAT(Shown(), testing::UnorderedElementsAreArray(steps[step].shown));
-        EXPECT_EQ(State(), steps[step].state);
+        // A second undo of the same drop (a Cancel taking back a drop already undone) finds
+        // the arrows it would show shown already, and changes nothing.
+        for (int time = 1; time <= 2; ++time) {
+            drop_arrow_undo(commands[step]);
+            SCOPED_TRACE("undo " + std::to_string(time) + " of drop " + std::to_string(step + 1));
+            EXPECT_THAT(Shown(), testing::UnorderedElementsAreArray(steps[step].shown));
+            EXPECT_EQ(State(), steps[step].state);
+        }
     }
     for (std::size_t step = 0; step < commands.size(); ++step) {
-        drop_arrow_redo(commands[step]);
-        SCOPED_TRACE("redo of drop " + std::to_string(step + 1));
-        EXPECT_THAT(Shown(), testing::UnorderedElementsAreArray(steps[step + 1].shown));
-        EXPECT_EQ(State(), steps[step + 1].state);
+        for (int time = 1; time <= 2; ++time) {
+            drop_arrow_redo(commands[step]);
+            SCOPED_TRACE("redo " + std::to_string(time) + " of drop " + std::to_string(step + 1));
+            EXPECT_THAT(Shown(), testing::UnorderedElementsAreArray(steps[step + 1].shown));
+            EXPECT_EQ(State(), steps[step + 1].state);
+        }
     }
     for (Ov_Object& copy : commands)
         copy.Destroy();

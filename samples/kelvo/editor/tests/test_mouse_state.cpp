@@ -98,6 +98,25 @@ TEST_F(Mouse_State_Test, SavingDetachesTheArrowsAndRestoringPutsTheSameOnesBack)
     EXPECT_EQ(meanwhile.Get_Owner(), holder);
 }
 
+// Between the save and the restore the holder may show a gesture again: a drop redone, a
+// new arrow dropped. The restore shows the saved arrows, each once, and no arrow is left
+// on the screen without its role.
+TEST_F(Mouse_State_Test, RestoringOverAGestureShownSinceShowsEachSavedArrowOnce)
+{
+    const std::vector<Ov_Object> arrows = Show_Arrows(MOUSE_DRAG);
+    save_and_reset_mouse_state(command, holder_owner);
+    Ov_Object dropped_since = Made("dropped since");
+    holder.Add_Part(arrows[0]);
+    holder.Add_Part(dropped_since);
+    holder.Set(DOWN_ARROW, arrows[0]).Set(LAST_ARROW, dropped_since).Set(MOUSE_STATE, Ov_Value(MOUSE_UP));
+
+    restore_mouse_state(command, holder_owner);
+    Expect_Holder(MOUSE_DRAG, arrows);
+    for (const Ov_Object& arrow : arrows)
+        EXPECT_EQ(arrow.Get_Owner(), holder);
+    EXPECT_FALSE(dropped_since.Get_Owner().Is_Valid());
+}
+
 TEST_F(Mouse_State_Test, EmptyArrowSlotsAreSavedAsTheyAreAndResettingThemOnlySetsMouseUp)
 {
     holder.Set(MOUSE_STATE, Ov_Value(MOUSE_DOWN));
