@@ -78,9 +78,7 @@ public:
             }
             branches.push_back(branch);
             starts.push_back(static_cast<std::int32_t>(truths.size()));
-            for (const Ov_Value_List::Node* value = First_Of(example->values); value; value = value->next)
-                truths.push_back(Predicate_Value_Is_True(value->item) ? 1 : 0);
-            longest = std::max(longest, example->values.Length());
+            longest = std::max(longest, example->Append_Truths(truths));
         }
         starts.push_back(static_cast<std::int32_t>(truths.size()));
         if (strays > 0)

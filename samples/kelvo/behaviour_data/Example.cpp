@@ -1,11 +1,44 @@
 #include "behaviour_data/Example.h"
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 
 
 void Example_Data::Print(std::ostream& stream) const
 {
     stream << "(b" << branch << ' ' << values << ')';
+}
+
+std::int32_t Example_Data::Append_Truths(std::vector<char>& truths) const
+{
+    const void* list = values.Get_Data();
+    if (!list || list != packed_from) {
+        packed_from = nullptr;
+        std::int32_t length = 0;
+        std::fill(std::begin(packed), std::end(packed), 0);
+        for (const Ov_Value_List::Node* node = list ? values.Get_Data()->Items().First() : nullptr; node;
+             node = node->next, ++length) {
+            bool truth = Predicate_Value_Is_True(node->item);
+            if (length >= Packed_Room) {
+                truths.push_back(truth);
+                continue;
+            }
+            packed[length / 64] |= std::uint64_t(truth) << (length % 64);
+            truths.push_back(truth);
+        }
+        if (length <= Packed_Room && list) {
+            packed_from = list;
+            packed_length = length;
+        }
+        return length;
+    }
+    std::size_t start = truths.size();
+    truths.resize(start + static_cast<std::size_t>(packed_length));
+    char* out = truths.data() + start;
+    for (std::int32_t i = 0; i < packed_length; ++i)
+        out[i] = static_cast<char>((packed[i / 64] >> (i % 64)) & 1);
+    return packed_length;
 }
 
 bool Example_Data::Contents_Equal(const Example_Data& other) const
@@ -55,7 +88,9 @@ bool Example::Agrees(const Ov_Value_List& values) const
 
 void Example::Set_Values(const Ov_Value_List& values)
 {
-    Data_To_Change().values = values;
+    Example_Data& own = Data_To_Change();
+    own.values = values;
+    own.packed_from = nullptr;
 }
 
 void Example::Set_Branch(std::int32_t branch)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <utility>
+#include <vector>
 
 #include "objects/Ov_Handle.h"
 #include "objects/Ov_Value_List.h"
@@ -29,8 +30,26 @@ public:
     // The same branch and the same truth values in the same order.
     bool Contents_Equal(const Example_Data& other) const;
 
+    // Appends the truth values to `truths`, one char (0 or 1) each, and gives how many. The
+    // learner reads every example of a decision each time it grows the tree, and a list is a
+    // record per value: the values are kept packed, with the list they were read from, and
+    // read from the list again only when the example holds another one. An example's list
+    // is changed only by replacing it (Example::Set_Values), never in place: the tree kept
+    // by its Examples relies on the same.
+    std::int32_t Append_Truths(std::vector<char>& truths) const;
+
     std::int32_t branch;
     Ov_Value_List values;
+
+private:
+    // Room for the packed values; a longer list is read from its nodes every time.
+    static constexpr std::int32_t Packed_Room = 128;
+
+    mutable const void* packed_from = nullptr;  // the list data packed, null for none
+    mutable std::int32_t packed_length = 0;
+    mutable std::uint64_t packed[Packed_Room / 64] = {};
+
+    friend class Example;
 };
 
 class Example : public Ov_Handle<Example, Example_Data> {

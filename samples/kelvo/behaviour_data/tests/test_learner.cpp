@@ -162,4 +162,41 @@ TEST_F(Learner_Test, BuildsOverTheOpenPredicatesOfAMaskAndGivesItBack)
     EXPECT_DOUBLE_EQ(Branch_Entropy(certain, 1), 0.0);
 }
 
+TEST_F(Learner_Test, ReadsEveryPredicateOfLongExamplesAgainAndAgain)
+{
+    // Two examples that differ only at `decisive`, of `length` predicates: lists that fill
+    // one word of truths, start the next, fill the last kept and outgrow them all.
+    struct Case {
+        int decisive;
+        int length;
+    };
+    for (Case test_case : {Case{0, 1}, Case{63, 64}, Case{64, 65}, Case{127, 128}, Case{100, 128}, Case{128, 129},
+                           Case{5, 200}, Case{199, 200}}) {
+        std::vector<bool> truths(static_cast<std::size_t>(test_case.length), false);
+        std::vector<bool> other = truths;
+        other[static_cast<std::size_t>(test_case.decisive)] = true;
+        Ov_Value_List examples = Examples_Of({{0, truths}, {1, other}}).Get_Examples();
+        std::string expected = "{ decision: test(" + std::to_string(test_case.decisive) + ") left=0 right=1 }";
+        // The second tree is grown from what the first read of the same examples kept.
+        EXPECT_EQ(Printed(Learn_Decision_Tree(examples)), expected) << test_case.length;
+        EXPECT_EQ(Printed(Learn_Decision_Tree(examples)), expected) << test_case.length << ", again";
+    }
+}
+
+TEST_F(Learner_Test, LearnsTheValuesAnExampleWasGivenAfterATree)
+{
+    Example changed(1, Truths({true, false}));
+    Example kept(0, Truths({false, false}));
+    auto learnt = [&] {
+        Ov_Value_List examples = Ov_Value_List::New_Empty_List();
+        examples.Add(Ov_Value(kept.To_Wrapper()));
+        examples.Add(Ov_Value(changed.To_Wrapper()));
+        return Printed(Learn_Decision_Tree(examples));
+    };
+    EXPECT_EQ(learnt(), "{ decision: test(0) left=0 right=1 }");
+    // The list of the tree is gone, so the example is changed in its own record.
+    changed.Set_Values(Truths({false, true}));
+    EXPECT_EQ(learnt(), "{ decision: test(1) left=0 right=1 }");
+}
+
 }  // namespace
