@@ -367,6 +367,7 @@ void init_object_prototypes()
     Add_Key_Holder_Saver_And_Loader(context);
     context.Add_Loader("IMAGE", load_image_method);
     context.Add_Loader("IMAGE1", load_image1_method);
+    context.Add_Loader("IMAGE2", load_image2_method);
     Register("IMAGE_TYPE", Image_Proto);
     Register("LINE", Line_Proto);
     Register("ARROW_LINE", Arrow_Line_Proto);

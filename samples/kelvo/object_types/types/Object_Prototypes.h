@@ -72,9 +72,13 @@ extern const std::array<Ov_Slot_Key, 9>& Mouse_Event_Keys();
 //           a flag that is true when the value is not the prototype's, and the value then.
 //           Written only for a thing that has such a change, so that other documents stay
 //           as they were.
+//   IMAGE2  as IMAGE1, with a flag and WIDTH when the width is the picture's own (a learnt
+//           move wrote it over its image's), a flag and HEIGHT likewise, after LINE_STYLE.
+//           Written only for a picture with such a size.
 extern const Ov_Save_Object_Method save_image;    // "save_image"
 extern const Ov_Load_Method load_image_method;    // "load_image"
 extern const Ov_Load_Method load_image1_method;   // "load_image1"
+extern const Ov_Load_Method load_image2_method;   // "load_image2"
 extern const Ov_Save_Object_Method save_widget;   // "save_widget"
 extern const Ov_Load_Method load_widget_method;   // "load_widget"
 extern const Ov_Load_Method load_widget1_method;  // "load_widget1"
@@ -89,13 +93,13 @@ extern const Ov_Load_Method load_widget1_method;  // "load_widget1"
 extern const Ov_Save_Object_Method save_group;    // "save_group"
 extern const Ov_Load_Method load_group1_method;   // "load_group1"
 
-// Makes the prototypes and entries above, fills Image_Proto and Line_Proto, and registers
-// with the default context, in order: the key holders' record, IMAGE, IMAGE1 and "IMAGE_TYPE",
-// "LINE", "ARROW_LINE", "RECTANGLE", "TEXT" and "TEXT1", the default font's table entry with
-// the FONT record, "ARC" and "ARC1", "STRING", the WIDGET and WIDGET1 records, "NUMBER", "CHECK",
-// "RADIO", "BUTTON", the TIME record, "WINDOW_VIEW", "REGION" and the GROUP1 record. Needs the
-// toolkit started with the widgets, the events' prototypes, the editor's and the shell's key
-// holders.
+// Makes the prototypes and entries above, fills Image_Proto and Line_Proto, and registers with
+// the default context, in order: the key holders' record, IMAGE, IMAGE1, IMAGE2 and
+// "IMAGE_TYPE", "LINE", "ARROW_LINE", "RECTANGLE", "TEXT" and "TEXT1", the default font's table
+// entry with the FONT record, "ARC" and "ARC1", "STRING", the WIDGET and WIDGET1 records,
+// "NUMBER", "CHECK", "RADIO", "BUTTON", the TIME record, "WINDOW_VIEW", "REGION" and the GROUP1
+// record. Needs the toolkit started with the widgets, the events' prototypes, the editor's and
+// the shell's key holders.
 void init_object_prototypes();
 // Destroys what init_object_prototypes made and puts back what Image_Proto and Line_Proto
 // held before it.

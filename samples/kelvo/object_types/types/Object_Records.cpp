@@ -54,17 +54,26 @@ std::vector<Ov_Slot_Key> Image_Changes()
 
 void Save_Image(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& image)
 {
-    const bool changed = has_changed_slots(image, Image_Changes());
-    context.Save_Type_Name(stream, changed ? "IMAGE1" : "IMAGE");
+    // A picture is as large as its image; a learnt move may give it a size of its own, which
+    // only IMAGE2 keeps (IMAGE1's fields with a flag and the size for each of WIDTH and HEIGHT
+    // after LINE_STYLE).
+    const bool own_size = has_own_size(image);
+    const bool changed = own_size || has_changed_slots(image, Image_Changes());
+    context.Save_Type_Name(stream, own_size ? "IMAGE2" : changed ? "IMAGE1" : "IMAGE");
     for (Ov_Slot_Key key : {FILENAME, Ov_LEFT, Ov_TOP, Ov_FILL_STYLE, Ov_LINE_STYLE})
         context.Save(stream, image.Get(key));
+    if (own_size)
+        save_own_size(stream, context, image);
     if (changed)
         save_changed_slots(stream, context, image, Image_Changes());
 }
 
-Ov_Value Load_Image_Record(std::istream& stream, Ov_Load_Save_Context& context, bool changes)
+enum class Image_Layout { image, image1, image2 };
+
+Ov_Value Load_Image_Record(std::istream& stream, Ov_Load_Save_Context& context, Image_Layout layout)
 {
-    Record_Reader reader(stream, context, changes ? "IMAGE1" : "IMAGE");
+    Record_Reader reader(stream, context,
+                         layout == Image_Layout::image2 ? "IMAGE2" : layout == Image_Layout::image1 ? "IMAGE1" : "IMAGE");
     Ov_Value file_name;
     std::int32_t left = 0, top = 0;
     Ov_Style fill, line;
@@ -83,19 +92,26 @@ Ov_Value Load_Image_Record(std::istream& stream, Ov_Load_Save_Context& context, 
         .Set(Ov_TOP, top)
         .Set(Ov_FILL_STYLE, Style_Value(fill))
         .Set(Ov_LINE_STYLE, Style_Value(line));
-    if (changes && !load_changed_slots(reader, image, Image_Changes()))
+    if (layout == Image_Layout::image2 && !load_own_size(reader, image))
+        return Ov_No_Value;
+    if (layout != Image_Layout::image && !load_changed_slots(reader, image, Image_Changes()))
         return Ov_No_Value;
     return Ov_Value(image.To_Wrapper());
 }
 
 Ov_Value Load_Image(std::istream& stream, Ov_Load_Save_Context& context)
 {
-    return Load_Image_Record(stream, context, false);
+    return Load_Image_Record(stream, context, Image_Layout::image);
 }
 
 Ov_Value Load_Image1(std::istream& stream, Ov_Load_Save_Context& context)
 {
-    return Load_Image_Record(stream, context, true);
+    return Load_Image_Record(stream, context, Image_Layout::image1);
+}
+
+Ov_Value Load_Image2(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return Load_Image_Record(stream, context, Image_Layout::image2);
 }
 
 // [SECTION] Widgets
@@ -243,6 +259,7 @@ Ov_Load_Method::Wrapper load_image_wrapper(Load_Image, "load_image");
 Ov_Save_Object_Method::Wrapper save_widget_wrapper(Save_Widget, "save_widget");
 Ov_Load_Method::Wrapper load_widget_wrapper(Load_Widget, "load_widget");
 Ov_Load_Method::Wrapper load_image1_wrapper(Load_Image1, "load_image1");
+Ov_Load_Method::Wrapper load_image2_wrapper(Load_Image2, "load_image2");
 Ov_Load_Method::Wrapper load_widget1_wrapper(Load_Widget1, "load_widget1");
 Ov_Save_Object_Method::Wrapper save_group_wrapper(Save_Group, "save_group");
 Ov_Load_Method::Wrapper load_group1_wrapper(Load_Group1, "load_group1");
@@ -254,6 +271,7 @@ const Ov_Load_Method load_image_method(&load_image_wrapper, Load_Image);
 const Ov_Save_Object_Method save_widget(&save_widget_wrapper, Save_Widget);
 const Ov_Load_Method load_widget_method(&load_widget_wrapper, Load_Widget);
 const Ov_Load_Method load_image1_method(&load_image1_wrapper, Load_Image1);
+const Ov_Load_Method load_image2_method(&load_image2_wrapper, Load_Image2);
 const Ov_Load_Method load_widget1_method(&load_widget1_wrapper, Load_Widget1);
 const Ov_Save_Object_Method save_group(&save_group_wrapper, Save_Group);
 const Ov_Load_Method load_group1_method(&load_group1_wrapper, Load_Group1);

@@ -31,6 +31,7 @@
 #include "object_types/types/Card_Types.h"
 #include "object_types/types/Object_Prototypes.h"
 #include "object_types/types/Style_Application.h"
+#include "editor/System_Image.h"
 #include "object_types/types/Timer_Prototype.h"
 #include "object_types/types/Timer_Slot_Keys.h"
 #include "object_types/types/Value_Records.h"
@@ -353,29 +354,42 @@ TEST_F(Object_Prototypes_Test, AWidgetWritesItsSizeOnlyWhenItIsItsOwn)
     EXPECT_EQ(int(reloaded.Get(Ov_WIDTH)), int(Made(Button_Proto).Get(Ov_WIDTH)));
 }
 
-// A timer is as wide and high as its picture and buttons, but a learnt move writes the size
-// it was taught over that, and the timer shows it so until the move is undone.
-TEST_F(Object_Prototypes_Test, ATimerKeepsASizeOfItsOwnAndOneOfItsPartsSizeIsWrittenAsBefore)
+// A timer is as large as its picture and buttons and a picture as its image, but a learnt
+// move writes the size it was taught over that, and the thing shows it so until the move is
+// undone: the document keeps that size, and writes a thing of its computed size as before.
+TEST_F(Object_Prototypes_Test, AThingKeepsASizeALearntMoveGaveItAndOneOfItsComputedSizeIsWrittenAsBefore)
 {
-    Ov_Object timer = Made(Timer_Proto);
-    timer.Set(Ov_LEFT, 40).Set(Ov_TOP, 260);
-    const int width = int(timer.Get(Ov_WIDTH)), height = int(timer.Get(Ov_HEIGHT));
-    const std::string as_before = Saved({Ov_Value(timer.To_Wrapper())});
-    EXPECT_EQ(as_before.find("D0\nTIMER\nD1\nOv_INT\n40\nD2\nOv_INT\n260\nD3\nTIME\n"), 0u) << as_before;
+    Ov_Object image = Made(Image_Proto);
+    image.Set(FILENAME, "no such picture.gif");
+    image.Set(Ov_IMAGE, Ov_Value(find_system_image("broken.gif").To_Wrapper()));
+    const struct {
+        Ov_Object thing;
+        const char *as_before, *own_size;
+        int wider;
+    } cases[] = {{Made(Timer_Proto), "D0\nTIMER\n", "D0\nTIMER1\n", -1},
+                 {image, "D0\nIMAGE\n", "D0\nIMAGE2\n", 7}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.as_before);
+        Ov_Object thing = each.thing;
+        thing.Set(Ov_LEFT, 40).Set(Ov_TOP, 260);
+        const int width = int(thing.Get(Ov_WIDTH)), height = int(thing.Get(Ov_HEIGHT));
+        const std::string as_before = Saved({Ov_Value(thing.To_Wrapper())});
+        EXPECT_EQ(as_before.find(each.as_before), 0u) << as_before;
+        EXPECT_EQ(int(Ov_Object(Loaded(as_before).at(0)).Get(Ov_WIDTH)), width);
 
-    timer.Set(Ov_WIDTH, width - 1);
-    const std::string narrowed = Saved({Ov_Value(timer.To_Wrapper())});
-    EXPECT_EQ(narrowed.find("D0\nTIMER1\n"), 0u) << narrowed;
-    bool failed = true;
-    const std::vector<Ov_Value> loaded = Loaded(narrowed, &failed);
-    ASSERT_FALSE(failed) << narrowed;
-    ASSERT_EQ(loaded.size(), 1u);
-    const Ov_Object read(loaded[0]);
-    EXPECT_EQ(int(read.Get(Ov_LEFT)), 40);
-    EXPECT_EQ(int(read.Get(Ov_WIDTH)), width - 1);
-    EXPECT_EQ(int(read.Get(Ov_HEIGHT)), height);
-    EXPECT_EQ(Saved(loaded), narrowed);
-    EXPECT_EQ(int(Ov_Object(Loaded(as_before).at(0)).Get(Ov_WIDTH)), width);
+        thing.Set(Ov_WIDTH, width + each.wider);
+        const std::string resized = Saved({Ov_Value(thing.To_Wrapper())});
+        EXPECT_EQ(resized.find(each.own_size), 0u) << resized;
+        bool failed = true;
+        const std::vector<Ov_Value> loaded = Loaded(resized, &failed);
+        ASSERT_FALSE(failed) << resized;
+        ASSERT_EQ(loaded.size(), 1u);
+        const Ov_Object read(loaded[0]);
+        EXPECT_EQ(int(read.Get(Ov_LEFT)), 40);
+        EXPECT_EQ(int(read.Get(Ov_WIDTH)), width + each.wider);
+        EXPECT_EQ(int(read.Get(Ov_HEIGHT)), height);
+        EXPECT_EQ(Saved(loaded), resized);
+    }
 }
 
 TEST_F(Object_Prototypes_Test, OlderLayoutsLoadAndSaveUnderTheCurrentNames)
@@ -464,6 +478,9 @@ TEST_F(Object_Prototypes_Test, DamagedRecordsFailWithOneMessageAndLeaveNothingBe
     const Case cases[] = {
         {"a widget of a rectangle", widget_head + "PRECTANGLE\nD1\nOv_STRING\n1\nx\n"},
         {"a picture named by a number", "D0\nIMAGE\nD1\nOv_INT\n7\n"},
+        {"a picture whose own width is a string",
+         "D0\nIMAGE2\nD1\nOv_STRING\n1\nx\nD2\nOv_INT\n1\nD3\nOv_INT\n2\nPOv_Black\nPOv_Black\nD4\nOv_BOOL\ntrue\n"
+         "D5\nOv_STRING\n4\nwide\n"},
         {"a timer whose interval is a string",
          "D0\nTIMER\nD1\nOv_INT\n1\nD2\nOv_INT\n2\nD3\nOv_STRING\n3\n250\nN\n"},
         {"a timer cut short", "D0\nTIMER\nD1\nOv_INT\n1\n"},
