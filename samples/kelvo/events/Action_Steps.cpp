@@ -16,13 +16,16 @@ Action_Steps action_steps(const Ov_Object& action, std::initializer_list<Ov_Slot
             steps.objects.push_back(Ov_Object_In(item));
     else
         steps.objects.push_back(Ov_Object_In(modified));
-    for (Ov_Slot_Key key : keys) {
-        const Ov_Value& value = action.Get_Without_Error(key);
-        std::vector<Ov_Value> items = steps.list_form ? Ov_Items_In(value) : std::vector<Ov_Value>{value};
-        items.resize(steps.objects.size(), Ov_No_Value);
-        steps.entries.push_back(std::move(items));
-    }
+    for (Ov_Slot_Key key : keys)
+        steps.entries.push_back(entries_in_step(action.Get_Without_Error(key), steps.list_form, steps.objects.size()));
     return steps;
+}
+
+std::vector<Ov_Value> entries_in_step(const Ov_Value& value, bool list_form, std::size_t count)
+{
+    std::vector<Ov_Value> items = list_form ? Ov_Items_In(value) : std::vector<Ov_Value>{value};
+    items.resize(count, Ov_No_Value);
+    return items;
 }
 
 std::vector<std::size_t> stopped_positions(const Action_Steps& steps, const Ov_Value& stopped)

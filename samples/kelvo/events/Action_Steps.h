@@ -24,6 +24,10 @@ struct Action_Steps {
 // The action's OBJECT_MODIFIED with the entries of the slots.
 Action_Steps action_steps(const Ov_Object& action, std::initializer_list<Ov_Slot_Key> keys);
 
+// A slot's entries in step with count objects: the items of its list when the action acts on
+// a list, else the value itself; no value past the end of a shorter list.
+std::vector<Ov_Value> entries_in_step(const Ov_Value& value, bool list_form, std::size_t count);
+
 // The positions of the steps whose object is valid and among the stopped objects (one
 // object or a list), in order.
 std::vector<std::size_t> stopped_positions(const Action_Steps& steps, const Ov_Value& stopped);

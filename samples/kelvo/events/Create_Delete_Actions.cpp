@@ -20,6 +20,7 @@
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "events/Action_Kind_Methods.h"
+#include "events/Action_Steps.h"
 #include "events/Event_Prototypes.h"
 #include "events/Object_Places.h"
 #include "events/Owner_Moves.h"
@@ -41,15 +42,6 @@ std::vector<Ov_Object> Objects_Of(const Ov_Value& value)
         objects.push_back(Ov_Object_In(value));
     }
     return objects;
-}
-
-// Items of a list kept in step with another: the value itself for the one-object form, and
-// no value past the end of a shorter list.
-std::vector<Ov_Value> In_Step(const Ov_Value& value, bool list_form, std::size_t count)
-{
-    std::vector<Ov_Value> items = list_form ? Ov_Items_In(value) : std::vector<Ov_Value>{value};
-    items.resize(count, Ov_No_Value);
-    return items;
 }
 
 bool Names_Object(const Ov_Value& value, const Ov_Object& target)
@@ -236,8 +228,8 @@ void delete_object_undo(Ov_Object action)
     const Ov_Value& modified = action.Get_Without_Error(Ov_OBJECT_MODIFIED);
     bool list_form = Ov_Value_List::Holds_Type(modified);
     std::vector<Ov_Object> objects = Objects_Of(modified);
-    std::vector<Ov_Value> owners = In_Step(action.Get_Without_Error(Ov_SAVED_OLD_OBJECT_OWNER), list_form, objects.size());
-    std::vector<Ov_Value> places = In_Step(action.Get_Without_Error(Ov_OBJECT_MODIFIED_PLACES), list_form, objects.size());
+    std::vector<Ov_Value> owners = entries_in_step(action.Get_Without_Error(Ov_SAVED_OLD_OBJECT_OWNER), list_form, objects.size());
+    std::vector<Ov_Value> places = entries_in_step(action.Get_Without_Error(Ov_OBJECT_MODIFIED_PLACES), list_form, objects.size());
     for (std::size_t i = objects.size(); i-- > 0;) {
         Ov_Object& object = objects[i];
         Ov_Object owner = Ov_Object_In(owners[i]);
@@ -269,7 +261,7 @@ Ov_Value Saved_Owner_Of(const Ov_Object& step, const Ov_Object& target, bool one
     bool list_form = Ov_Value_List::Holds_Type(modified);
     std::vector<Ov_Object> objects = Objects_Of(modified);
     std::vector<Ov_Value> owners = one_owner ? std::vector<Ov_Value>(objects.size(), saved)
-                                             : In_Step(saved, list_form, objects.size());
+                                             : entries_in_step(saved, list_form, objects.size());
     for (std::size_t i = 0; i < objects.size(); ++i)
         if (target.Is_Valid() && objects[i] == target)
             return owners[i];
@@ -298,7 +290,7 @@ void delete_object_history(Ov_Object& action, Context_Slot_Access& history)
     const Ov_Value& modified = action.Get_Without_Error(Ov_OBJECT_MODIFIED);
     bool list_form = Ov_Value_List::Holds_Type(modified);
     std::vector<Ov_Object> objects = Objects_Of(modified);
-    std::vector<Ov_Value> owners = In_Step(action.Get_Without_Error(Ov_SAVED_OLD_OBJECT_OWNER), list_form, objects.size());
+    std::vector<Ov_Value> owners = entries_in_step(action.Get_Without_Error(Ov_SAVED_OLD_OBJECT_OWNER), list_form, objects.size());
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (!objects[i].Is_Valid())
             continue;

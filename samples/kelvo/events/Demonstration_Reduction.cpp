@@ -12,6 +12,7 @@
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Point_List_Operations.h"
+#include "events/Action_Steps.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -44,15 +45,6 @@ Ov_Value Empty_Location()
     return Ov_Value(Ov_Inter_Location().To_Wrapper());
 }
 
-// Items of a list kept in step with a list of objects, or the one value for one object; no
-// value past the end of a shorter list.
-std::vector<Ov_Value> In_Step(const Ov_Value& value, bool list_form, std::size_t count)
-{
-    std::vector<Ov_Value> items = list_form ? Ov_Items_In(value) : std::vector<Ov_Value>{value};
-    items.resize(count, Ov_No_Value);
-    return items;
-}
-
 // One object of a step with its values before and after.
 struct Object_Change {
     Ov_Object object;
@@ -68,8 +60,8 @@ std::vector<Object_Change> Changes_Of(const Ov_Object& step)
     Ov_Value modified = step.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
     bool list_form = Ov_Value_List::Holds_Type(modified);
     std::vector<Ov_Value> objects = list_form ? Ov_Items_In(modified) : std::vector<Ov_Value>{modified};
-    std::vector<Ov_Value> olds = In_Step(step.Get(Ov_OLD_VALUE, Ov_LENIENT_READ), list_form, objects.size());
-    std::vector<Ov_Value> news = In_Step(step.Get(Ov_VALUE, Ov_LENIENT_READ), list_form, objects.size());
+    std::vector<Ov_Value> olds = entries_in_step(step.Get(Ov_OLD_VALUE, Ov_LENIENT_READ), list_form, objects.size());
+    std::vector<Ov_Value> news = entries_in_step(step.Get(Ov_VALUE, Ov_LENIENT_READ), list_form, objects.size());
     std::vector<Object_Change> changes;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         Ov_Object object = Ov_Object_In(objects[i]);
@@ -287,7 +279,7 @@ private:
         Ov_Value modified = item.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
         bool list_form = Ov_Value_List::Holds_Type(modified);
         std::vector<Ov_Value> objects = list_form ? Ov_Items_In(modified) : std::vector<Ov_Value>{modified};
-        std::vector<Ov_Value> owners = In_Step(item.Get(Ov_SAVED_OLD_OBJECT_OWNER, Ov_LENIENT_READ), list_form, objects.size());
+        std::vector<Ov_Value> owners = entries_in_step(item.Get(Ov_SAVED_OLD_OBJECT_OWNER, Ov_LENIENT_READ), list_form, objects.size());
         for (std::size_t i = 0; i < objects.size(); ++i) {
             Ov_Object object = Ov_Object_In(objects[i]);
             Ov_Object owner = Ov_Object_In(owners[i]);
@@ -347,7 +339,7 @@ private:
         bool list_form = Ov_Value_List::Holds_Type(modified);
         std::vector<Ov_Value> objects = list_form ? Ov_Items_In(modified) : std::vector<Ov_Value>{modified};
         bool with_parts = !Ov_List_In(moved).Empty();
-        std::vector<Ov_Value> part_lists = list_form ? In_Step(moved, true, objects.size())
+        std::vector<Ov_Value> part_lists = list_form ? entries_in_step(moved, true, objects.size())
                                                      : std::vector<Ov_Value>{moved};
         for (std::size_t i = 0; i < objects.size(); ++i) {
             Ov_Object object = Ov_Object_In(objects[i]);
@@ -417,11 +409,11 @@ private:
             std::vector<Ov_Value> holders;
             for (const Ov_Value& slot : Ov_Items_In(slot_value))
                 holders.push_back(Holder_For(slot));
-            std::vector<Ov_Value> per_object_olds = In_Step(olds, several_objects, objects.size());
-            std::vector<Ov_Value> new_values = In_Step(news, true, holders.size());
+            std::vector<Ov_Value> per_object_olds = entries_in_step(olds, several_objects, objects.size());
+            std::vector<Ov_Value> new_values = entries_in_step(news, true, holders.size());
             for (std::size_t i = 0; i < objects.size(); ++i) {
                 Ov_Object object = Ov_Object_In(objects[i]);
-                std::vector<Ov_Value> old_values = In_Step(per_object_olds[i], true, holders.size());
+                std::vector<Ov_Value> old_values = entries_in_step(per_object_olds[i], true, holders.size());
                 for (std::size_t j = 0; object.Is_Valid() && j < holders.size(); ++j)
                     if (old_values[j].Has_Value())
                         Merge(x, Change_Property_Action, object, old_values[j], new_values[j], holders[j]);
@@ -429,9 +421,9 @@ private:
             return;
         }
         Ov_Value holder = Holder_For(slot_value);
-        std::vector<Ov_Value> old_values = In_Step(olds, several_objects, objects.size());
+        std::vector<Ov_Value> old_values = entries_in_step(olds, several_objects, objects.size());
         bool parallel_news = several_objects && Ov_Value_List::Holds_Type(news);
-        std::vector<Ov_Value> new_values = parallel_news ? In_Step(news, true, objects.size())
+        std::vector<Ov_Value> new_values = parallel_news ? entries_in_step(news, true, objects.size())
                                                          : std::vector<Ov_Value>(objects.size(), news);
         for (std::size_t i = 0; i < objects.size(); ++i) {
             Ov_Object object = Ov_Object_In(objects[i]);

@@ -12,6 +12,7 @@
 #include "graphics/Ov_Layout.h"
 #include "graphics/Ov_Map.h"
 #include "graphics/Ov_Resize_Parts_Group.h"
+#include "objects/Ov_Forget_And_Destroy.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Value_List.h"
 
@@ -32,12 +33,8 @@ inline void Make_Group_Prototypes()
 inline void Destroy_Group_Prototypes()
 {
     for (Ov_Object* proto :
-         {&Ov_Map, &Ov_Resize_Parts_Group, &Ov_Flip_Book_Group, &Ov_Fade_Group, &Ov_Group, &Ov_Aggregate}) {
-        Ov_Object doomed = *proto;
-        if (doomed.Is_Valid())
-            doomed.Destroy();
-        *proto = Ov_Object();
-    }
+         {&Ov_Map, &Ov_Resize_Parts_Group, &Ov_Flip_Book_Group, &Ov_Fade_Group, &Ov_Group, &Ov_Aggregate})
+        Ov_Forget_And_Destroy(*proto);
 }
 
 // Settings of a map laid out by a layout formula, for the searches that find its parts by

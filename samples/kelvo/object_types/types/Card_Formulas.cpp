@@ -116,8 +116,7 @@ int Shown_Height(Ov_Object& self)
 // Read quietly: the face's instances are remade as the contents change, not as lines move.
 bool Is_Line(const Ov_Object& object)
 {
-    return object.Is_Instance_Of(Ov_Line) || object.Is_Instance_Of(Ov_Arrow_Line) ||
-           Ov_Quiet_Value(object, Ov_AS_LINE).Is_Valid();
+    return object.Is_Instance_Of(Ov_Line) || Ov_Quiet_Value(object, Ov_AS_LINE).Is_Valid();
 }
 
 Ov_Formula shown_width(Shown_Width, "shown_width");
