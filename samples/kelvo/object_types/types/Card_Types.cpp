@@ -309,19 +309,25 @@ Ov_Value Load_Deck1(std::istream& stream, Ov_Load_Save_Context& context)
 
 void Save_Page_Flip(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& control)
 {
-    context.Save_Type_Name(stream, "PAGE_FLIP");
+    // A control is as large as its buttons; a learnt move may give it a size of its own, which
+    // only PAGE_FLIP1 keeps (PAGE_FLIP's fields with a flag and the size for each of WIDTH and
+    // HEIGHT after the place).
+    const bool own_size = has_own_size(control);
+    context.Save_Type_Name(stream, own_size ? "PAGE_FLIP1" : "PAGE_FLIP");
     const bool own_place = !slot_has_constraint(control, Ov_LEFT);
     context.Save(stream, Ov_Value(own_place));
     if (own_place) {
         context.Save(stream, control.Get(Ov_LEFT));
         context.Save(stream, control.Get(Ov_TOP));
     }
+    if (own_size)
+        save_own_size(stream, context, control);
     context.Save(stream, Ov_Value(Ov_Lenient_Object(control, Ov_OPERATES_ON).To_Wrapper()));
 }
 
-Ov_Value Load_Page_Flip(std::istream& stream, Ov_Load_Save_Context& context)
+Ov_Value Load_Page_Flip_Record(std::istream& stream, Ov_Load_Save_Context& context, bool own_size)
 {
-    Record_Reader reader(stream, context, "PAGE_FLIP");
+    Record_Reader reader(stream, context, own_size ? "PAGE_FLIP1" : "PAGE_FLIP");
     Ov_Object control = Page_Flip_Proto.Create();
     context.Recursive_Load_Ahead(control.Get_Data());
     destroy_on_failed_load(context, control);
@@ -330,6 +336,8 @@ Ov_Value Load_Page_Flip(std::istream& stream, Ov_Load_Save_Context& context)
     if (!reader.Bool("the place flag", own_place) ||
         (own_place && (!reader.Int("LEFT", left) || !reader.Int("TOP", top))))
         return Ov_No_Value;
+    if (own_size && !load_own_size(reader, control))
+        return Ov_No_Value;
     Ov_Object deck;
     if (!Object_Of_Kind(reader, "OPERATES_ON", Deck_Proto, true, deck))
         return Ov_No_Value;
@@ -337,6 +345,16 @@ Ov_Value Load_Page_Flip(std::istream& stream, Ov_Load_Save_Context& context)
         control.Set(Ov_LEFT, left).Set(Ov_TOP, top);
     control.Set(Ov_OPERATES_ON, deck);
     return Ov_Value(control.To_Wrapper());
+}
+
+Ov_Value Load_Page_Flip(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return Load_Page_Flip_Record(stream, context, false);
+}
+
+Ov_Value Load_Page_Flip1(std::istream& stream, Ov_Load_Save_Context& context)
+{
+    return Load_Page_Flip_Record(stream, context, true);
 }
 
 Ov_Save_Object_Method::Wrapper save_card_wrapper(Save_Card, "save_card");
@@ -350,6 +368,7 @@ Ov_Load_Method::Wrapper load_card4_wrapper(Load_Card4, "load_card4");
 Ov_Load_Method::Wrapper load_deck_wrapper(Load_Deck, "load_deck");
 Ov_Load_Method::Wrapper load_deck1_wrapper(Load_Deck1, "load_deck1");
 Ov_Load_Method::Wrapper load_page_flip_wrapper(Load_Page_Flip, "load_page_flip");
+Ov_Load_Method::Wrapper load_page_flip1_wrapper(Load_Page_Flip1, "load_page_flip1");
 
 const Ov_Load_Method load_card0(&load_card0_wrapper, Load_Card0);
 const Ov_Load_Method load_card1(&load_card1_wrapper, Load_Card1);
@@ -359,6 +378,7 @@ const Ov_Load_Method load_card4(&load_card4_wrapper, Load_Card4);
 const Ov_Load_Method load_deck(&load_deck_wrapper, Load_Deck);
 const Ov_Load_Method load_deck1(&load_deck1_wrapper, Load_Deck1);
 const Ov_Load_Method load_page_flip(&load_page_flip_wrapper, Load_Page_Flip);
+const Ov_Load_Method load_page_flip1(&load_page_flip1_wrapper, Load_Page_Flip1);
 
 }  // namespace
 
@@ -419,6 +439,7 @@ void make_card_object_prototypes(Ov_Load_Save_Context& context)
     context.Add_Loader("CARD4", load_card4);
     context.Add_Prototype("CARD_TYPE", Card_Proto.To_Wrapper());
     context.Add_Loader("PAGE_FLIP", load_page_flip);
+    context.Add_Loader("PAGE_FLIP1", load_page_flip1);
     context.Add_Prototype("PAGE_FLIP_TYPE", Page_Flip_Proto.To_Wrapper());
     context.Add_Loader("DECK", load_deck);
     context.Add_Loader("DECK1", load_deck1);

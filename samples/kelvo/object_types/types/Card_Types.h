@@ -24,6 +24,9 @@
 //              WIDTH when the width is its own, a flag and HEIGHT when the height is, then
 //              as DECK from ACTIVE_2.
 //   PAGE_FLIP  a flag and LEFT and TOP when its place is its own, OPERATES_ON (a deck, or N).
+//   PAGE_FLIP1 a control with a size of its own (a learnt move wrote it over its buttons'):
+//              as PAGE_FLIP with a flag and WIDTH when the width is its own, a flag and
+//              HEIGHT when the height is, before OPERATES_ON.
 // A list item must be an object that belongs to nothing yet and is not the record's own
 // object or one of its owners.
 
@@ -42,8 +45,8 @@ extern const Ov_Save_Object_Method save_page_flip;  // "save_page_flip"
 
 // Makes the prototypes above and registers, in order, "REAL_CARD", "CARD_VIEW",
 // "CARD_VIEW1", "CARD_GROUP", "CARD_AGG", "CARD_CONTENTS", the CARD, CARD1, CARD2, CARD3 and
-// CARD4 records, "CARD_TYPE", the PAGE_FLIP record and "PAGE_FLIP_TYPE", the DECK and DECK1
-// records and "DECK_TYPE" with the context. The card prototypes must exist.
+// CARD4 records, "CARD_TYPE", the PAGE_FLIP and PAGE_FLIP1 records and "PAGE_FLIP_TYPE", the
+// DECK and DECK1 records and "DECK_TYPE" with the context. The card prototypes must exist.
 void make_card_object_prototypes(Ov_Load_Save_Context& context);
 // Destroys what make_card_object_prototypes made and takes its slots off Deck_Proto.
 void cleanup_card_object_prototypes();

@@ -669,6 +669,29 @@ TEST_F(Card_Records_Test, ADeckWithOnlyOneOfItsSizesItsOwnKeepsIt)
     }
 }
 
+// A page-flip control is as large as its buttons, but a learnt move writes the size it was
+// taught over that: the document keeps it (PAGE_FLIP1), and writes a control of its buttons'
+// size as before.
+TEST_F(Card_Records_Test, APageFlipControlKeepsASizeALearntMoveGaveIt)
+{
+    Ov_Object deck = Deck_Of_Three();
+    Ov_Object control = Made(Page_Flip_Proto);
+    control.Set(Ov_OPERATES_ON, deck);
+    const int width = int(control.Get(Ov_WIDTH)), height = int(control.Get(Ov_HEIGHT));
+    control.Set(Ov_WIDTH, width + 9);
+    const std::string text = Saved({Ov_Value(deck.To_Wrapper()), Ov_Value(control.To_Wrapper())});
+    EXPECT_NE(text.find("\nPAGE_FLIP1\n"), std::string::npos) << text;
+    bool failed = true;
+    const std::vector<Ov_Value> loaded = Loaded(text, &failed);
+    ASSERT_FALSE(failed) << text;
+    ASSERT_EQ(loaded.size(), 2u);
+    const Ov_Object read(loaded[1]);
+    EXPECT_EQ(int(read.Get(Ov_WIDTH)), width + 9);
+    EXPECT_EQ(int(read.Get(Ov_HEIGHT)), height);
+    EXPECT_EQ(read.Get_Object(Ov_OPERATES_ON), Ov_Object(loaded[0]));
+    EXPECT_EQ(Saved(loaded), text);
+}
+
 TEST_F(Card_Records_Test, DamagedCardAndDeckRecordsFail)
 {
     Ov_Object card = Card_With_Rectangle(25);
