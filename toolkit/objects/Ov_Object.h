@@ -262,7 +262,7 @@ private:
     {
         if (data && Ov_Current_Context == &Ov_Default_Context)
             if (Ov_Slot_Data* slot = data->Plain_Set_Slot(key, value, flags)) {
-                slot->Set_Plainly(value, Ov_REASON_SET);
+                slot->Set_Plainly_In_Unmarked_Object(value, Ov_REASON_SET);
                 return *this;
             }
         return Store_Generally(key, value, flags, null_message);

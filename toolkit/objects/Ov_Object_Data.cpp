@@ -226,9 +226,14 @@ Ov_Object_Data::~Ov_Object_Data()
         Ov_Clear_Debug_Name(this);
 }
 
+void Ov_Mark_Hook_Watched(const Ov_Object_Data* object)
+{
+    const_cast<Ov_Object_Data*>(object)->set_marks.hook_watched = true;
+}
+
 void Ov_Object_Data::Last_Reference_Dropped()
 {
-    if (destroyed) {
+    if (set_marks.destroyed) {
         delete this;
         return;
     }
@@ -339,7 +344,7 @@ Ov_Slot_Data* Ov_Object_Data::Get_Slot(Ov_Slot_Key key)
 void Ov_Object_Data::Set(Ov_Slot_Key key, const Ov_Value& value, int flags)
 {
     Ov_Slot_Hook_Reason_Scope reason(Ov_REASON_SET);
-    if (destroyed)
+    if (set_marks.destroyed)
         Ov_Slot_Error("Set called on destroyed object", Ov_Object::Of(this), key);
     // The object's own slot is the common case, looked for inline.
     Ov_Slot_Data* slot = key == Ov_OWNER ? nullptr : slots.Find(key);
@@ -396,7 +401,7 @@ void Ov_Object_Data::Set_Constraint(Ov_Slot_Key key, Ov_Constraint* constraint, 
 {
     Ov_Slot_Hook_Reason_Scope reason(Ov_REASON_SET);
     Ov_Object self = Ov_Object::Of(this);
-    if (destroyed)
+    if (set_marks.destroyed)
         Ov_Slot_Error("Set called on destroyed object", self, key);
     Ov_Slot_Data* slot = Find_Slot(key);
     if (key == Ov_OWNER)
@@ -488,7 +493,7 @@ void Ov_Object_Data::Destroy_Members(std::vector<Ov_Object>& members)
     // record is destroyed once.
     for (Ov_Object& member : members) {
         Ov_Object_Data* record = member.Get_Data();
-        if (!record->destroyed && !record->in_destruction)
+        if (!record->set_marks.destroyed && !record->in_destruction)
             record->Destroy();
         member = Ov_Object();
     }
@@ -509,7 +514,7 @@ void Ov_Object_Data::Destroy_Instances()
 
 void Ov_Object_Data::Destroy_Contents()
 {
-    if (destroyed)
+    if (set_marks.destroyed)
         Ov_Fatal_Error("** Object deleted twice");
     doomed = true;
     Destruction_Running running(in_destruction);
@@ -536,7 +541,7 @@ void Ov_Object_Data::Destroy_Contents()
     if (first_instance)
         Destroy_Instances();
 
-    destroyed = true;
+    set_marks.destroyed = true;
     Ov_Slot_List taken_slots;
     taken_slots.Take_Over(slots);
     Unlink_From_Prototype();

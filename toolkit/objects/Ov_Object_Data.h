@@ -28,6 +28,7 @@
 //             files named at each section)
 //   [SECTION] Printing
 
+#include <bit>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -131,10 +132,11 @@ public:
     // The object's own slot of the key when Set with these flags would do no more than store
     // the value there: a Set (not an Add) of a value that is no error, into a slot of this
     // object's that holds a value, is no part slot and takes a plain set. Null when the set
-    // needs the general path.
+    // needs the general path, and for an object the slot hook's filter watches
+    // (Ov_Mark_Hook_Watched), so that the plain set asks the filter about the key alone.
     Ov_Slot_Data* Plain_Set_Slot(Ov_Slot_Key key, const Ov_Value& value, int flags) const
     {
-        if (destroyed || key == Ov_OWNER || !(flags & Ov_SET_MAY_EXIST) ||
+        if (std::bit_cast<std::uint16_t>(set_marks) || key == Ov_OWNER || !(flags & Ov_SET_MAY_EXIST) ||
             Ov_Type_Class(value.Get_Tag()) == Ov_ERROR_CLASS)
             return nullptr;
         Ov_Slot_Data* slot = slots.Find(key);
@@ -161,7 +163,7 @@ public:
     // Whether the record's destruction has begun (or is done). A doomed object takes no
     // new parts and becomes no one's part, and a Destroy of it while its destruction is
     // under way is left to that destruction.
-    bool Is_Doomed() const { return doomed || destroyed; }
+    bool Is_Doomed() const { return doomed || set_marks.destroyed; }
 
     // [SECTION] Parts (Ov_Object_Parts.cpp)
 
@@ -254,7 +256,7 @@ public:
     // The slot's line on the standard output: name, marks and value.
     void Print_Slot_Line(Ov_Slot_Key key, Ov_Slot_Data* slot);
 
-    bool Is_Destroyed() const { return destroyed; }
+    bool Is_Destroyed() const { return set_marks.destroyed; }
 
     // [SECTION] Fields
 
@@ -313,7 +315,14 @@ private:
     static void Destroy_Members(std::vector<Ov_Object>& members);
 
     Ov_Slot_List slots;
-    bool destroyed = false;
+    // The marks that keep a set off the plain path, tested as one word: the record is
+    // destroyed; the slot hook's filter watches the object (Ov_Mark_Hook_Watched).
+    struct Set_Marks {
+        bool destroyed = false;
+        bool hook_watched = false;
+    };
+    Set_Marks set_marks;
+    friend void Ov_Mark_Hook_Watched(const Ov_Object_Data* object);
     bool doomed = false;          // the destruction has begun
     bool in_destruction = false;  // a Destroy or Destroy_Contents of this record is running
     // 1 + the record's place among the names waiting to be registered; 0 once registered.
@@ -330,6 +339,18 @@ inline bool Ov_Slot_Data::Set_Plainly(const Ov_Value& new_value, int hook_reason
     // is called before the value is stored.
     if (Ov_Is_Reference_Counted(value.Get_Tag() | new_value.Get_Tag()) || Hook_Wants()) [[unlikely]]
         return Set_Plainly_Calling_Out(new_value, hook_reason);
+    return Store_Plain_Value(new_value);
+}
+
+inline bool Ov_Slot_Data::Set_Plainly_In_Unmarked_Object(const Ov_Value& new_value, int hook_reason)
+{
+    if (Ov_Is_Reference_Counted(value.Get_Tag() | new_value.Get_Tag()) || Hook_May_Want_Key()) [[unlikely]]
+        return Set_Plainly_Calling_Out(new_value, hook_reason);
+    return Store_Plain_Value(new_value);
+}
+
+inline bool Ov_Slot_Data::Store_Plain_Value(const Ov_Value& new_value)
+{
     // Nothing released and nobody called: the slot cannot go meanwhile, so it is not marked
     // busy (the commonest set of all: a number over a number). Neither value holds a
     // reference, so they are the same exactly when tag and payload are, unless an error.

@@ -39,7 +39,15 @@ extern Ov_Object_Error_Hook_Procedure* Ov_Object_Error_Hook;
 // of the program. Any other procedure put in the hook sees every event. The keys and
 // objects are added through Watch_Key and Watch_Object, which mark a byte of a table for
 // each (keys and objects together, 256 places), so that most events are passed over after
-// two byte loads; a marked place is decided by the lists.
+// two byte loads; a marked place is decided by the lists. Watch_Object also marks the
+// object's record (Ov_Mark_Hook_Watched), and the plain set of a number, the commonest
+// set, passes over an unmarked object's slot after the key's byte alone.
+
+// Marks the record: its sets take the general path, which asks the filter of the hook.
+// The mark stays for the record's life (any filter may hold the object, copied anywhere);
+// a mark no installed filter needs costs the object's sets that path and nothing else.
+void Ov_Mark_Hook_Watched(const Ov_Object_Data* object);
+
 class Ov_Slot_Hook_Filter {
 public:
     static constexpr int Most = 4;  // keys, and objects, a filter can hold
@@ -72,6 +80,7 @@ public:
             return false;
         marked[Object_Place(object)] = 1;
         objects[object_count++] = object;
+        Ov_Mark_Hook_Watched(object);
         return true;
     }
 
@@ -89,6 +98,13 @@ public:
             if (objects[i] == owner)
                 return true;
         return false;
+    }
+    // Wants for a slot whose owner carries no mark of Ov_Mark_Hook_Watched, so that no
+    // object of the filter's owns it: false when the filter surely does not want it (the
+    // key's place unmarked), true when the lists must decide.
+    bool May_Want_Key(Ov_Slot_Hook_Procedure* installed, Ov_Slot_Key key) const
+    {
+        return installed != procedure || marked[Key_Place(key)];
     }
 
 private:

@@ -101,6 +101,9 @@ public:
     // the commonest set of the program (defined in Ov_Object_Data.h, which knows the
     // owner's demons).
     inline bool Set_Plainly(const Ov_Value& new_value, int hook_reason);
+    // Set_Plainly of a slot whose owner carries no mark of Ov_Mark_Hook_Watched (as
+    // Ov_Object_Data::Plain_Set_Slot finds them): only its key can make the hook want it.
+    inline bool Set_Plainly_In_Unmarked_Object(const Ov_Value& new_value, int hook_reason);
     // Stores a value computed by `by`; no slot hook.
     bool Store_Computed(const Ov_Value& new_value, Ov_Constraint* by);
     // Marks the slot invalid on behalf of `by` and tells the dependents.
@@ -151,6 +154,8 @@ public:
     Ov_Constraint_Entry* Constraint_Entry_Of(const Ov_Constraint* constraint) const;
     // Whether the slot hook is to hear of a change of this slot.
     bool Hook_Wants() const { return Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, owner, key); }
+    // Hook_Wants for a slot of an unmarked object: false when the hook surely does not want it.
+    bool Hook_May_Want_Key() const { return Ov_Slot_Hook && Ov_Slot_Hook_Watched.May_Want_Key(Ov_Slot_Hook, key); }
     // Calls the slot hook with the current reason, if one is installed and wants the slot.
     // With none installed (the common case) nothing is called.
     void Call_Slot_Hook()
@@ -189,6 +194,9 @@ private:
     // Set_Plainly of a value whose store may release a reference, or with the slot hook
     // to call: either may destroy the slot, which is kept until they return.
     bool Set_Plainly_Calling_Out(const Ov_Value& new_value, int hook_reason);
+    // The rest of a plain set that calls nobody: stores a value that holds no reference
+    // over one that holds none, queueing the change demons when it differs.
+    inline bool Store_Plain_Value(const Ov_Value& new_value);
     inline void Queue_Demons(bool change_list);
     void Call_Installed_Slot_Hook();
     void Queue_Watching_Demons(const Ov_Slot_Demon_List& list);

@@ -139,6 +139,33 @@ TEST_F(Slot_Protocol, AFilteredSlotHookHearsOnlyOfItsKeysAndObjectsAndAnotherHoo
     other.Destroy();
 }
 
+TEST_F(Slot_Protocol, AFilteredSlotHookHearsSlotsAndObjectsMadeAfterItsFilter)
+{
+    static std::vector<std::string> heard;
+    heard.clear();
+    const Ov_Slot_Key B = Ov_Register_Slot_Name("B");
+    Ov_Object watched = ROOT.Create("Watched");
+    auto listener = [](Ov_Slot slot, int) { heard.push_back(slot.Get_Owner().Get_Name()); };
+    Ov_Slot_Hook_Filter filter(listener);
+    filter.Watch_Key(A);
+    filter.Watch_Object(watched.Get_Data());
+    Ov_Object made_after;
+    {
+        ov_test::Scoped_Value hook(Ov_Slot_Hook, +listener);
+        ov_test::Scoped_Value watching(Ov_Slot_Hook_Watched, filter);
+        watched.Add(B, 0);
+        made_after = ROOT.Create("Made_After");
+        made_after.Add(A, 0).Add(B, 0);
+        heard.clear();
+        watched.Set(B, 1);     // a slot of the object's added after the filter
+        made_after.Set(A, 1);  // the key, on an object made after the filter
+        made_after.Set(B, 1);  // neither
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"Watched", "Made_After"}));
+    watched.Destroy();
+    made_after.Destroy();
+}
+
 TEST_F(Slot_Protocol, AFilterAnswersAsItsListsDoForKeysAndObjectsSharingAPlace)
 {
     Ov_Slot_Hook_Procedure* listener = [](Ov_Slot, int) {};
