@@ -22,6 +22,8 @@ std::int32_t in_progress = 0;
 // would meet the limit again: with two ways at each level, 2^100 times, so that a click on the
 // object never ended. The rest of that computation gives no value at once.
 bool past_the_limit = false;
+std::uint64_t limits_met = 0;
+std::uint64_t branches_set = 0;
 
 // Counts one computation for as long as it runs.
 class Counted_Computation {
@@ -229,6 +231,7 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
             for (const Branch_Taken& taken : found->second.branches) {
                 Ov_Object decision = taken.decision;
                 decision.Set(BRANCH, taken.branch);
+                ++branches_set;
                 if (!computing.empty())
                     branches_taken.push_back(taken);
             }
@@ -277,6 +280,7 @@ Ov_Value Computed(Ov_Object& description, Evaluation_Environment& environment, O
             std::cout << "** Error ** very deep stack, bailing out: desc=" << (name ? name : "") << std::endl;
         }
         past_the_limit = true;
+        ++limits_met;
         ++unrepeatable;
         return Ov_No_Value;
     }
@@ -350,11 +354,22 @@ void note_stateful_computation()
 
 void note_branch_taken(const Ov_Object& decision, std::int32_t branch)
 {
+    ++branches_set;
     if (!remembering)
         return;
     if (computing.empty())
         return;
     branches_taken.push_back({decision, branch});
+}
+
+std::uint64_t Branches_Set()
+{
+    return branches_set;
+}
+
+std::uint64_t Depth_Limits_Met()
+{
+    return limits_met;
 }
 
 void note_selected_item_read()

@@ -72,6 +72,13 @@ void note_stateful_computation();
 // learner reads the branch each decision took last).
 void note_branch_taken(const Ov_Object& decision, std::int32_t branch);
 
+// How many times a decision's branch was set by a computation or by an answer from memory,
+// and how many computations met the depth limit, since the program started: a caller that
+// would give a computation's result again without making it can tell whether it wrote a
+// branch or was cut off.
+std::uint64_t Branches_Set();
+std::uint64_t Depth_Limits_Met();
+
 // Called by a COMPUTE_METHOD that reads the environment's selected item. A computation that
 // read its selected item nowhere, at any depth, gives the same for any selected item, and is
 // remembered for all of them: a selection computed inside the tests of an enclosing one is

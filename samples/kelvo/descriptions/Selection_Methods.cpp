@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <iostream>
+#include <unordered_map>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -79,13 +80,31 @@ Ov_Value select_from_candidates(const Ov_Value_List& candidates, Ov_Object& self
     bool pick_one = Ov_Int_Or_Zero(self.Get(PICK_ONE, Ov_QUIET_READ)) != 0;
     Ov_Value chosen = Ov_No_Value;
     Ov_Value_List remaining = Ov_Value_List::New_Empty_List();
+    // A candidate list may hold an object many times (a connection over a list of guides
+    // keeps every repeat, and a selection over it keeps them too: lists of millions of items
+    // from a few hundred objects). Nothing changes while the candidates are tested, so the
+    // branch an object's tests gave is the branch of its repeats. An object whose tests set a
+    // decision's branch is tested again at every repeat, so that each decision ends with the
+    // branch the last test left; once a test meets the depth limit, every test is made again.
+    std::unordered_map<const void*, std::int32_t> tested;
+    const std::uint64_t limits_before = Depth_Limits_Met();
     for (const Ov_Value& item : items) {
         // Only objects can be the selected item; anything else in a candidate list is no
         // candidate.
         if (!Ov_Object::Holds_Type(item))
             continue;
-        std::int32_t branch = Branch_Of(tree, predicates, active, environment, Ov_Object(item));
-        environment.selected_item = saved;
+        Ov_Object candidate(item);
+        auto known = tested.find(candidate.Get_Data());
+        std::int32_t branch = 0;
+        if (known != tested.end() && Depth_Limits_Met() == limits_before) {
+            branch = known->second;
+        } else {
+            const std::uint64_t branches_before = Branches_Set();
+            branch = Branch_Of(tree, predicates, active, environment, candidate);
+            environment.selected_item = saved;
+            if (Branches_Set() == branches_before && Depth_Limits_Met() == limits_before)
+                tested.emplace(candidate.Get_Data(), branch);
+        }
         if (branch == 0)
             continue;
         chosen = item;

@@ -144,6 +144,27 @@ TEST_F(Selection_Test, ListsOfListsAreSelectedListByListAndOtherValuesArePassedO
               "** Error ** selection candidate is neither an object nor a list: 3\n");
 }
 
+// A connection over a list of guides keeps every repeat, so candidate lists hold objects many
+// times: an object is tested once and its repeats are chosen as it was, in their places. An
+// object whose tests set a decision's branch is tested at every repeat, so the decision ends
+// with the branch the last test left.
+TEST_F(Selection_Test, ARepeatedCandidateIsTestedOnceUnlessItsTestsSetABranch)
+{
+    const Ov_Value repeated = List_Value({Ov_Value_Of(first), Ov_Value_Of(second), Ov_Value_Of(third),
+                                          Ov_Value_Of(first), Ov_Value_Of(third), Ov_Value_Of(first)});
+    const std::string chosen = Printed(List_Value({Ov_Value_Of(first), Ov_Value_Of(third), Ov_Value_Of(first),
+                                                   Ov_Value_Of(third), Ov_Value_Of(first)}));
+    EXPECT_EQ(Printed(Computed(Three_Way(repeated, false))), chosen);
+    EXPECT_EQ(seen, (std::vector<Ov_Object>{first, first, second, second, third, third}));
+
+    Ov_Object decision = Made(Choice_Command);
+    decision.Set(ALL_ACTIONS, List_Value({Ov_Value_Of(Probe(&width_bit_wrapper, 0))})).Set(DECISION_TREE, 0);
+    const Ov_Value every = Ov_Value(Node(0, 0, 1).To_Wrapper());
+    seen.clear();
+    EXPECT_EQ(Printed(Computed(Selection(repeated, every, {Ov_Value_Of(decision)}, false))), chosen);
+    EXPECT_EQ(seen, (std::vector<Ov_Object>{first, second, third, first, third, first}));
+}
+
 TEST_F(Selection_Test, ExtremePredicatePicksTheOverallExtremeOnEveryWalk)
 {
     Ov_Object widest = Made(Min_Max_Command);
