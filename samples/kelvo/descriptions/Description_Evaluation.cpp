@@ -22,7 +22,6 @@ std::int32_t in_progress = 0;
 // would meet the limit again: with two ways at each level, 2^100 times, so that a click on the
 // object never ended. The rest of that computation gives no value at once.
 bool past_the_limit = false;
-std::uint64_t limits_met = 0;
 std::uint64_t branches_set = 0;
 
 // Counts one computation for as long as it runs.
@@ -280,7 +279,6 @@ Ov_Value Computed(Ov_Object& description, Evaluation_Environment& environment, O
             std::cout << "** Error ** very deep stack, bailing out: desc=" << (name ? name : "") << std::endl;
         }
         past_the_limit = true;
-        ++limits_met;
         ++unrepeatable;
         return Ov_No_Value;
     }
@@ -367,9 +365,9 @@ std::uint64_t Branches_Set()
     return branches_set;
 }
 
-std::uint64_t Depth_Limits_Met()
+std::uint64_t Unrepeatable_Computations()
 {
-    return limits_met;
+    return unrepeatable;
 }
 
 void note_selected_item_read()

@@ -73,11 +73,11 @@ void note_stateful_computation();
 void note_branch_taken(const Ov_Object& decision, std::int32_t branch);
 
 // How many times a decision's branch was set by a computation or by an answer from memory,
-// and how many computations met the depth limit, since the program started: a caller that
-// would give a computation's result again without making it can tell whether it wrote a
-// branch or was cut off.
+// and how many computations changed state (a min or max of the walk so far) or met the depth
+// limit, since the program started: a caller that would give a computation's result again
+// without making it can tell whether it wrote a branch, kept state or was cut off.
 std::uint64_t Branches_Set();
-std::uint64_t Depth_Limits_Met();
+std::uint64_t Unrepeatable_Computations();
 
 // Called by a COMPUTE_METHOD that reads the environment's selected item. A computation that
 // read its selected item nowhere, at any depth, gives the same for any selected item, and is

@@ -85,9 +85,10 @@ Ov_Value select_from_candidates(const Ov_Value_List& candidates, Ov_Object& self
     // from a few hundred objects). Nothing changes while the candidates are tested, so the
     // branch an object's tests gave is the branch of its repeats. An object whose tests set a
     // decision's branch is tested again at every repeat, so that each decision ends with the
-    // branch the last test left; once a test meets the depth limit, every test is made again.
+    // branch the last test left; once a test keeps state (a widest or narrowest of the walk so
+    // far, which a repeat may no longer be) or meets the depth limit, every test is made again.
     std::unordered_map<const void*, std::int32_t> tested;
-    const std::uint64_t limits_before = Depth_Limits_Met();
+    const std::uint64_t unrepeatable_before = Unrepeatable_Computations();
     for (const Ov_Value& item : items) {
         // Only objects can be the selected item; anything else in a candidate list is no
         // candidate.
@@ -96,13 +97,13 @@ Ov_Value select_from_candidates(const Ov_Value_List& candidates, Ov_Object& self
         Ov_Object candidate(item);
         auto known = tested.find(candidate.Get_Data());
         std::int32_t branch = 0;
-        if (known != tested.end() && Depth_Limits_Met() == limits_before) {
+        if (known != tested.end() && Unrepeatable_Computations() == unrepeatable_before) {
             branch = known->second;
         } else {
             const std::uint64_t branches_before = Branches_Set();
             branch = Branch_Of(tree, predicates, active, environment, candidate);
             environment.selected_item = saved;
-            if (Branches_Set() == branches_before && Depth_Limits_Met() == limits_before)
+            if (Branches_Set() == branches_before && Unrepeatable_Computations() == unrepeatable_before)
                 tested.emplace(candidate.Get_Data(), branch);
         }
         if (branch == 0)

@@ -174,6 +174,12 @@ TEST_F(Selection_Test, ExtremePredicatePicksTheOverallExtremeOnEveryWalk)
     // The second walk starts afresh: with the extreme of the first kept nothing would beat it.
     EXPECT_EQ(Computed(selection), Ov_Value_Of(third));
     EXPECT_EQ(Computed(selection), Ov_Value_Of(third));
+    // A repeat is tested again: the first candidate was the widest so far when it came first,
+    // and is not when it comes again after the third.
+    const Ov_Value repeated =
+        List_Value({Ov_Value_Of(first), Ov_Value_Of(second), Ov_Value_Of(third), Ov_Value_Of(first)});
+    EXPECT_EQ(Computed(Selection(repeated, Ov_Value(Node(0, 0, 1).To_Wrapper()), {Ov_Value_Of(widest)}, true)),
+              Ov_Value_Of(third));
 
     widest.Set(CACHED_VALUE, 99);
     Clear_Cached_Min_Max(List_Of({Ov_Value_Of(widest), Ov_Value_Of(first), 7}));
