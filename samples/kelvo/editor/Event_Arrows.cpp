@@ -75,13 +75,9 @@ void Read_State_List(const Ov_Value& value, Mouse_State& state, Arrows& arrows)
     arrows = {Object_Item(list.Get_Nth(1)), Object_Item(list.Get_Nth(2)), Object_Item(list.Get_Nth(3))};
 }
 
-void Take_Out(const Ov_Object& arrow)
+void Take_Out(Ov_Object arrow)
 {
-    if (!arrow.Is_Valid())
-        return;
-    Ov_Object owner = arrow.Get_Owner();
-    if (owner.Is_Valid())
-        owner.Remove_Part(arrow);
+    arrow.Detach_From_Owner();
 }
 
 // An arrow already shown stays where it is: undo and redo may find the holder showing

@@ -31,13 +31,9 @@ Ov_Object Object_Item(const Ov_Value& item)
     return object;
 }
 
-void Detach(const Ov_Object& arrow)
+void Detach(Ov_Object arrow)
 {
-    if (!arrow.Is_Valid())
-        return;
-    Ov_Object owner = arrow.Get_Owner();
-    if (owner.Is_Valid())
-        owner.Remove_Part(arrow);
+    arrow.Detach_From_Owner();
 }
 
 void Reset_Holder(Ov_Object& holder)
