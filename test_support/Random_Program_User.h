@@ -487,10 +487,14 @@ inline std::string Text_Of(const std::filesystem::path& file)
 
 // Watches a standard stream, for as long as it lives, for the lines the program writes when it
 // goes on after a fault: asked about an object that is gone ("... called on destroyed"), or a
-// save that met a thing without a saver (a save stopped by the demonstration's feedback).
+// save that met a thing without a saver (a save stopped by the demonstration's feedback). A
+// line that `expected` answers true for is no fault.
 class Fault_Line_Watch : public std::streambuf {
 public:
-    explicit Fault_Line_Watch(std::ostream& stream) : stream(stream), forward(stream.rdbuf(this)) {}
+    Fault_Line_Watch(std::ostream& stream, std::function<bool(const std::string&)> expected)
+        : stream(stream), forward(stream.rdbuf(this)), expected(std::move(expected))
+    {
+    }
     ~Fault_Line_Watch() override { stream.rdbuf(forward); }
     Fault_Line_Watch(const Fault_Line_Watch&) = delete;
     Fault_Line_Watch& operator=(const Fault_Line_Watch&) = delete;
@@ -518,8 +522,10 @@ private:
     void Note(char character)
     {
         if (character == '\n') {
-            if (seen.empty() && (line.find(" called on destroyed") != std::string::npos ||
-                                 line.find("does not have a save method") != std::string::npos))
+            if (seen.empty() &&
+                (line.find(" called on destroyed") != std::string::npos ||
+                 line.find("does not have a save method") != std::string::npos) &&
+                !expected(line))
                 seen = line;
             line.clear();
         } else if (line.size() < 400) {
@@ -529,6 +535,7 @@ private:
 
     std::ostream& stream;
     std::streambuf* forward;
+    std::function<bool(const std::string&)> expected;
     std::string line, seen;
 };
 
@@ -562,7 +569,13 @@ public:
     std::string Run(volatile std::size_t* progress = nullptr)
     {
         this->progress = progress;
-        Fault_Line_Watch out(std::cout), error(std::cerr);
+        // Help > Smash History destroys the recorded commands, and with an undone creation the
+        // object it made, which a learnt description may still name: the description then
+        // reports the object gone and finds no location for it, as it is built to.
+        auto expected = [this](const std::string& line) {
+            return history_smashed && line == "Get_Translated_Location called on destroyed";
+        };
+        Fault_Line_Watch out(std::cout, expected), error(std::cerr, expected);
         while (cursor < steps.size()) {
             Take(Next_Step());
             // The inspector's keys pause the timers (Control-a, Control-s), the user's own
@@ -807,6 +820,8 @@ private:
             (Copies(Label_Of(entry)) && Drawing_Is_Full()))
             return Say("menu " + Named(menu) + ": " + Named(entry) + " not offered");
         Say("menu " + Named(menu) + ": " + Named(entry));
+        if (Label_Of(entry) == "Smash History")
+            history_smashed = true;
         Editor_Program_Harness::Press_At(Point_Of(menu));
         Editor_Program_Harness::Move_To(Point_Of(entry));
         Editor_Program_Harness::Release_At(Point_Of(entry));
@@ -1092,6 +1107,8 @@ private:
     std::vector<Ov_Object> answering;
     Ov_Object last_dialog;
     int steps_in_dialog = 0;
+    // Whether the user has chosen Help > Smash History.
+    bool history_smashed = false;
 };
 
 // The longest a step may take in a child run: far longer than any step takes under the
