@@ -225,24 +225,20 @@ void restore_part_position(const Ov_Object& owner, const Ov_Object& object, cons
 
 void delete_object_undo(Ov_Object action)
 {
-    const Ov_Value& modified = action.Get_Without_Error(Ov_OBJECT_MODIFIED);
-    bool list_form = Ov_Value_List::Holds_Type(modified);
-    std::vector<Ov_Object> objects = Objects_Of(modified);
-    std::vector<Ov_Value> owners = entries_in_step(action.Get_Without_Error(Ov_SAVED_OLD_OBJECT_OWNER), list_form, objects.size());
-    std::vector<Ov_Value> places = entries_in_step(action.Get_Without_Error(Ov_OBJECT_MODIFIED_PLACES), list_form, objects.size());
-    for (std::size_t i = objects.size(); i-- > 0;) {
-        Ov_Object& object = objects[i];
-        Ov_Object owner = Ov_Object_In(owners[i]);
+    Action_Steps steps = action_steps(action, {Ov_SAVED_OLD_OBJECT_OWNER, Ov_OBJECT_MODIFIED_PLACES});
+    for (std::size_t i = steps.objects.size(); i-- > 0;) {
+        Ov_Object& object = steps.objects[i];
+        Ov_Object owner = Ov_Object_In(steps.entries[0][i]);
         if (!object.Is_Valid() || !owner.Is_Valid())
             continue;
         if (object.Get_Owner().Is_Valid()) {
-            std::cout << (list_form ? "** Error ** delete_object_undo an object already has owner "
-                                    : "** Error ** delete_object_undo object already has owner ")
+            std::cout << (steps.list_form ? "** Error ** delete_object_undo an object already has owner "
+                                          : "** Error ** delete_object_undo object already has owner ")
                       << std::endl;
             object.Detach_From_Owner();
         }
         owner.Add_Part(object);
-        restore_part_position(owner, object, places[i]);
+        restore_part_position(owner, object, steps.entries[1][i]);
     }
 }
 
@@ -253,19 +249,15 @@ void delete_object_redo(Ov_Object action)
             object.Detach_From_Owner();
 }
 
-// The saved owner of the target, or no value when the step did not delete it.
+// The saved owner of the target, or no value when the step did not delete it. One owner
+// may stand for all the step's objects.
 Ov_Value Saved_Owner_Of(const Ov_Object& step, const Ov_Object& target, bool one_owner)
 {
-    const Ov_Value& modified = step.Get_Without_Error(Ov_OBJECT_MODIFIED);
-    const Ov_Value& saved = step.Get_Without_Error(Ov_SAVED_OLD_OBJECT_OWNER);
-    bool list_form = Ov_Value_List::Holds_Type(modified);
-    std::vector<Ov_Object> objects = Objects_Of(modified);
-    std::vector<Ov_Value> owners = one_owner ? std::vector<Ov_Value>(objects.size(), saved)
-                                             : entries_in_step(saved, list_form, objects.size());
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        if (target.Is_Valid() && objects[i] == target)
-            return owners[i];
-    return Ov_No_Value;
+    Action_Steps steps = action_steps(step, {Ov_SAVED_OLD_OBJECT_OWNER});
+    std::size_t position = position_of_target(steps, target);
+    if (position == steps.objects.size())
+        return Ov_No_Value;
+    return one_owner ? step.Get_Without_Error(Ov_SAVED_OLD_OBJECT_OWNER) : steps.entries[0][position];
 }
 
 void Restore_Saved_Owner(Ov_Object& step, Ov_Object& target, Ov_Object& ghost, bool one_owner)
@@ -287,17 +279,14 @@ void delete_event_restore(Ov_Object& event, Ov_Object& target, Ov_Object& ghost)
 
 void delete_object_history(Ov_Object& action, Context_Slot_Access& history)
 {
-    const Ov_Value& modified = action.Get_Without_Error(Ov_OBJECT_MODIFIED);
-    bool list_form = Ov_Value_List::Holds_Type(modified);
-    std::vector<Ov_Object> objects = Objects_Of(modified);
-    std::vector<Ov_Value> owners = entries_in_step(action.Get_Without_Error(Ov_SAVED_OLD_OBJECT_OWNER), list_form, objects.size());
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (!objects[i].Is_Valid())
+    Action_Steps steps = action_steps(action, {Ov_SAVED_OLD_OBJECT_OWNER});
+    for (std::size_t i = 0; i < steps.objects.size(); ++i) {
+        if (!steps.objects[i].Is_Valid())
             continue;
-        Ov_Object owner = Ov_Object_In(owners[i]);
-        history.Set_Slot(objects[i], Ov_OWNER, Ov_Value_Of(owner));
+        Ov_Object owner = Ov_Object_In(steps.entries[0][i]);
+        history.Set_Slot(steps.objects[i], Ov_OWNER, Ov_Value_Of(owner));
         if (owner.Is_Valid())
-            record_parts_in_history(history, owner, objects[i], true);
+            record_parts_in_history(history, owner, steps.objects[i], true);
     }
 }
 
