@@ -6,6 +6,7 @@
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Grid_Methods.h"
 #include "editor/Mouse_State.h"
+#include "editor/Mouse_State_Slots.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Coordinates.h"
@@ -25,20 +26,12 @@ namespace {
 constexpr int arrow_tool_item = 6;
 constexpr int drop_priority = 400;
 
-// The three arrows of a gesture: where the button went down, the last arrow and the one
-// before it in a drag (or a move).
-struct Arrows {
-    Ov_Object down;
-    Ov_Object last;
-    Ov_Object move;
-};
-
-Arrows Arrows_Of(const Ov_Object& object)
+Gesture_Arrows Arrows_Of(const Ov_Object& object)
 {
     return {object.Get_Object(DOWN_ARROW), object.Get_Object(LAST_ARROW), object.Get_Object(MOVE_ARROW)};
 }
 
-void Set_Arrows(Ov_Object object, const Arrows& arrows)
+void Set_Arrows(Ov_Object object, const Gesture_Arrows& arrows)
 {
     object.Set(DOWN_ARROW, arrows.down).Set(LAST_ARROW, arrows.last).Set(MOVE_ARROW, arrows.move);
 }
@@ -50,47 +43,9 @@ Mouse_State State_Of(const Ov_Object& object)
     return state;
 }
 
-Ov_Value State_List(Mouse_State state, const Arrows& arrows)
-{
-    Ov_Value_List list = Ov_Value_List::New_Empty_List();
-    list.Add(Ov_Value(state));
-    list.Add(Ov_Value_Of(arrows.down));
-    list.Add(Ov_Value_Of(arrows.last));
-    list.Add(Ov_Value_Of(arrows.move));
-    return Ov_Value(list.To_Wrapper());
-}
-
-Ov_Object Object_Item(const Ov_Value& item)
-{
-    Ov_Object object;
-    if (item.Get_Payload())
-        object = item;
-    return object;
-}
-
-void Read_State_List(const Ov_Value& value, Mouse_State& state, Arrows& arrows)
-{
-    const Ov_Value_List list(value);
-    state = list.Get_Nth(0);
-    arrows = {Object_Item(list.Get_Nth(1)), Object_Item(list.Get_Nth(2)), Object_Item(list.Get_Nth(3))};
-}
-
 void Take_Out(Ov_Object arrow)
 {
     arrow.Detach_From_Owner();
-}
-
-// An arrow already shown stays where it is: undo and redo may find the holder showing
-// arrows their command did not leave there (a Cancel taken back, history stepped through).
-void Put_In(Ov_Object holder, const Ov_Object& arrow)
-{
-    if (arrow.Is_Valid() && arrow.Get_Owner() != holder)
-        holder.Add_Part(arrow);
-}
-
-bool Holds(const Arrows& arrows, const Ov_Object& arrow)
-{
-    return arrow == arrows.down || arrow == arrows.last || arrow == arrows.move;
 }
 
 bool Is_Double(const Ov_Object& arrow)
@@ -106,7 +61,7 @@ bool Is_Double(const Ov_Object& arrow)
 // One row of the transitions: the state and arrows after the drop, and the event it runs.
 struct Transition {
     Mouse_State state;
-    Arrows arrows;
+    Gesture_Arrows arrows;
     Ov_Slot_Key event;
 };
 
@@ -115,7 +70,7 @@ struct Transition {
 // to that gesture (the double flag comes from its down arrow) and the previous last arrow
 // becomes the move arrow of a drag; a click ends any gesture; without a pressed button a
 // drag arrow is a move. The arrows that leave the screen are taken out of their owner here.
-Transition Transition_For(Mouse_State state, Mouse_State arrow, const Arrows& old, const Ov_Object& made)
+Transition Transition_For(Mouse_State state, Mouse_State arrow, const Gesture_Arrows& old, const Ov_Object& made)
 {
     const Ov_Object none;
     const bool after_down = state == MOUSE_DOWN;
@@ -209,8 +164,8 @@ void drop_do(Ov_Object command, Ov_Object, const Ov_Inter_Location& location)
 
     const Mouse_State state = State_Of(holder);
     const Mouse_State arrow = State_Of(item);
-    const Arrows old = Arrows_Of(holder);
-    command.Set(Ov_OLD_VALUE, State_List(state, old));
+    const Gesture_Arrows old = Arrows_Of(holder);
+    command.Set(Ov_OLD_VALUE, gesture_list(state, old));
 
     const Transition next = Transition_For(state, arrow, old, made);
     Ov_Object event = command.Get_Object(next.event);
@@ -218,7 +173,7 @@ void drop_do(Ov_Object command, Ov_Object, const Ov_Inter_Location& location)
     Set_Arrows(holder, next.arrows);
     Set_Arrows(command, next.arrows);
     holder.Set(MOUSE_STATE, Ov_Value(next.state));
-    command.Set(Ov_VALUE, State_List(next.state, next.arrows));
+    command.Set(Ov_VALUE, gesture_list(next.state, next.arrows));
     command.Set(Ov_IMPLEMENTATION_PARENT, event);
 }
 
@@ -232,15 +187,9 @@ void Show_Saved_Arrows(Ov_Object command, Ov_Slot_Key saved, bool undoing)
 {
     Ov_Object holder = command.Get_Object(Ov_OPERATES_ON);
     Mouse_State state;
-    Arrows target;
-    Read_State_List(command.Get(saved), state, target);
-    const Arrows now = Arrows_Of(holder);
-    for (const Ov_Object& shown : {now.down, now.last, now.move})
-        if (!Holds(target, shown))
-            Take_Out(shown);
-    Put_In(holder, target.down);
-    Put_In(holder, undoing ? target.last : target.move);
-    Put_In(holder, undoing ? target.move : target.last);
+    Gesture_Arrows target;
+    read_gesture_list(command.Get(saved), state, target);
+    show_only_arrows(holder, target, !undoing);
     holder.Set(MOUSE_STATE, Ov_Value(state));
     Set_Arrows(holder, target);
 }

@@ -8,6 +8,7 @@
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Editor_State_Formulas.h"
 #include "editor/Mouse_State.h"
+#include "editor/Mouse_State_Slots.h"
 #include "editor/System_Image.h"
 #include "events/Behaviour_Engine.h"
 #include "events/Event_Prototypes.h"
@@ -229,12 +230,7 @@ Ov_Object Arrow_Like(const Ov_Object& prototype, const Ov_Object& arrow, const O
 // The holder and the command take the state MOUSE_UP with the three arrows.
 void Show_Gesture(Ov_Object& holder, Ov_Object& command, const Ov_Object& down, const Ov_Object& last)
 {
-    Ov_Value_List saved = Ov_Value_List::New_Empty_List();
-    saved.Add(Ov_Value(MOUSE_UP));
-    saved.Add(Ov_Value_Of(down));
-    saved.Add(Ov_Value_Of(last));
-    saved.Add(Ov_Value_Of(Ov_Object()));
-    command.Set(MOUSE_STATE, Ov_Value(saved.To_Wrapper()));
+    command.Set(MOUSE_STATE, gesture_list(MOUSE_UP, {down, last, Ov_Object()}));
     holder.Set(MOUSE_STATE, Ov_Value(MOUSE_UP))
         .Set(DOWN_ARROW, down)
         .Set(LAST_ARROW, last)

@@ -1,8 +1,5 @@
 #include "editor/Mouse_State_Slots.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Mouse_State.h"
 #include "events/Event_Slot_Keys.h"
@@ -60,39 +57,58 @@ void editor_save_and_reset_mouse_state(Ov_Object& command, Ov_Object& holder_own
     Ov_Object holder = Holder_Of(holder_owner);
     Mouse_State state;
     state = holder.Get(MOUSE_STATE);
-    Ov_Value_List saved = Ov_Value_List::New_Empty_List();
-    saved.Add(Ov_Value(state));
-    saved.Add(Ov_Value_Of(Object_Slot(holder, DOWN_ARROW)));
-    saved.Add(Ov_Value_Of(Object_Slot(holder, LAST_ARROW)));
-    saved.Add(Ov_Value_Of(Object_Slot(holder, MOVE_ARROW)));
-    command.Set(MOUSE_STATE, Ov_Value(saved.To_Wrapper()));
+    command.Set(MOUSE_STATE, gesture_list(state, {Object_Slot(holder, DOWN_ARROW), Object_Slot(holder, LAST_ARROW),
+                                                  Object_Slot(holder, MOVE_ARROW)}));
     Reset_Holder(holder);
 }
 
 void editor_restore_mouse_state(Ov_Object& command, Ov_Object& holder_owner)
 {
     Ov_Object holder = Holder_Of(holder_owner);
-    const Ov_Value_List saved(command.Get(MOUSE_STATE));
     Mouse_State state;
-    state = saved.Get_Nth(0);
-    Ov_Object arrows[3];
-    for (int item = 0; item < 3; ++item)
-        arrows[item] = Object_Item(saved.Get_Nth(item + 1));
+    Gesture_Arrows arrows;
+    read_gesture_list(command.Get(MOUSE_STATE), state, arrows);
     holder.Set(MOUSE_STATE, Ov_Value(state));
     // The holder may show a gesture of its own by now (an arrow dropped since the save, or a
     // drop redone): those arrows are taken out, or they would stay on the screen with no
     // role, and a later undo or redo that shows one of them again would add it twice.
+    show_only_arrows(holder, arrows, false);
+    holder.Set(DOWN_ARROW, arrows.down);
+    holder.Set(LAST_ARROW, arrows.last);
+    holder.Set(MOVE_ARROW, arrows.move);
+}
+
+Ov_Value gesture_list(Mouse_State state, const Gesture_Arrows& arrows)
+{
+    Ov_Value_List list = Ov_Value_List::New_Empty_List();
+    list.Add(Ov_Value(state));
+    list.Add(Ov_Value_Of(arrows.down));
+    list.Add(Ov_Value_Of(arrows.last));
+    list.Add(Ov_Value_Of(arrows.move));
+    return Ov_Value(list.To_Wrapper());
+}
+
+void read_gesture_list(const Ov_Value& saved, Mouse_State& state, Gesture_Arrows& arrows)
+{
+    const Ov_Value_List list(saved);
+    state = list.Get_Nth(0);
+    arrows = {Object_Item(list.Get_Nth(1)), Object_Item(list.Get_Nth(2)), Object_Item(list.Get_Nth(3))};
+}
+
+void show_only_arrows(Ov_Object& holder, const Gesture_Arrows& arrows, bool move_before_last)
+{
     for (Ov_Slot_Key role : {DOWN_ARROW, LAST_ARROW, MOVE_ARROW}) {
         Ov_Object shown = Object_Slot(holder, role);
-        if (std::find(std::begin(arrows), std::end(arrows), shown) == std::end(arrows))
+        if (shown != arrows.down && shown != arrows.last && shown != arrows.move)
             Detach(shown);
     }
-    for (const Ov_Object& arrow : arrows)
+    // An arrow already shown stays where it is, whatever its role now: undo and redo may find
+    // the holder showing arrows their command did not leave there (a Cancel taken back,
+    // history stepped through).
+    for (const Ov_Object& arrow : {arrows.down, move_before_last ? arrows.move : arrows.last,
+                                   move_before_last ? arrows.last : arrows.move})
         if (arrow.Is_Valid() && arrow.Get_Owner() != holder)
             holder.Add_Part(arrow);
-    holder.Set(DOWN_ARROW, arrows[0]);
-    holder.Set(LAST_ARROW, arrows[1]);
-    holder.Set(MOVE_ARROW, arrows[2]);
 }
 
 void install_editor_mouse_state_procedures()

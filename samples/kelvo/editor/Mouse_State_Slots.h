@@ -8,8 +8,31 @@
 // holder. Slots are read with plain Get: a holder, object or command without them ends the
 // program, as does a saved list whose items have the wrong types.
 
+#include "editor/Mouse_State.h"
 #include "events/Mouse_State_Services.h"
 #include "objects/Ov_Object.h"
+#include "objects/Ov_Value.h"
+
+// The arrows of a gesture in their roles: where the button went down, the last arrow, and
+// the one before it in a drag (or a move). Each may be the empty object.
+struct Gesture_Arrows {
+    Ov_Object down;
+    Ov_Object last;
+    Ov_Object move;
+};
+
+// A gesture as a command keeps it: a new list [state, down, last, move].
+Ov_Value gesture_list(Mouse_State state, const Gesture_Arrows& arrows);
+
+// Reads such a list: an arrow item with a null payload is the empty object; items of other
+// types end the program.
+void read_gesture_list(const Ov_Value& saved, Mouse_State& state, Gesture_Arrows& arrows);
+
+// Makes the holder show exactly these arrows: an arrow of its three slots that is not
+// among them is detached, and each valid one that is not yet a part of the holder is added,
+// the down arrow first, then the last and the move arrow (the move arrow before the last
+// when move_before_last). The holder's state and arrow slots are left to the caller.
+void show_only_arrows(Ov_Object& holder, const Gesture_Arrows& arrows, bool move_before_last);
 
 // Detaches the holder's arrows from their owners (they are not destroyed: they go away with
 // their last reference), sets MOUSE_UP and empties the three arrow slots.
