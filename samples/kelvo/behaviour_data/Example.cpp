@@ -13,32 +13,30 @@ void Example_Data::Print(std::ostream& stream) const
 std::int32_t Example_Data::Append_Truths(std::vector<char>& truths) const
 {
     const void* list = values.Get_Data();
-    if (!list || list != packed_from) {
-        packed_from = nullptr;
-        std::int32_t length = 0;
-        std::fill(std::begin(packed), std::end(packed), 0);
-        for (const Ov_Value_List::Node* node = list ? values.Get_Data()->Items().First() : nullptr; node;
-             node = node->next, ++length) {
-            bool truth = Predicate_Value_Is_True(node->item);
-            if (length >= Packed_Room) {
-                truths.push_back(truth);
-                continue;
-            }
-            packed[length / 64] |= std::uint64_t(truth) << (length % 64);
-            truths.push_back(truth);
-        }
-        if (length <= Packed_Room && list) {
-            packed_from = list;
-            packed_length = length;
-        }
-        return length;
+    if (list && list == packed_from) {
+        std::size_t start = truths.size();
+        truths.resize(start + static_cast<std::size_t>(packed_length));
+        char* out = truths.data() + start;
+        for (std::int32_t i = 0; i < packed_length; ++i)
+            out[i] = static_cast<char>((packed[i / 64] >> (i % 64)) & 1);
+        return packed_length;
     }
-    std::size_t start = truths.size();
-    truths.resize(start + static_cast<std::size_t>(packed_length));
-    char* out = truths.data() + start;
-    for (std::int32_t i = 0; i < packed_length; ++i)
-        out[i] = static_cast<char>((packed[i / 64] >> (i % 64)) & 1);
-    return packed_length;
+    // Another list (or none) since the last read: read it, and pack it when it fits.
+    packed_from = nullptr;
+    std::fill(std::begin(packed), std::end(packed), 0);
+    std::int32_t length = 0;
+    for (const Ov_Value_List::Node* node = list ? values.Get_Data()->Items().First() : nullptr; node;
+         node = node->next, ++length) {
+        bool truth = Predicate_Value_Is_True(node->item);
+        truths.push_back(truth);
+        if (length < Packed_Room)
+            packed[length / 64] |= std::uint64_t(truth) << (length % 64);
+    }
+    if (list && length <= Packed_Room) {
+        packed_from = list;
+        packed_length = length;
+    }
+    return length;
 }
 
 bool Example_Data::Contents_Equal(const Example_Data& other) const
