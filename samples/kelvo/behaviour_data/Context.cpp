@@ -281,14 +281,6 @@ Ov_Object Mapped(const Ov_Object& object)
     return mapped;
 }
 
-// Whether the list holds the object (searched on a handle of its own, so that the list's
-// current item stays).
-bool Holds(const Ov_Value_List& list, const Ov_Value& item)
-{
-    Ov_Value_List walker = list;
-    return walker.Is_Valid() && walker.Find(item);
-}
-
 // The records of the list's objects; null when it holds anything else.
 std::shared_ptr<const std::unordered_set<const void*>> Records_Of(const Ov_Value_List& objects)
 {
@@ -309,7 +301,7 @@ bool Is_Selected(const Context_Data& data, const Ov_Object& mapped)
         return false;
     if (data.selected_records && mapped.Get_Data())
         return data.selected_records->contains(mapped.Get_Data());
-    return Holds(data.selected, Ov_Value_Of(mapped));
+    return List_Holds(data.selected, Ov_Value_Of(mapped));
 }
 
 // The forbidden records of the data to change: its own, copied first while shared; null
@@ -364,7 +356,7 @@ bool Is_Forbidden_In(const Context_Data& data, const Ov_Object& mapped)
 {
     if (data.forbidden_records && mapped.Get_Data())
         return data.forbidden_records->contains(mapped.Get_Data());
-    return Holds(data.forbidden, Ov_Value_Of(mapped));
+    return List_Holds(data.forbidden, Ov_Value_Of(mapped));
 }
 
 void Forbid_Mapped(Context_Data& data, const Ov_Object& object)
@@ -545,7 +537,7 @@ Ov_Value_List Context::Location_Points() const
 void Context::Note_Value(const Ov_Value& value)
 {
     Context_Data& self = Changed();
-    if (!Holds(self.noted_values, value))
+    if (!List_Holds(self.noted_values, value))
         self.noted_values.Add(value, false);
 }
 

@@ -58,18 +58,11 @@ const Ov_Value& Own(const Ov_Object& object, Ov_Slot_Key key)
     return object.Get(key, Own_Value);
 }
 
-// Whether the list holds the item (searched on a handle of its own).
-bool Holds(const Ov_Value_List& list, const Ov_Value& item)
-{
-    Ov_Value_List walker = list;
-    return walker.Is_Valid() && walker.Find(item);
-}
-
 // Whether a computed result gives the object: a list holding it, or the object itself.
 bool Gives(const Ov_Value& result, const Ov_Object& object)
 {
     if (Ov_Value_List::Holds_Type(result))
-        return Holds(Ov_Value_List(result), Ov_Value_Of(object));
+        return List_Holds(Ov_Value_List(result), Ov_Value_Of(object));
     return Ov_Object::Holds_Type(result) && Ov_Object(result) == object;
 }
 
@@ -95,7 +88,7 @@ void Mark_Searched(Ov_Object object, bool searched)
 
 bool Offers(const Ov_Object& description, Type_Name type)
 {
-    return Holds(Ov_List_In(Own(description, AVAILABLE_TYPES)), Ov_Value(type));
+    return List_Holds(Ov_List_In(Own(description, AVAILABLE_TYPES)), Ov_Value(type));
 }
 
 // The values of the slots DESCRIPTION_SLOTS lists, in order.
@@ -350,7 +343,7 @@ public:
     }
 
 private:
-    bool Is_Source(const Ov_Object& description) const { return Holds(sources, Ov_Value_Of(description)); }
+    bool Is_Source(const Ov_Object& description) const { return List_Holds(sources, Ov_Value_Of(description)); }
 
     void Walk_Description(const Ov_Object& description)
     {
@@ -663,7 +656,7 @@ void Context::Find_Object_Sources(const Ov_Object& object, Ov_Value_List& source
         mapped = Ov_Object_In(Own(mapped, REVERSE_OBJECT));
     Ov_Value mapped_value = Ov_Value_Of(mapped);
     Object_Search search(*this, mapped, sources, values);
-    if (Holds(Data().selected, mapped_value)) {
+    if (List_Holds(Data().selected, mapped_value)) {
         search.Append(mapped_value, mapped_value);
         // In place: every Context sharing this data takes the object as its target.
         Data().target_object = mapped;
@@ -746,7 +739,7 @@ Ov_Value Context::First_Matching_Description(const Ov_Object& object, const Ov_V
     Search search(*this);
     for (const Ov_Value& item : Ov_Items_In(descriptions)) {
         Ov_Value result = Compute(item);
-        if (!Ov_Value_List::Holds_Type(result) || !Holds(Ov_Value_List(result), Ov_Value_Of(object)))
+        if (!Ov_Value_List::Holds_Type(result) || !List_Holds(Ov_Value_List(result), Ov_Value_Of(object)))
             continue;
         Ov_Object description = Description_In(item);
         if (!description.Is_Valid() || search.Passes_Both_Tests(description))

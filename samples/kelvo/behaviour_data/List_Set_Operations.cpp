@@ -28,6 +28,12 @@ Ov_Value_List First_Occurrences(Ov_Value_List& list, Distinct distinct)
 
 }  // namespace
 
+bool List_Holds(const Ov_Value_List& list, const Ov_Value& item)
+{
+    Ov_Value_List walker = list;
+    return walker.Is_Valid() && walker.Find(item);
+}
+
 void List_Keep_Members_Of(Ov_Value_List& list, Ov_Value_List& other)
 {
     Delete_Items_By_Membership(list, other, false);

@@ -15,6 +15,10 @@
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"
 
+// Whether the list holds the item. Unlike the operations below, it searches on a handle of
+// its own, so the list's current item stays where it was.
+bool List_Holds(const Ov_Value_List& list, const Ov_Value& item);
+
 // Deletes from the list every item the other list does not hold (repetitions kept).
 void List_Keep_Members_Of(Ov_Value_List& list, Ov_Value_List& other);
 // Deletes from the list every item the other list holds.
