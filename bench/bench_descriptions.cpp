@@ -12,6 +12,11 @@
 //   way to the leaf (copies: 1) and should take at most 1.5 times the first.
 // - Object_Value_Map/1000: 1,000 objects put into a map of 53 buckets and each looked up
 //   again; the time is per key.
+// - Selection/100/1000 and Selection/100000/1: a selection whose candidates are 100 objects
+//   each repeated 1,000 times, and 100,000 objects once each, with a tree that takes every
+//   candidate (the last is picked, so no result list is built). A repeat takes the branch
+//   its object's test gave, so this measures the walk over the candidates: per_candidate is
+//   the time per candidate.
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +33,7 @@
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Object_Value_Map.h"
+#include "descriptions/Selection_Methods.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 
 namespace {
@@ -211,5 +217,38 @@ void Object_Value_Map_Keys(benchmark::State& state)
         key.Destroy();
 }
 BENCHMARK(Object_Value_Map_Keys)->Name("Object_Value_Map")->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void Selection(benchmark::State& state)
+{
+    Start();
+    std::vector<Ov_Object> objects;
+    for (int i = 0; i < state.range(0); ++i)
+        objects.push_back(ROOT.Create());
+    std::vector<Ov_Value> candidates;
+    for (int repeat = 0; repeat < state.range(1); ++repeat)
+        for (const Ov_Object& object : objects)
+            candidates.push_back(Ov_Value_Of(object));
+    Ov_Object generator = Standing_For(List_Value(candidates));
+    Ov_Object selection = Select_Command.Create();
+    selection.Set(ACTIONS, Ov_Value_Of(generator))
+        .Set(PREDICATES, List_Value({}))
+        .Set(ACTIVE_PREDS, List_Value({}))
+        .Set(DECISION_TREE, 1)
+        .Set(PICK_ONE, true);
+    Evaluation_Environment environment(ROOT);
+    Ov_Value value = Ov_Value_Of(selection);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluate_description(environment, value));
+    if (evaluate_description(environment, value) != Ov_Value_Of(objects.back()))
+        state.SkipWithError("the selection picked the wrong candidate");
+    state.counters["per_candidate"] = benchmark::Counter(static_cast<double>(candidates.size()),
+                                                         benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
+    selection.Destroy();
+    generator.Destroy();
+    for (Ov_Object& object : objects)
+        object.Destroy();
+}
+BENCHMARK(Selection)->Args({100, 1000})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
