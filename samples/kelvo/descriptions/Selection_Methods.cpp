@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <iostream>
-#include <unordered_map>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -19,6 +18,7 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Holder_Methods.h"
 #include "objects/Ov_Lenient_Reads.h"
+#include "objects/Ov_Open_Map.h"
 
 namespace {
 
@@ -47,6 +47,29 @@ Ov_Value_List Gathered_Candidates(const Ov_Object& self, const std::function<Ov_
     }
     return candidates;
 }
+
+// The branches of the candidates tested, by object record. The empty object is a candidate
+// too (an item of a generator that found nothing): it is kept under an address no record has.
+class Tested_Branches {
+public:
+    const std::int32_t* Find(const Ov_Object& candidate) const { return branches.Find(Key_Of(candidate)); }
+    void Set(const Ov_Object& candidate, std::int32_t branch) { branches.Set(Key_Of(candidate), branch); }
+
+private:
+    struct Record_Rules {
+        static std::uint64_t Hash(const void* record) { return Ov_Mixed_Hash(reinterpret_cast<std::uintptr_t>(record)); }
+        static bool Same(const void* a, const void* b) { return a == b; }
+        static bool Empty(const void* record) { return record == nullptr; }
+    };
+
+    static const void* Key_Of(const Ov_Object& candidate)
+    {
+        static const char empty_object = 0;
+        return candidate.Get_Data() ? static_cast<const void*>(candidate.Get_Data()) : &empty_object;
+    }
+
+    Ov_Open_Map<const void*, std::int32_t, Record_Rules> branches;
+};
 
 // The branch the tree takes for the candidate, with it as the selected item.
 std::int32_t Branch_Of(const Ov_Value& tree, const Ov_Value_List& predicates, const Ov_Value_List& active,
@@ -87,7 +110,7 @@ Ov_Value select_from_candidates(const Ov_Value_List& candidates, Ov_Object& self
     // decision's branch is tested again at every repeat, so that each decision ends with the
     // branch the last test left; once a test keeps state (a widest or narrowest of the walk so
     // far, which a repeat may no longer be) or meets the depth limit, every test is made again.
-    std::unordered_map<const void*, std::int32_t> tested;
+    Tested_Branches tested;
     const std::uint64_t unrepeatable_before = Unrepeatable_Computations();
     for (const Ov_Value& item : items) {
         // Only objects can be the selected item; anything else in a candidate list is no
@@ -95,16 +118,16 @@ Ov_Value select_from_candidates(const Ov_Value_List& candidates, Ov_Object& self
         if (!Ov_Object::Holds_Type(item))
             continue;
         Ov_Object candidate(item);
-        auto known = tested.find(candidate.Get_Data());
+        const std::int32_t* known = tested.Find(candidate);
         std::int32_t branch = 0;
-        if (known != tested.end() && Unrepeatable_Computations() == unrepeatable_before) {
-            branch = known->second;
+        if (known && Unrepeatable_Computations() == unrepeatable_before) {
+            branch = *known;
         } else {
             const std::uint64_t branches_before = Branches_Set();
             branch = Branch_Of(tree, predicates, active, environment, candidate);
             environment.selected_item = saved;
             if (Branches_Set() == branches_before && Unrepeatable_Computations() == unrepeatable_before)
-                tested.emplace(candidate.Get_Data(), branch);
+                tested.Set(candidate, branch);
         }
         if (branch == 0)
             continue;
