@@ -6,16 +6,17 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
 
+std::vector<Ov_Object> objects_named(const Ov_Value& value)
+{
+    return Ov_Value_List::Holds_Type(value) ? Ov_Objects_In(value) : std::vector<Ov_Object>{Ov_Object_In(value)};
+}
+
 Action_Steps action_steps(const Ov_Object& action, std::initializer_list<Ov_Slot_Key> keys)
 {
     Action_Steps steps;
     const Ov_Value& modified = action.Get_Without_Error(Ov_OBJECT_MODIFIED);
     steps.list_form = Ov_Value_List::Holds_Type(modified);
-    if (steps.list_form)
-        for (const Ov_Value& item : Ov_Items_In(modified))
-            steps.objects.push_back(Ov_Object_In(item));
-    else
-        steps.objects.push_back(Ov_Object_In(modified));
+    steps.objects = objects_named(modified);
     for (Ov_Slot_Key key : keys)
         steps.entries.push_back(entries_in_step(action.Get_Without_Error(key), steps.list_form, steps.objects.size()));
     return steps;

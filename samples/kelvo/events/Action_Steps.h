@@ -21,6 +21,10 @@ struct Action_Steps {
     std::vector<std::vector<Ov_Value>> entries;
 };
 
+// The objects a slot names: its one object, or each item of its list (the null object for
+// an item that is none).
+std::vector<Ov_Object> objects_named(const Ov_Value& value);
+
 // The action's OBJECT_MODIFIED with the entries of the slots.
 Action_Steps action_steps(const Ov_Object& action, std::initializer_list<Ov_Slot_Key> keys);
 

@@ -31,24 +31,11 @@
 
 namespace {
 
-// The objects a slot names: its one object, or each item of its list.
-std::vector<Ov_Object> Objects_Of(const Ov_Value& value)
-{
-    std::vector<Ov_Object> objects;
-    if (Ov_Value_List::Holds_Type(value)) {
-        for (const Ov_Value& item : Ov_Items_In(value))
-            objects.push_back(Ov_Object_In(item));
-    } else {
-        objects.push_back(Ov_Object_In(value));
-    }
-    return objects;
-}
-
 bool Names_Object(const Ov_Value& value, const Ov_Object& target)
 {
     if (!target.Is_Valid())
         return false;
-    for (const Ov_Object& object : Objects_Of(value))
+    for (const Ov_Object& object : objects_named(value))
         if (object == target)
             return true;
     return false;
@@ -117,7 +104,7 @@ void create_event_restore(Ov_Object& event, Ov_Object& target, Ov_Object& ghost)
 
 void create_object_history(Ov_Object& action, Context_Slot_Access& history)
 {
-    for (const Ov_Object& made : Objects_Of(action.Get_Without_Error(Ov_OBJECT_MODIFIED))) {
+    for (const Ov_Object& made : objects_named(action.Get_Without_Error(Ov_OBJECT_MODIFIED))) {
         if (!made.Is_Valid())
             continue;
         history.Set_Slot(made, Ov_OWNER, Ov_Value_Of(Ov_Object()));
@@ -171,7 +158,7 @@ void delete_object_do(Ov_Object action)
     bool list_form = Ov_Value_List::Holds_Type(modified);
     Ov_Value_List owners = Ov_Value_List::New_Empty_List();
     Ov_Value_List places = Ov_Value_List::New_Empty_List();
-    for (Ov_Object& object : Objects_Of(modified)) {
+    for (Ov_Object& object : objects_named(modified)) {
         if (!object.Is_Valid()) {
             if (!list_form)
                 return;
@@ -244,7 +231,7 @@ void delete_object_undo(Ov_Object action)
 
 void delete_object_redo(Ov_Object action)
 {
-    for (Ov_Object& object : Objects_Of(action.Get_Without_Error(Ov_OBJECT_MODIFIED)))
+    for (Ov_Object& object : objects_named(action.Get_Without_Error(Ov_OBJECT_MODIFIED)))
         if (object.Is_Valid() && object.Get_Owner().Is_Valid())
             object.Detach_From_Owner();
 }
