@@ -102,9 +102,11 @@ private:
         return outer_cut;
     }
 
-    bool Rewrite_List(Ov_Value& value)
+    // Rewrites a list or an entered object once per walk: `below` rewrites what the record
+    // holds, makes the value what it made of it and tells whether anything changed.
+    template <typename Below>
+    bool Rewrite_Record(const void* record, Ov_Value& value, Below below)
     {
-        const void* record = value.Payload_Wrapper();
         bool changed = false;
         if (Finished(record, value, changed))
             return changed;
@@ -112,13 +114,22 @@ private:
             return false;
         std::size_t outer_cut = Begin_Below();
         Ov_Value original = value;
-        std::vector<Ov_Value> items = Ov_Items_In(value);
-        for (Ov_Value& item : items)
-            changed = Rewrite(item) || changed;
-        if (changed)
-            value = Ov_Value_Of(Ov_List_Of(items));
+        changed = below(value);
         Leave(original, value, changed, outer_cut);
         return changed;
+    }
+
+    bool Rewrite_List(Ov_Value& value)
+    {
+        return Rewrite_Record(value.Payload_Wrapper(), value, [&](Ov_Value& list) {
+            std::vector<Ov_Value> items = Ov_Items_In(list);
+            bool changed = false;
+            for (Ov_Value& item : items)
+                changed = Rewrite(item) || changed;
+            if (changed)
+                list = Ov_Value_Of(Ov_List_Of(items));
+            return changed;
+        });
     }
 
     bool Rewrite_Connect(Ov_Value& value)
@@ -143,36 +154,30 @@ private:
         // the walk's path below it would have been passed over itself.
         if (sought && sought->Found_Nowhere_Below(object))
             return false;
-        const void* record = object.Get_Data();
-        bool changed = false;
-        if (Finished(record, value, changed))
+        return Rewrite_Record(object.Get_Data(), value, [&](Ov_Value& result) {
+            std::vector<Ov_Slot_Key> keys;
+            std::vector<Ov_Value> parts;
+            bool changed = false;
+            for (const Ov_Value& item : Ov_Items_In(object.Get(DESCRIPTION_SLOTS, Own_Value))) {
+                Ov_Slot_Key key;
+                if (!Ov_Listed_Slot_Key(item, key))
+                    continue;
+                Ov_Value part = object.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
+                if (!part.Not_Error())
+                    continue;
+                changed = Rewrite(part) || changed;
+                keys.push_back(key);
+                parts.push_back(part);
+            }
+            if (changed) {
+                Ov_Object copy = object.Copy();
+                for (std::size_t i = 0; i < keys.size(); ++i)
+                    copy.Set(keys[i], parts[i], Ov_SET_MAY_CREATE);
+                rewriter.Copied(object, copy);
+                result = Ov_Value_Of(copy);
+            }
             return changed;
-        if (!Enter(record))
-            return false;
-        std::size_t outer_cut = Begin_Below();
-        Ov_Value original = value;
-        std::vector<Ov_Slot_Key> keys;
-        std::vector<Ov_Value> parts;
-        for (const Ov_Value& item : Ov_Items_In(object.Get(DESCRIPTION_SLOTS, Own_Value))) {
-            Ov_Slot_Key key;
-            if (!Ov_Listed_Slot_Key(item, key))
-                continue;
-            Ov_Value part = object.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
-            if (!part.Not_Error())
-                continue;
-            changed = Rewrite(part) || changed;
-            keys.push_back(key);
-            parts.push_back(part);
-        }
-        if (changed) {
-            Ov_Object copy = object.Copy();
-            for (std::size_t i = 0; i < keys.size(); ++i)
-                copy.Set(keys[i], parts[i], Ov_SET_MAY_CREATE);
-            rewriter.Copied(object, copy);
-            value = Ov_Value_Of(copy);
-        }
-        Leave(original, value, changed, outer_cut);
-        return changed;
+        });
     }
 
     static constexpr std::size_t No_Cut = static_cast<std::size_t>(-1);
