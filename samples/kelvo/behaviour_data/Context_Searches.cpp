@@ -157,14 +157,18 @@ private:
     std::vector<const void*> path;
 };
 
-// Walks a list item by item (a list already on the path is passed over) and a Connect
-// through its guide, calling `walk` for each; false for any other value.
+// Walks a list item by item, from the last when `backwards` (a list already on the path is
+// passed over), and a Connect through its guide, calling `walk` for each; false for any
+// other value.
 template <typename Walk>
-bool Walk_Containers(Path_Guard& guard, const Ov_Value& value, const Walk& walk)
+bool Walk_Containers(Path_Guard& guard, const Ov_Value& value, const Walk& walk, bool backwards = false)
 {
     if (Ov_Value_List::Holds_Type(value)) {
         if (guard.Enter(value)) {
-            for (const Ov_Value& item : Ov_Items_In(Ov_Value_List(value)))
+            std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_List(value));
+            if (backwards)
+                std::reverse(items.begin(), items.end());
+            for (const Ov_Value& item : items)
                 walk(item);
             guard.Leave();
         }
@@ -180,7 +184,9 @@ bool Walk_Containers(Path_Guard& guard, const Ov_Value& value, const Walk& walk)
 // [SECTION] Marks
 
 // Clears the marks below the value and then marks the descriptions reached whose leaf
-// expressions are pending.
+// expressions are pending. What it clears and marks does not depend on the order it walks
+// in, so it walks backwards: the search that follows walks forwards and so starts where the
+// clearing ended, on records still in the caches.
 class Mark_Reset {
 public:
     void Reset(const Ov_Value& value)
@@ -194,7 +200,7 @@ public:
 private:
     void Walk(const Ov_Value& value)
     {
-        if (Walk_Containers(guard, value, [this](const Ov_Value& part) { Walk(part); }))
+        if (Walk_Containers(guard, value, [this](const Ov_Value& part) { Walk(part); }, true))
             return;
         Ov_Object object = Ov_Object_In(value);
         bool description = Is_Description(object);
@@ -325,6 +331,19 @@ public:
     {
     }
 
+    // Searches the behaviour's root value, after counting what the sources list already
+    // holds (the sources of the objects searched before).
+    void Walk_Root(const Ov_Value& root)
+    {
+        {
+            // Gone before the walk adds to the list, which it would otherwise share.
+            Ov_Value_List walker = sources;
+            for (walker.Start(); !walker.Past_Last(); walker.Next())
+                Count_Source(walker.Get(), true);
+        }
+        Walk(root);
+    }
+
     void Walk(const Ov_Value& value)
     {
         if (Walk_Containers(guard, value, [this](const Ov_Value& part) { Walk(part); }))
@@ -340,10 +359,31 @@ public:
     {
         sources.Add(source);
         values.Add(value);
+        Count_Source(source, true);
     }
 
 private:
-    bool Is_Source(const Ov_Object& description) const { return List_Holds(sources, Ov_Value_Of(description)); }
+    // Whether the sources list holds the object. Asked for every description reached, so
+    // the objects in the list are kept aside, sorted, as it changes, not looked for in it
+    // each time.
+    bool Is_Source(const Ov_Object& description) const
+    {
+        return !source_objects.empty() &&
+               std::binary_search(source_objects.begin(), source_objects.end(), description.Get_Data());
+    }
+
+    // Notes that the list holds the value once more (added true) or once less.
+    void Count_Source(const Ov_Value& source, bool added)
+    {
+        if (source.Get_Tag() != Ov_OBJECT_TAG || !source.Payload_Wrapper())
+            return;
+        const Ov_Wrapper* record = source.Payload_Wrapper();
+        auto place = std::lower_bound(source_objects.begin(), source_objects.end(), record);
+        if (added)
+            source_objects.insert(place, record);
+        else if (place != source_objects.end() && *place == record)
+            source_objects.erase(place);
+    }
 
     void Walk_Description(const Ov_Object& description)
     {
@@ -405,9 +445,12 @@ private:
         Walk(value);
         for (std::int32_t index = first; index < sources.Length(); ++index) {
             Ov_Value source = sources.Get_Nth(index);
+            Ov_Value before = source;
             if (Substitute_Default_Value(source, modified)) {
                 sources.Move_Nth(index);
                 sources.Set(source);
+                Count_Source(before, false);
+                Count_Source(source, true);
             }
         }
         environment.current_object = Ov_Object();
@@ -416,6 +459,7 @@ private:
     Ov_Object target;
     Ov_Value_List& sources;
     Ov_Value_List& values;
+    std::vector<const Ov_Wrapper*> source_objects;  // the list's objects, as often as it holds each, sorted
 };
 
 // [SECTION] Finding a location
@@ -685,7 +729,7 @@ void Context::Find_Object_Sources(const Ov_Object& object, Ov_Value_List& source
         }
     }
     Mark_Reset().Reset(Root_Value());
-    search.Walk(Root_Value());
+    search.Walk_Root(Root_Value());
 }
 
 void Context::Find_Location_Sources(const Ov_Value& location, Ov_Value_List& sources, Ov_Value_List& points)

@@ -197,6 +197,23 @@ TEST_F(Search_Test, InTheRootLiveAlternativesAreSearchedLastFirstAndCreationVari
     EXPECT_EQ(computed.count("a1"), 0u);
 }
 
+TEST_F(Search_Test, WhatTheSourcesHoldFromAnEarlierObjectIsNeitherComputedNorAddedAgain)
+{
+    Ov_Object held = Giving("held", Ov_Value_Of(object), {OBJECT});
+    Ov_Object fresh = Giving("fresh", Ov_Value_Of(object), {OBJECT});
+    Ov_Object variable = Made(Create_Variable, "variable");
+    variable.Set(Ov_VALUE, Ov_Value_Of(object));
+    Ov_Object creation = Action(Create_Object_Action, Ov_Value_Of(variable), 0);
+    Search_In(List_Value({Ov_Value_Of(held), Ov_Value_Of(creation), Ov_Value_Of(fresh)}));
+    sources.Add(Ov_Value_Of(variable)).Add(Ov_Value_Of(held));
+    values.Add(Ov_Value_Of(object)).Add(Ov_Value_Of(object));
+
+    context.Find_Object_Sources(object, sources, values);
+    EXPECT_EQ(sources, List_Of({Ov_Value_Of(variable), Ov_Value_Of(held), Ov_Value_Of(fresh)}));
+    EXPECT_EQ(values.Length(), 3);
+    EXPECT_EQ(computed, (std::map<std::string, int>{{"fresh", 1}}));
+}
+
 TEST_F(Search_Test, WhereNothingElseGivesTheObjectAMovesValueIsSearchedForTheObjectItMoves)
 {
     Ov_Object moved = Named("moved");
