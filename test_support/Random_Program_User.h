@@ -820,12 +820,18 @@ private:
             (Copies(Label_Of(entry)) && Drawing_Is_Full()))
             return Say("menu " + Named(menu) + ": " + Named(entry) + " not offered");
         Say("menu " + Named(menu) + ": " + Named(entry));
-        if (Label_Of(entry) == "Smash History")
-            history_smashed = true;
+        const bool smashing = Label_Of(entry) == "Smash History" && History_Length() > 0;
         Editor_Program_Harness::Press_At(Point_Of(menu));
         Editor_Program_Harness::Move_To(Point_Of(entry));
         Editor_Program_Harness::Release_At(Point_Of(entry));
+        // Only a smash that destroyed recorded commands; an Undo may bring back a behaviour
+        // made before it, so the rest of the run keeps the allowance.
+        if (smashing && History_Length() == 0)
+            history_smashed = true;
     }
+
+    // How many commands the main window's history holds.
+    int History_Length() const { return Ov_Lenient_List(editor.undo_handler, Ov_COMMAND).Length(); }
 
     // A button of the behaviour dialog, as it shows them now.
     void Click_Control_Button(const Step& step)

@@ -152,6 +152,21 @@ TEST(Random_User_Campaign, ReportsTheLineThatSaysWhatWentWrong)
     EXPECT_EQ(Fault_Line("a\nlast\n"), "last");
 }
 
+// After Help > Smash History a learnt description may ask where an object the smash destroyed
+// is: that one line is then allowed, and any other line of an object gone is still a fault.
+TEST(Random_User_Campaign, AnAllowedLineOfAnObjectGoneLeavesTheNextOneReported)
+{
+    std::ostringstream stream;
+    Fault_Line_Watch watch(stream, [](const std::string& line) { return line == "Allowed called on destroyed"; });
+    stream << "Allowed called on destroyed\nplain output\n";
+    EXPECT_EQ(watch.Line(), "");
+    stream << "Get_Translated_Location called on destroyed\nAllowed called on destroyed\n";
+    EXPECT_EQ(watch.Line(), "Get_Translated_Location called on destroyed");
+    EXPECT_EQ(stream.str(), "Allowed called on destroyed\nplain output\nGet_Translated_Location called on destroyed\n"
+                            "Allowed called on destroyed\n")
+        << "the lines still go to the stream";
+}
+
 // Seeds one after the other while the time lasts; each failing seed is reported (shortened
 // unless the budget is 0), and each seed's outcome is one line.
 TEST(Random_User_Campaign, RunsSeedsForTheGivenTime)
