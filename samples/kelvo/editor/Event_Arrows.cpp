@@ -43,11 +43,6 @@ Mouse_State State_Of(const Ov_Object& object)
     return state;
 }
 
-void Take_Out(Ov_Object arrow)
-{
-    arrow.Detach_From_Owner();
-}
-
 bool Is_Double(const Ov_Object& arrow)
 {
     return arrow.Is_Valid() && bool(arrow.Get(DOUBLE_MOUSE));
@@ -81,30 +76,30 @@ Transition Transition_For(Mouse_State state, Mouse_State arrow, const Gesture_Ar
     auto click_event = [&] { return Is_Double(made) ? DBLCLICK_EVENT : CLICK_EVENT; };
     auto down_event = [&] { return Is_Double(made) ? DBLDOWN_EVENT : DOWN_EVENT; };
     auto remove_all = [&] {
-        Take_Out(old.down);
-        Take_Out(old.move);
-        Take_Out(old.last);
+        detach_arrow(old.down);
+        detach_arrow(old.move);
+        detach_arrow(old.last);
     };
     if (arrow == MOUSE_CLICK) {
         if (after_down) {
-            Take_Out(old.down);
+            detach_arrow(old.down);
             return {MOUSE_UP, {none, made, old.move}, click_event()};
         }
         if (in_move) {
-            Take_Out(old.move);
-            Take_Out(old.last);
+            detach_arrow(old.move);
+            detach_arrow(old.last);
         } else
             remove_all();
         return {MOUSE_UP, {none, made, none}, click_event()};
     }
     if (arrow == MOUSE_DOWN) {
         if (after_down) {
-            Take_Out(old.down);
+            detach_arrow(old.down);
             return {MOUSE_DOWN, {made, old.last, old.move}, down_event()};
         }
         if (in_move) {
-            Take_Out(old.move);
-            Take_Out(old.last);
+            detach_arrow(old.move);
+            detach_arrow(old.last);
         } else
             remove_all();
         return {MOUSE_DOWN, {made, none, none}, down_event()};
@@ -113,12 +108,12 @@ Transition Transition_For(Mouse_State state, Mouse_State arrow, const Gesture_Ar
         if (after_down)
             return {MOUSE_UP, {old.down, made, old.move}, Is_Double(old.down) ? DBLUP_EVENT : UP_EVENT};
         if (in_drag) {
-            Take_Out(old.move);
+            detach_arrow(old.move);
             return {MOUSE_UP, {old.down, made, old.last}, Is_Double(old.down) ? DBLUP_EVENT : UP_EVENT};
         }
         if (in_move) {
-            Take_Out(old.move);
-            Take_Out(old.last);
+            detach_arrow(old.move);
+            detach_arrow(old.last);
         } else
             remove_all();
         return {MOUSE_UP, {none, made, none}, UP_EVENT};
@@ -127,11 +122,11 @@ Transition Transition_For(Mouse_State state, Mouse_State arrow, const Gesture_Ar
         if (after_down)
             return {MOUSE_DRAG, {old.down, made, old.move}, Is_Double(old.down) ? DBLDRAG_EVENT : DRAG_EVENT};
         if (in_drag) {
-            Take_Out(old.move);
+            detach_arrow(old.move);
             return {MOUSE_DRAG, {old.down, made, old.last}, Is_Double(old.down) ? DBLDRAG_EVENT : DRAG_EVENT};
         }
         if (in_move) {
-            Take_Out(old.move);
+            detach_arrow(old.move);
             return {MOUSE_MOVE, {old.down, made, old.last}, MOVE_EVENT};
         }
         remove_all();

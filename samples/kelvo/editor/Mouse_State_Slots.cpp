@@ -28,16 +28,11 @@ Ov_Object Object_Item(const Ov_Value& item)
     return object;
 }
 
-void Detach(Ov_Object arrow)
-{
-    arrow.Detach_From_Owner();
-}
-
 void Reset_Holder(Ov_Object& holder)
 {
-    Detach(Object_Slot(holder, DOWN_ARROW));
-    Detach(Object_Slot(holder, LAST_ARROW));
-    Detach(Object_Slot(holder, MOVE_ARROW));
+    detach_arrow(Object_Slot(holder, DOWN_ARROW));
+    detach_arrow(Object_Slot(holder, LAST_ARROW));
+    detach_arrow(Object_Slot(holder, MOVE_ARROW));
     holder.Set(MOUSE_STATE, Ov_Value(MOUSE_UP));
     holder.Set(DOWN_ARROW, Ov_Object());
     holder.Set(LAST_ARROW, Ov_Object());
@@ -45,6 +40,11 @@ void Reset_Holder(Ov_Object& holder)
 }
 
 }  // namespace
+
+void detach_arrow(Ov_Object arrow)
+{
+    arrow.Detach_From_Owner();
+}
 
 void editor_reset_mouse_state(Ov_Object& holder_owner)
 {
@@ -100,7 +100,7 @@ void show_only_arrows(Ov_Object& holder, const Gesture_Arrows& arrows, bool move
     for (Ov_Slot_Key role : {DOWN_ARROW, LAST_ARROW, MOVE_ARROW}) {
         Ov_Object shown = Object_Slot(holder, role);
         if (shown != arrows.down && shown != arrows.last && shown != arrows.move)
-            Detach(shown);
+            detach_arrow(shown);
     }
     // An arrow already shown stays where it is, whatever its role now: undo and redo may find
     // the holder showing arrows their command did not leave there (a Cancel taken back,

@@ -28,6 +28,10 @@ Ov_Value gesture_list(Mouse_State state, const Gesture_Arrows& arrows);
 // types end the program.
 void read_gesture_list(const Ov_Value& saved, Mouse_State& state, Gesture_Arrows& arrows);
 
+// Takes the arrow out of whatever holds it (the empty object is left alone); it is not
+// destroyed: an undo may show it again.
+void detach_arrow(Ov_Object arrow);
+
 // Makes the holder show exactly these arrows: an arrow of its three slots that is not
 // among them is detached, and each valid one that is not yet a part of the holder is added,
 // the down arrow first, then the last and the move arrow (the move arrow before the last
