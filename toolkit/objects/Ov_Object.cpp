@@ -304,6 +304,12 @@ Ov_Object Ov_Object::Get_Slot_Locale(Ov_Slot_Key key) const
 
 // [SECTION] Writing
 
+Ov_Object& Ov_Object::Store_Uncounted_Generally(Ov_Slot_Key key, std::uintptr_t payload, Ov_ID_Tag tag, int flags,
+                                                const char* null_message)
+{
+    return Store_Generally(key, Ov_Value(static_cast<std::intptr_t>(payload), tag), flags, null_message);
+}
+
 Ov_Object& Ov_Object::Store_Generally(Ov_Slot_Key key, const Ov_Value& value, int flags, const char* null_message)
 {
     if (!data)

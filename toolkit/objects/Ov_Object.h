@@ -260,14 +260,20 @@ private:
     // the default context, is made here.
     Ov_Object& Store(Ov_Slot_Key key, const Ov_Value& value, int flags, const char* null_message)
     {
-        if (data && Ov_Current_Context == &Ov_Default_Context)
-            if (Ov_Slot_Data* slot = data->Plain_Set_Slot(key, value, flags)) {
+        if (data && Ov_Current_Context == &Ov_Default_Context) [[likely]]
+            if (Ov_Slot_Data* slot = data->Plain_Set_Slot(key, value, flags)) [[likely]] {
                 slot->Set_Plainly_In_Unmarked_Object(value, Ov_REASON_SET);
                 return *this;
             }
+        // A value that holds no reference goes as its two words, so that the caller's
+        // temporary never needs a place in memory (a number's set keeps it in registers).
+        if (!Ov_Is_Reference_Counted(value.Get_Tag()))
+            return Store_Uncounted_Generally(key, value.Get_Payload(), value.Get_Tag(), flags, null_message);
         return Store_Generally(key, value, flags, null_message);
     }
     Ov_Object& Store_Generally(Ov_Slot_Key key, const Ov_Value& value, int flags, const char* null_message);
+    Ov_Object& Store_Uncounted_Generally(Ov_Slot_Key key, std::uintptr_t payload, Ov_ID_Tag tag, int flags,
+                                         const char* null_message);
     Ov_Object& Store_Constraint(Ov_Slot_Key key, Ov_Constraint* constraint, int flags, const char* null_message);
     // The record of a part operation under a key; for the null object the slot line of the
     // operation's message and an object abort.

@@ -137,11 +137,11 @@ public:
     Ov_Slot_Data* Plain_Set_Slot(Ov_Slot_Key key, const Ov_Value& value, int flags) const
     {
         if (std::bit_cast<std::uint16_t>(set_marks) || key == Ov_OWNER || !(flags & Ov_SET_MAY_EXIST) ||
-            Ov_Type_Class(value.Get_Tag()) == Ov_ERROR_CLASS)
+            Ov_Type_Class(value.Get_Tag()) == Ov_ERROR_CLASS) [[unlikely]]
             return nullptr;
         Ov_Slot_Data* slot = slots.Find(key);
         if (!slot || slot->owner != this || !slot->Takes_Plain_Set(Ov_SLOT_PART) ||
-            slot->value.Get_Tag() == Ov_MISSING_SLOT_ERROR_TAG)
+            slot->value.Get_Tag() == Ov_MISSING_SLOT_ERROR_TAG) [[unlikely]]
             return nullptr;
         return slot;
     }
@@ -344,8 +344,12 @@ inline bool Ov_Slot_Data::Set_Plainly(const Ov_Value& new_value, int hook_reason
 
 inline bool Ov_Slot_Data::Set_Plainly_In_Unmarked_Object(const Ov_Value& new_value, int hook_reason)
 {
-    if (Ov_Is_Reference_Counted(value.Get_Tag() | new_value.Get_Tag()) || Hook_May_Want_Key()) [[unlikely]]
-        return Set_Plainly_Calling_Out(new_value, hook_reason);
+    if (Ov_Is_Reference_Counted(value.Get_Tag() | new_value.Get_Tag()) || Hook_May_Want_Key()) [[unlikely]] {
+        // As in Ov_Object::Store, a value that holds no reference goes as its two words.
+        if (Ov_Is_Reference_Counted(new_value.Get_Tag()))
+            return Set_Plainly_Calling_Out(new_value, hook_reason);
+        return Set_Plainly_Calling_Out_Uncounted(new_value.Get_Payload(), new_value.Get_Tag(), hook_reason);
+    }
     return Store_Plain_Value(new_value);
 }
 

@@ -100,11 +100,16 @@ public:
         return false;
     }
     // Wants for a slot whose owner carries no mark of Ov_Mark_Hook_Watched, so that no
-    // object of the filter's owns it: false when the filter surely does not want it (the
-    // key's place unmarked), true when the lists must decide.
+    // object of the filter's owns it, with `installed` null for no hook: false when the
+    // hook surely does not want it, true when the lists must decide. The procedure is
+    // compared first: with no hook and the empty filter (both null, no place marked) and
+    // with the filter's procedure installed alike, the key's byte answers, so that a set
+    // with a check waiting takes the same steps as a set with none.
     bool May_Want_Key(Ov_Slot_Hook_Procedure* installed, Ov_Slot_Key key) const
     {
-        return installed != procedure || marked[Key_Place(key)];
+        if (installed == procedure) [[likely]]
+            return marked[Key_Place(key)];
+        return installed != nullptr;
     }
 
 private:

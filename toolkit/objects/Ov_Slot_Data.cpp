@@ -120,6 +120,11 @@ void Ov_Slot_Data::Call_Installed_Slot_Hook()
 
 // [SECTION] Setting
 
+bool Ov_Slot_Data::Set_Plainly_Calling_Out_Uncounted(std::uintptr_t payload, Ov_ID_Tag tag, int hook_reason)
+{
+    return Set_Plainly_Calling_Out(Ov_Value(static_cast<std::intptr_t>(payload), tag), hook_reason);
+}
+
 bool Ov_Slot_Data::Set_Plainly_Calling_Out(const Ov_Value& new_value, int hook_reason)
 {
     Ov_Slot_Busy busy(this);

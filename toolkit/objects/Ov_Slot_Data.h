@@ -155,7 +155,7 @@ public:
     // Whether the slot hook is to hear of a change of this slot.
     bool Hook_Wants() const { return Ov_Slot_Hook && Ov_Slot_Hook_Watched.Wants(Ov_Slot_Hook, owner, key); }
     // Hook_Wants for a slot of an unmarked object: false when the hook surely does not want it.
-    bool Hook_May_Want_Key() const { return Ov_Slot_Hook && Ov_Slot_Hook_Watched.May_Want_Key(Ov_Slot_Hook, key); }
+    bool Hook_May_Want_Key() const { return Ov_Slot_Hook_Watched.May_Want_Key(Ov_Slot_Hook, key); }
     // Calls the slot hook with the current reason, if one is installed and wants the slot.
     // With none installed (the common case) nothing is called.
     void Call_Slot_Hook()
@@ -194,6 +194,8 @@ private:
     // Set_Plainly of a value whose store may release a reference, or with the slot hook
     // to call: either may destroy the slot, which is kept until they return.
     bool Set_Plainly_Calling_Out(const Ov_Value& new_value, int hook_reason);
+    // The same for a value that holds no reference, given as its two words.
+    bool Set_Plainly_Calling_Out_Uncounted(std::uintptr_t payload, Ov_ID_Tag tag, int hook_reason);
     // The rest of a plain set that calls nobody: stores a value that holds no reference
     // over one that holds none, queueing the change demons when it differs.
     inline bool Store_Plain_Value(const Ov_Value& new_value);
