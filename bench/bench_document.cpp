@@ -13,7 +13,9 @@
 
 #include <charconv>
 #include <cstdint>
+#include <istream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +77,27 @@ struct Document_Setting {
     }
 };
 
+// A stream reading the document's text where it lies, as a file stream reads its buffer.
+// An istringstream would copy the text for every load (46 MB at 300,000 objects), and where
+// the C library finds room for that copy decided how many new pages each load took from the
+// system, which cost more than the load itself.
+class Text_Reader {
+public:
+    explicit Text_Reader(const std::string& text) : buffer(text), stream(&buffer) {}
+    std::istream& Stream() { return stream; }
+
+private:
+    struct Buffer : std::streambuf {
+        explicit Buffer(const std::string& text)
+        {
+            char* begin = const_cast<char*>(text.data());  // only read: no put area is set
+            setg(begin, begin, begin + text.size());
+        }
+    };
+    Buffer buffer;
+    std::istream stream;
+};
+
 Document_Setting& Setting()
 {
     static Document_Setting setting;
@@ -120,7 +143,8 @@ void Load_Document(benchmark::State& state)
     Destroy_All(originals);
     for (auto _ : state) {
         setting.context.Forget_Items();
-        std::istringstream in(text);
+        Text_Reader reader(text);
+        std::istream& in = reader.Stream();
         std::vector<Ov_Object> loaded;
         loaded.reserve(static_cast<std::size_t>(state.range(0)));
         for (std::int64_t i = 0; i < state.range(0); ++i)
@@ -259,8 +283,8 @@ void Plain_Load_Document(benchmark::State& state)
 {
     const std::string text = Saved_Text(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        std::istringstream in(text);
-        Plain_Reader reader(in);
+        Text_Reader text_reader(text);
+        Plain_Reader reader(text_reader.Stream());
         reader.boxes.reserve(static_cast<std::size_t>(state.range(0)));
         std::int64_t item = 0;
         for (std::int64_t i = 0; i < state.range(0); ++i)

@@ -3,15 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define OV_POOL_POISONING 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OV_POOL_POISONING 1
-#endif
-#endif
-
-#if defined(OV_POOL_POISONING)
+#if defined(OV_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #define OV_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
 #define OV_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)

@@ -20,6 +20,16 @@
 #include <new>
 #include <utility>
 
+// Defined when AddressSanitizer checks the program: pools then poison what they hold free,
+// and records that come from a pool may come from the heap instead, where a leak is seen.
+#if defined(__SANITIZE_ADDRESS__)
+#define OV_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OV_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 class Ov_Fixed_Size_Pool {
 public:
     // A pool of elements of `element_size` bytes (rounded up to a whole number of pointers,

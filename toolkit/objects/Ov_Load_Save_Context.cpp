@@ -1,6 +1,7 @@
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Written_By_Reference.h"
 
+#include <bit>
 #include <iostream>
 
 #include "objects/Ov_Checked_Save.h"
@@ -57,19 +58,45 @@ private:
 
 // [SECTION] Numbering
 
-void Ov_Items_By_Index::Set(std::int32_t index, Ov_Wrapper_Holder item)
+std::size_t Ov_Items_By_Index::Place_Of(std::int32_t index) const
 {
     std::size_t place = static_cast<std::size_t>(index);
-    bool near = index >= 0 && place < 2 * (counted_items + 1) + 64;
-    if (near && place >= counted.size()) {
-        counted.resize(place + 1);
-        others.Remove({index, true});
-    }
-    if (index >= 0 && place < counted.size()) {
-        Ov_Wrapper_Holder& held = counted[place];
-        counted_items += static_cast<std::size_t>(!held) - static_cast<std::size_t>(!item);
+    if (index < 0 || place / 64 >= groups.size())
+        return Not_Marked;
+    const Group& group = groups[place / 64];
+    std::uint64_t bit = std::uint64_t{1} << (place % 64);
+    if (!(group.marks & bit))
+        return Not_Marked;
+    return group.items_before + static_cast<std::size_t>(std::popcount(group.marks & (bit - 1)));
+}
+
+void Ov_Items_By_Index::Set(std::int32_t index, Ov_Wrapper_Holder item)
+{
+    if (std::size_t marked = Place_Of(index); marked != Not_Marked) {
         // The old item goes only once the new one is in: releasing it may call out.
-        std::swap(held, item);
+        std::swap(in_order[marked], item);
+        return;
+    }
+    if (!item) {
+        Remove(index);
+        return;
+    }
+    // An index past every marked one is marked when the row of groups stays within a few
+    // groups for each item held.
+    std::size_t place = static_cast<std::size_t>(index);
+    std::size_t group = place / 64;
+    bool past_marked = index >= 0 && (group >= groups.size() ||
+                                      (group + 1 == groups.size() && groups.back().marks >> (place % 64) == 0));
+    if (past_marked && group < 4 * (in_order.size() + others.Count() + 1)) {
+        Ov_Wrapper_Holder earlier;
+        if (Ov_Wrapper_Holder* stored = others.Find({index, true})) {
+            earlier = std::move(*stored);
+            others.Remove({index, true});
+        }
+        while (group >= groups.size())
+            groups.push_back({0, static_cast<std::uint32_t>(in_order.size())});
+        groups[group].marks |= std::uint64_t{1} << (place % 64);
+        in_order.push_back(std::move(item));
         return;
     }
     others.Set({index, true}, std::move(item));
@@ -77,18 +104,16 @@ void Ov_Items_By_Index::Set(std::int32_t index, Ov_Wrapper_Holder item)
 
 const Ov_Wrapper_Holder* Ov_Items_By_Index::Find(std::int32_t index) const
 {
-    if (index >= 0 && static_cast<std::size_t>(index) < counted.size()) {
-        const Ov_Wrapper_Holder& item = counted[static_cast<std::size_t>(index)];
-        return item ? &item : nullptr;
-    }
+    if (std::size_t marked = Place_Of(index); marked != Not_Marked)
+        return in_order[marked] ? &in_order[marked] : nullptr;
     return others.Find({index, true});
 }
 
 void Ov_Items_By_Index::Remove(std::int32_t index)
 {
-    if (index >= 0 && static_cast<std::size_t>(index) < counted.size()) {
-        Ov_Wrapper_Holder removed = std::move(counted[static_cast<std::size_t>(index)]);
-        counted_items -= static_cast<std::size_t>(static_cast<bool>(removed));
+    if (std::size_t marked = Place_Of(index); marked != Not_Marked) {
+        // The mark stays, with an empty holder: a later Set stores in the same place.
+        Ov_Wrapper_Holder removed = std::move(in_order[marked]);
         return;
     }
     others.Remove({index, true});
@@ -98,8 +123,8 @@ void Ov_Items_By_Index::Clear()
 {
     // The items go once the tables are empty: releasing them may call out.
     std::vector<Ov_Wrapper_Holder> items;
-    std::swap(items, counted);
-    counted_items = 0;
+    std::swap(items, in_order);
+    groups = {};
     others.Clear();
 }
 

@@ -151,10 +151,15 @@ struct Ov_Document_Index_Key {
     static bool Empty(const Ov_Document_Index& key) { return !key.used; }
 };
 
-// The items of a document by the index it gave them. Indexes counted up from 0, as the
-// savers write them (with gaps where values are not items), sit in an array, so that
-// reading a document fills it in order; the array stays within twice the items it holds,
-// and any index beyond (a damaged document's) goes to a hash map.
+// The items of a document by the index it gave them. Reading a document stores its items
+// in the order of their indexes, counted up from 0 with gaps where values are not items (a
+// document of objects with five numbers each has one item in six indexes). So the indexes
+// stored in that order are marked in a row of bits, 64 to a group that counts the items
+// before it, and their items sit packed in the same order: an index is found by counting the
+// marks before it, and a large document takes a few bytes for each index that holds no
+// item. An index below one stored so (a loader that numbers its contents before itself),
+// or one so far beyond that the row would no longer stay within a few groups for each item
+// held (a damaged document's), goes to a hash map.
 class Ov_Items_By_Index {
 public:
     // Stores the item under the index, in place of what the index held.
@@ -165,8 +170,16 @@ public:
     void Clear();
 
 private:
-    std::vector<Ov_Wrapper_Holder> counted;  // index i at i; empty holders where none
-    std::size_t counted_items = 0;           // the holders of `counted` that hold an item
+    struct Group {
+        std::uint64_t marks = 0;          // bit i: index 64 * group + i is stored in order
+        std::uint32_t items_before = 0;   // the marks of the groups before this one
+    };
+    static constexpr std::size_t Not_Marked = SIZE_MAX;
+    // The place in `in_order` of a marked index, or Not_Marked.
+    std::size_t Place_Of(std::int32_t index) const;
+
+    std::vector<Group> groups;                 // from index 0 up to the last marked index
+    std::vector<Ov_Wrapper_Holder> in_order;   // an item (or, once removed, an empty holder) a mark
     Ov_Open_Map<Ov_Document_Index, Ov_Wrapper_Holder, Ov_Document_Index_Key> others;
 };
 

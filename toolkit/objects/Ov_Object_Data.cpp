@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "objects/Ov_Constraint.h"
+#include "objects/Ov_Fixed_Size_Pool.h"
 #include "objects/Ov_Hash_Map.h"
 #include "objects/Ov_Name_Registry.h"
 #include "objects/Ov_Name_Registry_internal.h"
@@ -224,6 +225,25 @@ Ov_Object_Data::~Ov_Object_Data()
         Drop_Late_Name();
     else
         Ov_Clear_Debug_Name(this);
+}
+
+void* Ov_Object_Data::operator new(std::size_t size)
+{
+#if defined(OV_ADDRESS_SANITIZER)
+    return ::operator new(size);
+#else
+    (void)size;  // always a whole record: the class is final
+    return Ov_Pool_Of<Ov_Object_Data>().Allocate();
+#endif
+}
+
+void Ov_Object_Data::operator delete(void* record)
+{
+#if defined(OV_ADDRESS_SANITIZER)
+    ::operator delete(record);
+#else
+    Ov_Pool_Of<Ov_Object_Data>().Free(record);
+#endif
 }
 
 void Ov_Mark_Hook_Watched(const Ov_Object_Data* object)

@@ -81,6 +81,13 @@ public:
 
     ~Ov_Object_Data() override;
 
+    // Records come from a pool of their own, as slot records do: a document taken down
+    // leaves its records' memory to the next one, where the C library's heap, shared with
+    // the document's text and tables, would take new pages from the system for them. Under
+    // AddressSanitizer they come from the heap, so that a record nobody frees is reported.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* record);
+
     // Replaces the registered name with a copy of the text.
     void Set_Name(const char* name);
     // The registered name, or null.

@@ -3,8 +3,10 @@
 // misuse that ends the program.
 
 #include <climits>
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Document_Test.h"
@@ -226,6 +228,60 @@ TEST_F(Document, ForgetItemsRestartsTheNumberingAndDropsTheNumberedItems)
     std::istringstream again("R0\n");
     EXPECT_EQ(context.Load(again).Get_Tag(), Ov_NO_VALUE_TAG);
     EXPECT_EQ(loaded.Payload_Wrapper()->Reference_Count(), 1);
+}
+
+// Items numbered in any order, below zero or far beyond the others are found under the
+// index the document gave them; an index numbered again holds its newest item, and one
+// whose item failed holds nothing until an item that loads takes it.
+TEST_F(Document, ItemsAreFoundUnderTheIndexesTheDocumentGaveThem)
+{
+    context.Add_Loader("TEST_BOX", Ov_Load_Method(&load_box_wrapper, load_box));
+    // The number at the bottom of the boxes held under the index, plus 100 for each box
+    // around the first; -1 when the index holds nothing.
+    auto held_under = [this](std::int64_t index) {
+        std::istringstream in("R" + std::to_string(index) + "\n");
+        Ov_Value value = context.Load(in);
+        if (in.fail())
+            return -1;
+        int boxes = 0;
+        for (; Test_Box::Holds_Type(value); ++boxes)
+            value = Test_Box(value).Get_Data()->content;
+        return static_cast<int>(value) + 100 * (boxes - 1);
+    };
+    auto box = [](int index, int number) {
+        return "D" + std::to_string(index) + "\nTEST_BOX\nD" + std::to_string(index + 1) + "\nOv_INT\n" +
+               std::to_string(number) + "\n";
+    };
+    const std::string failing = "D2\nTEST_BOX\nD3\nOv_MYSTERY\n";
+    struct Case {
+        std::string text;
+        std::vector<std::pair<std::int64_t, int>> held;  // index, what it holds
+        const char* why;
+    };
+    const Case cases[] = {
+        {box(0, 10) + "D2\nOv_INT\n0\n" + box(70, 70) + box(700, 7),
+         {{0, 10}, {1, -1}, {2, -1}, {64, -1}, {69, -1}, {70, 70}, {700, 7}, {701, -1}, {702, -1}},
+         "counted up with gaps"},
+        {"D10\nTEST_BOX\n" + box(3, 3) + box(11, 11), {{10, 103}, {3, 3}, {4, -1}, {11, 11}},
+         "a box numbered below the box around it"},
+        {box(-4, 4) + box(2000000000, 2) + box(5, 5), {{-4, 4}, {-3, -1}, {2000000000, 2}, {5, 5}},
+         "below zero and far beyond"},
+        {box(300, 3) + box(0, 0) + box(300, 30), {{300, 30}, {0, 0}}, "far beyond, then numbered in turn"},
+        {box(0, 1) + box(0, 2) + box(5, 5) + box(2, 2) + box(2, 9), {{0, 2}, {5, 5}, {2, 9}}, "numbered again"},
+        {box(0, 1) + failing, {{0, 1}, {2, -1}, {3, -1}}, "an item that failed"},
+        {box(0, 1) + failing + box(2, 5), {{0, 1}, {2, 5}}, "an item that failed, then one that loads"},
+    };
+    for (const Case& c : cases) {
+        context.Forget_Items();
+        std::istringstream in(c.text);
+        while (in.peek() != EOF) {
+            context.Load(in);
+            in.clear();  // past an item that failed, the next is read
+        }
+        for (auto [index, held] : c.held)
+            EXPECT_EQ(held_under(index), held) << c.why << ", index " << index;
+    }
+    context.Forget_Items();
 }
 
 TEST_F(Document, HandlesSharingDataShareOneNumberingUntilOneRegistersSomething)
