@@ -227,6 +227,11 @@ Ov_Object_Data::~Ov_Object_Data()
         Ov_Clear_Debug_Name(this);
 }
 
+// A pool aligns its elements to a pointer, and steps from a line-aligned start by the
+// element's size: records stay 16-byte aligned, which the slot hook filter's places use.
+static_assert(alignof(Ov_Object_Data) <= sizeof(void*), "pool elements are aligned to a pointer");
+static_assert(sizeof(Ov_Object_Data) % 16 == 0, "object records from the pool stay 16-byte aligned");
+
 void* Ov_Object_Data::operator new(std::size_t size)
 {
 #if defined(OV_ADDRESS_SANITIZER)
