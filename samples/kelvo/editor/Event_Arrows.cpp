@@ -26,16 +26,6 @@ namespace {
 constexpr int arrow_tool_item = 6;
 constexpr int drop_priority = 400;
 
-Gesture_Arrows Arrows_Of(const Ov_Object& object)
-{
-    return {object.Get_Object(DOWN_ARROW), object.Get_Object(LAST_ARROW), object.Get_Object(MOVE_ARROW)};
-}
-
-void Set_Arrows(Ov_Object object, const Gesture_Arrows& arrows)
-{
-    object.Set(DOWN_ARROW, arrows.down).Set(LAST_ARROW, arrows.last).Set(MOVE_ARROW, arrows.move);
-}
-
 Mouse_State State_Of(const Ov_Object& object)
 {
     Mouse_State state;
@@ -159,14 +149,14 @@ void drop_do(Ov_Object command, Ov_Object, const Ov_Inter_Location& location)
 
     const Mouse_State state = State_Of(holder);
     const Mouse_State arrow = State_Of(item);
-    const Gesture_Arrows old = Arrows_Of(holder);
+    const Gesture_Arrows old = arrows_of(holder);
     command.Set(Ov_OLD_VALUE, gesture_list(state, old));
 
     const Transition next = Transition_For(state, arrow, old, made);
     Ov_Object event = command.Get_Object(next.event);
-    Set_Arrows(event, next.arrows);
-    Set_Arrows(holder, next.arrows);
-    Set_Arrows(command, next.arrows);
+    set_arrows(event, next.arrows);
+    set_arrows(holder, next.arrows);
+    set_arrows(command, next.arrows);
     holder.Set(MOUSE_STATE, Ov_Value(next.state));
     command.Set(Ov_VALUE, gesture_list(next.state, next.arrows));
     command.Set(Ov_IMPLEMENTATION_PARENT, event);
@@ -186,7 +176,7 @@ void Show_Saved_Arrows(Ov_Object command, Ov_Slot_Key saved, bool undoing)
     read_gesture_list(command.Get(saved), state, target);
     show_only_arrows(holder, target, !undoing);
     holder.Set(MOUSE_STATE, Ov_Value(state));
-    Set_Arrows(holder, target);
+    set_arrows(holder, target);
 }
 
 void undo_drop(Ov_Object command)

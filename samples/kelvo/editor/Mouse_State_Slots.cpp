@@ -13,11 +13,6 @@ Ov_Object Holder_Of(const Ov_Object& holder_owner)
     return holder_owner.Get_Object(MOUSE_STATE);
 }
 
-Ov_Object Object_Slot(const Ov_Object& object, Ov_Slot_Key key)
-{
-    return object.Get_Object(key);
-}
-
 // A saved item as an object: an empty one for a null payload, else the object it holds;
 // anything else ends the program.
 Ov_Object Object_Item(const Ov_Value& item)
@@ -30,16 +25,25 @@ Ov_Object Object_Item(const Ov_Value& item)
 
 void Reset_Holder(Ov_Object& holder)
 {
-    detach_arrow(Object_Slot(holder, DOWN_ARROW));
-    detach_arrow(Object_Slot(holder, LAST_ARROW));
-    detach_arrow(Object_Slot(holder, MOVE_ARROW));
+    const Gesture_Arrows shown = arrows_of(holder);
+    detach_arrow(shown.down);
+    detach_arrow(shown.last);
+    detach_arrow(shown.move);
     holder.Set(MOUSE_STATE, Ov_Value(MOUSE_UP));
-    holder.Set(DOWN_ARROW, Ov_Object());
-    holder.Set(LAST_ARROW, Ov_Object());
-    holder.Set(MOVE_ARROW, Ov_Object());
+    set_arrows(holder, {});
 }
 
 }  // namespace
+
+Gesture_Arrows arrows_of(const Ov_Object& object)
+{
+    return {object.Get_Object(DOWN_ARROW), object.Get_Object(LAST_ARROW), object.Get_Object(MOVE_ARROW)};
+}
+
+void set_arrows(Ov_Object object, const Gesture_Arrows& arrows)
+{
+    object.Set(DOWN_ARROW, arrows.down).Set(LAST_ARROW, arrows.last).Set(MOVE_ARROW, arrows.move);
+}
 
 void detach_arrow(Ov_Object arrow)
 {
@@ -57,8 +61,7 @@ void editor_save_and_reset_mouse_state(Ov_Object& command, Ov_Object& holder_own
     Ov_Object holder = Holder_Of(holder_owner);
     Mouse_State state;
     state = holder.Get(MOUSE_STATE);
-    command.Set(MOUSE_STATE, gesture_list(state, {Object_Slot(holder, DOWN_ARROW), Object_Slot(holder, LAST_ARROW),
-                                                  Object_Slot(holder, MOVE_ARROW)}));
+    command.Set(MOUSE_STATE, gesture_list(state, arrows_of(holder)));
     Reset_Holder(holder);
 }
 
@@ -73,9 +76,7 @@ void editor_restore_mouse_state(Ov_Object& command, Ov_Object& holder_owner)
     // drop redone): those arrows are taken out, or they would stay on the screen with no
     // role, and a later undo or redo that shows one of them again would add it twice.
     show_only_arrows(holder, arrows, false);
-    holder.Set(DOWN_ARROW, arrows.down);
-    holder.Set(LAST_ARROW, arrows.last);
-    holder.Set(MOVE_ARROW, arrows.move);
+    set_arrows(holder, arrows);
 }
 
 Ov_Value gesture_list(Mouse_State state, const Gesture_Arrows& arrows)
@@ -98,7 +99,7 @@ void read_gesture_list(const Ov_Value& saved, Mouse_State& state, Gesture_Arrows
 void show_only_arrows(Ov_Object& holder, const Gesture_Arrows& arrows, bool move_before_last)
 {
     for (Ov_Slot_Key role : {DOWN_ARROW, LAST_ARROW, MOVE_ARROW}) {
-        Ov_Object shown = Object_Slot(holder, role);
+        Ov_Object shown = holder.Get_Object(role);
         if (shown != arrows.down && shown != arrows.last && shown != arrows.move)
             detach_arrow(shown);
     }

@@ -21,6 +21,12 @@ struct Gesture_Arrows {
     Ov_Object move;
 };
 
+// The arrows in the object's three arrow slots (a holder, an event or a command).
+Gesture_Arrows arrows_of(const Ov_Object& object);
+
+// Sets the object's three arrow slots: the down arrow, then the last, then the move one.
+void set_arrows(Ov_Object object, const Gesture_Arrows& arrows);
+
 // A gesture as a command keeps it: a new list [state, down, last, move].
 Ov_Value gesture_list(Mouse_State state, const Gesture_Arrows& arrows);
 
