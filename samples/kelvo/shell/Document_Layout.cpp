@@ -156,6 +156,17 @@ bool Placed_Among(const Ov_Object& object, const std::unordered_set<const void*>
     return false;
 }
 
+// Whether the object and everything that holds it are the document's own, the outermost
+// holder free: a view the drawing no longer holds, alone or inside groups taken out of it.
+bool Held_Only_By_Free_Objects(const Ov_Object& object)
+{
+    Ov_Object step = object;
+    for (Ov_Object owner; step.Is_Valid() && (owner = step.Get_Owner(Ov_GET_ERROR_VALUE)).Is_Valid(); step = owner)
+        if (Ov_Default_Load_Save_Context.Prototype_Name(step.Get_Data()))
+            return false;
+    return Is_Free_Object(step);
+}
+
 // The checks that keep a document from placing what it may only refer to: the reason it
 // fails them, or null.
 const char* Invalid_Contents(const Document_Contents& contents)
@@ -169,8 +180,10 @@ const char* Invalid_Contents(const Document_Contents& contents)
             return "a part is listed twice, belongs to another object or to the program";
     // The view is one of the parts, or lies inside one (the user may group it with other
     // things like any window view), or is a view of its own that the drawing no longer
-    // holds (the user took it out of the drawing, and it still gives the run window).
-    if (!contents.parts_only && !Placed_Among(contents.view, seen) && !Is_Free_Object(contents.view))
+    // holds (the user took it out of the drawing, and it still gives the run window). So
+    // taken out, it may still lie in groups that a behaviour names, which the document then
+    // writes with their parts.
+    if (!contents.parts_only && !Placed_Among(contents.view, seen) && !Held_Only_By_Free_Objects(contents.view))
         return "its view belongs to an object outside the drawing or to the program";
     for (const Ov_Value& behaviour : contents.behaviours)
         if (!Acceptable_Behaviour(behaviour))

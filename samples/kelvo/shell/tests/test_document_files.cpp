@@ -29,6 +29,36 @@ protected:
         outside = Keep(Rectangle_Proto.Create());
         control.Set(MARKED_CARD_OBJECTS, Objects({rectangle, outside}));
     }
+    // The view put inside the groups (each inside the next), the outermost in the drawing,
+    // then cut: the application's window cannot be cut or cleared, but a group holding it can.
+    Ov_Object Cut_With_The_View(std::initializer_list<Ov_Object> groups)
+    {
+        Ov_Object held = View();
+        area.Remove_Part(held);
+        for (Ov_Object group : groups) {
+            group.Add_Part(held);
+            held = group;
+        }
+        area.Add_Part(held);
+        Ov_Object cut = Keep(Cut_Command.Create());
+        cut.Set(Ov_SELECTION_WIDGET, selection);
+        Select({held});
+        Run(cut);
+        return held;
+    }
+    // Save As, New and Open of the document, which must open without a word.
+    void Save_New_And_Open(const std::string& path)
+    {
+        Answer(path);
+        Run(Save_As());
+        Run(File_Command(New_Command));
+        Answer(path);
+        testing::internal::CaptureStderr();
+        Run(File_Command(Open_File_Command));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(alerts.empty());
+        EXPECT_EQ(File_Name(), path);
+    }
     static Ov_Object Holder_Of(const Ov_Object& kind, const Ov_Object& value)
     {
         Ov_Object action = kind.Create();
@@ -125,33 +155,14 @@ TEST_F(Document_Files, AViewGroupedWithOtherThingsIsSavedAndOpensAgain)
     EXPECT_EQ(Objects_Of(parts[2].Get(Ov_GRAPHICAL_PARTS)).size(), 2u);
 }
 
-// The application's window cannot be cut or cleared, but a group holding it can; it still
-// gives the run window. The document keeps the view so and opens again with the view outside
-// the drawing, as it was.
+// A group holding the application's window can be cut; the view still gives the run window.
+// The document keeps the view so and opens again with the view outside the drawing, as it was.
 TEST_F(Document_Files, AViewTakenOutOfTheDrawingIsSavedAndOpensAgainOutsideIt)
 {
     Draw();
-    Ov_Object grouped = Resize_Proto.Create();
-    Ov_Object view = View();
-    area.Remove_Part(view);
-    grouped.Add_Part(view);
-    area.Add_Part(grouped);
-    Ov_Object cut = Keep(Cut_Command.Create());
-    cut.Set(Ov_SELECTION_WIDGET, selection);
-    Select({grouped});
-    Run(cut);
+    Ov_Object grouped = Cut_With_The_View({Resize_Proto.Create()});
     ASSERT_FALSE(grouped.Get_Owner().Is_Valid());
-    std::string path = Path("no view.kelvo");
-    Answer(path);
-    Run(Save_As());
-    Run(File_Command(New_Command));
-
-    Answer(path);
-    testing::internal::CaptureStderr();
-    Run(File_Command(Open_File_Command));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_TRUE(alerts.empty());
-    EXPECT_EQ(File_Name(), path);
+    Save_New_And_Open(Path("no view.kelvo"));
     ASSERT_TRUE(View().Is_Instance_Of(Window_View_Proto));
     EXPECT_FALSE(View().Get_Owner().Is_Valid());
     EXPECT_EQ(int(View().Get(Ov_WIDTH)), 300);
@@ -160,6 +171,24 @@ TEST_F(Document_Files, AViewTakenOutOfTheDrawingIsSavedAndOpensAgainOutsideIt)
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_TRUE(parts[0].Is_Instance_Of(Rectangle_Proto));
     EXPECT_TRUE(Ov_Object(Behaviour(0)).Is_Valid());
+}
+
+// Taken out of the drawing inside two groups, the view is written where a behaviour names the
+// outer group, and the document opens again with the view in those groups, outside the drawing.
+TEST_F(Document_Files, AViewInGroupsABehaviourNamesOpensAgainInThoseGroups)
+{
+    Draw();
+    Ov_Object outer = Cut_With_The_View({Resize_Proto.Create(), Resize_Proto.Create()});
+    Event(4).Set(ACTIONS, Holder_Of(Move_Grow_Action, outer));
+    Save_New_And_Open(Path("named view.kelvo"));
+    ASSERT_TRUE(View().Is_Instance_Of(Window_View_Proto));
+    Ov_Object read_inner = View().Get_Owner();
+    ASSERT_TRUE(read_inner.Is_Instance_Of(Resize_Proto));
+    Ov_Object read_outer = read_inner.Get_Owner();
+    EXPECT_FALSE(read_outer.Get_Owner().Is_Valid());
+    EXPECT_EQ(Ov_Object(Behaviour(4)).Get_Object(ACTIONS).Get_Object(Ov_VALUE), read_outer);
+    EXPECT_EQ(View().Get_Object(MOUSE_STATE), events);
+    EXPECT_EQ(Parts().size(), 3u);
 }
 
 TEST_F(Document_Files, APartsOnlyFileAddsItsPartsAndKeepsTheViewAndName)
