@@ -161,6 +161,32 @@ protected:
         Winapi_User_Close(Handle(Run_Frame_Window));
         Settle();
     }
+    // File > Save As the name, New and Open it again: the application's window read.
+    Ov_Object Saved_New_And_Opened_Again(const std::string& name)
+    {
+        File(Save_As, name);
+        Choose(0, New);
+        File(Open, name);
+        return editor.drawing_area.Get_Object(VIEW_LOCATION);
+    }
+    // The top left corner of the application's window, with a rectangle drawn inside it.
+    POINT Window_Corner_With_A_Rectangle()
+    {
+        const Ov_Object view = editor.drawing_area.Get_Object(VIEW_LOCATION);
+        const int left = int(view.Get(Ov_LEFT)), top = int(view.Get(Ov_TOP));
+        program.Choose("Rect");
+        program.Drag({left + 20, top + 20}, {left + 60, top + 60});
+        return {left, top};
+    }
+    // The Select tool, the rubber band around the application's window (whose top left corner
+    // is at `left`, `top`) and Control-p: one group of the window and what lies inside it.
+    Ov_Object Group_The_Window_And_What_It_Holds(int left, int top)
+    {
+        program.Choose("Select");
+        program.Drag({left - 10, top - 10}, {left + 310, top + 360});
+        Control_Key('P');
+        return editor.drawing_area.Get_Object(VIEW_LOCATION).Get_Owner(Ov_GET_ERROR_VALUE);
+    }
     enum { View_Menu = 4, Hide_Windows = 1, Edit_Menu = 1, Clear = 6 };
     // In the window, the pixels of the rectangle's first place (120, 120, 60 by 40, with a
     // margin) whose colour differs from an empty place of the view's.
@@ -413,32 +439,59 @@ TEST_F(Whole_Program, AGameWhoseWindowWasClearedWithAGroupOpensAgain)
 {
     Collected_Alerts alerts;
     const Ov_Object view = editor.drawing_area.Get_Object(VIEW_LOCATION);
-    const int left = int(view.Get(Ov_LEFT)), top = int(view.Get(Ov_TOP));
-    program.Choose("Rect");
-    program.Drag({left + 20, top + 20}, {left + 60, top + 60});
+    const auto [left, top] = Window_Corner_With_A_Rectangle();
     program.Choose("Rect");
     program.Drag({left - 80, top + 20}, {left - 30, top + 60});
-    program.Choose("Select");
-    program.Drag({left - 10, top - 10}, {left + 310, top + 360});
-    Control_Key('P');
+    Group_The_Window_And_What_It_Holds(left, top);
     Choose(Edit_Menu, Clear);
     ASSERT_FALSE(view.Get_Owner(Ov_GET_ERROR_VALUE).Get_Owner(Ov_GET_ERROR_VALUE) == editor.drawing_area);
     const Placed view_was{"", int(view.Get(Ov_LEFT)), int(view.Get(Ov_TOP)), int(view.Get(Ov_WIDTH)),
                           int(view.Get(Ov_HEIGHT))};
     const std::vector<Placed> saved = Drawing();
     ASSERT_EQ(saved.size(), 1u);
-    File(Save_As, "game.kvo");
 
-    Choose(0, New);
-    File(Open, "game.kvo");
+    const Ov_Object read = Saved_New_And_Opened_Again("game.kvo");
     EXPECT_TRUE(alerts.texts.empty());
-    const Ov_Object read = editor.drawing_area.Get_Object(VIEW_LOCATION);
     ASSERT_TRUE(read.Is_Instance_Of(Window_View_Proto));
     EXPECT_FALSE(read.Get_Owner(Ov_GET_ERROR_VALUE).Is_Valid());
     EXPECT_EQ((Placed{"", int(read.Get(Ov_LEFT)), int(read.Get(Ov_TOP)), int(read.Get(Ov_WIDTH)),
                       int(read.Get(Ov_HEIGHT))}),
               view_was);
     EXPECT_EQ(Drawing(), saved);
+}
+
+// A behaviour that moves the group holding the application's window (with a rectangle and a
+// ball, grouped with the rubber band and Control-p) names that group, and the document writes
+// the group with its parts where it writes the behaviour. Cleared from the drawing, the group
+// and the view in it open again as they were (the random user's seed 152134).
+TEST_F(Whole_Program, AGameWhoseWindowWasClearedInAGroupABehaviourMovesOpensAgain)
+{
+    Collected_Alerts alerts;
+    const auto [left, top] = Window_Corner_With_A_Rectangle();
+    program.Choose("Circle");
+    program.Drag({left + 120, top + 20}, {left + 160, top + 60});
+    const Ov_Object group = Group_The_Window_And_What_It_Holds(left, top);
+    ASSERT_TRUE(group.Get_Owner(Ov_GET_ERROR_VALUE) == editor.drawing_area);
+    program.Choose("Click");
+    program.Click(program.In_Window({left + 140, top + 40}));
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    program.Click(program.In_Window({left + 40, top + 40}));
+    program.Drag({left + 40, top + 40}, {left + 40, top + 70});
+    ASSERT_TRUE(program.Click_Button("Done"));
+    ASSERT_TRUE(Click_Behaviour().Is_Valid());
+    program.Choose("Select");
+    program.Click(program.In_Window({left + 40, top + 70}));
+    Choose(Edit_Menu, Clear);
+    ASSERT_FALSE(group.Get_Owner(Ov_GET_ERROR_VALUE).Is_Valid());
+
+    const Ov_Object read = Saved_New_And_Opened_Again("game.kvo");
+    EXPECT_TRUE(alerts.texts.empty());
+    ASSERT_TRUE(read.Is_Instance_Of(Window_View_Proto));
+    const Ov_Object read_group = read.Get_Owner(Ov_GET_ERROR_VALUE);
+    ASSERT_TRUE(read_group.Is_Valid());
+    EXPECT_FALSE(read_group.Get_Owner(Ov_GET_ERROR_VALUE).Is_Valid());
+    EXPECT_TRUE(Click_Behaviour().Is_Valid());
+    EXPECT_TRUE(Drawing().empty()) << "the ball went with the group";
 }
 
 // A behaviour taught to make a timer beside check boxes makes it where, and as wide as, its
