@@ -236,7 +236,10 @@ void Ov_Move_Parts_Between_Groups(const Ov_Value_List& objects, const Ov_Object&
         if (object->Is_Valid() && source.Is_Valid() && object->Get_Owner(Ov_QUIET_READ) == source)
             source.Remove_Part(*object);
     for (const Ov_Object& object : moving) {
-        if (!object.Is_Valid() || !target.Is_Valid())
+        // An object that another change has put into some other group since (a behaviour run
+        // while a demonstration is taken back, say) stays where that change put it: a part
+        // belongs to one owner only.
+        if (!object.Is_Valid() || !target.Is_Valid() || object.Get_Owner(Ov_QUIET_READ).Is_Valid())
             continue;
         // An added part lands on top already.
         target.Add_Part(object);

@@ -115,6 +115,29 @@ TEST_F(Group_Commands, UngroupPutsThePartsWhereTheGroupStoodAndSelectsThem)
     EXPECT_EQ(Parts(), (Names{"p1", "p4", "p2", "p3"}));
 }
 
+// Undo and redo move only the parts that lie where the command left them: a part that a later
+// change put into another group stays there (it used to end the program).
+TEST_F(Group_Commands, UngroupUndoneAndRedoneLeavesAPartMovedIntoAnotherGroupSince)
+{
+    Select({p2, p3});
+    Ov_Object group_command = Command_Of(Group_Objects_Command);
+    Run(group_command);
+    Ov_Object made = group_command.Get_Object(Ov_VALUE);
+    made.Set_Name("made");
+    Run(Command_Of(Ungroup_Objects_Command));
+    Ov_Object other = Ov_Group.Create("other");
+    group.Add_Part(other);
+    group.Remove_Part(p3);
+    other.Add_Part(p3);
+    Undo();
+    EXPECT_EQ(Parts(), (Names{"p1", "made", "p4", "other"}));
+    EXPECT_EQ(Parts_Of(made), Names{"p2"});
+    EXPECT_EQ(p3.Get_Owner(), other);
+    Redo();
+    EXPECT_EQ(Parts(), (Names{"p1", "p4", "other", "p2"}));
+    EXPECT_EQ(p3.Get_Owner(), other);
+}
+
 TEST_F(Group_Commands, UngroupIsInactiveUnlessEverySelectedObjectWasMadeByGroup)
 {
     Ov_Object ungroup = Command_Of(Ungroup_Objects_Command);
