@@ -13,7 +13,19 @@ using namespace editing_test;
 
 namespace {
 
-using Group_Commands = Editing_Test;
+class Group_Commands : public Editing_Test {
+protected:
+    // The objects selected and grouped with the Group command; the new group, named "made".
+    Ov_Object Grouped_As_Made(std::initializer_list<Ov_Object> objects)
+    {
+        Select(objects);
+        Ov_Object group_command = Command_Of(Group_Objects_Command);
+        Run(group_command);
+        Ov_Object made = group_command.Get_Object(Ov_VALUE);
+        made.Set_Name("made");
+        return made;
+    }
+};
 
 std::vector<int> Box_Of(const Ov_Object& object)
 {
@@ -77,11 +89,7 @@ TEST_F(Group_Commands, AnAnimatedPlaceTakesItsPlaceInTheGroupAtOnce)
 
 TEST_F(Group_Commands, TheGroupStandsWhereItsFrontmostPartStoodAndUndoRestoresTheOrder)
 {
-    Select({p1, p3});
-    Ov_Object group_command = Command_Of(Group_Objects_Command);
-    Run(group_command);
-    Ov_Object made = group_command.Get_Object(Ov_VALUE);
-    made.Set_Name("made");
+    Ov_Object made = Grouped_As_Made({p1, p3});
     EXPECT_EQ(Parts(), (Names{"p2", "made", "p4"}));
     Undo();
     EXPECT_EQ(Parts(), (Names{"p1", "p2", "p3", "p4"}));
@@ -95,11 +103,7 @@ TEST_F(Group_Commands, TheGroupStandsWhereItsFrontmostPartStoodAndUndoRestoresTh
 
 TEST_F(Group_Commands, UngroupPutsThePartsWhereTheGroupStoodAndSelectsThem)
 {
-    Select({p2, p3});
-    Ov_Object group_command = Command_Of(Group_Objects_Command);
-    Run(group_command);
-    Ov_Object made = group_command.Get_Object(Ov_VALUE);
-    made.Set_Name("made");
+    Ov_Object made = Grouped_As_Made({p2, p3});
     Ov_Object ungroup = Command_Of(Ungroup_Objects_Command);
     EXPECT_EQ(ungroup.Get(Ov_ACTIVE), true);
     Run(ungroup);
@@ -119,11 +123,7 @@ TEST_F(Group_Commands, UngroupPutsThePartsWhereTheGroupStoodAndSelectsThem)
 // change put into another group stays there (it used to end the program).
 TEST_F(Group_Commands, UngroupUndoneAndRedoneLeavesAPartMovedIntoAnotherGroupSince)
 {
-    Select({p2, p3});
-    Ov_Object group_command = Command_Of(Group_Objects_Command);
-    Run(group_command);
-    Ov_Object made = group_command.Get_Object(Ov_VALUE);
-    made.Set_Name("made");
+    Ov_Object made = Grouped_As_Made({p2, p3});
     Run(Command_Of(Ungroup_Objects_Command));
     Ov_Object other = Ov_Group.Create("other");
     group.Add_Part(other);
