@@ -1,4 +1,5 @@
 #include <cstring>
+#include <utility>
 
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
@@ -8,8 +9,15 @@
 #include "platform_windows/Ov_Font.h"
 #include "platform_windows/Ov_Style.h"
 #include "widgets/Ov_Button_Reads_internal.h"
+#include "widgets/Ov_Widget_Measuring.h"
 #include "widgets/Ov_Widget_Reads_internal.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
+
+namespace {
+
+Ov_Shown_Elsewhere_Test shown_elsewhere = nullptr;
+
+}  // namespace
 
 bool Ov_Read_Widget_Label(const Ov_Object& widget, Ov_Widget_Label& label)
 {
@@ -49,9 +57,16 @@ Ov_Button_Widget_Args Ov_Read_Button_Widget_Args(const Ov_Object& widget, int x_
     return args;
 }
 
+Ov_Shown_Elsewhere_Test Ov_Set_Shown_Elsewhere_Test(Ov_Shown_Elsewhere_Test test)
+{
+    return std::exchange(shown_elsewhere, test);
+}
+
 Ov_Drawonable* Ov_Widget_Measuring_Surface(const Ov_Object& widget)
 {
-    if (!Ov_Object_In(widget.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE)).Is_Valid())
+    // Without a window Ov_Get_Drawonable_For_Object gives the screen's surface.
+    if (!Ov_Object_In(widget.Get(Ov_WINDOW, Ov_GET_ERROR_VALUE)).Is_Valid() &&
+        !(shown_elsewhere && shown_elsewhere(widget)))
         return nullptr;
     return Ov_Get_Drawonable_For_Object(widget);
 }

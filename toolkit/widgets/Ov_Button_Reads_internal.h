@@ -38,8 +38,9 @@ Ov_Button_Widget_Args Ov_Read_Button_Widget_Args(const Ov_Object& widget, int x_
 // holds no record.
 Computed_Colors_Record Ov_Widget_Colors(const Ov_Object& widget);
 
-// The surface that measures the widget's texts: none while the widget has no WINDOW, else
-// its window's (or the screen's while that window has none). Inside a formula the reads
+// The surface that measures the widget's texts: its window's (or the screen's while that
+// window has none); while the widget has no WINDOW, the screen's when the installed test
+// says it is shown elsewhere (Ov_Widget_Measuring.h), else none. Inside a formula the reads
 // become dependencies.
 Ov_Drawonable* Ov_Widget_Measuring_Surface(const Ov_Object& widget);
 

@@ -8,6 +8,7 @@
 #include "graphics/Ov_Graphics_Method_Types.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "platform_windows/Ov_Font.h"
+#include "widgets/Ov_Widget_Measuring.h"
 #include "widgets/Ov_Widget_Run_Methods.h"
 
 using namespace widget_test;
@@ -79,6 +80,33 @@ TEST_F(Text_Input_Widget_Test, FieldWithoutWindowKeepsItsLeastSizes)
     Ov_Object loose = Kept(Text_Of(field).Create());
     EXPECT_EQ(int(loose.Get(Ov_WIDTH)), 100);
     EXPECT_EQ(int(loose.Get(Ov_TOP)), 0);
+}
+
+// A program that draws some widgets elsewhere at their own size names them with a test: in
+// no window they measure on the screen's surface, as in a window; the others keep their
+// stand-in.
+TEST_F(Text_Input_Widget_Test, AFieldShownElsewhereIsMeasuredWithoutAWindow)
+{
+    static Ov_Object elsewhere;
+    struct Installed {
+        Ov_Shown_Elsewhere_Test before = Ov_Set_Shown_Elsewhere_Test(
+            [](const Ov_Object& widget) { return widget.Get_Owner(Ov_GET_ERROR_VALUE) == elsewhere; });
+        ~Installed()
+        {
+            Ov_Set_Shown_Elsewhere_Test(before);
+            elsewhere = Ov_Object();
+        }
+    } installed;
+    elsewhere = Kept(Ov_Group.Create());
+    const Ov_Object shown = Field(Text_Input_Widget, "Name:");
+    const int height = shown.Get(Ov_HEIGHT), box_left = shown.Get(Ov_TEXT_WIDGET_BOX_LEFT);
+    ASSERT_NE(height, 10);
+
+    Ov_Object loose = Kept(shown.Create());
+    EXPECT_EQ(int(loose.Get(Ov_HEIGHT)), 10) << "in no window";
+    elsewhere.Add_Part(loose);
+    EXPECT_EQ(int(loose.Get(Ov_HEIGHT)), height) << "shown elsewhere";
+    EXPECT_EQ(int(loose.Get(Ov_TEXT_WIDGET_BOX_LEFT)), box_left);
 }
 
 TEST_F(Text_Input_Widget_Test, TheTextFollowsALookAndFillSetAfterTheFieldWasMade)

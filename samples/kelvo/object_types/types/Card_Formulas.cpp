@@ -221,6 +221,14 @@ bool Get_Guide_Object(Ov_Object& self)
 
 }  // namespace
 
+bool is_on_a_card_face(const Ov_Object& object)
+{
+    for (Ov_Object owner = object.Get_Owner(Ov_LENIENT_READ); owner.Is_Valid(); owner = owner.Get_Owner(Ov_LENIENT_READ))
+        if (Is_Card_View(owner))
+            return true;
+    return false;
+}
+
 bool locations_overlap(const Ov_Inter_Location& location, const Ov_Inter_Location& region)
 {
     int left, top, width, height;

@@ -14,6 +14,11 @@
 // far edge does not.
 bool locations_overlap(const Ov_Inter_Location& location, const Ov_Inter_Location& region);
 
+// Whether the object lies in a card view, at any depth: the cards that show the view draw
+// it, at its own size, in their windows, while no window shows the view itself. Its owners
+// are read with a dependency.
+bool is_on_a_card_face(const Ov_Object& object);
+
 // "find_visible_card_contents" (list), the card's CONTENTS: the objects of its card view that
 // overlap the view's visible region (VIEW_LOCATION), in the view's order, the region itself
 // never; for an OPERATES_ON that is no card view, that object alone when it overlaps itself.

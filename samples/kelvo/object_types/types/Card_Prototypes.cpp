@@ -44,6 +44,7 @@
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Button_Widgets.h"
+#include "widgets/Ov_Widget_Measuring.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "widgets/Ov_Widgets_Basics.h"
 
@@ -58,6 +59,7 @@ namespace {
 Ov_Object earlier_deck, earlier_card, earlier_card_view;
 Find_Selection_Widget_Procedure* earlier_find_selection_widget = nullptr;
 Page_Flip_Events_Procedure* earlier_page_flip_events = nullptr;
+Ov_Shown_Elsewhere_Test earlier_shown_elsewhere = nullptr;
 
 // The events of a stand-alone page-flip control's shuffle button and flip arrows, as the
 // duplication of behaviours takes them.
@@ -522,6 +524,9 @@ void init_card_prototypes(const Ov_Object& undo_handler)
     find_selection_widget_procedure = selection_widget_of;
     earlier_page_flip_events = page_flip_events_procedure;
     page_flip_events_procedure = page_flip_events_of;
+    // A widget on a card's face is shown by the cards at its own size, which it must measure
+    // while no editor shows the face as well as when one does.
+    earlier_shown_elsewhere = Ov_Set_Shown_Elsewhere_Test(is_on_a_card_face);
     Make_Card_View();
     Make_Card();
     Make_Empty_Sign();
@@ -547,5 +552,6 @@ void cleanup_card_prototypes()
         find_selection_widget_procedure = std::exchange(earlier_find_selection_widget, nullptr);
     if (earlier_page_flip_events)
         page_flip_events_procedure = std::exchange(earlier_page_flip_events, nullptr);
+    Ov_Set_Shown_Elsewhere_Test(std::exchange(earlier_shown_elsewhere, nullptr));
     Purple_Line_Style = Ov_Style();
 }

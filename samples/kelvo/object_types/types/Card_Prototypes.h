@@ -36,7 +36,9 @@
 // init_card_prototypes needs the toolkit started (widgets and the selection module), the
 // events' prototypes (init_actions) and the editor's (init_editor_parts,
 // init_behavior_commands). It installs the
-// object types' find_selection_widget in its hook; the cleanup puts back what was there.
+// object types' find_selection_widget in its hook, and has the widgets on cards' faces
+// measured in no window (is_on_a_card_face, Ov_Widget_Measuring.h); the cleanup puts back
+// what was there.
 
 #include "object_types/base/Object_Kinds.h"
 #include "objects/Ov_Object.h"

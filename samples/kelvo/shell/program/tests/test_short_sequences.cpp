@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "Editor_Controls.h"
 #include "Program_Test.h"
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "editor/Editor_Slot_Keys.h"
+#include "object_types/types/Object_Prototypes.h"
 
 using namespace program_test;
 
@@ -44,6 +51,63 @@ TEST_F(Short_Sequence, StopThatRightAfterDoneOnAnObjectTheDemonstrationMadeKeeps
     ASSERT_TRUE(program.Click_Button("Stop"));
     EXPECT_EQ(program.Dialog(), 2);
     EXPECT_TRUE(drawn.Get_Owner() == editor.drawing_area);
+}
+
+class Short_Sequence_Saving : public Program_Test_In_Folder {
+protected:
+    Short_Sequence_Saving() : Program_Test_In_Folder("kelvo-short-sequence-") {}
+
+    // The editor window that shows the card's face, or null.
+    static Ov_Object Card_Editor_Of(const Ov_Object& card) { return card.Get_Object(Ov_OPERATES_ON).Get_Object(DIALOG); }
+    // A point of the card's face in the card editor that shows it.
+    static Spot In_Face(const Ov_Object& card, POINT point)
+    {
+        const Ov_Object window = Card_Editor_Of(card);
+        int x = 0, y = 0;
+        EXPECT_TRUE(Ov_Translate_Coordinates(card.Get_Object(Ov_OPERATES_ON), point.x, point.y, window, x, y));
+        return {Handle(window), {x, y}};
+    }
+    // The sizes the card shows the things of its face at, in stacking order.
+    static std::vector<std::pair<int, int>> Shown_Sizes(const Ov_Object& card)
+    {
+        std::vector<std::pair<int, int>> sizes;
+        Ov_Value_List items(card.Get_Object(VIEWER).Get_Object(VIEWER).Get(Ov_GRAPHICAL_PARTS));
+        for (items.Start(); !items.Past_Last(); items.Next())
+            sizes.emplace_back(int(Ov_Object(items.Get()).Get(Ov_WIDTH)), int(Ov_Object(items.Get()).Get(Ov_HEIGHT)));
+        return sizes;
+    }
+};
+
+// Widgets drawn on a card's face in the card editor, where they measure their labels, keep
+// on the card the sizes they had there once no window shows the face: when the editor is
+// closed, and in the document opened again. (The random user's seeds 141016 and 141074
+// saved a face's number box 24 high and a radio button 55 wide; the card opened again drew
+// them at the sizes widgets take before they are measured, 10 high and 32 wide.)
+TEST_F(Short_Sequence_Saving, WidgetsOnACardsFaceKeepTheirSizesWhenNoWindowShowsTheFace)
+{
+    program.Choose("Card");
+    program.Drag({200, 200}, {240, 240});
+    const Ov_Object card = Part_Of_Kind(Card_Proto);
+    program.Double_Click(program.Centre_Of(card));
+    const Ov_Object card_editor = Card_Editor_Of(card);
+    ASSERT_TRUE(card_editor.Is_Valid());
+    const Ov_Object palette = card_editor.Get_Object(PALETTE);
+    Click(ov_editor::Palette_Button({palette}, "Radio Button Widget"));
+    Drag(In_Face(card, {40, 60}), In_Face(card, {90, 80}));
+    Click(ov_editor::Palette_Button({palette}, "Number_Box"));
+    Drag(In_Face(card, {40, 100}), In_Face(card, {90, 120}));
+    const std::vector<std::pair<int, int>> drawn = Shown_Sizes(card);
+    ASSERT_EQ(drawn.size(), 2u);
+
+    Winapi_User_Close(Handle(card_editor));
+    Settle();
+    ASSERT_FALSE(Card_Editor_Of(card).Is_Valid());
+    EXPECT_EQ(Shown_Sizes(card), drawn) << "with the editor closed";
+
+    File(Save_As, "card.kvo");
+    Choose(0, New);
+    File(Open, "card.kvo");
+    EXPECT_EQ(Shown_Sizes(Part_Of_Kind(Card_Proto)), drawn) << "opened again";
 }
 
 }  // namespace
