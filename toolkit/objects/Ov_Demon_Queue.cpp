@@ -21,13 +21,7 @@
 // ones first.
 
 struct Ov_Stale_Demon_Counts {
-    struct Slot_Address_Rules {
-        static std::uint64_t Hash(const Ov_Slot_Data* slot) { return Ov_Mixed_Hash(reinterpret_cast<std::uintptr_t>(slot)); }
-        static bool Same(const Ov_Slot_Data* a, const Ov_Slot_Data* b) { return a == b; }
-        static bool Empty(const Ov_Slot_Data* slot) { return slot == nullptr; }
-    };
-
-    Ov_Open_Map<const Ov_Slot_Data*, std::uint32_t, Slot_Address_Rules> by_slot;
+    Ov_Open_Map<const Ov_Slot_Data*, std::uint32_t, Ov_Address_Key_Rules<const Ov_Slot_Data*>> by_slot;
     std::size_t count = 0;
 };
 

@@ -14,12 +14,6 @@ namespace {
 // open-addressing maps, which take no node from the heap per entry. Nothing outside shows
 // the order of entries.
 
-struct Item_Rules {
-    static std::uint64_t Hash(const Ov_Registered_Type* item) { return Ov_Mixed_Hash(reinterpret_cast<std::uintptr_t>(item)); }
-    static bool Same(const Ov_Registered_Type* a, const Ov_Registered_Type* b) { return a == b; }
-    static bool Empty(const Ov_Registered_Type* item) { return item == nullptr; }
-};
-
 // A name with the hash of its whole text, kept beside it so that a lookup compares texts
 // only when the hashes agree.
 struct Hashed_Name {
@@ -46,7 +40,7 @@ struct Name_Rules {
 };
 
 struct Registry {
-    Ov_Open_Map<const Ov_Registered_Type*, const char*, Item_Rules> names;
+    Ov_Open_Map<const Ov_Registered_Type*, const char*, Ov_Address_Key_Rules<const Ov_Registered_Type*>> names;
     Ov_Open_Map<Hashed_Name, Ov_Registered_Type*, Name_Rules> items;
 };
 

@@ -27,6 +27,15 @@ inline std::uint64_t Ov_Mixed_Hash(std::uint64_t bits)
     return bits;
 }
 
+// Key_Rules for a map keyed by address (`Pointer` is a pointer type): the address itself is
+// hashed and compared, and the null pointer marks a free place, so it is never a key.
+template <typename Pointer>
+struct Ov_Address_Key_Rules {
+    static std::uint64_t Hash(Pointer key) { return Ov_Mixed_Hash(reinterpret_cast<std::uintptr_t>(key)); }
+    static bool Same(Pointer a, Pointer b) { return a == b; }
+    static bool Empty(Pointer key) { return key == nullptr; }
+};
+
 template <typename Key, typename Value, typename Key_Rules>
 class Ov_Open_Map {
 public:

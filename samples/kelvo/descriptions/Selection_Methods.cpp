@@ -56,19 +56,13 @@ public:
     void Set(const Ov_Object& candidate, std::int32_t branch) { branches.Set(Key_Of(candidate), branch); }
 
 private:
-    struct Record_Rules {
-        static std::uint64_t Hash(const void* record) { return Ov_Mixed_Hash(reinterpret_cast<std::uintptr_t>(record)); }
-        static bool Same(const void* a, const void* b) { return a == b; }
-        static bool Empty(const void* record) { return record == nullptr; }
-    };
-
     static const void* Key_Of(const Ov_Object& candidate)
     {
         static const char empty_object = 0;
         return candidate.Get_Data() ? static_cast<const void*>(candidate.Get_Data()) : &empty_object;
     }
 
-    Ov_Open_Map<const void*, std::int32_t, Record_Rules> branches;
+    Ov_Open_Map<const void*, std::int32_t, Ov_Address_Key_Rules<const void*>> branches;
 };
 
 // The branch the tree takes for the candidate, with it as the selected item.
