@@ -166,14 +166,6 @@ bool select_forbidden(Ov_Object& self, Context& context)
 
 // [SECTION] Differences
 
-bool Holds_Item(const Ov_Value_List& list, const Ov_Value& value)
-{
-    for (const Ov_Value& item : Ov_Items_In(list))
-        if (item == value)
-            return true;
-    return false;
-}
-
 void select_difference(Ov_Value_List& records, Context& context, Ov_Object& self, Ov_Value& value)
 {
     Ov_Value_List candidates =
@@ -186,7 +178,7 @@ void select_difference(Ov_Value_List& records, Context& context, Ov_Object& self
         Context choosing = context;
         choosing.Forbid_Object(shown);
         choosing.Add_Assemble_Node();
-        if (Holds_Item(candidates, value)) {
+        if (List_Holds(candidates, value)) {
             Ov_Object old = Ov_Object_In(context.Compute(self_value));
             choosing.Add_Select_Node(self);
             records.Add(Ov_Value(Select(choosing, self, candidates, old, shown).To_Wrapper()));
