@@ -1,19 +1,22 @@
 #pragma once
 
-// Ov_Fixed_Size_Pool: the allocator of the object system's small records (slot records,
-// demon-queue entries, constraint entries, and the formula records built on them), one
-// pool per kind. Blocks double in size; freed elements go onto a free list and are
-// handed out again first. Blocks are never returned before the pool itself goes: the
-// object system keeps its pools for the whole run.
+// Ov_Fixed_Size_Pool: the allocator of small records made and freed in great numbers, one
+// pool per kind: the object system's slot records, constraint entries, formula records and
+// their dependency nodes, ports of web constraints and object records, and the interactors'
+// locations. Blocks double in size; freed elements go onto a free list and are handed out
+// again first. Blocks are never returned before the pool itself goes: the object system
+// keeps its pools for the whole run.
 //
 // A block starts on a cache line and its elements follow one another from there; its last
 // word chains the blocks. So an element of 16, 32 or 64 bytes never straddles two lines
-// (a slot record is 64 bytes, a constraint entry 32), and a line missed is one record
-// fetched. The first block is the smallest power of two, at least a line, that holds one
-// element and that word.
+// (a slot record is 64 bytes, a constraint entry 32), an element whose size is a multiple
+// of 16 (an object record) stays 16-byte aligned, and a line missed is one record fetched.
+// The first block is the smallest power of two, at least a line, that holds one element
+// and that word.
 //
 // Under AddressSanitizer a freed element is poisoned until it is handed out again, so a
-// record used after it went back to its pool is reported.
+// record used after it went back to its pool is reported; object records then come from
+// the heap instead, where a record nobody frees is reported as a leak.
 
 #include <cstddef>
 #include <cstdint>

@@ -52,8 +52,8 @@ class Ov_Slot_Hook_Filter {
 public:
     static constexpr int Most = 4;  // keys, and objects, a filter can hold
 
-    // The table's place that stands for a key (its low byte) / for an object (bits 4-11 of
-    // its record's address: records are 16-byte aligned, and neighbours fall apart).
+    // The table's place that stands for a key (its low byte) / for an object (bits 4-11 of its record's
+    // address: records are 16-byte aligned, from their pool or the heap alike, and neighbours fall apart).
     static std::size_t Key_Place(Ov_Slot_Key key) { return static_cast<std::uint8_t>(key.number); }
     static std::size_t Object_Place(const Ov_Object_Data* object)
     {

@@ -48,8 +48,9 @@ Ov_Value_List Gathered_Candidates(const Ov_Object& self, const std::function<Ov_
     return candidates;
 }
 
-// The branches of the candidates tested, by object record. The empty object is a candidate
-// too (an item of a generator that found nothing): it is kept under an address no record has.
+// The branches of the candidates tested, by object record. The empty object never comes
+// here (the selection passes over it: it is no candidate), but were it to, its null record
+// would read as a free place of the table, so it is kept under an address no record has.
 class Tested_Branches {
 public:
     const std::int32_t* Find(const Ov_Object& candidate) const { return branches.Find(Key_Of(candidate)); }
