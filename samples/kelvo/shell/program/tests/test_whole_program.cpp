@@ -17,6 +17,7 @@
 #include "Ov_Test_Support.h"
 #include "Program_Test.h"
 #include "Scoped_Value.h"
+#include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
 #include "object_types/types/Dialog_Slot_Keys.h"
@@ -187,7 +188,7 @@ protected:
         Control_Key('P');
         return editor.drawing_area.Get_Object(VIEW_LOCATION).Get_Owner(Ov_GET_ERROR_VALUE);
     }
-    enum { View_Menu = 4, Hide_Windows = 1, Edit_Menu = 1, Clear = 6 };
+    enum { View_Menu = 4, Hide_Windows = 1, Edit_Menu = 1, Undo = 0, Redo = 1, Clear = 6 };
     // In the window, the pixels of the rectangle's first place (120, 120, 60 by 40, with a
     // margin) whose colour differs from an empty place of the view's.
     int Pixels_Unlike_The_Background_Where_The_Rectangle_Was(const Ov_Object& window) const
@@ -277,6 +278,54 @@ TEST_F(Whole_Program, ALabelChangedInThePropertyEditorIsUndoneFromTheEditMenu)
 
     Choose(1, 0);
     EXPECT_EQ(std::string(button.Get(Ov_LABEL).As_Text()), label);
+}
+
+// Event arrows dropped on a rectangle walk a gesture (down, drag, drag, up) and start another
+// (down), then Edit > Undo and Edit > Redo take the drops back and make them again. The arrow
+// group keeps the arrows it still shows where they are and puts the others back after them:
+// the down arrow first, then the last and the move arrow when undoing, the move arrow before
+// the last when redoing. So a redo shows the order of its drop, but an undo need not show the
+// order before its drop: undoing the second down arrow puts back the up arrow before the drag
+// arrow, and undoing the up arrow puts the first drag arrow, back as the move arrow, last.
+TEST_F(Whole_Program, EventArrowsComeBackInTheirOrderThroughEditUndoAndRedo)
+{
+    program.Choose("Rect");
+    program.Drag({120, 120}, {290, 200});
+    ASSERT_TRUE(Part_Of_Kind(Rectangle_Proto).Is_Valid());
+    auto shown = [&] {
+        std::vector<Ov_Object> arrows;
+        Ov_Value_List parts(editor.arrow_group.Get(Ov_GRAPHICAL_PARTS));
+        for (parts.Start(); !parts.Past_Last(); parts.Next())
+            arrows.push_back(Ov_Object(parts.Get()));
+        return arrows;
+    };
+    std::vector<Ov_Object> made;
+    using Arrows = std::vector<std::vector<Ov_Object>>;
+    Arrows after_drops;
+    const char* const gestures[] = {"Down", "Drag", "Drag", "Up", "Down"};
+    for (int drop = 0; drop < 5; ++drop) {
+        program.Choose(gestures[drop]);
+        program.Click(program.In_Window({135 + 30 * drop, 160}));
+        made.push_back(editor.arrow_group.Get_Object(gestures[drop] == std::string("Down") ? DOWN_ARROW : LAST_ARROW));
+        ASSERT_TRUE(made.back().Is_Valid()) << gestures[drop];
+        after_drops.push_back(shown());
+    }
+    const Ov_Object down = made[0], drag_1 = made[1], drag_2 = made[2], up = made[3], down_2 = made[4];
+    EXPECT_EQ(after_drops,
+              (Arrows{{down}, {down, drag_1}, {down, drag_1, drag_2}, {down, drag_2, up}, {down_2}}));
+
+    Choose(Edit_Menu, Undo);
+    EXPECT_EQ(shown(), (std::vector<Ov_Object>{down, up, drag_2}));
+    Choose(Edit_Menu, Redo);
+    EXPECT_EQ(shown(), after_drops[4]);
+
+    const Arrows after_undos = {{down, up, drag_2}, {down, drag_2, drag_1}, {down, drag_1}, {down}, {}};
+    for (std::size_t step = 0; step < after_undos.size(); ++step) {
+        Choose(Edit_Menu, Undo);
+        EXPECT_EQ(shown(), after_undos[step]) << "undo " << step + 1;
+    }
+    Choose(Edit_Menu, Redo);
+    EXPECT_EQ(shown(), after_drops[0]);
 }
 
 // A rectangle selected, the tool row's ".." beside the colour of new objects opens the colour
