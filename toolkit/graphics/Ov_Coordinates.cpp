@@ -4,6 +4,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Lenient_Reads.h"
+#include "objects/Ov_Load_Save_Context.h"
 
 Ov_Translate_Coordinates_Method::Wrapper generic_translate_coordinates_wrapper(generic_translate_coordinates,
                                                                                 "generic_translate_coordinates");
@@ -16,12 +17,18 @@ const Ov_Translate_Coordinates_Method window_translate_coordinates_method(&windo
 
 namespace {
 
-// How many objects the owner chain holds, the object included (owners read without
-// dependency: the walks below read them again with one).
+// No document nests deeper than this, so a longer owner chain runs in a loop: owners read
+// through a layer that keeps some of them as they were before a regrouping and others as
+// they are now can name each other. Every walk up a chain stops after this many steps, and
+// a chain that long has no common owner with anything, instead of the walk never ending.
+constexpr int Longest_Chain = Ov_MAX_DOCUMENT_NESTING;
+
+// How many objects the owner chain holds, the object included, counted up to one past
+// Longest_Chain (owners read without dependency: the walks below read them again with one).
 int Chain_Length(const Ov_Object& object)
 {
     int length = 0;
-    for (Ov_Object link = object; link.Is_Valid(); link = Ov_Quiet_Owner(link))
+    for (Ov_Object link = object; link.Is_Valid() && length <= Longest_Chain; link = Ov_Quiet_Owner(link))
         ++length;
     return length;
 }
@@ -29,6 +36,15 @@ int Chain_Length(const Ov_Object& object)
 Ov_Object Owner_Of(const Ov_Object& object)
 {
     return object.Get_Owner(Ov_LENIENT_READ);
+}
+
+// Reads the owners from the object up, as a walk up the chain would (the quiet reads that
+// measured it may see another chain than these, so the walk is bounded on its own).
+void Read_Rest_Of_Chain(const Ov_Object& object)
+{
+    int steps = 0;
+    for (Ov_Object link = object; link.Is_Valid() && steps < Longest_Chain; link = Owner_Of(link))
+        ++steps;
 }
 
 // Only graphical objects and windows know how to take a point into their owner's system.
@@ -77,6 +93,13 @@ bool Ov_Translate_Coordinates(const Ov_Object& from, int x, int y, const Ov_Obje
 {
     int from_length = Chain_Length(from);
     int to_length = Chain_Length(to);
+    if (from_length > Longest_Chain || to_length > Longest_Chain) {
+        if (from != to)
+            return false;
+        out_x = x;
+        out_y = y;
+        return true;
+    }
     Walk up_from{from, Ov_Object()};
     Walk up_to{to, Ov_Object()};
     for (; from_length > to_length; --from_length) {
@@ -89,7 +112,9 @@ bool Ov_Translate_Coordinates(const Ov_Object& from, int x, int y, const Ov_Obje
             return false;
         up_to.Take_Origin_Off(x, y);
     }
-    while (up_from.current.Is_Valid() && up_to.current.Is_Valid() && up_from.current != up_to.current) {
+    for (int steps = 0; steps < Longest_Chain && up_from.current.Is_Valid() && up_to.current.Is_Valid() &&
+                        up_from.current != up_to.current;
+         ++steps) {
         if (!Can_Translate(up_from.current) || !Can_Translate(up_to.current))
             break;
         up_from.Carry_Up(x, y);
@@ -102,10 +127,8 @@ bool Ov_Translate_Coordinates(const Ov_Object& from, int x, int y, const Ov_Obje
     }
     // The rest of both chains is read all the same: a formula that asked must be recomputed
     // when the objects are put under a common owner.
-    for (Ov_Object link = up_from.current; link.Is_Valid(); link = Owner_Of(link)) {
-    }
-    for (Ov_Object link = up_to.current; link.Is_Valid(); link = Owner_Of(link)) {
-    }
+    Read_Rest_Of_Chain(up_from.current);
+    Read_Rest_Of_Chain(up_to.current);
     return false;
 }
 

@@ -89,6 +89,65 @@ TEST_F(Coordinates_Test, WithoutACommonOwnerTheTranslationFails)
     plain.Destroy();
 }
 
+// Reads as the default context does, except that two objects read as owned by each other:
+// what a layer that keeps one owner from before a regrouping and the other from after can
+// give. With `quiet_reads_too` false, reads without dependency see the real owners.
+class Owners_In_A_Loop final : public Ov_Slot_Access_Context {
+public:
+    Owners_In_A_Loop(const Ov_Object& first, const Ov_Object& second, bool quiet_reads_too)
+        : first(first), second(second), owner_of_first(second.To_Wrapper()), owner_of_second(first.To_Wrapper()),
+          quiet_reads_too(quiet_reads_too)
+    {
+    }
+    Ov_ID_Tag Get_Tag() override { return 0; }
+    const Ov_Value& Get(const Ov_Object& object, Ov_Slot_Key key, int flags) override
+    {
+        bool looped = key == Ov_OWNER && (quiet_reads_too || (flags & Ov_GET_NO_DEPENDENCY) == 0);
+        if (looped && object == first)
+            return owner_of_first;
+        if (looped && object == second)
+            return owner_of_second;
+        return Ov_Default_Context.Get(object, key, flags);
+    }
+    void Set(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value, int flags) override
+    {
+        Ov_Default_Context.Set(object, key, value, flags);
+    }
+    void Note_Changed(const Ov_Object& object, Ov_Slot_Key key) override { Ov_Default_Context.Note_Changed(object, key); }
+    void Note_Unchanged(const Ov_Object&, Ov_Slot_Key) override {}
+    const Ov_Value& Raise_Get_Error(const Ov_Value& error, const Ov_Object& object, Ov_Slot_Key key, int flags,
+                                    const char* message) override
+    {
+        return Ov_Default_Context.Raise_Get_Error(error, object, key, flags, message);
+    }
+    Ov_Wrapper* Get_Data() override { return nullptr; }
+    void Set_Data(Ov_Wrapper*) override {}
+
+private:
+    Ov_Object first, second;
+    Ov_Value owner_of_first, owner_of_second;
+    bool quiet_reads_too;
+};
+
+TEST_F(Coordinates_Test, OwnersThatNameEachOtherEndTheWalkWithoutACommonOwner)
+{
+    Ov_Object window = Framed_Window();
+    Ov_Object first = Box_In(window, 10, 20);
+    Ov_Object second = Box_In(window, 30, 40);
+    Ov_Object loose = test_box.Create();
+    for (bool quiet_reads_too : {true, false}) {
+        SCOPED_TRACE(quiet_reads_too ? "every read loops" : "only reads with dependency loop");
+        Owners_In_A_Loop loop(first, second, quiet_reads_too);
+        Ov_Context_Scope reading(&loop);
+        EXPECT_EQ(Translated(first, 1, 1, Ov_Screen), Point(-7, -7));
+        EXPECT_EQ(Translated(Ov_Screen, 1, 1, second), Point(-7, -7));
+        EXPECT_EQ(Translated(first, 1, 1, loose), Point(-7, -7));
+        EXPECT_EQ(Translated(first, 1, 1, first), Point(1, 1));
+    }
+    // Read as they are, the two are in the window again.
+    EXPECT_EQ(Translated(first, 0, 0, second), Point(-20, -20));
+}
+
 TEST_F(Coordinates_Test, IntoObjectTakesThePointFromTheReference)
 {
     Ov_Object window = Framed_Window();
