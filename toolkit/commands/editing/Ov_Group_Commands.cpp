@@ -248,6 +248,24 @@ void Ov_Move_Parts_Between_Groups(const Ov_Value_List& objects, const Ov_Object&
     }
 }
 
+namespace {
+
+// Shifts by (dx, dy) and moves from one group to the other the objects that still lie in
+// `from` or in no group; an object that a later change put into some other group (a behaviour
+// run while a demonstration is taken back, say) stays there as it is, neither moved nor shifted.
+void Shift_Between_Groups(const Ov_Value_List& objects, int dx, int dy, const Ov_Object& from, const Ov_Object& to,
+                          const Ov_Object& reference)
+{
+    Ov_Value_List moving = Ov_Value_List::New_Empty_List();
+    for (const Ov_Object& object : Ov_Objects_In(objects))
+        if (Ov_Object owner = object.Get_Owner(Ov_QUIET_READ); !owner.Is_Valid() || owner == from)
+            moving.Add(Ov_Value_Of(object), true, false);
+    Ov_Move_Objects_By(moving, dx, dy);
+    Ov_Move_Parts_Between_Groups(moving, from, to, reference);
+}
+
+}  // namespace
+
 Ov_Object Ov_Make_Group_Of(const Ov_Object& group, const Ov_Value_List& objects, Ov_Value_List& places,
                            const Ov_Object& enclosing)
 {
@@ -270,8 +288,7 @@ Ov_Object Ov_Make_Group_Of(const Ov_Object& group, const Ov_Value_List& objects,
     box.Set(Ov_TOP, top, Ov_SET_NO_ANIMATION);
     box.Set(Ov_WIDTH, right - left, Ov_SET_NO_ANIMATION);
     box.Set(Ov_HEIGHT, bottom - top, Ov_SET_NO_ANIMATION);
-    Ov_Move_Objects_By(objects, -left, -top);
-    Ov_Move_Parts_Between_Groups(objects, enclosing, group, Ov_Object());
+    Shift_Between_Groups(objects, -left, -top, enclosing, group, Ov_Object());
     return followers.empty() ? Ov_Object() : followers.back();
 }
 
@@ -308,13 +325,11 @@ void Ov_Group_Undo_Redo(const Ov_Object& command, bool selective)
             Ov_Beep(Ov_Object());
             return;
         }
-        Ov_Move_Objects_By(objects, -x, -y);
-        Ov_Move_Parts_Between_Groups(objects, enclosing, group, Ov_Object());
+        Shift_Between_Groups(objects, -x, -y, enclosing, group, Ov_Object());
         enclosing.Add_Part(group);
         Select(widget, Ov_Value_Of(Ov_List_Of_Objects({group})));
     } else {
-        Ov_Move_Objects_By(objects, x, y);
-        Ov_Move_Parts_Between_Groups(objects, group, Ov_Object(), Ov_Object());
+        Shift_Between_Groups(objects, x, y, group, Ov_Object(), Ov_Object());
         if (group.Get_Owner(Ov_QUIET_READ) == enclosing)
             enclosing.Remove_Part(group);
         if (selective)
@@ -343,8 +358,7 @@ void Ov_Ungroup_Objects(const Ov_Object& command, const Ov_Object& widget, const
         if (!parts.Has_Data())
             parts = Ov_Value_List::New_Empty_List();
         Ov_Set_Creating(group, Ov_OBJECT_MODIFIED_PLACES, Ov_Value_Of(parts));
-        Ov_Move_Objects_By(parts, x, y);
-        Ov_Move_Parts_Between_Groups(parts, group, enclosing, places[i]);
+        Shift_Between_Groups(parts, x, y, group, enclosing, places[i]);
         all_parts.Append(parts);
         if (group.Get_Owner(Ov_QUIET_READ) == enclosing)
             Ov_Object(enclosing).Remove_Part(group);
@@ -365,11 +379,9 @@ void Ov_Regroup_Parts(const Ov_Value_List& groups, const Ov_Object& enclosing, b
             Ov_Value_List scratch = Ov_Value_List::New_Empty_List();
             Ov_Make_Group_Of(group, parts, scratch, enclosing);
         } else if (undo) {
-            Ov_Move_Objects_By(parts, -x, -y);
-            Ov_Move_Parts_Between_Groups(parts, enclosing, group, Ov_Object());
+            Shift_Between_Groups(parts, -x, -y, enclosing, group, Ov_Object());
         } else {
-            Ov_Move_Objects_By(parts, x, y);
-            Ov_Move_Parts_Between_Groups(parts, group, enclosing, Ov_Object());
+            Shift_Between_Groups(parts, x, y, group, enclosing, Ov_Object());
         }
     }
 }

@@ -129,13 +129,16 @@ TEST_F(Group_Commands, UngroupUndoneAndRedoneLeavesAPartMovedIntoAnotherGroupSin
     group.Add_Part(other);
     group.Remove_Part(p3);
     other.Add_Part(p3);
+    const std::vector<int> p3_box = Box_Of(p3);
     Undo();
     EXPECT_EQ(Parts(), (Names{"p1", "made", "p4", "other"}));
     EXPECT_EQ(Parts_Of(made), Names{"p2"});
     EXPECT_EQ(p3.Get_Owner(), other);
+    EXPECT_EQ(Box_Of(p3), p3_box);
     Redo();
     EXPECT_EQ(Parts(), (Names{"p1", "p4", "other", "p2"}));
     EXPECT_EQ(p3.Get_Owner(), other);
+    EXPECT_EQ(Box_Of(p3), p3_box);
 }
 
 TEST_F(Group_Commands, UngroupIsInactiveUnlessEverySelectedObjectWasMadeByGroup)
