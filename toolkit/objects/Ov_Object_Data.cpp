@@ -58,7 +58,7 @@ std::int32_t Ov_Next_Instance_Number()
 }
 
 Ov_Object_Data::Ov_Object_Data(std::unique_ptr<char[]> name, const Ov_Demon_Queue& queue)
-    : owner_slot(Ov_OBJECT_TAG), part_slot(Ov_OBJECT_TAG), queue(queue), name_text(std::move(name))
+    : queue(queue), owner_slot(Ov_OBJECT_TAG), part_slot(Ov_OBJECT_TAG), name_text(std::move(name))
 {
     // The embedded slots hold their objects without references (Ov_Overwrite_Value).
     owner_slot.owner = this;

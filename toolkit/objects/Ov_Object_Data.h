@@ -266,8 +266,35 @@ public:
     bool Is_Destroyed() const { return set_marks.destroyed; }
 
     // [SECTION] Fields
+    //
+    // What every read of a slot looks at comes first: the destroyed mark, the demons'
+    // activity, the prototype, the demon queue and the own slots, and the demon set that a
+    // set changing a value looks at; with the reference count before them they fill the
+    // record's first 64 bytes. A walk over many objects then meets one or two lines of each
+    // record where it met three or four, spread over the whole record.
 
-    Ov_Object_Data* prototype = nullptr;      // one reference held; null for roots and once destroyed
+private:
+    // The marks that keep a set off the plain path, tested as one word: the record is
+    // destroyed; the slot hook's filter watches the object (Ov_Mark_Hook_Watched).
+    struct Set_Marks {
+        bool destroyed = false;
+        bool hook_watched = false;
+    };
+    Set_Marks set_marks;
+    friend void Ov_Mark_Hook_Watched(const Ov_Object_Data* object);
+
+public:
+    std::uint16_t activity = Ov_DEMONS_ACTIVE;
+    Ov_Object_Data* prototype = nullptr;  // one reference held; null for roots and once destroyed
+    Ov_Demon_Queue queue;
+    Ov_Demon_Set_Data* demon_set = nullptr;  // shared, one reference held; null once destroyed
+
+private:
+    Ov_Slot_List slots;
+
+public:
+    Ov_Slot_Data owner_slot;  // key Ov_OWNER; payload the owner (no reference held) or null
+    Ov_Slot_Data part_slot;   // payload this object; its owner field the owner; key the part key
     Ov_Object_Data* first_instance = nullptr;  // direct instances, newest first
     Ov_Object_Data* next_instance = nullptr;
     Ov_Object_Data* previous_instance = nullptr;  // doubly linked, so leaving the list is O(1)
@@ -275,13 +302,8 @@ public:
     Ov_Object_Data* next_part = nullptr;
     Ov_Object_Data* previous_part = nullptr;
     bool in_part_list = false;                 // linked into its owner's part list
-    Ov_Slot_Data owner_slot;  // key Ov_OWNER; payload the owner (no reference held) or null
-    Ov_Slot_Data part_slot;   // payload this object; its owner field the owner; key the part key
-    Ov_Demon_Set_Data* demon_set = nullptr;  // shared, one reference held; null once destroyed
-    Ov_Demon_Queue queue;
     std::uint16_t default_demon_bits = 1;
     std::uint16_t demon_mask = 0;
-    std::uint16_t activity = Ov_DEMONS_ACTIVE;
     std::int32_t default_inherit_rule = 1;
 
 protected:
@@ -321,15 +343,6 @@ private:
     // or parts), in order, each handle let go of at once.
     static void Destroy_Members(std::vector<Ov_Object>& members);
 
-    Ov_Slot_List slots;
-    // The marks that keep a set off the plain path, tested as one word: the record is
-    // destroyed; the slot hook's filter watches the object (Ov_Mark_Hook_Watched).
-    struct Set_Marks {
-        bool destroyed = false;
-        bool hook_watched = false;
-    };
-    Set_Marks set_marks;
-    friend void Ov_Mark_Hook_Watched(const Ov_Object_Data* object);
     bool doomed = false;          // the destruction has begun
     bool in_destruction = false;  // a Destroy or Destroy_Contents of this record is running
     // 1 + the record's place among the names waiting to be registered; 0 once registered.

@@ -3,9 +3,10 @@
 // Ov_Slot_List: the slots an object holds itself, in the order they were added. Finding a
 // slot by key is the commonest thing the toolkit does, so the keys are kept apart from the
 // slot pointers, packed: a lookup compares eight 16-bit keys at a time and touches one
-// slot. Both rows share one block, whose capacity is a multiple of eight so that the last
-// group of keys can be read whole; it doubles when full and halves when a removal leaves
-// it less than a third full (as Ov_Growable_Array does). An empty list has no block.
+// slot. Both rows share one block, the keys first, whose capacity is a multiple of eight so
+// that the last group of keys can be read whole; it doubles when full and halves when a
+// removal leaves it less than a third full (as Ov_Growable_Array does). An empty list has
+// no block.
 //
 // Most reads find their slot on a prototype, after the object's own list said no: a word
 // with a bit for each key (its number modulo 64) answers most such misses without the
@@ -30,7 +31,7 @@ public:
     ~Ov_Slot_List() { Release(); }
 
     std::uint32_t Count() const { return count; }                   // slots in the list
-    Ov_Slot_Data* At(std::uint32_t i) const { return slots[i]; }   // slot i (i below the count)
+    Ov_Slot_Data* At(std::uint32_t i) const { return Slots()[i]; }  // slot i (i below the count)
 
     // The index of the slot with the key, or -1.
     std::int32_t Index_Of(Ov_Slot_Key key) const
@@ -44,7 +45,7 @@ public:
         std::uint32_t place = Place_Of(key);
         if (place >= count)
             return nullptr;
-        Ov_Slot_Data* slot = slots[place];
+        Ov_Slot_Data* slot = Slots()[place];
         if (!slot)
             __builtin_unreachable();  // the list holds no null slot: callers need not test for one
         return slot;
@@ -91,9 +92,12 @@ private:
 #endif
     }
     void Move_To_Block(std::uint32_t new_capacity);
+    // The block's row of slot pointers, after its keys (a whole number of groups of eight,
+    // so the pointers are aligned). Not kept in a field: the list then fits in the object
+    // record's first cache line beside what every read looks at.
+    Ov_Slot_Data** Slots() const { return reinterpret_cast<Ov_Slot_Data**>(keys + capacity); }
 
-    Ov_Slot_Data** slots = nullptr;  // the block: capacity slot pointers, then capacity keys
-    std::uint16_t* keys = nullptr;
+    std::uint16_t* keys = nullptr;  // the block: capacity keys, then capacity slot pointers
     std::uint32_t count = 0;
     std::uint32_t capacity = 0;
     std::uint64_t key_bits = 0;  // the bit of every key in the list (and none of a key not in it)
