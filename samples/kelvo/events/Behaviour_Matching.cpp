@@ -12,6 +12,7 @@
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/geometry/Candidate_Searches.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "events/Demonstration_Reduction.h"
 #include "events/Event_Prototypes.h"
@@ -431,6 +432,7 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
                           const Ov_Value_List& old_actions, Ov_Value_List& demonstration, Object_Map& map,
                           Ov_Value_List& identical, Ov_Value_List& similar)
 {
+    Remembered_Connection_Searches searches;  // the drawing stands still while the matching works
     Evaluator evaluate(event, history);
     std::vector<Ov_Object> old_creations, old_others, new_creations, new_others;
     for (const Ov_Value& item : Ov_Items_In(old_actions)) {
@@ -579,6 +581,7 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
 void match_other_actions(const Ov_Object& event, Context_Slot_Access& history, Object_Map& map,
                          const Ov_Value_List& old_actions, Ov_Value_List& identical, Ov_Value_List& changes)
 {
+    Remembered_Connection_Searches searches;  // the drawing stands still while the matching works
     Evaluator evaluate(event, history);
     for (const Ov_Value& item : Ov_Items_In(old_actions)) {
         Ov_Object a = Ov_Object_In(item);
@@ -626,6 +629,7 @@ void match_other_actions(const Ov_Object& event, Context_Slot_Access& history, O
 void check_similar_actions(const Ov_Object& event, Context_Slot_Access& history, Object_Map& map,
                            Ov_Value_List& identical, Ov_Value_List& similar)
 {
+    Remembered_Connection_Searches searches;  // the drawing stands still while the matching works
     Evaluator evaluate(event, history);
     for (const Ov_Value& item : Ov_Items_In(similar)) {
         Ov_Object a = Ov_Object_In(item);
