@@ -4,7 +4,6 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Lenient_Reads.h"
-#include "objects/Ov_Load_Save_Context.h"
 
 Ov_Translate_Coordinates_Method::Wrapper generic_translate_coordinates_wrapper(generic_translate_coordinates,
                                                                                 "generic_translate_coordinates");
@@ -17,19 +16,32 @@ const Ov_Translate_Coordinates_Method window_translate_coordinates_method(&windo
 
 namespace {
 
-// No document nests deeper than this, so a longer owner chain runs in a loop: owners read
-// through a layer that keeps some of them as they were before a regrouping and others as
-// they are now can name each other. Every walk up a chain stops after this many steps, and
-// a chain that long has no common owner with anything, instead of the walk never ending.
-constexpr int Longest_Chain = Ov_MAX_DOCUMENT_NESTING;
+// Owners read through a layer that keeps some of them as they were before a regrouping and
+// others as they are now can name each other: such a chain runs in a loop and has no common
+// owner with anything.
+constexpr int Looping = -1;
 
-// How many objects the owner chain holds, the object included, counted up to one past
-// Longest_Chain (owners read without dependency: the walks below read them again with one).
+// How many objects the owner chain holds, the object included, or Looping (owners read
+// without dependency: the walks below read them again with one). The loop is found by
+// moving a mark to the walk's head at each power of two steps, so that a chain of any depth
+// is measured and a loop costs a few times its own length.
 int Chain_Length(const Ov_Object& object)
 {
-    int length = 0;
-    for (Ov_Object link = object; link.Is_Valid() && length <= Longest_Chain; link = Ov_Quiet_Owner(link))
+    if (!object.Is_Valid())
+        return 0;
+    Ov_Object mark = object;
+    int length = 1;
+    int since_mark = 0, next_jump = 1;
+    for (Ov_Object link = Ov_Quiet_Owner(object); link.Is_Valid(); link = Ov_Quiet_Owner(link)) {
+        if (link == mark)
+            return Looping;
+        if (++since_mark == next_jump) {
+            mark = link;
+            next_jump *= 2;
+            since_mark = 0;
+        }
         ++length;
+    }
     return length;
 }
 
@@ -38,12 +50,12 @@ Ov_Object Owner_Of(const Ov_Object& object)
     return object.Get_Owner(Ov_LENIENT_READ);
 }
 
-// Reads the owners from the object up, as a walk up the chain would (the quiet reads that
-// measured it may see another chain than these, so the walk is bounded on its own).
-void Read_Rest_Of_Chain(const Ov_Object& object)
+// Reads the owners from the object up, as a walk up the chain would, at most `longest` of
+// them (the quiet reads that measured the chain may see another one than these).
+void Read_Rest_Of_Chain(const Ov_Object& object, int longest)
 {
     int steps = 0;
-    for (Ov_Object link = object; link.Is_Valid() && steps < Longest_Chain; link = Owner_Of(link))
+    for (Ov_Object link = object; link.Is_Valid() && steps < longest; link = Owner_Of(link))
         ++steps;
 }
 
@@ -91,15 +103,16 @@ struct Walk {
 
 bool Ov_Translate_Coordinates(const Ov_Object& from, int x, int y, const Ov_Object& to, int& out_x, int& out_y)
 {
-    int from_length = Chain_Length(from);
-    int to_length = Chain_Length(to);
-    if (from_length > Longest_Chain || to_length > Longest_Chain) {
+    const int from_chain = Chain_Length(from);
+    const int to_chain = Chain_Length(to);
+    if (from_chain == Looping || to_chain == Looping) {
         if (from != to)
             return false;
         out_x = x;
         out_y = y;
         return true;
     }
+    int from_length = from_chain, to_length = to_chain;
     Walk up_from{from, Ov_Object()};
     Walk up_to{to, Ov_Object()};
     for (; from_length > to_length; --from_length) {
@@ -112,7 +125,9 @@ bool Ov_Translate_Coordinates(const Ov_Object& from, int x, int y, const Ov_Obje
             return false;
         up_to.Take_Origin_Off(x, y);
     }
-    for (int steps = 0; steps < Longest_Chain && up_from.current.Is_Valid() && up_to.current.Is_Valid() &&
+    // The walks read owners with dependency, which may see another chain than the quiet reads
+    // that measured it: each goes no further than the chain measured.
+    for (int steps = 0; steps < from_length && up_from.current.Is_Valid() && up_to.current.Is_Valid() &&
                         up_from.current != up_to.current;
          ++steps) {
         if (!Can_Translate(up_from.current) || !Can_Translate(up_to.current))
@@ -127,8 +142,8 @@ bool Ov_Translate_Coordinates(const Ov_Object& from, int x, int y, const Ov_Obje
     }
     // The rest of both chains is read all the same: a formula that asked must be recomputed
     // when the objects are put under a common owner.
-    Read_Rest_Of_Chain(up_from.current);
-    Read_Rest_Of_Chain(up_to.current);
+    Read_Rest_Of_Chain(up_from.current, from_chain);
+    Read_Rest_Of_Chain(up_to.current, to_chain);
     return false;
 }
 

@@ -148,6 +148,19 @@ TEST_F(Coordinates_Test, OwnersThatNameEachOtherEndTheWalkWithoutACommonOwner)
     EXPECT_EQ(Translated(first, 0, 0, second), Point(-20, -20));
 }
 
+// However deep, a chain that does not loop is walked whole: a document may hold groups nested
+// as deep as it may nest, and the drawing's own owners come on top of them.
+TEST_F(Coordinates_Test, AChainDeeperThanAThousandOwnersIsWalkedWhole)
+{
+    Ov_Object top = Box_In(Framed_Window(), 0, 0);
+    Ov_Object deepest = top;
+    for (int depth = 0; depth < 1005; ++depth)
+        deepest = Box_In(deepest, 1, 0);
+    EXPECT_EQ(Translated(deepest, 0, 0, top), Point(1005, 0));
+    EXPECT_EQ(Translated(deepest, 0, 0, deepest.Get_Owner()), Point(1, 0));
+    EXPECT_EQ(Translated(top, 1005, 0, deepest), Point(0, 0));
+}
+
 TEST_F(Coordinates_Test, IntoObjectTakesThePointFromTheReference)
 {
     Ov_Object window = Framed_Window();
