@@ -253,8 +253,9 @@ namespace {
 // Shifts by (dx, dy) and moves from one group to the other the objects that still lie in
 // `from` or in no group; an object that a later change put into some other group (a behaviour
 // run while a demonstration is taken back, say) stays there as it is, neither moved nor shifted.
-void Shift_Between_Groups(const Ov_Value_List& objects, int dx, int dy, const Ov_Object& from, const Ov_Object& to,
-                          const Ov_Object& reference)
+// Returns the objects moved.
+Ov_Value_List Shift_Between_Groups(const Ov_Value_List& objects, int dx, int dy, const Ov_Object& from,
+                                   const Ov_Object& to, const Ov_Object& reference)
 {
     Ov_Value_List moving = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& object : Ov_Objects_In(objects))
@@ -262,6 +263,23 @@ void Shift_Between_Groups(const Ov_Value_List& objects, int dx, int dy, const Ov
             moving.Add(Ov_Value_Of(object), true, false);
     Ov_Move_Objects_By(moving, dx, dy);
     Ov_Move_Parts_Between_Groups(moving, from, to, reference);
+    return moving;
+}
+
+// The places remembered for the objects moved, taken from the places of all the objects (a
+// list as long as theirs, item for item).
+Ov_Value_List Places_Of_Moved(const Ov_Value_List& moved, const Ov_Value_List& objects, const Ov_Value_List& places)
+{
+    const Ov_Objects all = Ov_Objects_In(objects);
+    const std::vector<Ov_Value> all_places = Ov_Items_In(places);
+    if (moved.Length() == objects.Length() || all.size() != all_places.size())
+        return places;
+    const Ov_Objects kept = Ov_Objects_In(moved);
+    Ov_Value_List result = Ov_Value_List::New_Empty_List();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (std::find(kept.begin(), kept.end(), all[i]) != kept.end())
+            result.Add(all_places[i], true, false);
+    return result;
 }
 
 }  // namespace
@@ -329,14 +347,16 @@ void Ov_Group_Undo_Redo(const Ov_Object& command, bool selective)
         enclosing.Add_Part(group);
         Select(widget, Ov_Value_Of(Ov_List_Of_Objects({group})));
     } else {
-        Shift_Between_Groups(objects, x, y, group, Ov_Object(), Ov_Object());
+        // A part that lies in another group since stays there as it stands, and is not selected.
+        const Ov_Value_List moved = Shift_Between_Groups(objects, x, y, group, Ov_Object(), Ov_Object());
         if (group.Get_Owner(Ov_QUIET_READ) == enclosing)
             enclosing.Remove_Part(group);
         if (selective)
-            Ov_Add_Parts_To_Group(enclosing, objects);
+            Ov_Add_Parts_To_Group(enclosing, moved);
         else
-            put_back(enclosing, objects, List_In(command, Ov_OBJECT_MODIFIED_PLACES), true);
-        Select(widget, Ov_Value_Of(objects.Copy()));
+            put_back(enclosing, moved, Places_Of_Moved(moved, objects, List_In(command, Ov_OBJECT_MODIFIED_PLACES)),
+                     true);
+        Select(widget, Ov_Value_Of(moved.Copy()));
     }
     Ov_Object(command).Set(Ov_HAS_BEEN_UNDONE, !undone);
 }

@@ -141,6 +141,27 @@ TEST_F(Group_Commands, UngroupUndoneAndRedoneLeavesAPartMovedIntoAnotherGroupSin
     EXPECT_EQ(Box_Of(p3), p3_box);
 }
 
+// Undoing a Group leaves a part that a later change put into another group as it stands
+// there: its place in that group's order kept, and not selected with the parts put back.
+TEST_F(Group_Commands, GroupUndoneLeavesAPartMovedIntoAnotherGroupSinceWhereItStands)
+{
+    Ov_Object made = Grouped_As_Made({p1, p3});
+    Ov_Object other = Ov_Group.Create("other");
+    group.Add_Part(other);
+    made.Remove_Part(p3);
+    other.Add_Part(p3);
+    Rectangle_In(other, "q", 0, 0, 10, 10);
+    const std::vector<int> p3_box = Box_Of(p3);
+    Undo();
+    EXPECT_EQ(Parts_Of(other), (Names{"p3", "q"}));
+    EXPECT_EQ(Box_Of(p3), p3_box);
+    EXPECT_EQ(Selected(), Names{"p1"});
+    EXPECT_EQ(p1.Get_Owner(), group);
+    Redo();
+    EXPECT_EQ(Parts_Of(other), (Names{"p3", "q"}));
+    EXPECT_EQ(Parts_Of(made), Names{"p1"});
+}
+
 TEST_F(Group_Commands, UngroupIsInactiveUnlessEverySelectedObjectWasMadeByGroup)
 {
     Ov_Object ungroup = Command_Of(Ungroup_Objects_Command);
