@@ -5,6 +5,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Point_In.h"
 #include "graphics/Ov_Redraw.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Widget_Reads_internal.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -96,13 +97,16 @@ void Menu_Item_Invalid(Ov_Object widget, Ov_Object part, int left, int top, int 
 
 void Translate(Layout layout, const Ov_Object& widget, const Ov_Object& part, int x, int y, int& out_x, int& out_y)
 {
-    out_x = x + Ov_Lenient_Int(widget, Ov_LEFT);
-    out_y = y + Ov_Lenient_Int(widget, Ov_TOP);
-    if (!part.Is_Valid())
-        return;
-    Offset offset = Part_Offset(layout, widget, part, Ov_LENIENT_READ);
-    out_x += offset.dx - Ov_Lenient_Int(part, Ov_LEFT);
-    out_y += offset.dy - Ov_Lenient_Int(part, Ov_TOP);
+    // In 64 bits and clamped, as every translation: a behaviour may move things far out.
+    std::int64_t to_x = std::int64_t{x} + Ov_Lenient_Int(widget, Ov_LEFT);
+    std::int64_t to_y = std::int64_t{y} + Ov_Lenient_Int(widget, Ov_TOP);
+    if (part.Is_Valid()) {
+        Offset offset = Part_Offset(layout, widget, part, Ov_LENIENT_READ);
+        to_x += std::int64_t{offset.dx} - Ov_Lenient_Int(part, Ov_LEFT);
+        to_y += std::int64_t{offset.dy} - Ov_Lenient_Int(part, Ov_TOP);
+    }
+    out_x = Ov_Clamped_Int(to_x);
+    out_y = Ov_Clamped_Int(to_y);
 }
 
 void Button_Translate(Ov_Object widget, Ov_Object part, int x, int y, int& out_x, int& out_y)

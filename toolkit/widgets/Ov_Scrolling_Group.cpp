@@ -8,6 +8,7 @@
 #include "graphics/Ov_Point_In.h"
 #include "graphics/Ov_Prev_State.h"
 #include "graphics/Ov_Redraw.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Style.h"
@@ -79,12 +80,15 @@ int Scroll_Clip_Height(Ov_Object& group)
 
 void Translate_Coordinates(Ov_Object group, Ov_Object part, int x, int y, int& out_x, int& out_y)
 {
-    out_x = x + Ov_Lenient_Int(group, Ov_LEFT);
-    out_y = y + Ov_Lenient_Int(group, Ov_TOP);
-    if (Is_Scroller(group, part))
-        return;
-    out_x += Ov_Lenient_Int(group, Ov_CLIP_LEFT) - Ov_Lenient_Int(group, Ov_X_OFFSET);
-    out_y += Ov_Lenient_Int(group, Ov_CLIP_TOP) - Ov_Lenient_Int(group, Ov_Y_OFFSET);
+    // In 64 bits and clamped, as every translation: a behaviour may move things far out.
+    std::int64_t to_x = std::int64_t{x} + Ov_Lenient_Int(group, Ov_LEFT);
+    std::int64_t to_y = std::int64_t{y} + Ov_Lenient_Int(group, Ov_TOP);
+    if (!Is_Scroller(group, part)) {
+        to_x += std::int64_t{Ov_Lenient_Int(group, Ov_CLIP_LEFT)} - Ov_Lenient_Int(group, Ov_X_OFFSET);
+        to_y += std::int64_t{Ov_Lenient_Int(group, Ov_CLIP_TOP)} - Ov_Lenient_Int(group, Ov_Y_OFFSET);
+    }
+    out_x = Ov_Clamped_Int(to_x);
+    out_y = Ov_Clamped_Int(to_y);
 }
 
 // The point, given in the reference's coordinates, in those of the group's owner.

@@ -1,6 +1,8 @@
 // The scroll widgets' module within the toolkit's start: its place among the modules, the
 // prototypes it makes in their descent, and what new bars, counters and groups are like.
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "Scroll_Test.h"
@@ -11,6 +13,7 @@
 #include "interactors/Ov_Move_Grow_Interactor.h"
 #include "objects/Ov_Module_Init_Entry.h"
 #include "objects/Ov_Time.h"
+#include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Scroll_Widgets.h"
 
 using namespace widget_test;
@@ -137,6 +140,28 @@ TEST_F(Scroll_Widgets, TheUpDownCounterHasTwoArrowsThatStepAndRepeat)
     Release(28, 20 + 8);
     EXPECT_EQ(Int(counter, Ov_VALUE), 53);
     EXPECT_TRUE(No_Timer_Left());
+}
+
+}  // namespace
+
+namespace {
+
+// A point far out (a behaviour may move a group or its parts to the edge of the coordinates)
+// goes through a scrolling group and a button clamped to the range, without overflowing.
+TEST_F(Scroll_Widgets, PointsAtTheEdgeOfTheCoordinatesAreClampedThroughGroupsAndButtons)
+{
+    Ov_Object group = Kept(Placed(Scrolling_Group, Ov_WINDOWS_LOOK));
+    Ov_Object part = Ov_Rectangle.Create();
+    group.Add_Part(part);
+    Ov_Object button = Kept(Placed(Button, Ov_WINDOWS_LOOK));
+    constexpr int most = std::numeric_limits<std::int32_t>::max();
+    for (const Ov_Object& object : {group, button}) {
+        Ov_Translate_Coordinates_Method translate = object.Get(Ov_TRANSLATE_COORDINATES_METHOD);
+        int x = 0, y = 0;
+        translate(object, Ov_Object(), most, most, x, y);
+        EXPECT_EQ(x, most);
+        EXPECT_EQ(y, most);
+    }
 }
 
 }  // namespace
