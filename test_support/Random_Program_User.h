@@ -59,6 +59,7 @@
 #include "descriptions/Description_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Coordinates.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Timer_Method.h"
@@ -236,10 +237,18 @@ inline Spot Point_Of(const Ov_Object& object, int x = 500, int y = 500)
 {
     Ov_Object window = Ov_Lenient_Object(object, Ov_WINDOW);
     int at_x = 0, at_y = 0;
-    const int width = int(Ov_Lenient_Value(object, Ov_WIDTH)), height = int(Ov_Lenient_Value(object, Ov_HEIGHT));
+    // A behaviour may have grown the object to millions of pixels: the point is taken in 64 bits.
+    auto along = [&](Ov_Slot_Key start, Ov_Slot_Key size, int per_mille) {
+        return Ov_Clamped_Int(std::int64_t{int(Ov_Lenient_Value(object, start))} +
+                              std::int64_t{int(Ov_Lenient_Value(object, size))} * per_mille / 1000);
+    };
     if (!window.Is_Valid() || !Shown(window) ||
-        !Ov_Translate_Coordinates(object.Get_Owner(), int(Ov_Lenient_Value(object, Ov_LEFT)) + width * x / 1000,
-                                  int(Ov_Lenient_Value(object, Ov_TOP)) + height * y / 1000, window, at_x, at_y))
+        !Ov_Translate_Coordinates(object.Get_Owner(), along(Ov_LEFT, Ov_WIDTH, x), along(Ov_TOP, Ov_HEIGHT, y), window,
+                                  at_x, at_y))
+        return {nullptr, {0, 0}};
+    // The mouse reaches no further than its messages' 16-bit coordinates.
+    constexpr int reach = 32767;
+    if (at_x < -reach || at_x > reach || at_y < -reach || at_y > reach)
         return {nullptr, {0, 0}};
     return {ov_test::Window_Handle(window), {at_x, at_y}};
 }
