@@ -7,6 +7,8 @@
 //   same allocations per rectangle at every size. (On a loaded machine the step from 1000 to
 //   10000 also pays for leaving the caches, as the document benchmarks do; from 10000 to
 //   30000 the time grows threefold.)
+// - Apply_Floor/N: every slot each of the same rectangles sees read three times a round, the
+//   floor under Apply: how much more reading the rectangles' records costs at the larger size.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 
 #include "Counting_Allocation.h"
 #include "Editor_Program.h"
+#include "Plain_Floor.h"
 #include "Size_Ratios.h"
 #include "commands/undo/Ov_Command_Execution.h"
 #include "commands/undo/Ov_Command_Method_Types.h"
@@ -112,6 +115,28 @@ void BM_Apply(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Apply)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// The floor under Apply: the same selected rectangles, and every slot each one sees read
+// three times a round, in three passes over the selection, as the command, its undo and its
+// redo each pass over it.
+void BM_Apply_Floor(benchmark::State& state)
+{
+    Start();
+    std::vector<Ov_Object> rectangles;
+    for (int i = 0; i < state.range(0); ++i) {
+        Ov_Object rectangle = Rectangle_Proto.Create();
+        rectangle.Set(Ov_LINE_STYLE, Ov_Value(Ov_Red.To_Wrapper())).Set(Ov_FILL_STYLE, Ov_Value(Ov_Blue.To_Wrapper()));
+        rectangles.push_back(rectangle);
+    }
+    for (auto _ : state)
+        for (int pass = 0; pass < 3; ++pass)
+            for (const Ov_Object& rectangle : rectangles)
+                bench::Read_Every_Slot(rectangle);
+    for (Ov_Object& rectangle : rectangles)
+        rectangle.Destroy();
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Apply_Floor)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
