@@ -20,17 +20,18 @@ class Formula_Constraint;
 
 // One slot a formula read: the slot (null once it went away), the dependency entry the
 // formula has on it, and the next node in read order. The entry on the slot's list is kept
-// in the node (`entry` names it while it is on the list), so a recorded read is one record
-// of one cache line, made and freed once, rather than a node and an entry from two pools.
+// in the node (`entry` names it while it is on the list), so a recorded read is one record,
+// made and freed once, rather than a node and an entry from two pools. It is not padded to
+// a whole line: eight nodes in seven lines miss the caches less, in the updates of large
+// drawings, than whole lines with a word of each left empty.
 struct Ov_Dependency_Node {
     Ov_Slot_Data* slot = nullptr;
     Ov_Constraint_Entry* entry = nullptr;
     Ov_Dependency_Node* next = nullptr;
     Ov_Constraint_Entry kept_entry;
-    std::uintptr_t unused = 0;  // fills the record to a line, so that none straddles two
 };
 
-static_assert(sizeof(Ov_Dependency_Node) == 64, "a dependency node fills one cache line of its pool");
+static_assert(sizeof(Ov_Dependency_Node) == 56, "a dependency node is seven words, with no padding");
 
 class Ov_Formula_Context final : public Ov_Slot_Access_Context {
 public:
