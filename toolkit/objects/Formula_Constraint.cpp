@@ -117,9 +117,11 @@ void Formula_Constraint::Invalidate_Own_Slot()
     // known without a walk (the first on its slot's constraint list and to be asked first):
     // the commonest invalidation of an update, as each formula a chain validates tells the
     // next one, which its own invalidation made invalid already. A slot not waiting to be
-    // validated is passed on at the first test.
+    // validated is passed on at the first test. The formula's own entry is known by its
+    // address, so the record's second line is not read for it.
     const Ov_Constraint_Entry* first = slot->to_validate;
-    if (first && first == slot->constraints && first->item == this && slot->Invalidation_Changes_Nothing(first))
+    if (first && first == slot->constraints && (first == &own_entry || first->item == this) &&
+        slot->Invalidation_Changes_Nothing(first))
         return;
     slot->Invalidate(this);
 }

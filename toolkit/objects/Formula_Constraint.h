@@ -17,7 +17,8 @@
 //   2  (with 1) kept when a formula instanced from the same one arrives on its slot;
 //   4  inactive: changes and invalidations of the slots it reads are ignored.
 //
-// Records and dependency nodes come from pools of their own.
+// Records (each with its entry on its slot's constraint list) and dependency nodes come
+// from pools of their own.
 
 #include <cstdint>
 
@@ -26,9 +27,8 @@
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Formula_Context.h"
 #include "objects/Ov_Slot.h"
+#include "objects/Ov_Slot_Data.h"
 
-struct Ov_Constraint_Entry;
-class Ov_Slot_Data;
 class Ov_Wrapper;
 
 inline constexpr std::uint16_t Ov_FORMULA_PERSISTENT = 0x1;
@@ -73,6 +73,7 @@ public:
     Ov_Constraint* Create(Ov_Slot slot, Ov_Slot new_slot) override;
     Ov_Constraint* Copy(Ov_Slot slot, Ov_Slot new_slot) override;
     const char* Get_Name() override { return name; }
+    Ov_Constraint_Entry* Kept_Constraint_Entry() override { return &own_entry; }
 
     // [SECTION] Its own
 
@@ -120,7 +121,12 @@ private:
     Ov_Dependency_Node* dependencies = nullptr;
     Ov_Wrapper* data;                 // one reference held, or null
     const char* name;
+    // Its entry on its slot's constraint list, in the same record, so that validating the
+    // slot reaches the formula without a line of its own for the entry.
+    Ov_Constraint_Entry own_entry;
 };
+
+static_assert(sizeof(Formula_Constraint) == 128, "a formula record with its entry fills two cache lines of its pool");
 
 // The slots a formula read in its last evaluation, in read order.
 class Ov_Depends_Iterator {

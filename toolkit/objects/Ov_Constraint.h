@@ -12,6 +12,7 @@
 #include "objects/Ov_Registered_Type.h"
 #include "objects/Ov_Slot.h"
 
+struct Ov_Constraint_Entry;
 class Ov_Value;
 
 class Ov_Constraint : public Ov_Registered_Type {
@@ -48,4 +49,8 @@ public:
     virtual Ov_Constraint* Copy(Ov_Slot slot, Ov_Slot new_slot) = 0;
     // The constraint's name, for traces.
     virtual const char* Get_Name() = 0;
+    // An entry the constraint keeps in its own record for the constraint list of the slot it
+    // computes (its item null while no slot holds it), or null for none: the slot then takes
+    // one from its pool.
+    virtual Ov_Constraint_Entry* Kept_Constraint_Entry() { return nullptr; }
 };

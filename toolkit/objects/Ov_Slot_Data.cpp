@@ -349,7 +349,16 @@ Ov_Constraint_Entry* Ov_Slot_Data::Add_Constraint(Ov_Constraint* constraint)
     Ov_Constraint* stored = constraint->Constraint_Added(Ov_Slot(this));
     if (!stored)
         return nullptr;
-    Ov_Constraint_Entry* entry = New_Entry(stored);
+    // A constraint that keeps its entry in its own record (a formula) is read through it
+    // when the slot is validated or invalidated, so entry and constraint share its lines.
+    // A constraint put on a second slot takes an entry from the pool there.
+    Ov_Constraint_Entry* entry = stored->Kept_Constraint_Entry();
+    if (entry && !entry->item) {
+        entry->item = stored;
+        entry->kept_by_item = true;
+    } else {
+        entry = New_Entry(stored);
+    }
     entry->link_b = constraints;
     constraints = entry;
     Push_To_Validate(entry);
@@ -373,7 +382,12 @@ void Ov_Slot_Data::Remove_Constraint(Ov_Constraint_Entry* entry)
     Take_Off_To_Validate(entry);
     Unlink_Constraint(entry);
     Ov_Constraint* constraint = entry->item;
-    Ov_Pool_Of<Ov_Constraint_Entry>().Delete(entry);
+    // A kept entry is left free for the constraint's next slot, before the constraint hears
+    // of its removal and perhaps deletes itself with the entry.
+    if (entry->kept_by_item)
+        entry->item = nullptr;
+    else
+        Ov_Pool_Of<Ov_Constraint_Entry>().Delete(entry);
     constraint->Removed(Ov_Slot(this));
 }
 
@@ -387,7 +401,7 @@ Ov_Constraint_Entry* Ov_Slot_Data::Add_Dependency(Ov_Constraint* constraint, Ov_
     Ov_Constraint_Entry* entry = kept;
     if (entry) {
         entry->item = stored;
-        entry->kept_by_dependent = true;
+        entry->kept_by_item = true;
     } else {
         entry = New_Entry(stored);
     }
@@ -406,7 +420,7 @@ void Ov_Slot_Data::Remove_Dependency(Ov_Constraint_Entry* entry)
     Unlink_Dependency(entry);
     Ov_Constraint* dependent = entry->item;
     // An entry the dependent keeps is its own to free, perhaps as soon as it is told.
-    bool kept = entry->kept_by_dependent;
+    bool kept = entry->kept_by_item;
     // The dependent is told while the entry, off the list, is not yet back in its pool: one
     // that reads the slot at several places finds the entry that went by its being unlinked.
     dependent->Dependency_Removed(Ov_Slot(this));

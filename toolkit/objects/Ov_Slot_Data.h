@@ -10,7 +10,8 @@
 //
 // Lists of a slot, all newest first and made of Ov_Constraint_Entry records from a pool (or,
 // for a dependent that keeps its entries in records of its own, from that dependent):
-//   constraints   the constraints that compute the slot (through link_b);
+//   constraints   the constraints that compute the slot (through link_b), each entry from
+//                 the pool or kept in the constraint's own record (a formula's);
 //   to-validate   those of them that invalidated it and have not been asked since
 //                 (threaded through link_a of the same entries);
 //   dependencies  the constraints that read the slot (link_a previous, link_b next). An
@@ -61,9 +62,10 @@ struct Ov_Constraint_Entry {
     Ov_Constraint_Entry* link_a = nullptr;  // to-validate next; dependency previous (or not looked up yet)
     Ov_Constraint_Entry* link_b = nullptr;  // constraint next; dependency next
     bool awaiting_validation = false;       // on the to-validate list
-    // The dependent holds the entry in a record of its own (a formula's dependency node), so
-    // the slot links and unlinks it but never gives it back to the pool.
-    bool kept_by_dependent = false;
+    // The item holds the entry in a record of its own (a formula's dependency node, or the
+    // formula itself on its constraint list), so the slot links and unlinks it but never
+    // gives it back to the pool.
+    bool kept_by_item = false;
 };
 
 class Ov_Slot_Data {
