@@ -14,17 +14,11 @@
 // Every search clears the marks a search left (only the parts marked are entered, so the
 // clearing costs what the last search visited) and then walks the root value once: a
 // description or action is marked SEARCHED when it is reached first and neither computed
-// nor entered again, so a search is linear in the size of the behaviour. The search for an
-// object, which walks the whole behaviour, does the clearing on the way rather than in a
-// walk of its own (Mark_Reset_On_The_Way), with the same outcome. The marks are written on
-// the behaviour's own objects, with the default slot-access context current, never into a
-// Context's layer.
+// nor entered again, so a search is linear in the size of the behaviour. The marks are
+// written on the behaviour's own objects, with the default slot-access context current,
+// never into a Context's layer.
 
 #include <algorithm>
-#include <cstdint>
-#include <deque>
-#include <optional>
-#include <utility>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -49,7 +43,6 @@
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
-#include "objects/Ov_Open_Map.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -98,78 +91,29 @@ bool Offers(const Ov_Object& description, Type_Name type)
     return List_Holds(Ov_List_In(Own(description, AVAILABLE_TYPES)), Ov_Value(type));
 }
 
-// A stack of item vectors for a recursive walk: each level takes the next one and gives it
-// back emptied, so that a walk copies the lists it enters (a call out may change them)
-// without allocating once the stack is as deep as the behaviour.
-class Item_Buffers {
-public:
-    class Lease {
-    public:
-        explicit Lease(Item_Buffers& buffers) : buffers(buffers), items(buffers.Next()) {}
-        Lease(const Lease&) = delete;
-        Lease& operator=(const Lease&) = delete;
-        ~Lease()
-        {
-            items.clear();
-            --buffers.depth;
-        }
-        std::vector<Ov_Value>& operator*() { return items; }
-
-    private:
-        Item_Buffers& buffers;
-        std::vector<Ov_Value>& items;
-    };
-
-private:
-    std::vector<Ov_Value>& Next()
-    {
-        // A deque keeps the outer levels' vectors in place as the stack grows.
-        if (depth == stack.size())
-            stack.emplace_back();
-        return stack[depth++];
-    }
-
-    std::deque<std::vector<Ov_Value>> stack;
-    std::size_t depth = 0;
-};
-
-// Appends the list's items to `items`, in order.
-void Append_Items(const Ov_Value_List& list, std::vector<Ov_Value>& items)
+// The values of the slots DESCRIPTION_SLOTS lists, in order.
+std::vector<Ov_Value> Parts_Of(const Ov_Object& object)
 {
-    Ov_Value_List walker = list;
-    for (walker.Start(); !walker.Past_Last(); walker.Next())
-        items.push_back(walker.Get());
-}
-
-// Appends the values of the slots DESCRIPTION_SLOTS lists, in order.
-void Append_Parts(const Ov_Object& object, std::vector<Ov_Value>& parts)
-{
-    Ov_Value_List keys = Ov_List_In(Own(object, DESCRIPTION_SLOTS));
-    for (keys.Start(); !keys.Past_Last(); keys.Next())
-        if (keys.Get().Get_Tag() == Ov_INT_TAG)
-            parts.push_back(Own(object, Ov_Slot_Key(keys.Get().Payload_Int())));
-}
-
-// Appends the alternatives some example takes, and the one in question, in order.
-void Append_Live_Alternatives(const Ov_Object& choice, std::vector<Ov_Value>& live)
-{
-    const Ov_Value& held = Own(choice, EXAMPLES);
-    Examples examples = Examples::Holds_Type(held) ? Examples(held) : Examples();
-    std::int32_t branch = Ov_Int_Or_Zero(Own(choice, BRANCH));
-    Ov_Value_List alternatives = Ov_List_In(Own(choice, ALL_ACTIONS));
-    std::int32_t index = 0;
-    for (alternatives.Start(); !alternatives.Past_Last(); alternatives.Next()) {
-        if (index == branch || examples.Has_Branch(index))
-            live.push_back(alternatives.Get());
-        ++index;
-    }
+    std::vector<Ov_Value> parts;
+    for (const Ov_Value& key : Ov_Items_In(Ov_List_In(Own(object, DESCRIPTION_SLOTS))))
+        if (key.Get_Tag() == Ov_INT_TAG)
+            parts.push_back(Own(object, Ov_Slot_Key(key.Payload_Int())));
+    return parts;
 }
 
 // The alternatives some example takes, and the one in question, in order.
 std::vector<Ov_Value> Live_Alternatives(const Ov_Object& choice)
 {
+    const Ov_Value& held = Own(choice, EXAMPLES);
+    Examples examples = Examples::Holds_Type(held) ? Examples(held) : Examples();
+    std::int32_t branch = Ov_Int_Or_Zero(Own(choice, BRANCH));
     std::vector<Ov_Value> live;
-    Append_Live_Alternatives(choice, live);
+    std::int32_t index = 0;
+    for (const Ov_Value& alternative : Ov_Items_In(Ov_List_In(Own(choice, ALL_ACTIONS)))) {
+        if (index == branch || examples.Has_Branch(index))
+            live.push_back(alternative);
+        ++index;
+    }
     return live;
 }
 
@@ -217,16 +161,14 @@ private:
 // passed over), and a Connect through its guide, calling `walk` for each; false for any
 // other value.
 template <typename Walk>
-bool Walk_Containers(Path_Guard& guard, Item_Buffers& buffers, const Ov_Value& value, const Walk& walk,
-                     bool backwards = false)
+bool Walk_Containers(Path_Guard& guard, const Ov_Value& value, const Walk& walk, bool backwards = false)
 {
     if (Ov_Value_List::Holds_Type(value)) {
         if (guard.Enter(value)) {
-            Item_Buffers::Lease items(buffers);
-            Append_Items(Ov_Value_List(value), *items);
+            std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_List(value));
             if (backwards)
-                std::reverse((*items).begin(), (*items).end());
-            for (const Ov_Value& item : *items)
+                std::reverse(items.begin(), items.end());
+            for (const Ov_Value& item : items)
                 walk(item);
             guard.Leave();
         }
@@ -239,45 +181,7 @@ bool Walk_Containers(Path_Guard& guard, Item_Buffers& buffers, const Ov_Value& v
     return false;
 }
 
-// Walks what the reset of the marks enters below a marked object: a decision's live
-// alternatives and the predicates its tree tests, any other object's DESCRIPTION_SLOTS.
-template <typename Walk>
-void Walk_Marked_Parts(Item_Buffers& buffers, const Ov_Object& object, const Walk& walk)
-{
-    if (Is_Instance_Of_Prototype(object, Choice_Command)) {
-        {
-            Item_Buffers::Lease live(buffers);
-            Append_Live_Alternatives(object, *live);
-            for (const Ov_Value& alternative : *live)
-                walk(alternative);
-        }
-        for (const Ov_Value& predicate : Active_Predicates(object))
-            walk(predicate);
-        return;
-    }
-    Item_Buffers::Lease parts(buffers);
-    Append_Parts(object, *parts);
-    for (const Ov_Value& part : *parts)
-        walk(part);
-}
-
-// A description whose leaf expressions are pending: no search computes it.
-bool Is_Pending(const Ov_Object& object)
-{
-    return Is_Description(object) && Ov_Int_Or_Zero(Own(object, REMAINING_LEAFS)) != 0;
-}
-
 // [SECTION] Marks
-
-// Whether the object is reached for the first time in this search, by its own mark; marks
-// it. A description whose leaf expressions are pending counts as reached already.
-bool Mark_First_Visit(const Ov_Object& object)
-{
-    if (Is_Searched(object))
-        return false;
-    Mark_Searched(object, true);
-    return !Is_Pending(object);
-}
 
 // Clears the marks below the value and then marks the descriptions reached whose leaf
 // expressions are pending. What it clears and marks does not depend on the order it walks
@@ -296,8 +200,7 @@ public:
 private:
     void Walk(const Ov_Value& value)
     {
-        auto walk = [this](const Ov_Value& part) { Walk(part); };
-        if (Walk_Containers(guard, buffers, value, walk, true))
+        if (Walk_Containers(guard, value, [this](const Ov_Value& part) { Walk(part); }, true))
             return;
         Ov_Object object = Ov_Object_In(value);
         bool description = Is_Description(object);
@@ -308,217 +211,19 @@ private:
         if (!Is_Searched(object))
             return;
         Mark_Searched(object, false);
-        Walk_Marked_Parts(buffers, object, walk);
+        if (Is_Instance_Of_Prototype(object, Choice_Command)) {
+            for (const Ov_Value& alternative : Live_Alternatives(object))
+                Walk(alternative);
+            for (const Ov_Value& predicate : Active_Predicates(object))
+                Walk(predicate);
+            return;
+        }
+        for (const Ov_Value& part : Parts_Of(object))
+            Walk(part);
     }
 
     Path_Guard guard;
-    Item_Buffers buffers;
     std::vector<Ov_Object> pending_leaves;
-};
-
-// A small state (never 0) for each object record a walk met, by the record's address: open
-// addressing with linear probing, at most half full. A search keeps one for the objects of
-// the behaviour, thousands of them; the last one's room is kept for the next (Take, Give_Back),
-// so that a search neither allocates it again nor writes to memory the caches no longer hold.
-class Record_States {
-public:
-    // The state stored for the record, 0 when none.
-    std::uint8_t Get(const void* record) const
-    {
-        if (!count)
-            return 0;
-        for (std::size_t i = Home(record); records[i]; i = Next(i))
-            if (records[i] == record)
-                return states[i];
-        return 0;
-    }
-
-    // Stores the state (not 0) for the record, replacing one stored before.
-    void Set(const void* record, std::uint8_t state)
-    {
-        if ((count + 1) * 2 > records.size())
-            Grow();
-        std::size_t i = Home(record);
-        while (records[i] && records[i] != record)
-            i = Next(i);
-        if (!records[i])
-            ++count;
-        records[i] = record;
-        states[i] = state;
-    }
-
-    // The spare room of this thread's last search, empty, or a new table.
-    static Record_States Take() { return std::exchange(Spare(), Record_States()); }
-    // Empties the table and keeps it for the next search.
-    static void Give_Back(Record_States table)
-    {
-        if (table.count)
-            std::fill(table.records.begin(), table.records.end(), nullptr);
-        table.count = 0;
-        if (table.records.size() > Spare().records.size())
-            Spare() = std::move(table);
-    }
-
-private:
-    static Record_States& Spare()
-    {
-        thread_local Record_States spare;
-        return spare;
-    }
-
-    std::size_t Home(const void* record) const
-    {
-        return Ov_Mixed_Hash(reinterpret_cast<std::uintptr_t>(record)) & (records.size() - 1);
-    }
-    std::size_t Next(std::size_t i) const { return (i + 1) & (records.size() - 1); }
-
-    void Grow()
-    {
-        std::vector<const void*> old_records(records.empty() ? 256 : records.size() * 2, nullptr);
-        std::vector<std::uint8_t> old_states(old_records.size(), 0);
-        std::swap(old_records, records);
-        std::swap(old_states, states);
-        count = 0;
-        for (std::size_t i = 0; i < old_records.size(); ++i)
-            if (old_records[i])
-                Set(old_records[i], old_states[i]);
-    }
-
-    std::vector<const void*> records;  // a power of two of places; null for a free one
-    std::vector<std::uint8_t> states;
-    std::size_t count = 0;
-};
-
-// The reset of the marks done on the way, as a search reaches each object, so that a search
-// that walks the whole behaviour reads it once rather than twice. The marks it reads are
-// exactly those the reset before the search would have left: an object the reset would
-// reach with its mark set has it cleared (entered as if the search met it first), the
-// descriptions it would reach whose leaf expressions are pending are marked, and the objects
-// it would not reach keep their marks.
-//
-// Whether the reset reaches an object is known on the way only when the search reaches it
-// through marked objects (the reset enters only those). A marked object reached through an
-// unmarked one may be reached by the reset elsewhere, or not at all (its mark would then stay
-// and the search pass it over); that takes the whole behaviour, so the reset is then
-// completed at once, and the search reads the marks on the objects from there on.
-//
-// An object the reset would enter and the search does not (a pending description, the
-// predicates of a decision) is entered as the reset would enter it, so that the marks left
-// behind are those of the reset followed by the search.
-class Mark_Reset_On_The_Way {
-public:
-    explicit Mark_Reset_On_The_Way(const Ov_Value& root) : root(root), states(Record_States::Take()) {}
-    Mark_Reset_On_The_Way(const Mark_Reset_On_The_Way&) = delete;
-    Mark_Reset_On_The_Way& operator=(const Mark_Reset_On_The_Way&) = delete;
-    ~Mark_Reset_On_The_Way() { Record_States::Give_Back(std::move(states)); }
-
-    struct Visit {
-        bool first = false;           // reached for the first time in this search: search it
-        bool parts_reached = false;   // the reset would also reach what the search enters below it
-    };
-
-    // Whether the search reaches the object for the first time, with the marks the reset
-    // would have left; marks it. `reached`: whether the reset reaches it along the search's
-    // path.
-    Visit First_Visit(const Ov_Object& object, bool reached)
-    {
-        if (completed)
-            return {Mark_First_Visit(object), true};
-        const Ov_Wrapper* record = object.Get_Data();
-        if (std::uint8_t state = states.Get(record)) {
-            if (state & Marked)
-                return {};
-            // Reached by the reset on the way and not pending, so cleared or left unmarked,
-            // and not reached by the search before. When marked before, the reset has
-            // entered it already.
-            states.Set(record, state | Marked);
-            Mark_Searched(object, true);
-            return {true, (state & Was_Marked) != 0};
-        }
-        bool marked = Is_Searched(object);
-        if (marked && !reached) {
-            Complete();
-            return {Mark_First_Visit(object), true};
-        }
-        bool pending = Is_Pending(object);
-        // A marked object reached through marked ones is cleared and then searched: the
-        // search enters what the reset enters below it (the predicates of a decision aside,
-        // which Enter_Predicates takes), so it counts as entered.
-        states.Set(record, Marked | (marked ? Was_Marked | Entered : 0));
-        Mark_Searched(object, true);
-        if (pending) {
-            if (marked)
-                Walk_Marked_Parts(buffers, object, [this](const Ov_Value& part) { Reach(part, Entered); });
-            return {};
-        }
-        return {true, marked};
-    }
-
-    // The predicates of a decision the search enters, which the reset enters and the search
-    // does not; `parts_reached` as First_Visit gave it.
-    void Enter_Predicates(const Ov_Object& choice, bool parts_reached)
-    {
-        if (completed || !parts_reached)
-            return;
-        for (const Ov_Value& predicate : Active_Predicates(choice))
-            Reach(predicate, Entered);
-    }
-
-    // Clears and marks what the reset would below the whole root that is not done yet;
-    // from then on the marks on the objects are exactly those the reset followed by this
-    // search so far would have left.
-    void Complete()
-    {
-        if (completed)
-            return;
-        Reach(root, Completed);
-        completed = true;
-    }
-
-private:
-    // What the table knows of an object the search or the reset reached.
-    enum : std::uint8_t {
-        Was_Marked = 1,  // its mark before the search
-        Marked = 2,      // marked now: cleared by the reset when not
-        Entered = 4,     // the reset's part below it is done or being done
-        Completed = 8,   // the same for Complete's walk
-    };
-
-    // What the reset does to a value it reaches: below a marked object it clears, marks
-    // the pending descriptions and enters further. `done` is the flag that tells an object
-    // this walk has entered.
-    void Reach(const Ov_Value& value, std::uint8_t done)
-    {
-        auto reach = [this, done](const Ov_Value& part) { Reach(part, done); };
-        if (Walk_Containers(guard, buffers, value, reach))
-            return;
-        Ov_Object object = Ov_Object_In(value);
-        if (!Is_Description(object) && !Is_Action(object))
-            return;
-        const Ov_Wrapper* record = object.Get_Data();
-        bool was_marked = false;
-        if (std::uint8_t state = states.Get(record)) {
-            // Its mark is already the one the reset and the search so far leave.
-            if (state & done)
-                return;
-            states.Set(record, state | done);
-            was_marked = state & Was_Marked;
-        } else {
-            was_marked = Is_Searched(object);
-            bool pending = Is_Pending(object);
-            if (pending || was_marked)
-                Mark_Searched(object, pending);
-            states.Set(record, done | (was_marked ? Was_Marked : 0) | (pending ? Marked : 0));
-        }
-        if (was_marked)
-            Walk_Marked_Parts(buffers, object, reach);
-    }
-
-    Ov_Value root;
-    bool completed = false;
-    Record_States states;
-    Path_Guard guard;
-    Item_Buffers buffers;
 };
 
 // [SECTION] The search
@@ -546,12 +251,17 @@ public:
 
     // Whether the object is reached for the first time in this search; marks it. A
     // description whose leaf expressions are pending counts as reached already.
-    bool First_Visit(const Ov_Object& object) { return Mark_First_Visit(object); }
+    bool First_Visit(const Ov_Object& object)
+    {
+        if (Is_Searched(object))
+            return false;
+        Mark_Searched(object, true);
+        return !Is_Description(object) || Ov_Int_Or_Zero(Own(object, REMAINING_LEAFS)) == 0;
+    }
 
     Context& context;
     Evaluation_Environment environment;
     Path_Guard guard;
-    Item_Buffers buffers;
     Ov_Context_Scope marks_in_objects{&Ov_Default_Context};
     // A search computes the same selections again and again (every noted value, every
     // candidate's tests); it changes no description, only its marks.
@@ -601,9 +311,7 @@ public:
 private:
     Ov_Object Find_In_Parts(const Ov_Object& object)
     {
-        Item_Buffers::Lease parts(buffers);
-        Append_Parts(object, *parts);
-        for (const Ov_Value& part : *parts) {
+        for (const Ov_Value& part : Parts_Of(object)) {
             Ov_Object found = Find(part);
             if (found.Is_Valid())
                 return found;
@@ -623,8 +331,8 @@ public:
     {
     }
 
-    // Resets the marks and searches the behaviour's root value, after counting what the
-    // sources list already holds (the sources of the objects searched before).
+    // Searches the behaviour's root value, after counting what the sources list already
+    // holds (the sources of the objects searched before).
     void Walk_Root(const Ov_Value& root)
     {
         {
@@ -633,9 +341,18 @@ public:
             for (walker.Start(); !walker.Past_Last(); walker.Next())
                 Count_Source(walker.Get(), true);
         }
-        reset.emplace(root);
-        Walk(root, true);
-        reset.reset();
+        Walk(root);
+    }
+
+    void Walk(const Ov_Value& value)
+    {
+        if (Walk_Containers(guard, value, [this](const Ov_Value& part) { Walk(part); }))
+            return;
+        Ov_Object object = Ov_Object_In(value);
+        if (Is_Description(object))
+            Walk_Description(object);
+        else if (Is_Action(object))
+            Walk_Action(object);
     }
 
     void Append(const Ov_Value& source, const Ov_Value& value)
@@ -646,18 +363,6 @@ public:
     }
 
 private:
-    // `reached`: whether the reset of the marks reaches the value along the search's path.
-    void Walk(const Ov_Value& value, bool reached)
-    {
-        if (Walk_Containers(guard, buffers, value, [this, reached](const Ov_Value& part) { Walk(part, reached); }))
-            return;
-        Ov_Object object = Ov_Object_In(value);
-        if (Is_Description(object))
-            Walk_Description(object, reached);
-        else if (Is_Action(object))
-            Walk_Action(object, reached);
-    }
-
     // Whether the sources list holds the object. Asked for every description reached, so
     // the objects in the list are kept aside, sorted, as it changes, not looked for in it
     // each time.
@@ -680,10 +385,9 @@ private:
             source_objects.erase(place);
     }
 
-    void Walk_Description(const Ov_Object& description, bool reached)
+    void Walk_Description(const Ov_Object& description)
     {
-        Mark_Reset_On_The_Way::Visit visit = reset->First_Visit(description, reached);
-        if (!visit.first)
+        if (!First_Visit(description))
             return;
         if (!Is_Source(description) && Offers(description, OBJECT)) {
             Ov_Value result = Computed(Ov_Value_Of(description));
@@ -691,28 +395,18 @@ private:
                 Append(Ov_Value_Of(description), result);
         }
         if (Is_Instance_Of_Prototype(description, Choice_Command)) {
-            reset->Enter_Predicates(description, visit.parts_reached);
-            Item_Buffers::Lease live(buffers);
-            Append_Live_Alternatives(description, *live);
-            for (auto alternative = (*live).rbegin(); alternative != (*live).rend(); ++alternative)
-                Walk(*alternative, visit.parts_reached);
+            std::vector<Ov_Value> live = Live_Alternatives(description);
+            for (auto alternative = live.rbegin(); alternative != live.rend(); ++alternative)
+                Walk(*alternative);
             return;
         }
-        Walk_Parts(description, visit.parts_reached);
+        for (const Ov_Value& part : Parts_Of(description))
+            Walk(part);
     }
 
-    void Walk_Parts(const Ov_Object& object, bool reached)
+    void Walk_Action(const Ov_Object& action)
     {
-        Item_Buffers::Lease parts(buffers);
-        Append_Parts(object, *parts);
-        for (const Ov_Value& part : *parts)
-            Walk(part, reached);
-    }
-
-    void Walk_Action(const Ov_Object& action, bool reached)
-    {
-        Mark_Reset_On_The_Way::Visit visit = reset->First_Visit(action, reached);
-        if (!visit.first)
+        if (!First_Visit(action))
             return;
         std::int32_t found_before = sources.Length();
         Ov_Object modified = Ov_Object_In(Own(action, Ov_OBJECT_MODIFIED));
@@ -722,7 +416,8 @@ private:
             if (Gives(created, target))
                 Append(Ov_Value_Of(modified), created);
         }
-        Walk_Parts(action, visit.parts_reached);
+        for (const Ov_Value& part : Parts_Of(action))
+            Walk(part);
         if (sources.Length() == found_before && !environment.current_object.Is_Valid() &&
             (Is_Instance_Of_Prototype(action, Move_Grow_Action) ||
              Is_Instance_Of_Prototype(action, Change_Property_Action)))
@@ -745,11 +440,9 @@ private:
             return;
         environment.current_object = current;
         Ov_Value value = Own(action, Ov_VALUE);
-        // This reset below the value reads the marks on the objects.
-        reset->Complete();
         Mark_Reset().Reset(value);
         std::int32_t first = sources.Length();
-        Walk(value, true);
+        Walk(value);
         for (std::int32_t index = first; index < sources.Length(); ++index) {
             Ov_Value source = sources.Get_Nth(index);
             Ov_Value before = source;
@@ -767,7 +460,6 @@ private:
     Ov_Value_List& sources;
     Ov_Value_List& values;
     std::vector<const Ov_Wrapper*> source_objects;  // the list's objects, as often as it holds each, sorted
-    std::optional<Mark_Reset_On_The_Way> reset;     // while Walk_Root walks
 };
 
 // [SECTION] Finding a location
@@ -1036,6 +728,7 @@ void Context::Find_Object_Sources(const Ov_Object& object, Ov_Value_List& source
             return;
         }
     }
+    Mark_Reset().Reset(Root_Value());
     search.Walk_Root(Root_Value());
 }
 

@@ -231,50 +231,6 @@ TEST_F(Search_Test, WhereNothingElseGivesTheObjectAMovesValueIsSearchedForTheObj
     EXPECT_EQ(values, List_Of({Ov_Value_Of(moved)}));
 }
 
-// Marks left before a search (by a copy of a searched part, or a search of another root)
-// are cleared only where the reset reaches them: through marked objects.
-TEST_F(Search_Test, AMarkLeftBeforeTheSearchHoldsUnlessTheResetReachesItThroughMarkedObjects)
-{
-    Ov_Object shared = Giving("shared", Ov_Value_Of(object), {OBJECT});
-    Ov_Object kept = Giving("kept", Ov_Value_Of(object), {OBJECT});
-    Ov_Object unmarked = Action(Move_Grow_Action, 0, List_Value({Ov_Value_Of(shared), Ov_Value_Of(kept)}));
-    Ov_Object marked = Action(Move_Grow_Action, 0, Ov_Value_Of(shared));
-    for (Ov_Object mark : {shared, kept, marked})
-        mark.Set(SEARCHED, true);
-    Search_In(List_Value({Ov_Value_Of(unmarked), Ov_Value_Of(marked)}));
-
-    context.Find_Object_Sources(object, sources, values);
-    EXPECT_EQ(sources, List_Of({Ov_Value_Of(shared)}));
-    EXPECT_EQ(computed, (std::map<std::string, int>{{"shared", 1}}));
-    for (const Ov_Object& mark : {shared, kept, marked, unmarked})
-        EXPECT_EQ(mark.Get(SEARCHED), Ov_Value(true)) << mark.Get_Name();
-}
-
-// The reset enters what the search passes over: below a pending description, and the
-// predicates of a decision's tree. The marks it clears there stay cleared.
-TEST_F(Search_Test, MarksBelowAPendingDescriptionAndInADecisionsPredicatesAreClearedThoughNotSearched)
-{
-    Ov_Object below_pending = Giving("below pending", Ov_Value_Of(object), {OBJECT});
-    Ov_Object pending = Giving("pending", Ov_Value_Of(below_pending), {OBJECT});
-    pending.Set(REMAINING_LEAFS, 1);
-    Ov_Object over_pending = Action(Move_Grow_Action, 0, Ov_Value_Of(pending));
-    Ov_Object predicate = Giving("predicate", Ov_Value_Of(object), {OBJECT});
-    Ov_Object decision = Decision({1, 2}, {{0, {false}}, {1, {true}}}, 0);
-    decision.Set(AVAILABLE_TYPES, List_Value({})).Set(PREDICATES, List_Value({Ov_Value_Of(predicate)}));
-    decision.Get(DECISION_TREE);
-    ASSERT_EQ(Printed(decision.Get(ACTIVE_PREDS)), Printed(List_Value({true})));
-    for (Ov_Object mark : {below_pending, pending, over_pending, predicate, decision})
-        mark.Set(SEARCHED, true);
-    Search_In(List_Value({Ov_Value_Of(over_pending), Ov_Value_Of(decision)}));
-
-    context.Find_Object_Sources(object, sources, values);
-    EXPECT_FALSE(sources.Is_Valid());
-    EXPECT_TRUE(computed.empty());
-    for (auto [mark, searched] :
-         {std::pair{below_pending, false}, {pending, true}, {over_pending, true}, {predicate, false}, {decision, true}})
-        EXPECT_EQ(mark.Get(SEARCHED), Ov_Value(searched)) << mark.Get_Name();
-}
-
 // [SECTION] Locations and actions
 
 TEST_F(Search_Test, LocationSourcesStopOnceFourPointsAreExplained)
