@@ -40,6 +40,42 @@ Ov_Value Pair_Of(const Ov_Value& line, const Ov_Value& fill)
     return Ov_Value_Of(pair);
 }
 
+// The same value, not only an equal one: the same tag and payload (for a wrapper, the same
+// record).
+bool Identical(const Ov_Value& a, const Ov_Value& b)
+{
+    return a.Get_Tag() == b.Get_Tag() && a.Get_Payload() == b.Get_Payload();
+}
+
+// The pairs of old styles recorded for several objects. Objects that held the very same
+// styles (the common case: a selection drawn with one colour) share one pair: a pair is a
+// list of its own, made, compared, walked and freed with every object otherwise, and with
+// thousands of objects those lists, not the objects, are most of what Apply touches. A pair
+// is only read, so sharing it changes no value recorded; an object whose styles differ gets
+// a pair of its own, holding its own style records.
+class Old_Pairs {
+public:
+    Old_Pairs() : pairs(Ov_Value_List::New_Empty_List()) {}
+    void Add(const Old_Styles& old)
+    {
+        if (!has_last || !Identical(old.line, last_line) || !Identical(old.fill, last_fill)) {
+            has_last = true;
+            last = Pair_Of(old.line, old.fill);
+            last_line = old.line;
+            last_fill = old.fill;
+        }
+        pairs.Add(last);
+    }
+    Ov_Value Value() const { return Ov_Value_Of(pairs); }
+
+private:
+    Ov_Value_List pairs;
+    bool has_last = false;
+    Ov_Value last;
+    Ov_Value last_line;
+    Ov_Value last_fill;
+};
+
 // Sets the styles on the object where `old` says it had them, and the guide flag.
 void Put(Ov_Object object, const Old_Styles& old, const Ov_Value& line, const Ov_Value& fill, bool guide)
 {
@@ -105,7 +141,7 @@ void apply_styles_to(Ov_Object& command, const std::vector<Ov_Object>& selected,
         return;
     }
     Ov_Value_List changed = Ov_Value_List::New_Empty_List();
-    Ov_Value_List old_values = Ov_Value_List::New_Empty_List();
+    Old_Pairs old_values;
     Ov_Value_List old_guides = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& object : selected) {
         const int kind = tool_kind_of(object);
@@ -113,11 +149,11 @@ void apply_styles_to(Ov_Object& command, const std::vector<Ov_Object>& selected,
             continue;
         const Old_Styles old = Color(object, applied);
         changed.Add(Ov_Value_Of(object));
-        old_values.Add(Pair_Of(old.line, old.fill));
+        old_values.Add(old);
         old_guides.Add(Ov_Value(old.guide));
     }
     command.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(changed), Ov_SET_MAY_CREATE);
-    command.Set(Ov_OLD_VALUE, Ov_Value_Of(old_values), Ov_SET_MAY_CREATE);
+    command.Set(Ov_OLD_VALUE, old_values.Value(), Ov_SET_MAY_CREATE);
     command.Set(OLD_GUIDE_OBJECT, Ov_Value_Of(old_guides), Ov_SET_MAY_CREATE);
 }
 

@@ -292,6 +292,37 @@ TEST_F(Color_Dialog_Test, UndoGivesEachOfSeveralObjectsItsOwnStylesAndRedoThePai
     }
 }
 
+TEST_F(Color_Dialog_Test, ObjectsColouredAlikeAndUnlikeInTurnEachGetTheirOwnStylesBack)
+{
+    // Runs of alike objects broken by one whose line, or fill, differs or holds no value.
+    Ov_Object a = Rectangle(Ov_Red, Ov_Blue), b = Rectangle(Ov_Red, Ov_Blue), c = Rectangle(Ov_Red, Ov_Blue),
+              d = Rectangle(Ov_Red, Ov_Blue), e = Rectangle(Ov_Green, Ov_Blue), f = Rectangle(Ov_Green, Ov_Yellow);
+    c.Set(Ov_FILL_STYLE, Ov_No_Value);
+    struct Expected {
+        Ov_Object object;
+        Ov_Style line, fill;
+        bool has_fill;
+    };
+    const Expected objects[] = {{a, Ov_Red, Ov_Blue, true},   {b, Ov_Red, Ov_Blue, true},
+                                {c, Ov_Red, Ov_Blue, false},  {d, Ov_Red, Ov_Blue, true},
+                                {e, Ov_Green, Ov_Blue, true}, {f, Ov_Green, Ov_Yellow, true}};
+    Select({a, b, c, d, e, f});
+    Apply(color);
+    Undo();
+    for (const Expected& old : objects) {
+        EXPECT_EQ(Style_In(old.object, Ov_LINE_STYLE), old.line);
+        if (old.has_fill)
+            EXPECT_EQ(Style_In(old.object, Ov_FILL_STYLE), old.fill);
+        else
+            EXPECT_FALSE(old.object.Get(Ov_FILL_STYLE).Has_Value());
+    }
+    Redo();
+    for (const Expected& old : objects) {
+        EXPECT_EQ(Style_In(old.object, Ov_LINE_STYLE), palette_style(0));
+        EXPECT_EQ(old.object.Get(Ov_FILL_STYLE).Has_Value(), old.has_fill);
+    }
+}
+
 TEST_F(Color_Dialog_Test, CloseAndTheWindowFrameHideTheWindowAndKeepIt)
 {
     for (Ov_Object window : {color, highlight}) {
