@@ -19,6 +19,7 @@
 // never into a Context's layer.
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -91,29 +92,78 @@ bool Offers(const Ov_Object& description, Type_Name type)
     return List_Holds(Ov_List_In(Own(description, AVAILABLE_TYPES)), Ov_Value(type));
 }
 
-// The values of the slots DESCRIPTION_SLOTS lists, in order.
-std::vector<Ov_Value> Parts_Of(const Ov_Object& object)
+// A stack of item vectors for a recursive walk: each level takes the next one and gives it
+// back emptied, so that a walk copies the lists it enters (a call out may change them)
+// without allocating once the stack is as deep as the behaviour.
+class Item_Buffers {
+public:
+    class Lease {
+    public:
+        explicit Lease(Item_Buffers& buffers) : buffers(buffers), items(buffers.Next()) {}
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease()
+        {
+            items.clear();
+            --buffers.depth;
+        }
+        std::vector<Ov_Value>& operator*() { return items; }
+
+    private:
+        Item_Buffers& buffers;
+        std::vector<Ov_Value>& items;
+    };
+
+private:
+    std::vector<Ov_Value>& Next()
+    {
+        // A deque keeps the outer levels' vectors in place as the stack grows.
+        if (depth == stack.size())
+            stack.emplace_back();
+        return stack[depth++];
+    }
+
+    std::deque<std::vector<Ov_Value>> stack;
+    std::size_t depth = 0;
+};
+
+// Appends the list's items to `items`, in order.
+void Append_Items(const Ov_Value_List& list, std::vector<Ov_Value>& items)
 {
-    std::vector<Ov_Value> parts;
-    for (const Ov_Value& key : Ov_Items_In(Ov_List_In(Own(object, DESCRIPTION_SLOTS))))
-        if (key.Get_Tag() == Ov_INT_TAG)
-            parts.push_back(Own(object, Ov_Slot_Key(key.Payload_Int())));
-    return parts;
+    Ov_Value_List walker = list;
+    for (walker.Start(); !walker.Past_Last(); walker.Next())
+        items.push_back(walker.Get());
+}
+
+// Appends the values of the slots DESCRIPTION_SLOTS lists, in order.
+void Append_Parts(const Ov_Object& object, std::vector<Ov_Value>& parts)
+{
+    Ov_Value_List keys = Ov_List_In(Own(object, DESCRIPTION_SLOTS));
+    for (keys.Start(); !keys.Past_Last(); keys.Next())
+        if (keys.Get().Get_Tag() == Ov_INT_TAG)
+            parts.push_back(Own(object, Ov_Slot_Key(keys.Get().Payload_Int())));
+}
+
+// Appends the alternatives some example takes, and the one in question, in order.
+void Append_Live_Alternatives(const Ov_Object& choice, std::vector<Ov_Value>& live)
+{
+    const Ov_Value& held = Own(choice, EXAMPLES);
+    Examples examples = Examples::Holds_Type(held) ? Examples(held) : Examples();
+    std::int32_t branch = Ov_Int_Or_Zero(Own(choice, BRANCH));
+    Ov_Value_List alternatives = Ov_List_In(Own(choice, ALL_ACTIONS));
+    std::int32_t index = 0;
+    for (alternatives.Start(); !alternatives.Past_Last(); alternatives.Next()) {
+        if (index == branch || examples.Has_Branch(index))
+            live.push_back(alternatives.Get());
+        ++index;
+    }
 }
 
 // The alternatives some example takes, and the one in question, in order.
 std::vector<Ov_Value> Live_Alternatives(const Ov_Object& choice)
 {
-    const Ov_Value& held = Own(choice, EXAMPLES);
-    Examples examples = Examples::Holds_Type(held) ? Examples(held) : Examples();
-    std::int32_t branch = Ov_Int_Or_Zero(Own(choice, BRANCH));
     std::vector<Ov_Value> live;
-    std::int32_t index = 0;
-    for (const Ov_Value& alternative : Ov_Items_In(Ov_List_In(Own(choice, ALL_ACTIONS)))) {
-        if (index == branch || examples.Has_Branch(index))
-            live.push_back(alternative);
-        ++index;
-    }
+    Append_Live_Alternatives(choice, live);
     return live;
 }
 
@@ -161,14 +211,16 @@ private:
 // passed over), and a Connect through its guide, calling `walk` for each; false for any
 // other value.
 template <typename Walk>
-bool Walk_Containers(Path_Guard& guard, const Ov_Value& value, const Walk& walk, bool backwards = false)
+bool Walk_Containers(Path_Guard& guard, Item_Buffers& buffers, const Ov_Value& value, const Walk& walk,
+                     bool backwards = false)
 {
     if (Ov_Value_List::Holds_Type(value)) {
         if (guard.Enter(value)) {
-            std::vector<Ov_Value> items = Ov_Items_In(Ov_Value_List(value));
+            Item_Buffers::Lease items(buffers);
+            Append_Items(Ov_Value_List(value), *items);
             if (backwards)
-                std::reverse(items.begin(), items.end());
-            for (const Ov_Value& item : items)
+                std::reverse((*items).begin(), (*items).end());
+            for (const Ov_Value& item : *items)
                 walk(item);
             guard.Leave();
         }
@@ -200,7 +252,7 @@ public:
 private:
     void Walk(const Ov_Value& value)
     {
-        if (Walk_Containers(guard, value, [this](const Ov_Value& part) { Walk(part); }, true))
+        if (Walk_Containers(guard, buffers, value, [this](const Ov_Value& part) { Walk(part); }, true))
             return;
         Ov_Object object = Ov_Object_In(value);
         bool description = Is_Description(object);
@@ -211,18 +263,22 @@ private:
         if (!Is_Searched(object))
             return;
         Mark_Searched(object, false);
+        Item_Buffers::Lease parts(buffers);
         if (Is_Instance_Of_Prototype(object, Choice_Command)) {
-            for (const Ov_Value& alternative : Live_Alternatives(object))
+            Append_Live_Alternatives(object, *parts);
+            for (const Ov_Value& alternative : *parts)
                 Walk(alternative);
             for (const Ov_Value& predicate : Active_Predicates(object))
                 Walk(predicate);
             return;
         }
-        for (const Ov_Value& part : Parts_Of(object))
+        Append_Parts(object, *parts);
+        for (const Ov_Value& part : *parts)
             Walk(part);
     }
 
     Path_Guard guard;
+    Item_Buffers buffers;
     std::vector<Ov_Object> pending_leaves;
 };
 
@@ -262,6 +318,7 @@ public:
     Context& context;
     Evaluation_Environment environment;
     Path_Guard guard;
+    Item_Buffers buffers;
     Ov_Context_Scope marks_in_objects{&Ov_Default_Context};
     // A search computes the same selections again and again (every noted value, every
     // candidate's tests); it changes no description, only its marks.
@@ -311,7 +368,9 @@ public:
 private:
     Ov_Object Find_In_Parts(const Ov_Object& object)
     {
-        for (const Ov_Value& part : Parts_Of(object)) {
+        Item_Buffers::Lease parts(buffers);
+        Append_Parts(object, *parts);
+        for (const Ov_Value& part : *parts) {
             Ov_Object found = Find(part);
             if (found.Is_Valid())
                 return found;
@@ -346,7 +405,7 @@ public:
 
     void Walk(const Ov_Value& value)
     {
-        if (Walk_Containers(guard, value, [this](const Ov_Value& part) { Walk(part); }))
+        if (Walk_Containers(guard, buffers, value, [this](const Ov_Value& part) { Walk(part); }))
             return;
         Ov_Object object = Ov_Object_In(value);
         if (Is_Description(object))
@@ -395,12 +454,20 @@ private:
                 Append(Ov_Value_Of(description), result);
         }
         if (Is_Instance_Of_Prototype(description, Choice_Command)) {
-            std::vector<Ov_Value> live = Live_Alternatives(description);
-            for (auto alternative = live.rbegin(); alternative != live.rend(); ++alternative)
+            Item_Buffers::Lease live(buffers);
+            Append_Live_Alternatives(description, *live);
+            for (auto alternative = (*live).rbegin(); alternative != (*live).rend(); ++alternative)
                 Walk(*alternative);
             return;
         }
-        for (const Ov_Value& part : Parts_Of(description))
+        Walk_Parts(description);
+    }
+
+    void Walk_Parts(const Ov_Object& object)
+    {
+        Item_Buffers::Lease parts(buffers);
+        Append_Parts(object, *parts);
+        for (const Ov_Value& part : *parts)
             Walk(part);
     }
 
@@ -416,8 +483,7 @@ private:
             if (Gives(created, target))
                 Append(Ov_Value_Of(modified), created);
         }
-        for (const Ov_Value& part : Parts_Of(action))
-            Walk(part);
+        Walk_Parts(action);
         if (sources.Length() == found_before && !environment.current_object.Is_Valid() &&
             (Is_Instance_Of_Prototype(action, Move_Grow_Action) ||
              Is_Instance_Of_Prototype(action, Change_Property_Action)))

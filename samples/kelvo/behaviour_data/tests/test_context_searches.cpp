@@ -231,6 +231,107 @@ TEST_F(Search_Test, WhereNothingElseGivesTheObjectAMovesValueIsSearchedForTheObj
     EXPECT_EQ(values, List_Of({Ov_Value_Of(moved)}));
 }
 
+// Marks left before a search (by a copy of a searched part, or a search of another root)
+// are cleared only where the reset reaches them: through marked objects.
+TEST_F(Search_Test, AMarkLeftBeforeTheSearchHoldsUnlessTheResetReachesItThroughMarkedObjects)
+{
+    Ov_Object shared = Giving("shared", Ov_Value_Of(object), {OBJECT});
+    Ov_Object kept = Giving("kept", Ov_Value_Of(object), {OBJECT});
+    Ov_Object unmarked = Action(Move_Grow_Action, 0, List_Value({Ov_Value_Of(shared), Ov_Value_Of(kept)}));
+    Ov_Object marked = Action(Move_Grow_Action, 0, Ov_Value_Of(shared));
+    for (Ov_Object mark : {shared, kept, marked})
+        mark.Set(SEARCHED, true);
+    Search_In(List_Value({Ov_Value_Of(unmarked), Ov_Value_Of(marked)}));
+
+    context.Find_Object_Sources(object, sources, values);
+    EXPECT_EQ(sources, List_Of({Ov_Value_Of(shared)}));
+    EXPECT_EQ(computed, (std::map<std::string, int>{{"shared", 1}}));
+    for (const Ov_Object& mark : {shared, kept, marked, unmarked})
+        EXPECT_EQ(mark.Get(SEARCHED), Ov_Value(true)) << mark.Get_Name();
+}
+
+// The reset enters what the search passes over: below a pending description, and the
+// predicates of a decision's tree. The marks it clears there stay cleared.
+TEST_F(Search_Test, MarksBelowAPendingDescriptionAndInADecisionsPredicatesAreClearedThoughNotSearched)
+{
+    Ov_Object below_pending = Giving("below pending", Ov_Value_Of(object), {OBJECT});
+    Ov_Object pending = Giving("pending", Ov_Value_Of(below_pending), {OBJECT});
+    pending.Set(REMAINING_LEAFS, 1);
+    Ov_Object over_pending = Action(Move_Grow_Action, 0, Ov_Value_Of(pending));
+    Ov_Object predicate = Giving("predicate", Ov_Value_Of(object), {OBJECT});
+    Ov_Object decision = Decision({1, 2}, {{0, {false}}, {1, {true}}}, 0);
+    decision.Set(AVAILABLE_TYPES, List_Value({})).Set(PREDICATES, List_Value({Ov_Value_Of(predicate)}));
+    decision.Get(DECISION_TREE);
+    ASSERT_EQ(Printed(decision.Get(ACTIVE_PREDS)), Printed(List_Value({true})));
+    for (Ov_Object mark : {below_pending, pending, over_pending, predicate, decision})
+        mark.Set(SEARCHED, true);
+    Search_In(List_Value({Ov_Value_Of(over_pending), Ov_Value_Of(decision)}));
+
+    context.Find_Object_Sources(object, sources, values);
+    EXPECT_FALSE(sources.Is_Valid());
+    EXPECT_TRUE(computed.empty());
+    for (auto [mark, searched] :
+         {std::pair{below_pending, false}, {pending, true}, {over_pending, true}, {predicate, false}, {decision, true}})
+        EXPECT_EQ(mark.Get(SEARCHED), Ov_Value(searched)) << mark.Get_Name();
+}
+
+// Computing a decision during the search sets its BRANCH from its tree. The marks are
+// cleared first, over the alternatives live under the BRANCH held before the search: here
+// the one in question (a1, marked by an earlier search and taken by no example), which then
+// stays cleared although computing the decision takes it out of the live alternatives. The
+// decision is in the root, or inside an enclosing decision whose computation computes it;
+// a newly learnt action reaching a1 finds it unmarked and searches it.
+TEST_F(Search_Test, MarksAreClearedUnderTheBranchADecisionHeldBeforeTheSearchComputedIt)
+{
+    struct Case {
+        const char* name;
+        bool enclosed;
+        bool learnt_action;
+        std::vector<const char*> sources;
+        std::map<std::string, int> computed;
+    };
+    const std::vector<Case> cases = {
+        {"in the root", false, false, {"decision", "a0"}, {{"a0", 2}}},
+        {"in the root, a1 reached by an action", false, true, {"decision", "a0", "a1"}, {{"a0", 2}, {"a1", 1}}},
+        {"inside a decision, a1 reached by an action", true, true, {"outer", "a0", "a1"}, {{"a0", 2}, {"a1", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        computed.clear();
+        sources = Ov_Value_List::New_Empty_List();
+        values = Ov_Value_List::New_Empty_List();
+        std::map<std::string, Ov_Object> named;
+        named["a0"] = Giving("a0", Ov_Value_Of(object), {OBJECT});
+        named["a1"] = Giving("a1", Ov_Value_Of(object), {OBJECT});
+        Ov_Object decision = Decision({Ov_Value_Of(named["a0"]), Ov_Value_Of(named["a1"])}, {{0, {}}}, 1);
+        Ov_Object top = decision;
+        if (c.enclosed) {
+            decision.Set(AVAILABLE_TYPES, List_Value({}));
+            top = Decision({Ov_Value_Of(decision)}, {{0, {}}}, 0);
+            named["outer"] = top;
+        } else {
+            named["decision"] = decision;
+        }
+        top.Set(AVAILABLE_TYPES, List_Value({Ov_Value(OBJECT)}));
+        for (Ov_Object mark : {top, decision, named["a1"]})
+            mark.Set(SEARCHED, true);
+        Ov_Value_List root = List_Of({Ov_Value_Of(top)});
+        if (c.learnt_action)
+            root.Add(Ov_Value_Of(Action(Move_Grow_Action, 0, Ov_Value_Of(named["a1"]))));
+        Search_In(Ov_Value(root.To_Wrapper()));
+
+        context.Find_Object_Sources(object, sources, values);
+        Ov_Value_List expected = Ov_Value_List::New_Empty_List();
+        for (const char* name : c.sources)
+            expected.Add(Ov_Value_Of(named[name]));
+        EXPECT_EQ(sources, expected);
+        EXPECT_EQ(computed, c.computed);
+        EXPECT_EQ(decision.Get(BRANCH), Ov_Value(0));
+        // Cleared and not reached again, or cleared and then searched.
+        EXPECT_EQ(named["a1"].Get(SEARCHED, Ov_QUIET_READ).Is_Valid(), c.learnt_action);
+    }
+}
+
 // [SECTION] Locations and actions
 
 TEST_F(Search_Test, LocationSourcesStopOnceFourPointsAreExplained)
