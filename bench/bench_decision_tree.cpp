@@ -5,9 +5,9 @@
 // that the tree must find those four. For a fixed number of predicates the learner is linear
 // in the examples (n log n at worst), so the 10,000 case should cost about ten times the
 // 1,000 case: compare "per_example". "allocations_per_tree" counts every heap allocation of
-// one Make_Tree (reading the examples once, and the nodes of the tree); the counting passes
-// over the examples add none. Learn_10000 records one more example (Update, then Add) and
-// grows the tree again, as a decision does after each answer of the user.
+// one tree (the order of the examples, and the nodes of the tree); the counting passes over
+// the examples add none. Learn_10000 records one more example (Update, then Add) and grows
+// the tree again, as a decision does after each answer of the user.
 
 #include <benchmark/benchmark.h>
 
@@ -72,9 +72,10 @@ void Make_Tree(benchmark::State& state)
     std::uint64_t before = allocations;
     int nodes = 0;
     for (auto _ : state) {
-        // What Make_Tree does for examples it has not grown a tree from: it keeps the tree
-        // it grew last and gives it again while the examples stay the same.
-        Ov_Value tree = Learn_Decision_Tree(examples.Get_Examples());
+        // What Make_Tree does for examples it has not grown a tree from (it keeps the tree it
+        // grew last and gives it again while the examples stay the same): Grow_Tree grows it
+        // from the rows the examples keep in step with their list as they are recorded.
+        Ov_Value tree = examples.Grow_Tree();
         nodes = Nodes_Of(tree);
         benchmark::DoNotOptimize(tree);
     }
@@ -85,6 +86,22 @@ void Make_Tree(benchmark::State& state)
         static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(Make_Tree)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A tree grown from the list itself, every example read into rows first: the first tree of
+// examples loaded from a document, and the next after a change the rows are not kept through
+// (renumbering, dropping predicates or branches).
+void Make_Tree_From_List(benchmark::State& state)
+{
+    std::mt19937 random(35);
+    int count = static_cast<int>(state.range(0));
+    Examples examples = Drawn_Examples(count, random);
+    examples.Make_Tree();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Learn_Decision_Tree(examples.Get_Examples()));
+    state.counters["per_example"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(Make_Tree_From_List)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The floor under Make_Tree: reading every truth value of every example once, through the
 // lists, as any learner over them must. Its "per_example" grows from 1,000 to 10,000 examples

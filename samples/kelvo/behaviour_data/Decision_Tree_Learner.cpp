@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "behaviour_data/Example.h"
+#include "behaviour_data/Example_Rows.h"
 #include "behaviour_data/Node.h"
 
 // Index of sections:
-//   [SECTION] The examples as rows
+//   [SECTION] The rows a tree takes
 //   [SECTION] Counters
 //   [SECTION] Growing the tree
 //   [SECTION] Entry points
@@ -36,85 +36,55 @@ double Branch_Entropy(const std::int32_t* counters, std::int32_t max)
 
 namespace {
 
-// [SECTION] The examples as rows
+// [SECTION] The rows a tree takes
 
-// The arrays of the rows, kept with their room from tree to tree: at 10,000 examples of 20
-// predicates they outgrow what the allocator hands out from its heap, and the fresh pages
+// The rows of the last list read, to be taken by the next (a learner within a learner would
+// find none and make its own). They keep their room from tree to tree: at 10,000 examples of
+// 20 predicates they outgrow what the allocator hands out from its heap, and the fresh pages
 // each tree then took cost four times the reading of the examples.
-struct Row_Arrays {
-    std::vector<std::int32_t> branches;
-    std::vector<std::int32_t> starts;  // one more than the rows: the end of the last
-    std::vector<char> truths;
+Example_Rows spare_rows;
+
+// The rows of a list, read into the spare rows while it lives.
+class Read_Rows {
+public:
+    explicit Read_Rows(const Ov_Value_List& examples) : rows(std::move(spare_rows))
+    {
+        spare_rows = Example_Rows{};
+        rows.Read(examples);
+    }
+    ~Read_Rows() { spare_rows = std::move(rows); }
+    Read_Rows(const Read_Rows&) = delete;
+    Read_Rows& operator=(const Read_Rows&) = delete;
+
+    const Example_Rows& Get() const { return rows; }
+
+private:
+    Example_Rows rows;
 };
 
-// The arrays of the last rows, to be taken by the next (a learner within a learner would
-// find none and make its own).
-Row_Arrays spare_row_arrays;
-
-// The examples read once into flat rows: each example's branch and truth values, in the
-// order of the list, so that the counting passes walk arrays instead of value lists.
-class Example_Rows {
-public:
-    // Reads the examples whose branch the learner takes; writes one "** Error **" line when
-    // some are left out. The lists are walked through their data, without handles: taking
-    // and dropping references would write to every example the walk passes.
-    explicit Example_Rows(const Ov_Value_List& examples) : arrays(std::move(spare_row_arrays))
+// The rows the learner takes, in order: those whose branch is from 0 to the largest it takes.
+// Writes one "** Error **" line when some are left out.
+struct Taken_Rows {
+    explicit Taken_Rows(const Example_Rows& rows)
     {
-        spare_row_arrays = Row_Arrays{};
-        arrays.branches.clear();
-        arrays.starts.clear();
-        arrays.truths.clear();
         std::int32_t strays = 0;
-        branches.reserve(static_cast<std::size_t>(examples.Length()));
-        starts.reserve(static_cast<std::size_t>(examples.Length()) + 1);
-        for (const Ov_Value_List::Node* item = First_Of(examples); item; item = item->next) {
-            const Example_Data* example = Example_Data::Data_Of(item->item.Payload_Wrapper());
-            if (!example && item->item.Get_Payload())
-                Example::Report_Wrong_Value(item->item);  // not an example at all: misuse
-            std::int32_t branch = example ? example->branch : -1;
+        order.reserve(static_cast<std::size_t>(rows.Count()));
+        for (std::int32_t row = 0; row < rows.Count(); ++row) {
+            std::int32_t branch = rows.Branch(row);
             if (branch < 0 || branch > Largest_Learnt_Branch) {
                 ++strays;
                 continue;
             }
-            branches.push_back(branch);
-            starts.push_back(static_cast<std::int32_t>(truths.size()));
-            longest = std::max(longest, example->Append_Truths(truths));
+            order.push_back(row);
+            longest = std::max(longest, rows.Length(row));
         }
-        starts.push_back(static_cast<std::int32_t>(truths.size()));
         if (strays > 0)
             std::cout << "** Error ** " << strays << " example(s) with a branch outside 0 to " << Largest_Learnt_Branch
                       << " left out of the decision tree" << std::endl;
     }
-    ~Example_Rows() { spare_row_arrays = std::move(arrays); }
-    Example_Rows(const Example_Rows&) = delete;
-    Example_Rows& operator=(const Example_Rows&) = delete;
 
-    std::int32_t Count() const { return static_cast<std::int32_t>(branches.size()); }
-    std::int32_t Longest() const { return longest; }
-    std::int32_t Branch(std::int32_t row) const { return branches[Index(row)]; }
-    std::int32_t Length(std::int32_t row) const { return starts[Index(row) + 1] - starts[Index(row)]; }
-    // The row's truth values (Length of them).
-    const char* Values(std::int32_t row) const { return truths.data() + starts[Index(row)]; }
-
-    // Whether two rows have equal truth values wherever both have one.
-    bool Agree(std::int32_t a, std::int32_t b) const
-    {
-        std::int32_t common = std::min(Length(a), Length(b));
-        return std::equal(Values(a), Values(a) + common, Values(b));
-    }
-
-private:
-    static std::size_t Index(std::int32_t row) { return static_cast<std::size_t>(row); }
-    static const Ov_Value_List::Node* First_Of(const Ov_Value_List& list)
-    {
-        return list.Get_Data() ? list.Get_Data()->Items().First() : nullptr;
-    }
-
-    Row_Arrays arrays;
-    std::vector<std::int32_t>& branches = arrays.branches;
-    std::vector<std::int32_t>& starts = arrays.starts;
-    std::vector<char>& truths = arrays.truths;
-    std::int32_t longest = 0;
+    std::vector<std::int32_t> order;  // row numbers
+    std::int32_t longest = 0;         // the most truth values of a taken row
 };
 
 // [SECTION] Counters
@@ -184,14 +154,12 @@ Counters counters;
 // and splits that range in place into its false part followed by its true part.
 class Tree_Grower {
 public:
-    Tree_Grower(const Example_Rows& rows, std::vector<char>& mask) : rows(rows), mask(mask)
+    Tree_Grower(const Example_Rows& rows, std::vector<std::int32_t> order, std::vector<char>& mask)
+        : rows(rows), mask(mask), order(std::move(order))
     {
-        order.resize(static_cast<std::size_t>(rows.Count()));
-        for (std::int32_t row = 0; row < rows.Count(); ++row)
-            order[static_cast<std::size_t>(row)] = row;
     }
 
-    Ov_Value Grow() { return Grow(0, rows.Count()); }
+    Ov_Value Grow() { return Grow(0, static_cast<std::int32_t>(order.size())); }
 
 private:
     std::int32_t Row_At(std::int32_t position) const { return order[static_cast<std::size_t>(position)]; }
@@ -317,26 +285,33 @@ private:
 
 // [SECTION] Entry points
 
-Ov_Value Grown_Tree(const Example_Rows& rows, std::vector<char>& mask)
+Ov_Value Grown_Tree(const Example_Rows& rows, std::vector<std::int32_t> order, std::vector<char>& mask)
 {
-    return Tree_Grower(rows, mask).Grow();
+    return Tree_Grower(rows, std::move(order), mask).Grow();
 }
 
 }  // namespace
 
 Ov_Value Build_Decision_Tree(const Ov_Value_List& examples, const Ov_Value_List& mask)
 {
-    Example_Rows rows(examples);
+    Read_Rows rows(examples);
+    Taken_Rows taken(rows.Get());
     std::vector<char> open;
     Ov_Value_List walk = mask;
     for (walk.Start(); !walk.Past_Last(); walk.Next())
         open.push_back(walk.Get().Is_Valid() ? 1 : 0);
-    return Grown_Tree(rows, open);
+    return Grown_Tree(rows.Get(), std::move(taken.order), open);
+}
+
+Ov_Value Learn_Decision_Tree(const Example_Rows& rows)
+{
+    Taken_Rows taken(rows);
+    std::vector<char> open(static_cast<std::size_t>(taken.longest), 1);
+    return Grown_Tree(rows, std::move(taken.order), open);
 }
 
 Ov_Value Learn_Decision_Tree(const Ov_Value_List& examples)
 {
-    Example_Rows rows(examples);
-    std::vector<char> open(static_cast<std::size_t>(rows.Longest()), 1);
-    return Grown_Tree(rows, open);
+    Read_Rows rows(examples);
+    return Learn_Decision_Tree(rows.Get());
 }

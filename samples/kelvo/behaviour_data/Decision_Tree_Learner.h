@@ -24,6 +24,8 @@
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"
 
+class Example_Rows;
+
 // The largest branch number the learner takes.
 inline constexpr std::int32_t Largest_Learnt_Branch = 65535;
 
@@ -37,3 +39,5 @@ Ov_Value Build_Decision_Tree(const Ov_Value_List& examples, const Ov_Value_List&
 
 // The tree of the examples over as many predicates as the longest value list has entries.
 Ov_Value Learn_Decision_Tree(const Ov_Value_List& examples);
+// The same over examples already read into rows.
+Ov_Value Learn_Decision_Tree(const Example_Rows& rows);

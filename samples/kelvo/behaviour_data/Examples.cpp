@@ -77,6 +77,26 @@ bool Examples::Consistent(std::int32_t branch, const Ov_Value_List& values) cons
 
 // [SECTION] Recording observations
 
+namespace {
+
+// The rows to change with the list, when they match it before the change; null when they are
+// to be read from the list again.
+Example_Rows* Rows_In_Step(Examples_Data& data)
+{
+    bool in_step = data.rows_of && data.rows_of == data.examples.Get_Data() &&
+                   data.rows.Count() == data.examples.Length();
+    return in_step ? &data.rows : nullptr;
+}
+
+// After the list changed, with the rows changed alike when they were in step: they match the
+// list's data as it is now (a change of shared data makes new data).
+void Note_List_Changed(Examples_Data& data, const Example_Rows* changed_alike)
+{
+    data.rows_of = changed_alike ? data.examples.Get_Data() : nullptr;
+}
+
+}  // namespace
+
 bool Examples::Update(std::int32_t branch, const Ov_Value_List& values)
 {
     if (!data)
@@ -85,7 +105,8 @@ bool Examples::Update(std::int32_t branch, const Ov_Value_List& values)
     // make the caller drop a new observation.
     data->duplicate = false;
     Ov_Value_List& list = data->examples;
-    for (list.Start(); !list.Past_Last(); list.Next()) {
+    std::int32_t position = 0;
+    for (list.Start(); !list.Past_Last(); list.Next(), ++position) {
         Example example(list.Get());
         if (example.Get_Branch() != branch || !example.Agrees(values))
             continue;
@@ -98,7 +119,11 @@ bool Examples::Update(std::int32_t branch, const Ov_Value_List& values)
         data->superseded = example;
         example.Set_Values(values);  // a copy: the superseded example keeps the old values
         data->extended = example;
+        Example_Rows* rows = Rows_In_Step(*data);
         list.Set(Value_Of(example));
+        if (rows)
+            rows->Replace(position, example);
+        Note_List_Changed(*data, rows);
         return true;
     }
     data->superseded = Example();
@@ -111,17 +136,31 @@ void Examples::Add(std::int32_t branch, const Ov_Value_List& values)
     if (!data)
         data = new Examples_Data(Ov_Value_List::New_Empty_List());
     Ov_Value_List& list = data->examples;
-    Ov_Value added = Value_Of(Example(branch, values));
+    Example_Rows* rows = Rows_In_Step(*data);
+    Example example(branch, values);
+    Ov_Value added = Value_Of(example);
     if (!data->extended.Is_Valid()) {
         list.Add(added);
+        if (rows)
+            rows->Append(example);
+        Note_List_Changed(*data, rows);
         return;
     }
-    if (list.Find(Value_Of(data->extended)))
+    if (list.Find(Value_Of(data->extended))) {
         list.Set(added);
-    else
+        if (rows)
+            rows->Replace(list.Nth(), example);
+    } else {
         list.Add(added);
-    if (data->superseded.Is_Valid())
+        if (rows)
+            rows->Append(example);
+    }
+    if (data->superseded.Is_Valid()) {
         list.Add(Value_Of(data->superseded));
+        if (rows)
+            rows->Append(data->superseded);
+    }
+    Note_List_Changed(*data, rows);
     data->superseded = Example();
     data->extended = Example();
     data->duplicate = false;
@@ -149,16 +188,20 @@ void Renumber_Where(Ov_Value_List& list, std::int32_t to, Test test)
 void Examples::Renumber_Branch(std::int32_t from, std::int32_t to)
 {
     std::cout << "replace branch: " << from << ' ' << to << std::endl;
-    if (data)
-        Renumber_Where(data->examples, to, [from](const Example& example) { return example.Get_Branch() == from; });
+    if (!data)
+        return;
+    Renumber_Where(data->examples, to, [from](const Example& example) { return example.Get_Branch() == from; });
+    Note_List_Changed(*data, nullptr);
 }
 
 void Examples::Renumber_Matching(std::int32_t from, const Ov_Value_List& values, std::int32_t to)
 {
-    if (data)
-        Renumber_Where(data->examples, to, [from, &values](const Example& example) {
-            return example.Get_Branch() == from && example.Agrees(values);
-        });
+    if (!data)
+        return;
+    Renumber_Where(data->examples, to, [from, &values](const Example& example) {
+        return example.Get_Branch() == from && example.Agrees(values);
+    });
+    Note_List_Changed(*data, nullptr);
 }
 
 void Examples::Remove_Predicates(const Ov_Value_List& positions)
@@ -192,6 +235,7 @@ void Examples::Remove_Predicates(const Ov_Value_List& positions)
         }
     }
     data->examples = kept;
+    Note_List_Changed(*data, nullptr);
     if (extended_met)
         data->extended = shortened_extended;
 }
@@ -277,6 +321,7 @@ bool Examples::Drop_Unused_Predicates(const Ov_Value& tree, Ov_Value_List& predi
         kept.Add(Value_Of(projected));
     }
     own.examples = kept;
+    Note_List_Changed(own, nullptr);
     return true;
 }
 
@@ -302,6 +347,7 @@ bool Examples::Drop_Unused_Branches(Ov_Value_List& alternatives)
             if (branch < 0 || branch >= count)
                 list.Delete();
         }
+        Note_List_Changed(*data, nullptr);
     }
 
     // The new index of every alternative: the number of kept alternatives before it.
@@ -327,6 +373,7 @@ bool Examples::Drop_Unused_Branches(Ov_Value_List& alternatives)
             example.Set_Branch(new_index[static_cast<std::size_t>(example.Get_Branch())]);
             list.Set(Value_Of(example));
         }
+        Note_List_Changed(*data, nullptr);
     }
     return true;
 }
@@ -338,7 +385,19 @@ Ov_Value Examples::Make_Tree() const
     Examples_Data& own = *data;
     if (own.grown_from.Get_Data() && own.grown_from.Get_Data() == own.examples.Get_Data())
         return own.grown_tree;
-    own.grown_tree = Learn_Decision_Tree(own.examples);
+    own.grown_tree = Grow_Tree();
     own.grown_from = own.examples;
     return own.grown_tree;
+}
+
+Ov_Value Examples::Grow_Tree() const
+{
+    if (!data)
+        return Ov_Value(0);
+    Examples_Data& own = *data;
+    if (!Rows_In_Step(own)) {
+        own.rows.Read(own.examples);
+        own.rows_of = own.examples.Get_Data();
+    }
+    return Learn_Decision_Tree(own.rows);
 }

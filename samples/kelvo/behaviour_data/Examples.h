@@ -17,6 +17,7 @@
 #include <iosfwd>
 
 #include "behaviour_data/Example.h"
+#include "behaviour_data/Example_Rows.h"
 #include "objects/Ov_Handle.h"
 #include "objects/Ov_Value.h"
 #include "objects/Ov_Value_List.h"
@@ -28,7 +29,7 @@ public:
     static constexpr Ov_ID_Tag Type_Class = Ov_WRAPPER_TYPE;
 
     explicit Examples_Data(Ov_Value_List examples) : examples(std::move(examples)) {}
-    // A copy shares the list's data and the two examples, with the same flag.
+    // A copy shares the list's data and the two examples, with the same flag, and copies the rows.
     Examples_Data(const Examples_Data& other) = default;
 
     // Writes "<example list> : " and the list.
@@ -45,6 +46,13 @@ public:
     // list is no longer the one the tree was grown from.
     Ov_Value_List grown_from;
     Ov_Value grown_tree;
+
+    // The examples as rows for the learner, changed with the list by Update and Add, so that
+    // the tree grown after an answer does not read every example again. `rows_of` is the
+    // list data the rows match, null when they must be read from the list (before the first
+    // tree, and after any other change, which makes a list of its own).
+    Example_Rows rows;
+    const Ov_Value_List_Data* rows_of = nullptr;
 };
 
 class Examples : public Ov_Handle<Examples, Examples_Data> {
@@ -101,4 +109,7 @@ public:
     // (a leaf) or a Node. 0 for an empty handle. Grown once for the same list of examples:
     // holders of the same data, copies of it included, share the tree.
     Ov_Value Make_Tree() const;
+    // The decision tree grown anew, as Make_Tree grows it for examples it has not grown one
+    // from; the kept tree is neither used nor changed. 0 for an empty handle.
+    Ov_Value Grow_Tree() const;
 };

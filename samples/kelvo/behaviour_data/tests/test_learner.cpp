@@ -1,6 +1,8 @@
 // The ID3 learner: the shapes its rules give on small sets, the textbook play-tennis days,
-// random consistent sets classified back, and examples of branches it cannot count.
+// random consistent sets classified back, examples of branches it cannot count, and the
+// trees of examples grown from what their holder kept as they were recorded.
 
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -14,6 +16,7 @@
 namespace {
 
 using behaviour_test::Examples_Of;
+using behaviour_test::List_Of;
 using behaviour_test::Observation;
 using behaviour_test::Printed;
 using behaviour_test::Truths;
@@ -197,6 +200,74 @@ TEST_F(Learner_Test, LearnsTheValuesAnExampleWasGivenAfterATree)
     // The list of the tree is gone, so the example is changed in its own record.
     changed.Set_Values(Truths({false, true}));
     EXPECT_EQ(learnt(), "{ decision: test(1) left=0 right=1 }");
+}
+
+// The tree one growth gives and the lines it writes.
+struct Growth {
+    std::string tree;
+    std::string lines;
+};
+
+Growth Grown(const std::function<Ov_Value()>& grow)
+{
+    testing::internal::CaptureStdout();
+    std::string tree = Printed(grow());
+    return {tree, testing::internal::GetCapturedStdout()};
+}
+
+TEST_F(Learner_Test, GrowsOverRecordedExamplesTheTreeTheirListGives)
+{
+    // Random sessions of changes to two holders of examples, the second now and then made a
+    // private copy of the first's; after every change, the tree each grows from what it kept
+    // must be the tree of its list read afresh. Short lists of few predicates make extended,
+    // duplicate and equal examples common; branch 70,000 is one the learner leaves out.
+    std::mt19937 random(7070);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int session = 0; session < 40; ++session) {
+        Examples holders[2] = {Examples(0), Examples(1)};
+        int predicates = 1;
+        for (int step = 0; step < 40; ++step) {
+            Examples& examples = holders[pick(0, 1)];
+            std::vector<bool> truths;
+            for (int p = pick(std::max(predicates - 1, 0), predicates); p > 0; --p)
+                truths.push_back(pick(0, 1) == 1);
+            int branch = pick(0, 9) == 0 ? 70000 : pick(0, 2);
+            switch (pick(0, 9)) {
+            case 0:
+                predicates = std::min(predicates + 1, 5);
+                break;
+            case 1:
+                examples.Update(branch, Truths(truths));
+                break;
+            case 2:
+                examples.Add(branch, Truths(truths));
+                break;
+            case 3:
+                examples.Renumber_Matching(pick(0, 2), Truths(truths), pick(0, 2));
+                break;
+            case 4:
+                examples.Remove_Predicates(List_Of({pick(0, predicates)}));
+                break;
+            case 5:
+                holders[1] = holders[0];
+                holders[1].Unshared_Data();
+                break;
+            default:
+                if (!examples.Update(branch, Truths(truths)) && !examples.Is_Duplicate())
+                    examples.Add(branch, Truths(truths));
+            }
+            for (const Examples& holder : holders) {
+                Growth expected = Grown([&] { return Learn_Decision_Tree(holder.Get_Examples()); });
+                Growth grown = Grown([&] { return holder.Grow_Tree(); });
+                ASSERT_EQ(grown.tree, expected.tree) << session << ", " << step;
+                ASSERT_EQ(grown.lines, expected.lines) << session << ", " << step;
+                // Now and then the tree is kept, which keeps the list from being changed in place.
+                if (pick(0, 3) == 0) {
+                    ASSERT_EQ(Grown([&] { return holder.Make_Tree(); }).tree, expected.tree) << session << ", " << step;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
