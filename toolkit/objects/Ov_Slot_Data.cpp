@@ -351,9 +351,12 @@ Ov_Constraint_Entry* Ov_Slot_Data::Add_Constraint(Ov_Constraint* constraint)
         return nullptr;
     // A constraint that keeps its entry in its own record (a formula) is read through it
     // when the slot is validated or invalidated, so entry and constraint share its lines.
-    // A constraint put on a second slot takes an entry from the pool there.
+    // Such a constraint computes one slot: leaving either of two, it would be freed while
+    // the other still held it.
     Ov_Constraint_Entry* entry = stored->Kept_Constraint_Entry();
-    if (entry && !entry->item) {
+    if (entry && entry->item)
+        Slot_Error("** Constraint that computes a slot already added to another slot.\n");
+    if (entry) {
         entry->item = stored;
         entry->kept_by_item = true;
     } else {
@@ -382,8 +385,9 @@ void Ov_Slot_Data::Remove_Constraint(Ov_Constraint_Entry* entry)
     Take_Off_To_Validate(entry);
     Unlink_Constraint(entry);
     Ov_Constraint* constraint = entry->item;
-    // A kept entry is left free for the constraint's next slot, before the constraint hears
-    // of its removal and perhaps deletes itself with the entry.
+    // A kept entry is cleared before the constraint hears of its removal and perhaps deletes
+    // itself with the entry; a formula whose deletion waits for the end of its evaluation is
+    // then on no list.
     if (entry->kept_by_item)
         entry->item = nullptr;
     else

@@ -409,6 +409,18 @@ TEST_F(Formulas, AnInactiveFormulaIgnoresChangesOfWhatItRead)
     EXPECT_EQ(object.Get(RESULT), 9);
 }
 
+TEST_F(Formulas, AFormulaAlreadyComputingASlotIsRefusedOnASecondSlot)
+{
+    // It would be freed on leaving either slot while the other still held it.
+    Ov_Object object = ROOT.Create("Twice");
+    Formula_Constraint* formula = a_plus_one.To_Constraint();
+    object.Add(A, 1).Add(RESULT, formula);
+    std::string slot = "<B[" + std::to_string(B.number) + "]>";
+    EXPECT_OV_FATAL(object.Add(B, formula),
+                    ov_test::Fatal_Text_After("** ** Constraint that computes a slot already added to another slot.\n  Object = "
+                                              "<Twice>, Slot = " + slot + ".\n"));
+}
+
 TEST_F(Formulas, AFormulaTakenOffItsSlotWhileItRunsIsFreedAfterwards)
 {
     static Ov_Formula overrides_itself([](Ov_Object& self) {
