@@ -52,7 +52,8 @@ bool Identical(const Ov_Value& a, const Ov_Value& b)
 // list of its own, made, compared, walked and freed with every object otherwise, and with
 // thousands of objects those lists, not the objects, are most of what Apply touches. A pair
 // is only read, so sharing it changes no value recorded; an object whose styles differ gets
-// a pair of its own, holding its own style records.
+// a pair of its own, holding its own style records. (No command is saved; a document would
+// write a list met a second time as a reference to the first.)
 class Old_Pairs {
 public:
     Old_Pairs() : pairs(Ov_Value_List::New_Empty_List()) {}
