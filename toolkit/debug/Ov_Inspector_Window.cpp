@@ -133,13 +133,7 @@ void Ov_Make_Inspector_Prototypes()
 
 void Ov_Release_Inspector_Prototypes()
 {
-    while (Inspector_Window_List.Is_Valid()) {
-        Ov_Object window = Ov_Object_In(Inspector_Window_List.Get_First());
-        if (window.Is_Valid())
-            Ov_Kill_Inspector_Window(window);
-        else
-            Inspector_Window_List.Pop();
-    }
+    Ov_Kill_Inspector_Windows();
     Inspector_Window_List = Ov_Value_List();
     for (Ov_Object* prototype : {&Inspector_Menu_Bar, &Inspector_Window})
         Ov_Forget_And_Destroy(*prototype);
@@ -276,6 +270,17 @@ void Ov_Kill_Inspector_Window(Ov_Object window)
     if (window.Is_Valid())
         window.Destroy();
     Ov_Update_Trace_Hooks();
+}
+
+void Ov_Kill_Inspector_Windows()
+{
+    while (Inspector_Window_List.Is_Valid()) {
+        Ov_Object window = Ov_Object_In(Inspector_Window_List.Get_First());
+        if (window.Is_Valid())
+            Ov_Kill_Inspector_Window(window);
+        else
+            Inspector_Window_List.Pop();
+    }
 }
 
 // [SECTION] Following changes

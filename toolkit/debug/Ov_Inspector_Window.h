@@ -57,6 +57,8 @@ Ov_Object window_of_menu_command(Ov_Object command);
 void inspector_complaint(Ov_Object window, const char* message);
 // Destroys the window with its auxiliary windows and takes it off the window list.
 void Ov_Kill_Inspector_Window(Ov_Object window);
+// Destroys every open inspector window with its auxiliary windows.
+void Ov_Kill_Inspector_Windows();
 extern const Ov_Object_Method kill_window;
 // The menu command's window laid out again, no slot selected.
 extern const Ov_Object_Method refresh_display;

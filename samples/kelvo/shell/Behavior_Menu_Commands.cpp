@@ -145,8 +145,9 @@ Ov_Object Deleted(const Ov_Object&)
     return Ov_Object();
 }
 
-// The shared walk of Simplify and Delete. An object without any behaviour is passed over:
-// the objects selected after it are still changed.
+// The shared walk of Simplify and Delete. A widget without a behaviour is passed over; a timer,
+// page-flip control or window view without any ends the walk, so that it and every object
+// selected after it are left as they are (what was changed before it stays changed and recorded).
 void Modify_Behaviours(Ov_Object command, Replacement replace)
 {
     Ov_Value_List modified = Ov_Value_List::New_Empty_List(), old_values = Ov_Value_List::New_Empty_List(),
@@ -159,8 +160,10 @@ void Modify_Behaviours(Ov_Object command, Replacement replace)
         for (const Ov_Object& event : found.events)
             present.push_back(Behaviour_Of(event).Is_Valid());
         const auto count = std::count(present.begin(), present.end(), true);
-        if (count == 0)
+        if (count == 0 && found.carrier == Carrier::Widget)
             continue;
+        if (count == 0)
+            break;
         const Ov_Value before = Recorded(found);
         std::vector<bool> chosen = present;
         if (count > 1) {

@@ -70,14 +70,7 @@ protected:
         answering = nullptr;
         EXPECT_TRUE(answers.empty()) << answers.size() << " dialog answers were never given";
         Ov_Clear_Modal_Windows();
-        while (Inspector_Window_List.Is_Valid()) {
-            const Ov_Value& first = Inspector_Window_List.Get_First();
-            Ov_Object window = first.Get_Tag() == Ov_OBJECT_TAG ? Ov_Object(first) : Ov_Object();
-            if (window.Is_Valid())
-                Ov_Kill_Inspector_Window(window);
-            else
-                Inspector_Window_List.Pop();
-        }
+        Ov_Kill_Inspector_Windows();
         Ov_Screen.Set(Ov_WIDTH, screen_width).Set(Ov_HEIGHT, screen_height);
         Settle();
     }

@@ -141,9 +141,9 @@ TEST_F(Behavior_Menu_Test, DeletingFromAWindowViewAsksAboutTheEventsWithBehaviou
     EXPECT_EQ(Behaviour_In(View_Event(view, Drag)), drag);
 }
 
-TEST_F(Behavior_Menu_Test, ALoneBehaviourGoesUnaskedAndObjectsWithoutAnyArePassedOver)
+TEST_F(Behavior_Menu_Test, ALoneBehaviourGoesUnaskedAndWidgetsAndShapesWithoutOneArePassedOver)
 {
-    Ov_Object bare_timer = Drawn(Timer_Proto);
+    Ov_Object bare_button = Drawn(Button_Proto);
     Ov_Object timer = Drawn(Timer_Proto);
     Ov_Object step = Behaviour("step");
     Step_Event(timer).Set(ACTIONS, step);
@@ -151,7 +151,7 @@ TEST_F(Behavior_Menu_Test, ALoneBehaviourGoesUnaskedAndObjectsWithoutAnyArePasse
     Ov_Object pushed = Behaviour("pushed");
     Event_Of(button).Set(ACTIONS, pushed);
     Ov_Object shape = Drawn(Rectangle_Proto);
-    Select({bare_timer, shape, timer, button});
+    Select({bare_button, shape, timer, button});
     Dialog_Answers answers({});
     Ov_Object command = Modify(delete_behavior_do);
     Run(command);
@@ -163,6 +163,59 @@ TEST_F(Behavior_Menu_Test, ALoneBehaviourGoesUnaskedAndObjectsWithoutAnyArePasse
     EXPECT_EQ(Behaviour_In(Step_Event(timer)), step);
     EXPECT_FALSE(Behaviour_In(Toggle_Event(timer)).Is_Valid());
     EXPECT_EQ(Behaviour_In(Event_Of(button)), pushed);
+}
+
+// A timer or window view without any behaviour ends the walk: the objects selected after it
+// keep their behaviours, and only what came before it is changed and recorded.
+TEST_F(Behavior_Menu_Test, ATimerOrWindowViewWithoutBehavioursEndsTheWalk)
+{
+    struct Walk_Case {
+        const char* name;
+        bool stops_at_view;  // else at a timer
+        bool changed_before;  // a button with a behaviour selected before it
+        const Ov_Object_Method* method;
+    };
+    const Walk_Case cases[] = {
+        {"timer, then a button: simplify", false, false, &simplify_behavior_do},
+        {"window view, then a button: delete", true, false, &delete_behavior_do},
+        {"button, timer, button: delete", false, true, &delete_behavior_do},
+        {"button, window view, button: simplify", true, true, &simplify_behavior_do},
+    };
+    for (const Walk_Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Ov_Object before = Drawn(Button_Proto), after = Drawn(Button_Proto);
+        Ov_Object before_behaviour = Behaviour("before"), after_behaviour = Behaviour("after");
+        Event_Of(before).Set(ACTIONS, before_behaviour);
+        Event_Of(after).Set(ACTIONS, after_behaviour);
+        Ov_Object stop = row.stops_at_view ? View() : Drawn(Timer_Proto);
+        if (row.changed_before)
+            Select({before, stop, after});
+        else
+            Select({stop, after});
+        Dialog_Answers answers({});
+        Ov_Object command = Modify(*row.method);
+        Run(command);
+        EXPECT_EQ(answers.Unexpected(), 0);
+        EXPECT_EQ(Behaviour_In(Event_Of(after)), after_behaviour);
+
+        using Object_List = std::vector<Ov_Object>;
+        const Object_List changed = row.changed_before ? Object_List{before} : Object_List{};
+        const Object_List old_behaviours = row.changed_before ? Object_List{before_behaviour} : Object_List{};
+        const Ov_Object now = Behaviour_In(Event_Of(before));
+        if (now.Is_Valid() && now != before_behaviour)
+            Keep(now);
+        EXPECT_EQ(Objects_Of(command.Get(Ov_OBJECT_MODIFIED)), changed);
+        EXPECT_EQ(Objects_Of(command.Get(Ov_OLD_VALUE)), old_behaviours);
+        EXPECT_EQ(Objects_Of(command.Get(Ov_VALUE)).size(), changed.size());
+        EXPECT_EQ(now != before_behaviour, row.changed_before);
+
+        Undo();
+        EXPECT_EQ(Behaviour_In(Event_Of(before)), before_behaviour);
+        EXPECT_EQ(Behaviour_In(Event_Of(after)), after_behaviour);
+        Redo();
+        EXPECT_EQ(Behaviour_In(Event_Of(before)), now);
+        EXPECT_EQ(Behaviour_In(Event_Of(after)), after_behaviour);
+    }
 }
 
 TEST_F(Behavior_Menu_Test, SimplifyPutsACopyInPlaceAndUndoGivesTheSameBehaviourBack)
