@@ -1,5 +1,6 @@
 #include "Ov_Test_Support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,6 +36,15 @@ std::filesystem::path Test_Data_Dir()
         dir = Source_Dir().parent_path() / "shared" / "testdata";
     std::error_code error;
     return std::filesystem::is_directory(dir, error) ? dir : std::filesystem::path();
+}
+
+std::vector<std::string> Names_In_Folder(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace ov_test

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ov_test {
 
@@ -30,6 +31,9 @@ std::filesystem::path Test_Data_Dir();
 
 // The project's own root folder.
 std::filesystem::path Source_Dir();
+
+// The names of the files and folders in the folder as the disk holds them, sorted.
+std::vector<std::string> Names_In_Folder(const std::filesystem::path& folder);
 
 }  // namespace ov_test
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform_windows/Ov_Disk_Files.h"
 #include "platform_windows/Ov_Image_Dib_internal.h"
 
 namespace {
@@ -97,8 +98,8 @@ int Ov_Bmp_File::Write_File(const char* file_name)
 {
     if (!Has_Dib())
         return 0;
-    std::ofstream stream(file_name, std::ios::binary | std::ios::trunc);
-    if (!stream)
+    std::ofstream stream;
+    if (!Ov_Open_For_Writing(stream, file_name))
         return 0;
     int written = Write_Stream(stream);
     stream.close();

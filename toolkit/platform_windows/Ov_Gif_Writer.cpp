@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "platform_windows/Ov_Disk_Files.h"
 #include "platform_windows/Ov_Gif_Encoder.h"
 
 namespace {
@@ -99,8 +100,8 @@ bool Ov_Gif_Writer::Write_File(const char* file_name, const Ov_Gif_Image& image)
 {
     if (!file_name || !Can_Write(image))
         return false;
-    std::ofstream file(file_name, std::ios::binary | std::ios::trunc);
-    if (!file)
+    std::ofstream file;
+    if (!Ov_Open_For_Writing(file, file_name))
         return false;
     if (!Write_Stream(file, image))
         return false;

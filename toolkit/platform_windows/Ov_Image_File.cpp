@@ -10,6 +10,7 @@
 #include <ostream>
 #include <vector>
 
+#include "platform_windows/Ov_Disk_Files.h"
 #include "platform_windows/Ov_Image_Dib_internal.h"
 #include "platform_windows/Ov_Image_Draw_internal.h"
 
@@ -231,8 +232,8 @@ void Ov_Image_File::Copy_From(Ov_Image_File& source, int x, int y, int width, in
 
 int Ov_Image_File::Read_File(const char* file_name)
 {
-    std::ifstream stream(file_name, std::ios::binary);
-    if (!stream) {
+    std::ifstream stream;
+    if (!Ov_Open_Regular_File(stream, file_name)) {
         Release_Record();
         return 0;
     }

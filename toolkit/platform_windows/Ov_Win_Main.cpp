@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "objects/Ov_Fatal_Error.h"
 #include "platform_windows/Ov_Debug_Console.h"
+#include "platform_windows/Ov_Disk_Files.h"
 #include "platform_windows/Ov_TW_Drawonable.h"
 
 HINSTANCE Ov_Instance_Handle = nullptr;
@@ -60,34 +62,38 @@ bool Is_Project_Root(const std::filesystem::path& folder)
            std::filesystem::is_directory(folder / "toolkit" / "platform_windows", error);
 }
 
-// Where the toolkit's files are, found once (the executable does not move while it runs):
-// the project's root above the executable (the build folders lie inside it); else the
-// folder an install put beside it (<prefix>/bin/program and <prefix>/share/orvane); else the
-// source folder the build recorded, when it is still there, so that a program built or
-// copied outside the source folder finds its files too; else the executable's folder.
+// Where the toolkit's files are on disk: the project's root above the executable (the build
+// folders lie inside it); else the folder an install put beside it (<prefix>/bin/program and
+// <prefix>/share/orvane); else the source folder the build recorded, when it is still there,
+// so that a program built or copied outside the source folder finds its files too; else the
+// executable's folder.
+std::filesystem::path Toolkit_Folder_On_Disk()
+{
+    const std::filesystem::path executable = Ov_Disk_Path(Executable_Path().c_str()).value_or("");
+    for (std::filesystem::path folder = executable.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        if (Is_Project_Root(folder))
+            return folder;
+        if (folder == folder.root_path())
+            break;
+    }
+    std::error_code error;
+    if (!executable.empty()) {
+        const std::filesystem::path installed = executable.parent_path().parent_path() / "share" / "orvane";
+        if (std::filesystem::is_directory(installed, error))
+            return installed;
+    }
+#ifdef ORVANE_SOURCE_DIR
+    if (Is_Project_Root(ORVANE_SOURCE_DIR))
+        return ORVANE_SOURCE_DIR;
+#endif
+    return executable.empty() ? std::filesystem::path(".") : executable.parent_path();
+}
+
+// The toolkit's folder as the program's text, found once (the executable does not move
+// while it runs).
 const std::string& Installed_Toolkit_Directory()
 {
-    static const std::string directory = [] {
-        const std::filesystem::path executable = Executable_Path();
-        for (std::filesystem::path folder = executable.parent_path(); !folder.empty();
-             folder = folder.parent_path()) {
-            if (Is_Project_Root(folder))
-                return folder.string();
-            if (folder == folder.root_path())
-                break;
-        }
-        std::error_code error;
-        if (!executable.empty()) {
-            const std::filesystem::path installed = executable.parent_path().parent_path() / "share" / "orvane";
-            if (std::filesystem::is_directory(installed, error))
-                return installed.string();
-        }
-#ifdef ORVANE_SOURCE_DIR
-        if (Is_Project_Root(ORVANE_SOURCE_DIR))
-            return std::string(ORVANE_SOURCE_DIR);
-#endif
-        return executable.empty() ? std::string(".") : executable.parent_path().string();
-    }();
+    static const std::string directory = Ov_Program_File_Name(Toolkit_Folder_On_Disk());
     return directory;
 }
 
@@ -124,18 +130,21 @@ std::string Ov_Join_Command_Line(int argument_count, const char* const* argument
     return line;
 }
 
+std::optional<std::string> Ov_Environment_Text(const char* name)
+{
+    const DWORD needed = GetEnvironmentVariableA(name, nullptr, 0);
+    if (needed == 0)
+        return std::nullopt;
+    std::string value(needed, '\0');
+    const DWORD length = GetEnvironmentVariableA(name, value.data(), needed);
+    value.resize(length < needed ? length : 0);
+    return value;
+}
+
 std::string Ov_Get_Toolkit_Directory()
 {
-    DWORD needed = GetEnvironmentVariableA("ORVANE_DIR", nullptr, 0);
-    if (needed > 1) {
-        std::string directory(needed, '\0');
-        DWORD length = GetEnvironmentVariableA("ORVANE_DIR", directory.data(), needed);
-        if (length > 0 && length < needed) {
-            directory.resize(length);
-            return directory;
-        }
-    }
-    return Installed_Toolkit_Directory();
+    const std::optional<std::string> directory = Ov_Environment_Text("ORVANE_DIR");
+    return directory && !directory->empty() ? *directory : Installed_Toolkit_Directory();
 }
 
 std::string Ov_Toolkit_File_Path(const char* relative_path)

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 // The size of the argument vector: the program's path and at most 62 arguments fit, the
@@ -40,6 +41,9 @@ int Ov_Split_Command_Line(HINSTANCE instance, char* command_line, char** argumen
 
 // The command line the program's arguments make: arguments[1..] joined by single blanks.
 std::string Ov_Join_Command_Line(int argument_count, const char* const* arguments);
+
+// The environment variable's value as the program's text (CP932); nothing when it is not set.
+std::optional<std::string> Ov_Environment_Text(const char* name);
 
 // The toolkit's directory: $ORVANE_DIR when set and not empty; else the project's own root
 // (the nearest folder above the executable that holds the project's CMakeLists.txt and its

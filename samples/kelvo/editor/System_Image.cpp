@@ -1,6 +1,5 @@
 #include "editor/System_Image.h"
 
-#include <cstdlib>
 #include <iostream>
 
 #include "graphics/Ov_Graphics_Prototypes.h"
@@ -32,8 +31,7 @@ Ov_Image_Array find_system_image(const char* file_name)
     System_Image_Lookup& lookup = system_image_lookup;
     if (!lookup.directories_read) {
         lookup.toolkit_directory = Ov_Get_Toolkit_Directory();
-        if (const char* program = std::getenv("KELVO_DIR"))
-            lookup.program_directory = program;
+        lookup.program_directory = Ov_Environment_Text("KELVO_DIR");
         lookup.directories_read = true;
     }
 

@@ -9,13 +9,6 @@
 #include "behaviour_data/Object_Type_Services.h"
 #include "shell/Document_Files.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <fstream>
 #include <iostream>
@@ -38,6 +31,7 @@
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Value_List.h"
+#include "platform_windows/Ov_Disk_Files.h"
 #include "platform_windows/Ov_Image_Array.h"
 #include "shell/Card_Editor_Hooks.h"
 #include "shell/Document_Layout.h"
@@ -297,28 +291,6 @@ const Ov_Slot_Key* Editor_Flags()
 
 // [SECTION] Writing
 
-// A temporary file beside the target, made with the target's permissions (or the ones a new
-// file gets); its name, or "" when none could be made.
-std::string Make_Temporary_Beside(const std::string& target)
-{
-    std::string pattern = target + ".XXXXXX";
-    int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0)
-        return "";
-    struct stat existing {};
-    mode_t mode;
-    if (stat(target.c_str(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    fchmod(descriptor, mode);
-    close(descriptor);
-    return pattern;
-}
-
 // The name a document written after a fatal error gets: its own with this appended.
 constexpr const char* After_Error_Suffix = ".after-error";
 
@@ -337,28 +309,6 @@ std::optional<std::string> Document_Text(const Shell_State& state)
     return text.str();
 }
 
-// Writes the text whole to a temporary file in the target's folder and renames it over the
-// target: the target is either the old file or the new one, and no temporary is left.
-bool Write_Whole_File(const std::string& target, const std::string& text)
-{
-    std::string temporary = Make_Temporary_Beside(target);
-    if (temporary.empty())
-        return false;
-    bool written = false;
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (file) {
-        document_write_filter(file, text);
-        file.flush();
-        written = bool(file);
-        file.close();
-        written = written && !file.fail();
-    }
-    written = written && std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!written)
-        std::remove(temporary.c_str());
-    return written;
-}
-
 // The editor whose document a fatal error saves, and the hook that was there before.
 Ov_Object emergency_menubar;
 Ov_Emergency_Save_Procedure* replaced_emergency_save = nullptr;
@@ -370,8 +320,8 @@ void Save_At_Fatal_Error()
     const std::string path = save_document_after_error(emergency_menubar);
     if (path.empty())
         std::cerr << "** The document could not be saved" << std::endl;
-    else
-        std::cerr << "** The document was saved in " << path << std::endl;
+    else  // as the disk names it, for the user to find
+        std::cerr << "** The document was saved in " << Ov_Disk_Path(path.c_str()).value_or("").string() << std::endl;
 }
 
 // [SECTION] New and Open, their undo and redo
@@ -426,8 +376,8 @@ void Open_File(Ov_Object command)
         Abort(command);
         return;
     }
-    std::ifstream file(static_cast<const char*>(name), std::ios::binary);
-    if (!file || !std::filesystem::is_regular_file(static_cast<const char*>(name))) {
+    std::ifstream file;
+    if (!Ov_Open_Regular_File(file, name)) {
         document_dialogs.alert("File could not be opened.");
         Abort(command);
         return;
@@ -565,9 +515,8 @@ void Load_Image_Do(Ov_Object command)
         return;
     Last_Image_Name() = name;
     // Only a regular file is read: a device or pipe named by the user could block the editor.
-    std::error_code error;
     Ov_Image_Array image;
-    if (std::filesystem::is_regular_file(static_cast<const char*>(name), error))
+    if (Ov_Is_Regular_File(name))
         image = Ov_Image_Array(static_cast<const char*>(name));
     if (!Ov_Image_Is_Loaded(Ov_Screen, image)) {
         document_dialogs.alert("Image could not be opened.");
@@ -699,7 +648,7 @@ bool write_document(const Ov_String& file_name, const Ov_Object& command)
     if (after_error)
         target += After_Error_Suffix;
     std::optional<std::string> text = Document_Text(state);
-    if (!text || !Write_Whole_File(target, *text)) {
+    if (!text || !Ov_Replace_File(target.c_str(), *text, document_write_filter)) {
         document_dialogs.alert("File could not be saved.");
         return false;
     }
@@ -733,7 +682,7 @@ std::string save_document_after_error(const Ov_Object& menubar)
     if (!state.drawing_area.Is_Valid())
         return "";
     std::optional<std::string> text = Document_Text(state);
-    return text && Write_Whole_File(target, *text) ? target : "";
+    return text && Ov_Replace_File(target.c_str(), *text, document_write_filter) ? target : "";
 }
 
 void install_emergency_save(const Ov_Object& menubar)

@@ -73,7 +73,8 @@ bool write_document(const Ov_String& file_name, const Ov_Object& command);
 std::string save_document_after_error(const Ov_Object& menubar);
 // Makes a fatal error save the editor's document first (Ov_Emergency_Save_Hook): the document
 // of the menu bar goes through save_document_after_error, and "** The document was saved in "
-// and the path, or a line saying it could not be saved, go to the error stream.
+// and the path as the disk names it, or a line saying it could not be saved, go to the error
+// stream.
 // remove_emergency_save puts back the hook that was there.
 void install_emergency_save(const Ov_Object& menubar);
 void remove_emergency_save();

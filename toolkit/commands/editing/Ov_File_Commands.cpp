@@ -1,13 +1,10 @@
 #include "commands/editing/Ov_File_Commands.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "commands/editing/Ov_Editing_Helpers.h"
 #include "commands/editing/Ov_Editing_Internal.h"
@@ -16,6 +13,7 @@
 #include "objects/Ov_After_Fatal_Error.h"
 #include "objects/Ov_Checked_Save.h"
 #include "objects/Ov_Object_Errors.h"
+#include "platform_windows/Ov_Disk_Files.h"
 #include "widgets/Ov_Standard_Dialogs.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -45,23 +43,6 @@ void Alert(const char* line, const Ov_String& name)
     std::cerr << "** Orvane_Error: " << which << command << " must have a method in Ov_HANDLE_OPEN_SAVE_METHOD slot"
               << std::endl;
     Ov_Object_Abort(command, Ov_HANDLE_OPEN_SAVE_METHOD);
-}
-
-// A new empty file beside the target, for writing the document before it replaces the
-// target; its path, or "" when none could be made (the folder cannot be written).
-std::string Make_Temporary_Beside(const std::string& target)
-{
-    std::string path = target + ".saving-XXXXXX";
-    int descriptor = ::mkstemp(path.data());
-    if (descriptor < 0)
-        return {};
-    // A temporary file is private at first; the document gets the permissions a new file
-    // would get.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(descriptor, 0666 & ~mask);
-    ::close(descriptor);
-    return path;
 }
 
 void Open_Do(Ov_Object command)
@@ -128,8 +109,8 @@ Ov_String Ov_Strip_Quotes(const Ov_String& name)
 void Ov_Open_File(const Ov_Object& command, const Ov_String& typed_name)
 {
     Ov_String name = Ov_Strip_Quotes(typed_name);
-    std::ifstream file(static_cast<const char*>(name), std::ios::binary);
-    if (!file) {
+    std::ifstream file;
+    if (!Ov_Open_Regular_File(file, name)) {
         // A file still to be made: a later Save makes it under this name.
         Ov_Set_Default_File_Name(command, name);
         Alert("File could not be opened:", name);
@@ -175,19 +156,7 @@ void Ov_Save_File(const Ov_Object& command, const Ov_String& name)
         Alert("File could not be saved:", Ov_String(target.c_str()));
         return;
     }
-    std::string temporary = Make_Temporary_Beside(target);
-    if (temporary.empty()) {
-        Alert("File could not be opened for writing:", Ov_String(target.c_str()));
-        return;
-    }
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (file) {
-        const std::string written = text.str();
-        file.write(written.data(), std::streamsize(written.size()));
-        file.close();
-    }
-    if (file.fail() || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (!Ov_Replace_File(target.c_str(), text.str())) {
         Alert("File could not be opened for writing:", Ov_String(target.c_str()));
         return;
     }

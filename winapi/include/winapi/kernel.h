@@ -9,6 +9,7 @@
 // [SECTION] Arithmetic
 // [SECTION] Errors
 // [SECTION] Environment and module
+// [SECTION] File names
 // [SECTION] Threads and waiting
 // [SECTION] Profile
 // [SECTION] Console
@@ -74,6 +75,7 @@ int MulDiv(int number, int numerator, int denominator);
 #define ERROR_INVALID_PARAMETER 87
 #define ERROR_INSUFFICIENT_BUFFER 122
 #define ERROR_ENVVAR_NOT_FOUND 203
+#define ERROR_NO_UNICODE_TRANSLATION 1113
 #define ERROR_INVALID_WINDOW_HANDLE 1400
 #define ERROR_TLW_WITH_WSCHILD 1406
 #define ERROR_CANNOT_FIND_WND_CLASS 1407
@@ -89,6 +91,8 @@ DWORD GetLastError();
 void SetLastError(DWORD error);
 
 // [SECTION] Environment and module
+// Texts come in the program's code page, CP932, as Windows gives them to a program of that
+// code page; what CP932 cannot hold of a name is escaped as Winapi_Program_File_Name does.
 
 // Copies the variable's value and its NUL into `buffer` and returns its length; when it
 // does not fit, returns the size needed (NUL included); 0 when the variable is not set.
@@ -98,6 +102,20 @@ HMODULE GetModuleHandleA(LPCSTR module_name);
 // The executable's full path. When it does not fit, copies size - 1 bytes and a NUL and
 // returns `size` (ERROR_INSUFFICIENT_BUFFER); else returns its length.
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+
+// [SECTION] File names
+// Not part of the Windows API. Windows' file calls take names in the program's code page,
+// CP932, and convert them for the file system; here the file system keeps names as UTF-8,
+// and every name the program hands it, or reads from it, goes through these two.
+
+// Copies the name on disk (UTF-8) of a file name in CP932 and its NUL into `buffer` and
+// returns its length; when it does not fit, returns the size needed (NUL included); 0 for
+// an empty name, and 0 with ERROR_NO_UNICODE_TRANSLATION for bytes that are no CP932 text.
+DWORD Winapi_Disk_File_Name(LPCSTR file_name, LPSTR buffer, DWORD size);
+// The same the other way: the program's CP932 name of a name on disk. Whatever CP932 cannot
+// hold is escaped in its user-defined area, byte by byte, so that the name goes back to disk
+// unchanged (and shows as characters without a glyph); 0 only for an empty name.
+DWORD Winapi_Program_File_Name(LPCSTR disk_name, LPSTR buffer, DWORD size);
 
 // [SECTION] Threads and waiting
 

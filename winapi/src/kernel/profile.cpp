@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <winapi_testing.h>
 
+#include "user/Cp932_internal.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -111,36 +113,51 @@ DWORD Copy_Cut(std::string_view text, LPSTR buffer, DWORD size)
     return DWORD(length);
 }
 
+// The disk's name of the program's file name; "" (no file) for a name that is no CP932 text.
+std::string Disk_Path(LPCSTR file_name)
+{
+    return file_name ? user::Utf8_File_Name_From_Cp932(file_name).value_or("") : "";
+}
+
+UINT Profile_Int(LPCSTR section, LPCSTR key, INT default_value, const std::string& disk_path)
+{
+    if (!section || !key)
+        return UINT(default_value);
+    const std::optional<std::string> value = Read_Key(disk_path, section, key);
+    return value ? Integer_Of(*value) : UINT(default_value);
+}
+
+DWORD Profile_String(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, DWORD size,
+                     const std::string& disk_path)
+{
+    std::optional<std::string> value;
+    if (section && key)
+        value = Read_Key(disk_path, section, key);
+    return Copy_Cut(value ? std::string_view(*value) : std::string_view(default_value ? default_value : ""),
+                    buffer, size);
+}
+
 }  // namespace
 
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT default_value, LPCSTR file_name)
 {
-    if (!section || !key || !file_name)
-        return UINT(default_value);
-    const std::optional<std::string> value = Read_Key(file_name, section, key);
-    return value ? Integer_Of(*value) : UINT(default_value);
+    return Profile_Int(section, key, default_value, Disk_Path(file_name));
 }
 
 UINT GetProfileIntA(LPCSTR section, LPCSTR key, INT default_value)
 {
-    const std::string path = User_Profile_Path();
-    return GetPrivateProfileIntA(section, key, default_value, path.c_str());
+    return Profile_Int(section, key, default_value, User_Profile_Path());
 }
 
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer,
                                DWORD size, LPCSTR file_name)
 {
-    std::optional<std::string> value;
-    if (section && key && file_name)
-        value = Read_Key(file_name, section, key);
-    return Copy_Cut(value ? std::string_view(*value) : std::string_view(default_value ? default_value : ""),
-                    buffer, size);
+    return Profile_String(section, key, default_value, buffer, size, Disk_Path(file_name));
 }
 
 DWORD GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, DWORD size)
 {
-    const std::string path = User_Profile_Path();
-    return GetPrivateProfileStringA(section, key, default_value, buffer, size, path.c_str());
+    return Profile_String(section, key, default_value, buffer, size, User_Profile_Path());
 }
 
 void Winapi_Set_Profile_File(const char* path)

@@ -75,27 +75,29 @@ std::string Text_Codec::To_Utf8(std::string_view bytes) const
     for (std::size_t at = 0; at < bytes.size();) {
         const Text_Char c = Char_At(bytes.data(), bytes.size(), at);
         at += c.length;
-        const std::optional<char32_t> decoded = Decode(c.code);
-        if (!decoded)
-            continue;
-        const char32_t u = *decoded;
-        if (u < 0x80) {
-            utf8 += static_cast<char>(u);
-        } else if (u < 0x800) {
-            utf8 += static_cast<char>(0xC0 | u >> 6);
-            utf8 += static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | u >> 12);
-            utf8 += static_cast<char>(0x80 | (u >> 6 & 0x3F));
-            utf8 += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | u >> 18);
-            utf8 += static_cast<char>(0x80 | (u >> 12 & 0x3F));
-            utf8 += static_cast<char>(0x80 | (u >> 6 & 0x3F));
-            utf8 += static_cast<char>(0x80 | (u & 0x3F));
-        }
+        if (const std::optional<char32_t> decoded = Decode(c.code))
+            Append_Utf8(*decoded, utf8);
     }
     return utf8;
+}
+
+void Append_Utf8(char32_t u, std::string& utf8)
+{
+    if (u < 0x80) {
+        utf8 += static_cast<char>(u);
+    } else if (u < 0x800) {
+        utf8 += static_cast<char>(0xC0 | u >> 6);
+        utf8 += static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | u >> 12);
+        utf8 += static_cast<char>(0x80 | (u >> 6 & 0x3F));
+        utf8 += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | u >> 18);
+        utf8 += static_cast<char>(0x80 | (u >> 12 & 0x3F));
+        utf8 += static_cast<char>(0x80 | (u >> 6 & 0x3F));
+        utf8 += static_cast<char>(0x80 | (u & 0x3F));
+    }
 }
 
 }  // namespace winapi::text

@@ -55,4 +55,7 @@ private:
     bool m_double_byte;
 };
 
+// Appends the UTF-8 bytes of the character.
+void Append_Utf8(char32_t character, std::string& utf8);
+
 }  // namespace winapi::text

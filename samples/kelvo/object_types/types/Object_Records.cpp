@@ -1,9 +1,7 @@
 // The IMAGE, WIDGET and GROUP1 records (Object_Prototypes.h).
 
-#include <filesystem>
 #include <ostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -19,6 +17,7 @@
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_String.h"
 #include "objects/Ov_Value_List.h"
+#include "platform_windows/Ov_Disk_Files.h"
 #include "platform_windows/Ov_Image_Array.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -32,13 +31,12 @@ Ov_Value Style_Value(const Ov_Style& style)
 // [SECTION] Pictures
 
 // The picture of a document's file name. The name is outside input: only a regular file is
-// read (a FIFO or device would block or never end), opened for reading, the name used as
-// it stands. Anything else gives the broken picture.
+// read (a FIFO or device would block or never end), opened for reading under its name on
+// disk. Anything else gives the broken picture.
 Ov_Image_Array Picture_Of_File(const char* file_name)
 {
     static const Ov_Image_Array broken = find_system_image("broken.gif");
-    std::error_code error;
-    if (!file_name || !*file_name || !std::filesystem::is_regular_file(file_name, error))
+    if (!file_name || !Ov_Is_Regular_File(file_name))
         return broken;
     Ov_Image_Array picture(file_name);
     int width = 0, height = 0;
