@@ -46,13 +46,16 @@ void Add_Objects(const Ov_Value& value, Ov_Value_List& objects)
             objects.Add(item);
 }
 
-// What a control remembers between evaluations of its ACTIONS: the newest command of the
-// history when it last saw no dialog up, and the event copies its last demonstration list
-// made (they are destroyed when the list is made again).
+// What a control remembers between evaluations: the newest command of the history when its
+// ACTIONS last saw no dialog up, the event copies its last demonstration list made (they are
+// destroyed when the list is made again), and what its ghosts were made for: the step of the
+// history whose actions they show, or a demonstration going on.
 struct Demonstration_State {
     Ov_Object control;
     Ov_Value idle_newest;
     std::vector<Ov_Object> copies;
+    Ov_Object ghost_step;
+    bool ghosts_of_demonstration = false;
 };
 
 std::vector<Demonstration_State>& States()
@@ -81,19 +84,44 @@ Demonstration_State& State_Of(const Ov_Object& control)
     for (Demonstration_State& state : states)
         if (state.control == control)
             return state;
-    states.push_back({control, Ov_Value(), {}});
+    states.push_back({control, Ov_Value(), {}, Ov_Object(), false});
     return states.back();
 }
 
-// The actions the formulas show: none while the feedback is hidden, the control's ACTIONS
-// while a dialog is up, else the latest step's.
-Ov_Value_List Recorded_Actions(const Ov_Object& control)
+// The newest step of the handler's history (from latest_event back through
+// latest_event_before) whose HISTORY is not empty, or the null object.
+Ov_Object Latest_Step_With_Actions(const Ov_Object& undo_handler)
+{
+    std::unordered_set<const void*> seen;
+    for (Ov_Object step = latest_event(undo_handler); step.Is_Valid() && seen.insert(step.Get_Data()).second;
+         step = latest_event_before(undo_handler, step))
+        if (Ov_List_In(step.Get(HISTORY, Ov_LENIENT_READ)).Length() > 0)
+            return step;
+    return Ov_Object();
+}
+
+// The actions the formulas show, and the step of the history they are the HISTORY of (the
+// null object while a dialog is up, the feedback is hidden or no step has actions).
+struct Recorded {
+    Ov_Value_List actions;
+    Ov_Object step;
+};
+
+// None while the feedback is hidden, the control's ACTIONS while a dialog is up, else the
+// latest step's.
+Recorded Recorded_Steps(const Ov_Object& control)
 {
     if (control.Get(FEEDBACK_HIDDEN, Ov_LENIENT_READ).Is_Valid())
-        return Ov_Value_List::New_Empty_List();
+        return {Ov_Value_List::New_Empty_List(), Ov_Object()};
     if (int(control.Get(DIALOG_NAME)) != 0)
-        return Ov_List_In(control.Get(ACTIONS));
-    return latest_steps_with_actions(Ov_Object_In(control.Get(Ov_UNDO_HANDLER, Ov_LENIENT_READ)));
+        return {Ov_List_In(control.Get(ACTIONS)), Ov_Object()};
+    Ov_Object step = Latest_Step_With_Actions(Ov_Object_In(control.Get(Ov_UNDO_HANDLER, Ov_LENIENT_READ)));
+    return {step.Is_Valid() ? Ov_List_In(step.Get(HISTORY, Ov_LENIENT_READ)) : Ov_Value_List::New_Empty_List(), step};
+}
+
+Ov_Value_List Recorded_Actions(const Ov_Object& control)
+{
+    return Recorded_Steps(control).actions;
 }
 
 // The slot's value from the formula's last evaluation (the empty list at first).
@@ -273,10 +301,48 @@ Ov_Value Mark_Shuffled_Decks(Ov_Object& control)
     return shuffled;
 }
 
+// Whether the step is the Done the history ends with: the one that just ended a
+// demonstration, whose HISTORY is that demonstration.
+bool Is_Done_Just_Pressed(const Ov_Object& control, const Ov_Object& step)
+{
+    Ov_Object handler = Ov_Object_In(control.Get(Ov_UNDO_HANDLER, Ov_LENIENT_READ));
+    Ov_Value_List history = handler.Is_Valid() ? Ov_List_In(handler.Get(Ov_COMMAND, Ov_LENIENT_READ))
+                                               : Ov_Value_List::New_Empty_List();
+    return Is(step, Done_Command) && history.Length() > 0 && history.Get_First() == Ov_Value_Of(step);
+}
+
+// Whether the ghosts shown were made for other actions than the recorded ones (whose step
+// is `step`), noting what the recorded ones are. A demonstration starts with no ghosts and
+// keeps its own as it goes on, and the Done that ends it keeps them. Any other step shows its
+// objects as they were before it, which the ghosts of an earlier step do not: an object that
+// a behaviour run moves again, or that a Cancel puts back, would be ghosted where it stands.
+bool Ghosts_Of_Another_Step(Demonstration_State& state, const Ov_Object& control, const Ov_Object& step)
+{
+    const bool demonstrating = int(control.Get(DIALOG_NAME)) != 0;
+    const bool another = !demonstrating && (state.ghosts_of_demonstration ? !Is_Done_Just_Pressed(control, step)
+                                                                         : !(step == state.ghost_step));
+    state.ghost_step = step;
+    state.ghosts_of_demonstration = demonstrating;
+    return another;
+}
+
 int Find_Ghost_Objects(Ov_Object& control)
 {
-    Ov_Value_List touched = objects_touched_by(Recorded_Actions(control));
+    Recorded recorded = Recorded_Steps(control);
+    Ov_Value_List touched = objects_touched_by(recorded.actions);
     Ov_Value_List current = Old_List(control, GHOST_OBJECT);
+    if (Ghosts_Of_Another_Step(State_Of(control), control, recorded.step) && current.Length() > 0) {
+        // The old ghosts go now, so that their objects get new ones, taken back through the
+        // recorded actions, even when the list of objects stays the same.
+        {
+            Ov_Context_Scope stored_values(&Ov_Default_Context);
+            generate_ghost_group_list(Ov_Value_List::New_Empty_List(), recorded.actions,
+                                      Old_List(control, GHOST_GROUPS));
+        }
+        control.Set(GHOST_OBJECT, Ov_Value_Of(touched), Ov_SET_MAY_CREATE);
+        control.Note_Changed(GHOST_OBJECT);
+        return 0;
+    }
     // The same objects in the same order keep their ghosts; any other list replaces them.
     if (!(current == touched))
         control.Set(GHOST_OBJECT, Ov_Value_Of(touched), Ov_SET_MAY_CREATE);
@@ -341,12 +407,6 @@ bool is_demonstration_feedback(const Ov_Object& part)
 
 Ov_Value_List latest_steps_with_actions(const Ov_Object& undo_handler)
 {
-    std::unordered_set<const void*> seen;
-    for (Ov_Object step = latest_event(undo_handler); step.Is_Valid() && seen.insert(step.Get_Data()).second;
-         step = latest_event_before(undo_handler, step)) {
-        Ov_Value_List history = Ov_List_In(step.Get(HISTORY, Ov_LENIENT_READ));
-        if (history.Length() > 0)
-            return history;
-    }
-    return Ov_Value_List::New_Empty_List();
+    Ov_Object step = Latest_Step_With_Actions(undo_handler);
+    return step.Is_Valid() ? Ov_List_In(step.Get(HISTORY, Ov_LENIENT_READ)) : Ov_Value_List::New_Empty_List();
 }

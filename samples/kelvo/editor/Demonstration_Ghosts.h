@@ -31,7 +31,11 @@
 //                    on each deck marked before and no longer shuffled.
 //   GHOST_FINDER     find_ghost_objects (0): stores the touched objects in GHOST_OBJECT when
 //                    they differ from those stored (other objects or another order), so
-//                    that touching the same objects again keeps their ghosts.
+//                    that touching the same objects again keeps their ghosts: while a
+//                    demonstration goes on and at the Done that ends it. Another step of the
+//                    history (a behaviour run, an undo, a Cancel back to an earlier step)
+//                    takes the ghosts shown down first, so that its objects get new ghosts
+//                    showing them as that step found them.
 //   GHOST_GENERATOR  generate_ghosts: one ghost per object of GHOST_OBJECT, restored to the
 //                    state before the recorded actions when it is new (Ghost_Copies.h).
 //   GHOST_GROUPS     generate_ghost_groups: each new ghost's copy shown faded in a

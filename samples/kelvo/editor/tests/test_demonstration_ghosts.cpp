@@ -251,4 +251,42 @@ TEST_F(Ghost_Test, AfterDoneTheFinishedStepsGhostsStayUntilTheNextStep)
     EXPECT_FALSE(group.Is_Valid());
 }
 
+// The ghost of a step shows its object as it was before that step: a later step that moves
+// the same object shows it where that step found it, not where an earlier step did (which
+// may be where the object stands now). Undoing the later step shows the earlier one's again.
+TEST_F(Ghost_Test, ALaterStepMovingTheSameObjectShowsItWhereThatStepFoundIt)
+{
+    Ov_Object a = Rectangle("a", 10, 20);
+    Ov_Push_History_Entry(Handler(), editor.Click_Event(), false);
+    Run(Do_Something_Command);
+    Move({a});
+    testing::internal::CaptureStdout();
+    Run(Done_Command);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(Shown().size(), 1u);
+    const Ov_Object finished = Shown().front();
+    ASSERT_EQ(int(finished.Get(Ov_LEFT)), 10);
+
+    // The application's next step: an event whose behaviour moved a from 60 back to 10.
+    Ov_Object moved = Keep(Move_Grow_Action.Create("moved"));
+    moved.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(a)).Set(Ov_OLD_VALUE, Ov_Value(Ov_Inter_Location(a).To_Wrapper()));
+    a.Set(Ov_LEFT, 10);
+    moved.Set(Ov_VALUE, Ov_Value(Ov_Inter_Location(a).To_Wrapper()));
+    Ov_Object next = Event("next", {moved});
+    editor.Settle();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_FALSE(finished.Is_Valid());
+    EXPECT_TRUE(Shown().front().Get_Object(ACTUAL_OBJECT) == a);
+    EXPECT_TRUE(a.Get_Object(GHOST_OBJECT) == Ghost_In(Shown().front()));
+    EXPECT_EQ(int(Copy_In(Shown().front()).Get(Ov_LEFT)), 60);
+    EXPECT_EQ(Stack(editor.drawing_area), (Strings{"application window", "ghost of a", "a"}));
+
+    ASSERT_TRUE(editor.Undo());
+    a.Set(Ov_LEFT, 60);
+    editor.Settle();
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(int(Copy_In(Shown().front()).Get(Ov_LEFT)), 10) << "the finished demonstration's step again";
+    EXPECT_TRUE(a.Get_Object(GHOST_OBJECT) == Ghost_In(Shown().front()));
+}
+
 }  // namespace
