@@ -119,7 +119,9 @@ void Timer_Tick_Do(Ov_Object command)
     Ov_Object event = timer_tick_event(timer);
     if (!event.Is_Valid())
         return;
-    run_event_behavior(event, timer);
+    // The timer's ACTIONS is the behaviour holder taught for its Tick event (passed up from
+    // the Step button); the timer itself holds no behaviour.
+    run_event_behavior(event, Ov_Lenient_Object(timer, ACTIONS));
     Ov_Object handler = Ov_Lenient_Object(interactor, Ov_UNDO_HANDLER);
     if (!handler.Is_Valid())
         return;
