@@ -1,6 +1,6 @@
 // Timers as a person meets them in the whole program: a timer taught through its Step button
 // does what it was taught at every tick of its run, in select and mouse mode, in run mode and
-// in the game opened again.
+// in the game opened again; a running timer shows its red frame.
 
 #include <gmock/gmock.h>
 
@@ -146,6 +146,44 @@ TEST_F(Timer_In_The_Program, ATimerOpenedAgainTicksWhatItWasTaught)
 
     Click(Control(true));
     Expect_Each_Tick_Draws_A_Rectangle("opened again");
+}
+
+// A running timer shows its red frame around the clock, between ticks too; stopped, or its
+// start undone, it shows none.
+TEST_F(Timer_In_The_Program, ARunningTimerShowsItsRedFrameAndAStoppedOneNone)
+{
+    Draw_A_Timer();
+    const Ov_Object clock = timer.Get_Object(Ov_LABEL);
+    auto red_pixels = [&] {
+        const Spot middle = Middle_Of(clock);
+        const int width = int(clock.Get(Ov_WIDTH)), height = int(clock.Get(Ov_HEIGHT));
+        int red = 0;
+        for (int y = middle.at.y - height / 2; y < middle.at.y + height / 2; ++y)
+            for (int x = middle.at.x - width / 2; x < middle.at.x + width / 2; ++x) {
+                COLORREF pixel = 0;
+                EXPECT_TRUE(Winapi_Display_Pixel(middle.window, x, y, &pixel));
+                red += pixel == RGB(255, 0, 0);
+            }
+        return red;
+    };
+    EXPECT_EQ(red_pixels(), 0) << "stopped";
+
+    Click(Control(true));
+    EXPECT_GT(red_pixels(), 100) << "on, before its first tick";
+    Wait_An_Interval();
+    ASSERT_TRUE(Showing_Tick());
+    Winapi_Advance_Clock(400);
+    Settle();
+    ASSERT_FALSE(Showing_Tick());
+    EXPECT_GT(red_pixels(), 100) << "between ticks";
+
+    Click(Control(false));
+    EXPECT_EQ(red_pixels(), 0) << "stopped again";
+    Click(Control(true));
+    ASSERT_GT(red_pixels(), 100);
+    ASSERT_TRUE(program.Undo());
+    EXPECT_FALSE(bool(timer.Get(Ov_ACTIVE)));
+    EXPECT_EQ(red_pixels(), 0) << "its start undone";
 }
 
 }  // namespace
