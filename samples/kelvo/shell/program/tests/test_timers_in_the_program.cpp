@@ -1,6 +1,7 @@
 // Timers as a person meets them in the whole program: a timer taught through its Step button
 // does what it was taught at every tick of its run, in select and mouse mode, in run mode and
-// in the game opened again; a running timer shows its red frame.
+// in the game opened again; a press on a selected timer belongs to the selection; a running
+// timer shows its red frame.
 
 #include <gmock/gmock.h>
 
@@ -146,6 +147,35 @@ TEST_F(Timer_In_The_Program, ATimerOpenedAgainTicksWhatItWasTaught)
 
     Click(Control(true));
     Expect_Each_Tick_Draws_A_Rectangle("opened again");
+}
+
+// While the timer is selected a press on it, Step's middle too, belongs to the selection: it
+// keeps the timer selected and runs no tick, and a drag from there moves the timer. Once the
+// selection is gone, the same press steps the timer.
+TEST_F(Timer_In_The_Program, APressOnASelectedTimerIsTheSelectionsAndStepsOnceDeselected)
+{
+    Draw_A_Timer();
+    // A press near its edge selects it.
+    program.Click(program.In_Window({int(timer.Get(Ov_LEFT)) + 1, int(timer.Get(Ov_TOP)) + 1}));
+    ASSERT_TRUE(Selected(timer));
+
+    const std::string before = Newest_Entry();
+    Click(Step_Button());
+    EXPECT_FALSE(Showing_Tick());
+    EXPECT_EQ(Newest_Entry(), before);
+    EXPECT_TRUE(Selected(timer));
+
+    const int left = int(timer.Get(Ov_LEFT));
+    const Spot step = Middle_Of(Step_Button());
+    Drag(step, {step.window, {step.at.x + 40, step.at.y}});
+    EXPECT_EQ(int(timer.Get(Ov_LEFT)), left + 40);
+    EXPECT_FALSE(Showing_Tick());
+
+    Click_Empty_Space();
+    ASSERT_FALSE(Selected(timer));
+    Click(Step_Button());
+    EXPECT_TRUE(Showing_Tick());
+    EXPECT_EQ(Newest_Entry(), "Tick");
 }
 
 // A running timer shows its red frame around the clock, between ticks too; stopped, or its
