@@ -10,6 +10,7 @@
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Eager_Slots.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Timers.h"
 #include "interactors/Ov_Interactor.h"
 #include "interactors/Ov_Interactor_Explicit.h"
@@ -119,7 +120,9 @@ void Timer_Tick_Do(Ov_Object command)
     Ov_Object event = timer_tick_event(timer);
     if (!event.Is_Valid())
         return;
-    run_event_behavior(event, timer);
+    // The timer's ACTIONS is the behaviour holder taught for its Tick event (passed up from
+    // the Step button); the timer itself holds no behaviour.
+    run_event_behavior(event, Ov_Lenient_Object(timer, ACTIONS));
     Ov_Object handler = Ov_Lenient_Object(interactor, Ov_UNDO_HANDLER);
     if (!handler.Is_Valid())
         return;
@@ -199,6 +202,15 @@ Ov_Value Timer_Pace(Ov_Object& interactor)
     return Ov_Value(Ov_Time(milliseconds).To_Wrapper());
 }
 
+// The frame behind the clock is exactly the clock's size, and a picture without a ground is
+// drawn opaque, its clear pixels included: while the timer is on, the clock gets the frame's
+// red as its ground, so that the frame shows around the dial.
+Ov_Wrapper* Timer_Picture_Ground(Ov_Object& picture)
+{
+    const bool on = Whole_Or_Object_Truth(Ov_Lenient_Object(picture, Ov_OWNER), Ov_ACTIVE);
+    return (on ? Ov_Red : Ov_Null_Style).To_Wrapper();
+}
+
 Ov_Object_Method::Wrapper timer_do_wrapper(Timer_Do, "timer_do");
 Ov_Object_Method::Wrapper timer_undo_wrapper(Timer_Undo, "timer_undo");
 Ov_Object_Method::Wrapper timer_redo_wrapper(Timer_Redo, "timer_redo");
@@ -218,6 +230,7 @@ const Ov_Timer_Method menubar_blink_method(&menubar_blink_wrapper, Menubar_Blink
 Ov_Formula owner_active_and_waiting(Owner_Active_And_Waiting, "owner_active_and_waiting");
 Ov_Formula start_stop_interactor(Start_Stop_Interactor, "start_stop_interactor");
 Ov_Formula timer_pace(Timer_Pace, "timer_pace");
+Ov_Formula timer_picture_ground(Timer_Picture_Ground, "timer_picture_ground");
 
 Ov_Object timer_tick_event(const Ov_Object& timer)
 {

@@ -49,6 +49,10 @@ extern Ov_Formula start_stop_interactor;
 // "timer_pace" (a time), the interactor's REPEAT_DELAY: the timer's DURATION, at least
 // Timer_Minimum_Pace.
 extern Ov_Formula timer_pace;
+// "timer_picture_ground" (a style), the FILL_STYLE of the clock picture: Ov_Red while its
+// owner (the picture group) is ACTIVE, so that the red frame behind the clock shows through
+// the clock's clear pixels; no style (the clock drawn opaque) while the timer is off.
+extern Ov_Formula timer_picture_ground;
 
 // The timer's Tick event: the IMPLEMENTATION_PARENT of the COMMAND of the Step button (the
 // BUTTONS part of its BUTTONS part); the null object when the timer has none.

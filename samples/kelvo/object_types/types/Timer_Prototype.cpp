@@ -104,7 +104,9 @@ Ov_Object Make_Picture_Group()
         .Set(Ov_LINE_STYLE, Ov_Purple.To_Wrapper())
         .Set(Ov_VISIBLE, Ov_From_Owner(Ov_ACTIVE));
     group.Add_Part(frame);
-    group.Add_Part(Ov_LABEL, Picture_Object("timer picture", "clock.gif"));
+    Ov_Object clock = Picture_Object("timer picture", "clock.gif");
+    clock.Set(Ov_FILL_STYLE, timer_picture_ground);
+    group.Add_Part(Ov_LABEL, clock);
     Ov_Object tick = Ov_Text.Create();
     tick.Set(Ov_TEXT, "TICK")
         .Set(Ov_FONT, Ov_Font(0, true, false, false, 1).To_Wrapper())

@@ -12,14 +12,17 @@
 #include "commands/undo/Ov_Command_Method_Types.h"
 #include "commands/undo/Ov_Command_Prototypes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
+#include "descriptions/Description_Prototypes.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Flash_Object.h"
+#include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Eager_Slots.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Timers.h"
+#include "interactors/Ov_Inter_Location.h"
 #include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/types/Timer_Methods.h"
 #include "object_types/types/Timer_Prototype.h"
@@ -147,6 +150,36 @@ TEST_F(Timer_Test, PlayRunsTheTimerWhichTicksEachIntervalWithAFlashAndOneHistory
     for (int quarter = 0; quarter < 4; ++quarter)
         Wait(250);
     EXPECT_EQ(Ticks(), 6);
+}
+
+// The behaviour taught for the Tick event runs at every tick, as it does for Step, and each
+// history entry keeps what its tick did.
+TEST_F(Timer_Test, EveryTickRunsTheBehaviourTaughtForTheTickEvent)
+{
+    // The drawing shows the application, so its parts move by themselves.
+    drawing.Add(WINDOW_GROUP, true);
+    Ov_Object moved = Ov_Rectangle.Create("timer test moved");
+    drawing.Add_Part(moved);
+    Ov_Object move = Move_Grow_Action.Create();
+    move.Set(Ov_OBJECT_MODIFIED, moved)
+        .Set(Ov_VALUE, Ov_Value(Ov_Inter_Location(false, drawing, 200, 60, 40, 30).To_Wrapper()));
+    Ov_Object behaviour = Behavior_Holder.Create();
+    behaviour.Set(ACTIONS, Ov_Value(Ov_Value_List::New_Empty_List().Add(Ov_Value(move.To_Wrapper())).To_Wrapper()),
+                  Ov_SET_MAY_CREATE);
+    timer_tick_event(timer).Set(ACTIONS, behaviour);
+    Switch(true);
+    for (int tick = 1; tick <= 3; ++tick) {
+        moved.Set(Ov_LEFT, 0).Set(Ov_TOP, 0);
+        Wait(1001);
+        ASSERT_EQ(Ticks(), tick);
+        EXPECT_EQ(int(moved.Get(Ov_LEFT)), 200) << "tick " << tick;
+        EXPECT_EQ(int(moved.Get(Ov_TOP)), 60) << "tick " << tick;
+        const Ov_Object entry(Ov_Value_List(history.Get(Ov_COMMAND)).Get_First());
+        EXPECT_EQ(Ov_Value_List(entry.Get(HISTORY)).Length(), 1) << "tick " << tick;
+    }
+    Switch(false);
+    behaviour.Destroy();
+    move.Destroy();
 }
 
 TEST_F(Timer_Test, PauseDialogAndGhostsHoldTheTicks)
