@@ -214,16 +214,23 @@ Ov_Value Down_Or_Drag(Ov_Object& interactor)
 
 // [SECTION] Showing the gesture for a demonstration
 
-// An instance of the arrow prototype at the arrow's point, translated from the window into
-// the holder.
+// An instance of the arrow prototype at the arrow's point, translated into the holder. The
+// point is measured in the object the arrow names as its WINDOW_GROUP, or in the window when
+// it names none: a run's fake arrows name the drawing, and an arrow made here names the holder,
+// so that a gesture shown again (a demonstration started after a Cancel) keeps its place
+// instead of being translated a second time. The descriptions read a loose arrow's place the
+// same way.
 Ov_Object Arrow_Like(const Ov_Object& prototype, const Ov_Object& arrow, const Ov_Object& window,
                      const Ov_Object& holder)
 {
+    Ov_Object measured_in = Ov_Lenient_Object(arrow, WINDOW_GROUP);
+    if (!measured_in.Is_Valid())
+        measured_in = window;
     int x = 0;
     int y = 0;
-    Ov_Translate_Coordinates(window, int(arrow.Get(Ov_LEFT)), int(arrow.Get(Ov_TOP)), holder, x, y);
+    Ov_Translate_Coordinates(measured_in, int(arrow.Get(Ov_LEFT)), int(arrow.Get(Ov_TOP)), holder, x, y);
     Ov_Object made = prototype.Create();
-    made.Set(Ov_LEFT, x).Set(Ov_TOP, y);
+    made.Set(Ov_LEFT, x).Set(Ov_TOP, y).Set(WINDOW_GROUP, holder, Ov_SET_MAY_CREATE);
     return made;
 }
 

@@ -81,7 +81,9 @@ extern Ov_Formula choose_down_or_drag;
 // the holder named by the window's MOUSE_STATE, at the same points in the holder's
 // coordinates; the holder's state becomes MOUSE_UP with those arrows, the command's
 // MOUSE_STATE [MOUSE_UP, down, last, move] (the order the mouse-state helpers save), and
-// the run event's arrow slots and OBJECT_MODIFIED name the new arrows.
+// the run event's arrow slots and OBJECT_MODIFIED name the new arrows. An arrow's point is
+// read in its WINDOW_GROUP (the window when it names none), and the new arrows name the
+// holder there, so that the gesture shown again, however often, stays where it was.
 extern const Mouse_State_Method mouse_click_method;
 extern const Mouse_State_Method mouse_drag_method;
 

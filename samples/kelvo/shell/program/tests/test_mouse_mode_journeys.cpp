@@ -1,0 +1,102 @@
+// Behaviours taught with the event arrows and run by the mouse, as a person meets them:
+// Edit > Undo and Edit > Redo take back and make again what a gesture ran in mouse mode, a
+// gesture given up halfway leaves nothing behind, run mode runs them as mouse mode does, and
+// the arrow a demonstration starts from lies where the click was, however often it is
+// started.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Program_Test.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/geometry/Translated_Location.h"
+#include "editor/Editor_Slot_Keys.h"
+#include "events/Demonstration_History.h"
+#include "object_types/types/Object_Prototypes.h"
+#include "shell/Run_Mode.h"
+
+using namespace program_test;
+
+namespace {
+
+class Mouse_Mode_Journeys : public Program_Test {
+protected:
+    enum { File_Menu = 0, New_Entry = 0, Edit_Menu = 1, Undo_Entry = 0, Redo_Entry = 1 };
+    enum { View_Menu = 4, Hide_Windows_Entry = 1 };
+
+    int Left_Of_Rectangle() const { return int(Part_Of_Kind(Rectangle_Proto).Get(Ov_LEFT)); }
+    int Entries() const { return Ov_Value_List(editor.undo_handler.Get(Ov_COMMAND)).Length(); }
+
+    // A rectangle at (120, 120), 60 by 40; the arrows dropped on its middle one after the
+    // other; Do Something!, the rectangle dragged 60 pixels right, Done; the rectangle dragged
+    // back. Select mode all along.
+    void Teach_A_Move_To_The_Rectangle(const std::vector<const char*>& arrows)
+    {
+        program.Choose("Rect");
+        program.Drag({120, 120}, {180, 160});
+        ASSERT_EQ(Left_Of_Rectangle(), 120);
+        for (const char* arrow : arrows) {
+            program.Choose(arrow);
+            program.Click(program.In_Window({150, 140}));
+        }
+        ASSERT_TRUE(program.Click_Button("Do Something!"));
+        program.Drag({130, 130}, {190, 130});
+        ASSERT_EQ(Left_Of_Rectangle(), 180);
+        ASSERT_TRUE(program.Click_Button("Done"));
+        ASSERT_EQ(program.Dialog(), 0);
+        program.Drag({190, 130}, {130, 130});
+        ASSERT_EQ(Left_Of_Rectangle(), 120);
+    }
+
+    // Where the arrow lies, in the drawing area.
+    POINT In_Drawing_Area(const Ov_Object& arrow) const
+    {
+        POINT at{};
+        int x = 0, y = 0;
+        EXPECT_TRUE(Ov_Translate_Coordinates(arrow.Get_Owner(), int(arrow.Get(Ov_LEFT)), int(arrow.Get(Ov_TOP)),
+                                             editor.drawing_area, x, y));
+        at = {x, y};
+        return at;
+    }
+    // Where the mouse-position descriptions find the arrow, in the drawing area.
+    POINT Described_Place(const Ov_Object& arrow) const
+    {
+        Ov_Inter_Location location = Get_Translated_Location(arrow);
+        location.Translate_To(editor.drawing_area);
+        int x = 0, y = 0, unused_width = 0, unused_height = 0;
+        location.Get_Points(x, y, unused_width, unused_height);
+        return {x, y};
+    }
+};
+
+bool Same(POINT a, POINT b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+// In mouse mode a click on a ball without behaviour, Do Something!, Cancel, Do Something!
+// again, and once more: each time the Click arrow lies where the click was, and the
+// mouse-position descriptions of the demonstration find it there.
+TEST_F(Mouse_Mode_Journeys, TheClickArrowLiesWhereTheClickWasHoweverOftenTheDemonstrationStarts)
+{
+    program.Choose("Circle");
+    program.Drag({250, 120}, {290, 160});
+    program.Click_Mode(true);
+    const POINT click{262, 133};
+    program.Click(program.In_Window(click));
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        ASSERT_TRUE(program.Click_Button("Do Something!"));
+        Ov_Object arrow = editor.arrow_group.Get_Object(LAST_ARROW);
+        ASSERT_TRUE(arrow.Is_Valid());
+        EXPECT_TRUE(Same(In_Drawing_Area(arrow), click));
+        Ov_Object event = latest_event(editor.undo_handler);
+        ASSERT_TRUE(event.Get_Object(LAST_ARROW) == arrow);
+        EXPECT_TRUE(Same(Described_Place(arrow), click));
+        ASSERT_TRUE(program.Click_Button("Cancel"));
+        ASSERT_EQ(program.Dialog(), 0);
+    }
+}
+
+}  // namespace
