@@ -186,12 +186,21 @@ void event_redo(Ov_Object command)
     redo_event_history(event);
 }
 
+// A drag given up before its release (the abort key, the interactor switched off) is no step
+// of the history: what its press and drag steps ran is taken back, or it would stay done with
+// nothing to undo it.
+void drag_abort(Ov_Object command)
+{
+    event_undo(command);
+}
+
 Ov_Mouse_Event_Method::Wrapper click_do_wrapper(click_do, "click_event_do");
 Ov_Mouse_Event_Method::Wrapper drag_start_do_wrapper(drag_start_do, "drag_event_start_do");
 Ov_Mouse_Event_Method::Wrapper drag_interim_do_wrapper(drag_interim_do, "drag_event_interim_do");
 Ov_Mouse_Event_Method::Wrapper drag_do_wrapper(drag_do, "drag_event_do");
 Ov_Object_Method::Wrapper event_undo_wrapper(event_undo, "mouse_event_undo");
 Ov_Object_Method::Wrapper event_redo_wrapper(event_redo, "mouse_event_redo");
+Ov_Object_Method::Wrapper drag_abort_wrapper(drag_abort, "drag_event_abort_do");
 
 bool Has_Behaviour(const Ov_Object& mouse_events, Ov_Slot_Key event_key)
 {
@@ -320,6 +329,7 @@ const Ov_Mouse_Event_Method drag_event_interim_do(&drag_interim_do_wrapper, drag
 const Ov_Mouse_Event_Method drag_event_do(&drag_do_wrapper, drag_do);
 const Ov_Object_Method mouse_event_undo(&event_undo_wrapper, event_undo);
 const Ov_Object_Method mouse_event_redo(&event_redo_wrapper, event_redo);
+const Ov_Object_Method drag_event_abort_do(&drag_abort_wrapper, drag_abort);
 Ov_Formula choose_down_or_drag(Down_Or_Drag, "choose_down_or_drag");
 const Mouse_State_Method mouse_click_method(&click_method_wrapper, click_method);
 const Mouse_State_Method mouse_drag_method(&drag_method_wrapper, drag_method);
@@ -392,7 +402,8 @@ void make_run_event_prototypes()
     Drag_Run_Interactor.Get_Object(Ov_COMMAND)
         .Set(Ov_DO_METHOD, Ov_Value(drag_event_do))
         .Set(Ov_START_DO_METHOD, Ov_Value(drag_event_start_do), Ov_SET_MAY_CREATE)
-        .Set(Ov_INTERIM_DO_METHOD, Ov_Value(drag_event_interim_do), Ov_SET_MAY_CREATE);
+        .Set(Ov_INTERIM_DO_METHOD, Ov_Value(drag_event_interim_do), Ov_SET_MAY_CREATE)
+        .Set(Ov_ABORT_DO_METHOD, Ov_Value(drag_event_abort_do), Ov_SET_MAY_CREATE);
 }
 
 void destroy_run_event_prototypes()

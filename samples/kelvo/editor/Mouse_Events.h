@@ -70,6 +70,9 @@ extern const Ov_Mouse_Event_Method drag_event_do;
 // command's IMPLEMENTATION_PARENT), last first on undo.
 extern const Ov_Object_Method mouse_event_undo;
 extern const Ov_Object_Method mouse_event_redo;
+// The abort of the drag run interactor's command: what the given-up drag ran so far is
+// taken back (the run event's history undone, last first); nothing is recorded.
+extern const Ov_Object_Method drag_event_abort_do;
 
 // "choose_down_or_drag", the START_WHEN of the drag run interactor: "Ov_ANY_LEFT_DRAG" when
 // the mouse-events command has a click behaviour (a press and release stays a click) or no

@@ -272,6 +272,34 @@ TEST_F(Mouse_Events_Test, AGestureShownAgainKeepsItsArrowsWhereTheyWere)
     }
 }
 
+// A drag given up with the abort key before its release takes back what it ran, last first,
+// and leaves no step in the history.
+TEST_F(Mouse_Events_Test, ADragGivenUpTakesBackWhatItRanAndRecordsNothing)
+{
+    Behaviour_For(DOWN_EVENT, "down");
+    Behaviour_For(DRAG_EVENT, "drag");
+    editor.Set_Mouse_Mode(true);
+    const int entries = Ov_Value_List(editor.window.Get_Object(Ov_UNDO_HANDLER).Get(Ov_COMMAND)).Length();
+    editor.Press(At(10, 20));
+    editor.Move(At(30, 40));
+    Winapi_Inject_Key(VK_CONTROL, TRUE);
+    Winapi_Inject_Key('G', TRUE);
+    Winapi_Inject_Key('G', FALSE);
+    Winapi_Inject_Key(VK_CONTROL, FALSE);
+    editor.Release(At(30, 40));
+    // The down and each drag step, then the same taken back last first.
+    const std::size_t half = noted.size() / 2;
+    ASSERT_GE(half, 2u);
+    const std::vector<std::string> done(noted.begin(), noted.begin() + half);
+    EXPECT_EQ(done.front(), "do down");
+    EXPECT_EQ(done.back(), "do drag");
+    std::vector<std::string> taken_back;
+    for (auto step = done.rbegin(); step != done.rend(); ++step)
+        taken_back.push_back("un" + *step);
+    EXPECT_EQ(std::vector<std::string>(noted.begin() + half, noted.end()), taken_back);
+    EXPECT_EQ(Ov_Value_List(editor.window.Get_Object(Ov_UNDO_HANDLER).Get(Ov_COMMAND)).Length(), entries);
+}
+
 TEST(Mouse_State_Method_Type, TakesItsOwnMethodsOrNoneAndRefusesAnotherType)
 {
     Scoped_Editor_Parts parts;

@@ -75,6 +75,61 @@ bool Same(POINT a, POINT b)
     return a.x == b.x && a.y == b.y;
 }
 
+// In mouse mode a gesture on the rectangle runs the learnt move, and Edit > Undo and Edit >
+// Redo take it back and make it again, whichever mouse event was taught.
+TEST_F(Mouse_Mode_Journeys, WhatAGestureRanIsUndoneAndRedoneFromTheEditMenu)
+{
+    struct Case {
+        const char* taught;
+        std::vector<const char*> arrows;
+        bool moves;  // the gesture moves with the button down
+    };
+    const Case cases[] = {
+        {"Down, a press and release in place", {"Down"}, false},
+        {"Down, a press, a move and a release", {"Down"}, true},
+        {"Click, a click", {"Click"}, false},
+        {"Up, a press and release in place", {"Up"}, false},
+        {"Drag after Down, a press, a move and a release", {"Down", "Drag"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taught);
+        Choose(File_Menu, New_Entry);
+        program.Click_Mode(false);
+        Teach_A_Move_To_The_Rectangle(c.arrows);
+
+        program.Click_Mode(true);
+        const int entries = Entries();
+        const POINT release = c.moves ? POINT{170, 150} : POINT{150, 140};
+        program.Press(program.In_Window({150, 140}));
+        if (c.moves)
+            program.Move(program.In_Window(release));
+        program.Release(program.In_Window(release));
+        const int moved = Left_Of_Rectangle();
+        EXPECT_NE(moved, 120);
+        EXPECT_EQ(Entries(), entries + 1);
+
+        Choose(Edit_Menu, Undo_Entry);
+        EXPECT_EQ(Left_Of_Rectangle(), 120);
+        Choose(Edit_Menu, Redo_Entry);
+        EXPECT_EQ(Left_Of_Rectangle(), moved);
+    }
+}
+
+// A press that ran the Down behaviour, then Control-g with the button still down: the gesture
+// is given up, so what it ran is taken back and nothing is left in the history to undo.
+TEST_F(Mouse_Mode_Journeys, AGestureGivenUpHalfwayTakesBackWhatItRan)
+{
+    Teach_A_Move_To_The_Rectangle({"Down"});
+    program.Click_Mode(true);
+    const int entries = Entries();
+    program.Press(program.In_Window({150, 140}));
+    ASSERT_EQ(Left_Of_Rectangle(), 180) << "the Down behaviour runs at the press";
+    Control_Key('G');
+    program.Release(program.In_Window({150, 140}));
+    EXPECT_EQ(Left_Of_Rectangle(), 120);
+    EXPECT_EQ(Entries(), entries);
+}
+
 // In mouse mode a click on a ball without behaviour, Do Something!, Cancel, Do Something!
 // again, and once more: each time the Click arrow lies where the click was, and the
 // mouse-position descriptions of the demonstration find it there.
