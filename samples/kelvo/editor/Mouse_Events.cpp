@@ -399,6 +399,11 @@ void make_run_event_prototypes()
     // behaviour did, would never be recorded, and only an empty click would. When it waits for
     // a drag, it defers its own start and the click interactor still sees the press.
     Drag_Run_Interactor.Set(Ov_START_WHEN, choose_down_or_drag).Set(Ov_PRIORITY, run_priority + 1);
+    // A gesture is no shape: a press and release in place, or a drag straight across, is no
+    // interaction too small to make, which the points interactor would refuse with a beep at
+    // the release, so that an Up behaviour never ran. Every instance (the main window's, run
+    // mode's) takes gestures of any size.
+    Drag_Run_Interactor.Set(Ov_INTER_BEEP_ON_ABORT, false, Ov_SET_MAY_CREATE);
     Drag_Run_Interactor.Get_Object(Ov_COMMAND)
         .Set(Ov_DO_METHOD, Ov_Value(drag_event_do))
         .Set(Ov_START_DO_METHOD, Ov_Value(drag_event_start_do), Ov_SET_MAY_CREATE)

@@ -130,6 +130,26 @@ TEST_F(Mouse_Mode_Journeys, AGestureGivenUpHalfwayTakesBackWhatItRan)
     EXPECT_EQ(Entries(), entries);
 }
 
+// In run mode a press and release in place, or a press dragged straight across, runs the Up
+// behaviour as mouse mode does.
+TEST_F(Mouse_Mode_Journeys, RunModeRunsAnUpBehaviourOnAPressAndReleaseInPlace)
+{
+    Teach_A_Move_To_The_Rectangle({"Up"});
+    Choose(View_Menu, Hide_Windows_Entry);
+    ASSERT_TRUE(Run_Frame_Window.Is_Valid() && Run_Frame_Window.Get(Ov_VISIBLE).Is_Valid());
+    const Spot middle = Middle_Of(Part_Of_Kind(Rectangle_Proto));
+    Press_At(middle);
+    Release_At(middle);
+    EXPECT_EQ(Left_Of_Rectangle(), 180) << "in place";
+    const Spot across = Middle_Of(Part_Of_Kind(Rectangle_Proto));
+    Press_At(across);
+    Move_To({across.window, {across.at.x + 20, across.at.y}});
+    Release_At({across.window, {across.at.x + 20, across.at.y}});
+    EXPECT_EQ(Left_Of_Rectangle(), 240) << "straight across";
+    Winapi_User_Close(Handle(Run_Frame_Window));
+    Settle();
+}
+
 // In mouse mode a click on a ball without behaviour, Do Something!, Cancel, Do Something!
 // again, and once more: each time the Click arrow lies where the click was, and the
 // mouse-position descriptions of the demonstration find it there.
