@@ -52,12 +52,10 @@ protected:
     // Where the arrow lies, in the drawing area.
     POINT In_Drawing_Area(const Ov_Object& arrow) const
     {
-        POINT at{};
         int x = 0, y = 0;
         EXPECT_TRUE(Ov_Translate_Coordinates(arrow.Get_Owner(), int(arrow.Get(Ov_LEFT)), int(arrow.Get(Ov_TOP)),
                                              editor.drawing_area, x, y));
-        at = {x, y};
-        return at;
+        return {x, y};
     }
     // Where the mouse-position descriptions find the arrow, in the drawing area.
     POINT Described_Place(const Ov_Object& arrow) const
