@@ -186,12 +186,21 @@ void event_redo(Ov_Object command)
     redo_event_history(event);
 }
 
+// A drag given up before its release (the abort key, the interactor switched off) is no step
+// of the history: what its press and drag steps ran is taken back, or it would stay done with
+// nothing to undo it.
+void drag_abort(Ov_Object command)
+{
+    event_undo(command);
+}
+
 Ov_Mouse_Event_Method::Wrapper click_do_wrapper(click_do, "click_event_do");
 Ov_Mouse_Event_Method::Wrapper drag_start_do_wrapper(drag_start_do, "drag_event_start_do");
 Ov_Mouse_Event_Method::Wrapper drag_interim_do_wrapper(drag_interim_do, "drag_event_interim_do");
 Ov_Mouse_Event_Method::Wrapper drag_do_wrapper(drag_do, "drag_event_do");
 Ov_Object_Method::Wrapper event_undo_wrapper(event_undo, "mouse_event_undo");
 Ov_Object_Method::Wrapper event_redo_wrapper(event_redo, "mouse_event_redo");
+Ov_Object_Method::Wrapper drag_abort_wrapper(drag_abort, "drag_event_abort_do");
 
 bool Has_Behaviour(const Ov_Object& mouse_events, Ov_Slot_Key event_key)
 {
@@ -214,16 +223,23 @@ Ov_Value Down_Or_Drag(Ov_Object& interactor)
 
 // [SECTION] Showing the gesture for a demonstration
 
-// An instance of the arrow prototype at the arrow's point, translated from the window into
-// the holder.
+// An instance of the arrow prototype at the arrow's point, translated into the holder. The
+// point is measured in the object the arrow names as its WINDOW_GROUP, or in the window when
+// it names none: a run's fake arrows name the drawing, and an arrow made here names the holder,
+// so that a gesture shown again (a demonstration started after a Cancel) keeps its place
+// instead of being translated a second time. The descriptions read a loose arrow's place the
+// same way.
 Ov_Object Arrow_Like(const Ov_Object& prototype, const Ov_Object& arrow, const Ov_Object& window,
                      const Ov_Object& holder)
 {
+    Ov_Object measured_in = Ov_Lenient_Object(arrow, WINDOW_GROUP);
+    if (!measured_in.Is_Valid())
+        measured_in = window;
     int x = 0;
     int y = 0;
-    Ov_Translate_Coordinates(window, int(arrow.Get(Ov_LEFT)), int(arrow.Get(Ov_TOP)), holder, x, y);
+    Ov_Translate_Coordinates(measured_in, int(arrow.Get(Ov_LEFT)), int(arrow.Get(Ov_TOP)), holder, x, y);
     Ov_Object made = prototype.Create();
-    made.Set(Ov_LEFT, x).Set(Ov_TOP, y);
+    made.Set(Ov_LEFT, x).Set(Ov_TOP, y).Set(WINDOW_GROUP, holder, Ov_SET_MAY_CREATE);
     return made;
 }
 
@@ -313,6 +329,7 @@ const Ov_Mouse_Event_Method drag_event_interim_do(&drag_interim_do_wrapper, drag
 const Ov_Mouse_Event_Method drag_event_do(&drag_do_wrapper, drag_do);
 const Ov_Object_Method mouse_event_undo(&event_undo_wrapper, event_undo);
 const Ov_Object_Method mouse_event_redo(&event_redo_wrapper, event_redo);
+const Ov_Object_Method drag_event_abort_do(&drag_abort_wrapper, drag_abort);
 Ov_Formula choose_down_or_drag(Down_Or_Drag, "choose_down_or_drag");
 const Mouse_State_Method mouse_click_method(&click_method_wrapper, click_method);
 const Mouse_State_Method mouse_drag_method(&drag_method_wrapper, drag_method);
@@ -382,10 +399,16 @@ void make_run_event_prototypes()
     // behaviour did, would never be recorded, and only an empty click would. When it waits for
     // a drag, it defers its own start and the click interactor still sees the press.
     Drag_Run_Interactor.Set(Ov_START_WHEN, choose_down_or_drag).Set(Ov_PRIORITY, run_priority + 1);
+    // A gesture is no shape: a press and release in place, or a drag straight across, is no
+    // interaction too small to make, which the points interactor would refuse with a beep at
+    // the release, so that an Up behaviour never ran. Every instance (the main window's, run
+    // mode's) takes gestures of any size.
+    Drag_Run_Interactor.Set(Ov_INTER_BEEP_ON_ABORT, false, Ov_SET_MAY_CREATE);
     Drag_Run_Interactor.Get_Object(Ov_COMMAND)
         .Set(Ov_DO_METHOD, Ov_Value(drag_event_do))
         .Set(Ov_START_DO_METHOD, Ov_Value(drag_event_start_do), Ov_SET_MAY_CREATE)
-        .Set(Ov_INTERIM_DO_METHOD, Ov_Value(drag_event_interim_do), Ov_SET_MAY_CREATE);
+        .Set(Ov_INTERIM_DO_METHOD, Ov_Value(drag_event_interim_do), Ov_SET_MAY_CREATE)
+        .Set(Ov_ABORT_DO_METHOD, Ov_Value(drag_event_abort_do), Ov_SET_MAY_CREATE);
 }
 
 void destroy_run_event_prototypes()

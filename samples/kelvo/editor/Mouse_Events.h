@@ -70,6 +70,9 @@ extern const Ov_Mouse_Event_Method drag_event_do;
 // command's IMPLEMENTATION_PARENT), last first on undo.
 extern const Ov_Object_Method mouse_event_undo;
 extern const Ov_Object_Method mouse_event_redo;
+// The abort of the drag run interactor's command: what the given-up drag ran so far is
+// taken back (the run event's history undone, last first); nothing is recorded.
+extern const Ov_Object_Method drag_event_abort_do;
 
 // "choose_down_or_drag", the START_WHEN of the drag run interactor: "Ov_ANY_LEFT_DRAG" when
 // the mouse-events command has a click behaviour (a press and release stays a click) or no
@@ -81,7 +84,9 @@ extern Ov_Formula choose_down_or_drag;
 // the holder named by the window's MOUSE_STATE, at the same points in the holder's
 // coordinates; the holder's state becomes MOUSE_UP with those arrows, the command's
 // MOUSE_STATE [MOUSE_UP, down, last, move] (the order the mouse-state helpers save), and
-// the run event's arrow slots and OBJECT_MODIFIED name the new arrows.
+// the run event's arrow slots and OBJECT_MODIFIED name the new arrows. An arrow's point is
+// read in its WINDOW_GROUP (the window when it names none), and the new arrows name the
+// holder there, so that the gesture shown again, however often, stays where it was.
 extern const Mouse_State_Method mouse_click_method;
 extern const Mouse_State_Method mouse_drag_method;
 

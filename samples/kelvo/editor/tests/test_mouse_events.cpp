@@ -14,6 +14,7 @@
 #include "descriptions/Description_Prototypes.h"
 #include "editor/Mouse_Events.h"
 #include "events/Event_Prototypes.h"
+#include "events/Mouse_State_Services.h"
 #include "graphics/Ov_Coordinates.h"
 #include "objects/Ov_Object_Method.h"
 #include "objects/Ov_Value_List.h"
@@ -245,6 +246,58 @@ TEST_F(Mouse_Events_Test, TheGestureIsShownInTheHolderAndRecordedInTheCommand)
     EXPECT_EQ(saved.Length(), 4);
     EXPECT_TRUE(Ov_Object(saved.Get_Nth(1)) == down);
     EXPECT_TRUE(Ov_Object(saved.Get_Nth(2)) == up);
+}
+
+// A gesture shown again, after a Cancel put its arrows away, shows new arrows at the same
+// places: the arrows shown before are in the holder's coordinates already.
+TEST_F(Mouse_Events_Test, AGestureShownAgainKeepsItsArrowsWhereTheyWere)
+{
+    Ov_Object command = Keep(Event_Command.Create());
+    Ov_Object click_event = editor.Click_Event();
+    click_event.Get_Object(LAST_ARROW).Set(Ov_LEFT, 100).Set(Ov_TOP, 90);
+    Ov_Object drag_event = editor.Drag_Event();
+    drag_event.Get_Object(DOWN_ARROW).Set(Ov_LEFT, 10).Set(Ov_TOP, 20);
+    drag_event.Get_Object(LAST_ARROW).Set(Ov_LEFT, 30).Set(Ov_TOP, 40);
+    const POINT click = {100 + ov_editor::Holder_Left, 90 + ov_editor::Holder_Top};
+    const POINT down = {10 + ov_editor::Holder_Left, 20 + ov_editor::Holder_Top};
+    const POINT up = {30 + ov_editor::Holder_Left, 40 + ov_editor::Holder_Top};
+    for (int shown = 1; shown <= 3; ++shown) {
+        mouse_click_method(click_event, editor.drawing_area, command);
+        EXPECT_TRUE(Arrow_At(editor.arrow_group.Get_Object(LAST_ARROW)) == click) << "click, shown " << shown;
+        reset_mouse_state(editor.drawing_area);
+        mouse_drag_method(drag_event, editor.drawing_area, command);
+        EXPECT_TRUE(Arrow_At(editor.arrow_group.Get_Object(DOWN_ARROW)) == down) << "drag, shown " << shown;
+        EXPECT_TRUE(Arrow_At(editor.arrow_group.Get_Object(LAST_ARROW)) == up) << "drag, shown " << shown;
+        reset_mouse_state(editor.drawing_area);
+    }
+}
+
+// A drag given up with the abort key before its release takes back what it ran, last first,
+// and leaves no step in the history.
+TEST_F(Mouse_Events_Test, ADragGivenUpTakesBackWhatItRanAndRecordsNothing)
+{
+    Behaviour_For(DOWN_EVENT, "down");
+    Behaviour_For(DRAG_EVENT, "drag");
+    editor.Set_Mouse_Mode(true);
+    const int entries = Ov_Value_List(editor.window.Get_Object(Ov_UNDO_HANDLER).Get(Ov_COMMAND)).Length();
+    editor.Press(At(10, 20));
+    editor.Move(At(30, 40));
+    Winapi_Inject_Key(VK_CONTROL, TRUE);
+    Winapi_Inject_Key('G', TRUE);
+    Winapi_Inject_Key('G', FALSE);
+    Winapi_Inject_Key(VK_CONTROL, FALSE);
+    editor.Release(At(30, 40));
+    // The down and each drag step, then the same taken back last first.
+    const std::size_t half = noted.size() / 2;
+    ASSERT_GE(half, 2u);
+    const std::vector<std::string> done(noted.begin(), noted.begin() + half);
+    EXPECT_EQ(done.front(), "do down");
+    EXPECT_EQ(done.back(), "do drag");
+    std::vector<std::string> taken_back;
+    for (auto step = done.rbegin(); step != done.rend(); ++step)
+        taken_back.push_back("un" + *step);
+    EXPECT_EQ(std::vector<std::string>(noted.begin() + half, noted.end()), taken_back);
+    EXPECT_EQ(Ov_Value_List(editor.window.Get_Object(Ov_UNDO_HANDLER).Get(Ov_COMMAND)).Length(), entries);
 }
 
 TEST(Mouse_State_Method_Type, TakesItsOwnMethodsOrNoneAndRefusesAnotherType)
