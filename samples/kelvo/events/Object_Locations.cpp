@@ -248,7 +248,9 @@ void restore_ghost_location(const Ov_Object& ghost, const Ov_Object& target, con
 bool location_in(const Ov_Value& value, Ov_Inter_Location& location)
 {
     location = Ov_Inter_Location();
-    if (!value.Has_Value())
+    // An empty location kept in a slot is a null wrapper (it has no data to wrap): a created
+    // object's move starts from one.
+    if (!value.Has_Value() || value.Get_Tag() == Ov_NULL_WRAPPER_TAG)
         return true;
     if (!Ov_Inter_Location::Holds_Type(value)) {
         std::cout << "** Error ** action value of the wrong type: " << value << std::endl;

@@ -65,6 +65,7 @@ void restore_location(const Ov_Object& object, const Ov_Inter_Location& current,
 void restore_ghost_location(const Ov_Object& ghost, const Ov_Object& target, const Ov_Inter_Location& current,
                             const Ov_Inter_Location& earlier, const Group_Move& move = {});
 
-// The location a value holds. A value of another type writes "** Error ** action value of
-// the wrong type: " and the value and gives false; no value gives the empty location.
+// The location a value holds. No value, and the null wrapper an empty location is kept as,
+// give the empty location; a value of another type writes "** Error ** action value of the
+// wrong type: " and the value and gives false.
 bool location_in(const Ov_Value& value, Ov_Inter_Location& location);

@@ -339,6 +339,41 @@ TEST_F(Move_Grow_Test, GhostsAndHistoriesGetTheEarlierLocation)
     EXPECT_TRUE(Ov_Object(ghost_cards.Get_Nth(0)).Get_Owner() == y_ghost.Get_Object(FLIP_BOOK));
 }
 
+// A created object's move starts from the empty location, which a slot keeps as a null
+// wrapper: the history takes the place of the object's source instead, undo and the ghost have
+// no earlier place to go to, and redo puts the object where the move says, all without an
+// error line.
+TEST_F(Move_Grow_Test, ACreatedObjectsMoveStartsFromTheEmptyLocation)
+{
+    Ov_Object box = Rectangle_In(drawing, 5, 5, 10, 20);
+    Ov_Object source = Rectangle_In(drawing, 1, 2, 10, 20);
+    box.Set(SOURCE_OF_COPY, Ov_Value_Of(source), Ov_SET_MAY_CREATE);
+    Ov_Object ghost = Rectangle_In(drawing, 7, 7, 10, 20);
+    Ov_Object action = Move(Ov_Value_Of(box), At(drawing, 50, 60, 10, 20));
+    action.Set(Ov_OLD_VALUE, Ov_Value(Ov_Inter_Location().To_Wrapper()), Ov_SET_MAY_CREATE);
+
+    testing::internal::CaptureStdout();
+    Context_Slot_Access history;
+    move_grow_history_method(action, history);
+    move_grow_undo_method(action);
+    const Box after_undo = Box_Of(box);
+    move_grow_redo_method(action);
+    move_grow_restore_method(action, box, ghost);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(history.Table().Get({box, Ov_LEFT}) == 1 && history.Table().Get({box, Ov_TOP}) == 2);
+    EXPECT_EQ(after_undo, (Box{5, 5, 10, 20}));
+    EXPECT_EQ(Box_Of(box), (Box{50, 60, 10, 20}));
+    EXPECT_EQ(Box_Of(ghost), (Box{7, 7, 10, 20}));
+
+    // A wrapper of another type is still the wrong type: an object where a place should be.
+    Ov_Inter_Location read;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(location_in(Ov_Value_Of(source), read));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::StartsWith("** Error ** action value of the wrong type: <"));
+    EXPECT_FALSE(read.Is_Valid());
+}
+
 TEST_F(Move_Grow_Test, QuestionsWordTheMoveByItsValues)
 {
     Ov_Object box = Rectangle_In(drawing, 0, 0, 5, 5);

@@ -1,10 +1,14 @@
 // Behaviours taught with the event arrows and run by the mouse, as a person meets them:
-// Edit > Undo and Edit > Redo take back and make again what a gesture ran in mouse mode, a
+// Edit > Undo and Edit > Redo take back and make again what a gesture ran in mouse mode (a
+// learnt creation too), a
 // gesture given up halfway leaves nothing behind, run mode runs them as mouse mode does, and
 // the arrow a demonstration starts from lies where the click was, however often it is
 // started.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include <vector>
 
@@ -26,6 +30,16 @@ protected:
     enum { View_Menu = 4, Hide_Windows_Entry = 1 };
 
     int Left_Of_Rectangle() const { return int(Part_Of_Kind(Rectangle_Proto).Get(Ov_LEFT)); }
+    // The drawing's rectangles, oldest first.
+    std::vector<Ov_Object> Rectangles() const
+    {
+        std::vector<Ov_Object> found;
+        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
+        for (parts.Start(); !parts.Past_Last(); parts.Next())
+            if (Ov_Object part(parts.Get()); part.Is_Instance_Of(Rectangle_Proto))
+                found.push_back(part);
+        return found;
+    }
     int Entries() const { return Ov_Value_List(editor.undo_handler.Get(Ov_COMMAND)).Length(); }
 
     // A rectangle at (120, 120), 60 by 40; the arrows dropped on its middle one after the
@@ -146,6 +160,41 @@ TEST_F(Mouse_Mode_Journeys, RunModeRunsAnUpBehaviourOnAPressAndReleaseInPlace)
     EXPECT_EQ(Left_Of_Rectangle(), 240) << "straight across";
     Winapi_User_Close(Handle(Run_Frame_Window));
     Settle();
+}
+
+// A click on one rectangle demonstrated as drawing another: Done learns the creation without an
+// error line, a click in mouse mode then draws the rectangle again, and Edit > Undo takes it
+// away and Edit > Redo brings it back.
+TEST_F(Mouse_Mode_Journeys, ALearntCreationDrawsTheRectangleAndIsUndoneFromTheEditMenu)
+{
+    program.Choose("Rect");
+    program.Drag({120, 120}, {180, 160});
+    program.Choose("Click");
+    program.Click(program.In_Window({150, 140}));
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    program.Choose("Rect");
+    program.Drag({240, 200}, {300, 260});
+    ASSERT_EQ(Rectangles().size(), 2u);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(program.Click_Button("Done"));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(program.Dialog(), 0);
+    EXPECT_THAT(printed, testing::HasSubstr("Completed Behavior Creation"));
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("** Error **")));
+
+    program.Click_Mode(true);
+    program.Click(program.In_Window({150, 140}));
+    const std::vector<Ov_Object> drawn = Rectangles();
+    ASSERT_EQ(drawn.size(), 3u);
+    const Ov_Object& made = drawn.back();
+    EXPECT_EQ((std::vector<int>{int(made.Get(Ov_LEFT)), int(made.Get(Ov_TOP)), int(made.Get(Ov_WIDTH)),
+                                int(made.Get(Ov_HEIGHT))}),
+              (std::vector<int>{240, 200, 60, 60}))
+        << "where the demonstration drew it";
+    Choose(Edit_Menu, Undo_Entry);
+    EXPECT_EQ(Rectangles().size(), 2u);
+    Choose(Edit_Menu, Redo_Entry);
+    EXPECT_EQ(Rectangles().size(), 3u);
 }
 
 // In mouse mode a click on a ball without behaviour, Do Something!, Cancel, Do Something!
