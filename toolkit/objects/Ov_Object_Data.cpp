@@ -389,6 +389,11 @@ void Ov_Object_Data::Set(Ov_Slot_Key key, const Ov_Value& value, int flags)
     }
     if (slot->owner == this) {
         if (slot->flags & Ov_SLOT_PART) {
+            // The part set back under its own key (an inspector's value confirmed unchanged)
+            // is what the slot holds already; replacing it would destroy it and leave the
+            // slot holding the dead part.
+            if (value.Get_Tag() == Ov_OBJECT_TAG && value.Payload_Wrapper() == slot->value.Payload_Wrapper())
+                return;
             // A plain value replaces the part stored under the key, which is destroyed.
             Ov_Object part = Ov_Object::Of(static_cast<Ov_Object_Data*>(slot->value.Payload_Wrapper()));
             part.Get_Data()->Detach_From_Owner();

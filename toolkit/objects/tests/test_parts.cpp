@@ -139,6 +139,38 @@ TEST_F(Parts, SetPartReplacesAPlainSlotOrAPartWithoutAMessage)
     EXPECT_EQ(Slots_Of_Key(owner, A), 1);
 }
 
+// A plain value set over a part takes its place and the part is destroyed; the part itself set
+// back under its key changes nothing (an inspector's edit confirmed as shown once destroyed the
+// part and left its owner's slot holding the dead object).
+TEST_F(Parts, SettingAPlainValueOverAPartDestroysItButThePartItselfStays)
+{
+    enum class Set_To { Number, Other_Object, The_Part };
+    for (const Set_To set_to : {Set_To::Number, Set_To::Other_Object, Set_To::The_Part}) {
+        SCOPED_TRACE(int(set_to));
+        Test_Constraint reader;
+        Ov_Object owner = ROOT.Create("Owner");
+        Ov_Object part = ROOT.Create("Held");
+        Ov_Object other = ROOT.Create("Other");
+        owner.Add_Part(A, part);
+        part.Get_Part_Slot().Add_Dependency(&reader);
+        const Ov_Value value = set_to == Set_To::Number         ? Ov_Value(5)
+                               : set_to == Set_To::Other_Object ? Ov_Value(other.To_Wrapper())
+                                                                : Ov_Value(part.To_Wrapper());
+        owner.Set(A, value);
+        EXPECT_EQ(owner.Get(A), value);
+        EXPECT_EQ(part.Is_Valid(), set_to == Set_To::The_Part);
+        EXPECT_EQ(owner.Is_Part_Slot(A), set_to == Set_To::The_Part);
+        EXPECT_EQ(Slots_Of_Key(owner, A), 1);
+        if (set_to == Set_To::The_Part) {
+            EXPECT_EQ(part.Get_Owner(), owner);
+            EXPECT_EQ(reader.Count("Changed(old,new)"), 0);
+        }
+        EXPECT_TRUE(other.Is_Valid());
+        owner.Destroy();
+        other.Destroy();
+    }
+}
+
 TEST_F(Parts, SetPartOfAKeyNotThereSaysSoUnlessFlagOneAllowsIt)
 {
     Ov_Object owner = ROOT.Create("Owner");

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "Editor_Controls.h"
 #include "Program_Test.h"
+#include "Random_Program_User.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "debug/Ov_Inspector_Keys.h"
+#include "debug/Ov_Inspector_Window.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "object_types/types/Object_Prototypes.h"
 
@@ -67,6 +71,18 @@ protected:
         EXPECT_TRUE(Ov_Translate_Coordinates(card.Get_Object(Ov_OPERATES_ON), point.x, point.y, window, x, y));
         return {Handle(window), {x, y}};
     }
+    // The inspector's text that shows the value of the slot, or null.
+    static Ov_Object Inspector_Value_Text(const Ov_Object& inspector, Ov_Slot_Key key)
+    {
+        Ov_Value_List texts(Ov_Object_In(inspector.Get(Ov_GROUP_OBJECT)).Get(Ov_GRAPHICAL_PARTS));
+        for (texts.Start(); !texts.Past_Last(); texts.Next()) {
+            const Ov_Object text = Ov_Object_In(texts.Get());
+            if (int(Ov_Lenient_Value(text, Ov_INSPECTING_SLOT)) == key &&
+                Ov_Lenient_Value(text, Ov_INSPECTING_VALUE).Is_Valid())
+                return text;
+        }
+        return Ov_Object();
+    }
     // The sizes the card shows the things of its face at, in stacking order.
     static std::vector<std::pair<int, int>> Shown_Sizes(const Ov_Object& card)
     {
@@ -108,6 +124,40 @@ TEST_F(Short_Sequence_Saving, WidgetsOnACardsFaceKeepTheirSizesWhenNoWindowShows
     Choose(0, New);
     File(Open, "card.kvo");
     EXPECT_EQ(Shown_Sizes(Part_Of_Kind(Card_Proto)), drawn) << "opened again";
+}
+
+// Return on the value of a card's face part in the inspector, as shown, leaves the card its
+// face, and the saved document opens to the drawing saved. (The random user's seed 72053
+// clicked that value through an inspector lying over the behaviour dialog and pressed Return:
+// the part was destroyed, and the document opened again had it back.)
+TEST_F(Short_Sequence_Saving, ACardsFacePartConfirmedInTheInspectorStaysAndTheCardOpensAgainAsSaved)
+{
+    program.Choose("Card");
+    program.Drag({200, 200}, {240, 240});
+    const Ov_Object card = Part_Of_Kind(Card_Proto);
+    const Ov_Object face = card.Get_Object(VIEWER);
+    program.Choose("Arrow");
+    program.Click(program.Centre_Of(card));
+    enum { Help_Menu = 5, Inspect_Selected = 1 };
+    Choose(Help_Menu, Inspect_Selected);
+    ASSERT_GT(Inspector_Window_List.Length(), 0);
+    const Ov_Object inspector = Ov_Object_In(Inspector_Window_List.Get_Nth(Inspector_Window_List.Length() - 1));
+    ASSERT_EQ(Ov_Lenient_Object(inspector, Ov_INSPECTING_OBJECT), card);
+    const Ov_Object shown = Inspector_Value_Text(inspector, VIEWER);
+    ASSERT_TRUE(shown.Is_Valid());
+    Click(shown);
+    Winapi_Inject_Key(VK_RETURN, TRUE);
+    Winapi_Inject_Key(VK_RETURN, FALSE);
+    Settle();
+    ASSERT_TRUE(face.Is_Valid());
+    EXPECT_EQ(card.Get_Object(VIEWER), face);
+    EXPECT_EQ(face.Get_Owner(), card);
+
+    const std::vector<std::string> saved = ov_program_user::Describe_Drawing(editor);
+    File(Save_As, "card.kvo");
+    Choose(0, New);
+    File(Open, "card.kvo");
+    EXPECT_EQ(ov_program_user::Describe_Drawing(editor), saved);
 }
 
 }  // namespace
