@@ -1,7 +1,9 @@
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Written_By_Reference.h"
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 #include <iostream>
 
 #include "objects/Ov_Checked_Save.h"
@@ -291,6 +293,8 @@ void Ov_Load_Save_Context::Keep_Undo_Steps()
     if (!data)
         return;
     data->kept_steps.clear();
+    data->last_load_steps_from = 0;
+    data->last_load_indexes.clear();
     data->keeping_steps = true;
 }
 
@@ -303,6 +307,8 @@ void Ov_Load_Save_Context::Undo_Kept_Steps()
     std::vector<std::function<void()>> steps;
     std::swap(steps, data->kept_steps);
     data->keeping_steps = false;
+    data->last_load_steps_from = 0;
+    data->last_load_indexes.clear();
     for (auto step = steps.rbegin(); step != steps.rend(); ++step)
         (*step)();
 }
@@ -312,8 +318,30 @@ void Ov_Load_Save_Context::Drop_Kept_Steps()
     if (!data)
         return;
     data->keeping_steps = false;
+    data->last_load_steps_from = 0;
+    data->last_load_indexes.clear();
     std::vector<std::function<void()>> steps;
     std::swap(steps, data->kept_steps);
+}
+
+void Ov_Load_Save_Context::Undo_Last_Load()
+{
+    if (!data || !data->keeping_steps)
+        return;
+    // Taken out first, as in Undo_Kept_Steps: a step may call out.
+    Ov_Wrapper_Holder held = Ov_Wrapper_Holder::Share(data);
+    Ov_Load_Save_Context_Data* tables = data;
+    auto from = tables->kept_steps.begin() +
+                static_cast<std::ptrdiff_t>(std::min(tables->last_load_steps_from, tables->kept_steps.size()));
+    std::vector<std::function<void()>> steps(std::make_move_iterator(from),
+                                             std::make_move_iterator(tables->kept_steps.end()));
+    tables->kept_steps.erase(from, tables->kept_steps.end());
+    std::vector<std::int32_t> indexes;
+    std::swap(indexes, tables->last_load_indexes);
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        (*step)();
+    for (std::int32_t index : indexes)
+        tables->items_by_index->Remove(index);
 }
 
 Ov_Value Ov_Load_Save_Context::Load(std::istream& stream)
@@ -331,6 +359,8 @@ Ov_Value Ov_Load_Save_Context::Load(std::istream& stream)
     Ov_Load_Save_Context_Data* tables = data;
     tables->undo_steps.clear();
     tables->indexes_loaded.clear();
+    tables->last_load_steps_from = tables->kept_steps.size();
+    tables->last_load_indexes.clear();
     Ov_Value result = Load_Item(stream);
     std::vector<std::function<void()>> undo_steps;
     std::vector<std::int32_t> indexes;
@@ -343,9 +373,11 @@ Ov_Value Ov_Load_Save_Context::Load(std::istream& stream)
         for (std::int32_t index : indexes)
             tables->items_by_index->Remove(index);
     }
-    else if (tables->keeping_steps)
+    else if (tables->keeping_steps) {
         for (auto& step : undo_steps)
             tables->kept_steps.push_back(std::move(step));
+        tables->last_load_indexes = indexes;
+    }
     // The lists go back emptied, so that the next item's reuse their memory.
     undo_steps.clear();
     indexes.clear();

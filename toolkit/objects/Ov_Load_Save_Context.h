@@ -221,6 +221,10 @@ public:
     // Loads that succeeded, in the order they were left.
     bool keeping_steps = false;
     std::vector<std::function<void()>> kept_steps;
+    // Where the steps of the last outermost Load begin among the kept steps, and the indexes
+    // under which it stored items, so that it can be taken back on its own.
+    std::size_t last_load_steps_from = 0;
+    std::vector<std::int32_t> last_load_indexes;
 };
 
 class Ov_Load_Save_Context : public Ov_Handle<Ov_Load_Save_Context, Ov_Load_Save_Context_Data> {
@@ -276,6 +280,11 @@ public:
     void Keep_Undo_Steps();
     void Undo_Kept_Steps();
     void Drop_Kept_Steps();
+    // While steps are kept: takes back the last Load as if it had failed (its steps run,
+    // newest first, and the numbers it gave out are forgotten), keeping the steps of the
+    // Loads before it. For a reader that stops at an item it cannot use and keeps those
+    // before it. Nothing when the last Load failed, or when nothing is kept.
+    void Undo_Last_Load();
 
 private:
     Ov_Load_Save_Context_Data& Data_To_Register();

@@ -1,7 +1,7 @@
 #include "shell/Document_Layout.h"
 
-#include <cctype>
 #include <iostream>
+#include <optional>
 #include <unordered_set>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -14,6 +14,7 @@
 #include "object_types/types/Object_Prototypes.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Parts_To_Save.h"
+#include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Value_List.h"
 #include "objects/Ov_Type_Tags.h"
 #include "shell/Shell_Reads_internal.h"
@@ -35,39 +36,14 @@ bool Is_Object_Value(const Ov_Value& value)
     return value.Get_Tag() == Ov_OBJECT_TAG && value.Get_Payload() != 0;
 }
 
-// Whether nothing but white space is left in the stream, from where it stood before a load
-// that failed.
-bool Only_Blanks_From(std::istream& stream, std::streampos position)
+// The next value, or nothing when the document ends there or the value is damaged: either
+// way nothing after it can be read.
+std::optional<Ov_Value> Read_Next(std::istream& stream, Ov_Load_Save_Context& context)
 {
-    stream.clear();
-    stream.seekg(position);
-    char c;
-    while (stream.get(c))
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
-// One value read: the value, or nothing when the document ended right there; a value that
-// failed with text after it fails the document (`damaged`).
-struct Read_Value {
-    Ov_Value value;
-    bool ended = false;
-    bool damaged = false;
-};
-
-Read_Value Read_Next(std::istream& stream, Ov_Load_Save_Context& context)
-{
-    Read_Value result;
-    std::streampos position = stream.tellg();
-    result.value = context.Load(stream);
-    if (stream)
-        return result;
-    if (Only_Blanks_From(stream, position))
-        result.ended = true;
-    else
-        result.damaged = true;
-    return result;
+    Ov_Value value = context.Load(stream);
+    if (!stream)
+        return std::nullopt;
+    return value;
 }
 
 bool Acceptable_Behaviour(const Ov_Value& value)
@@ -93,58 +69,6 @@ std::optional<std::vector<Ov_Object>> Marked_Objects(const Ov_Value& value)
         objects.push_back(Ov_Object(item));
     }
     return objects;
-}
-
-// Values 1 to 5 read whole; nothing when a value the document needs is missing or damaged,
-// with the reason in `why`.
-std::optional<Document_Contents> Read_Values(std::istream& stream, Ov_Load_Save_Context& context, const char*& why)
-{
-    Document_Contents contents;
-    Read_Value first = Read_Next(stream, context);
-    Ov_ID_Tag tag = first.value.Get_Tag();
-    if (first.ended || first.damaged || (tag != Ov_BOOL_TAG && tag != Ov_INT_TAG && tag != Ov_LONG_TAG)) {
-        why = "its first value is no bool or number";
-        return std::nullopt;
-    }
-    contents.parts_only = bool(first.value);
-    if (!contents.parts_only) {
-        Read_Value view = Read_Next(stream, context);
-        if (view.ended || view.damaged || !Is_Object_Value(view.value)) {
-            why = "its view is no object";
-            return std::nullopt;
-        }
-        contents.view = Ov_Object(view.value);
-    }
-    Read_Value parts = Read_Next(stream, context);
-    if (parts.ended || parts.damaged || !Ov_Value_List::Holds_Type(parts.value)) {
-        why = "its parts are no list";
-        return std::nullopt;
-    }
-    for (const Ov_Value& item : Ov_Items_In(Ov_List_In(parts.value))) {
-        if (!Is_Object_Value(item)) {
-            why = "a part is no object";
-            return std::nullopt;
-        }
-        contents.parts.push_back(Ov_Object(item));
-    }
-    for (int i = 0; i < 9; ++i) {
-        Read_Value behaviour = Read_Next(stream, context);
-        if (behaviour.damaged) {
-            why = "a behaviour is damaged";
-            return std::nullopt;
-        }
-        if (behaviour.ended)
-            return contents;
-        contents.behaviours.push_back(behaviour.value);
-    }
-    Read_Value marked = Read_Next(stream, context);
-    if (marked.damaged) {
-        why = "its marked objects are damaged";
-        return std::nullopt;
-    }
-    if (!marked.ended)
-        contents.marked = Marked_Objects(marked.value);
-    return contents;
 }
 
 // Whether the object is one of the parts or lies inside one.
@@ -189,6 +113,98 @@ const char* Invalid_Contents(const Document_Contents& contents)
         if (!Acceptable_Behaviour(behaviour))
             return "a behaviour is no behaviour of its own";
     return nullptr;
+}
+
+// Values 1 to 3, which the document cannot open without: nothing when one is missing,
+// damaged or of the wrong kind, with the reason in `why`.
+std::optional<Document_Contents> Read_Drawing(std::istream& stream, Ov_Load_Save_Context& context, const char*& why)
+{
+    Document_Contents contents;
+    std::optional<Ov_Value> first = Read_Next(stream, context);
+    Ov_ID_Tag tag = first ? first->Get_Tag() : Ov_NO_VALUE_TAG;
+    if (tag != Ov_BOOL_TAG && tag != Ov_INT_TAG && tag != Ov_LONG_TAG) {
+        why = "its first value is no bool or number";
+        return std::nullopt;
+    }
+    contents.parts_only = bool(*first);
+    if (!contents.parts_only) {
+        std::optional<Ov_Value> view = Read_Next(stream, context);
+        if (!view || !Is_Object_Value(*view)) {
+            why = "its view is no object";
+            return std::nullopt;
+        }
+        contents.view = Ov_Object(*view);
+    }
+    std::optional<Ov_Value> parts = Read_Next(stream, context);
+    if (!parts || !Ov_Value_List::Holds_Type(*parts)) {
+        why = "its parts are no list";
+        return std::nullopt;
+    }
+    for (const Ov_Value& item : Ov_Items_In(Ov_List_In(*parts))) {
+        if (!Is_Object_Value(item)) {
+            why = "a part is no object";
+            return std::nullopt;
+        }
+        contents.parts.push_back(Ov_Object(item));
+    }
+    if ((why = Invalid_Contents(contents)))
+        return std::nullopt;
+    return contents;
+}
+
+// Whether nothing but white space is left: the document ends here.
+bool At_End(std::istream& stream)
+{
+    stream >> std::ws;
+    return stream.peek() == std::char_traits<char>::eof();
+}
+
+// The next value, when it loaded and `fits` takes it. A value that loaded and does not fit
+// is taken back on its own: what it made goes again and the parts it took are given back,
+// while the values before it stay.
+template <typename Fits>
+std::optional<Ov_Value> Read_Optional(std::istream& stream, Ov_Load_Save_Context& context, Fits fits)
+{
+    std::optional<Ov_Value> next = Read_Next(stream, context);
+    if (!next || fits(*next))
+        return next;
+    context.Undo_Last_Load();
+    return std::nullopt;
+}
+
+// Values 4 and 5, which the document opens without: the behaviours in key order up to the
+// first that is missing, damaged or no behaviour of its own, and, when all nine were read,
+// the marked objects when they are a list of objects. A value fits only while the contents
+// read so far still do: it may not take a part of the drawing or a behaviour before it as a
+// part of its own. A value that is there and left out is said on the error stream; a
+// document that simply ends sooner is read without a word.
+void Read_Behaviours_And_Marks(std::istream& stream, Ov_Load_Save_Context& context, Document_Contents& contents)
+{
+    for (Ov_Slot_Key key : Mouse_Event_Keys()) {
+        if (At_End(stream))
+            return;
+        std::optional<Ov_Value> behaviour = Read_Optional(stream, context, [&contents](const Ov_Value& value) {
+            contents.behaviours.push_back(value);
+            const bool fits = !Invalid_Contents(contents);
+            contents.behaviours.pop_back();
+            return fits;
+        });
+        if (!behaviour) {
+            std::cerr << "** Document read in part: the events from " << Ov_Get_Slot_Name(key)
+                      << " on have no behaviour" << std::endl;
+            return;
+        }
+        contents.behaviours.push_back(*behaviour);
+    }
+    if (At_End(stream))
+        return;
+    std::optional<Ov_Value> marked = Read_Optional(stream, context, [&contents](const Ov_Value& value) {
+        return Marked_Objects(value) && !Invalid_Contents(contents);
+    });
+    if (marked)
+        contents.marked = Marked_Objects(*marked);
+    else
+        std::cerr << "** Document read in part: it has no marked card objects" << std::endl;
 }
 
 }  // namespace
@@ -241,13 +257,13 @@ std::optional<Document_Contents> Read_Document(std::istream& stream)
 {
     Ov_Load_Save_Context& context = Ov_Default_Load_Save_Context;
     context.Forget_Items();
-    // A document is refused whole: what its items made before it was refused goes again.
+    // A document refused whole leaves nothing: what its items made before it was refused
+    // goes again.
     context.Keep_Undo_Steps();
     const char* why = nullptr;
-    std::optional<Document_Contents> contents = Read_Values(stream, context, why);
-    if (contents && (why = Invalid_Contents(*contents)))
-        contents.reset();
+    std::optional<Document_Contents> contents = Read_Drawing(stream, context, why);
     if (contents) {
+        Read_Behaviours_And_Marks(stream, context, *contents);
         context.Drop_Kept_Steps();
     } else {
         context.Undo_Kept_Steps();

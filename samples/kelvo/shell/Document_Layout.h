@@ -12,9 +12,14 @@
 //   5. the marked card objects that lie inside a drawing
 //
 // The drawing area itself is registered under "DRAWING_AREA", so references to it are P
-// lines. Reading is outside input: a document is read whole and checked before anything of
-// the editor changes, and a document that fails gives no result and writes its reason to the
-// error stream ("** Document refused: <why>").
+// lines. Reading is outside input: a document is read and checked before anything of the
+// editor changes. Values 1 to 3 are the drawing: a document without them whole gives no
+// result and writes its reason to the error stream ("** Document refused: <why>"). The
+// behaviours and the marks are read as far as they go, so that a damaged behaviour does not
+// lose the drawing: the events from the first behaviour that is missing, damaged or no
+// behaviour of its own on have none, and value 5 is read only after all nine. A value that is
+// there and left out is said on the error stream ("** Document read in part: <what>"); a
+// document that simply ends sooner is read without a word.
 
 #include <array>
 #include <istream>
@@ -31,8 +36,8 @@ struct Document_Contents {
     bool parts_only = false;
     Ov_Object view;                        // null for a parts-only document
     std::vector<Ov_Object> parts;          // in part order
-    std::vector<Ov_Value> behaviours;      // at most nine, in key order; fewer when the file ended
-    std::optional<std::vector<Ov_Object>> marked;  // absent when the file ended or it was no list of objects
+    std::vector<Ov_Value> behaviours;      // at most nine, in key order: those before the first left out
+    std::optional<std::vector<Ov_Object>> marked;  // absent when value 5 was left out or not read
 };
 
 // Writes the five values: the drawing area's parts (delete markers and what else the
@@ -41,12 +46,14 @@ struct Document_Contents {
 void Write_Document(std::ostream& stream, const Ov_Object& drawing_area, const Ov_Object& event_holder,
                     const Ov_Value& marked_objects);
 
-// Reads the five values and checks them. Values 1 to 3 must be there: value 1 a bool or int;
-// value 2 an instance of the window-view prototype, one of the parts or inside one, or else
-// without owner or registered name; value 3 a list of objects, each without owner or
-// registered name and listed once. Each behaviour is no object or such a behaviour holder. A value that fails to load
-// while text follows fails the document; a document that simply ends after value 3 or
-// within value 4 has the events read so far. Nothing read is placed anywhere.
+// Reads the five values and checks them. Values 1 to 3 must be there, or the document fails:
+// value 1 a bool or int; value 2 an instance of the window-view prototype, one of the parts or
+// inside one, or else without owner or registered name; value 3 a list of objects, each
+// without owner or registered name and listed once. The behaviours are kept up to the first
+// that is missing, damaged, or neither no object nor a behaviour holder of its own (without
+// owner or registered name, taking nothing of the drawing or of the behaviours before it);
+// value 5 is kept when all nine were and it is a list of objects. A value left out after it
+// loaded is taken back: what it made goes again. Nothing read is placed anywhere.
 std::optional<Document_Contents> Read_Document(std::istream& stream);
 
 // Whether the object's chain of owners reaches a drawing (an instance of Drawing_Group).

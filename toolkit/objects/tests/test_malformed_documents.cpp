@@ -157,30 +157,61 @@ TEST_F(Malformed_Documents, EachLoadsAsACleanFailure)
     }
 }
 
-TEST_F(Malformed_Documents, AFailedItemTakesBackWhatItMadeAndGivesBackThePartItTook)
+// An item that fails, and the last item of a document being kept taken back on its own, take
+// back what they made and give back the part they took; the item before them stays.
+TEST_F(Malformed_Documents, AFailedOrTakenBackItemTakesBackWhatItMadeAndGivesBackThePartItTook)
 {
-    const int before = Instances();
-    context.Forget_Items();
-    std::istringstream in("D0\nOv_STANDARD_SAVE\nPLINE\nD1\nOv_INT\n1\nD2\nOv_INT\n2\n"
-                          "D3\nOv_STANDARD_SAVE_GROUP\nPGROUP\nD4\nOv_STANDARD_SAVE\nPLINE\nD5\nOv_INT\n3\nD6\nOv_INT\n4\n"
-                          "2\nR0\nD7\nOv_MYSTERY\n");
-    Ov_Object first = context.Load(in);
-    ASSERT_TRUE(first.Is_Valid());
-    EXPECT_EQ(context.Load(in).Get_Tag(), Ov_NO_VALUE_TAG);
-    EXPECT_TRUE(in.fail());
-    // The group and the line in its slot are gone; the line of the first item is back on its own.
-    EXPECT_TRUE(first.Is_Valid());
-    EXPECT_FALSE(first.Get_Owner().Is_Valid());
-    EXPECT_EQ(Instances(), before + 1);
-    // Nothing the failed item numbered is met again; what the first one numbered is.
-    for (const char* reference : {"R3\n", "R4\n"}) {
-        std::istringstream again(reference);
-        EXPECT_EQ(context.Load(again).Get_Tag(), Ov_NO_VALUE_TAG) << reference;
+    const std::string line_then_group = "D0\nOv_STANDARD_SAVE\nPLINE\nD1\nOv_INT\n1\nD2\nOv_INT\n2\n"
+                                        "D3\nOv_STANDARD_SAVE_GROUP\nPGROUP\nD4\nOv_STANDARD_SAVE\nPLINE\nD5\nOv_INT\n3\n"
+                                        "D6\nOv_INT\n4\n";
+    const struct {
+        const char* what;
+        bool kept;  // the document's steps are kept and the group, read whole, is taken back
+        std::string text;
+    } cases[] = {
+        {"a group that fails", false, line_then_group + "2\nR0\nD7\nOv_MYSTERY\n"},
+        {"a group taken back", true, line_then_group + "1\nR0\n"},
+    };
+    for (const auto& c : cases) {
+        const int before = Instances();
+        context.Forget_Items();
+        if (c.kept)
+            context.Keep_Undo_Steps();
+        std::istringstream in(c.text);
+        Ov_Object first = context.Load(in);
+        ASSERT_TRUE(first.Is_Valid()) << c.what;
+        Ov_Value group = context.Load(in);
+        if (c.kept) {
+            ASSERT_EQ(first.Get_Owner(), Ov_Object(group)) << c.what;
+            context.Undo_Last_Load();
+        } else {
+            EXPECT_EQ(group.Get_Tag(), Ov_NO_VALUE_TAG) << c.what;
+            EXPECT_TRUE(in.fail()) << c.what;
+        }
+        // The group and the line in its slot are gone; the line of the first item is back on its own.
+        EXPECT_TRUE(first.Is_Valid()) << c.what;
+        EXPECT_FALSE(first.Get_Owner().Is_Valid()) << c.what;
+        EXPECT_EQ(Instances(), before + 1) << c.what;
+        // Nothing the group numbered is met again; what the first item numbered is.
+        for (const char* reference : {"R3\n", "R4\n"}) {
+            std::istringstream again(reference);
+            EXPECT_EQ(context.Load(again).Get_Tag(), Ov_NO_VALUE_TAG) << c.what << ": " << reference;
+        }
+        std::istringstream earlier("R0\n");
+        EXPECT_EQ(Ov_Object(context.Load(earlier)), first) << c.what;
+        if (c.kept) {
+            // The last Load is now that of the reference, which made nothing: taking it back
+            // leaves the first item, which goes with the rest of the document.
+            context.Undo_Last_Load();
+            EXPECT_TRUE(first.Is_Valid()) << c.what;
+            context.Undo_Kept_Steps();
+            EXPECT_FALSE(first.Is_Valid()) << c.what;
+        }
+        context.Forget_Items();
+        if (first.Is_Valid())
+            first.Destroy();
+        EXPECT_EQ(Instances(), before) << c.what;
     }
-    std::istringstream earlier("R0\n");
-    EXPECT_EQ(Ov_Object(context.Load(earlier)), first);
-    context.Forget_Items();
-    first.Destroy();
 }
 
 TEST_F(Malformed_Documents, ObjectMayBeAPartOfAGroupItHoldsInASlot)

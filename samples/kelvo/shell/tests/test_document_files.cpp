@@ -1,6 +1,8 @@
 #include "Document_Test.h"
 #include "Object_Count.h"
 
+#include <algorithm>
+
 #include "Ov_Test_Support.h"
 
 #include "objects/Ov_Slot_Name_Registry.h"
@@ -73,7 +75,7 @@ protected:
 };
 
 // The text of a document of the values, as the program's writer writes values.
-std::string Document_Text(std::initializer_list<Ov_Value> values)
+std::string Document_Text(const std::vector<Ov_Value>& values)
 {
     std::ostringstream text;
     Ov_Default_Load_Save_Context.Forget_Items();
@@ -300,8 +302,9 @@ TEST_F(Refused_Documents, ChangeNothingAndSayWhy)
     Answer(Path("current"));
     Run(File_Command(Open_File_Command));
     std::string whole = Read_File(Path("current"));
-    std::size_t behaviour_at = whole.find("PBEHAVIOR");
-    ASSERT_NE(behaviour_at, std::string::npos);
+    // The group among the parts: the document is cut inside value 3.
+    std::size_t group_at = whole.find("PRESIZE_RECT");
+    ASSERT_NE(group_at, std::string::npos);
 
     auto free_view = [] { return Ov_Value_Of(Window_View_Proto.Create()); };
     auto view_and = [](const Ov_Value& view, std::initializer_list<Ov_Object> others) {
@@ -328,15 +331,13 @@ TEST_F(Refused_Documents, ChangeNothingAndSayWhy)
          "File does not contain valid data."},
         {"parts that are no list", Document_Text({Ov_Value(false), view2, Ov_Value(3)}),
          "File does not contain valid data."},
-        {"a behaviour cut off inside an item", whole.substr(0, behaviour_at + 30), "File does not contain valid data."},
+        {"parts cut off inside an item", whole.substr(0, group_at + 5), "File does not contain valid data."},
         {"parts holding the drawing area", Document_Text({Ov_Value(false), view3, view_and(view3, {area})}),
          "File does not contain valid data."},
         {"parts holding the resize prototype",
          Document_Text({Ov_Value(false), view4, view_and(view4, {Resize_Proto})}), "File does not contain valid data."},
         {"parts holding one object twice",
          Document_Text({Ov_Value(false), view1, view_and(view1, {twice, twice})}), "File does not contain valid data."},
-        {"behaviours that are no behaviours",
-         Document_Text({Ov_Value(false), view2, view_and(view2, {}), Ov_Value(7)}), "File does not contain valid data."},
     };
     for (const auto& c : cases) {
         Editor_Snapshot before = Snapshot();
@@ -392,6 +393,106 @@ TEST_F(Document_Files, AFileEndingAfterItsPartsOpensWithoutBehaviours)
     for (int n = 0; n < 9; ++n)
         EXPECT_FALSE(Ov_Object(Behaviour(n)).Is_Valid()) << n;
     EXPECT_TRUE(Marked().empty());
+}
+
+// The behaviours are read up to the first that is missing, damaged or no behaviour of its
+// own, and the marks only after all nine: the drawing opens with what came before, as the
+// document cut right before the damage would, and what a value left out made is gone again.
+TEST_F(Document_Files, ADamagedBehaviourOrMarkListLosesOnlyWhatFollowsIt)
+{
+    const Ov_Value view = Ov_Value_Of(Keep(Window_View_Proto.Create()));
+    Ov_Object loose = Keep(Rectangle_Proto.Create());
+    const std::vector<Ov_Value> drawing = {Ov_Value(false), view, List({view, Ov_Value_Of(loose)})};
+    const Ov_Value click = Ov_Value_Of(Keep(Holder_Of(Move_Grow_Action, Ov_Object())));
+    const Ov_Value double_click = Ov_Value_Of(Keep(Holder_Of(Reparent_Action, area)));
+    const Ov_Value none = Ov_Value_Of(Ov_Object());
+    // A group that takes the drawing's rectangle as its own part when it is read.
+    Ov_Object taker = Keep(Resize_Proto.Create());
+    taker.Add_Part(loose);
+    const Ov_Value made_rectangle = Ov_Value_Of(Keep(Rectangle_Proto.Create()));
+
+    // The drawing followed by the values.
+    auto text = [&drawing](std::vector<Ov_Value> values) {
+        values.insert(values.begin(), drawing.begin(), drawing.end());
+        return Document_Text(values);
+    };
+    // The text of the values with the last one cut in its middle.
+    auto cut = [&text](std::vector<Ov_Value> values) {
+        const std::string whole = text(values);
+        values.pop_back();
+        const std::size_t before = text(values).size();
+        return whole.substr(0, before + (whole.size() - before) / 2);
+    };
+    const std::vector<Ov_Value> nine = {click, double_click, none, none, none, none, none, none, none};
+    auto nine_and = [&nine](const Ov_Value& marks) {
+        std::vector<Ov_Value> values = nine;
+        values.push_back(marks);
+        return values;
+    };
+    const std::string no_marks = "** Document read in part: it has no marked card objects\n";
+    auto from = [](const char* event) {
+        return "** Document read in part: the events from " + std::string(event) + " on have no behaviour\n";
+    };
+
+    const struct {
+        const char* what;
+        std::string damaged, clean;  // the document, and the same cut right before the damage
+        std::string said;
+        int behaviours;  // how many events get one
+        bool marked;
+    } cases[] = {
+        {"the file ending inside the first behaviour", cut({click}), text({}), from("CLICK_EVENT"), 0, false},
+        {"the file ending inside the second behaviour", cut({click, double_click}), text({click}),
+         from("DBLCLICK_EVENT"), 1, false},
+        {"a type without loader in the second behaviour", text({click}) + "D70\nNO_SUCH_TYPE\n1\nN\n",
+         text({click}), from("DBLCLICK_EVENT"), 1, false},
+        {"an unknown letter starting the third", text({click, double_click}) + "X12\nN\n",
+         text({click, double_click}), from("DOWN_EVENT"), 2, false},
+        {"an int for the second", text({click, Ov_Value(7)}), text({click}), from("DBLCLICK_EVENT"), 1, false},
+        {"a rectangle for the second", text({click, made_rectangle}), text({click}), from("DBLCLICK_EVENT"), 1, false},
+        {"a group taking a part of the drawing for the second", text({click, Ov_Value_Of(taker)}), text({click}),
+         from("DBLCLICK_EVENT"), 1, false},
+        {"the marks cut", cut(nine_and(Objects({loose}))), text(nine), no_marks, 2, false},
+        {"marks holding an int and a rectangle of their own", text(nine_and(List({made_rectangle, Ov_Value(5)}))),
+         text(nine), no_marks, 2, false},
+        {"marks that are no list", text(nine_and(Ov_Value(3))), text(nine), no_marks, 2, false},
+        {"no marks", text(nine), text(nine), "", 2, false},
+        {"the whole document", text(nine_and(Objects({loose}))), text(nine_and(Objects({loose}))), "", 2, true},
+    };
+    for (const auto& c : cases) {
+        // The document cut before the damage: what it makes, and which events get a behaviour.
+        Write_File("clean", c.clean);
+        Answer(Path("clean"));
+        int objects = ov_test::Count_Below(ROOT);
+        testing::internal::CaptureStderr();
+        Run(File_Command(Open_File_Command));
+        testing::internal::GetCapturedStderr();
+        const int made_by_clean = ov_test::Count_Below(ROOT) - objects;
+        std::vector<bool> clean_behaviours;
+        for (int n = 0; n < 9; ++n)
+            clean_behaviours.push_back(Ov_Object(Behaviour(n)).Is_Valid());
+
+        Write_File("damaged", c.damaged);
+        Answer(Path("damaged"));
+        objects = ov_test::Count_Below(ROOT);
+        testing::internal::CaptureStderr();
+        Run(File_Command(Open_File_Command));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said) << c.what;
+        EXPECT_TRUE(alerts.empty()) << c.what;
+        EXPECT_EQ(File_Name(), Path("damaged")) << c.what;
+        std::vector<Ov_Object> parts = Parts();
+        ASSERT_EQ(parts.size(), 2u) << c.what;
+        EXPECT_EQ(parts[0], View()) << c.what;
+        EXPECT_TRUE(parts[1].Is_Instance_Of(Rectangle_Proto)) << c.what;
+        EXPECT_EQ(parts[1].Get_Owner(), area) << c.what;
+        std::vector<bool> behaviours;
+        for (int n = 0; n < 9; ++n)
+            behaviours.push_back(Ov_Object(Behaviour(n)).Is_Valid());
+        EXPECT_EQ(behaviours, clean_behaviours) << c.what;
+        EXPECT_EQ(std::count(behaviours.begin(), behaviours.end(), true), c.behaviours) << c.what;
+        EXPECT_EQ(Marked(), c.marked ? std::vector<Ov_Object>{parts[1]} : std::vector<Ov_Object>{}) << c.what;
+        EXPECT_EQ(ov_test::Count_Below(ROOT) - objects, made_by_clean) << c.what << ": what was left out is gone";
+    }
 }
 
 // A command recorded in the history that changes nothing.

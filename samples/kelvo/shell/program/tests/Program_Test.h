@@ -14,14 +14,17 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Editor_Program_Harness.h"
+#include "Scoped_Value.h"
 #include "Window_Handle.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Event_Wait.h"
+#include "shell/Document_Files.h"
 #include "shell/Editor_Start_Up.h"
 #include "shell/tests/Dialog_Answers.h"
 #include "widgets/Ov_Pop_Up_Menus.h"
@@ -160,6 +163,15 @@ protected:
         EXPECT_EQ(answers.Answered(), 1);
         EXPECT_EQ(answers.Unexpected(), 0);
     }
+
+    // The alerts of the file commands, collected while it lives.
+    struct Alerts_Of_File_Commands {
+        Alerts_Of_File_Commands() { into = &texts; }
+        std::vector<std::string> texts;
+        static inline std::vector<std::string>* into = nullptr;
+        ov_test::Scoped_Value<void (*)(const char*)> hook{document_dialogs.alert,
+                                                          [](const char* text) { into->push_back(text); }};
+    };
 
     std::filesystem::path folder, before;
 };

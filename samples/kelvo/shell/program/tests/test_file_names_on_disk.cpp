@@ -39,14 +39,6 @@ protected:
     }
     bool Has_A_Rectangle() const { return Part_Of_Kind(Rectangle_Proto).Is_Valid(); }
 
-    // The alerts of the file commands, collected while it lives.
-    struct Alerts_Of_File_Commands {
-        Alerts_Of_File_Commands() { into = &texts; }
-        std::vector<std::string> texts;
-        static inline std::vector<std::string>* into = nullptr;
-        ov_test::Scoped_Value<void (*)(const char*)> hook{document_dialogs.alert,
-                                                          [](const char* text) { into->push_back(text); }};
-    };
     // The names in the folder while the document is being written, collected while it lives.
     struct Names_While_Writing {
         explicit Names_While_Writing(const std::filesystem::path& folder)

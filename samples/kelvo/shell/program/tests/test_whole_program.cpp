@@ -16,7 +16,6 @@
 
 #include "Ov_Test_Support.h"
 #include "Program_Test.h"
-#include "Scoped_Value.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
@@ -25,7 +24,6 @@
 #include "object_types/types/Property_Editor.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "shell/Command_Prototypes.h"
-#include "shell/Document_Files.h"
 #include "shell/Document_Layout.h"
 #include "shell/Program_Slot_Keys.h"
 #include "shell/Run_Mode.h"
@@ -97,15 +95,6 @@ protected:
         return Ov_Object(parts.Get_Nth(parts.Length() - 1));
     }
     bool Save_Offered() const { return Menu_Item(0, Save).Get(Ov_ACTIVE).Is_Valid(); }
-
-    // The alerts of the file commands, collected while it lives.
-    struct Collected_Alerts {
-        Collected_Alerts() { into = &texts; }
-        std::vector<std::string> texts;
-        static inline std::vector<std::string>* into = nullptr;
-        ov_test::Scoped_Value<void (*)(const char*)> hook{document_dialogs.alert,
-                                                          [](const char* text) { into->push_back(text); }};
-    };
 
     // The names of the files in the test's folder.
     std::vector<std::string> Files() const
@@ -486,7 +475,7 @@ TEST_F(Whole_Program, SavingDuringADemonstrationLeavesItGoingOn)
 // then opens again with the view outside the drawing as it was and the drawing as it was.
 TEST_F(Whole_Program, AGameWhoseWindowWasClearedWithAGroupOpensAgain)
 {
-    Collected_Alerts alerts;
+    Alerts_Of_File_Commands alerts;
     const Ov_Object view = editor.drawing_area.Get_Object(VIEW_LOCATION);
     const auto [left, top] = Window_Corner_With_A_Rectangle();
     program.Choose("Rect");
@@ -515,7 +504,7 @@ TEST_F(Whole_Program, AGameWhoseWindowWasClearedWithAGroupOpensAgain)
 // and the view in it open again as they were (the random user's seed 152134).
 TEST_F(Whole_Program, AGameWhoseWindowWasClearedInAGroupABehaviourMovesOpensAgain)
 {
-    Collected_Alerts alerts;
+    Alerts_Of_File_Commands alerts;
     const auto [left, top] = Window_Corner_With_A_Rectangle();
     program.Choose("Circle");
     program.Drag({left + 120, top + 20}, {left + 160, top + 60});
@@ -578,7 +567,7 @@ TEST_F(Whole_Program, ATimerABehaviourMadeOpensAgainAsItWasSaved)
 // was, no temporary file, and the drawing and the program going on.
 TEST_F(Whole_Program, ASaveThatCannotBeDoneSaysSoAndKeepsTheOldFile)
 {
-    Collected_Alerts alerts;
+    Alerts_Of_File_Commands alerts;
     program.Choose("Rect");
     program.Drag({60, 60}, {120, 100});
     File(Save_As, "game.kvo");

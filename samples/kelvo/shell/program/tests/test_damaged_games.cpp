@@ -1,0 +1,198 @@
+// A saved game damaged in its behaviours or its marks opens with its drawing: a rectangle and
+// a ball with behaviours taught on Click, Down and Up and the rectangle marked, saved through
+// File > Save As, then the file cut or changed inside what follows the drawing. Each opens
+// without an alert, with its shapes in place and the behaviours of the events before the
+// damage, and saves and opens again; a file damaged inside the drawing is still refused.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Program_Test.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "editor/Editor_Slot_Keys.h"
+#include "object_types/types/Object_Prototypes.h"
+#include "objects/Ov_Lenient_Reads.h"
+#include "objects/Ov_Load_Save_Context.h"
+
+using namespace program_test;
+
+namespace {
+
+std::string Read_Text(const char* name)
+{
+    std::ifstream file(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void Write_Text(const char* name, const std::string& text)
+{
+    std::ofstream(name, std::ios::binary) << text;
+}
+
+// Where each top-level value of the document ends in its text, found by reading it as the
+// program does; what the reading made is taken back.
+std::vector<std::size_t> Value_Ends(const std::string& text)
+{
+    Ov_Load_Save_Context& context = Ov_Default_Load_Save_Context;
+    std::vector<std::size_t> ends;
+    std::istringstream in(text);
+    context.Forget_Items();
+    context.Keep_Undo_Steps();
+    for (context.Load(in); in; context.Load(in))
+        ends.push_back(std::size_t(in.tellg()));
+    context.Undo_Kept_Steps();
+    context.Forget_Items();
+    return ends;
+}
+
+class Damaged_Games : public Program_Test_In_Folder {
+protected:
+    Damaged_Games() : Program_Test_In_Folder("kelvo-damaged-games-") {}
+
+    // In select mode, the arrow dropped on `at`, Do Something!, the shape under `at` dragged
+    // 60 pixels right, Done, and the shape dragged back.
+    void Teach_A_Move(const char* arrow, POINT at)
+    {
+        program.Choose(arrow);
+        program.Click(program.In_Window(at));
+        ASSERT_TRUE(program.Click_Button("Do Something!"));
+        program.Drag({at.x, at.y - 10}, {at.x + 60, at.y - 10});
+        ASSERT_TRUE(program.Click_Button("Done"));
+        ASSERT_EQ(program.Dialog(), 0);
+        program.Drag({at.x + 60, at.y - 10}, {at.x, at.y - 10});
+    }
+
+    // The events that hold a behaviour, in key order.
+    std::vector<int> Taught_Events() const
+    {
+        std::vector<int> taught;
+        for (int n = 0; n < 9; ++n)
+            if (Ov_Object::Holds_Type(Behaviour(n)) && Ov_Object(Behaviour(n)).Is_Valid())
+                taught.push_back(n);
+        return taught;
+    }
+    Ov_Value Behaviour(int n) const
+    {
+        return program.Drop_Command().Get_Object(Mouse_Event_Keys()[std::size_t(n)]).Get(ACTIONS);
+    }
+    std::vector<Ov_Object> Marked() const
+    {
+        std::vector<Ov_Object> marked;
+        Ov_Value_List list(editor.behavior_control.Get(MARKED_CARD_OBJECTS));
+        for (list.Start(); !list.Past_Last(); list.Next())
+            marked.push_back(Ov_Object::Holds_Type(list.Get()) ? Ov_Object(list.Get()) : Ov_Object());
+        return marked;
+    }
+    // The rectangle alone, or nothing.
+    std::vector<Ov_Object> Marked_Rectangle(bool marked) const
+    {
+        if (!marked)
+            return {};
+        return {Part_Of_Kind(Rectangle_Proto)};
+    }
+    // The rectangle at (120, 120) and the ball at (240, 120), each 60 by 40, as drawn.
+    void Expect_The_Drawing(const std::string& what) const
+    {
+        Ov_Object rectangle = Part_Of_Kind(Rectangle_Proto), ball = Part_Of_Kind(Arc_Proto);
+        ASSERT_TRUE(rectangle.Is_Valid() && ball.Is_Valid()) << what;
+        int shapes = 0;
+        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
+        for (parts.Start(); !parts.Past_Last(); parts.Next())
+            shapes += Ov_Object(parts.Get()).Is_Instance_Of(Rectangle_Proto) || Ov_Object(parts.Get()).Is_Instance_Of(Arc_Proto);
+        EXPECT_EQ(shapes, 2) << what;
+        for (const Ov_Object& shape : {rectangle, ball}) {
+            EXPECT_EQ(int(shape.Get(Ov_TOP)), 120) << what;
+            EXPECT_EQ(int(shape.Get(Ov_WIDTH)), 60) << what;
+            EXPECT_EQ(int(shape.Get(Ov_HEIGHT)), 40) << what;
+        }
+        EXPECT_EQ(int(rectangle.Get(Ov_LEFT)), 120) << what;
+        EXPECT_EQ(int(ball.Get(Ov_LEFT)), 240) << what;
+    }
+};
+
+TEST_F(Damaged_Games, OpenWithTheirDrawingAndTheBehavioursBeforeTheDamage)
+{
+    program.Choose("Rect");
+    program.Drag({120, 120}, {180, 160});
+    program.Choose("Circle");
+    program.Drag({240, 120}, {300, 160});
+    Teach_A_Move("Click", {150, 140});
+    Teach_A_Move("Down", {270, 140});
+    Teach_A_Move("Up", {135, 150});
+    // Marked as the card editor marks what a card's behaviour works on.
+    Ov_Value_List marked = Ov_Value_List::New_Empty_List();
+    marked.Add(Ov_Value_Of(Part_Of_Kind(Rectangle_Proto)));
+    editor.behavior_control.Set(MARKED_CARD_OBJECTS, Ov_Value_Of(marked));
+    const std::vector<int> all_taught = {0, 2, 6};
+    ASSERT_EQ(Taught_Events(), all_taught);
+    Expect_The_Drawing("as drawn");
+    File(Save_As, "game.kvo");
+
+    const std::string game = Read_Text("game.kvo");
+    // The values: 0 the bool, 1 the view, 2 the parts, 3 to 11 the nine events, 12 the marks.
+    const std::vector<std::size_t> ends = Value_Ends(game);
+    ASSERT_EQ(ends.size(), 13u);
+    auto value = [&](int n) { return game.substr(ends[n - 1], ends[n] - ends[n - 1]); };
+    auto cut_inside = [&](int n) { return game.substr(0, (ends[n - 1] + ends[n]) / 2); };
+    // The text with value n given as `text`.
+    auto replaced = [&](int n, const std::string& text) { return game.substr(0, ends[n - 1]) + text + game.substr(ends[n]); };
+    // The value's second line (a type name after a D line) given as `line`.
+    auto second_line_of = [&](int n, const std::string& line) {
+        const std::string old = value(n);
+        const std::size_t first_end = old.find('\n', old.find_first_not_of("\r\n"));
+        const std::size_t second_end = old.find('\n', first_end + 1);
+        return replaced(n, old.substr(0, first_end + 1) + line + old.substr(second_end));
+    };
+    ASSERT_EQ(value(4), "\nN") << "the Double Click event has no behaviour";
+
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<int> taught;  // the events with a behaviour once open
+        bool marked;
+    } cases[] = {
+        {"the whole game", game, all_taught, true},
+        {"cut inside the Click behaviour", cut_inside(3), {}, false},
+        {"cut inside the Down behaviour", cut_inside(5), {0}, false},
+        {"a letter no value starts with for Double Click", replaced(4, "\nQ\n"), {0}, false},
+        {"a type no loader reads in the Up behaviour", second_line_of(9, "NO_SUCH_TYPE"), {0, 2}, false},
+        {"a number for the Down behaviour", replaced(5, "\nD9000\nOv_INT\n7\n"), {0}, false},
+        {"the marks cut", cut_inside(12), all_taught, false},
+        {"the marks garbled", second_line_of(12, "Ov_VALUE_LUST"), all_taught, false},
+    };
+    for (const auto& c : cases) {
+        Choose(0, New);
+        Write_Text("damaged.kvo", c.text);
+        Alerts_Of_File_Commands alerts;
+        File(Open, "damaged.kvo");
+        EXPECT_TRUE(alerts.texts.empty()) << c.what;
+        EXPECT_EQ(Title(), "Kelvo Main Window [damaged.kvo]") << c.what;
+        Expect_The_Drawing(c.what);
+        EXPECT_EQ(Taught_Events(), c.taught) << c.what;
+        EXPECT_EQ(Marked(), Marked_Rectangle(c.marked)) << c.what;
+
+        // What opened saves whole and opens again as it was.
+        File(Save_As, "saved.kvo");
+        Choose(0, New);
+        File(Open, "saved.kvo");
+        EXPECT_TRUE(alerts.texts.empty()) << c.what;
+        Expect_The_Drawing(std::string(c.what) + ", saved and opened again");
+        EXPECT_EQ(Taught_Events(), c.taught) << c.what << ", saved and opened again";
+        EXPECT_EQ(Marked(), Marked_Rectangle(c.marked)) << c.what << ", saved and opened again";
+    }
+
+    // Damaged inside the drawing, the game is refused and what was open stays.
+    Write_Text("damaged.kvo", cut_inside(2));
+    Alerts_Of_File_Commands alerts;
+    File(Open, "damaged.kvo");
+    EXPECT_EQ(alerts.texts, std::vector<std::string>{"File does not contain valid data."});
+    EXPECT_EQ(Title(), "Kelvo Main Window [saved.kvo]");
+    Expect_The_Drawing("after a refused game");
+}
+
+}  // namespace
