@@ -59,13 +59,12 @@ Ov_Object Start_In(const Ov_Object& interactor, const Ov_Object& owner, const Ov
 void highlight_do(Ov_Object command)
 {
     Ov_Object control = Control_Of(command.Get_Owner().Get_Owner());
-    Ov_Object marked = Ov_Lenient_Object(command, Ov_VALUE);
-    if (!marked.Is_Valid() || !control.Is_Valid())
+    Ov_Object shown = marked_object_of(Ov_Lenient_Object(command, Ov_VALUE));
+    if (!shown.Is_Valid() || !control.Is_Valid())
         return;
     Ov_Value_List list = Ov_List_In(control.Get(HIGHLIGHTED_OBJECTS, Ov_LENIENT_READ)).Copy();
     if (!list.Has_Data())
         list = Ov_Value_List::New_Empty_List();
-    Ov_Object shown = marked_object_of(marked);
     if (list.Find(shown.To_Wrapper()))
         remove_highlighted_object(shown, list);
     else

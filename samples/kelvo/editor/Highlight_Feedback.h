@@ -26,7 +26,8 @@
 
 // The marking command's DO method: toggles the command's VALUE (a ghost group's ghost for
 // the group) in the HIGHLIGHTED_OBJECTS of the BEHAVIOR_CONTROL of the interactor's owner,
-// storing a changed copy of the list. Nothing for an invalid VALUE.
+// storing a changed copy of the list. Nothing for an invalid VALUE, nor for a delete marker
+// or one of its brackets (marked_object_of).
 void highlight_do(Ov_Object command);
 extern const Ov_Object_Method highlight_do_method;
 

@@ -56,6 +56,11 @@ Ov_Object Reversed(const Ov_Object& object)
 
 Ov_Object marked_object_of(const Ov_Object& object)
 {
+    // A delete marker and its brackets are the editor's own feedback, not the user's drawing:
+    // a behaviour that named them would name objects that cannot be saved.
+    for (Ov_Object owner = object; owner.Is_Valid(); owner = owner.Get_Owner(Ov_LENIENT_READ))
+        if (Is_A(owner, Delete_Marker))
+            return Ov_Object();
     return Is_A(object, Ghost_Group) ? Ov_Lenient_Object(object, GHOST_OBJECT) : object;
 }
 

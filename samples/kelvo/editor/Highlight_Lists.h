@@ -13,7 +13,8 @@
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value_List.h"
 
-// What marking the object marks: the ghost a ghost group shows, else the object itself.
+// What marking the object marks: nothing (the null object) for a delete marker or a part of
+// one, the ghost a ghost group shows, else the object itself.
 Ov_Object marked_object_of(const Ov_Object& object);
 
 // The deck's current card: item VALUE of its flip book's FLIP_BOOK_PARTS while the flip

@@ -69,6 +69,31 @@ TEST_F(Highlighting, ARightClickOnAGhostGroupMarksTheGhostItShows)
     EXPECT_TRUE(Marked().empty());
 }
 
+// A delete marker stands for an object that is gone; neither it nor its brackets (the
+// innermost objects under the mouse) are marked, as a behaviour naming them could not be
+// saved.
+TEST_F(Highlighting, ARightClickOnADeleteMarkerMarksNothing)
+{
+    Ov_Object box = Rectangle_At({200, 50, 30, 20});
+    Ov_Object deleted = Keep(Ov_Rectangle.Create());
+    deleted.Set(Ov_LEFT, 100).Set(Ov_TOP, 50).Set(Ov_WIDTH, 40).Set(Ov_HEIGHT, 20);
+    Ov_Object marker = Delete_Marker.Create();
+    marker.Set(Ov_OPERATES_ON, deleted);
+    editor.drawing_area.Add_Part(marker);
+    control.Set(DIALOG_NAME, 4);
+    editor.Settle();
+
+    Ov_Object bracket = Ov_Object(Ov_Value_List(marker.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(1));
+    for (const Ov_Object& part : {marker, bracket, Ov_Object(Ov_Value_List(bracket.Get(Ov_GRAPHICAL_PARTS)).Get_Nth(0))})
+        EXPECT_FALSE(marked_object_of(part).Is_Valid()) << part;
+    for (POINT at : {Window_Point(111, 60), Window_Point(120, 50), Window_Point(128, 60)}) {
+        editor.Right_Click(at);
+        EXPECT_TRUE(Marked().empty()) << at.x << ", " << at.y;
+    }
+    editor.Right_Click(Window_Point(210, 60));
+    EXPECT_EQ(Marked(), std::vector<Ov_Object>{box});
+}
+
 TEST_F(Highlighting, MarkingADeckMarksItsTopCardAndUnmarkingRemovesBoth)
 {
     Ov_Object deck = Deck_Of(3);

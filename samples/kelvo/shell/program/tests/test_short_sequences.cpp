@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "Behaviour_Steps.h"
 #include "Editor_Controls.h"
 #include "Program_Test.h"
 #include "Random_Program_User.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "debug/Ov_Inspector_Keys.h"
 #include "debug/Ov_Inspector_Window.h"
+#include "descriptions/Question_Choice.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "object_types/types/Object_Prototypes.h"
 
@@ -157,6 +159,55 @@ TEST_F(Short_Sequence_Saving, ACardsFacePartConfirmedInTheInspectorStaysAndTheCa
     File(Save_As, "card.kvo");
     Choose(0, New);
     File(Open, "card.kvo");
+    EXPECT_EQ(ov_program_user::Describe_Drawing(editor), saved);
+}
+
+// A right click on a delete marker, while the behaviour dialog asks about a correction that
+// deleted an object, marks nothing, and the behaviour learnt saves and opens again. (The
+// random user's seed 71077 marked a bracket of the marker; the behaviour learnt named it,
+// and every later save failed for want of a way to write it.)
+TEST_F(Short_Sequence_Saving, ARightClickOnADeleteMarkerMarksNothingAndTheBehaviourLearntSaves)
+{
+    program.Choose("Circle");
+    program.Drag({120, 120}, {160, 160});
+    const Ov_Object ball = Part_Of_Kind(Arc_Proto);
+    program.Choose("Rect");
+    program.Drag({300, 300}, {320, 320});
+    const Ov_Object box = Part_Of_Kind(Rectangle_Proto);
+    program.Choose("Click");
+    program.Click(program.In_Window({140, 140}));
+    // A click on the ball moves it; the correction stops the move and deletes the box.
+    const Behaviour_Steps steps{program};
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    ASSERT_TRUE(steps.Put_At(ball, 180, {10, 10}));
+    ASSERT_TRUE(program.Click_Button("Done"));
+    ASSERT_TRUE(steps.Put_At(ball, 300, {10, 10}));
+    steps.Click_On(ball, {10, 10});
+    ASSERT_TRUE(program.Click_Button("Stop That!"));
+    program.Click(program.Centre_Of(ball));
+    ASSERT_TRUE(program.Click_Button("Stop"));
+    program.Click_Mode(false);
+    program.Click(program.Centre_Of(box));
+    enum { Edit_Menu = 1, Clear = 6 };
+    Choose(Edit_Menu, Clear);
+    ASSERT_TRUE(program.Click_Button("Done"));
+    ASSERT_EQ(program.Dialog(), Question_Dialog);
+
+    // The marker's top edge, above the ghost of the box that covers the rest of it.
+    const Ov_Object marker = Ov_Lenient_Object(box, MARKER_OBJECT);
+    ASSERT_TRUE(marker.Is_Valid());
+    program.Right_Click(program.In_Window({int(marker.Get(Ov_LEFT)) + 5, int(marker.Get(Ov_TOP)) + 1}));
+    EXPECT_EQ(Ov_Value_List(editor.behavior_control.Get(HIGHLIGHTED_OBJECTS)).Length(), 0);
+    // The ball is the reason, marked clear of the click arrow over its middle.
+    program.Right_Click(program.In_Window({335, 140}));
+    ASSERT_TRUE(steps.Marked(ball));
+    ASSERT_TRUE(program.Click_Button("Learn"));
+    ASSERT_EQ(program.Dialog(), 0);
+
+    const std::vector<std::string> saved = ov_program_user::Describe_Drawing(editor);
+    File(Save_As, "marker.kvo");
+    Choose(0, New);
+    File(Open, "marker.kvo");
     EXPECT_EQ(ov_program_user::Describe_Drawing(editor), saved);
 }
 
