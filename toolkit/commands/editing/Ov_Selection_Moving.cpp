@@ -18,6 +18,7 @@
 #include "interactors/Ov_Move_Grow_Feedback.h"
 #include "interactors/Ov_Move_Grow_Interactor.h"
 #include "interactors/Ov_Move_Grow_Owners.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -76,13 +77,18 @@ Box Box_Of(const Ov_Value_List& objects)
             else
                 box.owner = owner;
         }
+        // An object may lie anywhere in the 32-bit range: its corners are kept in the
+        // coordinate range, so that the box's size and the places derived from it fit.
         int x1, y1, x2, y2;
         if (object.Is_Instance_Of(Ov_Line)) {
-            x1 = Ov_Lenient_Int(object, Ov_X1), x2 = Ov_Lenient_Int(object, Ov_X2);
-            y1 = Ov_Lenient_Int(object, Ov_Y1), y2 = Ov_Lenient_Int(object, Ov_Y2);
+            x1 = Ov_Clamped_Coordinate(Ov_Lenient_Int(object, Ov_X1));
+            x2 = Ov_Clamped_Coordinate(Ov_Lenient_Int(object, Ov_X2));
+            y1 = Ov_Clamped_Coordinate(Ov_Lenient_Int(object, Ov_Y1));
+            y2 = Ov_Clamped_Coordinate(Ov_Lenient_Int(object, Ov_Y2));
         } else {
-            x1 = x2 = Ov_Lenient_Int(object, Ov_LEFT), y1 = y2 = Ov_Lenient_Int(object, Ov_TOP);
-            x2 += Ov_Lenient_Int(object, Ov_WIDTH), y2 += Ov_Lenient_Int(object, Ov_HEIGHT);
+            const int left = Ov_Lenient_Int(object, Ov_LEFT), top = Ov_Lenient_Int(object, Ov_TOP);
+            x1 = Ov_Clamped_Coordinate(left), x2 = Ov_Coordinate_Sum(left, Ov_Lenient_Int(object, Ov_WIDTH));
+            y1 = Ov_Clamped_Coordinate(top), y2 = Ov_Coordinate_Sum(top, Ov_Lenient_Int(object, Ov_HEIGHT));
         }
         box.min_x = std::min({box.min_x, x1, x2}), box.max_x = std::max({box.max_x, x1, x2});
         box.min_y = std::min({box.min_y, y1, y2}), box.max_y = std::max({box.max_y, y1, y2});

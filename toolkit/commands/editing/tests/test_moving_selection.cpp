@@ -1,6 +1,7 @@
 // Moving and growing the selection by dragging, between groups too, and the undo, redo,
 // selective undo and repeats of the moves.
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,18 @@ TEST_F(Moving_Selection, ALineAndARectangleMoveByTheSameDelta)
     Select({a, line});
     Drag(20, 20, 30, 25);
     EXPECT_EQ(Places({a, line}), (Names{"(20,15)", "(110,105)-(150,125)"}));
+}
+
+// Objects may lie at either end of the 32-bit range (a document gives them so); a selection
+// holding them is dragged as any other.
+TEST_F(Moving_Selection, ASelectionReachingTheEndsOfTheRangeMovesByTheDelta)
+{
+    Ov_Object wide = Rectangle("wide", 50, 10, INT_MAX, INT_MAX - 1);
+    Ov_Object far = Rectangle("far", INT_MIN, INT_MIN, 20, 20);
+    Select({a, wide, far});
+    Drag(20, 20, 50, 40);
+    EXPECT_EQ(Places({a, wide, far}),
+              (Names{"(40,30)", "(80,30)", "(" + std::to_string(INT_MIN + 30) + "," + std::to_string(INT_MIN + 20) + ")"}));
 }
 
 TEST_F(Moving_Selection, RefusedDragsBeepAndChangeNothing)
