@@ -12,6 +12,7 @@
 #include "interactors/Ov_Interactor_Reads_internal.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Move_Grow_Where_Attach.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Object_Errors.h"
 
@@ -355,29 +356,32 @@ void calc_size(const Ov_Object& interactor, const Ov_Object& object, const Ov_Ob
         y += Ov_Quiet_Int(interactor, Ov_Y_OFFSET);
     }
     Ov_Inter_Grid_Point(interactor, reference, x, y, x, y);
-    int old_left = object.Get(Ov_LEFT), old_top = object.Get(Ov_TOP);
-    int old_width = object.Get(Ov_WIDTH), old_height = object.Get(Ov_HEIGHT);
-    int right = old_left + old_width, bottom = old_top + old_height;
-    int min_width = Ov_Quiet_Int(interactor, Ov_MINIMUM_WIDTH);
-    int min_height = Ov_Quiet_Int(interactor, Ov_MINIMUM_HEIGHT);
+    // The object may reach either end of the 32-bit range: its edges are computed in 64 bits
+    // and the new box kept in the range.
+    const std::int64_t old_left = int(object.Get(Ov_LEFT)), old_top = int(object.Get(Ov_TOP));
+    const std::int64_t old_width = int(object.Get(Ov_WIDTH)), old_height = int(object.Get(Ov_HEIGHT));
+    const std::int64_t right = old_left + old_width, bottom = old_top + old_height;
+    const std::int64_t min_width = Ov_Quiet_Int(interactor, Ov_MINIMUM_WIDTH);
+    const std::int64_t min_height = Ov_Quiet_Int(interactor, Ov_MINIMUM_HEIGHT);
+    std::int64_t new_left = 0, new_top = 0, new_width = 0, new_height = 0;
 
     switch (attach.Index()) {
     case Ov_ATTACH_NW.Index():
     case Ov_ATTACH_SW.Index():
     case Ov_ATTACH_W.Index():
-        left = right - x > min_width ? x : right - min_width;
-        width = right - left;
+        new_left = right - x > min_width ? x : right - min_width;
+        new_width = right - new_left;
         break;
     case Ov_ATTACH_N.Index():
     case Ov_ATTACH_S.Index():
-        left = old_left;
-        width = old_width;
+        new_left = old_left;
+        new_width = old_width;
         break;
     case Ov_ATTACH_NE.Index():
     case Ov_ATTACH_E.Index():
     case Ov_ATTACH_SE.Index():
-        left = old_left;
-        width = x - old_left < min_width ? min_width : x - old_left;
+        new_left = old_left;
+        new_width = x - old_left < min_width ? min_width : x - old_left;
         break;
     default:
         Bad_Attach(attach, " for grow on inter ", interactor);
@@ -386,19 +390,23 @@ void calc_size(const Ov_Object& interactor, const Ov_Object& object, const Ov_Ob
     case Ov_ATTACH_NW.Index():
     case Ov_ATTACH_N.Index():
     case Ov_ATTACH_NE.Index():
-        top = bottom - y > min_height ? y : bottom - min_height;
-        height = bottom - top;
+        new_top = bottom - y > min_height ? y : bottom - min_height;
+        new_height = bottom - new_top;
         break;
     case Ov_ATTACH_E.Index():
     case Ov_ATTACH_W.Index():
-        top = old_top;
-        height = old_height;
+        new_top = old_top;
+        new_height = old_height;
         break;
     default:  // the south edge; no other point gets here
-        top = old_top;
-        height = y - old_top < min_height ? min_height : y - old_top;
+        new_top = old_top;
+        new_height = y - old_top < min_height ? min_height : y - old_top;
         break;
     }
+    left = Ov_Clamped_Int(new_left);
+    top = Ov_Clamped_Int(new_top);
+    width = Ov_Clamped_Int(new_width);
+    height = Ov_Clamped_Int(new_height);
     if (Traced(interactor))
         std::cout << "    calc_size attach=" << attach << " x,y=(" << x << "," << y << ") out x,y,width,height=("
                   << left << "," << top << "," << width << "," << height << ")" << std::endl;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "objects/Ov_Coordinate_Range.h"
 #include "platform_windows/Ov_Drawonable_Event_Handler.h"
 #include "platform_windows/Ov_Event_Queue.h"
 #include "platform_windows/Ov_Key_Name_Table.h"
@@ -217,7 +218,7 @@ void Ov_TW_Drawonable::Create_Window()
     // A top-level window is made with its owner's window as its parent argument: owned.
     HWND owner_window = !parent_window_handle && owner ? owner->window_handle : nullptr;
     CreateWindowExA(0, Get_Class_Name(save_under), window_name ? window_name : "", window_style, left, top,
-                    width + border_left + border_right, height + border_top + border_bottom,
+                    Ov_Coordinate_Sum(width, border_left, border_right), Ov_Coordinate_Sum(height, border_top, border_bottom),
                     parent_window_handle ? parent_window_handle : owner_window, nullptr, Ov_Instance_Handle, this);
     if (!window_handle)
         return;
@@ -423,8 +424,8 @@ void Ov_TW_Drawonable::Set_Size(int new_width, int new_height)
     if (window_handle) {
         int border_left, border_top, border_right, border_bottom, outer_left, outer_top;
         Inquire_Window_Borders(border_left, border_top, border_right, border_bottom, outer_left, outer_top);
-        SetWindowPos(window_handle, nullptr, 0, 0, new_width + border_left + border_right,
-                     new_height + border_top + border_bottom, SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
+        SetWindowPos(window_handle, nullptr, 0, 0, Ov_Coordinate_Sum(new_width, border_left, border_right),
+                     Ov_Coordinate_Sum(new_height, border_top, border_bottom), SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
     }
     width = new_width;
     height = new_height;

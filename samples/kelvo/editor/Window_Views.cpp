@@ -1,5 +1,7 @@
 #include "editor/Window_Views.h"
 
+#include <cstdint>
+
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Object.h"
 #include "platform_windows/Ov_Drawonable.h"
@@ -15,16 +17,19 @@ constexpr int border_band = 10;
 constexpr int title_bar = 30;
 constexpr int frame_side = 10;
 
-Ov_Object frame_point_in(Ov_Object object, int x, int y, Ov_Object reference)
+// A document may place the view at either end of the 32-bit range, so the point is measured
+// from its corner in 64 bits.
+Ov_Object frame_point_in(Ov_Object object, int x_in_reference, int y_in_reference, Ov_Object reference)
 {
     if (!bool(object.Get(Ov_VISIBLE)))
         return Ov_Object();
+    std::int64_t x = x_in_reference, y = y_in_reference;
     if (!(reference == object)) {
         x -= int(object.Get(Ov_LEFT));
         y -= int(object.Get(Ov_TOP));
     }
-    int width = int(object.Get(Ov_WIDTH));
-    int height = int(object.Get(Ov_HEIGHT));
+    const std::int64_t width = int(object.Get(Ov_WIDTH));
+    const std::int64_t height = int(object.Get(Ov_HEIGHT));
     if (x < 0 || y < 0 || x >= width || y >= height)
         return Ov_Object();
     if (width < 2 * border_band || height < 2 * border_band)

@@ -21,6 +21,7 @@
 #include "graphics/Ov_Window_Surface.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_String.h"
@@ -35,16 +36,17 @@ namespace {
 // [SECTION] Formulas and methods
 
 // Sets the object's box to its view's rectangle in the owner's coordinates, grown by the
-// margins given. Nothing while either has no place to be translated to.
+// margins given. Nothing while either has no place to be translated to. A document may place
+// the view anywhere in the 32-bit range, so the box is kept in the coordinate range.
 int Follow(Ov_Object& object, int left_margin, int top_margin, int right_margin, int bottom_margin)
 {
     int left = 0, top = 0, width = 0, height = 0;
     if (!view_rectangle_in(Ov_Lenient_Object(object, VIEW_LOCATION), object.Get_Owner(Ov_LENIENT_READ), left, top, width, height))
         return 0;
-    object.Set(Ov_LEFT, left - left_margin)
-        .Set(Ov_TOP, top - top_margin)
-        .Set(Ov_WIDTH, width + left_margin + right_margin)
-        .Set(Ov_HEIGHT, height + top_margin + bottom_margin);
+    object.Set(Ov_LEFT, Ov_Coordinate_Sum(left, -left_margin))
+        .Set(Ov_TOP, Ov_Coordinate_Sum(top, -top_margin))
+        .Set(Ov_WIDTH, Ov_Coordinate_Sum(width, left_margin, right_margin))
+        .Set(Ov_HEIGHT, Ov_Coordinate_Sum(height, top_margin, bottom_margin));
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/Run_Mode.h"
 
+#include <cstdint>
+
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
 #include "editor/Editor_Prototypes.h"
@@ -14,6 +16,7 @@
 #include "graphics/Ov_Layout_Formulas.h"
 #include "graphics/Ov_Window.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "shell/Main_Window.h"
 #include "shell/Program_Slot_Keys.h"
@@ -225,12 +228,14 @@ void Destroy_Frame(Ov_Object window)
     Back_To_Editor(Ov_Lenient_Object(window, MENUBAR), Ov_Lenient_Object(window, WINDOW_GROUP));
 }
 
+// Places the group so that the view's corner is the window's; a view at -2^31, which a
+// document may give, has no opposite in 32 bits, so the place is kept in the coordinate range.
 int Align_With_View_Location(Ov_Object& group)
 {
     int left = 0, top = 0, width = 0, height = 0;
     Ov_Object view = Ov_Lenient_Object(group, VIEW_LOCATION);
     if (view_rectangle_in(view, Ov_Lenient_Object(group, WINDOW_GROUP), left, top, width, height))
-        group.Set(Ov_LEFT, -left).Set(Ov_TOP, -top);
+        group.Set(Ov_LEFT, Ov_Clamped_Coordinate(-std::int64_t{left})).Set(Ov_TOP, Ov_Clamped_Coordinate(-std::int64_t{top}));
     return 0;
 }
 

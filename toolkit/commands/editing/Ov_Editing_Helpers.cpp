@@ -1,6 +1,7 @@
 #include "commands/editing/Ov_Editing_Helpers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iostream>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,6 +12,7 @@
 #include "commands/editing/Ov_Editing_Internal.h"
 #include "graphics/Ov_Graphical_Parts.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Type_Tags.h"
 
@@ -304,7 +306,10 @@ void Ov_Move_Objects_By(const Ov_Value_List& objects, int dx, int dy)
     for (Ov_Object object : Ov_Objects_In(objects)) {
         if (!object.Is_Valid())
             continue;
-        object.Set(Ov_LEFT, int(object.Get(Ov_LEFT, Ov_QUIET_READ)) + dx, Ov_SET_NO_ANIMATION);
-        object.Set(Ov_TOP, int(object.Get(Ov_TOP, Ov_QUIET_READ)) + dy, Ov_SET_NO_ANIMATION);
+        // An object may lie anywhere in the 32-bit range: the sum is kept in it.
+        object.Set(Ov_LEFT, Ov_Clamped_Int(std::int64_t{int(object.Get(Ov_LEFT, Ov_QUIET_READ))} + dx),
+                   Ov_SET_NO_ANIMATION);
+        object.Set(Ov_TOP, Ov_Clamped_Int(std::int64_t{int(object.Get(Ov_TOP, Ov_QUIET_READ))} + dy),
+                   Ov_SET_NO_ANIMATION);
     }
 }

@@ -73,6 +73,6 @@ void Ov_Add_Parts_To_Group(const Ov_Object& group, const Ov_Value_List& objects)
 // Removes each object from the group.
 void Ov_Remove_Parts_From_Group(const Ov_Object& group, const Ov_Value_List& objects);
 
-// Moves each object by (dx, dy) through LEFT and TOP, set so that an animation constraint
-// on them takes the new place at once.
+// Moves each object by (dx, dy) through LEFT and TOP, kept in the 32-bit range, set so that
+// an animation constraint on them takes the new place at once.
 void Ov_Move_Objects_By(const Ov_Value_List& objects, int dx, int dy);

@@ -1,6 +1,7 @@
 #include "commands/editing/Ov_Group_Commands.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 
 #include "animation/Ov_Animator_Control.h"
@@ -11,6 +12,7 @@
 #include "graphics/Ov_Graphical_Parts.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Shape_Surface.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -287,26 +289,29 @@ Ov_Value_List Places_Of_Moved(const Ov_Value_List& moved, const Ov_Value_List& o
 Ov_Object Ov_Make_Group_Of(const Ov_Object& group, const Ov_Value_List& objects, Ov_Value_List& places,
                            const Ov_Object& enclosing)
 {
-    int left = 9999, top = 9999, right = -9999, bottom = -9999;
+    // The parts may lie anywhere in the 32-bit range: their edges are taken in 64 bits and the
+    // group's box kept in the coordinate range.
+    std::int64_t left = 9999, top = 9999, right = -9999, bottom = -9999;
     Ov_Objects members = Ov_Objects_In(objects);
     for (const Ov_Object& object : members) {
-        int object_left = Number_In(object, Ov_LEFT), object_top = Number_In(object, Ov_TOP);
+        const std::int64_t object_left = Number_In(object, Ov_LEFT), object_top = Number_In(object, Ov_TOP);
         left = std::min(left, object_left);
         top = std::min(top, object_top);
         right = std::max(right, object_left + Number_In(object, Ov_WIDTH));
         bottom = std::max(bottom, object_top + Number_In(object, Ov_HEIGHT));
     }
+    const int box_left = Ov_Clamped_Coordinate(left), box_top = Ov_Clamped_Coordinate(top);
     Ov_Objects followers = Ov_Followers_In_Group(members, enclosing);
     if (!places.Has_Data())
         places = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& follower : followers)
         places.Add(Ov_Value(follower.To_Wrapper()));
     Ov_Object box = group;
-    box.Set(Ov_LEFT, left);
-    box.Set(Ov_TOP, top, Ov_SET_NO_ANIMATION);
-    box.Set(Ov_WIDTH, right - left, Ov_SET_NO_ANIMATION);
-    box.Set(Ov_HEIGHT, bottom - top, Ov_SET_NO_ANIMATION);
-    Shift_Between_Groups(objects, -left, -top, enclosing, group, Ov_Object());
+    box.Set(Ov_LEFT, box_left);
+    box.Set(Ov_TOP, box_top, Ov_SET_NO_ANIMATION);
+    box.Set(Ov_WIDTH, Ov_Clamped_Coordinate(right - box_left), Ov_SET_NO_ANIMATION);
+    box.Set(Ov_HEIGHT, Ov_Clamped_Coordinate(bottom - box_top), Ov_SET_NO_ANIMATION);
+    Shift_Between_Groups(objects, -box_left, -box_top, enclosing, group, Ov_Object());
     return followers.empty() ? Ov_Object() : followers.back();
 }
 

@@ -1,6 +1,7 @@
 #include "commands/editing/Ov_Selection_Moving.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 
 #include "commands/undo/Ov_Command_Slot_Keys.h"
@@ -18,6 +19,7 @@
 #include "interactors/Ov_Move_Grow_Feedback.h"
 #include "interactors/Ov_Move_Grow_Interactor.h"
 #include "interactors/Ov_Move_Grow_Owners.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -76,13 +78,18 @@ Box Box_Of(const Ov_Value_List& objects)
             else
                 box.owner = owner;
         }
+        // An object may lie anywhere in the 32-bit range: its corners are kept in the
+        // coordinate range, so that the box's size and the places derived from it fit.
         int x1, y1, x2, y2;
         if (object.Is_Instance_Of(Ov_Line)) {
-            x1 = Ov_Lenient_Int(object, Ov_X1), x2 = Ov_Lenient_Int(object, Ov_X2);
-            y1 = Ov_Lenient_Int(object, Ov_Y1), y2 = Ov_Lenient_Int(object, Ov_Y2);
+            x1 = Ov_Clamped_Coordinate(Ov_Lenient_Int(object, Ov_X1));
+            x2 = Ov_Clamped_Coordinate(Ov_Lenient_Int(object, Ov_X2));
+            y1 = Ov_Clamped_Coordinate(Ov_Lenient_Int(object, Ov_Y1));
+            y2 = Ov_Clamped_Coordinate(Ov_Lenient_Int(object, Ov_Y2));
         } else {
-            x1 = x2 = Ov_Lenient_Int(object, Ov_LEFT), y1 = y2 = Ov_Lenient_Int(object, Ov_TOP);
-            x2 += Ov_Lenient_Int(object, Ov_WIDTH), y2 += Ov_Lenient_Int(object, Ov_HEIGHT);
+            const int left = Ov_Lenient_Int(object, Ov_LEFT), top = Ov_Lenient_Int(object, Ov_TOP);
+            x1 = Ov_Clamped_Coordinate(left), x2 = Ov_Coordinate_Sum(left, Ov_Lenient_Int(object, Ov_WIDTH));
+            y1 = Ov_Clamped_Coordinate(top), y2 = Ov_Coordinate_Sum(top, Ov_Lenient_Int(object, Ov_HEIGHT));
         }
         box.min_x = std::min({box.min_x, x1, x2}), box.max_x = std::max({box.max_x, x1, x2});
         box.min_y = std::min({box.min_y, y1, y2}), box.max_y = std::max({box.max_y, y1, y2});
@@ -362,26 +369,28 @@ void Ov_Move_Selected_Objects(const Ov_Object& widget, const Ov_Object& interact
         if (!object.Is_Valid())
             continue;
         Ov_Object old_owner = object.Get_Owner(Ov_LENIENT_READ);
+        // An object may lie anywhere in the 32-bit range: a place moved past its end stays there.
+        auto moved = [](int place, int by) { return Ov_Clamped_Int(std::int64_t{place} + by); };
         if (Ov_Lenient_Bool(object, Ov_AS_LINE)) {
             int x1 = Ov_Lenient_Int(object, Ov_X1), y1 = Ov_Lenient_Int(object, Ov_Y1);
             int x2 = Ov_Lenient_Int(object, Ov_X2), y2 = Ov_Lenient_Int(object, Ov_Y2);
             old_locations.Add(Ov_Value(Ov_Inter_Location(true, old_owner, x1, y1, x2, y2).To_Wrapper()));
-            new_locations.Add(Ov_Value(
-                Ov_Inter_Location(true, new_owner, x1 + dx, y1 + dy, x2 + dx, y2 + dy).To_Wrapper()));
+            x1 = moved(x1, dx), y1 = moved(y1, dy), x2 = moved(x2, dx), y2 = moved(y2, dy);
+            new_locations.Add(Ov_Value(Ov_Inter_Location(true, new_owner, x1, y1, x2, y2).To_Wrapper()));
             if (traced)
-                std::cout << "Selection handle widget " << widget << " moving  " << object << " to " << x1 + dx
-                          << "," << y1 + dy << "," << x2 + dx << "," << y2 + dy << std::endl;
-            object.Set(Ov_X1, x1 + dx).Set(Ov_Y1, y1 + dy).Set(Ov_X2, x2 + dx).Set(Ov_Y2, y2 + dy);
+                std::cout << "Selection handle widget " << widget << " moving  " << object << " to " << x1 << ","
+                          << y1 << "," << x2 << "," << y2 << std::endl;
+            object.Set(Ov_X1, x1).Set(Ov_Y1, y1).Set(Ov_X2, x2).Set(Ov_Y2, y2);
         } else {
             int x = Ov_Lenient_Int(object, Ov_LEFT), y = Ov_Lenient_Int(object, Ov_TOP);
             int width = Ov_Lenient_Int(object, Ov_WIDTH), height = Ov_Lenient_Int(object, Ov_HEIGHT);
             old_locations.Add(Ov_Value(Ov_Inter_Location(false, old_owner, x, y, width, height).To_Wrapper()));
-            new_locations.Add(
-                Ov_Value(Ov_Inter_Location(false, new_owner, x + dx, y + dy, width, height).To_Wrapper()));
+            x = moved(x, dx), y = moved(y, dy);
+            new_locations.Add(Ov_Value(Ov_Inter_Location(false, new_owner, x, y, width, height).To_Wrapper()));
             if (traced)
-                std::cout << "Selection handle widget " << widget << " moving  " << object << " to " << x + dx
-                          << "," << y + dy << std::endl;
-            object.Set(Ov_LEFT, x + dx).Set(Ov_TOP, y + dy);
+                std::cout << "Selection handle widget " << widget << " moving  " << object << " to " << x << "," << y
+                          << std::endl;
+            object.Set(Ov_LEFT, x).Set(Ov_TOP, y);
         }
         if (!(old_owner == new_owner) && new_owner.Is_Valid())
             Reparent(object, new_owner);

@@ -52,8 +52,8 @@ extern const Ov_Current_Location_Method grow_start_do;
 extern const Ov_Object_Method copy_values_for_grow;
 
 // The box of the objects, in their common owner's coordinates: LEFT, TOP, LEFT + WIDTH and
-// TOP + HEIGHT of each, or the ends of a line (an instance of Ov_Line); starting from 29999
-// for the minima and -29999 for the maxima. The owner is the null object when none has
+// TOP + HEIGHT of each, or the ends of a line (an instance of Ov_Line), each kept in the
+// coordinate range; starting from 29999 for the minima and -29999 for the maxima. The owner is the null object when none has
 // one. Objects of different owners end the program with "Moving objects from different
 // groups.".
 void Ov_Objects_Bounding_Box(const Ov_Value_List& objects, int& min_x, int& min_y, int& max_x, int& max_y,

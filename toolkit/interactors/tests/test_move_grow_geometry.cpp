@@ -2,6 +2,8 @@
 // the attach point and offsets chosen where the press hit, the four computations with their
 // minimum sizes, the in-place store of locations, and the attach points that end the program.
 
+#include <climits>
+
 #include "Move_Grow_Test.h"
 #include "interactors/Ov_Move_Grow_Geometry.h"
 #include "interactors/Ov_Move_Grow_Where_Attach.h"
@@ -143,6 +145,32 @@ TEST_F(Move_Grow_Geometry_Test, GrowingStopsAtTheMinimumSize)
         Box grown{};
         calc_size(mover, box, window, c.x, c.y, grown.left, grown.top, grown.width, grown.height);
         EXPECT_EQ(grown, c.box) << c.attach;
+    }
+}
+
+// An object may reach either end of the 32-bit range (a document gives it so); grown, its
+// edges are computed in 64 bits and its new box kept in the range.
+TEST_F(Move_Grow_Geometry_Test, GrowingAnObjectAtTheEndsOfTheRangeKeepsItsBoxInTheRange)
+{
+    struct Case {
+        Box before;
+        Ov_Move_Grow_Where_Attach attach;
+        int x, y;
+        Box box;
+    };
+    const Case cases[] = {
+        {{100, 50, INT_MAX, INT_MAX}, Ov_ATTACH_NW, 90, 40, {90, 40, INT_MAX, INT_MAX}},
+        {{100, 50, INT_MAX, INT_MAX}, Ov_ATTACH_SE, 200, 60, {100, 50, 100, 10}},
+        {{INT_MIN, INT_MIN, 20, 20}, Ov_ATTACH_SE, 100, 60, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
+        {{INT_MAX, INT_MAX, 20, 20}, Ov_ATTACH_NW, -100, -60, {-100, -60, INT_MAX, INT_MAX}},
+    };
+    for (const Case& c : cases) {
+        box.Set(Ov_LEFT, c.before.left).Set(Ov_TOP, c.before.top);
+        box.Set(Ov_WIDTH, c.before.width).Set(Ov_HEIGHT, c.before.height);
+        Attach(c.attach);
+        Box grown{};
+        calc_size(mover, box, window, c.x, c.y, grown.left, grown.top, grown.width, grown.height);
+        EXPECT_EQ(grown, c.box) << c.before << " " << c.attach;
     }
 }
 

@@ -2,6 +2,7 @@
 // its window operations, clipping, off-screen drawing and the clipboard.
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -343,6 +344,26 @@ TEST_F(Surface, SettingTheSamePositionOrSizeAgainMakesNoWindowCall)
     GetWindowRect(window, &outer);
     EXPECT_EQ(outer.left, 10);
     EXPECT_EQ(outer.right - outer.left, 100);
+}
+
+// A window's size may be any integer its slot holds (a document gives one); the window is
+// made and resized with its borders all the same.
+TEST_F(Surface_Test, AWindowAsWideAndHighAsAnIntegerGoesIsMadeAndResizedWithItsBorders)
+{
+    Ov_TW_Drawonable* surface = Top_Level(100, 100, INT_MAX, INT_MAX - 1);
+    const HWND window = surface->Window_Handle();
+    ASSERT_TRUE(IsWindow(window));
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    EXPECT_GT(outer.right - outer.left, 60 + 8);
+    EXPECT_GT(outer.bottom - outer.top, 50 + 27);
+
+    surface->Set_Size(60, 50);
+    surface->Set_Size(INT_MAX - 1, INT_MAX);
+    surface->Set_Size(60, 50);
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(outer.right - outer.left, 60 + 8);
+    EXPECT_EQ(outer.bottom - outer.top, 50 + 27);
 }
 
 TEST_F(Surface, ChildrenAreMadeInsideTheirParentWithTheirBorders)

@@ -4,6 +4,8 @@
 
 #include <winapi_testing.h>
 
+#include <climits>
+
 #include "Editor_Parts.h"
 #include "Object_Lists.h"
 #include "Ov_Test_Support.h"
@@ -130,6 +132,32 @@ TEST_F(Editor_Prototypes, AWindowViewIsPickedByItsBorderOnly)
         SCOPED_TRACE(testing::Message() << c.width << " by " << c.height << " at " << c.x << ", " << c.y);
         EXPECT_EQ(frame_point_in_obj(view, c.x, c.y, view) == view, c.hit);
         EXPECT_EQ(frame_point_in_obj(view, 200 + c.x, 300 + c.y, owner) == view, c.hit);
+    }
+}
+
+// A document may place a view at either end of the 32-bit range; a point anywhere is
+// measured against it without overflow.
+TEST_F(Editor_Prototypes, AWindowViewAtTheEndsOfTheRangeIsPickedByItsBorderOnly)
+{
+    struct Case {
+        int left, top, width, height, x, y;
+        bool hit;
+    };
+    const Case cases[] = {
+        {INT_MIN, 0, 100, 80, 277, 40, false},       {INT_MIN, 0, 100, 80, INT_MIN + 5, 40, true},
+        {0, INT_MIN, 100, 80, 50, 246, false},       {0, INT_MIN, 100, 80, 50, INT_MIN + 75, true},
+        {INT_MAX, 0, 100, 80, -300, 40, false},      {0, INT_MAX, 100, 80, 50, -300, false},
+        {INT_MIN, 0, INT_MAX, 80, -5, 40, true},     {INT_MIN, 0, INT_MAX, 80, -50, 40, false},
+        {0, 0, INT_MAX, INT_MAX, INT_MAX - 1, 40, true}, {0, 0, INT_MIN, 80, 5, 40, false},
+    };
+    for (const Case& c : cases) {
+        Ov_Object view = Keep(Visible_Region.Create());
+        view.Set(Ov_LEFT, c.left).Set(Ov_TOP, c.top).Set(Ov_WIDTH, c.width).Set(Ov_HEIGHT, c.height);
+        Ov_Object owner = Keep(Ov_Group.Create());
+        owner.Add_Part(view);
+        SCOPED_TRACE(testing::Message() << c.width << " by " << c.height << " at " << c.left << ", " << c.top
+                                        << ", point " << c.x << ", " << c.y);
+        EXPECT_EQ(frame_point_in_obj(view, c.x, c.y, owner) == view, c.hit);
     }
 }
 

@@ -1,6 +1,8 @@
 // Group and Ungroup: the new group's box and its parts' coordinates, its place in the
 // stacking order, undo and redo of both, and which selections Ungroup accepts.
 
+#include <climits>
+
 #include "Editing_Test.h"
 #include "commands/editing/Ov_Editing_Commands.h"
 #include "commands/editing/Ov_Group_Commands.h"
@@ -8,6 +10,7 @@
 #include "animation/Ov_Animation_Slot_Keys.h"
 #include "animation/Ov_Animator.h"
 #include "animation/Ov_Animator_Control.h"
+#include "objects/Ov_Coordinate_Range.h"
 
 using namespace editing_test;
 
@@ -117,6 +120,27 @@ TEST_F(Group_Commands, UngroupPutsThePartsWhereTheGroupStoodAndSelectsThem)
     EXPECT_EQ(Selected(), Names{"made"});
     Redo();
     EXPECT_EQ(Parts(), (Names{"p1", "p4", "p2", "p3"}));
+}
+
+// Parts may lie at either end of the 32-bit range (a document gives them so): the group's box
+// is kept in the coordinate range, and Ungroup, its undo and redo put the parts back where
+// they lay.
+TEST_F(Group_Commands, PartsAtTheEndsOfTheRangeAreGroupedAndUngroupedWhereTheyLay)
+{
+    p2.Set(Ov_LEFT, INT_MIN).Set(Ov_TOP, 10);
+    p3.Set(Ov_LEFT, 70).Set(Ov_TOP, INT_MAX - 10).Set(Ov_WIDTH, INT_MAX);
+    Ov_Object made = Grouped_As_Made({p2, p3});
+    EXPECT_EQ(Box_Of(made), (std::vector<int>{-Ov_COORDINATE_LIMIT, 10, Ov_COORDINATE_LIMIT, Ov_COORDINATE_LIMIT}));
+    Ov_Object ungroup = Command_Of(Ungroup_Objects_Command);
+    Run(ungroup);
+    const std::vector<int> p2_box{INT_MIN, 10, 20, 20}, p3_box{70, INT_MAX - 10, INT_MAX, 20};
+    EXPECT_EQ(Box_Of(p2), p2_box);
+    EXPECT_EQ(Box_Of(p3), p3_box);
+    Undo();
+    EXPECT_EQ(Parts_Of(made), (Names{"p2", "p3"}));
+    Redo();
+    EXPECT_EQ(Box_Of(p2), p2_box);
+    EXPECT_EQ(Box_Of(p3), p3_box);
 }
 
 // Undo and redo move only the parts that lie where the command left them: a part that a later

@@ -1,6 +1,7 @@
 // Moving and growing the selection by dragging, between groups too, and the undo, redo,
 // selective undo and repeats of the moves.
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,23 @@ TEST_F(Moving_Selection, ALineAndARectangleMoveByTheSameDelta)
     Select({a, line});
     Drag(20, 20, 30, 25);
     EXPECT_EQ(Places({a, line}), (Names{"(20,15)", "(110,105)-(150,125)"}));
+}
+
+// Objects may lie at either end of the 32-bit range (a document gives them so); a selection
+// holding them is dragged as any other, and a place moved past the range's end stays at it.
+TEST_F(Moving_Selection, ASelectionReachingTheEndsOfTheRangeMovesByTheDelta)
+{
+    Ov_Object wide = Rectangle("wide", 50, 10, INT_MAX, INT_MAX - 1);
+    Ov_Object far = Rectangle("far", INT_MIN, INT_MIN, 20, 20);
+    Ov_Object edge = Rectangle("edge", INT_MAX - 10, INT_MAX - 1, 20, 20);
+    Ov_Object line = Line("line", 100, 100, INT_MAX - 10, INT_MAX);
+    Select({a, wide, far, edge, line});
+    Drag(20, 20, 50, 40);
+    const std::string highest = std::to_string(INT_MAX);
+    const std::string far_place = "(" + std::to_string(INT_MIN + 30) + "," + std::to_string(INT_MIN + 20) + ")";
+    EXPECT_EQ(Places({a, wide, far, edge, line}),
+              (Names{"(40,30)", "(80,30)", far_place, "(" + highest + "," + highest + ")",
+                     "(130,120)-(" + highest + "," + highest + ")"}));
 }
 
 TEST_F(Moving_Selection, RefusedDragsBeepAndChangeNothing)
