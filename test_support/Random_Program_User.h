@@ -9,6 +9,10 @@
 // every pass of the dialog's wait: the dialog is cancelled, given typed text (file names stay
 // inside the working folder), keys or a click on one of its things.
 //
+// A game whose timers breed more running timers, or fill the drawing, grows past what any
+// program serves at a person's pace; the user stops every timer then (Behavior > Stop All
+// Timers), as a person watching it would, so that a step's watchdog still judges the program.
+//
 // After each step, every file of the working folder that a step changed is checked: it must
 // hold what a save wrote in that step, and read back as File > Open reads it, it must give
 // the drawing and behaviours as they stood when the save wrote it; no temporary of a save is
@@ -69,6 +73,7 @@
 #include "object_types/base/Object_Kinds.h"
 #include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/types/Record_Reader.h"
+#include "object_types/types/Timer_Slot_Keys.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
@@ -593,6 +598,8 @@ public:
                 Say("timers running again");
                 Ov_Set_Timer_State(Ov_TIMERS_RUNNING);
             }
+            if (Timers_Run_Away())
+                Stop_All_Timers();
             std::string fault = Check_Files();
             // The program ends only by Quit, which the user never chooses.
             if (fault.empty() && !editor.main_window.Is_Valid())
@@ -637,6 +644,32 @@ private:
         return things.size() > Most_Things;
     }
     static bool Copies(const std::string& label) { return label == "Duplicate" || label == "Paste"; }
+
+    // A game can teach a timer's tick to make copies of running timers: each tick then starts
+    // more timers, every press of the mouse (a second of the game) multiplies them, and each
+    // tick runs its behaviour, which may search the whole drawing. Past this many running
+    // timers, or with timers running in a full drawing, no program keeps up: the user stops
+    // the timers, so that what a step's watchdog meets stays a size a person plays with.
+    static constexpr int Most_Running_Timers = 16;
+    bool Timers_Run_Away() const
+    {
+        const int running = Ov_Lenient_List(editor.menubar, TIMER_LIST).Length();
+        return running > Most_Running_Timers || (running > 0 && Drawing_Is_Full());
+    }
+    // As a person does: back to the editor from run mode, then Behavior > Stop All Timers.
+    void Stop_All_Timers()
+    {
+        Say("the game's timers run away (" + std::to_string(Ov_Lenient_List(editor.menubar, TIMER_LIST).Length()) +
+            " running)");
+        if (In_Run_Mode()) {
+            Say("run window closed");
+            Winapi_User_Close(ov_test::Window_Handle(Run_Frame_Window));
+            Editor_Program_Harness::Settle();
+        }
+        if (!Shown(editor.main_window))
+            return Say("no menus in sight to stop them");
+        Choose_Menu_Entry(Step{}, "Stop All Timers");
+    }
 
     bool In_Run_Mode() const { return Shown(Run_Frame_Window) && !Shown(editor.main_window); }
 
@@ -809,21 +842,29 @@ private:
     }
 
     // An entry of a menu of the menu bar, chosen as the user does (press on the menu, drag
-    // to the entry, release there) when it is active; the File menu's entry of that label
-    // when one is named.
+    // to the entry, release there) when it is active; the entry of that label when one is
+    // named (of the File menu when no menu has it).
     void Choose_Menu_Entry(const Step& step, const std::string& named = "")
     {
         std::vector<Ov_Object> menus = Parts_Of(editor.menubar);
         if (menus.empty())
             return Say("no menus");
-        const Ov_Object& menu = named.empty() ? menus[step.pick % menus.size()] : menus.front();
-        const Ov_Object window = menu.Get_Object(Ov_SUB_MENU);
-        std::vector<Ov_Object> entries = Parts_Of(Ov_Pop_Up_Menu_Of(window));
+        auto entries_of = [](const Ov_Object& menu) {
+            return Parts_Of(Ov_Pop_Up_Menu_Of(menu.Get_Object(Ov_SUB_MENU)));
+        };
+        auto has_named = [&named](const Ov_Object& entry) { return Label_Of(entry) == named; };
+        Ov_Object menu = named.empty() ? menus[step.pick % menus.size()] : menus.front();
+        for (const Ov_Object& other : named.empty() ? std::vector<Ov_Object>() : menus)
+            if (std::ranges::any_of(entries_of(other), has_named)) {
+                menu = other;
+                break;
+            }
+        std::vector<Ov_Object> entries = entries_of(menu);
         if (entries.empty())
             return Say("menu " + Named(menu) + " has no entries");
         Ov_Object entry = entries[step.x % entries.size()];
         for (const Ov_Object& labelled : entries)
-            if (!named.empty() && Label_Of(labelled) == named)
+            if (!named.empty() && has_named(labelled))
                 entry = labelled;
         if (!Ov_Lenient_Value(entry, Ov_ACTIVE).Is_Valid() || Left_Out(Label_Of(entry)) ||
             (Copies(Label_Of(entry)) && Drawing_Is_Full()))
@@ -968,8 +1009,9 @@ private:
     {
         if (dialog != last_dialog)
             last_dialog = dialog, steps_in_dialog = 0;
-        // A user gives up on a dialog that does not go away.
-        if (cursor >= steps.size() || ++steps_in_dialog > 12) {
+        // A user gives up on a dialog that does not go away, and on one behind which the game's
+        // timers run away (they are stopped once the step that opened it ends).
+        if (cursor >= steps.size() || ++steps_in_dialog > 12 || Timers_Run_Away()) {
             if (cursor < steps.size())
                 Say("dialog " + Named(dialog) + " given up");
             return Ov_Finish_Pop_Up_Waiting(dialog, Ov_No_Value);

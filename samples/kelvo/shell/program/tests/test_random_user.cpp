@@ -9,6 +9,7 @@
 // (scripts/random-user does so); KELVO_RANDOM_USER_SHOW=<seed> writes out the steps of a seed.
 // Each seed's outcome is one line, also appended to the summary file when one is named.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@
 #include "object_types/types/Object_Prototypes.h"
 #include "shell/Command_Prototypes.h"
 #include "shell/Document_Files.h"
+#include "shell/Run_Mode.h"
 
 namespace {
 
@@ -116,6 +118,50 @@ TEST_F(Random_User_Check, ADeckShowingTheGhostOfAPageIsDescribedAsItsDocumentSho
     const std::optional<std::vector<std::string>> read = Describe_Document("deck.kvo", editor.drawing_area);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, Describe_Drawing(editor));
+}
+
+// A game may teach a timer's tick to copy running timers, so that every second of the game
+// multiplies them: the user stops every timer once more than 16 run (leaving run mode first),
+// and lets 16 run on.
+TEST_F(Random_User_Check, StopsTheTimersOfAGameThatBreedsThem)
+{
+    enum { View_Menu = 4, Hide_Windows = 1 };
+    auto running = [this] { return Ov_Value_List(editor.menubar.Get(TIMER_LIST)).Length(); };
+    auto switch_on = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            Ov_Object timer = Timer_Proto.Create();
+            editor.drawing_area.Add_Part(timer);
+            timer.Set(Ov_ACTIVE, true);
+        }
+        Settle();
+    };
+    // One step that leaves the clock and the timers alone; what the user wrote of it.
+    auto take = [this](const Step& step) {
+        std::ostringstream log;
+        const std::vector<Step> steps{step};
+        Random_Program_User user(program, steps, log, 1);
+        EXPECT_EQ(user.Run(), "");
+        return log.str();
+    };
+    const Step type_nothing{80, 8, 0, 0}, press_left{90, 18, 0, 0};
+
+    switch_on(16);
+    ASSERT_EQ(running(), 16);
+    EXPECT_EQ(take(type_nothing), "step 0: type \"\"\n");
+    EXPECT_EQ(running(), 16);
+
+    switch_on(1);
+    EXPECT_THAT(take(type_nothing), ::testing::EndsWith("step 0: the game's timers run away (17 running)\n"
+                                                        "step 0: menu \"Behavior\": \"Stop All Timers\"\n"));
+    EXPECT_EQ(running(), 0);
+
+    switch_on(17);
+    Choose(View_Menu, Hide_Windows);
+    ASSERT_TRUE(Run_Frame_Window.Is_Valid() && Run_Frame_Window.Get(Ov_VISIBLE).Is_Valid());
+    ASSERT_EQ(running(), 17);
+    EXPECT_THAT(take(press_left), ::testing::EndsWith("step 0: run window closed\n"
+                                                      "step 0: menu \"Behavior\": \"Stop All Timers\"\n"));
+    EXPECT_EQ(running(), 0);
 }
 
 // The line of a failing child's output that says what went wrong: a check of the random user,
