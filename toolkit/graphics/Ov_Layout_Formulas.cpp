@@ -1,9 +1,11 @@
 #include "graphics/Ov_Layout_Formulas.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value_List.h"
@@ -48,20 +50,21 @@ int Fill_To_Rest(Ov_Object& self, const Axis& axis)
 }
 
 // The far edge of the group's farthest visible part, plus its far margin when it has one.
-// Items of the list that are not objects are passed over.
+// Items of the list that are not objects are passed over. A part may lie at either end of
+// the int range, so the edges are summed in 64 bits and the result kept in the range.
 int Size_Of_Parts(Ov_Object& group, const Axis& axis)
 {
-    int extent = 0;
+    std::int64_t extent = 0;
     Ov_Value_List parts = group.Get(Ov_GRAPHICAL_PARTS);
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
         Ov_Object part = Ov_Object_In(parts.Get());
         if (part.Is_Valid() && bool(part.Get(Ov_VISIBLE)))
-            extent = std::max(extent, int(part.Get(axis.position)) + int(part.Get(axis.size)));
+            extent = std::max(extent, std::int64_t{int(part.Get(axis.position))} + int(part.Get(axis.size)));
     }
     const Ov_Value& margin = group.Get(axis.far_margin, Ov_GET_ERROR_VALUE);
     if (margin.Get_Tag() == Ov_INT_TAG || margin.Get_Tag() == Ov_LONG_TAG)
         extent += margin.Payload_Int();
-    return extent;
+    return Ov_Clamped_Int(extent);
 }
 
 // The reference's position, in the object's owner's coordinates, plus half the difference
