@@ -1,5 +1,6 @@
 #include "commands/editing/Ov_Selection_Handles.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "commands/editing/Ov_Selection_Slot_Keys.h"
@@ -10,6 +11,7 @@
 #include "graphics/Ov_Point_In.h"
 #include "graphics/Ov_Screen.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -40,6 +42,9 @@ Ov_Style Style_In(const Ov_Value& value)
 }
 
 // [SECTION] Placing a set
+//
+// The selected object may lie anywhere in the int range; a set's box is kept inside the
+// coordinate range, so that drawing it adds offsets and halves to it without overflow.
 
 // The selected object of the set while it can be seen; the null object otherwise.
 Ov_Object Shown_Item(const Ov_Object& set)
@@ -59,8 +64,8 @@ int Selections_Handles_Lt(Ov_Object& set)
         top = -size.Half_Y();
         Ov_Translate_Coordinates(item, left, top, owner, left, top);
     }
-    set.Set(Ov_TOP, top);
-    return left;
+    set.Set(Ov_TOP, Ov_Clamped_Coordinate(top));
+    return Ov_Clamped_Coordinate(left);
 }
 
 int Selections_Handles_Wh(Ov_Object& set)
@@ -70,8 +75,8 @@ int Selections_Handles_Wh(Ov_Object& set)
     int width = 0, height = 0;
     if (item.Is_Valid()) {
         Handle_Size size = Size_Of(Ov_Lenient_Object(owner, Ov_SPECIAL_HANDLE));
-        width = Ov_Int_Or_Zero(item.Get(Ov_WIDTH, Ov_LENIENT_READ)) + size.width - 1;
-        height = Ov_Int_Or_Zero(item.Get(Ov_HEIGHT, Ov_LENIENT_READ)) + size.height - 1;
+        width = Ov_Coordinate_Sum(Ov_Int_Or_Zero(item.Get(Ov_WIDTH, Ov_LENIENT_READ)), size.width, -1);
+        height = Ov_Coordinate_Sum(Ov_Int_Or_Zero(item.Get(Ov_HEIGHT, Ov_LENIENT_READ)), size.height, -1);
     }
     set.Set(Ov_HEIGHT, height);
     return width;
@@ -113,8 +118,10 @@ void Selection_Handles_Draw(Ov_Object set, Ov_Drawonable* surface, int x_offset,
         int dx = 0, dy = 0;
         Ov_Translate_Coordinates(item.Get_Owner(Ov_QUIET_READ), 0, 0, Ov_Quiet_Object(set, Ov_WINDOW),
                                  dx, dy);
-        int x1 = Ov_Quiet_Int(item, Ov_X1) + dx, y1 = Ov_Quiet_Int(item, Ov_Y1) + dy;
-        int x2 = Ov_Quiet_Int(item, Ov_X2) + dx, y2 = Ov_Quiet_Int(item, Ov_Y2) + dy;
+        int x1 = Ov_Coordinate_Sum(Ov_Quiet_Int(item, Ov_X1), dx);
+        int y1 = Ov_Coordinate_Sum(Ov_Quiet_Int(item, Ov_Y1), dy);
+        int x2 = Ov_Coordinate_Sum(Ov_Quiet_Int(item, Ov_X2), dx);
+        int y2 = Ov_Coordinate_Sum(Ov_Quiet_Int(item, Ov_Y2), dy);
         Ov_Draw_Line_Handles(surface, x1, y1, x2, y2, size.width, size.height, style, special_style,
                              special_position, handle_object);
         if (center_dot)
@@ -250,6 +257,8 @@ bool Ov_Rect_Handle_Hit(int px, int py, int set_width, int set_height, int handl
 bool Ov_Line_Handle_Hit(int x, int y, int x1, int y1, int x2, int y2, int handle_width, int handle_height)
 {
     int half_x = (handle_width - 1) / 2, half_y = (handle_height - 1) / 2;
-    auto near = [&](int end_x, int end_y) { return std::abs(x - end_x) <= half_x && std::abs(y - end_y) <= half_y; };
+    auto near = [&](int end_x, int end_y) {
+        return std::abs(std::int64_t{x} - end_x) <= half_x && std::abs(std::int64_t{y} - end_y) <= half_y;
+    };
     return near(x1, y1) || near(x2, y2);
 }
