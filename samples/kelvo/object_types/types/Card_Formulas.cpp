@@ -2,6 +2,7 @@
 #include "object_types/types/Card_Formulas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -11,6 +12,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "object_types/types/Card_Reads_internal.h"
 #include "object_types/types/Card_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "platform_windows/Ov_Style.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -187,14 +189,16 @@ int Region_Number(const Ov_Object& card, int n)
     return numbers[n];
 }
 
+// The face's contents are placed at the negative of the region's corner, which a document
+// may put at the smallest int: that has no negative, and the largest int is taken.
 int Card_View_Left(Ov_Object& self)
 {
-    return -Region_Number(Card_Of_Contents(self), 0);
+    return Ov_Clamped_Int(-std::int64_t{Region_Number(Card_Of_Contents(self), 0)});
 }
 
 int Card_View_Top(Ov_Object& self)
 {
-    return -Region_Number(Card_Of_Contents(self), 1);
+    return Ov_Clamped_Int(-std::int64_t{Region_Number(Card_Of_Contents(self), 1)});
 }
 
 int Card_View_Width(Ov_Object& self)
