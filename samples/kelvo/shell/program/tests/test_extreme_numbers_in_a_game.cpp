@@ -57,11 +57,6 @@ protected:
 
     enum { View_Menu = 4, Hide_Windows = 1 };
 
-    // A point of the drawing, from the application window's top left.
-    POINT In_View(int x, int y) const
-    {
-        return {int(editor.view.Get(Ov_LEFT)) + x, int(editor.view.Get(Ov_TOP)) + y};
-    }
     void Draw(const char* tool, POINT from, POINT to)
     {
         program.Choose(tool);
