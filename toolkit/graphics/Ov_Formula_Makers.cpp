@@ -5,6 +5,7 @@
 
 #include "graphics/Key_Store.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Slot_Access_Context.h"
 
 namespace {
@@ -99,7 +100,8 @@ Ov_Value from_object(Ov_Object&)
         [&](const auto& store) { return store.object.Get(store.key); });
 }
 
-// The sibling's far edge on one axis (its position plus its size), scaled.
+// The sibling's far edge on one axis (its position plus its size, summed in 64 bits and kept
+// in the int range), scaled.
 Ov_Value Sibling_Edge(Ov_Object& self, Ov_Slot_Key position, Ov_Slot_Key size)
 {
     Running_Store store;
@@ -107,7 +109,7 @@ Ov_Value Sibling_Edge(Ov_Object& self, Ov_Slot_Key position, Ov_Slot_Key size)
     if (!keys)
         return Ov_Value();
     Ov_Object sibling = self.Get_Sibling(keys->part_key);
-    int edge = int(sibling.Get(position)) + int(sibling.Get(size));
+    int edge = Ov_Clamped_Int(std::int64_t{int(sibling.Get(position))} + int(sibling.Get(size)));
     return Ov_Scaled_Value(edge, keys->offset, keys->multiplier);
 }
 

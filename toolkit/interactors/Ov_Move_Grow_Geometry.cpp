@@ -165,7 +165,8 @@ void Ov_Move_Grow_Choose_Attach(const Ov_Object& interactor, const Ov_Inter_Loca
     Read_Points(location, n1, n2, n3, n4);
     if (location.Is_As_Line()) {
         if (!growing) {
-            target.Set(Ov_X_OFFSET, x - n1).Set(Ov_Y_OFFSET, y - n2);
+            target.Set(Ov_X_OFFSET, Ov_Clamped_Int(std::int64_t{x} - n1))
+                .Set(Ov_Y_OFFSET, Ov_Clamped_Int(std::int64_t{y} - n2));
             return;
         }
         auto square = [](std::int64_t d) { return d * d; };
@@ -177,17 +178,18 @@ void Ov_Move_Grow_Choose_Attach(const Ov_Object& interactor, const Ov_Inter_Loca
         Ov_Set_Creating(interactor, Ov_WHERE_HIT_WHERE_ATTACH, Ov_Value(attach));
         return;
     }
-    int left = n1, top = n2, width = n3, height = n4;
+    const std::int64_t left = n1, top = n2, width = n3, height = n4;
     if (!growing) {
-        target.Set(Ov_X_OFFSET, x - left).Set(Ov_Y_OFFSET, y - top);
+        target.Set(Ov_X_OFFSET, Ov_Clamped_Int(x - left)).Set(Ov_Y_OFFSET, Ov_Clamped_Int(y - top));
         return;
     }
 
     // Which third of the box was hit, in each direction: 0 the west (north) one, 1 the
     // middle, 2 the east (south) one. An east or south grab holds the edge just past the
     // last pixel, so that the first event, before the mouse moves, keeps the size.
-    int third_x = width / 3, third_y = height / 3;
-    int column, row, x_offset, y_offset;
+    std::int64_t third_x = width / 3, third_y = height / 3;
+    int column, row;
+    std::int64_t x_offset, y_offset;
     if (x > left + 2 * third_x) {
         column = 2;
         x_offset = left + width - x;
@@ -222,7 +224,7 @@ void Ov_Move_Grow_Choose_Attach(const Ov_Object& interactor, const Ov_Inter_Loca
     if (Traced(interactor))
         std::cout << "Calculated attach point for non-line is " << attach << std::endl;
     Ov_Set_Creating(interactor, Ov_WHERE_HIT_WHERE_ATTACH, Ov_Value(attach));
-    target.Set(Ov_X_OFFSET, x_offset).Set(Ov_Y_OFFSET, y_offset);
+    target.Set(Ov_X_OFFSET, Ov_Clamped_Int(x_offset)).Set(Ov_Y_OFFSET, Ov_Clamped_Int(y_offset));
 }
 
 void Ov_Move_Grow_Compute_Location(const Ov_Object& interactor, const Ov_Object& object, int x, int y,
@@ -257,31 +259,35 @@ void Ov_Move_Grow_Compute_Location(const Ov_Object& interactor, const Ov_Object&
 }
 
 // [SECTION] The four computations
+//
+// The object may lie, and the mouse be taken, anywhere in the int range: each computation
+// works in 64 bits and keeps the coordinates it gives in the range.
 
 void calc_position(const Ov_Object& interactor, const Ov_Object& object, const Ov_Object& reference, int x, int y,
                    int& left, int& top)
 {
     Ov_Move_Grow_Where_Attach attach = Attach_Slot(interactor, Ov_WHERE_ATTACH);
-    int width = object.Get(Ov_WIDTH), height = object.Get(Ov_HEIGHT);
+    const std::int64_t width = int(object.Get(Ov_WIDTH)), height = int(object.Get(Ov_HEIGHT));
+    std::int64_t new_left = 0, new_top = 0;
     switch (attach.Index()) {
     case Ov_ATTACH_WHERE_HIT.Index():
-        left = x - Ov_Quiet_Int(interactor, Ov_X_OFFSET);
-        top = y - Ov_Quiet_Int(interactor, Ov_Y_OFFSET);
+        new_left = std::int64_t{x} - Ov_Quiet_Int(interactor, Ov_X_OFFSET);
+        new_top = std::int64_t{y} - Ov_Quiet_Int(interactor, Ov_Y_OFFSET);
         break;
     case Ov_ATTACH_NW.Index():
     case Ov_ATTACH_SW.Index():
     case Ov_ATTACH_W.Index():
-        left = x;
+        new_left = x;
         break;
     case Ov_ATTACH_N.Index():
     case Ov_ATTACH_S.Index():
     case Ov_ATTACH_CENTER.Index():
-        left = x - width / 2;
+        new_left = x - width / 2;
         break;
     case Ov_ATTACH_NE.Index():
     case Ov_ATTACH_E.Index():
     case Ov_ATTACH_SE.Index():
-        left = x - width + 1;
+        new_left = x - width + 1;
         break;
     default:
         Bad_Attach(attach, " for move on inter ", interactor);
@@ -290,22 +296,22 @@ void calc_position(const Ov_Object& interactor, const Ov_Object& object, const O
     case Ov_ATTACH_NW.Index():
     case Ov_ATTACH_N.Index():
     case Ov_ATTACH_NE.Index():
-        top = y;
+        new_top = y;
         break;
     case Ov_ATTACH_E.Index():
     case Ov_ATTACH_W.Index():
     case Ov_ATTACH_CENTER.Index():
-        top = y - height / 2;
+        new_top = y - height / 2;
         break;
     case Ov_ATTACH_SE.Index():
     case Ov_ATTACH_S.Index():
     case Ov_ATTACH_SW.Index():
-        top = y - height + 1;
+        new_top = y - height + 1;
         break;
     default:  // where hit: set above
         break;
     }
-    Ov_Inter_Grid_Point(interactor, reference, left, top, left, top);
+    Ov_Inter_Grid_Point(interactor, reference, Ov_Clamped_Int(new_left), Ov_Clamped_Int(new_top), left, top);
     if (Traced(interactor))
         std::cout << "    calc_position attach=" << attach << " x,y=(" << x << "," << y << ") out_x,out_y=(" << left
                   << "," << top << ")" << std::endl;
@@ -317,23 +323,24 @@ void calc_line_position(const Ov_Object& interactor, const Ov_Object& reference,
     Ov_Move_Grow_Where_Attach attach = Attach_Slot(interactor, Ov_WHERE_ATTACH);
     int o1, o2, o3, o4;
     Read_Points(Ov_Location_In_Slot(interactor, Ov_OLD_VALUE), o1, o2, o3, o4);
-    int dx = o3 - o1, dy = o4 - o2;
+    const std::int64_t dx = std::int64_t{o3} - o1, dy = std::int64_t{o4} - o2;
     switch (attach.Index()) {
     case Ov_ATTACH_WHERE_HIT.Index():
-        Ov_Inter_Grid_Point(interactor, reference, x - Ov_Quiet_Int(interactor, Ov_X_OFFSET),
-                            y - Ov_Quiet_Int(interactor, Ov_Y_OFFSET), x1, y1);
-        x2 = x1 + dx;
-        y2 = y1 + dy;
+        Ov_Inter_Grid_Point(interactor, reference,
+                            Ov_Clamped_Int(std::int64_t{x} - Ov_Quiet_Int(interactor, Ov_X_OFFSET)),
+                            Ov_Clamped_Int(std::int64_t{y} - Ov_Quiet_Int(interactor, Ov_Y_OFFSET)), x1, y1);
+        x2 = Ov_Clamped_Int(x1 + dx);
+        y2 = Ov_Clamped_Int(y1 + dy);
         break;
     case Ov_ATTACH_END_1.Index():
         Ov_Inter_Grid_Point(interactor, reference, x, y, x1, y1);
-        x2 = x1 + dx;
-        y2 = y1 + dy;
+        x2 = Ov_Clamped_Int(x1 + dx);
+        y2 = Ov_Clamped_Int(y1 + dy);
         break;
     case Ov_ATTACH_END_2.Index():
         Ov_Inter_Grid_Point(interactor, reference, x, y, x2, y2);
-        x1 = x2 - dx;
-        y1 = y2 - dy;
+        x1 = Ov_Clamped_Int(x2 - dx);
+        y1 = Ov_Clamped_Int(y2 - dy);
         break;
     default:
         std::cerr << "** Orvane Error: Bad Ov_WHERE_ATTACH " << attach << " for move on inter " << interactor
@@ -352,19 +359,17 @@ void calc_size(const Ov_Object& interactor, const Ov_Object& object, const Ov_Ob
     Ov_Move_Grow_Where_Attach attach = Attach_Slot(interactor, Ov_WHERE_ATTACH);
     if (attach == Ov_ATTACH_WHERE_HIT) {
         attach = Attach_Slot(interactor, Ov_WHERE_HIT_WHERE_ATTACH);
-        x += Ov_Quiet_Int(interactor, Ov_X_OFFSET);
-        y += Ov_Quiet_Int(interactor, Ov_Y_OFFSET);
+        x = Ov_Clamped_Int(std::int64_t{x} + Ov_Quiet_Int(interactor, Ov_X_OFFSET));
+        y = Ov_Clamped_Int(std::int64_t{y} + Ov_Quiet_Int(interactor, Ov_Y_OFFSET));
     }
     Ov_Inter_Grid_Point(interactor, reference, x, y, x, y);
-    // The object may reach either end of the 32-bit range: its edges are computed in 64 bits
-    // and the new box kept in the range.
     const std::int64_t old_left = int(object.Get(Ov_LEFT)), old_top = int(object.Get(Ov_TOP));
     const std::int64_t old_width = int(object.Get(Ov_WIDTH)), old_height = int(object.Get(Ov_HEIGHT));
     const std::int64_t right = old_left + old_width, bottom = old_top + old_height;
     const std::int64_t min_width = Ov_Quiet_Int(interactor, Ov_MINIMUM_WIDTH);
     const std::int64_t min_height = Ov_Quiet_Int(interactor, Ov_MINIMUM_HEIGHT);
-    std::int64_t new_left = 0, new_top = 0, new_width = 0, new_height = 0;
 
+    std::int64_t new_left = 0, new_top = 0, new_width = 0, new_height = 0;
     switch (attach.Index()) {
     case Ov_ATTACH_NW.Index():
     case Ov_ATTACH_SW.Index():
@@ -432,11 +437,12 @@ void calc_move_line_end(const Ov_Object& interactor, const Ov_Object& reference,
         double distance = std::sqrt(double(dx) * double(dx) + double(dy) * double(dy));
         if (distance == 0) {
             // No direction to keep: the end goes off diagonally.
-            moving_x = int(x + min_length / std::numbers::sqrt2);
-            moving_y = int(y + min_length / std::numbers::sqrt2);
+            moving_x = Ov_Clamped_Int(x + min_length / std::numbers::sqrt2);
+            moving_y = Ov_Clamped_Int(y + min_length / std::numbers::sqrt2);
         } else if (distance < min_length) {
-            moving_x = fixed_x + int(double(dx * min_length) / distance);
-            moving_y = fixed_y + int(double(dy * min_length) / distance);
+            // Below the minimum length each part is shorter than it, so the quotients fit.
+            moving_x = Ov_Clamped_Int(fixed_x + std::int64_t(double(dx * min_length) / distance));
+            moving_y = Ov_Clamped_Int(fixed_y + std::int64_t(double(dy * min_length) / distance));
         }
     }
     if (first) {

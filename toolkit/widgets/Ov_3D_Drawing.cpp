@@ -3,14 +3,15 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "widgets/Ov_Widget_Look.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 Ov_Rect Ov_Widget_Area(const Ov_Object& object, int x_offset, int y_offset)
 {
-    return {int(object.Get(Ov_LEFT)) + x_offset, int(object.Get(Ov_TOP)) + y_offset, object.Get(Ov_WIDTH),
-            object.Get(Ov_HEIGHT)};
+    return {Ov_Coordinate_Sum(int(object.Get(Ov_LEFT)), x_offset), Ov_Coordinate_Sum(int(object.Get(Ov_TOP)), y_offset),
+            Ov_Clamped_Coordinate(int(object.Get(Ov_WIDTH))), Ov_Clamped_Coordinate(int(object.Get(Ov_HEIGHT)))};
 }
 
 void Ov_Draw_Motif_Box(int left, int top, int width, int height, bool depressed,

@@ -18,7 +18,8 @@ struct Ov_Rect {
     int height = 0;
 };
 
-// The object's rectangle (LEFT, TOP, WIDTH, HEIGHT) at the draw offsets.
+// The object's rectangle (LEFT, TOP, WIDTH, HEIGHT) at the draw offsets, inside the
+// coordinate range (Ov_Coordinate_Range.h), so that a widget's drawing may add its edges.
 Ov_Rect Ov_Widget_Area(const Ov_Object& object, int x_offset, int y_offset);
 
 // A box with a two-pixel bevel, lit from the top left, or sunk (depressed): the whole box in

@@ -22,6 +22,7 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_Where_Tests.h"
 #include "object_types/base/Object_Kinds.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Slot_Name_Registry.h"
 #include "objects/Ov_Type_Tags.h"
@@ -67,14 +68,18 @@ struct Rect {
     }
 };
 
+// The object's box in the window's coordinates, kept inside the coordinate range so that
+// its edges and margins can be added up: the object may lie anywhere in the int range.
 Rect Rect_In(const Ov_Object& object, const Ov_Object& window)
 {
     Rect rect;
     const int left = int(object.Get(Ov_LEFT));
     const int top = int(object.Get(Ov_TOP));
     Ov_Translate_Coordinates(object.Get_Owner(), left, top, window, rect.left, rect.top);
-    rect.width = int(object.Get(Ov_WIDTH));
-    rect.height = int(object.Get(Ov_HEIGHT));
+    rect.left = Ov_Clamped_Coordinate(rect.left);
+    rect.top = Ov_Clamped_Coordinate(rect.top);
+    rect.width = Ov_Clamped_Coordinate(int(object.Get(Ov_WIDTH)));
+    rect.height = Ov_Clamped_Coordinate(int(object.Get(Ov_HEIGHT)));
     return rect;
 }
 

@@ -1,7 +1,10 @@
 #include "editor/Ghost_Formulas.h"
 
+#include <cstdint>
+
 #include "editor/Editor_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -19,15 +22,17 @@ Ov_Object Shown_By_Group(const Ov_Object& group)
     return group.Get_Object(Ov_OPERATES_ON).Get_Object(Ov_OPERATES_ON);
 }
 
+// The object shown may lie at either end of the int range, whose smallest value has no
+// negative and whose largest has no indented place: these are kept in the range.
 int Minus_Shown(Ov_Object& guts, Ov_Slot_Key key)
 {
-    return -int(guts.Get_Object(Ov_OPERATES_ON).Get(key));
+    return Ov_Clamped_Int(-std::int64_t{int(guts.Get_Object(Ov_OPERATES_ON).Get(key))});
 }
 
 int Shown_Indented(Ov_Object& group, Ov_Slot_Key key)
 {
     int value = int(Shown_By_Group(group).Get(key));
-    return bool(group.Get(Ov_INDENT)) ? value + indent_offset : value;
+    return bool(group.Get(Ov_INDENT)) ? Ov_Clamped_Int(std::int64_t{value} + indent_offset) : value;
 }
 
 template <const Ov_Slot_Key& key>

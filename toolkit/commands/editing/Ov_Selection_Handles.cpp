@@ -118,8 +118,10 @@ void Selection_Handles_Draw(Ov_Object set, Ov_Drawonable* surface, int x_offset,
         int dx = 0, dy = 0;
         Ov_Translate_Coordinates(item.Get_Owner(Ov_QUIET_READ), 0, 0, Ov_Quiet_Object(set, Ov_WINDOW),
                                  dx, dy);
-        int x1 = Ov_Coordinate_Sum(Ov_Quiet_Int(item, Ov_X1), dx), y1 = Ov_Coordinate_Sum(Ov_Quiet_Int(item, Ov_Y1), dy);
-        int x2 = Ov_Coordinate_Sum(Ov_Quiet_Int(item, Ov_X2), dx), y2 = Ov_Coordinate_Sum(Ov_Quiet_Int(item, Ov_Y2), dy);
+        int x1 = Ov_Coordinate_Sum(Ov_Quiet_Int(item, Ov_X1), dx);
+        int y1 = Ov_Coordinate_Sum(Ov_Quiet_Int(item, Ov_Y1), dy);
+        int x2 = Ov_Coordinate_Sum(Ov_Quiet_Int(item, Ov_X2), dx);
+        int y2 = Ov_Coordinate_Sum(Ov_Quiet_Int(item, Ov_Y2), dy);
         Ov_Draw_Line_Handles(surface, x1, y1, x2, y2, size.width, size.height, style, special_style,
                              special_position, handle_object);
         if (center_dot)

@@ -1,6 +1,8 @@
 // The layout formulas: rows and columns of a group's parts with their limits, cell sizes and
 // alignments; the formulas that fill, size and centre; the formula makers and their stores.
 
+#include <limits>
+
 #include "Group_Test.h"
 #include "graphics/Key_Store.h"
 #include "graphics/Ov_Alignment.h"
@@ -216,6 +218,24 @@ TEST_F(Layout_Test, GroupIsAsLargeAsItsVisiblePartsAndItsFarMargin)
     EXPECT_EQ(int(group.Get(Ov_HEIGHT)), 40 + 1);
     parts[1].Set(Ov_VISIBLE, true);
     EXPECT_EQ(int(group.Get(Ov_WIDTH)), 130 + 2);
+}
+
+// A document may put a part at either end of the int range: the group's size, and an edge
+// past that part for a sibling, are summed without overflow and stop at the largest int.
+TEST_F(Layout_Test, APartAtTheFarEndOfTheRangeTakesTheGroupAndItsSiblingsToTheLargestInt)
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    auto parts = Parts({{Max, 10}, {20, 10}});
+    const Ov_Slot_Key far_key = 30125;
+    Ov_Object far = parts[0], sibling = parts[1];
+    group.Remove_Part(far).Add_Part(far_key, far);
+    far.Set(Ov_LEFT, 100).Set(Ov_TOP, Max);
+    group.Set(Ov_RIGHT_OFFSET, 2).Set(Ov_WIDTH, Ov_Width_Of_Parts).Set(Ov_HEIGHT, Ov_Height_Of_Parts);
+    EXPECT_EQ(int(group.Get(Ov_WIDTH)), Max);
+    EXPECT_EQ(int(group.Get(Ov_HEIGHT)), Max);
+    sibling.Set(Ov_LEFT, Ov_Right_Of_Sibling(far_key, 5, 1.0f)).Set(Ov_TOP, Ov_Bottom_Of_Sibling(far_key, 5, 1.0f));
+    EXPECT_EQ(int(sibling.Get(Ov_LEFT)), Max);
+    EXPECT_EQ(int(sibling.Get(Ov_TOP)), Max);
 }
 
 TEST_F(Layout_Test, CentredPartSitsHalfTheSpareWidthIn)

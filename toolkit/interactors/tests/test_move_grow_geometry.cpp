@@ -1,6 +1,9 @@
 // The geometry of moving and growing, asked directly of a move/grow interactor: the grid,
 // the attach point and offsets chosen where the press hit, the four computations with their
-// minimum sizes, the in-place store of locations, and the attach points that end the program.
+// minimum sizes and at the ends of the int range, the in-place store of locations, and the
+// attach points that end the program.
+
+#include <limits>
 
 #include <climits>
 
@@ -216,6 +219,46 @@ TEST_F(Move_Grow_Geometry_Test, MovedLineKeepsItsLengthAndDirection)
         calc_line_position(mover, window, 100, 100, ends.left, ends.top, ends.width, ends.height);
         EXPECT_EQ(ends, c.ends) << c.attach;
     }
+}
+
+// A document may put an object at either end of the int range, and a press far from it then
+// moves or grows it across the whole range: what the computations give is kept in the range.
+TEST_F(Move_Grow_Geometry_Test, MovingAndGrowingAcrossTheWholeRangeKeepTheCoordinatesInIt)
+{
+    constexpr int Min = std::numeric_limits<int>::min(), Max = std::numeric_limits<int>::max();
+    box.Set(Ov_LEFT, Max).Set(Ov_WIDTH, Max);
+    struct Case {
+        Ov_Move_Grow_Where_Attach attach;
+        int x, y;
+        Box box;
+    };
+    const Case cases[] = {
+        {Ov_ATTACH_W, 0, 60, {0, 50, Max, 30}},  // the right edge lies at twice the largest int
+        {Ov_ATTACH_E, Min, 60, {Max, 50, 0, 30}},  // a size below the minimum (0) is the minimum
+        {Ov_ATTACH_NW, Min, Max, {Min, 80, Max, 0}},  // the bottom edge stays at 80
+    };
+    for (const Case& c : cases) {
+        Attach(c.attach);
+        Box grown{};
+        calc_size(mover, box, window, c.x, c.y, grown.left, grown.top, grown.width, grown.height);
+        EXPECT_EQ(grown, c.box) << c.attach;
+    }
+
+    Attach(Ov_ATTACH_SE);
+    int left = 0, top = 0;
+    calc_position(mover, box, window, Min, Max, left, top);
+    EXPECT_EQ(std::make_pair(left, top), std::make_pair(Min, Max - 29));
+
+    Old_Value(true, Min, 0, Max, 0);
+    Attach(Ov_ATTACH_END_1);
+    Box ends{};
+    calc_line_position(mover, window, 0, 0, ends.left, ends.top, ends.width, ends.height);
+    EXPECT_EQ(ends, (Box{0, 0, Max, 0}));
+
+    Ov_Move_Grow_Choose_Attach(mover, Ov_Inter_Location(false, window, Max, 0, Max, 30), Min, 15, true);
+    EXPECT_EQ(Offsets(), std::make_pair(Max, 0));
+    Ov_Move_Grow_Choose_Attach(mover, Ov_Inter_Location(true, window, Max, 0, 0, 0), Min, 0, false);
+    EXPECT_EQ(Offsets(), std::make_pair(Min, 0));
 }
 
 TEST_F(Move_Grow_Geometry_Test, StoreChangesTheSlotsOwnLocationInPlaceAndLeavesSharersTheirs)

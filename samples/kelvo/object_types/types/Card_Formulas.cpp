@@ -2,6 +2,7 @@
 #include "object_types/types/Card_Formulas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -11,6 +12,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "object_types/types/Card_Reads_internal.h"
 #include "object_types/types/Card_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "platform_windows/Ov_Style.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -187,14 +189,16 @@ int Region_Number(const Ov_Object& card, int n)
     return numbers[n];
 }
 
+// The face's contents are placed at the negative of the region's corner, which a document
+// may put at the smallest int: that has no negative, and the largest int is taken.
 int Card_View_Left(Ov_Object& self)
 {
-    return -Region_Number(Card_Of_Contents(self), 0);
+    return Ov_Clamped_Int(-std::int64_t{Region_Number(Card_Of_Contents(self), 0)});
 }
 
 int Card_View_Top(Ov_Object& self)
 {
-    return -Region_Number(Card_Of_Contents(self), 1);
+    return Ov_Clamped_Int(-std::int64_t{Region_Number(Card_Of_Contents(self), 1)});
 }
 
 int Card_View_Width(Ov_Object& self)
@@ -235,15 +239,16 @@ bool locations_overlap(const Ov_Inter_Location& location, const Ov_Inter_Locatio
     region.Get_Points(left, top, width, height);
     int n1, n2, n3, n4;
     location.Get_Points(n1, n2, n3, n4);
-    int low_x, high_x, low_y, high_y;
+    // Far edges are summed in 64 bits: either box may lie at an end of the int range.
+    std::int64_t low_x, high_x, low_y, high_y;
     if (location.Is_As_Line()) {
         low_x = std::min(n1, n3), high_x = std::max(n1, n3);
         low_y = std::min(n2, n4), high_y = std::max(n2, n4);
     } else {
-        low_x = n1, high_x = n1 + n3;
-        low_y = n2, high_y = n2 + n4;
+        low_x = n1, high_x = std::int64_t{n1} + n3;
+        low_y = n2, high_y = std::int64_t{n2} + n4;
     }
-    return low_x < left + width && high_x >= left && low_y < top + height && high_y >= top;
+    return low_x < std::int64_t{left} + width && high_x >= left && low_y < std::int64_t{top} + height && high_y >= top;
 }
 
 Ov_Formula find_visible_card_contents(Find_Visible_Card_Contents, "find_visible_card_contents");

@@ -1,6 +1,7 @@
 #include "object_types/types/Deck_Formulas.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
@@ -10,6 +11,7 @@
 #include "object_types/types/Card_Reads_internal.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "object_types/types/Card_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 using namespace card_reads;
@@ -40,28 +42,30 @@ bool Guides_Are_Visible(Ov_Object& self)
     return false;
 }
 
-int Right_Edge(const Ov_Object& object)
+// The edges of the deck's parts, in 64 bits: a card of the deck may lie, and make its flip
+// book as large, as far as either end of the int range. The deck's size is kept in the range.
+std::int64_t Right_Edge(const Ov_Object& object)
 {
-    return Ov_Lenient_Int(object, Ov_LEFT) + Ov_Lenient_Int(object, Ov_WIDTH);
+    return std::int64_t{Ov_Lenient_Int(object, Ov_LEFT)} + Ov_Lenient_Int(object, Ov_WIDTH);
 }
 
-int Bottom_Edge(const Ov_Object& object)
+std::int64_t Bottom_Edge(const Ov_Object& object)
 {
-    return Ov_Lenient_Int(object, Ov_TOP) + Ov_Lenient_Int(object, Ov_HEIGHT);
+    return std::int64_t{Ov_Lenient_Int(object, Ov_TOP)} + Ov_Lenient_Int(object, Ov_HEIGHT);
 }
 
 int Width_Of_Deck(Ov_Object& self)
 {
-    int width = Right_Edge(Ov_Lenient_Object(self, FLIP_BOOK));
+    std::int64_t width = Right_Edge(Ov_Lenient_Object(self, FLIP_BOOK));
     if (Whole_Or_Object_Truth(self, SUB_VISIBLE))
         width = std::max(width, Right_Edge(Ov_Lenient_Object(self, PAGE_FLIP)));
-    return width + 10;
+    return Ov_Clamped_Int(width + 10);
 }
 
 int Height_Of_Deck(Ov_Object& self)
 {
     Ov_Slot_Key lowest = Whole_Or_Object_Truth(self, SUB_VISIBLE) ? PAGE_FLIP : FLIP_BOOK;
-    return Bottom_Edge(Ov_Lenient_Object(self, lowest)) + 10;
+    return Ov_Clamped_Int(Bottom_Edge(Ov_Lenient_Object(self, lowest)) + 10);
 }
 
 bool Shuffle_Sign_Visible(Ov_Object& self)

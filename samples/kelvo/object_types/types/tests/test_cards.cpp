@@ -3,6 +3,7 @@
 // copied card with the behaviour dialog's marks carried over, and the background of a guide
 // card outside any window.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,22 @@ TEST_F(Card_Test, TheCardTakesTheRegionsSizeAndItsCornerAtTheOrigin)
     EXPECT_EQ(int(card.Get(Ov_HEIGHT)), 50);
     EXPECT_EQ(int(Contents().Get(Ov_LEFT)), -40);
     EXPECT_EQ(int(Contents().Get(Ov_TOP)), -60);
+}
+
+// A document may put the region, or what the view holds, at either end of the int range: the
+// face's contents go to the negative of the region's corner as far as the range reaches, and
+// what overlaps the region is found without overflowing its far edges.
+TEST_F(Card_Test, ARegionOrAnObjectAtTheEndsOfTheRangeIsShownWithoutOverflow)
+{
+    constexpr int Min = std::numeric_limits<int>::min(), Max = std::numeric_limits<int>::max();
+    Region().Set(Ov_LEFT, Min).Set(Ov_TOP, Min);
+    EXPECT_EQ(int(Contents().Get(Ov_LEFT)), Max);
+    EXPECT_EQ(int(Contents().Get(Ov_TOP)), Max);
+
+    Region().Set(Ov_LEFT, Max - 50).Set(Ov_TOP, 20);
+    Rectangle_In_View("reaching past the far end", Max - 10, 30, Max, 10);
+    Rectangle_In_View("left of the region", Max - 100, 30, 10, 10);
+    EXPECT_EQ(Face(), (Names{"reaching past the far end"}));
 }
 
 TEST_F(Card_Test, TheFaceFollowsTheViewInItsOrderAndAsObjectsMove)

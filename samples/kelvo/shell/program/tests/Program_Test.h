@@ -59,6 +59,11 @@ protected:
 
     static void Settle() { Harness::Settle(); }
 
+    // A point of the drawing area, from the application window's top left.
+    POINT In_View(int x, int y) const
+    {
+        return {int(editor.view.Get(Ov_LEFT)) + x, int(editor.view.Get(Ov_TOP)) + y};
+    }
     // The point of the drawing area in its window.
     Spot In_Drawing(POINT point) const
     {

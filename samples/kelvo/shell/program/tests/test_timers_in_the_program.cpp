@@ -23,11 +23,6 @@ protected:
 
     enum { View_Menu = 4, Hide_Windows = 1 };
 
-    // A point of the drawing, from the application window's top left.
-    POINT In_View(int x, int y) const
-    {
-        return {int(editor.view.Get(Ov_LEFT)) + x, int(editor.view.Get(Ov_TOP)) + y};
-    }
     Ov_Object Step_Button() const { return timer.Get_Object(BUTTONS).Get_Object(BUTTONS); }
     // The "stop" (false) or "play" (true) item of the timer's controls.
     Ov_Object Control(bool play) const
