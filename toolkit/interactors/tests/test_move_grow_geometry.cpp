@@ -3,8 +3,6 @@
 // minimum sizes and at the ends of the int range, the in-place store of locations, and the
 // attach points that end the program.
 
-#include <limits>
-
 #include <climits>
 
 #include "Move_Grow_Test.h"
@@ -225,7 +223,7 @@ TEST_F(Move_Grow_Geometry_Test, MovedLineKeepsItsLengthAndDirection)
 // moves or grows it across the whole range: what the computations give is kept in the range.
 TEST_F(Move_Grow_Geometry_Test, MovingAndGrowingAcrossTheWholeRangeKeepTheCoordinatesInIt)
 {
-    constexpr int Min = std::numeric_limits<int>::min(), Max = std::numeric_limits<int>::max();
+    constexpr int Min = INT_MIN, Max = INT_MAX;
     box.Set(Ov_LEFT, Max).Set(Ov_WIDTH, Max);
     struct Case {
         Ov_Move_Grow_Where_Attach attach;
