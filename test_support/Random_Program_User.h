@@ -1290,7 +1290,7 @@ private:
         std::string name;
         bool asked = false, refused = false;
         std::string other;
-        int passes_unseen = 0;
+        std::vector<std::string> before;
     };
 
     // A damaged copy of one of the user's saves, written beside it under a name of its own and
@@ -1313,15 +1313,15 @@ private:
         const std::string copy = "damaged-" + std::to_string(damaged_copies.size() + 1) + ".kvo";
         std::ofstream(folder / copy, std::ios::binary) << damage.text;
         damaged_copies[copy] = damage.text;
-        Say("damaged copy " + copy + " of " + original + ": " + damage.how);
+        // Kept at once: a copy that ends the program leaves no check to keep it.
+        Say("damaged copy " + copy + " of " + original + ": " + damage.how + Kept_Copy(copy, damage.text));
 
-        const std::vector<std::string> before = Describe_Drawing(editor);
-        opening = Copy_Opening{copy, false, false, "", 0};
+        opening = Copy_Opening{copy, false, false, "", {}};
         Choose_Menu_Entry(Step{}, "Open...");
         const Copy_Opening opened = *opening;
         opening.reset();
         if (!opened.other.empty())
-            return "opening the damaged copy " + copy + " met " + opened.other + Kept_Copy(copy, damage.text) + "\n";
+            return "opening the damaged copy " + copy + " met " + opened.other + "\n";
         if (!opened.asked)
             return "";
         if (!opened.refused) {
@@ -1329,9 +1329,9 @@ private:
             return "";
         }
         const std::vector<std::string> after = Describe_Drawing(editor);
-        if (after != before)
+        if (after != opened.before)
             return "the damaged copy " + copy + " was refused and the drawing changed" +
-                   Kept_Copy(copy, damage.text, {before, after}) + ": " + Difference(before, after);
+                   Kept_Copy(copy, damage.text, {opened.before, after}) + ": " + Difference(opened.before, after);
         Say("damaged copy " + copy + " refused, the drawing kept");
         return "";
     }
@@ -1340,6 +1340,7 @@ private:
     {
         if (dialog == load_save_dialog() && !opening->asked) {
             opening->asked = true;
+            opening->before = Describe_Drawing(editor);
             Say("dialog " + Named(dialog) + ": type \"" + opening->name + "\" and Return");
             Winapi_Inject_Text(opening->name.c_str());
             Winapi_Inject_Key(VK_RETURN, TRUE);
@@ -1347,20 +1348,11 @@ private:
             return Editor_Program_Harness::Settle();
         }
         if (Prompt_Of(dialog) == "File does not contain valid data." && !opening->refused) {
-            std::vector<Ov_Object> things;
-            Collect_Things(dialog, Ov_Object(), things);
-            const auto ok =
-                std::find_if(things.begin(), things.end(), [](const Ov_Object& thing) { return Label_Of(thing) == "OK"; });
-            const Spot spot = ok != things.end() ? Point_Of(*ok) : Spot{nullptr, {0, 0}};
-            if (spot.window) {
-                opening->refused = true;
-                Say("alert \"" + Prompt_Of(dialog) + "\": OK");
-                Editor_Program_Harness::Press_At(spot);
-                return Editor_Program_Harness::Release_At(spot);
-            }
-            // The alert's window comes to the screen in a later pass.
-            if (++opening->passes_unseen <= 12)
-                return;
+            opening->refused = true;
+            Say("alert \"" + Prompt_Of(dialog) + "\": Return");
+            Winapi_Inject_Key(VK_RETURN, TRUE);
+            Winapi_Inject_Key(VK_RETURN, FALSE);
+            return Editor_Program_Harness::Settle();
         }
         if (opening->other.empty())
             opening->other = "the dialog " + Named(dialog) + " \"" + Prompt_Of(dialog) + "\"";
@@ -1368,9 +1360,10 @@ private:
         Ov_Finish_Pop_Up_Waiting(dialog, Ov_No_Value);
     }
 
-    // The run's working folder goes with the run: a saved file that fails its check is copied
-    // into the folder KELVO_RANDOM_USER_KEEP names, when it names one, to be looked at.
-    // The drawing as saved and as read back go beside it, a line for each thing.
+    // The run's working folder goes with the run: a saved file that fails its check, and each
+    // damaged copy, is copied into the folder KELVO_RANDOM_USER_KEEP names, when it names one,
+    // to be looked at. The drawing as saved and as read back (for a refused damaged copy, the
+    // drawing before and after) go beside it, a line for each thing.
     std::string Kept_Copy(const std::string& name, const std::string& text,
                           const std::vector<std::vector<std::string>>& drawings = {}) const
     {
