@@ -895,10 +895,17 @@ private:
             Click_Drawn(step, Click::Left);
     }
 
+    // The toggle lies on the application's frame, which an opened document may put far off
+    // the screen, where no one clicks it.
     void Click_Mode(bool mouse)
     {
-        Say(mouse ? "mode toggle: Mouse" : "mode toggle: Select");
-        program.Click_Mode(mouse);
+        const std::string what = mouse ? "mode toggle: Mouse" : "mode toggle: Select";
+        const Spot spot = Point_Of(ov_editor::Mode_Button(program.Toggle(), mouse));
+        if (!spot.window)
+            return Say(what + " out of sight");
+        Say(what);
+        Editor_Program_Harness::Press_At(spot);
+        Editor_Program_Harness::Release_At(spot);
     }
 
     void Take_In_Run_Mode(const Step& step)
