@@ -1301,9 +1301,9 @@ private:
     };
 
     // A damaged copy of one of the user's saves, written beside it under a name of its own and
-    // opened with File > Open, which is offered: the program refuses it with its alert and keeps the drawing, or
-    // opens it, perhaps in part. A damaged copy is not expected to give back the drawing saved.
-    // "" when all is well, else the fault.
+    // opened with File > Open, which is offered: the program refuses it with its alert and
+    // keeps the drawing, or opens it, perhaps in part. A damaged copy is not expected to give
+    // back the drawing saved. "" when all is well, else the fault.
     std::string Open_Damaged_Copy(const Step& step)
     {
         std::vector<std::string> own;
@@ -1343,6 +1343,9 @@ private:
         return "";
     }
 
+    // The drawing is described once the file dialog asks, and the answers are keys, which
+    // leave the clock where it is: a running timer of the drawing does not tick in between
+    // and change the drawing that a refused copy must leave as it was.
     void Answer_For_Copy(const Ov_Object& dialog)
     {
         if (dialog == load_save_dialog() && !opening->asked) {
