@@ -16,7 +16,9 @@
 // After each step, every file of the working folder that a step changed is checked: it must
 // hold what a save wrote in that step, and read back as File > Open reads it, it must give
 // the drawing and behaviours as they stood when the save wrote it; no temporary of a save is
-// left. A difference ends the run as a fault.
+// left. A difference ends the run as a fault. After some saves the user also opens, with File
+// > Open, a damaged copy of one of its saves (cut inside a value, a line changed, a number at
+// an end of the range): the program refuses it and keeps the drawing, or opens it.
 //
 // Because a step is read against the windows, any list of steps is a run: the shortening of
 // Child_Run.h can drop steps freely. Every step writes what it did as a line to the log, so
@@ -49,6 +51,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -287,6 +290,18 @@ inline std::vector<Ov_Object> Shown_Windows()
     return windows;
 }
 
+// The first line of a dialog's prompt; "" when it shows none.
+inline std::string Prompt_Of(const Ov_Object& dialog)
+{
+    if (!Ov_Value_List::Holds_Type(Ov_Lenient_Value(dialog, Ov_ITEMS)))
+        return "";
+    const Ov_Value_List lines(Ov_Lenient_Value(dialog, Ov_ITEMS));
+    if (lines.Length() == 0)
+        return "";
+    const Ov_Value& first = lines.Get_Nth(0);
+    return Ov_String::Holds_Type(first) ? first.As_Text() : "";
+}
+
 // [SECTION] Saved documents
 
 // The parts among these that a document keeps (not the demonstration's feedback).
@@ -497,6 +512,185 @@ inline std::string Text_Of(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The numbers a damage of a saved file is drawn from, seeded by the numbers of the step that
+// asks for it: a shortened run damages its copy as the whole run did.
+class Damage_Draw {
+public:
+    explicit Damage_Draw(const Step& step)
+        : state(std::uint64_t{step.roll} << 48 | std::uint64_t{step.pick} << 32 | std::uint64_t{step.x} << 16 | step.y)
+    {
+    }
+    // A number from 0 to `count` - 1; `count` is at least 1.
+    std::size_t Below(std::size_t count)
+    {
+        state += 0x9e3779b97f4a7c15u;
+        std::uint64_t mixed = state;
+        mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9u;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebu;
+        return std::size_t((mixed ^ (mixed >> 31)) % count);
+    }
+
+private:
+    std::uint64_t state;
+};
+
+// A damaged copy of a saved file's text, and what was done to it, for the log.
+struct Damage {
+    std::string text, how;
+};
+
+// The text's lines without their ends; a text that does not end with one has a last line all
+// the same.
+inline std::vector<std::string> Lines_Of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+inline std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+inline std::string Line_Named(const std::vector<std::string>& lines, std::size_t line)
+{
+    return "line " + std::to_string(line + 1) + " of " + std::to_string(lines.size()) + " \"" + lines[line] + "\"";
+}
+
+inline bool Is_Integer(const std::string& line)
+{
+    const std::size_t digits = line.starts_with('-') ? 1 : 0;
+    return line.size() > digits && std::all_of(line.begin() + std::ptrdiff_t(digits), line.end(),
+                                               [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// The file cut inside one of its lines, which keeps a byte of it at least and loses one at
+// least: the file ends inside a value.
+inline Damage Cut_Inside_A_Value(const std::string& text, Damage_Draw& draw)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> lines;  // start and length of each line of two bytes or more
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (end - start >= 2)
+            lines.emplace_back(start, end - start);
+        start = end + 1;
+    }
+    if (lines.empty()) {
+        const std::size_t at = draw.Below(std::max<std::size_t>(text.size(), 1));
+        return {text.substr(0, at), "cut after byte " + std::to_string(at) + " of " + std::to_string(text.size())};
+    }
+    const auto [start, length] = lines[draw.Below(lines.size())];
+    const std::size_t at = start + 1 + draw.Below(length - 1);
+    return {text.substr(0, at), "cut inside \"" + text.substr(start, length) + "\", after byte " + std::to_string(at) +
+                                    " of " + std::to_string(text.size())};
+}
+
+// One line of the file changed: a byte of it replaced by a letter or digit, the name of a
+// type or of a registered thing replaced by another the file names, the line dropped or
+// doubled. Nothing when the file has no lines.
+inline std::optional<Damage> Line_Changed(const std::string& text, Damage_Draw& draw)
+{
+    std::vector<std::string> lines = Lines_Of(text);
+    if (lines.empty())
+        return std::nullopt;
+    const std::size_t line = draw.Below(lines.size());
+    const std::string named = Line_Named(lines, line);
+    switch (draw.Below(4)) {
+    case 0:
+        if (!lines[line].empty()) {
+            static constexpr char replacements[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
+            char& byte = lines[line][draw.Below(lines[line].size())];
+            const char old = byte;
+            byte = replacements[draw.Below(std::size(replacements) - 1)];
+            if (byte == old)
+                byte = byte == 'x' ? 'y' : 'x';
+            return Damage{Joined(lines), named + " changed to \"" + lines[line] + "\""};
+        }
+        break;
+    case 1: {
+        // A type's name ("Ov_INT") by another type's, a registered thing's ("PRECTANGLE") by
+        // another thing's.
+        auto kind = [](const std::string& name) { return name.starts_with("Ov_") ? 1 : name.starts_with('P') ? 2 : 0; };
+        std::vector<std::size_t> names;
+        for (std::size_t at = 0; at < lines.size(); ++at)
+            if (kind(lines[at]) != 0)
+                names.push_back(at);
+        if (names.empty())
+            break;
+        const std::size_t replaced = names[draw.Below(names.size())];
+        std::vector<std::string> others;
+        for (std::size_t at : names)
+            if (kind(lines[at]) == kind(lines[replaced]) && lines[at] != lines[replaced] &&
+                std::find(others.begin(), others.end(), lines[at]) == others.end())
+                others.push_back(lines[at]);
+        if (others.empty())
+            break;
+        const std::string was = Line_Named(lines, replaced);
+        lines[replaced] = others[draw.Below(others.size())];
+        return Damage{Joined(lines), was + " replaced by \"" + lines[replaced] + "\""};
+    }
+    case 2:
+        lines.erase(lines.begin() + std::ptrdiff_t(line));
+        return Damage{Joined(lines), named + " dropped"};
+    default:
+        break;
+    }
+    // Doubled, also where the change drawn finds nothing to change.
+    lines.insert(lines.begin() + std::ptrdiff_t(line), lines[line]);
+    return Damage{Joined(lines), named + " doubled"};
+}
+
+// One integer of the file at an end of the range, mostly the value of an int (a place, a
+// size), else any (a count, a length, an item's number). Nothing when the file has none.
+inline std::optional<Damage> Number_At_An_Extreme(const std::string& text, Damage_Draw& draw)
+{
+    std::vector<std::string> lines = Lines_Of(text);
+    std::vector<std::size_t> numbers, ints;
+    for (std::size_t at = 0; at < lines.size(); ++at)
+        if (Is_Integer(lines[at])) {
+            numbers.push_back(at);
+            if (at > 0 && lines[at - 1] == "Ov_INT")
+                ints.push_back(at);
+        }
+    if (numbers.empty())
+        return std::nullopt;
+    const std::vector<std::size_t>& among = !ints.empty() && draw.Below(4) != 0 ? ints : numbers;
+    const std::size_t line = among[draw.Below(among.size())];
+    static constexpr const char* extremes[] = {"-2147483648", "2147483647", "2147483646", "-2147483647"};
+    std::size_t extreme = draw.Below(std::size(extremes));
+    if (lines[line] == extremes[extreme])
+        extreme = (extreme + 1) % std::size(extremes);
+    const std::string was = Line_Named(lines, line);
+    lines[line] = extremes[extreme];
+    return Damage{Joined(lines), was + " replaced by " + extremes[extreme]};
+}
+
+// A damaged copy of a saved file's text: cut inside a value, a line changed, or a number at
+// an end of the range, drawn alike.
+inline Damage Damaged(const std::string& text, Damage_Draw& draw)
+{
+    std::optional<Damage> damage;
+    switch (draw.Below(3)) {
+    case 1:
+        damage = Line_Changed(text, draw);
+        break;
+    case 2:
+        damage = Number_At_An_Extreme(text, draw);
+        break;
+    default:
+        break;
+    }
+    return damage ? *damage : Cut_Inside_A_Value(text, draw);
+}
+
 // [SECTION] The user
 
 // Watches a standard stream, for as long as it lives, for the lines the program writes when it
@@ -601,6 +795,14 @@ public:
             if (Timers_Run_Away())
                 Stop_All_Timers();
             std::string fault = Check_Files();
+            if (fault.empty() && damaged_after && Shown(editor.main_window) && !In_Run_Mode() &&
+                File_Menu_Offers("Open...")) {
+                const Step asked = *damaged_after;
+                damaged_after.reset();
+                fault = Open_Damaged_Copy(asked);
+                if (fault.empty())
+                    fault = Check_Files();
+            }
             // The program ends only by Quit, which the user never chooses.
             if (fault.empty() && !editor.main_window.Is_Valid())
                 fault = "the main window was destroyed\n";
@@ -687,9 +889,16 @@ private:
     {
         const int roll = step.roll % 100;
         // Saves are chosen more often than the other entries, so that a run saves often.
-        if (roll < 3)
+        if (roll < 3) {
             Choose_Menu_Entry(step, step.pick % 3 == 0 ? "Save" : "Save As...");
-        else if (roll < 22)
+            // After one save in four the user opens a damaged copy of one of its saves, as soon
+            // as File > Open is offered, drawn from numbers that the save leaves unused: a
+            // seed's steps stay as they were up to the first such copy.
+            if (step.y % 4 == 0) {
+                Say("a damaged copy to be opened");
+                damaged_after = step;
+            }
+        } else if (roll < 22)
             Click_Thing_Of(editor.main_window, editor.menubar, step, "");
         else if (roll < 32)
             Drag_In_Drawing(step);
@@ -719,10 +928,17 @@ private:
             Click_Drawn(step, Click::Left);
     }
 
+    // The toggle lies on the application's frame, which an opened document may put far off
+    // the screen, where no one clicks it.
     void Click_Mode(bool mouse)
     {
-        Say(mouse ? "mode toggle: Mouse" : "mode toggle: Select");
-        program.Click_Mode(mouse);
+        const std::string what = mouse ? "mode toggle: Mouse" : "mode toggle: Select";
+        const Spot spot = Point_Of(ov_editor::Mode_Button(program.Toggle(), mouse));
+        if (!spot.window)
+            return Say(what + " out of sight");
+        Say(what);
+        Editor_Program_Harness::Press_At(spot);
+        Editor_Program_Harness::Release_At(spot);
     }
 
     void Take_In_Run_Mode(const Step& step)
@@ -880,6 +1096,18 @@ private:
             history_smashed = true;
     }
 
+    // Whether the File menu has the entry of that label, active.
+    bool File_Menu_Offers(const std::string& label) const
+    {
+        const std::vector<Ov_Object> menus = Parts_Of(editor.menubar);
+        if (menus.empty())
+            return false;
+        for (const Ov_Object& entry : Parts_Of(Ov_Pop_Up_Menu_Of(menus.front().Get_Object(Ov_SUB_MENU))))
+            if (Label_Of(entry) == label)
+                return Ov_Lenient_Value(entry, Ov_ACTIVE).Is_Valid();
+        return false;
+    }
+
     // How many commands the main window's history holds.
     int History_Length() const { return Ov_Lenient_List(editor.undo_handler, Ov_COMMAND).Length(); }
 
@@ -1007,6 +1235,8 @@ private:
 
     void Answer(const Ov_Object& dialog)
     {
+        if (opening)
+            return Answer_For_Copy(dialog);
         if (dialog != last_dialog)
             last_dialog = dialog, steps_in_dialog = 0;
         // A user gives up on a dialog that does not go away, and on one behind which the game's
@@ -1068,7 +1298,9 @@ private:
                 continue;
             }
             seen.text = Text_Of(entry.path());
-            if ((before == files.end() || before->second.text != seen.text) && fault.empty())
+            const auto copy = damaged_copies.find(name);
+            const bool damaged = copy != damaged_copies.end() && copy->second == seen.text;
+            if ((before == files.end() || before->second.text != seen.text) && !damaged && fault.empty())
                 fault = Check_Saved(name, seen.text);
             now[name] = std::move(seen);
         }
@@ -1097,12 +1329,93 @@ private:
             return name + " opens to another drawing than was saved" + Kept_Copy(name, text, {save->drawing, *read}) +
                    ": " + Difference(save->drawing, *read);
         Say("saved file " + name + " opens to the drawing saved (" + std::to_string(read->size() - 9) + " things)");
+        own_saves.insert(name);
         return "";
     }
 
-    // The run's working folder goes with the run: a saved file that fails its check is copied
-    // into the folder KELVO_RANDOM_USER_KEEP names, when it names one, to be looked at.
-    // The drawing as saved and as read back go beside it, a line for each thing.
+    // The opening of a damaged copy under way: the file dialog is given the copy's name, the
+    // alert of a refused document is dismissed, and any other dialog is cancelled and noted.
+    struct Copy_Opening {
+        std::string name;
+        bool asked = false, refused = false;
+        std::string other;
+        std::vector<std::string> before;
+    };
+
+    // A damaged copy of one of the user's saves, written beside it under a name of its own and
+    // opened with File > Open, which is offered: the program refuses it with its alert and
+    // keeps the drawing, or opens it, perhaps in part. A damaged copy is not expected to give
+    // back the drawing saved. "" when all is well, else the fault.
+    std::string Open_Damaged_Copy(const Step& step)
+    {
+        std::vector<std::string> own;
+        for (const auto& [name, seen] : files)
+            if (own_saves.contains(name) && !seen.text.empty())
+                own.push_back(name);
+        if (own.empty()) {
+            Say("no save of its own to damage");
+            return "";
+        }
+        Damage_Draw draw(step);
+        const std::string& original = own[draw.Below(own.size())];
+        const Damage damage = Damaged(files.at(original).text, draw);
+        const std::string copy = "damaged-" + std::to_string(damaged_copies.size() + 1) + ".kvo";
+        std::ofstream(folder / copy, std::ios::binary) << damage.text;
+        damaged_copies[copy] = damage.text;
+        // Kept at once: a copy that ends the program leaves no check to keep it.
+        Say("damaged copy " + copy + " of " + original + ": " + damage.how + Kept_Copy(copy, damage.text));
+
+        opening = Copy_Opening{copy, false, false, "", {}};
+        Choose_Menu_Entry(Step{}, "Open...");
+        const Copy_Opening opened = *opening;
+        opening.reset();
+        if (!opened.other.empty())
+            return "opening the damaged copy " + copy + " met " + opened.other + "\n";
+        if (!opened.asked)
+            return "";
+        if (!opened.refused) {
+            Say("damaged copy " + copy + " opened");
+            return "";
+        }
+        const std::vector<std::string> after = Describe_Drawing(editor);
+        if (after != opened.before)
+            return "the damaged copy " + copy + " was refused and the drawing changed" +
+                   Kept_Copy(copy, damage.text, {opened.before, after}) + ": " + Difference(opened.before, after);
+        Say("damaged copy " + copy + " refused, the drawing kept");
+        return "";
+    }
+
+    // The drawing is described once the file dialog asks, and the answers are keys, which
+    // leave the clock where it is: a running timer of the drawing does not tick in between
+    // and change the drawing that a refused copy must leave as it was.
+    void Answer_For_Copy(const Ov_Object& dialog)
+    {
+        if (dialog == load_save_dialog() && !opening->asked) {
+            opening->asked = true;
+            opening->before = Describe_Drawing(editor);
+            Say("dialog " + Named(dialog) + ": type \"" + opening->name + "\" and Return");
+            Winapi_Inject_Text(opening->name.c_str());
+            Winapi_Inject_Key(VK_RETURN, TRUE);
+            Winapi_Inject_Key(VK_RETURN, FALSE);
+            return Editor_Program_Harness::Settle();
+        }
+        if (Prompt_Of(dialog) == "File does not contain valid data." && !opening->refused) {
+            opening->refused = true;
+            Say("alert \"" + Prompt_Of(dialog) + "\": Return");
+            Winapi_Inject_Key(VK_RETURN, TRUE);
+            Winapi_Inject_Key(VK_RETURN, FALSE);
+            return Editor_Program_Harness::Settle();
+        }
+        if (opening->other.empty())
+            opening->other = "the dialog " + Named(dialog) + " \"" + Prompt_Of(dialog) + "\"";
+        Say("dialog " + Named(dialog) + " cancelled");
+        Ov_Finish_Pop_Up_Waiting(dialog, Ov_No_Value);
+    }
+
+    // The run's working folder goes with the run: a saved file that fails its check, and each
+    // damaged copy, is copied into the folder KELVO_RANDOM_USER_KEEP names, when it names one,
+    // to be looked at. The drawing as saved and as read back (for a refused damaged copy, the
+    // drawing before and after) go beside it, a line for each thing.
     std::string Kept_Copy(const std::string& name, const std::string& text,
                           const std::vector<std::vector<std::string>>& drawings = {}) const
     {
@@ -1166,6 +1479,13 @@ private:
     int steps_in_dialog = 0;
     // Whether the user has chosen Help > Smash History.
     bool history_smashed = false;
+    // The files that hold a save of the user's, checked; the damaged copies written, each
+    // with its text; the step whose numbers draw the damaged copy to be opened next, while
+    // one is asked for; the opening under way.
+    std::set<std::string> own_saves;
+    std::map<std::string, std::string> damaged_copies;
+    std::optional<Step> damaged_after;
+    std::optional<Copy_Opening> opening;
 };
 
 // The longest a step may take in a child run: far longer than any step takes under the

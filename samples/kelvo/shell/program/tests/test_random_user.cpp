@@ -164,6 +164,70 @@ TEST_F(Random_User_Check, StopsTheTimersOfAGameThatBreedsThem)
     EXPECT_EQ(running(), 0);
 }
 
+// A damaged copy differs from the saved file in one place: a cut ends inside a line, a
+// change replaces one line (an integer by an end of the range) or drops or doubles one; and
+// a step always damages alike, so that a shortened run opens the copy the whole run opened.
+TEST(Random_User_Damage, DamagesASavedFileInOnePlaceAndAlwaysAlike)
+{
+    const std::string saved = "D0\nOv_BOOL\nfalse\nD1\nOv_STANDARD_SAVE\nPWINDOW_VIEW\nD2\nOv_INT\n100\nD3\nOv_STRING\n"
+                              "8\nUntitled\nPOv_White\nD4\nOv_VALUE_LIST\n1\nR1\nN\nN\n";
+    const std::vector<std::string> lines = Lines_Of(saved);
+    const std::set<std::string> extremes{"-2147483648", "2147483647", "2147483646", "-2147483647"};
+    std::set<std::string> kinds;
+    for (std::uint16_t n = 0; n < 300; ++n) {
+        const Step step{n, std::uint16_t(n * 7), std::uint16_t(n * 13), std::uint16_t(n * 4)};
+        Damage_Draw draw(step), again(step);
+        const Damage damage = Damaged(saved, draw);
+        EXPECT_EQ(Damaged(saved, again).text, damage.text);
+        ASSERT_NE(damage.text, saved) << damage.how;
+        if (!damage.text.ends_with('\n')) {
+            kinds.insert("cut");
+            EXPECT_TRUE(saved.starts_with(damage.text)) << damage.how;
+            EXPECT_NE(saved[damage.text.size()], '\n') << damage.how;
+            continue;
+        }
+        const std::vector<std::string> read = Lines_Of(damage.text);
+        if (read.size() != lines.size()) {
+            kinds.insert(read.size() < lines.size() ? "dropped" : "doubled");
+            EXPECT_EQ(std::max(read.size(), lines.size()) - std::min(read.size(), lines.size()), 1u) << damage.how;
+            continue;
+        }
+        std::vector<std::size_t> changed;
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            if (read[line] != lines[line])
+                changed.push_back(line);
+        ASSERT_EQ(changed.size(), 1u) << damage.how;
+        if (extremes.contains(read[changed[0]])) {
+            kinds.insert("extreme");
+            EXPECT_TRUE(Is_Integer(lines[changed[0]])) << damage.how;
+        } else {
+            kinds.insert("changed");
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"changed", "cut", "doubled", "dropped", "extreme"}));
+}
+
+// A save as game.kvo, then two saves that nothing changed, each followed by the opening of a
+// damaged copy drawn from its step's numbers (a line of the view doubled; the height of the
+// view at an end of the range), through File > Open: the first is refused (the alert
+// dismissed, the drawing kept), the second opens, and neither is taken for a save.
+TEST(Random_User_Damage, OpensDamagedCopiesOfItsSavesThroughTheFileMenu)
+{
+    constexpr std::uint16_t save_as = 1, save = 0, every_fourth = 0, game_kvo = 0, typed = 30;
+    const std::vector<Step> steps{
+        {0, save_as, 0, 1}, {typed, game_kvo, 0, 0}, {0, save, 2, every_fourth}, {0, save, 5, every_fourth}};
+    Random_User_Folder place;
+    testing::internal::CaptureStdout();
+    const std::string fault = Run_Steps(steps, 0, place.folder);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(fault, "");
+    EXPECT_NE(log.find("step 2: damaged copy damaged-1.kvo of game.kvo: line 12 of 39 \"100\" doubled\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("step 2: damaged copy damaged-1.kvo refused, the drawing kept\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("step 3: damaged copy damaged-2.kvo opened\n"), std::string::npos) << log;
+}
+
 // The line of a failing child's output that says what went wrong: a check of the random user,
 // its watchdog or a sanitizer, else the fatal error's last line before its question; the
 // last line when none is found.
