@@ -129,8 +129,10 @@ Ov_Value rest_of_height_above(Ov_Object& self)
     const Part_Key_Offset_Store* keys = store.As<Part_Key_Offset_Store>();
     if (!keys)
         return Ov_Value();
+    // Either top may lie at an end of the int range: the height is taken in 64 bits and kept
+    // in the range.
     int sibling_top = self.Get_Sibling(keys->part_key).Get(Ov_TOP);
-    return Ov_Value(sibling_top - int(self.Get(Ov_TOP)) - keys->offset);
+    return Ov_Value(Ov_Clamped_Int(std::int64_t{sibling_top} - int(self.Get(Ov_TOP)) - keys->offset));
 }
 
 // A new formula of the procedure under the name, carrying the store.

@@ -24,20 +24,25 @@ struct Axis {
 constexpr Axis Horizontal{Ov_LEFT, Ov_WIDTH, Ov_LEFT_OFFSET, Ov_RIGHT_OFFSET, Ov_H_SPACING};
 constexpr Axis Vertical{Ov_TOP, Ov_HEIGHT, Ov_TOP_OFFSET, Ov_BOTTOM_OFFSET, Ov_V_SPACING};
 
+// The formulas below give a slot a place or size from other slots, any of which a document
+// may set at either end of the int range: they compute in 64 bits and keep the result in
+// the int range.
+
 // The owner's size - own position - the owner's far margin.
 int Fill_To_End(Ov_Object& self, const Axis& axis)
 {
     Ov_Object owner = self.Get_Owner();
     if (!owner.Is_Valid())
         return 0;
-    return int(owner.Get(axis.size)) - int(self.Get(axis.position)) - int(owner.Get(axis.far_margin));
+    return Ov_Clamped_Int(std::int64_t{int(owner.Get(axis.size))} - int(self.Get(axis.position)) -
+                          int(owner.Get(axis.far_margin)));
 }
 
 int Fill_To_Rest(Ov_Object& self, const Axis& axis)
 {
     Ov_Object owner = self.Get_Owner();
-    int others = 0;
-    int count = 0;
+    std::int64_t others = 0;
+    std::int64_t count = 0;
     Ov_Value_List parts = owner.Get(Ov_GRAPHICAL_PARTS);
     for (parts.Start(); !parts.Past_Last(); parts.Next()) {
         ++count;
@@ -45,8 +50,8 @@ int Fill_To_Rest(Ov_Object& self, const Axis& axis)
         if (part.Is_Valid() && !(part == self))
             others += int(part.Get(axis.size));
     }
-    return int(owner.Get(axis.size)) - int(owner.Get(axis.near_margin)) - others - int(owner.Get(axis.far_margin)) -
-           int(owner.Get(axis.spacing)) * (count - 1);
+    return Ov_Clamped_Int(std::int64_t{int(owner.Get(axis.size))} - int(owner.Get(axis.near_margin)) - others -
+                          int(owner.Get(axis.far_margin)) - int(owner.Get(axis.spacing)) * (count - 1));
 }
 
 // The far edge of the group's farthest visible part, plus its far margin when it has one.
@@ -82,7 +87,7 @@ int Center_On(Ov_Object& self, Ov_Slot_Key reference_key, const Axis& axis)
     Ov_Object reference_owner = reference.Get_Owner();
     if (!(reference_owner == owner))
         Ov_Translate_Into_Object(owner, reference_owner, point[0], point[1]);
-    return position + (int(reference.Get(axis.size)) - size) / 2;
+    return Ov_Clamped_Int(position + (std::int64_t{int(reference.Get(axis.size))} - size) / 2);
 }
 
 int Center_On_Owner(Ov_Object& self, const Axis& axis)
@@ -90,7 +95,7 @@ int Center_On_Owner(Ov_Object& self, const Axis& axis)
     Ov_Object owner = self.Get_Owner();
     if (!owner.Is_Valid())
         return 0;
-    return (int(owner.Get(axis.size)) - int(self.Get(axis.size))) / 2;
+    return Ov_Clamped_Int((std::int64_t{int(owner.Get(axis.size))} - int(self.Get(axis.size))) / 2);
 }
 
 int Against_Owner_End(Ov_Object& self, const Axis& axis)
@@ -98,7 +103,8 @@ int Against_Owner_End(Ov_Object& self, const Axis& axis)
     Ov_Object owner = self.Get_Owner();
     if (!owner.Is_Valid())
         return 0;
-    return int(owner.Get(axis.size)) - int(self.Get(axis.size)) - int(owner.Get(axis.far_margin));
+    return Ov_Clamped_Int(std::int64_t{int(owner.Get(axis.size))} - int(self.Get(axis.size)) -
+                          int(owner.Get(axis.far_margin)));
 }
 
 int fill_to_bottom(Ov_Object& self)

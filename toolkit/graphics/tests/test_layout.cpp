@@ -238,6 +238,40 @@ TEST_F(Layout_Test, APartAtTheFarEndOfTheRangeTakesTheGroupAndItsSiblingsToTheLa
     EXPECT_EQ(int(sibling.Get(Ov_TOP)), Max);
 }
 
+// An owner or a part sized at an end of the int range by a document: each formula that
+// fills, centres or places against the owner's end stops at the end of the range it reaches.
+TEST_F(Layout_Test, FormulasOnSizesAtTheEndsOfTheRangeStopAtTheEndsOfTheInt)
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    group.Set(Ov_WIDTH, -Max).Set(Ov_HEIGHT, Max).Set(Ov_RIGHT_OFFSET, 63).Set(Ov_BOTTOM_OFFSET, 4);
+    Ov_Object sibling = Box_In(group, Max, Min, Max, -Max);
+    struct Row {
+        Ov_Formula* formula;
+        Ov_Slot_Key key;
+        int left, top, width, height;
+        int expected;
+    };
+    for (const Row& row : {
+             Row{&Ov_Fill_To_Right, Ov_WIDTH, Max, 0, 0, 0, Min},
+             Row{&Ov_Fill_To_Bottom, Ov_HEIGHT, 0, -Max, 0, 0, Max},
+             Row{&Ov_Fill_To_Rest_Of_Width, Ov_WIDTH, 0, 0, 0, 0, Min},
+             Row{&Ov_Fill_To_Rest_Of_Height, Ov_HEIGHT, 0, 0, 0, 0, Max},
+             Row{&Ov_Right_Is_Right_Of_Owner, Ov_LEFT, 0, 0, 63, 0, Min},
+             Row{&Ov_Bottom_Is_Bottom_Of_Owner, Ov_TOP, 0, 0, 0, -Max, Max},
+             Row{&Ov_Center_X_Is_Center_Of_Owner, Ov_LEFT, 0, 0, Max, 0, -Max},
+             Row{&Ov_Center_Y_Is_Center_Of_Owner, Ov_TOP, 0, 0, 0, -Max, Max},
+             Row{&Ov_Center_X_Is_Center_Of, Ov_LEFT, 0, 0, -Max, 0, Max},
+             Row{&Ov_Center_Y_Is_Center_Of, Ov_TOP, 0, 0, 0, Max, Min},
+         }) {
+        Ov_Object part = Box_In(group, row.left, row.top, row.width, row.height);
+        part.Add(Ov_CENTER_X_OBJECT, sibling).Add(Ov_CENTER_Y_OBJECT, sibling);
+        part.Set(row.key, *row.formula);
+        EXPECT_EQ(int(part.Get(row.key)), row.expected) << row.formula->Get_Name();
+        group.Remove_Part(part);
+    }
+}
+
 TEST_F(Layout_Test, CentredPartSitsHalfTheSpareWidthIn)
 {
     group.Set(Ov_WIDTH, 101);
