@@ -1,5 +1,6 @@
 #include "widgets/Ov_Button_Drawing.h"
 
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 
@@ -7,6 +8,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "objects/Ov_Object_Errors.h"
 #include "platform_windows/Ov_Drawonable.h"
@@ -108,13 +110,15 @@ Ov_Rect Draw_Label_Text(const Ov_Button_Widget_Args& args, bool depressed, const
 Ov_Rect Draw_Label_Object(const Ov_Button_Widget_Args& args, bool depressed, const Ov_Rect& r,
                           Ov_Drawonable* surface)
 {
+    // The label object's place and size may lie at either end of the int range: they are
+    // taken into the coordinate range before the area's sums.
     const Ov_Object& label = args.label_object;
-    int width = label.Get(Ov_WIDTH);
-    int height = label.Get(Ov_HEIGHT);
+    int width = Ov_Clamped_Coordinate(int(label.Get(Ov_WIDTH)));
+    int height = Ov_Clamped_Coordinate(int(label.Get(Ov_HEIGHT)));
     Ov_Rect placed{r.left + (r.width - width) / 2, r.top + (r.height - height) / 2, width, height};
     bool white = args.look == Ov_MACINTOSH_LOOK && depressed && Ov_Label_Is_Drawn_Black(label);
-    Ov_Draw_Label_Object(label, surface, placed.left - int(label.Get(Ov_LEFT)), placed.top - int(label.Get(Ov_TOP)),
-                         white);
+    Ov_Draw_Label_Object(label, surface, Ov_Coordinate_Sum(placed.left, -std::int64_t{int(label.Get(Ov_LEFT))}),
+                         Ov_Coordinate_Sum(placed.top, -std::int64_t{int(label.Get(Ov_TOP))}), white);
     return placed;
 }
 
@@ -211,10 +215,13 @@ Button_Size Size_Of_Button(Ov_Object& button)
         return {width + 3 + extra + 2 * offset, height.ascent + height.descent + extra + 2 * offset};
     }
     if (label.object.Is_Valid()) {
-        int height = int(label.object.Get(Ov_HEIGHT)) + extra + 2 * offset;
+        // Summed in 64 bits and kept in the int range: the label object's size may lie at an
+        // end of it.
+        std::int64_t height = std::int64_t{int(label.object.Get(Ov_HEIGHT))} + extra + 2 * std::int64_t{offset};
         if (look == Ov_WINDOWS_LOOK)
             height += 6;
-        return {int(label.object.Get(Ov_WIDTH)) + extra + 2 * offset, height};
+        return {Ov_Clamped_Int(std::int64_t{int(label.object.Get(Ov_WIDTH))} + extra + 2 * std::int64_t{offset}),
+                Ov_Clamped_Int(height)};
     }
     return {};
 }

@@ -1,10 +1,12 @@
 #include "widgets/Ov_Text_Input_Drawing.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
 #include "graphics/Ov_Redraw.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Fatal_Error.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Font.h"
@@ -51,6 +53,8 @@ void Draw_Part(const Ov_Object& part, Ov_Drawonable* surface, int x_offset, int 
 }
 
 // Draws the label at the area's left edge, vertically centred; gives the box's left edge.
+// A label object's place and size may lie at either end of the int range: the offsets and
+// the edge are taken in 64 bits and kept in the coordinate range.
 int Draw_Label(const Ov_Object& field, const Ov_Widget_Label& label, const Ov_Rect& area, Ov_Drawonable* surface,
                bool mask)
 {
@@ -67,10 +71,11 @@ int Draw_Label(const Ov_Object& field, const Ov_Widget_Label& label, const Ov_Re
     }
     if (label.object.Is_Valid()) {
         const Ov_Object& object = label.object;
-        int x_offset = area.left - int(object.Get(Ov_LEFT));
-        int y_offset = area.top - int(object.Get(Ov_TOP)) + (area.height - int(object.Get(Ov_HEIGHT))) / 2;
+        int x_offset = Ov_Coordinate_Sum(area.left, -std::int64_t{int(object.Get(Ov_LEFT))});
+        int y_offset = Ov_Coordinate_Sum(area.top, -std::int64_t{int(object.Get(Ov_TOP))},
+                                         (area.height - std::int64_t{int(object.Get(Ov_HEIGHT))}) / 2);
         Draw_Part(object, surface, x_offset, y_offset, mask);
-        return area.left + int(object.Get(Ov_WIDTH)) + Label_Gap;
+        return Ov_Coordinate_Sum(area.left, int(object.Get(Ov_WIDTH)), Label_Gap);
     }
     return area.left + Label_Gap;
 }
@@ -122,6 +127,8 @@ void Draw_Field(const Ov_Object& field, Ov_Drawonable* surface, int x_offset, in
                                     area.height, mask ? 7 : 0);
         Ov_Inset_Rect(area, Motif_Ring_Margin);
     }
+    // The area and the box's left edge lie in the coordinate range, so the box's width does
+    // not overflow.
     int box_left = Draw_Label(field, label, area, surface, mask);
     Ov_Rect box{box_left, area.top, area.left + area.width - box_left, area.height};
     if (mask)
@@ -145,6 +152,9 @@ void Text_Input_Mask(Ov_Object field, Ov_Drawonable* surface, int x_offset, int 
 
 // [SECTION] Sizes
 
+// The sizes and places below are sums of slots a document may set at either end of the int
+// range: they are taken in 64 bits and kept in the int range.
+
 int Text_Input_Height(Ov_Object& field)
 {
     Ov_Drawonable* surface = Ov_Widget_Measuring_Surface(field);
@@ -158,11 +168,11 @@ int Text_Input_Height(Ov_Object& field)
             Ov_Text_Extents extents = Ov_Measure_Text(surface, field, label.Text());
             height = extents.ascent + extents.descent + extra;
         } else if (label.object.Is_Valid()) {
-            height = int(label.object.Get(Ov_HEIGHT)) + extra;
+            height = Ov_Clamped_Int(std::int64_t{int(label.object.Get(Ov_HEIGHT))} + extra);
         }
     }
     if (Ov_Object text = Text_Part_Of(field); text.Is_Valid()) {
-        int text_height = int(text.Get(Ov_HEIGHT)) + extra + 6;
+        int text_height = Ov_Clamped_Int(std::int64_t{int(text.Get(Ov_HEIGHT))} + extra + 6);
         if (text_height > height)
             height = text_height;
     }
@@ -188,7 +198,7 @@ int Text_Widget_Box_Left(Ov_Object& field)
             label_width = label.object.Get(Ov_WIDTH);
         }
     }
-    return extra + label_width + Label_Gap;
+    return Ov_Clamped_Int(std::int64_t{extra} + label_width + Label_Gap);
 }
 
 // [SECTION] The text part
@@ -201,13 +211,14 @@ Ov_Object Owner_Of(Ov_Object& text)
 int Value_Left(Ov_Object& text)
 {
     Ov_Object field = Owner_Of(text);
-    return field.Is_Valid() ? int(field.Get(Ov_TEXT_WIDGET_BOX_LEFT)) + 3 : 0;
+    return field.Is_Valid() ? Ov_Clamped_Int(std::int64_t{int(field.Get(Ov_TEXT_WIDGET_BOX_LEFT))} + 3) : 0;
 }
 
 int Value_Top(Ov_Object& text)
 {
     Ov_Object field = Owner_Of(text);
-    return field.Is_Valid() ? (int(field.Get(Ov_HEIGHT)) - int(text.Get(Ov_HEIGHT))) / 2 : 0;
+    return field.Is_Valid() ? Ov_Clamped_Int((std::int64_t{int(field.Get(Ov_HEIGHT))} - int(text.Get(Ov_HEIGHT))) / 2)
+                            : 0;
 }
 
 int Value_Width(Ov_Object& text)
@@ -216,7 +227,8 @@ int Value_Width(Ov_Object& text)
     if (!field.Is_Valid())
         return 100;
     int margin = Ov_By_Look(field.Get(Ov_WIDGET_LOOK), Motif_Ring_Margin, 0, 0);
-    return int(field.Get(Ov_WIDTH)) - margin - int(field.Get(Ov_TEXT_WIDGET_BOX_LEFT)) - 6;
+    return Ov_Clamped_Int(std::int64_t{int(field.Get(Ov_WIDTH))} - margin - int(field.Get(Ov_TEXT_WIDGET_BOX_LEFT)) -
+                          6);
 }
 
 Ov_Wrapper* Value_Style(Ov_Object& text)

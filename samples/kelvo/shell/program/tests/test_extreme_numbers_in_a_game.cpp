@@ -1,7 +1,8 @@
 // A saved game with one of its numbers at an end of the 32-bit range, as a damaged disk or a
-// hand edit leaves it: a shape's place or size, a widget's place, a card's place and its
-// view's region, what lies on a card's face, a deck and the card in it, the place a learnt
-// behaviour moves and grows the ball to, the place the behaviour was first shown in. Each
+// hand edit leaves it: a shape's place or size, a widget's place, a string box's width, a
+// card's place and its view's region, what lies on a card's face, a deck and the card in it,
+// the place a learnt behaviour moves and grows the ball to, the place the behaviour was
+// first shown in. Each
 // such game opens, takes a click, a grow and a move in select mode on the thing changed, runs
 // its behaviour at a click in mouse mode and in run mode, and is saved; the sanitizers watch
 // every sum.
@@ -65,9 +66,9 @@ protected:
     static int Left(const Ov_Object& object) { return int(object.Get(Ov_LEFT)); }
 
     // One of each kind of thing a game holds, apart in the application's window: a
-    // rectangle, a text, a line, a button, a timer, a card with a rectangle on its face, a
-    // deck (beside the window) holding a card, and a ball whose click moves it 60 to the
-    // right and grows it by 10. The ball is put back, and the game saved as "game.kvo".
+    // rectangle, a text, a line, a button, a timer, a string box, a card with a rectangle on
+    // its face, a deck (beside the window) holding a card, and a ball whose click moves it 60
+    // to the right and grows it by 10. The ball is put back, and the game saved as "game.kvo".
     void Make_Game()
     {
         Draw("Rect", {20, 20}, {80, 60});
@@ -75,6 +76,7 @@ protected:
         Draw("Line", {180, 20}, {240, 60});
         Draw("Button", {20, 80}, {80, 110});
         Draw("Timer Widget", {100, 80}, {160, 140});
+        Draw("String_Box", {20, 240}, {140, 260});
         Draw("Card", {180, 80}, {220, 120});
         Draw("Deck", {320, 20}, {360, 60});
         Draw("Card", {180, 240}, {220, 280});
@@ -192,6 +194,9 @@ TEST_F(Extreme_Numbers_In_A_Game, EachOpensIsPlayedRunAndSaved)
         {"a text's TOP", "PTEXT1", 2, Text_Proto},
         {"a button's LEFT", "PBUTTON", 1, Button_Proto},
         {"a button's TOP", "PBUTTON", 2, Button_Proto},
+        {"a string box's LEFT", "PSTRING", 1, String_Proto},
+        {"a string box's TOP", "PSTRING", 2, String_Proto},
+        {"a string box's WIDTH", "PSTRING", 3, String_Proto},
         {"a timer's LEFT", "TIMER", 1, Timer_Proto},
         {"a timer's TOP", "TIMER", 2, Timer_Proto},
         {"a card's LEFT", "CARD3", 1, Card_Proto},

@@ -1,5 +1,5 @@
 // A saved game whose application window has a number at an end of the 32-bit range (its left,
-// top, width or height at -2^31, 2^31-1 or next to it, a size of 0 or -1) opens; takes clicks
+// top, width or height at -2^31, 2^31-1 or next to either, a size of 0 or -1) opens; takes clicks
 // and drags in select mode, the window grouped with another object, ungrouped and dragged,
 // and all of it undone and redone; takes clicks and drags in mouse mode; runs in run mode; is
 // saved and opens again as it was left. The window is pressed where the user can reach it.
@@ -229,9 +229,10 @@ INSTANTIATE_TEST_SUITE_P(Documents, Window_At_The_Ends_Of_The_Range,
                                          Window_Number{0, INT_MAX - 1}, Window_Number{1, INT_MIN},
                                          Window_Number{1, INT_MAX}, Window_Number{1, INT_MAX - 1},
                                          Window_Number{2, INT_MIN}, Window_Number{2, INT_MAX},
-                                         Window_Number{2, INT_MAX - 1}, Window_Number{2, 0}, Window_Number{2, -1},
-                                         Window_Number{3, INT_MIN}, Window_Number{3, INT_MAX},
-                                         Window_Number{3, INT_MAX - 1}, Window_Number{3, 0}, Window_Number{3, -1}),
+                                         Window_Number{2, INT_MAX - 1}, Window_Number{2, -INT_MAX},
+                                         Window_Number{2, 0}, Window_Number{2, -1}, Window_Number{3, INT_MIN},
+                                         Window_Number{3, INT_MAX}, Window_Number{3, INT_MAX - 1},
+                                         Window_Number{3, -INT_MAX}, Window_Number{3, 0}, Window_Number{3, -1}),
                          Case_Name);
 
 }  // namespace
