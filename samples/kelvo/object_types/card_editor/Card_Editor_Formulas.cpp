@@ -9,6 +9,7 @@
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/card_editor/Card_Editor_Pools.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_String.h"
 #include "platform_windows/Ov_Style.h"
@@ -48,11 +49,13 @@ int Visible_Region_Position(Ov_Object& mirror)
             .Set(Ov_FILL_STYLE, Ov_Style().To_Wrapper());
         return 0;
     }
+    // A document may give the region any place and size: the frame around it is summed in
+    // 64 bits and kept in the coordinate range.
     if (border.Is_Valid())
-        border.Set(Ov_LEFT, left - 2)
-            .Set(Ov_TOP, top - 2)
-            .Set(Ov_WIDTH, width + 4)
-            .Set(Ov_HEIGHT, height + 4)
+        border.Set(Ov_LEFT, Ov_Coordinate_Sum(left, -2))
+            .Set(Ov_TOP, Ov_Coordinate_Sum(top, -2))
+            .Set(Ov_WIDTH, Ov_Coordinate_Sum(width, 4))
+            .Set(Ov_HEIGHT, Ov_Coordinate_Sum(height, 4))
             .Set(Ov_VISIBLE, true);
     mirror.Set(Ov_LINE_STYLE, region.Get(Ov_LINE_STYLE, Ov_LENIENT_READ))
         .Set(Ov_FILL_STYLE, region.Get(Ov_FILL_STYLE, Ov_LENIENT_READ))

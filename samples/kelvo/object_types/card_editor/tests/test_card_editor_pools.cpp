@@ -1,7 +1,11 @@
 // Opening, raising, switching and hiding card editor windows, and the pools that keep them.
 
+#include <array>
+#include <climits>
+
 #include "Card_Editor_Test.h"
 #include "graphics/Ov_Graphical_Parts.h"
+#include "objects/Ov_Coordinate_Range.h"
 
 using namespace card_editor_test;
 
@@ -68,6 +72,35 @@ TEST_F(Card_Editor_Pools, ALoneCardOpensACenteredCardEditorOnItsView)
     Settle();
     EXPECT_EQ(open_card_editors().size(), 2u) << "opening the card again opens no second window";
     EXPECT_EQ(window.Get_Object(Ov_SELECTED), card);
+}
+
+// A game may give a card's view region any place and size the int range holds: the mirror
+// follows it and the grey frame around it stays in the coordinate range.
+TEST_F(Card_Editor_Pools, TheRegionsFrameStaysInTheRangeAtTheEndsOfTheInts)
+{
+    Ov_Object card = New_Card("c");
+    open_card_editor(card);
+    Settle();
+    Ov_Object window = Only_Open_Editor();
+    ASSERT_TRUE(window.Is_Valid());
+    Ov_Object region = View_Of(card).Get_Object(VIEW_LOCATION);
+    Ov_Object border = Scroller(window).Get_Object(BORDER);
+    Ov_Object mirror;
+    for (const Ov_Object& part : Objects_Of(Scroller(window).Get(Ov_GRAPHICAL_PARTS)))
+        if (part.Is_Instance_Of(Ov_Roundtangle))
+            mirror = part;
+    ASSERT_TRUE(mirror.Is_Valid());
+    const std::array<std::array<int, 4>, 3> regions{{{INT_MIN + 1, INT_MIN + 1, 100, 150},
+                                                     {20, 20, INT_MAX, INT_MAX},
+                                                     {INT_MAX, INT_MAX, INT_MAX - 1, INT_MAX - 1}}};
+    for (const auto& [left, top, width, height] : regions) {
+        region.Set(Ov_LEFT, left).Set(Ov_TOP, top).Set(Ov_WIDTH, width).Set(Ov_HEIGHT, height);
+        Settle();
+        EXPECT_EQ(int(border.Get(Ov_LEFT)), Ov_Coordinate_Sum(int(mirror.Get(Ov_LEFT)), -2)) << left;
+        EXPECT_EQ(int(border.Get(Ov_TOP)), Ov_Coordinate_Sum(int(mirror.Get(Ov_TOP)), -2)) << top;
+        EXPECT_EQ(int(border.Get(Ov_WIDTH)), Ov_Coordinate_Sum(int(mirror.Get(Ov_WIDTH)), 4)) << width;
+        EXPECT_EQ(int(border.Get(Ov_HEIGHT)), Ov_Coordinate_Sum(int(mirror.Get(Ov_HEIGHT)), 4)) << height;
+    }
 }
 
 TEST_F(Card_Editor_Pools, ClosingFromTheFrameHidesTheWindowForTheNextCard)
