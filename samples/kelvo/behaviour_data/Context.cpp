@@ -221,7 +221,13 @@ void Context::Call_Difference_Method(Ov_Value_List& records, const Ov_Value& des
     Ov_Object description = Description_In(description_value);
     if (!description.Is_Valid())
         return;
-    Difference_Method difference = description.Get(DIFFERENCE_METHOD);
+    // Some kinds have no such method and explain no difference. One of them, the stand-in
+    // for a guide object, stays in a behaviour whose leaves would not evaluate, and a later
+    // demonstration may revise that behaviour.
+    const Ov_Value& method = description.Get(DIFFERENCE_METHOD, Ov_QUIET_READ);
+    if (!Difference_Method::Holds_Type(method))
+        return;
+    Difference_Method difference = method;
     Ov_Value demonstrated = demonstrated_value;
     difference(records, *this, description, demonstrated);
 }

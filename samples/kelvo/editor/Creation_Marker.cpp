@@ -1,5 +1,7 @@
 #include "editor/Creation_Marker.h"
 
+#include <cstdint>
+
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Marker_Styles.h"
 #include "editor/Marks_Reads_internal.h"
@@ -8,6 +10,7 @@
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -58,11 +61,11 @@ int Set_Marker_Center(Ov_Object& self)
     location.Get_Points(n1, n2, n3, n4);
     int center_x, center_y;
     if (location.Is_As_Line()) {
-        center_x = (n1 + n3) / 2;
-        center_y = (n2 + n4) / 2;
+        center_x = Ov_Clamped_Coordinate((std::int64_t{n1} + n3) / 2);
+        center_y = Ov_Clamped_Coordinate((std::int64_t{n2} + n4) / 2);
     } else {
-        center_x = n1 + n3 / 2;
-        center_y = n2 + n4 / 2;
+        center_x = Ov_Coordinate_Sum(n1, n3 / 2);
+        center_y = Ov_Coordinate_Sum(n2, n4 / 2);
     }
     if (self.Is_Valid())
         self.Set(CENTER_Y, center_y);
@@ -93,8 +96,10 @@ int Set_Marker_Size(Ov_Object& self)
 int Set_Marker_Position(Ov_Object& self)
 {
     // CENTER_X and WIDTH first: their formulas set CENTER_Y and HEIGHT.
-    int left = Int_Slot_Floats_As_Zero(self, CENTER_X) - Int_Slot_Floats_As_Zero(self, Ov_WIDTH) / 2;
-    const int top = Int_Slot_Floats_As_Zero(self, CENTER_Y) - Int_Slot_Floats_As_Zero(self, Ov_HEIGHT) / 2;
+    const int center_x = Int_Slot_Floats_As_Zero(self, CENTER_X);
+    int left = Ov_Coordinate_Sum(center_x, -(Int_Slot_Floats_As_Zero(self, Ov_WIDTH) / 2));
+    const int center_y = Int_Slot_Floats_As_Zero(self, CENTER_Y);
+    const int top = Ov_Coordinate_Sum(center_y, -(Int_Slot_Floats_As_Zero(self, Ov_HEIGHT) / 2));
     if (self.Is_Valid())
         self.Set(Ov_TOP, top);
     return left;
@@ -107,8 +112,10 @@ int Set_Delete_Marker_Position(Ov_Object& self)
         return 0;
     int width = Int_Slot_Floats_As_Zero(self, Ov_WIDTH);
     int height = Int_Slot_Floats_As_Zero(self, Ov_HEIGHT);
-    self.Set(Ov_TOP, (Int_Slot_Floats_As_Zero(object, Ov_HEIGHT) - height) / 2 + Int_Slot_Floats_As_Zero(object, Ov_TOP));
-    return (Int_Slot_Floats_As_Zero(object, Ov_WIDTH) - width) / 2 + Int_Slot_Floats_As_Zero(object, Ov_LEFT);
+    self.Set(Ov_TOP, Ov_Coordinate_Sum((std::int64_t{Int_Slot_Floats_As_Zero(object, Ov_HEIGHT)} - height) / 2,
+                                       Int_Slot_Floats_As_Zero(object, Ov_TOP)));
+    return Ov_Coordinate_Sum((std::int64_t{Int_Slot_Floats_As_Zero(object, Ov_WIDTH)} - width) / 2,
+                             Int_Slot_Floats_As_Zero(object, Ov_LEFT));
 }
 
 // A 270-degree ring as large as its owner, open at the top right.

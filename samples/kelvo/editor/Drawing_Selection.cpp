@@ -144,7 +144,7 @@ bool In_Working_Area(const Ov_Object& leaf, const Ov_Object& window, int x, int 
         if (!(rect.left + 3 < x && x < rect.left + rect.width - 7))
             return false;
         // The label's area keeps a wider margin; x itself is compared with the box's width.
-        const int box = int(leaf.Get(Ov_BOX_WIDTH)) + 2;
+        const std::int64_t box = std::int64_t{int(leaf.Get(Ov_BOX_WIDTH))} + 2;
         const int margin = x > box ? 7 : 3;
         return rect.top + margin < y && y < rect.top + rect.height - margin;
     }

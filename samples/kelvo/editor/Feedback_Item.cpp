@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Marks_Reads_internal.h"
@@ -10,6 +11,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Layout_Formulas.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Point_List.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -55,10 +57,10 @@ int Set_Feedback_Position(Ov_Object& self)
         int shift = Int_Slot_Floats_As_Zero(self, Ov_TEXT_OFFSET);
         int margin = Int_Slot_Floats_As_Zero(self, Ov_ITEM_OFFSET);
         Ov_Object box = self.Get_Object(Ov_RECT_FEEDBACK_OBJECT);
-        box.Set(Ov_LEFT, n1 + shift - margin)
-            .Set(Ov_TOP, n2 + shift - margin)
-            .Set(Ov_WIDTH, n3 + 2 * margin)
-            .Set(Ov_HEIGHT, n4 + 2 * margin);
+        box.Set(Ov_LEFT, Ov_Coordinate_Sum(n1, shift, -std::int64_t{margin}))
+            .Set(Ov_TOP, Ov_Coordinate_Sum(n2, shift, -std::int64_t{margin}))
+            .Set(Ov_WIDTH, Ov_Coordinate_Sum(n3, 2 * std::int64_t{margin}))
+            .Set(Ov_HEIGHT, Ov_Coordinate_Sum(n4, 2 * std::int64_t{margin}));
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Object.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "platform_windows/Ov_Style.h"
@@ -42,10 +43,11 @@ Ov_Point_In_Method::Wrapper frame_point_in_wrapper(frame_point_in, "frame_point_
 
 void frame_draw(Ov_Object object, Ov_Drawonable* surface, int x_offset, int y_offset)
 {
-    const int l = int(object.Get(Ov_LEFT)) + x_offset;
-    const int t = int(object.Get(Ov_TOP)) + y_offset;
-    const int w = int(object.Get(Ov_WIDTH));
-    const int h = int(object.Get(Ov_HEIGHT));
+    // Kept in the coordinate range, where the frame's sums below stay inside 32 bits.
+    const int l = Ov_Coordinate_Sum(int(object.Get(Ov_LEFT)), x_offset);
+    const int t = Ov_Coordinate_Sum(int(object.Get(Ov_TOP)), y_offset);
+    const int w = Ov_Clamped_Coordinate(int(object.Get(Ov_WIDTH)));
+    const int h = Ov_Clamped_Coordinate(int(object.Get(Ov_HEIGHT)));
     Computed_Colors_Record record = object.Get(Ov_STYLE_RECORD);
     const Ov_Style& face = record->foreground;
     const Ov_Style& dark = record->shadow;

@@ -282,6 +282,16 @@ TEST_F(Compute_Test, ADifferenceMethodSeesTheDemonstratedValueOnlyWhileItRuns)
     EXPECT_EQ(records.Length(), 2);
 }
 
+// A kind without a difference method (the learner's stand-in for a guide object, left in a
+// behaviour whose leaves would not evaluate) explains nothing, and a revision goes on.
+TEST_F(Compute_Test, ADescriptionWithoutADifferenceMethodAddsNoRecords)
+{
+    Ov_Value_List records = Ov_Value_List::New_Empty_List();
+    context.Call_Difference_Method(records, Ov_Value(Description("bare").To_Wrapper()), 42);
+    EXPECT_EQ(records.Length(), 0);
+    EXPECT_EQ(context.Compared_Value(), Ov_No_Value);
+}
+
 using Install_Test = Context_Test;
 
 TEST_F(Install_Test, AnInstalledContextIsCurrentUntilItIsUninstalled)

@@ -2,6 +2,7 @@
 // they share a centre, only in the window that holds the object and only while the menu
 // bar shows marks; delete markers centred on the object they stand for.
 
+#include <limits>
 #include <vector>
 
 #include "Editor_Parts.h"
@@ -13,6 +14,7 @@
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -97,6 +99,22 @@ TEST_F(Creation_Marker_Test, ACreatedLineGetsARingOfTwentyOnItsCentre)
     Ov_Object box = Rectangle_In(drawing, {20, 30, 40, 10});
     Created({box});
     EXPECT_EQ(Markers(0), (std::vector<Box>{{7 + 40 - 10, 3 + 35 - 10, 20, 20}}));
+}
+
+// An object a document placed or sized at an end of the int range: its centre is taken in
+// 64 bits and kept in the coordinate range.
+TEST_F(Creation_Marker_Test, AnObjectAtAnEndOfTheIntRangeIsMarkedInTheCoordinateRange)
+{
+    constexpr int low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
+    constexpr int limit = Ov_COORDINATE_LIMIT;
+    Ov_Object far = Rectangle_In(window_a, {high, high, high, high});
+    Created({far});
+    EXPECT_EQ(Markers(0), (std::vector<Box>{{limit - 10, limit - 10, 20, 20}}));
+    Ov_Object line = Ov_Line.Create();
+    line.Set(Ov_X1, high).Set(Ov_Y1, low).Set(Ov_X2, high).Set(Ov_Y2, low);
+    window_a.Add_Part(line);
+    Created({line});
+    EXPECT_EQ(Markers(0), (std::vector<Box>{{limit - 10, -limit, 20, 20}}));
 }
 
 TEST_F(Creation_Marker_Test, MarkersOnOneCentreNestFromTheLargestDown)

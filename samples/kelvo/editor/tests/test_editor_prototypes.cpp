@@ -29,6 +29,7 @@
 #include "graphics/Ov_Main_Loop.h"
 #include "graphics/Ov_Timers.h"
 #include "interactors/Ov_Inter_Location.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value_List.h"
 #include "widgets/Computed_Colors_Record.h"
@@ -191,6 +192,21 @@ TEST_F(Editor_Prototypes, TheFrameIsDrawnAsABevelledWindowFrame)
         Triangle_Call(light, none, l + w - 9, t + 29, l + w - 9, t + h - 9, l + 9, t + h - 9),
     };
     EXPECT_EQ(surface->Calls(), expected);
+}
+
+// A frame a document placed and sized at the high end of the int range is drawn from the
+// coordinate range's end.
+TEST_F(Editor_Prototypes, AFrameAtTheEndOfTheIntRangeIsDrawnInTheCoordinateRange)
+{
+    Ov_Object frame = Rectangle_At(INT_MAX, INT_MAX, INT_MAX, INT_MAX);
+    frame.Add(Ov_STYLE_RECORD, Computed_Colors_Record(Ov_Motif_Blue).To_Wrapper());
+    ov_test::Owned_Recording_Surface surface = ov_test::Recording_Surface::Make(400, 300);
+    window_frame_draw(frame, surface.get(), 3, 4);
+    const Computed_Colors_Record record(Ov_Motif_Blue);
+    ASSERT_FALSE(surface->Calls().empty());
+    constexpr int limit = Ov_COORDINATE_LIMIT;
+    EXPECT_EQ(surface->Calls().front(),
+              ov_test::Rectangle_Call(Ov_Style(), record->foreground, limit, limit, limit, 30));
 }
 
 TEST_F(Editor_Prototypes, AFlashLastsThreeHundredMillisecondsAfterTheLastCall)

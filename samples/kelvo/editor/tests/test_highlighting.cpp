@@ -2,6 +2,7 @@
 // marks the ghost it shows, decks and cards mark what they imply, and every window outlines
 // the marks it shows, round boxes and along lines.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "behaviour_data/Editor_Services.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "editor/Highlight_Lists.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Point_List.h"
 
 namespace {
@@ -200,6 +202,33 @@ TEST_F(Highlighting, AMarkedLineIsOutlinedByARectangleAlongItAndAPointBySquare)
             EXPECT_EQ(got, line_case.points);
         }
         line.Destroy();
+    }
+}
+
+// A marked object that a document placed or sized at an end of the int range is outlined
+// by a box whose sums are taken in 64 bits and kept in the coordinate range.
+TEST_F(Highlighting, AMarkedObjectAtAnEndOfTheIntRangeIsOutlinedInTheCoordinateRange)
+{
+    constexpr int low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
+    constexpr int limit = Ov_COORDINATE_LIMIT;
+    struct Case {
+        const char* name;
+        Box box;
+        Box outline;
+    };
+    const Case cases[] = {
+        {"at the high end", {high, high, high, high}, {limit, limit, limit, limit}},
+        {"at the low end", {low, low, 10, 10}, {-limit, -limit, 20, 20}},
+    };
+    for (const Case& object_case : cases) {
+        SCOPED_TRACE(object_case.name);
+        Ov_Object rectangle = Ov_Rectangle.Create();
+        const Box& box = object_case.box;
+        rectangle.Set(Ov_LEFT, box.left).Set(Ov_TOP, box.top).Set(Ov_WIDTH, box.width).Set(Ov_HEIGHT, box.height);
+        editor.drawing_area.Add_Part(rectangle);
+        Mark({rectangle});
+        EXPECT_EQ(Outlines(Marks_Map()), std::vector<Box>{object_case.outline});
+        rectangle.Destroy();
     }
 }
 
