@@ -6,9 +6,16 @@
 // (Shuffle_Actions.cpp), the reparent (Reparent_Actions.cpp) and the z-order steps, which
 // change nothing when performed, undone or redone (Action_Kind_Methods.cpp).
 
+#include <cstdint>
+
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "events/Action_Method_Types.h"
 #include "objects/Ov_Object_Method.h"
+
+// The most objects one creation makes. Its count comes from a demonstration, a description
+// or a document, and a count beyond what a person could demonstrate would only fill memory
+// and hold the program up; such a creation makes this many and says so.
+inline constexpr std::int32_t Most_Objects_Created_At_Once = 100;
 
 extern const Ov_Object_Method create_object_do_method;
 extern const Stop_Action_Method create_object_stop_method;

@@ -49,8 +49,14 @@ void create_object_do(Ov_Object action)
     if (!Is_Instance_Of_Prototype(variable, Description_Command))
         return;
     variable.Set(OBJECT_CREATED, true, Ov_SET_MAY_CREATE);
-    const Ov_Value& items = action.Get_Without_Error(Ov_ITEMS);
-    int count = items.Has_Value() ? static_cast<int>(items) : 0;
+    // The count may come from a document or a description's result: anything but a number
+    // makes nothing, and a count past the most makes the most.
+    int count = Ov_Int_Or_Zero(action.Get_Without_Error(Ov_ITEMS));
+    if (count > Most_Objects_Created_At_Once) {
+        std::cout << "** Error ** a creation asks for " << count << " objects; it makes "
+                  << Most_Objects_Created_At_Once << std::endl;
+        count = Most_Objects_Created_At_Once;
+    }
     Ov_Object prototype = Ov_Object_In(action.Get_Without_Error(Ov_ITEM_PROTOTYPE));
     if (count <= 0 || !prototype.Is_Valid()) {
         variable.Set(Ov_VALUE, Ov_Value_Of(Ov_Value_List::New_Empty_List()), Ov_SET_MAY_CREATE);

@@ -2,6 +2,8 @@
 // stops, deletion with undo and redo putting parts back in order, null objects in the
 // lists, the ghosts and histories, and the questions.
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "events/Action_Kind_Methods.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "objects/Ov_String.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -117,6 +120,35 @@ TEST_F(Create_Delete_Test, ACreationHandsItsCopiesToTheVariable)
     action.Set(Ov_OBJECT_MODIFIED, not_a_description).Set(Ov_ITEM_PROTOTYPE, Ov_Rectangle).Set(Ov_ITEMS, 2);
     create_object_do_method(action);
     EXPECT_TRUE(action.Get(Ov_OBJECT_MODIFIED) == Ov_Value_Of(not_a_description));
+}
+
+// A count from a damaged document or a description's result: past the most, the creation
+// makes the most and says so; anything but a number makes nothing.
+TEST_F(Create_Delete_Test, ACreationMakesNoMoreThanTheMostAndNothingForACountThatIsNoNumber)
+{
+    const std::string too_many = "** Error ** a creation asks for ";
+    const struct {
+        Ov_Value items;
+        int copies;
+        bool said;
+    } cases[] = {
+        {Ov_Value(Most_Objects_Created_At_Once), Most_Objects_Created_At_Once, false},
+        {Ov_Value(Most_Objects_Created_At_Once + 1), Most_Objects_Created_At_Once, true},
+        {Ov_Value(std::numeric_limits<std::int32_t>::max()), Most_Objects_Created_At_Once, true},
+        {Ov_Value(Ov_String("many")), 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Printed(c.items));
+        Ov_Object variable;
+        Ov_Object action = Creation(0, variable);
+        action.Set(Ov_ITEMS, c.items);
+        testing::internal::CaptureStdout();
+        create_object_do_method(action);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        Keep(action.Get(Ov_OBJECT_MODIFIED));
+        EXPECT_EQ(Ov_Value_List(variable.Get(Ov_VALUE)).Length(), c.copies);
+        EXPECT_EQ(printed.find(too_many) != std::string::npos, c.said) << printed;
+    }
 }
 
 TEST_F(Create_Delete_Test, StoppingSomeCopiesDeletesThemAndStoppingAllTakesTheCreationBack)

@@ -133,6 +133,20 @@ protected:
         return Ov_Object();
     }
 
+    // In select mode, a rectangle drawn at (120, 120), 60 by 40, the Click arrow dropped on its
+    // middle, Do Something! and a second rectangle drawn at (240, 200), 60 by 60: a creation
+    // demonstrated on a click, waiting for Done.
+    void Demonstrate_A_Rectangle_Drawn_On_Click()
+    {
+        program.Choose("Rect");
+        program.Drag({120, 120}, {180, 160});
+        program.Choose("Click");
+        program.Click(program.In_Window({150, 140}));
+        ASSERT_TRUE(program.Click_Button("Do Something!"));
+        program.Choose("Rect");
+        program.Drag({240, 200}, {300, 260});
+    }
+
     Harness program;
     // What the start-up made; a test may stop it and start another in its place.
     Kelvo_Editor& editor = program.editor;

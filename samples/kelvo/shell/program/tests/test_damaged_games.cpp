@@ -2,7 +2,9 @@
 // a ball with behaviours taught on Click, Down and Up and the rectangle marked, saved through
 // File > Save As, then the file cut or changed inside what follows the drawing. Each opens
 // without an alert, with its shapes in place and the behaviours of the events before the
-// damage, and saves and opens again; a file damaged inside the drawing is still refused.
+// damage, and saves and opens again; a file damaged inside the drawing is still refused. A
+// learnt creation whose count a damaged file made huge makes only as many objects as one
+// creation may.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include "Program_Test.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
+#include "events/Action_Kind_Methods.h"
 #include "object_types/types/Object_Prototypes.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Load_Save_Context.h"
@@ -193,6 +196,49 @@ TEST_F(Damaged_Games, OpenWithTheirDrawingAndTheBehavioursBeforeTheDamage)
     EXPECT_EQ(alerts.texts, std::vector<std::string>{"File does not contain valid data."});
     EXPECT_EQ(Title(), "Kelvo Main Window [saved.kvo]");
     Expect_The_Drawing("after a refused game");
+}
+
+// A learnt creation whose count of objects a damaged copy set to the largest int: the game
+// opens with the behaviour, and a click in mouse mode makes as many rectangles as one creation
+// makes at most, all taken back by one Edit > Undo.
+TEST_F(Damaged_Games, ACreationCountAtTheEndOfTheRangeMakesNoMoreThanTheMost)
+{
+    ASSERT_NO_FATAL_FAILURE(Demonstrate_A_Rectangle_Drawn_On_Click());
+    ASSERT_TRUE(program.Click_Button("Done"));
+    ASSERT_EQ(program.Dialog(), 0);
+    File(Save_As, "game.kvo");
+
+    // The creation's count is the number just before the reparent that places its object.
+    std::string game = Read_Text("game.kvo");
+    const std::string one = "\nOv_INT\n1\n";
+    const std::size_t count = game.rfind(one, game.find("PREPARENT"));
+    ASSERT_NE(count, std::string::npos);
+    game.replace(count, one.size(), "\nOv_INT\n2147483647\n");
+    Write_Text("damaged.kvo", game);
+    Choose(0, New);
+    Alerts_Of_File_Commands alerts;
+    File(Open, "damaged.kvo");
+    EXPECT_TRUE(alerts.texts.empty());
+    ASSERT_EQ(Taught_Events(), std::vector<int>{0});
+
+    program.Click_Mode(true);
+    auto rectangles = [this] {
+        int found = 0;
+        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
+        for (parts.Start(); !parts.Past_Last(); parts.Next())
+            found += Ov_Object(parts.Get()).Is_Instance_Of(Rectangle_Proto);
+        return found;
+    };
+    const int drawn = rectangles();
+    ASSERT_EQ(drawn, 2) << "the one clicked and the one the demonstration drew";
+    testing::internal::CaptureStdout();
+    program.Click(program.In_Window({150, 140}));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("** Error ** a creation asks for 2147483647 objects; it makes 100"), std::string::npos);
+    EXPECT_EQ(rectangles(), drawn + Most_Objects_Created_At_Once);
+    constexpr int Edit_Menu = 1, Undo_Entry = 0;
+    Choose(Edit_Menu, Undo_Entry);
+    EXPECT_EQ(rectangles(), drawn);
 }
 
 }  // namespace

@@ -167,13 +167,7 @@ TEST_F(Mouse_Mode_Journeys, RunModeRunsAnUpBehaviourOnAPressAndReleaseInPlace)
 // away and Edit > Redo brings it back.
 TEST_F(Mouse_Mode_Journeys, ALearntCreationDrawsTheRectangleAndIsUndoneFromTheEditMenu)
 {
-    program.Choose("Rect");
-    program.Drag({120, 120}, {180, 160});
-    program.Choose("Click");
-    program.Click(program.In_Window({150, 140}));
-    ASSERT_TRUE(program.Click_Button("Do Something!"));
-    program.Choose("Rect");
-    program.Drag({240, 200}, {300, 260});
+    ASSERT_NO_FATAL_FAILURE(Demonstrate_A_Rectangle_Drawn_On_Click());
     ASSERT_EQ(Rectangles().size(), 2u);
     testing::internal::CaptureStdout();
     ASSERT_TRUE(program.Click_Button("Done"));
