@@ -226,16 +226,6 @@ const char* Type_Check_Message(const Ov_Object& object, Ov_Slot_Key key, const O
     return check ? check(value) : nullptr;
 }
 
-Ov_Value Refuse_Value(std::istream& stream, const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value,
-                      const char* message)
-{
-    std::ostringstream reason;
-    Name_Slot(reason, key);
-    reason << " of " << object << " can't hold " << value << ": " << message;
-    Ov_Refuse_Document(stream, reason.str());
-    return Ov_No_Value;
-}
-
 Ov_Value standard_load_object(std::istream& stream, Ov_Load_Save_Context& context)
 {
     Ov_Value loaded = context.Load(stream);
@@ -287,10 +277,8 @@ Ov_Value standard_load_object(std::istream& stream, Ov_Load_Save_Context& contex
         // undone by the outermost Load.
         if (stream.fail() || !object.Is_Valid())
             return Failed_Load(stream);
-        // A value the slot's type check refuses would end the program when stored.
-        if (const char* message = Type_Check_Message(object, key, value))
-            return Refuse_Value(stream, object, key, value, message);
-        object.Set(key, value, Ov_SET_MAY_CREATE);
+        if (!Ov_Set_Loaded_Slot(stream, object, key, value))
+            return Ov_No_Value;
     }
     if (fix_up.Is_Valid())
         fix_up(object);
@@ -348,6 +336,28 @@ Ov_Load_Method::Wrapper standard_load_object_wrapper(standard_load_object, "Ov_S
 Ov_Load_Method::Wrapper standard_load_group_wrapper(standard_load_group, "Ov_Standard_Load_Group");
 
 }  // namespace
+
+std::string Ov_Why_Slot_Refuses(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value)
+{
+    const char* message = Type_Check_Message(object, key, value);
+    if (!message)
+        return "";
+    std::ostringstream reason;
+    Name_Slot(reason, key);
+    reason << " of " << object << " can't hold " << value << ": " << message;
+    return reason.str();
+}
+
+bool Ov_Set_Loaded_Slot(std::istream& stream, Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value)
+{
+    // A value the slot's type check refuses would end the program when stored.
+    if (std::string why = Ov_Why_Slot_Refuses(object, key, value); !why.empty()) {
+        Ov_Refuse_Document(stream, why);
+        return false;
+    }
+    object.Set(key, value, Ov_SET_MAY_CREATE);
+    return true;
+}
 
 constinit const Ov_Save_Method save_object_method(&save_object_wrapper, save_object);
 constinit const Ov_Save_Object_Method Ov_Standard_Save_Object(&standard_save_object_wrapper, standard_save_object);

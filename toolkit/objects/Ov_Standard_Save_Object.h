@@ -26,6 +26,8 @@
 // keys without a name) is refused, and so is a value that the slot's type check refuses.
 // A document that fails takes its objects with it, and gives back the parts it took.
 
+#include <string>
+
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Save_Object_Method.h"
@@ -66,6 +68,18 @@ extern const Ov_Load_Method Ov_Standard_Load_Group;
 // then its own fields.
 void Ov_Save_Standard_Group_As(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& group,
                                const char* type_name);
+
+// Why the object's slot of the key may not hold the value a document gives it: "the slot
+// <name> of <object> can't hold <value>: <why>" when the slot's type check (or enumeration)
+// refuses the value, else the empty text. Never ends the program.
+std::string Ov_Why_Slot_Refuses(const Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value);
+
+// Sets the slot of a loaded object to a value read from the document, as the standard
+// loader does for each listed slot: a value that Ov_Why_Slot_Refuses names would end the
+// program where it is stored or read, so it fails the document instead ("** Document
+// refused: " and the reason) and the slot is left as it was. For the program's own records, which set slots of their
+// own choosing.
+bool Ov_Set_Loaded_Slot(std::istream& stream, Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value);
 
 // Prototypes whose instances hold ordinary values in GRAPHICAL_PARTS and FLIP_BOOK_PARTS
 // (a description of objects, say, not a group's list of parts): documents may set those two

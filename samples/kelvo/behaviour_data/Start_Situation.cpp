@@ -17,6 +17,7 @@
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Parts_To_Save.h"
 #include "objects/Ov_Slot_Name_Registry.h"
+#include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_String.h"
 #include "objects/Ov_Written_By_Reference.h"
 
@@ -154,6 +155,28 @@ bool Written_By_Reference(const Ov_Value& value, const Ov_Load_Save_Context& con
 
 }  // namespace
 
+namespace {
+
+// One entry of a document's situation: an object, one of its slots and a value.
+struct Entry {
+    Ov_Object object;
+    Ov_Slot_Key key = 0;
+    Ov_Value value;
+};
+
+// The item as an entry naming a valid object and a registered slot; false for anything else
+// (a damaged document).
+bool Read_Entry(const Ov_Value& item, Entry& entry)
+{
+    std::vector<Ov_Value> triple = Ov_Items_In(item);
+    if (triple.size() != 3 || !Ov_String::Holds_Type(triple[1]))
+        return false;
+    entry = {Ov_Object_In(triple[0]), Ov_Get_Slot_Key(triple[1].As_Text()), triple[2]};
+    return entry.object.Is_Valid() && entry.key != 0;
+}
+
+}  // namespace
+
 Ov_Value_List Entries_Written_By_Reference(const Ov_Value& entries, const Ov_Load_Save_Context& context)
 {
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
@@ -170,13 +193,9 @@ Context_Slot_Access Situation_Layer(const Ov_Value& entries)
 {
     Context_Slot_Access layer;
     for (const Ov_Value& item : Ov_Items_In(entries)) {
-        std::vector<Ov_Value> triple = Ov_Items_In(item);
-        if (triple.size() != 3 || !Ov_String::Holds_Type(triple[1]))
-            continue;
-        Ov_Object object = Ov_Object_In(triple[0]);
-        Ov_Slot_Key key = Ov_Get_Slot_Key(triple[1].As_Text());
-        if (object.Is_Valid() && key != 0 && triple[2].Has_Value())
-            layer.Set_Slot(object, key, triple[2]);
+        Entry entry;
+        if (Read_Entry(item, entry) && entry.value.Has_Value())
+            layer.Set_Slot(entry.object, entry.key, entry.value);
     }
     return layer;
 }
@@ -205,4 +224,16 @@ bool Situation_Owners_Loop(const Ov_Value& entries)
         }
     }
     return false;
+}
+
+std::string Situation_Value_Refused(const Ov_Value& entries)
+{
+    for (const Ov_Value& item : Ov_Items_In(entries)) {
+        Entry entry;
+        if (!Read_Entry(item, entry))
+            continue;
+        if (std::string why = Ov_Why_Slot_Refuses(entry.object, entry.key, entry.value); !why.empty())
+            return why;
+    }
+    return "";
 }

@@ -7,6 +7,8 @@
 // form a document can hold: a list of entries, each a list of an object, the name of one of
 // its slots and the value the slot had then.
 
+#include <string>
+
 #include "behaviour_data/Context_Slot_Access.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Value.h"
@@ -40,3 +42,8 @@ Context_Slot_Access Situation_Layer(const Ov_Value& entries);
 // entries record (OWNER), inside itself. No demonstration records such a situation; a
 // document holding one is damaged, and walks up those owners would never end.
 bool Situation_Owners_Loop(const Ov_Value& entries);
+
+// Why a document's entries may not stand, or the empty text: an entry whose value its
+// object's slot would refuse (Ov_Why_Slot_Refuses), such as an object where the slot holds a
+// style. A learnt test reads the entry as it would read the slot.
+std::string Situation_Value_Refused(const Ov_Value& entries);

@@ -54,7 +54,19 @@ bool Acceptable_Behaviour(const Ov_Value& value)
         return true;
     Ov_Object holder(value);
     return holder.Is_Instance_Of(Behavior_Holder) && Is_Free_Object(holder) &&
-           !Situation_Owners_Loop(holder.Get_Without_Error(START_SITUATION));
+           !Situation_Owners_Loop(holder.Get_Without_Error(START_SITUATION)) &&
+           Situation_Value_Refused(holder.Get_Without_Error(START_SITUATION)).empty();
+}
+
+// Says why a behaviour read is left out when its first situation gives a slot a value the
+// slot refuses; the other reasons the text or the loaders have said already.
+void Say_Situation_Refused(const Ov_Value& behaviour)
+{
+    if (behaviour.Get_Tag() != Ov_OBJECT_TAG || !behaviour.Get_Payload())
+        return;
+    const std::string why = Situation_Value_Refused(Ov_Object(behaviour).Get_Without_Error(START_SITUATION));
+    if (!why.empty())
+        std::cerr << "** Document refused: " << why << " (in a behaviour's first situation)" << std::endl;
 }
 
 // Value 5 as objects, or nothing when it is no list or holds anything else.
@@ -187,6 +199,8 @@ void Read_Behaviours_And_Marks(std::istream& stream, Ov_Load_Save_Context& conte
             contents.behaviours.push_back(value);
             const bool fits = !Invalid_Contents(contents);
             contents.behaviours.pop_back();
+            if (!fits)
+                Say_Situation_Refused(value);
             return fits;
         });
         if (!behaviour) {

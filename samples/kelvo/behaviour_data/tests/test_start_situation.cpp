@@ -101,4 +101,28 @@ TEST_F(Start_Situation_Test, OwnersThatGoRoundAreFound)
     EXPECT_TRUE(Situation_Owners_Loop(List_Value({owned_by(ball, group), owned_by(group, wall), owned_by(wall, group)})));
 }
 
+TEST_F(Start_Situation_Test, AValueItsSlotWouldRefuseIsFound)
+{
+    auto entry = [](const Ov_Object& object, const char* slot, const Ov_Value& value) {
+        return List_Value({Ov_Value_Of(object), slot, value});
+    };
+    const Ov_Value fits = List_Value({entry(ball, "LEFT", 60), entry(ball, "FILL_STYLE", ball.Get(Ov_LINE_STYLE)),
+                                      entry(ball, "NO SUCH SLOT", Ov_Value_Of(wall)), Ov_Value(7)});
+    EXPECT_EQ(Situation_Value_Refused(fits), "");
+    const struct {
+        Ov_Value entry;
+        std::string reason;
+    } refused[] = {
+        {entry(wall, "FILL_STYLE", Ov_Value_Of(ball)),
+         "the slot FILL_STYLE of " + Printed(Ov_Value_Of(wall)) + " can't hold " + Printed(Ov_Value_Of(ball)) +
+             ": Ov_Style type check error"},
+        {entry(ball, "TOP", "high"), "the slot TOP of " + Printed(Ov_Value_Of(ball)) + " can't hold high: int type check error"},
+    };
+    for (const auto& c : refused) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Situation_Value_Refused(List_Value({entry(ball, "LEFT", 60), c.entry})), c.reason);
+        testing::internal::GetCapturedStderr();
+    }
+}
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "events/Revision_Prototypes.h"
 #include "graphics/Ov_Eager_Slots.h"
 #include "graphics/Ov_Formula_Makers.h"
+#include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
@@ -127,6 +128,7 @@ void Make_Card_View()
     Ov_Object region = Visible_Region.Create("Card_View");
     Ov_Value_List styles = Ov_Value_List::New_Empty_List();
     styles.Add(Ov_Value(LINE_STYLE_Holder.To_Wrapper())).Add(Ov_Value(FILL_STYLE_Holder.To_Wrapper()));
+    // The region's line and fill are shown as styles: documents may give them nothing else.
     region.Set(Ov_LEFT, 20)
         .Set(Ov_TOP, 20)
         .Set(Ov_WIDTH, 100)
@@ -138,7 +140,9 @@ void Make_Card_View()
         .Set(VALUE_SLOTS, Ov_Value(styles.To_Wrapper()), Ov_SET_MAY_CREATE)
         .Set(Ov_SLOTS_TO_SAVE,
              Keys({Ov_LEFT, Ov_TOP, Ov_WIDTH, Ov_HEIGHT, Ov_LINE_STYLE, Ov_FILL_STYLE, GUIDE_OBJECT}),
-             Ov_SET_MAY_CREATE);
+             Ov_SET_MAY_CREATE)
+        .Set_Type_Check(Ov_LINE_STYLE, Ov_STYLE_TYPE_CHECK)
+        .Set_Type_Check(Ov_FILL_STYLE, Ov_STYLE_TYPE_CHECK);
     view.Add_Part(region);
     view.Set(DIALOG, Ov_Object(), Ov_SET_MAY_CREATE)
         .Set(VIEWER, Ov_Object(), Ov_SET_MAY_CREATE)

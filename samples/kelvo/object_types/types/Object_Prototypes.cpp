@@ -16,6 +16,7 @@
 #include "events/Event_Slot_Keys.h"
 #include "events/Revision_Prototypes.h"
 #include "graphics/Ov_Formula_Makers.h"
+#include "graphics/Ov_Graphical_Object.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
@@ -342,7 +343,10 @@ void Make_Window_View()
     Set(Window_View_Proto, MOUSE_STATE, Ov_Object());
     Set(Window_View_Proto, TOOL_ITEM_VALUE, 2);
     Set(Window_View_Proto, Ov_TITLE, "Untitled");
-    Window_View_Proto.Set(Ov_FILL_STYLE, Style(Ov_White), Ov_SET_MAY_CREATE);
+    // The window's background shows the view's fill, so the slot holds only styles: a
+    // document that gives it anything else is refused where it is read.
+    Window_View_Proto.Set(Ov_FILL_STYLE, Style(Ov_White), Ov_SET_MAY_CREATE)
+        .Set_Type_Check(Ov_FILL_STYLE, Ov_STYLE_TYPE_CHECK);
     Set(Window_View_Proto, GUIDE_OBJECT, false);
     Set(Window_View_Proto, VALUE_SLOTS, Holders({&TITLE_Holder, &FILL_STYLE_Holder}));
     Set(Window_View_Proto, PROPERTY_MENU, List_Of({Entry(Edit_Text_Prop, "Title:", Ov_TITLE)}));

@@ -193,9 +193,8 @@ Ov_Value Load_Widget_Record(std::istream& stream, Ov_Load_Save_Context& context,
         return Ov_No_Value;
     for (Ov_Slot_Key key : Other_Saved_Slots(widget)) {
         Ov_Value value;
-        if (!reader.Value("a saved slot", value))
+        if (!reader.Value("a saved slot", value) || !reader.Set_Slot(widget, key, value))
             return Ov_No_Value;
-        widget.Set(key, value, Ov_SET_MAY_CREATE);
     }
     Ov_Value behaviour;
     if (!reader.Value("the behaviour", behaviour))

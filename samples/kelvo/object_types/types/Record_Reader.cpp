@@ -6,6 +6,7 @@
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Iterators.h"
+#include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_Type_Tags.h"
 
 namespace {
@@ -101,6 +102,18 @@ bool Record_Reader::Style(const char* field, Ov_Style& style)
     return true;
 }
 
+bool Record_Reader::Set_Slot(Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value)
+{
+    if (!good)
+        return false;
+    if (Ov_Set_Loaded_Slot(stream, object, key, value))
+        return true;
+    // The refusal is the record's report: the records around it say nothing more.
+    ++errors_reported;
+    good = false;
+    return false;
+}
+
 void destroy_on_failed_load(Ov_Load_Save_Context& context, const Ov_Object& made)
 {
     context.On_Failed_Load([object = made]() mutable {
@@ -193,7 +206,8 @@ bool load_changed_slots(Record_Reader& reader, Ov_Object object, const std::vect
             continue;
         if (!Of_The_Slots_Kind(value, key, Ov_Lenient_Value(object.Get_Prototype(), key)))
             return reader.Fail("a changed slot holds a value of another kind");
-        object.Set(key, value, Ov_SET_MAY_CREATE);
+        if (!reader.Set_Slot(object, key, value))
+            return false;
     }
     return true;
 }

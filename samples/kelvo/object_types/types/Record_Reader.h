@@ -35,6 +35,11 @@ public:
     // A style field; "N" gives the null style.
     bool Style(const char* field, Ov_Style& style);
 
+    // Sets the object's slot to a value read, unless the slot's type check refuses it: then
+    // the document is refused with the slot, the object and the value on the error stream
+    // (Ov_Set_Loaded_Slot) and the record fails; false.
+    bool Set_Slot(Ov_Object& object, Ov_Slot_Key key, const Ov_Value& value);
+
     // Fails the record with the text; always false.
     bool Fail(const std::string& what);
     // Whether every read so far succeeded.

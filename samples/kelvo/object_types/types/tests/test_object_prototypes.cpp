@@ -2,7 +2,7 @@
 // names documents know them by, the events their widgets run, their property entries; and
 // documents of every kind saved, loaded and saved again, older layouts, and damaged records.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <functional>
@@ -508,6 +508,35 @@ TEST_F(Object_Prototypes_Test, DamagedRecordsFailWithOneMessageAndLeaveNothingBe
             EXPECT_EQ(written.rfind("** Document error in ", 0), 0u) << written;
             EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << written;
         }
+    }
+}
+
+TEST_F(Object_Prototypes_Test, AStyleSlotGivenAnObjectOfAnotherKindFailsTheDocument)
+{
+    // A window view's record up to its fill, which the window's background shows.
+    const std::string view = "D0\nOv_STANDARD_SAVE\nPWINDOW_VIEW\nD1\nOv_INT\n1\nD2\nOv_INT\n2\nD3\nOv_INT\n30\n"
+                             "D4\nOv_INT\n40\nD5\nOv_STRING\n1\nt\n";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"a view whose fill is a view", view + "PWINDOW_VIEW\n", "** Document refused: the slot FILL_STYLE of <"},
+        {"a view whose fill is a rectangle", view + "PRECTANGLE\n", "** Document refused: the slot FILL_STYLE of <"},
+    };
+    EXPECT_FALSE(Loaded(view + "POv_Black\n").empty()) << "a style fits";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = Count_Below(ROOT);
+        testing::internal::CaptureStderr();
+        bool failed = false;
+        const std::vector<Ov_Value> values = Loaded(c.text, &failed);
+        const std::string written = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(failed);
+        EXPECT_TRUE(values.empty());
+        EXPECT_EQ(Count_Below(ROOT), before);
+        EXPECT_THAT(written, testing::HasSubstr(c.reason));
+        EXPECT_THAT(written, testing::HasSubstr(": Ov_Style type check error\n"));
     }
 }
 

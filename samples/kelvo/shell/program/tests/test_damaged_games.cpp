@@ -241,4 +241,71 @@ TEST_F(Damaged_Games, ACreationCountAtTheEndOfTheRangeMakesNoMoreThanTheMost)
     EXPECT_EQ(rectangles(), drawn);
 }
 
+// The text with the first style line (a P line naming a registered value) after the line
+// `marker` naming the window view instead; the empty text when there is none.
+std::string With_View_For_Style(const std::string& text, const std::string& marker)
+{
+    std::size_t at = text.find("\n" + marker + "\n");
+    if (at == std::string::npos)
+        return "";
+    at = text.find("\nP", at + marker.size() + 1);
+    if (at == std::string::npos)
+        return "";
+    return text.substr(0, at + 1) + "PWINDOW_VIEW" + text.substr(text.find('\n', at + 1));
+}
+
+TEST_F(Damaged_Games, AStyleNamingAnotherKindOfObjectIsRefusedWhereItIsRead)
+{
+    program.Choose("Rect");
+    program.Drag({120, 120}, {180, 160});
+    program.Choose("Card");
+    program.Drag({120, 220}, {160, 260});
+    program.Choose("Circle");
+    program.Drag({240, 120}, {300, 160});
+    Teach_A_Move("Click", {270, 140});
+    File(Save_As, "game.kvo");
+    const std::string game = Read_Text("game.kvo");
+
+    const struct {
+        const char* what;
+        const char* marker;  // the line the style follows
+        bool refused;        // the whole game, else the behaviour
+        const char* reason;  // on the error stream
+    } cases[] = {
+        {"the window view's fill", "PWINDOW_VIEW", true, "** Document refused: the slot FILL_STYLE of <Window_View_Proto_"},
+        {"a rectangle's fill", "PRECTANGLE", true, "** Document refused: the slot FILL_STYLE of <Rectangle_Proto_"},
+        {"a card view's line", "PCARD_VIEW1", true, "** Document refused: the slot LINE_STYLE of <"},
+        {"the ball's fill where the behaviour was shown", "FILL_STYLE", false,
+         "** Document refused: the slot FILL_STYLE of <Arc_Proto_"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string damaged = With_View_For_Style(game, c.marker);
+        ASSERT_FALSE(damaged.empty());
+        Choose(0, New);
+        File(Open, "game.kvo");
+        Write_Text("damaged.kvo", damaged);
+        Alerts_Of_File_Commands alerts;
+        ::testing::internal::CaptureStderr();
+        File(Open, "damaged.kvo");
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        EXPECT_NE(said.find("can't hold <Window_View_Proto>: Ov_Style type check error"), std::string::npos) << said;
+        if (c.refused) {
+            EXPECT_EQ(alerts.texts, std::vector<std::string>{"File does not contain valid data."});
+            EXPECT_EQ(Title(), "Kelvo Main Window [game.kvo]");
+            EXPECT_EQ(Taught_Events(), std::vector<int>{0});
+        } else {
+            EXPECT_TRUE(alerts.texts.empty());
+            EXPECT_EQ(Title(), "Kelvo Main Window [damaged.kvo]");
+            EXPECT_TRUE(Taught_Events().empty());
+        }
+        // What is open is drawn and takes a click in mouse mode on the ball.
+        ASSERT_TRUE(Part_Of_Kind(Arc_Proto).Is_Valid());
+        program.Click_Mode(true);
+        program.Click(program.In_Window({270, 140}));
+        program.Click_Mode(false);
+    }
+}
+
 }  // namespace
