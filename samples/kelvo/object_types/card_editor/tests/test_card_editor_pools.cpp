@@ -11,7 +11,18 @@ using namespace card_editor_test;
 
 namespace {
 
-using Card_Editor_Pools = Card_Editor_Test;
+class Card_Editor_Pools : public Card_Editor_Test {
+protected:
+    // The rounded rectangle in the editor's scroller that mirrors the card view's region.
+    static Ov_Object Region_Mirror(const Ov_Object& window)
+    {
+        Ov_Object mirror;
+        for (const Ov_Object& part : Objects_Of(Scroller(window).Get(Ov_GRAPHICAL_PARTS)))
+            if (part.Is_Instance_Of(Ov_Roundtangle))
+                mirror = part;
+        return mirror;
+    }
+};
 
 TEST_F(Card_Editor_Pools, ALoneCardOpensACenteredCardEditorOnItsView)
 {
@@ -48,10 +59,7 @@ TEST_F(Card_Editor_Pools, ALoneCardOpensACenteredCardEditorOnItsView)
     // framed in grey 2 pixels outside.
     Ov_Object region = view.Get_Object(VIEW_LOCATION);
     Ov_Object border = Scroller(window).Get_Object(BORDER);
-    Ov_Object mirror;
-    for (const Ov_Object& part : Objects_Of(Scroller(window).Get(Ov_GRAPHICAL_PARTS)))
-        if (part.Is_Instance_Of(Ov_Roundtangle))
-            mirror = part;
+    Ov_Object mirror = Region_Mirror(window);
     ASSERT_TRUE(mirror.Is_Valid());
     EXPECT_EQ(int(mirror.Get(Ov_LEFT)), 20);
     EXPECT_EQ(int(mirror.Get(Ov_TOP)), 20);
@@ -85,10 +93,7 @@ TEST_F(Card_Editor_Pools, TheRegionsFrameStaysInTheRangeAtTheEndsOfTheInts)
     ASSERT_TRUE(window.Is_Valid());
     Ov_Object region = View_Of(card).Get_Object(VIEW_LOCATION);
     Ov_Object border = Scroller(window).Get_Object(BORDER);
-    Ov_Object mirror;
-    for (const Ov_Object& part : Objects_Of(Scroller(window).Get(Ov_GRAPHICAL_PARTS)))
-        if (part.Is_Instance_Of(Ov_Roundtangle))
-            mirror = part;
+    Ov_Object mirror = Region_Mirror(window);
     ASSERT_TRUE(mirror.Is_Valid());
     const std::array<std::array<int, 4>, 3> regions{{{INT_MIN + 1, INT_MIN + 1, 100, 150},
                                                      {20, 20, INT_MAX, INT_MAX},
