@@ -261,13 +261,18 @@ void Add_Own_Property_Tests(const Context& context, const Ov_Value_List& objects
         }
 }
 
+// Whether a test of a slot the demonstration changed gets a leaf that describes the object
+// by what the behaviour gives that slot.
+enum class Changed_Slot { Leaf, Read_As_It_Was };
+
 // The test that the slot of the object holds the value. The slot is fetched from the object
-// itself when the revision recorded its old value (with a leaf to describe the object),
-// else from the object's description (pruned of tests of that slot); a leaf describes the
-// value with the objects examined so far forbidden.
+// itself when the revision recorded its old value (with a leaf to describe the object, when
+// asked for), else from the object's description (pruned of tests of that slot); a leaf
+// describes the value with the objects examined so far forbidden.
 void Add_Slot_Test(const Context& context, const Ov_Object& object, const Ov_Value& description_value,
                    const Key_Holder& holder, const Ov_Value& value, const Ov_Value_List& examined,
-                   std::int32_t branch, bool primary, Ov_Value_List& added, Ov_Value_List& leaves)
+                   std::int32_t branch, bool primary, Ov_Value_List& added, Ov_Value_List& leaves,
+                   Changed_Slot changed = Changed_Slot::Leaf)
 {
     Ov_Value_List none = Ov_Value_List::New_Empty_List();
     Ov_Object describable = Describable_Object(object);
@@ -276,11 +281,13 @@ void Add_Slot_Test(const Context& context, const Ov_Object& object, const Ov_Val
     Ov_Object fetch = Ov_Object_In(test.Get(Ov_VALUE_1, Ov_LENIENT_READ));
     if (context.Slot_Access().Slot_Known(describable, key)) {
         fetch.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(describable));
-        Context explaining = context;
-        explaining.Forbid_Object(object);
-        explaining.Set_Explained_Slot(key);
-        leaves.Add(
-            Ov_Value(Object_Leaf(explaining, none, none, false, test, Ov_VALUE_1, describable, holder).To_Wrapper()));
+        if (changed == Changed_Slot::Leaf) {
+            Context explaining = context;
+            explaining.Forbid_Object(object);
+            explaining.Set_Explained_Slot(key);
+            leaves.Add(Ov_Value(
+                Object_Leaf(explaining, none, none, false, test, Ov_VALUE_1, describable, holder).To_Wrapper()));
+        }
     } else {
         Ov_Object description = Ov_Object_In(description_value);
         fetch.Set(Ov_OBJECT_MODIFIED, description.Is_Valid() && Is_Instance_Of_Prototype(description, Description_Command)
@@ -373,7 +380,10 @@ std::vector<Key_Holder> Place_Slots(const Ov_Object& describable)
 
 // Tests of where each object lies, for a lone object that nothing else tells apart: the
 // same tests as of a listed property, with the place the revision sees (the one before the
-// demonstration when it moved the object).
+// demonstration when it moved the object). The test of a moved object reads the object
+// itself, as the situation had it: the decision is taken before the behaviour moves
+// anything, and no description in a behaviour gives a place slot by itself, so a leaf to
+// describe the object by one would never evaluate.
 void Add_Place_Tests(const Context& context, const Ov_Value_List& objects, const Ov_Value_List& descriptions,
                      std::int32_t branch, bool primary, Ov_Value_List& added, Ov_Value_List& leaves)
 {
@@ -384,7 +394,7 @@ void Add_Place_Tests(const Context& context, const Ov_Value_List& objects, const
                                Ov_Value value = context.Slot_Access().Get(describable, holder.Get_Key(), Ov_LENIENT_READ);
                                if (value.Has_Value())
                                    Add_Slot_Test(context, object, description, holder, value, examined, branch,
-                                                 primary, added, leaves);
+                                                 primary, added, leaves, Changed_Slot::Read_As_It_Was);
                            }
                        });
 }
@@ -563,10 +573,7 @@ private:
 
 Ov_Object Describable_Object(const Ov_Object& object)
 {
-    Ov_Object describable = object;
-    if (has_actual_object(describable))
-        describable = Ov_Object_In(describable.Get(ACTUAL_OBJECT, Ov_QUIET_READ));
-    return Unreversed(describable);
+    return Unreversed(actual_object_of(object));
 }
 
 Ov_Object Generalize_Selected_Objects(const Context& context, Object_Value_Map& map, Ov_Value_List& candidates)

@@ -44,6 +44,15 @@ bool has_ghost_object(const Ov_Object& object)
     return Is_Set_By_Default(object, GHOST_OBJECT);
 }
 
+Ov_Object actual_object_of(const Ov_Object& object)
+{
+    if (!has_actual_object(object))
+        return object;
+    Ov_Context_Scope default_context(&Ov_Default_Context);
+    const Ov_Value& actual = object.Get(ACTUAL_OBJECT, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
+    return Ov_Object::Holds_Type(actual) ? Ov_Object(actual) : Ov_Object();
+}
+
 Ov_Object ghost_or_object(const Ov_Object& object)
 {
     const Ov_Value& ghost_value = object.Get(GHOST_OBJECT, Ov_GET_ERROR_VALUE);

@@ -46,6 +46,10 @@ void flash_object(const Ov_Object& object);
 bool has_actual_object(const Ov_Object& object);
 // Whether the object has a ghost: the same for its GHOST_OBJECT.
 bool has_ghost_object(const Ov_Object& object);
+// The real object a ghost stands for, its ACTUAL_OBJECT read as has_actual_object reads it
+// (a revision's slot-access layer reads a ghost as its real object, whose own ACTUAL_OBJECT
+// is empty); any other object itself. Null for a ghost whose real object is gone.
+Ov_Object actual_object_of(const Ov_Object& object);
 
 // For an object of the drawing, its ghost when the ghost is still shown: its GHOST_OBJECT
 // when some owner of that ghost (of the marked object, for a Reverse_Marker ghost) has a

@@ -32,14 +32,6 @@ bool Holds_Object(const Ov_Value_List& list, const Ov_Object& object)
     return false;
 }
 
-// The object a predicate reads: a ghost's actual object.
-Ov_Object Actual_Object(const Ov_Object& object)
-{
-    if (!has_actual_object(object))
-        return object;
-    return Ov_Object_In(object.Get(ACTUAL_OBJECT, Ov_LENIENT_READ));
-}
-
 // The selections' count tests: the selections they count.
 Ov_Value_List Counted_Selections(const Ov_Object& selection)
 {
@@ -125,7 +117,7 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
     std::vector<Ov_Value> descriptions(count, Ov_No_Value);
     std::vector<Ov_Object> related(count);
     for (std::size_t i = 0; i < count; ++i) {
-        describable[i] = Actual_Object(Ov_Object_In(items[i]));
+        describable[i] = actual_object_of(Ov_Object_In(items[i]));
         if (Is_Instance_Of_Prototype(describable[i], Drawing_Group))
             descriptions[i] = Ov_Value_Of(describable[i]);
         else

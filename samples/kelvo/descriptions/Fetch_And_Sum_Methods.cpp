@@ -43,12 +43,9 @@ Ov_Value fetch_property_value(const Ov_Object& object, const Key_Holder& holder)
     // A ghost shows its object as it was before the last step, which the editor keeps shown
     // after the step: the property is the object's own, which a revision's layer reads as it
     // was before the demonstration and a behaviour that runs reads as it is.
-    Ov_Object read = object;
-    if (has_actual_object(object)) {
-        read = Ov_Object_In(object.Get(ACTUAL_OBJECT, Ov_LENIENT_READ));
-        if (!read.Is_Valid())
-            return Ov_No_Value;
-    }
+    Ov_Object read = actual_object_of(object);
+    if (!read.Is_Valid())
+        return Ov_No_Value;
     Ov_Value listed = read.Get_Without_Error(VALUE_SLOTS);
     if (listed.Is_Valid() && Listed_Holder(Ov_List_In(listed), holder))
         return read.Get(holder.Get_Key());

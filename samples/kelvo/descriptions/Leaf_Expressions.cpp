@@ -719,7 +719,12 @@ Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& objec
     Leaf_Expansion expansion;
     if (!object.Is_Valid())
         return expansion;
-    Ov_Value actual = object.Get(ACTUAL_OBJECT, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
+    // A ghost is told by its own slot, which a current layer would read on its real object.
+    Ov_Value actual;
+    {
+        Ov_Context_Scope default_context(&Ov_Default_Context);
+        actual = object.Get(ACTUAL_OBJECT, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY);
+    }
     if (Ov_Type_Class(actual.Get_Tag()) != Ov_ERROR_CLASS)
         return expansion;
     if (!Property_Known(context, object, holder))

@@ -262,7 +262,7 @@ void describe_value(Describe_Arguments& a)
 void describe_object(Describe_Arguments& a)
 {
     Ov_Object given = Ov_Object_In(a.value);
-    Ov_Object object = has_actual_object(given) ? Ov_Object_In(given.Get(ACTUAL_OBJECT, Ov_LENIENT_READ)) : given;
+    Ov_Object object = actual_object_of(given);
     if (Is_Instance_Of_Prototype(given, Drawing_Group)) {
         a.found = false;
         a.result = Ov_Value_Of(given);
@@ -492,8 +492,7 @@ void extend_chain(Context& context, const Ov_Value_List& candidates, const Ov_Va
 {
     Ov_Value_List remaining = Ov_List_Of(Ov_Items_In(candidates));
     while (true) {
-        Ov_Object link = has_actual_object(reference.object) ? Ov_Object_In(reference.object.Get(ACTUAL_OBJECT, Ov_LENIENT_READ))
-                                                             : reference.object;
+        Ov_Object link = actual_object_of(reference.object);
         if (!is_line_tool_object(link))
             return;
         Reference_Object next = find_reference_object(context, reference.location, remaining);

@@ -83,7 +83,7 @@ Ov_Value_List card_objects_of(const Ov_Object& card)
     if (!Is_A(card, Card))
         return Ov_Value_List::New_Empty_List();
     bool ghost = has_actual_object(card);
-    Ov_Object drawing = Ov_Lenient_Object(ghost ? Ov_Lenient_Object(card, ACTUAL_OBJECT) : card, Ov_OPERATES_ON);
+    Ov_Object drawing = Ov_Lenient_Object(actual_object_of(card), Ov_OPERATES_ON);
     Ov_Object control = Ov_Lenient_Object(drawing, BEHAVIOR_CONTROL);
     if (!control.Is_Valid())
         return Ov_Value_List::New_Empty_List();

@@ -134,6 +134,26 @@ TEST_F(Value_Description_Test, AFetchOfAPropertyFromAGhostReadsTheObjectBehindIt
     EXPECT_EQ(Computed(Fetch(Ov_Value_Of(orphan), fill)).Get_Tag(), Ov_NO_VALUE_TAG);
 }
 
+// A revision computes its descriptions through its layer, which reads a ghost as its real
+// object: the ghost's link to that object must still be found, so that the fetch gives the
+// value the layer recorded for the object before the demonstration.
+TEST_F(Value_Description_Test, AFetchFromAGhostInARevisionReadsTheObjectAsTheLayerRecordedIt)
+{
+    ov_test::Scoped_Value<Key_Holder> left_guard{LEFT_Holder, Key_Holder("LEFT", Ov_LEFT)};
+    Ov_Object ball = Object_With("ball", 1, {fill});
+    ball.Add(Ov_LEFT, 200);
+    Ov_Object ghost = Object_With("ghost", 2, {fill});
+    ghost.Add(Ov_LEFT, 160).Add(ACTUAL_OBJECT, Ov_Value_Of(ball));
+    layer.Set_Slot(ball, Ov_FILL_STYLE, 3);
+    layer.Set_Slot(ball, Ov_LEFT, 160);
+
+    EXPECT_EQ(context.Compute(Ov_Value_Of(Fetch(Ov_Value_Of(ghost), fill))), 3);
+    EXPECT_EQ(context.Compute(Ov_Value_Of(Fetch(Ov_Value_Of(ghost), LEFT_Holder))), 160);
+    EXPECT_EQ(context.Compute(Ov_Value_Of(Fetch(Ov_Value_Of(ball), fill))), 3);
+    // Outside the revision the object is read as it is.
+    EXPECT_EQ(Computed(Fetch(Ov_Value_Of(ghost), fill)), 1);
+}
+
 TEST_F(Value_Description_Test, AFetchOverAListGivesOneValuePerObjectAndSeesThroughReverseMarkers)
 {
     Ov_Object a = Object_With("a", 1, {fill});
