@@ -538,6 +538,56 @@ void mark_remaining_leaves(const Ov_Value_List& descriptions, Ov_Value_List& lea
 
 // [SECTION] Evaluating
 
+namespace {
+
+// Puts the object a guide's stand-in stands for in place of each stand-in below the value,
+// in the descriptions and actions themselves (the behaviour shares them, as the leaves'
+// stores do), entering each once. True when the value itself is a stand-in, and then it
+// holds the object instead.
+bool Replace_Stand_Ins(Ov_Value& value, std::unordered_set<const void*>& entered)
+{
+    if (Ov_Value_List::Holds_Type(value)) {
+        std::vector<Ov_Value> items = Ov_Items_In(value);
+        bool replaced = false;
+        for (Ov_Value& item : items)
+            replaced = Replace_Stand_Ins(item, entered) || replaced;
+        if (replaced)
+            value = Ov_Value_Of(Ov_List_Of(items));
+        return replaced;
+    }
+    if (Connect::Holds_Type(value)) {
+        Connect connect(value);
+        Ov_Value guide = connect.Get_Guide();
+        if (Replace_Stand_Ins(guide, entered))
+            connect.Set_Guide(guide, false);
+        return false;
+    }
+    Ov_Object object = Ov_Object_In(value);
+    if (!object.Is_Valid())
+        return false;
+    if (Is_Instance_Of_Prototype(object, Object_Temp)) {
+        value = object.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ);
+        return true;
+    }
+    if ((!Is_Description(object) && !Is_Instance_Of_Prototype(object, Action_Command)) ||
+        !entered.insert(object.Get_Data()).second)
+        return false;
+    for (const Ov_Value& key : Ov_Items_In(object.Get(DESCRIPTION_SLOTS, Ov_QUIET_READ))) {
+        if (key.Get_Tag() != Ov_INT_TAG)
+            continue;
+        const Ov_Slot_Key slot_key(key.Payload_Int());
+        Ov_Value slot = object.Get(slot_key, Ov_QUIET_READ);
+        if (Replace_Stand_Ins(slot, entered)) {
+            forget_computations_of(object);
+            unsettle_description(object);
+            object.Set(slot_key, slot);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void evaluate_leaf_expressions(const Ov_Object& holder, Ov_Value_List& leaves)
 {
     Remembered_Connection_Searches searches;  // the drawing stands still while the learner works
@@ -548,6 +598,11 @@ void evaluate_leaf_expressions(const Ov_Object& holder, Ov_Value_List& leaves)
         evaluate_leaf_passes(leaves);
     }
     leaves = Ov_Value_List::New_Empty_List();
+    // A behaviour holding a stand-in could be run but never saved.
+    std::unordered_set<const void*> entered;
+    Ov_Value actions = holder.Get(ACTIONS, Ov_LENIENT_READ);
+    if (Replace_Stand_Ins(actions, entered))
+        Ov_Object(holder).Set(ACTIONS, actions);
 }
 
 void evaluate_leaf_passes(Ov_Value_List& leaves)

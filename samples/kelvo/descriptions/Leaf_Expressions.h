@@ -30,7 +30,10 @@ void make_leaf_expressions(const Ov_Object& event, const Ov_Value& description, 
 // Evaluates the leaves the holder's ACTIONS use, in passes, with the progress bar
 // suspended: a leaf that cannot be described yet is deferred to the next pass. A pass
 // without any success writes "*** ERROR *** Leaf expressions would not evaluate" and the
-// leaves given up, whose actions keep their plain values. The list ends empty.
+// leaves given up, whose actions keep their plain values. The list ends empty. Then the
+// learner's stand-in for a guide object (an Object_Temp, never saved), left where its leaf
+// was given up or dropped, gives way to the object it stands for, as a leaf that found no
+// description would have put it.
 void evaluate_leaf_expressions(const Ov_Object& holder, Ov_Value_List& leaves);
 
 // For each description of the list: REMAINING_LEAFS becomes the number of leaves below it

@@ -215,6 +215,7 @@ TEST_F(Drawing_Choice_Test, BranchStepTestsWhereEachObjectLies)
     for (const Case& row : cases) {
         predicates = Ov_Value_List::New_Empty_List();
         places = Ov_Value_List::New_Empty_List();
+        leaves = Ov_Value_List::New_Empty_List();
         Ov_Value_List objects = List_Of({Ov_Value_Of(row.object)});
         Chosen(objects, row.selection_step ? objects : Ov_Value_List::New_Empty_List());
         // Kept apart for the caller, which takes them only when nothing else tells apart.
@@ -233,6 +234,11 @@ TEST_F(Drawing_Choice_Test, BranchStepTestsWhereEachObjectLies)
             EXPECT_EQ(test.Get(PRIMARY), Ov_Value(true));
             tests += std::string(Key_Holder(holder).Get_Name()) + "=" + std::to_string(int(test.Get(Ov_VALUE_2))) +
                      (fetch.Get(Ov_OBJECT_MODIFIED) == Ov_Value_Of(row.object) ? " itself " : " ");
+            // The place is read from the object as it was: no leaf waits to describe the
+            // object by something a behaviour could never give.
+            for (const Ov_Value& leaf : Ov_Items_In(leaves))
+                EXPECT_FALSE(Object_Leaf::Holds_Type(leaf) && Object_Leaf(leaf).Action_Object() == test)
+                    << Printed(leaf);
         }
         EXPECT_EQ(tests, row.tests) << Printed(Ov_Value_Of(row.object));
     }

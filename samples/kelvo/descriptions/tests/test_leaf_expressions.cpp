@@ -196,6 +196,40 @@ TEST_F(Leaf_Test, AnAlignmentLeafsResultReachesTheBehavioursConnect)
     EXPECT_EQ(alignment.Get(REMAINING_LEAFS), Ov_Value(0));
 }
 
+// A connection learnt about a guide keeps the learner's stand-in for it until the guide's
+// leaf describes the guide. When that leaf is given up, the stand-in (which has no saved
+// form) must not stay in the behaviour: the guide itself takes its place, in a connection
+// inside a choice's alternative as well.
+TEST_F(Leaf_Test, AStandInLeftByALeafGivenUpGivesWayToItsGuide)
+{
+    // The leaf waits for a description of a label that no behaviour gives: it is given up.
+    Ov_Object changed = Rectangle_In(drawing, 0, 0, 5, 5);
+    changed.Set(Ov_LABEL, Ov_Value("new"), Ov_SET_MAY_CREATE);
+    layer.Set_Slot(changed, Ov_LABEL, Ov_Value("old"));
+    Ov_Object guide = Named_Rectangle();
+    std::vector<Ov_Object> connections;
+    for (int i = 0; i < 2; ++i) {
+        Ov_Object stand_in = Made(Object_Temp);
+        stand_in.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(guide)).Set(Ov_VALUE, Place(90, 90, 2, 2));
+        connections.push_back(Made(Connect_Command));
+        connections.back().Set(GUIDE_OBJECT, Ov_Value_Of(stand_in));
+    }
+    Ov_Object choice = Made(Choice_Command);
+    choice.Set(ALL_ACTIONS, List_Value({List_Value({Ov_Value_Of(connections[1])})}));
+    Ov_Object holder = Made(ROOT);
+    holder.Add(ACTIONS, List_Value({Ov_Value_Of(Action(Change_Property_Action, Ov_Value_Of(connections[0]), 5)),
+                                    Ov_Value_Of(choice)}));
+    Ov_Value_List none = Ov_Value_List::New_Empty_List();
+    leaves = List_Of({Ov_Value(Object_Leaf(context, none, none, false, connections[0], GUIDE_OBJECT, changed,
+                                           Key_Holder("LABEL", Ov_LABEL))
+                                   .To_Wrapper())});
+
+    const std::string output = Output_Of([&] { evaluate_leaf_expressions(holder, leaves); });
+    EXPECT_NE(output.find("would not evaluate"), std::string::npos) << output;
+    for (const Ov_Object& connection : connections)
+        EXPECT_EQ(connection.Get(GUIDE_OBJECT), Ov_Value_Of(guide));
+}
+
 }  // namespace
 
 namespace {

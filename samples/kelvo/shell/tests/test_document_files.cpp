@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "Ov_Test_Support.h"
+#include "descriptions/Description_Slot_Keys.h"
+#include "descriptions/Leaf_Expressions.h"
 
 #include "objects/Ov_Slot_Name_Registry.h"
 
@@ -127,6 +129,28 @@ TEST_F(Document_Files, SaveAsNewAndOpenGiveTheDocumentBack)
     EXPECT_EQ(action.Get_Object(Ov_VALUE), area);
     EXPECT_EQ(Marked(), std::vector<Ov_Object>{parts[1]});
     EXPECT_EQ(Entries(), 2);
+}
+
+// The learner describes an object by its connection to a guide through a stand-in for the
+// guide, which has no saved form; a behaviour installed while the guide's leaf was given up
+// holds the guide itself instead, and saves and opens again.
+TEST_F(Document_Files, ABehaviourInstalledAfterItsGuidesLeafWasGivenUpSavesAndOpensAgain)
+{
+    Draw();
+    Ov_Object stand_in = Object_Temp.Create();
+    stand_in.Set(Ov_OBJECT_MODIFIED, rectangle);
+    Ov_Object connected = Connect_Command.Create();
+    connected.Set(GUIDE_OBJECT, stand_in);
+    Ov_Object holder = Holder_Of(Move_Grow_Action, Ov_Object());
+    holder.Get_Object(ACTIONS).Set(Ov_OBJECT_MODIFIED, connected);
+    Ov_Value_List given_up = Ov_Value_List::New_Empty_List();
+    evaluate_leaf_expressions(holder, given_up);
+    Event(2).Set(ACTIONS, holder);
+
+    Save_New_And_Open(Path("guide.kelvo"));
+    Ov_Object read = Ov_Object(Behaviour(2)).Get_Object(ACTIONS).Get_Object(Ov_OBJECT_MODIFIED);
+    ASSERT_TRUE(read.Is_Instance_Of(Connect_Command));
+    EXPECT_EQ(read.Get_Object(GUIDE_OBJECT), Parts()[1]);
 }
 
 // The view is a thing of the drawing like any other: grouped with the rectangle it is saved

@@ -133,13 +133,16 @@ TEST_F(Ball_And_Wall, AStepShownAgainAfterTheBallStoppedEverywhereIsAskedAboutAn
     ASSERT_EQ(Play(), 160) << "the stop now holds everywhere";
 
     // The move shown again from the start.
+    testing::internal::CaptureStdout();
     Teach_The_Step();
     ASSERT_EQ(program.Dialog(), Question_Dialog) << "the demonstration is asked about";
     // The ball's ghost at 160 and the wall.
     Answer({{168, 160}, {290, 300}});
     for (int round = 0; round < 4 && program.Dialog() == Question_Dialog; ++round)
         Answer({On_The_Ball(), {290, 300}});
+    const std::string output = testing::internal::GetCapturedStdout();
     ASSERT_EQ(program.Dialog(), 0) << Question();
+    EXPECT_EQ(output.find("would not evaluate"), std::string::npos) << output;
     Put_Ball_At(160);
     EXPECT_EQ(Step(), 200) << "the taught move runs from the start";
 }
