@@ -4,7 +4,8 @@
 // the box taller than 2^25 pixels, which puts its square past 2^24. Each such game opens, is
 // drawn in the editor and twice in run mode, and is saved. (A check mark counted its rows in
 // single precision, which past 2^24 no longer steps by one: the program never finished
-// drawing it.)
+// drawing it. The random user's seeds 91058, 8000066, 8001017 and 8002015 hung so, each on a
+// damaged copy of its save whose window's TOP lay at an end of the range.)
 
 #include <gtest/gtest.h>
 
