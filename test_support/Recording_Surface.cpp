@@ -365,6 +365,11 @@ bool Recording_Surface::In_Clip_Point(int x, int y)
     return clip.In(x, y);
 }
 
+bool Recording_Surface::Get_Clip_Bounds(int& clip_left, int& clip_top, int& clip_width, int& clip_height)
+{
+    return tell_clip_bounds && clip.Get_Bounds(clip_left, clip_top, clip_width, clip_height);
+}
+
 // [SECTION] Drawing
 
 void Recording_Surface::Draw_Arc(const Ov_Style& line_style, const Ov_Style& fill_style, int arc_left, int arc_top,

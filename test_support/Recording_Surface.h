@@ -134,6 +134,10 @@ public:
     bool In_Clip_Region(const Ov_Region& region, bool& totally_inside) override;
     bool In_Clip_Rect(int left, int top, int width, int height, bool& totally_inside) override;
     bool In_Clip_Point(int x, int y) override;
+    // The clip's bounds only once the test asked for them (Tell_Clip_Bounds), so that what
+    // draws on other tests' surfaces asks the clip about each part, as it did before.
+    bool Get_Clip_Bounds(int& left, int& top, int& width, int& height) override;
+    void Tell_Clip_Bounds() { tell_clip_bounds = true; }
 
     // [SECTION] Drawing (recorded)
     void Draw_Arc(const Ov_Style& line_style, const Ov_Style& fill_style, int left, int top, int width, int height,
@@ -187,6 +191,7 @@ private:
     Ov_TW_Clip clip;
     std::string clipboard;
     bool has_clipboard_text = false;
+    bool tell_clip_bounds = false;
     Ov_Drawonable_Event_Handler* event_handler = nullptr;
     bool want_enter_leave = false;
     bool want_move_events = false;

@@ -1,12 +1,14 @@
 #include "widgets/Ov_Checkbox_Drawing.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Alignment.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Styles.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Object_Errors.h"
 #include "platform_windows/Ov_Drawonable.h"
 #include "widgets/Ov_Button_Drawing.h"
@@ -26,20 +28,67 @@ int Mode_Of(const Ov_Box_State& state)
 
 // [SECTION] Check boxes
 
-// The Windows check mark in the box left inside the two rings: polylines 1/9 of the box
-// apart, repeated down the rows from 4/9 to 6/9 of its height, each coordinate worked out
-// in single precision and truncated as the drawing calls take it.
+// The Windows check mark in the box left inside the two rings (l, t, w), with e = w / 9:
+// polylines through (2e, 4e + r), (4e, 6e + r) and (8e, 2e + r) from (l - 1/2, t - 1/2),
+// one for each whole r from 0 to 2e, every coordinate truncated toward zero as the drawing
+// calls take it. They are worked out exactly, in integers, as the edge plus eighteenths of
+// w: in single precision a box past 2^24 lost its place, and its rows their step of one
+// (the loop over them never ended). Only the rows that can reach the clip are drawn, so that
+// a box of any size costs no more than the pixels it can show.
+struct Check_Mark {
+    std::int64_t left, top;  // the box's edge less one
+    std::int64_t width;      // w
+
+    struct Rows {
+        std::int64_t first, last;
+    };
+
+    // The edge plus `eighteenths` of w, truncated toward zero.
+    static std::int64_t Truncated(std::int64_t edge, std::int64_t eighteenths)
+    {
+        const std::int64_t whole = edge + eighteenths / 18;
+        return whole < 0 && eighteenths % 18 != 0 ? whole + 1 : whole;
+    }
+    // The edge plus `ninths` of w and one half, truncated.
+    std::int64_t X(int ninths) const { return Truncated(left, 2 * ninths * width + 9); }
+    std::int64_t Y(std::int64_t row, int ninths) const { return Truncated(top + row, 2 * ninths * width + 9); }
+    // Every whole step from 4e up to 6e.
+    Rows All_Rows() const { return {0, 2 * width / 9}; }
+
+    // The rows whose polyline may reach the clip. Its two legs rise and fall by a pixel a
+    // column, so within the clip's columns a row lies no farther from its height at x1 than
+    // the legs reach there.
+    Rows Rows_Reaching(int clip_left, int clip_top, int clip_width, int clip_height) const
+    {
+        const std::int64_t x1 = X(2), x2 = X(4), x3 = X(8);
+        const std::int64_t from = std::max<std::int64_t>(clip_left, x1);
+        const std::int64_t to = std::min(std::int64_t{clip_left} + clip_width - 1, x3);
+        if (from > to)
+            return {0, -1};
+        auto rise = [&](std::int64_t x) { return x <= x2 ? x - x1 : 2 * x2 - x1 - x; };
+        const std::int64_t highest = rise(std::clamp(x2, from, to));
+        const std::int64_t lowest = std::min(rise(from), rise(to));
+        // Two pixels either way for the truncations and the line's own steps.
+        constexpr int Slack = 2;
+        const std::int64_t y1 = Y(0, 4);
+        return {std::max<std::int64_t>(0, clip_top - y1 - highest - Slack),
+                std::min(All_Rows().last, std::int64_t{clip_top} + clip_height - 1 - y1 - lowest + Slack)};
+    }
+};
+
 void Draw_Check_Mark(const Ov_Rect& inner, const Ov_Box_State& state, Ov_Drawonable* surface)
 {
-    const float e = float(inner.width) * (1.0f / 9.0f);
-    const float l = float(inner.left), t = float(inner.top);
-    const float x1 = 2 * e + l - 1 + 0.5f;
-    const float x2 = 4 * e + l - 1 + 0.5f;
-    const float x3 = 8 * e + l - 1 + 0.5f;
-    const float d = 2 * e;
-    for (float y = 4 * e + t - 1; y <= 6 * e + t - 1; y += 1)
-        surface->Draw_Triangle(Ov_Thin_Black_Line(), Ov_Null_Style, int(x1), int(y + 0.5f), int(x2),
-                               int(y + d + 0.5f), int(x3), int(y - d + 0.5f), Mode_Of(state));
+    if (inner.width < 0)
+        return;  // e < 0: no row from 4e reaches 6e
+    const Check_Mark mark{std::int64_t{inner.left} - 1, std::int64_t{inner.top} - 1, inner.width};
+    int clip_left = 0, clip_top = 0, clip_width = 0, clip_height = 0;
+    const Check_Mark::Rows rows = surface->Get_Clip_Bounds(clip_left, clip_top, clip_width, clip_height)
+                                      ? mark.Rows_Reaching(clip_left, clip_top, clip_width, clip_height)
+                                      : mark.All_Rows();
+    const int x1 = Ov_Clamped_Int(mark.X(2)), x2 = Ov_Clamped_Int(mark.X(4)), x3 = Ov_Clamped_Int(mark.X(8));
+    for (std::int64_t row = rows.first; row <= rows.last; ++row)
+        surface->Draw_Triangle(Ov_Thin_Black_Line(), Ov_Null_Style, x1, Ov_Clamped_Int(mark.Y(row, 4)), x2,
+                               Ov_Clamped_Int(mark.Y(row, 6)), x3, Ov_Clamped_Int(mark.Y(row, 2)), Mode_Of(state));
 }
 
 void Draw_Windows_Check_Box(const Ov_Box_State& state, Ov_Drawonable* surface)

@@ -18,9 +18,9 @@ constexpr int box_tool_item = 2;
 
 }  // namespace
 
-Ov_Object make_drawing_area()
+Ov_Object make_drawing_area(const char* name)
 {
-    Ov_Object area = Drawing_Group.Create("Drawing_Area");
+    Ov_Object area = Drawing_Group.Create(name);
     area.Add(SATELLITE_FINDER, find_satellite_objects)
         .Add(SATELLITE_OBJECT, Ov_Value(Ov_Value_List::New_Empty_List().To_Wrapper()))
         .Add(SATELLITE_GENERATOR, generate_satellites)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Debug_Test.h"
+#include "Scoped_Input.h"
 #include "Winapi_Test_State.h"
 #include "debug/Ov_Inspector_Keys.h"
 #include "debug/Ov_Inspector_Window.h"
@@ -39,22 +40,7 @@
 
 namespace debug_test {
 
-// The standard input read from the text for the life of the guard.
-class Scoped_Input {
-public:
-    explicit Scoped_Input(const std::string& text) : buffer(text), saved(std::cin.rdbuf(&buffer)) {}
-    ~Scoped_Input()
-    {
-        std::cin.rdbuf(saved);
-        std::cin.clear();
-    }
-    Scoped_Input(const Scoped_Input&) = delete;
-    Scoped_Input& operator=(const Scoped_Input&) = delete;
-
-private:
-    std::stringbuf buffer;
-    std::streambuf* saved;
-};
+using ov_test::Scoped_Input;
 
 class Inspector_Test : public Debug_Test {
 protected:

@@ -1,6 +1,9 @@
 // The boxes of check boxes and radio buttons in each look, on the surface and in masks, and
 // the label beside them.
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include "Button_Test.h"
@@ -32,6 +35,18 @@ protected:
         return calls;
     }
 
+    // The rows of the Windows check mark of a selected box of that size at (left, top).
+    std::vector<Drawing_Call> Mark(int left, int top, int size)
+    {
+        surface->Forget_Calls();
+        draw_checkbox_box({{left, top, size, size}, Ov_WINDOWS_LOOK, true, false, record.Get_Data(), false},
+                          surface.get());
+        std::vector<Drawing_Call> calls = surface->Calls_Of("Draw_Triangle");
+        // The two rings are two frames of two triangles each.
+        calls.erase(calls.begin(), calls.begin() + std::min<std::size_t>(4, calls.size()));
+        return calls;
+    }
+
     Computed_Colors_Record record;
 };
 
@@ -50,6 +65,84 @@ TEST_F(Box_Drawing, WindowsCheckMarkIsThreePolylinesInTheInnerSquare)
     calls = Painted(draw_checkbox_box, Ov_WINDOWS_LOOK, 13, false, true);
     ASSERT_EQ(calls.size(), 5u);
     EXPECT_EQ(calls[4], ov_test::Rectangle_Call(Ov_Null_Style, record->foreground, 12, 22, 9, 9));
+}
+
+// The mark as its formula gives it, in single precision (exact enough near the origin):
+// e = w / 9 for the square w inside the rings at (l, t); from y = 4e + t - 1 up to 6e + t - 1
+// in steps of 1, a polyline through (2e, 4e, 8e) + l - 1/2 across and y + 1/2, y + 2e + 1/2,
+// y - 2e + 1/2 down, each truncated.
+std::vector<Drawing_Call> Mark_By_Formula(int l, int t, int w)
+{
+    std::vector<Drawing_Call> rows;
+    const float e = float(w) * (1.0f / 9.0f), d = 2 * e;
+    const float x1 = 2 * e + float(l) - 1 + 0.5f, x2 = 4 * e + float(l) - 1 + 0.5f, x3 = 8 * e + float(l) - 1 + 0.5f;
+    for (float y = 4 * e + float(t) - 1; y <= 6 * e + float(t) - 1; y += 1)
+        rows.push_back(Triangle_Call(Ov_Thin_Black_Line(), Ov_Null_Style, int(x1), int(y + 0.5f), int(x2),
+                                     int(y + d + 0.5f), int(x3), int(y - d + 0.5f)));
+    return rows;
+}
+
+// Near the origin the mark is what its formula draws, on either side of it and at every
+// size; far out, up to the coordinate limit, it is the same mark moved there. (In single
+// precision a box past 2^24 lost the step of its rows, and drawing it never ended.)
+TEST_F(Box_Drawing, WindowsCheckMarkIsExactWhereverTheBoxLies)
+{
+    for (int size = 0; size <= 120; ++size)
+        for (int place : {-31, -7, 0, 4, 23}) {
+            SCOPED_TRACE("size " + std::to_string(size) + " at " + std::to_string(place));
+            ASSERT_EQ(Mark(place, 2 * place - 5, size),
+                      Mark_By_Formula(place + 2, 2 * place - 5 + 2, size - 4));
+        }
+    const std::vector<Drawing_Call> near = Mark(10, 20, 13);
+    ASSERT_EQ(near.size(), 3u);
+    for (int far : {1 << 24, (1 << 24) + 1, (1 << 29) - 13, 1 << 29}) {
+        std::vector<Drawing_Call> moved = near;
+        for (Drawing_Call& row : moved)
+            for (std::size_t i = 0; i < 6; ++i)
+                row.numbers[i] += far - (i % 2 == 0 ? 10 : 20);
+        EXPECT_EQ(Mark(far, far, 13), moved) << far;
+    }
+}
+
+// A box far larger than the surface draws only the rows of its mark that can reach the clip:
+// every row that crosses it, and a few beside.
+TEST_F(Box_Drawing, ALargeCheckMarkDrawsTheRowsThatReachTheClip)
+{
+    // Whether the polyline's legs, each a line of slope 1 or -1, pass through the clip.
+    auto crosses = [](const Drawing_Call& row, int left, int top, int size) {
+        const std::vector<int>& n = row.numbers;
+        for (int leg = 0; leg < 2; ++leg) {
+            const int x1 = n[2 * leg], y1 = n[2 * leg + 1], x2 = n[2 * leg + 2], y2 = n[2 * leg + 3];
+            for (int x = std::max(x1, left); x <= std::min(x2, left + size - 1); ++x) {
+                const int y = x2 == x1 ? y1 : y1 + int((long long)(y2 - y1) * (x - x1) / (x2 - x1));
+                if (y >= top && y < top + size)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const std::vector<Drawing_Call> all = Mark(0, 0, 2000);
+    ASSERT_EQ(all.size(), 2 * 1996 / 9 + 1u);
+    surface->Tell_Clip_Bounds();
+    for (POINT corner : {POINT{880, 1300}, POINT{400, 1000}, POINT{1600, 700}, POINT{20, 20}}) {
+        surface->Push_Clip_Rect(corner.x, corner.y, 40, 40);
+        const std::vector<Drawing_Call> drawn = Mark(0, 0, 2000);
+        surface->Pop_Clip();
+        std::size_t crossing = 0;
+        for (const Drawing_Call& row : all)
+            if (crosses(row, corner.x, corner.y, 40)) {
+                ++crossing;
+                EXPECT_NE(std::find(drawn.begin(), drawn.end(), row), drawn.end()) << row;
+            }
+        EXPECT_LE(drawn.size(), crossing + 10) << "at " << corner.x << ", " << corner.y;
+    }
+    // A box of 2^28 shows a window's worth of its mark, the middle of its band.
+    const int size = 1 << 28, e = (size - 4) / 9;
+    surface->Push_Clip_Rect(4 * e - 50, 7 * e - 50, 100, 100);
+    const std::size_t drawn = Mark(0, 0, size).size();
+    surface->Pop_Clip();
+    EXPECT_GT(drawn, 50u);
+    EXPECT_LE(drawn, 210u);
 }
 
 TEST_F(Box_Drawing, MacintoshCheckBoxIsThickWhilePressedAndCrossedWhenSelected)

@@ -123,8 +123,7 @@ void Give_Demons(Ov_Object& object, Ov_Object_Demon create, Ov_Object_Demon copy
 
 void Make_Card_View()
 {
-    Ov_Object view = make_drawing_area();
-    view.Set_Name("Card_View");
+    Ov_Object view = make_drawing_area("Card_View");
     Ov_Object region = Visible_Region.Create("Card_View");
     Ov_Value_List styles = Ov_Value_List::New_Empty_List();
     styles.Add(Ov_Value(LINE_STYLE_Holder.To_Wrapper())).Add(Ov_Value(FILL_STYLE_Holder.To_Wrapper()));

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,27 @@ protected:
     // What the start-up made; a test may stop it and start another in its place.
     Kelvo_Editor& editor = program.editor;
 };
+
+// The whole text of the file, empty when it cannot be read.
+inline std::string File_Text(const std::filesystem::path& name)
+{
+    std::ifstream file(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The document text with the number of its `nth` int item (from 1) after the line `marker`
+// replaced by `value`, as a hand edit or a damaged disk changes a saved game; the empty text
+// when there is no such item.
+inline std::string With_Number(const std::string& text, const std::string& marker, int nth, long long value)
+{
+    std::size_t at = text.find("\n" + marker + "\n");
+    for (int item = 0; item < nth && at != std::string::npos; ++item)
+        at = text.find("\nOv_INT\n", at + 1);
+    if (at == std::string::npos)
+        return "";
+    const std::size_t number = at + std::string("\nOv_INT\n").size();
+    return text.substr(0, number) + std::to_string(value) + text.substr(text.find('\n', number));
+}
 
 // A program test that works in a folder of its own under the temporary folder, the working
 // folder while it runs (removed with what it holds at the end), and gives the File menu's

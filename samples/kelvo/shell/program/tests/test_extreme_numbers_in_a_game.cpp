@@ -10,7 +10,6 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -32,25 +31,6 @@ namespace {
 
 constexpr long long Int_Min = std::numeric_limits<int>::min();
 constexpr long long Int_Max = std::numeric_limits<int>::max();
-
-std::string Read_File(const std::string& name)
-{
-    std::ifstream file(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// The document text with the number of its `nth` int item (from 1) after the line `marker`
-// replaced by `value`; the empty text when there is no such item.
-std::string With_Number(const std::string& text, const std::string& marker, int nth, long long value)
-{
-    std::size_t at = text.find("\n" + marker + "\n");
-    for (int item = 0; item < nth && at != std::string::npos; ++item)
-        at = text.find("\nOv_INT\n", at + 1);
-    if (at == std::string::npos)
-        return "";
-    const std::size_t number = at + std::string("\nOv_INT\n").size();
-    return text.substr(0, number) + std::to_string(value) + text.substr(text.find('\n', number));
-}
 
 class Extreme_Numbers_In_A_Game : public Program_Test_In_Folder {
 protected:
@@ -230,7 +210,7 @@ TEST_F(Extreme_Numbers_In_A_Game, EachOpensIsPlayedRunAndSaved)
     std::vector<Place> places;
     for (const Number& number : numbers)
         places.push_back(Place_Of(number.thing));
-    const std::string saved = Read_File("game.kvo");
+    const std::string saved = File_Text("game.kvo");
     Alerts_Of_File_Commands alerts;
     for (std::size_t row = 0; row < std::size(numbers); ++row)
         for (long long value : {Int_Min, Int_Max}) {
@@ -246,7 +226,7 @@ TEST_F(Extreme_Numbers_In_A_Game, EachOpensIsPlayedRunAndSaved)
             ASSERT_TRUE(Part_Of_Kind(Arc_Proto).Is_Valid()) << "opened";
             Play(places[row]);
             Choose(0, Save);
-            EXPECT_NE(Read_File("edited.kvo"), edited) << "saved as played";
+            EXPECT_NE(File_Text("edited.kvo"), edited) << "saved as played";
             EXPECT_THAT(alerts.texts, testing::IsEmpty()) << "opened and saved";
             alerts.texts.clear();
         }

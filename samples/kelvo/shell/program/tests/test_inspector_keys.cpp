@@ -1,6 +1,6 @@
 // F1 and F2 in the main window, as a person uses them on the drawing: what they find inside the
 // application's window and outside it, and Help > Inspect Selected, which reaches the objects
-// inside.
+// inside; F3 and the names it finds.
 
 #include <gmock/gmock.h>
 
@@ -8,6 +8,7 @@
 
 #include "Printed.h"
 #include "Program_Test.h"
+#include "Scoped_Input.h"
 #include "debug/Ov_Inspector_Keys.h"
 #include "debug/Ov_Inspector_Window.h"
 #include "object_types/types/Object_Prototypes.h"
@@ -95,6 +96,20 @@ TEST_F(Inspector_Keys, InsideTheApplicationsWindowTheyFindTheFrameAndInspectSele
     Choose(Help_Menu, Inspect_Selected);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "~~~ Inspecting object " + Printed(inside) + "\n");
     EXPECT_EQ(Inspected_Last(), inside);
+}
+
+// F3 finds the drawing area by the name the inspector shows it under, as it finds the
+// application's frame by its own. (The card view prototype, made as a drawing area and then
+// renamed, once took the drawing area's name away with it.)
+TEST_F(Inspector_Keys, F3FindsTheDrawingAreaByItsName)
+{
+    ASSERT_EQ(Printed(editor.drawing_area), "<Drawing_Area>");
+    for (const Ov_Object& named : {editor.drawing_area, editor.frame}) {
+        const std::string name = Printed(named).substr(1, Printed(named).size() - 2);
+        ov_test::Scoped_Input typed(name + "\n");
+        EXPECT_EQ(Key_At(VK_F3, {300, 300}), "\nInspect which object? ~~~ Inspecting object " + Printed(named) + "\n");
+        EXPECT_EQ(Inspected_Last(), named) << name;
+    }
 }
 
 }  // namespace
