@@ -163,8 +163,14 @@ Ov_Value Parts_Of(const Ov_Object& object)
         return object.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ);
     if (Is_Instance_Of_Prototype(object, Card))
         return Ov_Object_In(object.Get(Ov_OPERATES_ON, Ov_LENIENT_READ)).Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ);
-    if (Is_Instance_Of_Prototype(object, Deck_Proto))
-        return Ov_Object_In(object.Get(FLIP_BOOK, Ov_LENIENT_READ)).Get(Ov_FLIP_BOOK_PARTS, Ov_LENIENT_READ);
+    if (Is_Instance_Of_Prototype(object, Deck_Proto)) {
+        // A flip book that is not active has no cards: its only page is then the deck's empty
+        // sign, which a deal must not take out of the deck.
+        Ov_Object flip_book = Ov_Object_In(object.Get(FLIP_BOOK, Ov_LENIENT_READ));
+        if (flip_book.Is_Valid() && !Flag_In(flip_book.Get(Ov_ACTIVE, Ov_LENIENT_READ)))
+            return Ov_Value_Of(Ov_Value_List::New_Empty_List());
+        return flip_book.Get(Ov_FLIP_BOOK_PARTS, Ov_LENIENT_READ);
+    }
     return Ov_No_Value;
 }
 

@@ -257,6 +257,29 @@ bool Property_Known(const Context& context, const Ov_Object& object, const Key_H
     return layer.Location_Known(object, Ov_Inter_Location(object).Is_As_Line());
 }
 
+// Whether a shuffle of the behaviour (the value, through its lists and decisions) may still
+// come to name other decks: its objects are a description with leaves not evaluated yet.
+bool Shuffle_Waiting_For_Leaves(const Ov_Value& value, std::unordered_set<const void*>& entered)
+{
+    if (Ov_Value_List::Holds_Type(value)) {
+        if (!entered.insert(Ov_Value_List(value).Get_Data()).second)
+            return false;
+        for (const Ov_Value& item : Ov_Items_In(value))
+            if (Shuffle_Waiting_For_Leaves(item, entered))
+                return true;
+        return false;
+    }
+    Ov_Object object = Ov_Object_In(value);
+    if (!object.Is_Valid() || !entered.insert(object.Get_Data()).second)
+        return false;
+    if (Is_Instance_Of_Prototype(object, Choice_Command))
+        return Shuffle_Waiting_For_Leaves(object.Get(ALL_ACTIONS, Ov_QUIET_READ), entered);
+    if (!Is_Instance_Of_Prototype(object, Shuffle_Action))
+        return false;
+    Ov_Object objects = Ov_Object_In(object.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ));
+    return Is_Description(objects) && Ov_Int_Or_Zero(objects.Get(REMAINING_LEAFS, Ov_QUIET_READ)) > 0;
+}
+
 // The alternative a decision without predicates always takes.
 Ov_Value Only_Alternative(const Ov_Value& description)
 {
@@ -803,12 +826,13 @@ Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& objec
         }
         if (!shown.Has_Value())
             return expansion;
-        Ov_Value parts;
-        if (layer.Slot_Known(object, Ov_GRAPHICAL_PARTS)) {
-            parts = expand_object_leaf(context, object, GRAPHICAL_PARTS_Holder, new_leaves, highlighted, candidates,
-                                       several_allowed)
-                        .result;
-        } else {
+        Leaf_Expansion known_parts;
+        if (layer.Slot_Known(object, Ov_GRAPHICAL_PARTS))
+            known_parts = expand_object_leaf(context, object, GRAPHICAL_PARTS_Holder, new_leaves, highlighted,
+                                             candidates, several_allowed);
+        Ov_Value parts = known_parts.result;
+        // Parts whose change nothing will explain are described as if they had not changed.
+        if (!known_parts.ready) {
             Ov_Object in_group = In_Group_Command.Create();
             in_group.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(object));
             Add_Expansion_Leaf(new_leaves, context, object, highlighted, candidates, several_allowed, in_group,
@@ -832,6 +856,12 @@ Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& objec
             Add_Expansion_Leaf(new_leaves, context, object, highlighted, candidates, several_allowed, parts,
                                Ov_OBJECT_MODIFIED, Ov_Value_Of(object));
             expansion.result = Ov_Value_Of(parts);
+        } else if (std::unordered_set<const void*> entered;
+                   !Shuffle_Waiting_For_Leaves(context.Root_Value(), entered)) {
+            // The parts changed otherwise (a card taken out of its deck, an object dropped
+            // into a group), which no later leaf can explain: waiting would only give the
+            // leaf up, so the group is described as if its parts had not changed.
+            expansion.ready = false;
         }
         return expansion;
     }

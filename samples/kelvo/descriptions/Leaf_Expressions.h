@@ -67,7 +67,8 @@ void evaluate_leaf_passes(Ov_Value_List& leaves);
 bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves);
 
 // What expanding a leaf's object gives: a description of the object's changed property,
-// or none; ready tells whether the property changed in the demonstration at all.
+// or none; ready tells whether the property changed in the demonstration at all (a group's
+// parts only count while a shuffle of the behaviour may still explain them).
 struct Leaf_Expansion {
     Ov_Value result;
     bool ready = false;

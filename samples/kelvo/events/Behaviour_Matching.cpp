@@ -1,5 +1,6 @@
 #include "events/Behaviour_Matching.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -28,6 +29,7 @@
 // [SECTION] Linking a pair
 // [SECTION] Objects made by old creations and their counterparts
 // [SECTION] Disagreement with the state before and now
+// [SECTION] A move and a reparent of one drag
 // [SECTION] The three passes
 
 namespace {
@@ -393,6 +395,58 @@ Ov_Value_List Difference(const std::vector<Ov_Value>& a, const std::vector<Ov_Va
     return result;
 }
 
+// [SECTION] A move and a reparent of one drag
+
+bool Move_Or_Reparent(const Ov_Object& action)
+{
+    return Is(action, Move_Grow_Action) || Is(action, Reparent_Action);
+}
+
+// A drag that takes an object out of its group (a card out of its deck) is a move and a
+// reparent of that object, and they only make sense together: a reparent alone leaves the
+// object at its place in the old group's coordinates. When the demonstration showed the
+// reparent on other objects (the old one is similar in its objects) and moved those to
+// another place, neither move shares an effect or an object with the other; the old move
+// then takes the demonstrated move of the reparent's new objects, so that both actions name
+// the same objects again (the old move keeps its place). Each old move or reparent left
+// without a counterpart, acting on the same objects as a similar reparent or move, is
+// paired with the demonstrated steps of its kind on that action's new objects.
+void pair_moves_with_their_reparents(Evaluator& evaluate, std::vector<Ov_Object>& old_others,
+                                     std::vector<Ov_Object>& new_others, Ov_Value_List& similar)
+{
+    auto matching = [](const Ov_Object& a) { return Ov_Object_In(a.Get(MATCHING_ACTION, Ov_LENIENT_READ)); };
+    for (Ov_Object& a : old_others) {
+        if (!Move_Or_Reparent(a) || matching(a).Is_Valid())
+            continue;
+        Ov_Value own = evaluate(a.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
+        for (const Ov_Object& partner : old_others) {
+            Ov_Object shown = matching(partner);
+            if (!Move_Or_Reparent(partner) || same_kind(partner, a) || !shown.Is_Valid() ||
+                !(partner.Get(CHANGED_SLOT, Ov_LENIENT_READ) == Slot_Key_Value(Ov_OBJECT_MODIFIED)) ||
+                !Same_Objects(evaluate(partner.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ)), own))
+                continue;
+            std::vector<Ov_Object> collected;
+            for (const Ov_Value& object : Objects_In(shown.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ))) {
+                auto on_it = [&](const Ov_Object& d) {
+                    Ov_Object acted_on = Ov_Object_In(d.Get(Ov_OBJECT_MODIFIED, Ov_LENIENT_READ));
+                    return same_kind(d, a) && acted_on == Ov_Object_In(object) &&
+                           std::find(collected.begin(), collected.end(), d) == collected.end();
+                };
+                if (auto d = std::find_if(new_others.begin(), new_others.end(), on_it); d != new_others.end())
+                    collected.push_back(*d);
+            }
+            if (collected.empty())
+                continue;
+            for (const Ov_Object& d : collected) {
+                link_match(a, d);
+                std::erase(new_others, d);
+            }
+            Mark_Similar(a, Ov_OBJECT_MODIFIED, similar);
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 // [SECTION] The three passes
@@ -569,6 +623,8 @@ void match_create_actions(const Ov_Object& event, Context_Slot_Access& history, 
         }
         Mark_Similar(a, Ov_VALUE, similar);
     }
+
+    pair_moves_with_their_reparents(evaluate, old_others, new_others, similar);
 
     Ov_Value_List left = Ov_Value_List::New_Empty_List();
     for (const Ov_Object& d : new_creations)

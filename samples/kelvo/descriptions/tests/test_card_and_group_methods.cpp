@@ -124,6 +124,10 @@ TEST_F(Card_Test, TheMembersOfGroupsCardsAndDecks)
               Printed(List_Value({Ov_Value_Of(inside), Ov_Value_Of(member)})));
     EXPECT_EQ(Found(Of(In_Group_Command, Ov_Value_Of(plain))), "no value");
     EXPECT_EQ(Found(Of(In_Group_Command, Ov_Value(5))), "no value");
+    // A deck without cards shows its empty sign as its only page, which is no card of it.
+    Ov_Object emptied = Deck_Of(1, 0);
+    Flip_Book_Of(emptied).Set(Ov_ACTIVE, false);
+    EXPECT_EQ(Found(Of(In_Group_Command, Ov_Value_Of(emptied))), Printed(List_Value({})));
 
     // The group that held each object: a resize-parts group, a deck through its flip book.
     Ov_Object description = Of(In_Group_Command, Ov_Value_Of(Recording(Ov_Value_Of(group))));

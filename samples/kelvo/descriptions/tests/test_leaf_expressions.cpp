@@ -5,7 +5,11 @@
 #include <string>
 
 #include "Drawn_Description_Test.h"
+#include "Scoped_Value.h"
 #include "behaviour_data/Align_Leaf.h"
+#include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Global_Key_Holders.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "behaviour_data/Object_Leaf.h"
 #include "behaviour_data/Progress_Bar_Service.h"
 #include "behaviour_data/Value_Leaf.h"
@@ -175,6 +179,58 @@ TEST_F(Leaf_Test, ALeafWaitingForAnotherSucceedsInTheNextPassAndOneWaitingForNot
     EXPECT_TRUE(Holds_Instance_Of(anticipated.Get(Ov_VALUE), Description_Command));
     EXPECT_EQ(Printed(Computed_In(context, anticipated.Get(Ov_VALUE))), Printed(Ov_Value("new")));
     anticipated.Destroy();
+}
+
+// A deck whose cards changed in the demonstration by a card dealt out of it (the layer knows
+// its parts, as a reparent records them): no shuffle of the behaviour will ever explain
+// them, so the group leaf and the top card's describe the deck as itself instead of
+// waiting until they are given up. While a shuffle whose deck is still to be described may
+// explain them, they wait as before.
+TEST_F(Leaf_Test, ADeckWhoseCardsWereDealtIsDescribedWithoutWaiting)
+{
+    ov_test::Scoped_Value<Key_Holder> parts_holder{GRAPHICAL_PARTS_Holder,
+                                                   Key_Holder("GRAPHICAL_PARTS", Ov_GRAPHICAL_PARTS)};
+    ov_test::Scoped_Value<Key_Holder> top_holder{TOP_CARD_Holder, Key_Holder("TOP_CARD", TOP_CARD)};
+    ov_test::Scoped_Value<Key_Holder> value_holder{VALUE_Holder, Key_Holder("VALUE", Ov_VALUE)};
+    Ov_Object deck = Made(Deck_Proto);
+    drawing.Add_Part(deck);
+    layer.Set_Slot(deck, Ov_GRAPHICAL_PARTS, List_Value({}));
+    Ov_Object in_group = Made(In_Group_Command), top_card = Made(Top_Card_Command);
+    // The shuffled deck's description waits for a leaf of its own and names no deck yet.
+    Ov_Object waiting_deck = Standing_For(Ov_No_Value);
+    waiting_deck.Set(REMAINING_LEAFS, 1, Ov_SET_MAY_CREATE);
+    Ov_Object shuffle = Action(Shuffle_Action, Ov_Value_Of(waiting_deck), Ov_No_Value);
+
+    for (bool shuffle_waits : {false, true}) {
+        Ov_Object deal = Action(Reparent_Action, Ov_Value_Of(in_group), Ov_Value_Of(drawing));
+        Ov_Object place = Action(Move_Grow_Action, Ov_Value_Of(top_card), Place(0, 0, 5, 5));
+        Ov_Value_List behaviour = List_Of({Ov_Value_Of(deal), Ov_Value_Of(place)});
+        if (shuffle_waits)
+            behaviour.Add(Ov_Value_Of(shuffle));
+        Context there(event, Ov_Value_Of(behaviour), layer);
+        there.Forbid_Object(deck);
+        Ov_Value_List none = Ov_Value_List::New_Empty_List();
+        in_group.Set(Ov_OBJECT_MODIFIED, Ov_No_Value);
+        top_card.Set(Ov_OBJECT_MODIFIED, Ov_No_Value);
+        leaves = List_Of(
+            {Ov_Value(Object_Leaf(there, none, none, false, in_group, Ov_OBJECT_MODIFIED, deck, GRAPHICAL_PARTS_Holder)
+                          .To_Wrapper()),
+             Ov_Value(Object_Leaf(there, none, none, false, top_card, Ov_OBJECT_MODIFIED, deck, TOP_CARD_Holder)
+                          .To_Wrapper())});
+        const std::string output = Output_Of([&] { evaluate_leaf_passes(leaves); });
+        EXPECT_EQ(output.find("Leaf expressions would not evaluate") != std::string::npos, shuffle_waits) << output;
+        if (shuffle_waits)
+            continue;
+        EXPECT_EQ(in_group.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(deck));
+        Ov_Object shown(top_card.Get(Ov_OBJECT_MODIFIED));
+        ASSERT_TRUE(Is_Instance_Of_Prototype(shown, Virtual_Deck)) << Printed(top_card.Get(Ov_OBJECT_MODIFIED));
+        Ov_Object parts(shown.Get(Ov_GRAPHICAL_PARTS));
+        ASSERT_TRUE(Is_Instance_Of_Prototype(parts, In_Group_Command)) << Printed(shown.Get(Ov_GRAPHICAL_PARTS));
+        EXPECT_EQ(parts.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(deck));
+        made.Add(Ov_Value_Of(shown));
+        made.Add(Ov_Value_Of(parts));
+        made.Add(shown.Get(Ov_VALUE));
+    }
 }
 
 TEST_F(Leaf_Test, AnAlignmentLeafsResultReachesTheBehavioursConnect)

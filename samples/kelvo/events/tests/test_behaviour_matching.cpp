@@ -68,6 +68,24 @@ TEST_F(Matching_Test, AMoveRepeatedIsIdenticalAndOnAnotherObjectSimilar)
     EXPECT_EQ(Changed_Slot(moved_other), int{Ov_OBJECT_MODIFIED});
 }
 
+// A card dragged out of its deck is moved and reparented. Shown again on another card to
+// another place, the move shares neither object nor effect with the old one; it goes with
+// the reparent, whose objects changed, and another object's move stays new.
+TEST_F(Matching_Test, TheMoveOfAReparentedObjectGoesWithItsReparentToAnotherPlace)
+{
+    Ov_Object other = Rectangle_In(drawing, 80, 0, 10, 10).Set_Name("C");
+    Ov_Object move = Old(Move_Grow_Action, Ov_Value_Of(a), Location(30, 30), "move");
+    Ov_Object reparent = Old(Reparent_Action, Ov_Value_Of(a), Ov_Value_Of(drawing), "reparent");
+    Ov_Value_List left =
+        Matched({move, reparent}, List({Step(Move_Grow_Action, b, Location(0, 0), Location(90, 90)),
+                                        Step(Reparent_Action, b, Ov_Value_Of(Ov_Object()), Ov_Value_Of(drawing)),
+                                        Step(Move_Grow_Action, other, Location(80, 0), Location(0, 90), "elsewhere")}));
+    EXPECT_EQ(Names(left), (std::vector<std::string>{"elsewhere"}));
+    EXPECT_EQ(Names(similar), (std::vector<std::string>{"reparent", "move"}));
+    EXPECT_EQ(Changed_Slot(move), int{Ov_OBJECT_MODIFIED});
+    EXPECT_EQ(Ov_Object(move.Get(MATCHING_ACTION)).Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(b));
+}
+
 TEST_F(Matching_Test, OneOldCreationTakesEveryNewOneOfItsKind)
 {
     Ov_Object creation = Old_Creation(prototype, 1, "creation");
