@@ -1,11 +1,14 @@
 // A game of a person's own, built in the whole program as a person builds it: a ball that a
 // timer steps to the right, a wall it must stop at, and the corrections a person makes when
 // the wall is moved. A demonstration shown after the behaviour stopped everywhere must be
-// asked about, and the answer must make the ball move again. Points are the drawing area's.
+// asked about, and the answer must make the ball move again. A bounce shown as a correction
+// turns every step around; a ball that starts again at the wall is taught by two answers.
+// Points are the drawing area's.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Behaviour_Steps.h"
 #include "Program_Test.h"
@@ -94,6 +97,30 @@ protected:
             program.Right_Click(program.In_Window(point));
         ASSERT_TRUE(program.Click_Button("Learn"));
     }
+    // Learn, once more while a question is left, with what the first answer highlighted.
+    void Learn_Until_Answered()
+    {
+        for (int round = 0; round < 4 && program.Dialog() == Question_Dialog; ++round)
+            ASSERT_TRUE(program.Click_Button("Learn"));
+    }
+    // The step taught, and stopped where it would take the ball into the wall: the answer
+    // (the ball and the wall) makes the ball stop beside the wall at 320.
+    void Teach_The_Stop_At_The_Wall()
+    {
+        Draw();
+        Teach_The_Step();
+        ASSERT_EQ(program.Dialog(), 0);
+        ASSERT_EQ(Left(ball), 200);
+        for (int tick = 0; tick < 4; ++tick)
+            Step();
+        ASSERT_EQ(Left(ball), 360) << "inside the wall";
+        Stop_The_Ball();
+        ASSERT_EQ(program.Dialog(), Question_Dialog);
+        Answer({On_The_Ball(), {370, 300}});
+        ASSERT_EQ(program.Dialog(), 0) << Question();
+        Put_Ball_At(160);
+        ASSERT_EQ(Play(), 320) << "stops before the wall";
+    }
     // A point of the ball clear of the wall when the ball stands inside it.
     POINT On_The_Ball() const { return {Left(ball) + 30, 160}; }
     std::string Question() const { return editor.behavior_control.Get(DIALOG_TEXT).As_Text(); }
@@ -107,20 +134,7 @@ protected:
 // apart, and the answer (the ball's old place and the wall) gives the move back.
 TEST_F(Ball_And_Wall, AStepShownAgainAfterTheBallStoppedEverywhereIsAskedAboutAndLearnt)
 {
-    Draw();
-    Teach_The_Step();
-    ASSERT_EQ(program.Dialog(), 0);
-    ASSERT_EQ(Left(ball), 200);
-    for (int tick = 0; tick < 4; ++tick)
-        Step();
-    ASSERT_EQ(Left(ball), 360) << "inside the wall";
-
-    Stop_The_Ball();
-    ASSERT_EQ(program.Dialog(), Question_Dialog);
-    Answer({On_The_Ball(), {370, 300}});
-    ASSERT_EQ(program.Dialog(), 0) << Question();
-    Put_Ball_At(160);
-    ASSERT_EQ(Play(), 320) << "stops before the wall";
+    Teach_The_Stop_At_The_Wall();
 
     Put_Wall_At(280);
     Put_Ball_At(160);
@@ -145,6 +159,47 @@ TEST_F(Ball_And_Wall, AStepShownAgainAfterTheBallStoppedEverywhereIsAskedAboutAn
     EXPECT_EQ(output.find("would not evaluate"), std::string::npos) << output;
     Put_Ball_At(160);
     EXPECT_EQ(Step(), 200) << "the taught move runs from the start";
+}
+
+// A bounce shown as a correction: stopped where it would enter the wall and moved 40 to the
+// left instead. A change of where the step goes is described without a question, and the
+// described move takes the old one's place in every situation: each step now goes left.
+TEST_F(Ball_And_Wall, AStepShownTheOtherWayAtTheWallTurnsEveryStepAround)
+{
+    Draw();
+    Teach_The_Step();
+    for (int tick = 0; tick < 4; ++tick)
+        Step();
+    ASSERT_EQ(Left(ball), 360);
+    program.Click(program.In_Window(On_The_Ball()));
+    ASSERT_TRUE(program.Click_Button("Stop That!"));
+    ASSERT_EQ(Left(ball), 320);
+    Put_Ball_At(280);
+    ASSERT_TRUE(program.Click_Button("Done"));
+    EXPECT_EQ(program.Dialog(), 0) << "nothing is asked";
+    Put_Ball_At(160);
+    EXPECT_EQ(Step(), 120) << "away from the wall too";
+}
+
+// What the learner can be taught instead of a bounce: the ball stops at the wall, and at the
+// wall it starts again from where it was first put, each case taught by answering its
+// question with the ball and the wall.
+TEST_F(Ball_And_Wall, ABallStoppedAtTheWallIsTaughtToStartAgainFromTheLeft)
+{
+    Teach_The_Stop_At_The_Wall();
+    ASSERT_EQ(Step(), 320);
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    Put_Ball_At(160);
+    ASSERT_TRUE(program.Click_Button("Done"));
+    ASSERT_EQ(program.Dialog(), Question_Dialog) << "doing nothing changed to moving";
+    Answer({On_The_Ball(), {370, 300}});
+    Learn_Until_Answered();
+    ASSERT_EQ(program.Dialog(), 0) << Question();
+    Select_Nothing();
+    std::vector<int> places;
+    for (int tick = 0; tick < 6; ++tick)
+        places.push_back(Step());
+    EXPECT_EQ(places, (std::vector<int>{200, 240, 280, 320, 160, 200}));
 }
 
 }  // namespace
