@@ -158,8 +158,9 @@ protected:
 class Program_Test_In_Folder : public Program_Test {
 protected:
     // `prefix` names the folder, with the process's id after it.
-    explicit Program_Test_In_Folder(const std::string& prefix)
-        : folder(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))),
+    explicit Program_Test_In_Folder(const std::string& prefix, int screen_width = 1024, int screen_height = 768)
+        : Program_Test(screen_width, screen_height),
+          folder(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))),
           before(std::filesystem::current_path())
     {
         std::filesystem::create_directories(folder);
