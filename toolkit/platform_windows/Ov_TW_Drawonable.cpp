@@ -419,8 +419,10 @@ void Ov_TW_Drawonable::Set_Size(int new_width, int new_height)
 {
     if (new_width == width && new_height == height)
         return;
-    if (double_buffered)
-        Replace_Bitmap(new_width, new_height);
+    // An off-screen surface is its bitmap: without one of the new size (too large to make) it
+    // keeps the size it has, so that what draws into it sees what it can hold.
+    if (double_buffered && !Replace_Bitmap(new_width, new_height) && offscreen)
+        return;
     if (window_handle) {
         int border_left, border_top, border_right, border_bottom, outer_left, outer_top;
         Inquire_Window_Borders(border_left, border_top, border_right, border_bottom, outer_left, outer_top);
@@ -513,13 +515,13 @@ void Ov_TW_Drawonable::Set_Double_Buffering(bool on)
     }
 }
 
-void Ov_TW_Drawonable::Replace_Bitmap(int new_width, int new_height)
+bool Ov_TW_Drawonable::Replace_Bitmap(int new_width, int new_height)
 {
     HDC display = CreateICA("DISPLAY", nullptr, nullptr, nullptr);
     HBITMAP bitmap = CreateCompatibleBitmap(display, new_width, new_height);
     DeleteDC(display);
     if (!bitmap)
-        return;
+        return false;
     HDC target = CreateCompatibleDC(nullptr);
     HGDIOBJ old_target = SelectObject(target, bitmap);
     HGDIOBJ old_brush = SelectObject(target, Background_Brush(target));
@@ -536,6 +538,7 @@ void Ov_TW_Drawonable::Replace_Bitmap(int new_width, int new_height)
     SelectObject(target, old_target);
     DeleteDC(target);
     offscreen_bitmap = bitmap;
+    return true;
 }
 
 void Ov_TW_Drawonable::Copy_Window_To_Bitmap()

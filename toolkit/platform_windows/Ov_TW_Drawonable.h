@@ -210,7 +210,9 @@ private:
     void Forget_Windows_Of_Children();
     void Set_Parent(Ov_TW_Drawonable* new_parent);
     void Set_Double_Buffering(bool on);
-    void Replace_Bitmap(int new_width, int new_height);
+    // A bitmap of the new size in place of the old one, with the old drawing copied in; false
+    // (the old bitmap kept) when none can be made.
+    bool Replace_Bitmap(int new_width, int new_height);
     void Copy_Window_To_Bitmap();
     HBRUSH Background_Brush(HDC dc);
     bool Has_Drawing_Target() const { return window_handle || double_buffered; }

@@ -324,10 +324,17 @@ void Add_Property_Tests(const Context& context, const Ov_Value_List& objects, co
     For_Each_Described(objects, descriptions,
                        [&](const Ov_Object& object, const Ov_Value& description, const Ov_Value_List& examined) {
                            Ov_Object describable = Describable_Object(object);
+                           // The object whose slot the decided action sets is read as the
+                           // situation had it: what the behaviour gives that object is what
+                           // is being decided, and a test of it cannot describe the object by
+                           // that.
+                           const Changed_Slot changed = describable == context.Current_Object()
+                                                            ? Changed_Slot::Read_As_It_Was
+                                                            : Changed_Slot::Leaf;
                            for (const Key_Holder& holder : Describable_Slots(describable))
                                Add_Slot_Test(context, object, description, holder,
                                              Slot_Value(context, object, describable, holder.Get_Key()), examined,
-                                             branch, primary, added, leaves);
+                                             branch, primary, added, leaves, changed);
                        });
     std::vector<Ov_Value> items = Ov_Items_In(objects);
     std::vector<Ov_Value> described = Ov_Items_In(descriptions);

@@ -111,6 +111,7 @@ Ov_Object Create_New_Object(Ov_Object interactor, const Ov_Inter_Location& band,
         Ov_Object reference;
         int a = 0, b = 0, c = 0, d = 0;
         band.Get_Location(as_line, reference, a, b, c, d);
+        const bool clicked_width = !as_line && c < minimum_extent;
         Enlarge_Small_Band(as_line, a, b, c, d);
         if (reference.Is_Valid() && reference != area) {
             Ov_Translate_Coordinates(reference, a, b, area, a, b);
@@ -132,7 +133,10 @@ Ov_Object Create_New_Object(Ov_Object interactor, const Ov_Inter_Location& band,
         } else {
             made.Set(Ov_LEFT, a).Set(Ov_TOP, b);
             if (bool(made.Get(Ov_GROWING))) {
-                if (kind != height_only)
+                // A string or number box made with a click keeps its own width: 40 would
+                // leave its label no room for the entry box beside it, and nothing could be
+                // typed into the box.
+                if (kind != height_only && !(kind == width_only && clicked_width))
                     made.Set(Ov_WIDTH, c);
                 if (kind != width_only)
                     made.Set(Ov_HEIGHT, d);

@@ -27,9 +27,10 @@ extern Ov_Formula choose_feedback_object;
 // "create_new_object" (interactor, band, old object): a copy of a valid old object, else a
 // new instance of the chosen tool's prototype placed on the band. A band below 10 pixels
 // across becomes 40 (a short line 40 long along its longer side); the object's own
-// TOOL_ITEM_VALUE decides what it takes: the width only (3: its height stays), the height
-// only (4), or both; size only while the object's GROWING holds; the selector's line and
-// fill styles (where the object has those slots) and guide flag unless it is 3, 4 or 8.
+// TOOL_ITEM_VALUE decides what it takes: the width only (3: its height stays, and a click
+// leaves its width too), the height only (4), or both; size only while the object's GROWING
+// holds; the selector's line and fill styles (where the object has those slots) and guide
+// flag unless it is 3, 4 or 8.
 // Unless the tool was chosen with a double click the palette goes back to its
 // DEFAULT_VALUE. The object is added to the drawing area (the interactor's OPERATES_ON) and
 // given back; a copy leaves palette and styles alone.

@@ -543,6 +543,26 @@ TEST_F(Surface, OffscreenSurfacesShowTheirBitmapWhenFirstPaintedVisible)
     EXPECT_EQ(Black_Box(Surface_Test::Picture(offscreen->Window_Handle(), 25, 25)), (Black_Bounds{2, 3, 5, 7}));
 }
 
+// A buffer asked to grow past what a bitmap can hold (as wide as the drawing reaches at the
+// far end of its range) cannot: it keeps the size and the drawing it has, and grows later.
+TEST_F(Surface, AnOffscreenSurfaceTooLargeToMakeKeepsTheSizeAndDrawingItHas)
+{
+    auto* offscreen = static_cast<Ov_TW_Drawonable*>(root->Create_Offscreen(20, 20, Ov_Style("white")));
+    made.push_back(offscreen);
+    offscreen->Draw_Rectangle(Ov_Null_Style, black, 2, 3, 4, 5, 0);
+    offscreen->Set_Size((1 << 29) - 8, 614);
+    int width = 0, height = 0;
+    offscreen->Get_Size(width, height);
+    EXPECT_EQ(width, 20);
+    EXPECT_EQ(height, 20);
+    offscreen->Set_Size(30, 30);
+    offscreen->Get_Size(width, height);
+    EXPECT_EQ(width, 30);
+    offscreen->Draw_Rectangle(Ov_Null_Style, black, 24, 15, 2, 2, 0);
+    surface->Bitblt(10, 10, 30, 30, offscreen, 0, 0, 0);
+    EXPECT_EQ(Black_Box(Picture()), (Black_Bounds{12, 13, 35, 26}));
+}
+
 // [SECTION] Clipboard
 
 TEST_F(Surface, ClipboardTextRoundTripsWithDoubleByteText)

@@ -263,6 +263,36 @@ TEST_F(Drawing_Choice_Test, ObjectsWithoutPlacesAreChosenAmongWithoutEndingThePr
     }
 }
 
+// A test of a slot the demonstration changed describes its object by what the behaviour
+// gives that slot (a leaf); but for the object whose slot the decided action sets, that is
+// the value being decided, and the test reads the object as the situation had it.
+TEST_F(Drawing_Choice_Test, ATestOfTheDecidedObjectsChangedSlotReadsItAsItWas)
+{
+    Key_Holder number("VALUE", Ov_VALUE);
+    left.Add(Ov_VALUE, 1).Add(VALUE_SLOTS, List_Value({Ov_Value(number.To_Wrapper())}));
+    context.Slot_Access().Set_Slot(left, Ov_VALUE, 0);  // what the demonstration changed
+    for (bool decided : {false, true}) {
+        predicates = Ov_Value_List::New_Empty_List();
+        leaves = Ov_Value_List::New_Empty_List();
+        context.Set_Current_Object(decided ? left : Ov_Object());
+        Chosen(List_Of({Ov_Value_Of(left)}), Ov_Value_List::New_Empty_List());
+        Ov_Object value_test;
+        for (const Ov_Object& test : Added(Equal_Command)) {
+            const Ov_Value& holder = Ov_Object(test.Get(Ov_VALUE_1)).Get(Ov_SLOT_FOR_VALUE, Ov_GET_ERROR_VALUE);
+            if (holder == Ov_Value(number.To_Wrapper()))
+                value_test = test;
+        }
+        ASSERT_TRUE(value_test.Is_Valid()) << decided;
+        EXPECT_EQ(Ov_Object(value_test.Get(Ov_VALUE_1)).Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(left));
+        bool described = false;
+        for (leaves.Start(); !leaves.Past_Last(); leaves.Next())
+            if (Object_Leaf::Holds_Type(leaves.Get()))
+                described = described || (Object_Leaf(leaves.Get()).Action_Object() == value_test &&
+                                           Object_Leaf(leaves.Get()).Get_Key() == Ov_VALUE_1);
+        EXPECT_EQ(described, !decided);
+    }
+}
+
 TEST_F(Drawing_Choice_Test, SelectionStepTestsTheChosenObjectItselfAsTheObjectUnderTest)
 {
     Key_Holder number("VALUE", Ov_VALUE);

@@ -155,6 +155,22 @@ TEST_F(Object_Creation_Test, TheBandGivesPlaceSizeAndStylesAsTheKindTakesThem)
     }
 }
 
+// A string or number box made with a click keeps its own width: 40 would leave its label no
+// room for the entry box beside it. A band 10 or more across gives it the width drawn.
+TEST_F(Object_Creation_Test, AClickGivesAStringBoxItsOwnWidth)
+{
+    string_box.Set(Ov_WIDTH, 150);
+    const struct {
+        int band_width, width;
+    } cases[] = {{0, 150}, {9, 150}, {10, 10}, {70, 70}};
+    for (const auto& row : cases) {
+        Choose(string_box);
+        const Ov_Object made = Create(false, 105, 58, row.band_width, 0);
+        EXPECT_EQ(int(made.Get(Ov_WIDTH)), row.width) << row.band_width;
+        EXPECT_EQ(int(made.Get(Ov_HEIGHT)), 25) << row.band_width;
+    }
+}
+
 TEST_F(Object_Creation_Test, AShortLineBecomes40LongAlongItsLongerSide)
 {
     struct Case {
