@@ -1,10 +1,12 @@
 #include "events/Behaviour_Revision.h"
 
 #include <iostream>
+#include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context.h"
 #include "behaviour_data/Context_Slot_Access.h"
+#include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Start_Situation.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Behaviour_Printers.h"
@@ -16,6 +18,7 @@
 #include "descriptions/Difference_Resolution.h"
 #include "descriptions/Leaf_Expressions.h"
 #include "descriptions/Question_Choice.h"
+#include "descriptions/geometry/Translated_Location.h"
 #include "events/Behaviour_Engine.h"
 #include "events/Behaviour_Matching.h"
 #include "events/Behaviour_Paths.h"
@@ -26,6 +29,7 @@
 #include "events/Object_Map.h"
 #include "events/Revision_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
+#include "graphics/Ov_Point_In.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
@@ -145,6 +149,51 @@ Ov_Value_List Demonstrated_Objects(const Ov_Value_List& demonstration)
         } else {
             add(modified);
         }
+    }
+    return objects;
+}
+
+// The objects of the drawing under the point (in the drawing group's coordinates), at any
+// depth, the topmost first; event arrows left out.
+void Add_Objects_Under(const Ov_Object& group, const Ov_Object& drawing, int x, int y, Ov_Value_List& objects)
+{
+    std::vector<Ov_Value> parts = Ov_Items_In(group.Get(Ov_GRAPHICAL_PARTS, Ov_LENIENT_READ));
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        Ov_Object object = Ov_Object_In(*part);
+        if (!object.Is_Valid() || Is_Instance_Of_Prototype(object, Arrow_Proto) ||
+            !Ov_Point_In_Obj(object, x, y, drawing).Is_Valid())
+            continue;
+        if (!Holds(objects, *part))
+            objects.Add(*part);
+        if (Ov_Is_Group_With_Parts(object))
+            Add_Objects_Under(object, drawing, x, y, objects);
+    }
+}
+
+// The objects the event happened to, which a later demonstration's question may be
+// answered with: its object when that lies in the drawing (a button pressed, a timer that
+// ticked), or, for a mouse gesture, the objects under the arrows that mark where it was
+// pressed and where it ended.
+Ov_Value_List Event_Objects(const Ov_Object& event)
+{
+    Ov_Value_List objects = Ov_Value_List::New_Empty_List();
+    for (Ov_Slot_Key key : {Ov_OBJECT_MODIFIED, DOWN_ARROW}) {
+        Ov_Object object = Ov_Object_In(event.Get(key, Ov_LENIENT_READ));
+        if (!object.Is_Valid())
+            continue;
+        if (!Is_Instance_Of_Prototype(object, Arrow_Proto)) {
+            if (!Holds(objects, Ov_Value_Of(object)))
+                objects.Add(Ov_Value_Of(object));
+            continue;
+        }
+        Context_Slot_Access now;
+        Ov_Object drawing = drawing_group_of(now, object);
+        Ov_Inter_Location at = Get_Translated_Location(object);
+        int x = 0, y = 0, unused_width = 0, unused_height = 0;
+        if (!drawing.Is_Valid() || !at.Is_Valid())
+            continue;
+        at.Get_Points(x, y, unused_width, unused_height);
+        Add_Objects_Under(drawing, drawing, x, y, objects);
     }
     return objects;
 }
@@ -271,8 +320,13 @@ void Learn_First(Pass& pass)
     // The objects as they were when this behaviour was demonstrated, for a decision that a
     // later demonstration makes from it; the holder keeps them through undo, redo and the
     // document's saving. Noted once the leaves are evaluated, which ask the layer what the
-    // demonstration changed.
+    // demonstration changed. Beside what it changed, the objects its event happened to: a
+    // demonstration that only makes something new touches nothing that was there, and the
+    // question after a later one is answered with the object that was clicked.
     Ov_Value_List touched = Demonstrated_Objects(pass.demonstration);
+    for (const Ov_Value& object : Ov_Items_In(Event_Objects(pass.event)))
+        if (!Holds(touched, object))
+            touched.Add(object);
     Note_Demonstrated_Objects(pass.history, touched);
     Ov_Value_List situation = Situation_Entries(pass.history, touched);
     if (!situation.Empty())

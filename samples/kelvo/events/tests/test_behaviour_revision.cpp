@@ -1,6 +1,7 @@
 // The Done command's revision, end to end through an undo history: the trace, a first
 // behaviour, an exact repeat, and what the pass leaves as it was.
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -110,6 +111,53 @@ TEST_F(Revision_Pass_Test, AFirstDemonstrationInstallsTheReducedMergedSteps)
     EXPECT_EQ(Ov_Object_In(step.Get(Ov_OBJECT_MODIFIED)), b);
     EXPECT_TRUE(Holds_Instance_Of(step.Get(Ov_VALUE), Description_Command))
         << "the demonstrated value is described by its leaf expression";
+}
+
+// The objects a first behaviour's situation names, each once, in the order of its entries.
+std::vector<Ov_Object> Situated_Objects(const Ov_Object& holder)
+{
+    std::vector<Ov_Object> objects;
+    for (const Ov_Value& entry : Ov_Items_In(holder.Get(START_SITUATION, Ov_LENIENT_READ))) {
+        Ov_Object object = Ov_Object_In(Ov_Value_List(entry).Get_First());
+        if (std::find(objects.begin(), objects.end(), object) == objects.end())
+            objects.push_back(object);
+    }
+    return objects;
+}
+// The value the situation gives the object's slot of that name; no value when none.
+Ov_Value Situated_Value(const Ov_Object& holder, const Ov_Object& object, const std::string& slot)
+{
+    for (const Ov_Value& entry : Ov_Items_In(holder.Get(START_SITUATION, Ov_LENIENT_READ))) {
+        std::vector<Ov_Value> triple = Ov_Items_In(entry);
+        if (triple.size() == 3 && Ov_Object_In(triple[0]) == object && triple[1].As_Text() == slot)
+            return triple[2];
+    }
+    return Ov_No_Value;
+}
+
+// A later question may be answered with the object the user clicked, which the first
+// demonstration need not touch: where it lay then tells the two situations apart.
+TEST_F(Revision_Pass_Test, AFirstBehaviourKeepsTheSituationOfTheObjectsUnderTheClick)
+{
+    Rectangle_In(drawing, 200, 200, 10, 10);
+    Ov_Object arrow = Arrow_Proto.Create();
+    arrow.Set(Ov_LEFT, 5).Set(Ov_TOP, 5);
+    drawing.Add_Part(arrow);
+    source.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(arrow), Ov_SET_MAY_CREATE);
+    Done({Edit(), Do_Something_Command, Happened()});
+    a.Set(Ov_LEFT, 30);
+    Ov_Object holder = Ov_Object_In(source.Get(ACTIONS));
+    EXPECT_EQ(Situated_Objects(holder), (std::vector<Ov_Object>{b, a}))
+        << "what the demonstration changed, then what was clicked, and nothing else";
+    EXPECT_EQ(Situated_Value(holder, a, "LEFT"), 0);
+}
+
+// A button's or a timer's event names its own object.
+TEST_F(Revision_Pass_Test, AFirstBehaviourKeepsTheSituationOfTheObjectItsEventHappenedTo)
+{
+    source.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(a), Ov_SET_MAY_CREATE);
+    Done({Edit(), Do_Something_Command, Happened()});
+    EXPECT_EQ(Situated_Objects(Ov_Object_In(source.Get(ACTIONS))), (std::vector<Ov_Object>{b, a}));
 }
 
 TEST_F(Revision_Pass_Test, AnExactRepeatInstallsAtOnceAndLeavesTheOldAsItWas)
