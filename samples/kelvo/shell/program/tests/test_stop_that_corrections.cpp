@@ -1,7 +1,10 @@
 // "Stop That!" in the small games people build first, through the whole program on a
-// 1280 by 1024 screen: a click on a box makes a dot; stopped once with the box elsewhere
-// and the question answered with the box, the click still makes a dot where it was shown,
-// also after the game is saved and opened again.
+// 1280 by 1024 screen:
+//   - a click on a box makes a dot; stopped once with the box elsewhere and the question
+//     answered with the box, the click still makes a dot where it was shown, also after
+//     the game is saved and opened again;
+//   - a behaviour that gives an object the size or place it already has changed nothing
+//     there, so stopping it there is no correction: no question, the behaviour as it was.
 // Points are the drawing area's.
 
 #include <gtest/gtest.h>
@@ -150,5 +153,94 @@ TEST_F(Dot_Game, ADotStoppedElsewhereIsStillMadeWhereTheClickWasShown)
     Find_The_Box_Again();
     Expect_A_Dot_Only_Where_Shown("in the game opened again");
 }
+
+// [SECTION] A value given again
+
+// A game whose click gives an object a value: how the object is drawn, how the value is
+// shown (to the learnt one, or back to the one it had) and read.
+struct Value_Game {
+    const char* name;
+    Ov_Object (*draw)(Stop_That_Game&);
+    void (*show)(Stop_That_Game&, const Ov_Object&, bool learnt);
+    int (*value)(const Ov_Object&);
+};
+
+// A bar at (100, 300), 40 by 20, made 200 wide by dragging its right handle.
+Ov_Object Drawn_Bar(Stop_That_Game& game)
+{
+    game.program.Choose("Rect");
+    game.program.Drag({100, 300}, {140, 320});
+    return game.Newest_Of(Rectangle_Proto);
+}
+void Sized_Bar(Stop_That_Game& game, const Ov_Object& bar, bool learnt)
+{
+    game.Select(bar);
+    const int right = Behaviour_Steps::Left(bar) + int(bar.Get(Ov_WIDTH));
+    game.program.Drag({right, 310}, {learnt ? 300 : 140, 310});
+}
+int Bar_Width(const Ov_Object& bar)
+{
+    return int(bar.Get(Ov_WIDTH));
+}
+
+// A spot, a rectangle at (500, 100), 120 by 160, and a card above it at (300, 100); the
+// card put on the spot.
+Ov_Object Card_And_Spot(Stop_That_Game& game)
+{
+    game.program.Choose("Rect");
+    game.program.Drag({500, 100}, {620, 260});
+    game.program.Choose("Card");
+    game.program.Drag({300, 100}, {340, 140});
+    return game.Newest_Of(Card_Proto);
+}
+void Placed_Card(Stop_That_Game& game, const Ov_Object& card, bool learnt)
+{
+    game.Put(card, learnt ? POINT{510, 110} : POINT{300, 100});
+}
+int Card_Left(const Ov_Object& card)
+{
+    return Behaviour_Steps::Left(card);
+}
+
+class Value_Given_Again : public Stop_That_Game, public ::testing::WithParamInterface<Value_Game> {};
+
+// Stopped where it gave the object the value it had, the behaviour changed nothing: the
+// demonstration is what the behaviour did, and it stays as it was.
+TEST_P(Value_Given_Again, StoppingItAsksNothingAndTheBehaviourStaysAsItWas)
+{
+    const Value_Game game = GetParam();
+    Ov_Object object = game.draw(*this);
+    program.Choose("Circle");
+    program.Drag({100, 100}, {140, 140});
+    Ov_Object ball = Newest_Of(Arc_Proto);
+    program.Choose("Click");
+    program.Click(program.In_Window({120, 120}));
+    const int before = game.value(object);
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    game.show(*this, object, true);
+    const int learnt = game.value(object);
+    ASSERT_NE(learnt, before);
+    ASSERT_TRUE(program.Click_Button("Done"));
+    ASSERT_EQ(program.Dialog(), 0);
+
+    steps.Click_On(ball, {10, 10});
+    ASSERT_EQ(game.value(object), learnt);
+    Select(object);
+    ASSERT_TRUE(program.Click_Button("Stop That!"));
+    ASSERT_EQ(program.Dialog(), 2);
+    ASSERT_TRUE(program.Click_Button("Done"));
+    EXPECT_EQ(program.Dialog(), 0);
+    EXPECT_EQ(game.value(object), learnt);
+
+    game.show(*this, object, false);
+    ASSERT_EQ(game.value(object), before);
+    steps.Click_On(ball, {10, 10});
+    EXPECT_EQ(game.value(object), learnt) << "the behaviour acts where it changes something";
+}
+
+INSTANTIATE_TEST_SUITE_P(BarAndCard, Value_Given_Again,
+                         ::testing::Values(Value_Game{"BarAtItsLearntSize", Drawn_Bar, Sized_Bar, Bar_Width},
+                                           Value_Game{"CardOnItsSpot", Card_And_Spot, Placed_Card, Card_Left}),
+                         [](const ::testing::TestParamInfo<Value_Game>& info) { return std::string(info.param.name); });
 
 }  // namespace
