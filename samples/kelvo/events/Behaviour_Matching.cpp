@@ -82,7 +82,15 @@ class Evaluator {
 public:
     Evaluator(const Ov_Object& event, Context_Slot_Access& history) : history(history), environment(event) {}
 
-    Ov_Value operator()(const Ov_Value& value) { return evaluate_description_in_context(history, environment, value); }
+    // A description that selects through selections computes each inner one for every
+    // candidate of the outer: within one evaluation what is computed is remembered (nothing
+    // changes the drawing or a description meanwhile), else a large behaviour took minutes.
+    Ov_Value operator()(const Ov_Value& value)
+    {
+        Remembered_Computations remembered;
+        Decisions_Remembered decisions;
+        return evaluate_description_in_context(history, environment, value);
+    }
     // The value computed with the object current.
     Ov_Value For(const Ov_Object& object, const Ov_Value& value)
     {

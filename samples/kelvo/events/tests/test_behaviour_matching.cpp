@@ -4,11 +4,31 @@
 #include <gtest/gtest.h>
 
 #include "Revision_Test.h"
+#include "behaviour_data/Node.h"
 #include "events/Behaviour_Matching.h"
 
 namespace {
 
 using namespace revision_test;
+
+// How often the probes below were computed.
+int tests_computed = 0, generators_computed = 0;
+
+// A test that holds for every object and reads nothing of the object tested.
+Ov_Value holds_for_all(Ov_Object&, Evaluation_Environment&)
+{
+    ++tests_computed;
+    return true;
+}
+Compute_Method::Wrapper holds_for_all_wrapper(holds_for_all, "test holds for all");
+
+// What the description's VALUE holds.
+Ov_Value counted_value(Ov_Object& description, Evaluation_Environment&)
+{
+    ++generators_computed;
+    return description.Get(Ov_VALUE);
+}
+Compute_Method::Wrapper counted_value_wrapper(counted_value, "test counted value");
 
 class Matching_Test : public Revision_Test {
 public:
@@ -139,6 +159,41 @@ TEST_F(Matching_Test, APropertySetToAnotherAlternativesValueIsAChange)
     EXPECT_EQ(Names(changes), (std::vector<std::string>{"change"}));
     EXPECT_EQ(change.Get(CHANGED_VALUE), 7);
     EXPECT_EQ(Changed_Slot(change), int{Ov_VALUE});
+}
+
+// An old move acting on what a selection picks, by a test of what another selection picks:
+// the inner selection reads nothing of the object the outer one tests, so each computation
+// of the move's objects computes it once, not once for every object the outer one tests (a
+// large behaviour nests such selections, and the revision took minutes at every Done).
+TEST_F(Matching_Test, AnInnerSelectionIsComputedOnceForEveryComputationOfTheOldObjects)
+{
+    Ov_Object c = Rectangle_In(drawing, 100, 0, 10, 10), d = Rectangle_In(drawing, 150, 0, 10, 10);
+    const Ov_Value row = Objects({a, b, c, d});
+    const Ov_Value split(Node(0, 0, 1).To_Wrapper());
+    auto selection = [&](const Ov_Object& test, Compute_Method::Wrapper* generator) {
+        Ov_Object generated = Standing_For(row);
+        if (generator)
+            generated.Set(COMPUTE_METHOD, Ov_Value(generator));
+        Ov_Object selected = Made(Select_Command);
+        selected.Set(ACTIONS, Ov_Value_Of(generated))
+            .Set(PREDICATES, List_Value({Ov_Value_Of(test)}))
+            .Set(DECISION_TREE, split)
+            .Set(ACTIVE_PREDS, List_Value({true}))
+            .Set(PICK_ONE, false);
+        return selected;
+    };
+    Ov_Object everything = Standing_For(true);
+    everything.Set(COMPUTE_METHOD, Ov_Value(&holds_for_all_wrapper));
+    Ov_Object inner = selection(everything, nullptr);
+    Ov_Object among_inner = Made(Equal_Command);
+    among_inner.Set(Ov_VALUE_1, Ov_Value_Of(inner)).Set(Ov_VALUE_2, Ov_Value_Of(Select_Object));
+    Ov_Object outer = selection(among_inner, &counted_value_wrapper);
+    tests_computed = generators_computed = 0;
+
+    Matched({Old(Move_Grow_Action, Ov_Value_Of(outer), Location(30, 30), "move")},
+            List({Step(Move_Grow_Action, a, Location(0, 0), Location(30, 30))}));
+    ASSERT_GT(generators_computed, 0);
+    EXPECT_EQ(tests_computed, 4 * generators_computed);
 }
 
 TEST_F(Matching_Test, ACopyLoopOfSourcesEndsTheWalk)
