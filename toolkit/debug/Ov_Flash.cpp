@@ -1,6 +1,7 @@
 #include "debug/Ov_Flash.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -156,7 +157,9 @@ bool Ov_Flash(const Ov_Object& object, std::ostream& stream, bool flash)
     while (owner.Is_Valid() && !owner.Is_Instance_Of(Ov_Screen)) {
         int px = x, py = y;
         Ov_Translate_Coordinates(own_owner, x, y, owner, px, py);
-        if (px + width < 0 || py + height < 0 || px > Int_Slot(owner, Ov_WIDTH) || py > Int_Slot(owner, Ov_HEIGHT)) {
+        // Exact in 64 bits: a document may put an object at an end of the int range.
+        if (std::int64_t{px} + width < 0 || std::int64_t{py} + height < 0 || px > Int_Slot(owner, Ov_WIDTH) ||
+            py > Int_Slot(owner, Ov_HEIGHT)) {
             stream << "Object " << object << " can't flash because\n  it is completely outside the bounding box of "
                    << (owner == own_owner ? "its parent.\n" : "the groups containing it.\n");
             return false;

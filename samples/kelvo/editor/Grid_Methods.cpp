@@ -1,19 +1,24 @@
 #include "editor/Grid_Methods.h"
 
+#include <cstdint>
+
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
+#include "objects/Ov_Coordinate_Range.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 int grid_coordinate(int value, int step)
 {
-    const int whole = value / step;
-    const int rest = value % step;
-    return rest < step / 2 ? step * whole : step * (whole + 1);
+    // Near the ends of the int range the grid point past the value lies outside it: taken
+    // in 64 bits and kept in the range.
+    const std::int64_t whole = value / step;
+    const std::int64_t rest = value % step;
+    return Ov_Clamped_Int(rest < step / 2 ? step * whole : step * (whole + 1));
 }
 
 namespace {

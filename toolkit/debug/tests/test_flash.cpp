@@ -56,6 +56,9 @@ TEST_F(Flash, EachReasonAnObjectCannotFlashIsExplained)
     Ov_Object window = Window("FlashWin");
     Ov_Object far_left = Rectangle("FarLeft", -500, 10, 20, 20);
     window.Add_Part(far_left);
+    // A document may put an object at an end of the int range.
+    Ov_Object at_the_end = Rectangle("AtTheEnd", 2147483646, 10, 10, 20);
+    window.Add_Part(at_the_end);
     Ov_Object outside_group = Kept(Ov_Group.Create("OutsideGroup"));
     outside_group.Set(Ov_LEFT, 1000).Set(Ov_TOP, 10).Set(Ov_WIDTH, 50).Set(Ov_HEIGHT, 50);
     Ov_Object in_group = Rectangle("InGroup", 5, 5, 20, 20);
@@ -91,6 +94,8 @@ TEST_F(Flash, EachReasonAnObjectCannotFlashIsExplained)
         {hidden, "Object <Hidden> cannot flash because its Ov_VISIBLE slot is false.\n"},
         {far_left,
          "Object <FarLeft> can't flash because\n  it is completely outside the bounding box of its parent.\n"},
+        {at_the_end,
+         "Object <AtTheEnd> can't flash because\n  it is completely outside the bounding box of its parent.\n"},
         {in_group,
          "Object <InGroup> can't flash because\n"
          "  it is completely outside the bounding box of the groups containing it.\n"},

@@ -23,6 +23,9 @@ TEST(Grid_Methods, EachCoordinateGoesToTheNearestGridLineAndTowardZeroBelowIt)
     const Case cases[] = {
         {14, 10, 10}, {14, 20, 20}, {15, 10, 20}, {29, 20, 20}, {30, 20, 40}, {0, 10, 0},
         {-15, 20, 0}, {-15, 10, -10}, {-7, 10, 0}, {-25, 20, -20}, {-4, 10, 0}, {5, 10, 10},
+        // The grid line past an end of the int range is the end itself.
+        {2147483646, 10, 2147483647}, {2147483647, 20, 2147483640}, {-2147483647 - 1, 10, -2147483640},
+        {2147483644, 10, 2147483640},
     };
     for (const Case& c : cases)
         EXPECT_EQ(grid_coordinate(c.value, c.step), c.expected) << c.value << " on " << c.step;
