@@ -174,9 +174,10 @@ bool Has_Value(const Ov_Object& object, Ov_Slot_Key key)
     return Ov_Type_Class(object.Get(key, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY).Get_Tag()) != Ov_ERROR_CLASS;
 }
 
+// A copy of an object a document put at an end of the int range stays at that end.
 void Add_To_Slot(Ov_Object& object, Ov_Slot_Key key, int offset)
 {
-    object.Set(key, int(object.Get(key, Ov_QUIET_READ)) + offset);
+    object.Set(key, Ov_Clamped_Int(std::int64_t{int(object.Get(key, Ov_QUIET_READ))} + offset));
 }
 
 }  // namespace

@@ -109,6 +109,13 @@ TEST_F(Editing_Helpers, CopiesMoveByTheOffsetAndTakeTheNewOwnersCoordinates)
               (std::vector<int>{20, 20, 40, 50}));
     EXPECT_EQ((std::vector<int>{int(copies[1].Get(Ov_LEFT)), int(copies[1].Get(Ov_TOP))}), (std::vector<int>{50, 20}));
     EXPECT_FALSE(copies[1].Get_Owner().Is_Valid());
+    // A copy of an object at an end of the int range stays at that end.
+    Ov_Object far = Line("far", 2147483646, -2147483647 - 1, 0, 0);
+    Ov_Objects far_copies = Ov_Objects_In(Ov_Value(Ov_Copy_Objects_With_Offset(List_Of({far}), Ov_Object(), 10).To_Wrapper()));
+    ASSERT_EQ(far_copies.size(), 1u);
+    EXPECT_EQ((std::vector<int>{int(far_copies[0].Get(Ov_X1)), int(far_copies[0].Get(Ov_Y1))}),
+              (std::vector<int>{2147483647, -2147483647 + 9}));
+    copies.push_back(far_copies[0]);
 
     Ov_Object sub = Ov_Group.Create("sub");
     sub.Set(Ov_LEFT, 50).Set(Ov_TOP, 50).Set(Ov_WIDTH, 100).Set(Ov_HEIGHT, 100);
