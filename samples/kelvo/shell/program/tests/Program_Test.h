@@ -57,6 +57,9 @@ class Program_Test : public ::testing::Test {
 protected:
     using Harness = ov_editor::Editor_Program_Harness;
 
+    // The View menu on the bar and its entry that hides the editor's other windows.
+    enum { View_Menu = 4, Hide_Windows = 1 };
+
     explicit Program_Test(int screen_width = 1024, int screen_height = 768) : program(screen_width, screen_height) {}
 
     static void Settle() { Harness::Settle(); }

@@ -25,8 +25,6 @@ class Check_Boxes_Far_Out : public Program_Test_In_Folder {
 protected:
     Check_Boxes_Far_Out() : Program_Test_In_Folder("kelvo-check-boxes-far-out-") {}
 
-    enum { View_Menu = 4, Hide_Windows = 1 };
-
     // A check box in the application's window, checked by a click in mouse mode; the game
     // saved as "game.kvo".
     void Make_Game()

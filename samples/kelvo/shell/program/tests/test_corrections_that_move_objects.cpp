@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,9 +102,7 @@ TEST_P(Correction_That_Moves, IsLearntWithNoLeafGivenUpAndSavedAndOpenedAgain)
     Alerts_Of_File_Commands alerts;
     const int objects = Objects();
     File(Save_As, "moves.kvo");
-    std::stringstream saved;
-    saved << std::ifstream("moves.kvo").rdbuf();
-    EXPECT_NE(saved.str().find("\nPMOVE_GROW\n"), std::string::npos) << "the behaviour is saved";
+    EXPECT_NE(File_Text("moves.kvo").find("\nPMOVE_GROW\n"), std::string::npos) << "the behaviour is saved";
     Choose(0, New);
     File(Open, "moves.kvo");
     EXPECT_TRUE(alerts.texts.empty()) << alerts.texts.front();

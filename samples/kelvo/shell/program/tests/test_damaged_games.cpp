@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,12 +24,6 @@
 using namespace program_test;
 
 namespace {
-
-std::string Read_Text(const char* name)
-{
-    std::ifstream file(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 void Write_Text(const char* name, const std::string& text)
 {
@@ -136,7 +129,7 @@ TEST_F(Damaged_Games, OpenWithTheirDrawingAndTheBehavioursBeforeTheDamage)
     Expect_The_Drawing("as drawn");
     File(Save_As, "game.kvo");
 
-    const std::string game = Read_Text("game.kvo");
+    const std::string game = File_Text("game.kvo");
     // The values: 0 the bool, 1 the view, 2 the parts, 3 to 11 the nine events, 12 the marks.
     const std::vector<std::size_t> ends = Value_Ends(game);
     ASSERT_EQ(ends.size(), 13u);
@@ -209,7 +202,7 @@ TEST_F(Damaged_Games, ACreationCountAtTheEndOfTheRangeMakesNoMoreThanTheMost)
     File(Save_As, "game.kvo");
 
     // The creation's count is the number just before the reparent that places its object.
-    std::string game = Read_Text("game.kvo");
+    std::string game = File_Text("game.kvo");
     const std::string one = "\nOv_INT\n1\n";
     const std::size_t count = game.rfind(one, game.find("PREPARENT"));
     ASSERT_NE(count, std::string::npos);
@@ -264,7 +257,7 @@ TEST_F(Damaged_Games, AStyleNamingAnotherKindOfObjectIsRefusedWhereItIsRead)
     program.Drag({240, 120}, {300, 160});
     Teach_A_Move("Click", {270, 140});
     File(Save_As, "game.kvo");
-    const std::string game = Read_Text("game.kvo");
+    const std::string game = File_Text("game.kvo");
 
     const struct {
         const char* what;

@@ -36,8 +36,6 @@ class Extreme_Numbers_In_A_Game : public Program_Test_In_Folder {
 protected:
     Extreme_Numbers_In_A_Game() : Program_Test_In_Folder("kelvo-extreme-numbers-") {}
 
-    enum { View_Menu = 4, Hide_Windows = 1 };
-
     void Draw(const char* tool, POINT from, POINT to)
     {
         program.Choose(tool);

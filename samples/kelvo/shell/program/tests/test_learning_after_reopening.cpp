@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -53,8 +51,7 @@ protected:
     void Save_And_Reopen()
     {
         File(Save_As, "game.kvo");
-        std::ifstream saved("game.kvo", std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+        const std::string text = File_Text("game.kvo");
         EXPECT_NE(text.find("SITUATED_BEHAVIOR"), std::string::npos) << "the first situation is kept";
         Choose(0, New);
         File(Open, "game.kvo");

@@ -100,7 +100,6 @@ protected:
         Settle();
         return left;
     }
-    enum { View_Menu = 4, Hide_Windows = 1 };
 
     int view_left = int(editor.view.Get(Ov_LEFT));
     int view_top = int(editor.view.Get(Ov_TOP));

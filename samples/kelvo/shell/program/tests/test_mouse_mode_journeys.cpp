@@ -27,7 +27,6 @@ namespace {
 class Mouse_Mode_Journeys : public Program_Test {
 protected:
     enum { File_Menu = 0, New_Entry = 0, Edit_Menu = 1, Undo_Entry = 0, Redo_Entry = 1 };
-    enum { View_Menu = 4, Hide_Windows_Entry = 1 };
 
     int Left_Of_Rectangle() const { return int(Part_Of_Kind(Rectangle_Proto).Get(Ov_LEFT)); }
     // The drawing's rectangles, oldest first.
@@ -147,7 +146,7 @@ TEST_F(Mouse_Mode_Journeys, AGestureGivenUpHalfwayTakesBackWhatItRan)
 TEST_F(Mouse_Mode_Journeys, RunModeRunsAnUpBehaviourOnAPressAndReleaseInPlace)
 {
     Teach_A_Move_To_The_Rectangle({"Up"});
-    Choose(View_Menu, Hide_Windows_Entry);
+    Choose(View_Menu, Hide_Windows);
     ASSERT_TRUE(Run_Frame_Window.Is_Valid() && Run_Frame_Window.Get(Ov_VISIBLE).Is_Valid());
     const Spot middle = Middle_Of(Part_Of_Kind(Rectangle_Proto));
     Press_At(middle);

@@ -125,7 +125,6 @@ TEST_F(Random_User_Check, ADeckShowingTheGhostOfAPageIsDescribedAsItsDocumentSho
 // and lets 16 run on.
 TEST_F(Random_User_Check, StopsTheTimersOfAGameThatBreedsThem)
 {
-    enum { View_Menu = 4, Hide_Windows = 1 };
     auto running = [this] { return Ov_Value_List(editor.menubar.Get(TIMER_LIST)).Length(); };
     auto switch_on = [this](int count) {
         for (int i = 0; i < count; ++i) {

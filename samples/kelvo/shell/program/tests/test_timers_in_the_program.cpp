@@ -21,8 +21,6 @@ class Timer_In_The_Program : public Program_Test_In_Folder {
 protected:
     Timer_In_The_Program() : Program_Test_In_Folder("kelvo-timer-") {}
 
-    enum { View_Menu = 4, Hide_Windows = 1 };
-
     Ov_Object Step_Button() const { return timer.Get_Object(BUTTONS).Get_Object(BUTTONS); }
     // The "stop" (false) or "play" (true) item of the timer's controls.
     Ov_Object Control(bool play) const

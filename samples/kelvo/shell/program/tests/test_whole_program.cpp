@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,11 +103,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    static std::string Text_Of(const std::filesystem::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     // How many parts the document in the folder holds, read and let go; -1 when it is none.
     int Parts_In_Document(const std::string& name) const
     {
@@ -177,7 +170,7 @@ protected:
         Control_Key('P');
         return editor.drawing_area.Get_Object(VIEW_LOCATION).Get_Owner(Ov_GET_ERROR_VALUE);
     }
-    enum { View_Menu = 4, Hide_Windows = 1, Edit_Menu = 1, Undo = 0, Redo = 1, Clear = 6 };
+    enum { Edit_Menu = 1, Undo = 0, Redo = 1, Clear = 6 };
     // In the window, the pixels of the rectangle's first place (120, 120, 60 by 40, with a
     // margin) whose colour differs from an empty place of the view's.
     int Pixels_Unlike_The_Background_Where_The_Rectangle_Was(const Ov_Object& window) const
@@ -571,7 +564,7 @@ TEST_F(Whole_Program, ASaveThatCannotBeDoneSaysSoAndKeepsTheOldFile)
     program.Choose("Rect");
     program.Drag({60, 60}, {120, 100});
     File(Save_As, "game.kvo");
-    const std::string old_text = Text_Of(folder / "game.kvo");
+    const std::string old_text = File_Text(folder / "game.kvo");
     ASSERT_TRUE(alerts.texts.empty());
 
     // A folder that cannot be written.
@@ -587,7 +580,7 @@ TEST_F(Whole_Program, ASaveThatCannotBeDoneSaysSoAndKeepsTheOldFile)
     File(Save_As, "game.kvo");
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("does not have a save method"));
     EXPECT_THAT(alerts.texts, testing::ElementsAre("File could not be saved.", "File could not be saved."));
-    EXPECT_EQ(Text_Of(folder / "game.kvo"), old_text);
+    EXPECT_EQ(File_Text(folder / "game.kvo"), old_text);
     EXPECT_EQ(Files(), std::vector<std::string>{"game.kvo"});
     EXPECT_EQ(Drawing(), drawn);
 
@@ -608,13 +601,13 @@ TEST_F(Whole_Program, AFatalErrorSavesTheDocumentBesideItsFileFirst)
                                            "** The document was saved in Untitled.after-error\n"
                                            "**  Program aborted.\n(press return to exit)\n"));
     File(Save_As, "doc.kvo");
-    const std::string saved = Text_Of(folder / "doc.kvo");
+    const std::string saved = File_Text(folder / "doc.kvo");
     program.Choose("Rect");
     program.Drag({160, 60}, {220, 100});
     EXPECT_OV_FATAL_THAT(Ov_Fatal_Error("raised on purpose"),
                          testing::EndsWith("** The document was saved in doc.kvo.after-error\n"
                                            "**  Program aborted.\n(press return to exit)\n"));
-    EXPECT_EQ(Text_Of(folder / "doc.kvo"), saved);
+    EXPECT_EQ(File_Text(folder / "doc.kvo"), saved);
     EXPECT_EQ(Files(), (std::vector<std::string>{"Untitled.after-error", "doc.kvo", "doc.kvo.after-error"}));
     EXPECT_EQ(Parts_In_Document("doc.kvo.after-error"), 3) << "the view and the two rectangles";
 }

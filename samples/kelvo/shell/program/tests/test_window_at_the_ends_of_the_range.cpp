@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Program_Test.h"
@@ -49,15 +48,8 @@ class Window_At_The_Ends_Of_The_Range : public Program_Test_In_Folder,
 protected:
     Window_At_The_Ends_Of_The_Range() : Program_Test_In_Folder("kelvo-window-range-") {}
 
-    enum { Arrange_Menu = 2, Group = 5, Ungroup = 6, View_Menu = 4, Hide_Windows = 1 };
+    enum { Arrange_Menu = 2, Group = 5, Ungroup = 6 };
 
-    static std::string Text_Of(const std::filesystem::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     // The saved game with the window's number replaced: the window is the document's first
     // object, and its left, top, width and height its first four integers.
     static std::string With_Window_Number(const std::string& text, Window_Number number)
@@ -179,7 +171,7 @@ TEST_P(Window_At_The_Ends_Of_The_Range, OpensTakesClicksInBothModesRunsAndIsSave
     program.Drag({150, 150}, {200, 190});
     File(Save_As, "game.kvo");
     std::ofstream(folder / "extreme.kvo", std::ios::binary)
-        << With_Window_Number(Text_Of(folder / "game.kvo"), GetParam());
+        << With_Window_Number(File_Text(folder / "game.kvo"), GetParam());
 
     File(Open, "extreme.kvo");
     ASSERT_EQ(Title(), "Kelvo Main Window [extreme.kvo]");
