@@ -54,8 +54,6 @@ Described_Change Describe_Change(const Change& change, Ov_Value_List& highlighte
     Drop_Forbidden_Objects(context, highlighted);
     Drop_Forbidden_Objects(context, described.ghosts);
     Describe_Arguments arguments(context, change.Get_New_Value(), highlighted, described.ghosts, false, leaves, mode);
-    // Learn is the user's answer that the new value depends on the objects highlighted.
-    arguments.nearest_slot_first = mode == Describe_Learning;
     describe_value(arguments);
     described.description = arguments.result;
     described.found = arguments.found;

@@ -1,7 +1,6 @@
 // Describing numbers, locations and other values (see Value_Descriptions.h). Each describer
 // first asks the Context whether a description already yields the value.
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
@@ -152,12 +151,6 @@ void describe_number(Describe_Arguments& a)
                 Object_Leaf(there, a.highlighted, a.ghosts, false, fetch_holder, Ov_VALUE, object, holder).To_Wrapper()));
             slot_used = true;
         }
-    }
-    // A sum computes its first alternative only.
-    if (slot_used && a.nearest_slot_first) {
-        std::vector<Ov_Value> items = Ov_Items_In(alternatives);
-        std::rotate(items.begin(), items.end() - 1, items.end());
-        alternatives = Ov_List_Of(items);
     }
     Ov_Object sum = Add_Command.Create();
     sum.Set(ALL_ACTIONS, Ov_Value_Of(alternatives));

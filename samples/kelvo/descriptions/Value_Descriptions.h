@@ -50,10 +50,6 @@ struct Describe_Arguments {
     // In: whether a source of the value was already accepted earlier. Out: whether a
     // description was accepted.
     bool found;
-    // Set when the user's answer says that the value depends on the highlighted objects: a
-    // number found from their slots is then computed from the nearest one, the others
-    // (the constant alone first) kept after it for later demonstrations to compare.
-    bool nearest_slot_first = false;
 };
 
 // Dispatches on the value: an object (describe_object, then pruned for the Context's

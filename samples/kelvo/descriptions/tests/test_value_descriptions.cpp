@@ -246,29 +246,20 @@ TEST_F(Describing_Test, NumbersAreTheNearestSlotPlusAConstant)
     }
 }
 
-// A sum computes its first alternative. The Learn answer says the value depends on the
-// highlighted objects: the nearest slot then comes first, the constant alone after it.
-TEST_F(Describing_Test, TheLearnAnswerComputesANumberFromTheNearestSlot)
+// A sum computes its first alternative, the constant alone: a number found near a slot is
+// kept for later demonstrations to compare, and computed from the slot only once one of them
+// shows it from another value.
+TEST_F(Describing_Test, ANumberFoundNearASlotStillComputesTheConstant)
 {
     Ov_Object object = Rectangle(7, 100, 5, 5);
     object.Set(VALUE_SLOTS, List_Value({Ov_Value(Key_Holder("LEFT", Ov_LEFT).To_Wrapper())}), Ov_SET_MAY_CREATE);
     Describe_Arguments answer = Arguments(10, {Ov_Value_Of(object)});
-    answer.nearest_slot_first = true;
     Ov_Value sum = Described_As(answer);
     ASSERT_TRUE(Is(sum, Add_Command));
     EXPECT_TRUE(answer.found);
-    EXPECT_EQ(Items_Of(Ov_Object(sum).Get(ALL_ACTIONS)).size(), 2u);
     EXPECT_EQ(context.Compute(sum), Ov_Value(10));
     object.Set(Ov_LEFT, 20);
-    EXPECT_EQ(context.Compute(sum), Ov_Value(23));
-
-    // Nothing near: the constant alone, as without the answer.
-    Describe_Arguments nothing = Arguments(10, {});
-    nothing.nearest_slot_first = true;
-    Ov_Value constant = Described_As(nothing);
-    EXPECT_FALSE(nothing.found);
-    EXPECT_EQ(Items_Of(Ov_Object(constant).Get(ALL_ACTIONS)).size(), 1u);
-    EXPECT_EQ(context.Compute(constant), Ov_Value(10));
+    EXPECT_EQ(context.Compute(sum), Ov_Value(10));
 }
 
 TEST_F(Describing_Test, OtherValuesAreAnEqualSlotOrThemselves)

@@ -3,9 +3,11 @@
 // demonstration only shows a new value; pressed again, the button gives that value again, a
 // person stops it and shows the next value, and the program asks what the new value depends
 // on. The answer is the box's ghost, which the box covers and which is therefore drawn 20
-// pixels right of and below it: from then on the button counts, or toggles, and so does the
-// game saved and opened again. And a number box made with one click takes a typed value.
-// Points are the drawing area's.
+// pixels right of and below it: from then on the button toggles. The counter is cautious: the
+// answer keeps "one more than the box" beside the plain number and still gives the number,
+// until one press from another number is stopped and shown counting; that correction asks
+// nothing, and from then on the button counts. Both games are saved and opened again. And a
+// number box made with one click takes a typed value. Points are the drawing area's.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -37,6 +39,11 @@ struct Game {
     const Ov_Object& prototype;
     POINT from, to;  // the drag that draws the widget
     int start, first_shown, second_shown;
+    // After the answer: a press from `before` gives `given`, is stopped and shown `shown`.
+    struct Correction {
+        int before, given, shown;
+    };
+    std::vector<Correction> corrections;
     std::vector<std::pair<int, int>> taught;  // (value before a press, value after it)
 };
 
@@ -156,6 +163,15 @@ TEST_P(Taught_By_The_Answer, TheBoxsGhostTeachesTheNewValueFromTheOldOneAndTheGa
     ASSERT_FALSE(steps.Marked(widget));
     ASSERT_TRUE(program.Click_Button("Learn"));
     ASSERT_EQ(program.Dialog(), 0) << Question();
+    for (const Game::Correction& correction : game.corrections) {
+        Set(correction.before);
+        ASSERT_EQ(Press(), correction.given) << "after the answer, from " << correction.before;
+        Select_Widget();
+        ASSERT_TRUE(program.Click_Button("Stop That!"));
+        Set(correction.shown);
+        ASSERT_TRUE(program.Click_Button("Done"));
+        ASSERT_EQ(program.Dialog(), 0) << Question();
+    }
     for (const auto& [before, after] : game.taught) {
         Set(before);
         EXPECT_EQ(Press(), after) << "from " << before;
@@ -176,8 +192,9 @@ TEST_P(Taught_By_The_Answer, TheBoxsGhostTeachesTheNewValueFromTheOldOneAndTheGa
 INSTANTIATE_TEST_SUITE_P(
     Games, Taught_By_The_Answer,
     // The counter's box dragged out 120 wide; the check box placed with a click.
-    ::testing::Values(Game{"Counter", "Number_Box", Number_Proto, {100, 100}, {220, 124}, 0, 1, 2, {{5, 6}, {9, 10}}},
-                      Game{"Toggle", "Checkbox Widget", Check_Proto, {100, 100}, {102, 102}, 0, 1, 0,
+    ::testing::Values(Game{"Counter", "Number_Box", Number_Proto, {100, 100}, {220, 124}, 0, 1, 2, {{5, 2, 6}},
+                           {{5, 6}, {9, 10}, {0, 1}}},
+                      Game{"Toggle", "Checkbox Widget", Check_Proto, {100, 100}, {102, 102}, 0, 1, 0, {},
                            {{0, 1}, {1, 0}}}),
     [](const ::testing::TestParamInfo<Game>& info) { return std::string(info.param.name); });
 
