@@ -14,6 +14,15 @@ bool Has_Single_Value(Point_Name name)
     return number >= 1 && number <= Last_Point_Name && !is_compound(name) && !is_region(name);
 }
 
+// The guide name's measure on the location, when it has one there.
+bool Measure_On(const Ov_Inter_Location& location, Point_Name name, std::int32_t& measure)
+{
+    if (!location.Is_Valid() || !Has_Single_Value(name))
+        return false;
+    measure = point_measure(location, name);
+    return true;
+}
+
 }  // namespace
 
 void add_axis_constraint(Axis_Constraints& axis, bool is_x, Point_Name guide_name, Point_Name object_name,
@@ -22,10 +31,7 @@ void add_axis_constraint(Axis_Constraints& axis, bool is_x, Point_Name guide_nam
     Axis_Constraint constraint;
     constraint.role = axis_role(object_name, is_x);
     constraint.weight = weight;
-    if (guide_location.Is_Valid() && Has_Single_Value(guide_name)) {
-        constraint.valid = true;
-        constraint.value = point_measure(guide_location, guide_name);
-    }
+    constraint.valid = Measure_On(guide_location, guide_name, constraint.value);
     Place_Entry(axis, constraint);
 }
 
@@ -43,7 +49,7 @@ void add_constraint_pair(Place_Constraints& place, Point_Name guide_name, const 
 }
 
 void add_table_pair(Constraint_Table& table, Point_Name guide_name, Point_Name object_name, bool ignore_directional,
-                    bool directional, std::int32_t source)
+                    bool directional, std::int32_t source, const Ov_Inter_Location* fixed_place)
 {
     auto place = [&](bool is_x, Point_Name guide, Point_Name object, int weight) {
         Constraint_Entry entry;
@@ -54,6 +60,10 @@ void add_table_pair(Constraint_Table& table, Point_Name guide_name, Point_Name o
         entry.ignore_directional = ignore_directional;
         entry.directional = directional;
         entry.source = source;
+        if (fixed_place) {
+            entry.on_fixed_place = true;
+            entry.measured = Measure_On(*fixed_place, guide, entry.measure);
+        }
         Place_Entry(table.Axis(is_x), entry);
     };
     int weight = point_weight(guide_name) + point_weight(object_name);

@@ -36,6 +36,12 @@ struct Constraint_Entry {
     // -1 for the stationary names, a Connect's position among the actions, 4 for the pairs
     // of a first Connect whose guide is a location; an empty place has No_Source.
     std::int32_t source = No_Source;
+    // A pair whose guide is a location, a fixed place rather than an object or a description
+    // that finds one, carries the guide name's measure there (measured false when the name
+    // has no single value or the location no data): the place is part of the description.
+    bool on_fixed_place = false;
+    bool measured = false;
+    std::int32_t measure = 0;
 
     static constexpr std::int32_t No_Source = -1000;
 };
@@ -108,9 +114,10 @@ void add_axis_constraint(Axis_Constraints& axis, bool is_x, Point_Name guide_nam
 void add_constraint_pair(Place_Constraints& place, Point_Name guide_name, const Ov_Inter_Location& guide_location,
                          Point_Name object_name);
 
-// The same for a table entry carrying the pair's source and flags.
+// The same for a table entry carrying the pair's source and flags, and, when the guide is a
+// fixed place, the guide name's measure on it.
 void add_table_pair(Constraint_Table& table, Point_Name guide_name, Point_Name object_name, bool ignore_directional,
-                    bool directional, std::int32_t source);
+                    bool directional, std::int32_t source, const Ov_Inter_Location* fixed_place = nullptr);
 
 // The table of an alignment's pairs as the placing rules sort them: the stationary names
 // first (source -1), then every Connect's pairs (source its position among the Connects),

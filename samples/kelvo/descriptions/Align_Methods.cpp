@@ -177,10 +177,11 @@ Constraint_Table Match_Table(const Align_Reads& align, const Context& context)
     Constraint_Table table;
     if (!align.connects.empty() && Ov_Inter_Location::Holds_Type(align.connects.front().Get_Guide())) {
         const Connect& first = align.connects.front();
-        bool directional = Directional_Flag(Ov_Inter_Location(first.Get_Guide()), first.Get_Ignore_Directional());
+        Ov_Inter_Location place(first.Get_Guide());
+        bool directional = Directional_Flag(place, first.Get_Ignore_Directional());
         for (auto [guide_name, object_name] : Point_Pairs(first))
             add_table_pair(table, guide_name, object_name, first.Get_Ignore_Directional(), directional,
-                           Location_Guide_Source);
+                           Location_Guide_Source, &place);
     }
     for (Point_Name name : align.stationary)
         add_table_pair(table, name, name, false, true, Stationary_Source);
@@ -191,16 +192,25 @@ Constraint_Table Match_Table(const Align_Reads& align, const Context& context)
         Ov_Inter_Location guide;
         guide_location(guide, connect.Get_Guide(), context);
         bool directional = Directional_Flag(guide, connect.Get_Ignore_Directional());
+        bool fixed = Ov_Inter_Location::Holds_Type(connect.Get_Guide());
         for (auto [guide_name, object_name] : Point_Pairs(connect))
             add_table_pair(table, guide_name, object_name, connect.Get_Ignore_Directional(), directional,
-                           static_cast<std::int32_t>(k));
+                           static_cast<std::int32_t>(k), fixed ? &guide : nullptr);
     }
     return table;
 }
 
+// Guides that find their objects are not compared: two alignments with the same pairs
+// from the same pattern of sources stand for one relation, whatever the guides find. A
+// fixed place is no such guide but part of the description: a pair on one matches only a
+// pair that measures the same on a fixed place, or an alignment to the demonstrated place
+// would match one to the place it replaces, and that place could never be replaced.
 bool Entries_Match(const Constraint_Entry& mine, const Constraint_Entry& other)
 {
     if (mine.object_name != other.object_name)
+        return false;
+    if (mine.on_fixed_place != other.on_fixed_place ||
+        (mine.on_fixed_place && (mine.measured != other.measured || mine.measure != other.measure)))
         return false;
     if (!(mine.ignore_directional || !other.ignore_directional))
         return false;

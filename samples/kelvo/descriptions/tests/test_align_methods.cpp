@@ -196,6 +196,43 @@ TEST_F(Align_Test, AlignmentsMatchByTheirNamesAndDirectionNotTheirGuides)
     EXPECT_FALSE(Matches(line(START_LINE, END_LINE, false), two_guides));
 }
 
+// A location as the guide is a fixed place, part of the alignment itself: an alignment to
+// another place places the object elsewhere, so it is another alignment, or Replace could
+// never put a newly shown place in the place of the old one.
+TEST_F(Align_Test, APairOnAFixedPlaceMatchesOnlyAPairThatMeasuresTheSameOnOne)
+{
+    auto place = [&](int left, int top, int width) {
+        return Ov_Value(Ov_Inter_Location(false, drawing, left, top, width, 40).To_Wrapper());
+    };
+    Ov_Object guide = Rectangle_In(drawing, 140, 200, 60, 40);
+    // The same left from a guide that varies, the top from the first value.
+    auto at = [&](const Ov_Value& top_guide) {
+        return Align({WIDTH, HEIGHT},
+                     {Connect_To(Ov_Value_Of(guide), {LEFT}, {LEFT}), Connect_To(top_guide, {TOP}, {TOP})});
+    };
+    // The top left from the value alone, a first Connect.
+    auto only_at = [&](const Ov_Value& first_guide) {
+        return Align({WIDTH, HEIGHT}, {Connect_To(first_guide, {TOP_LEFT}, {TOP_LEFT})});
+    };
+    struct Case {
+        const char* what;
+        Ov_Object mine, other;
+        bool matches;
+    };
+    const std::vector<Case> cases = {
+        {"the same place", at(place(140, 200, 60)), at(place(140, 200, 60)), true},
+        {"a place of another size with the same top", at(place(140, 200, 60)), at(place(0, 200, 10)), true},
+        {"another top", at(place(140, 200, 60)), at(place(140, 260, 60)), false},
+        {"an object at the place", at(place(140, 200, 60)), at(Ov_Value_Of(guide)), false},
+        {"a first place, the same", only_at(place(140, 200, 60)), only_at(place(140, 200, 20)), true},
+        {"a first place, another", only_at(place(140, 200, 60)), only_at(place(140, 260, 60)), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Matches(c.mine, c.other), c.matches) << c.what;
+        EXPECT_EQ(Matches(c.other, c.mine), c.matches) << c.what << ", the other way";
+    }
+}
+
 TEST_F(Align_Test, EveryGuideWithObjectPointsIsAskedToForbid)
 {
     asked_to_forbid.clear();
