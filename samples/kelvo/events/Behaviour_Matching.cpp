@@ -405,7 +405,8 @@ bool Move_Or_Reparent(const Ov_Object& action)
 // reparent on other objects (the old one is similar in its objects) and moved those to
 // another place, neither move shares an effect or an object with the other; the old move
 // then takes the demonstrated move of the reparent's new objects, so that both actions name
-// the same objects again (the old move keeps its place). Each old move or reparent left
+// the same objects again; where the new move puts them is compared with the old move's place
+// when the differences are recorded, and asked about there. Each old move or reparent left
 // without a counterpart, acting on the same objects as a similar reparent or move, is
 // paired with the demonstrated steps of its kind on that action's new objects.
 void pair_moves_with_their_reparents(Evaluator& evaluate, std::vector<Ov_Object>& old_others,
