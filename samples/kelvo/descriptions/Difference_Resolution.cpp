@@ -8,6 +8,7 @@
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/geometry/Candidate_Searches.h"
+#include "descriptions/geometry/Location_Tests.h"
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -69,15 +70,13 @@ void Records_For_Objects(Context context, const Ov_Object& action, const Ov_Valu
     records.Add(Record_Value(Change(context, old_description, new_value, false)));
 }
 
-// The records of a change of the value the action gives the first object it modifies.
-void Records_For_Value(Context context, const Ov_Object& action, const Object_Map& map,
-                       const Ov_Value& old_description, const Ov_Value& new_value, Ov_Value_List& records)
+// The records of a change of the value an action gives the object, which is current and,
+// since it cannot explain its own value, forbidden meanwhile; other values are looked for
+// around the owner the object had before the demonstration. No Change for a location,
+// which the alignments explain.
+void Records_For_Value(Context context, const Ov_Object& target, const Ov_Value& old_description,
+                       const Ov_Value& new_value, Ov_Value_List& records)
 {
-    Ov_Object target = First_Object(context.Compute(action.Get_Without_Error(Ov_OBJECT_MODIFIED)));
-    if (!target.Is_Valid())
-        return;
-    if (Ov_Object image = map.Get(target); image.Is_Valid())
-        target = image;
     context.Set_Current_Object(target);
     Ov_Object owner;
     {
@@ -91,6 +90,49 @@ void Records_For_Value(Context context, const Ov_Object& action, const Object_Ma
     if (!Ov_Inter_Location::Holds_Type(new_value))
         records.Add(Record_Value(Change(context, old_description, new_value, false)));
     context.Unforbid_Object(target);
+}
+
+// The records of a change of the value the action gives the first object it modifies (its
+// image in the map when it has one); none when it modifies no object.
+void Records_For_First_Object(const Context& context, const Ov_Object& action, const Object_Map& map,
+                              const Ov_Value& old_description, const Ov_Value& new_value, Ov_Value_List& records)
+{
+    Ov_Object target = First_Object(context.Compute(action.Get_Without_Error(Ov_OBJECT_MODIFIED)));
+    if (!target.Is_Valid())
+        return;
+    if (Ov_Object image = map.Get(target); image.Is_Valid())
+        target = image;
+    Records_For_Value(context, target, old_description, new_value, records);
+}
+
+// A move paired by the objects it moves, with the steps of other objects (the deck's next
+// card dealt again), may have been shown to another place as well: where the old
+// description would not put the demonstrated object. Then its place gets an alternatives
+// list of its own, made as for a move of that object to that place, so that the new place
+// is described or asked about rather than dropped.
+void Add_Records_For_Another_Place(const Ov_Object& event, const Ov_Value& new_description,
+                                   const Context_Slot_Access& layer, Ov_Object action, Ov_Value_List& result)
+{
+    Ov_Object matching = Ov_Object_In(action.Get_Without_Error(MATCHING_ACTION));
+    if (!action.Is_Instance_Of(Move_Grow_Action) || !matching.Is_Valid() ||
+        Ov_Int_Or_Zero(action.Get_Without_Error(CHANGED_SLOT)) != int{Ov_OBJECT_MODIFIED})
+        return;
+    Ov_Value place = matching.Get_Without_Error(Ov_VALUE);
+    Ov_Object moved = Ov_Object_In(matching.Get_Without_Error(Ov_OBJECT_MODIFIED));
+    if (!moved.Is_Valid() || !Ov_Inter_Location::Holds_Type(place))
+        return;
+    Context context(event, new_description, layer);
+    context.Add_Action_Node(action, Ov_VALUE);
+    Ov_Value old_description = action.Get_Without_Error(Ov_VALUE);
+    Context for_moved = context;
+    for_moved.Set_Current_Object(moved);
+    if (comparable_location(for_moved.Compute(old_description)) == comparable_location(place))
+        return;
+    Ov_Value_List records = Ov_Value_List::New_Empty_List();
+    Records_For_Value(context, moved, old_description, place, records);
+    action.Set(Ov_VALUE, old_description, Ov_SET_MAY_CREATE);
+    if (!records.Empty())
+        result.Add(Ov_Value(records.To_Wrapper()));
 }
 
 }  // namespace
@@ -115,12 +157,14 @@ void change_records_for_similar(const Ov_Object& event, const Ov_Value& new_desc
             if (key == Ov_ITEMS || key == Ov_ITEM_PROTOTYPE || key == Ov_OBJECT_MODIFIED)
                 Records_For_Objects(context, action, old_description, new_value, records);
             else if (key == Ov_VALUE)
-                Records_For_Value(context, action, map, old_description, new_value, records);
+                Records_For_First_Object(context, action, map, old_description, new_value, records);
             // The difference methods may have written into the slot.
             if (key != Ov_Slot_Key{})
                 action.Set(key, old_description, Ov_SET_MAY_CREATE);
         }
         result.Add(Ov_Value(records.To_Wrapper()));
+        if (action.Is_Valid())
+            Add_Records_For_Another_Place(event, new_description, layer, action, result);
     }
     similar = result;
 }

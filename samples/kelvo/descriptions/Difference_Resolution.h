@@ -37,7 +37,11 @@
 //     it has one), which is forbidden meanwhile; no Change for a location, which the
 //     alignments explain; an action that modifies no object gets an empty list;
 //   - any other slot: an empty list.
-// The action's slot is given its own value back afterwards.
+// A move whose objects changed and whose MATCHING_ACTION puts its one object where the
+// action's VALUE, computed for that object, would not, gets a second list after its own:
+// the records of its VALUE about that object and the demonstrated place, as for the VALUE
+// slot (when there are any).
+// The action's slots are given their own values back afterwards.
 void change_records_for_similar(const Ov_Object& event, const Ov_Value& new_description,
                                 const Context_Slot_Access& layer, const Object_Map& map, Ov_Value_List& similar);
 

@@ -66,17 +66,6 @@ Ov_Value Slot_Key_Value(Ov_Slot_Key key)
     return Ov_Value(int{key});
 }
 
-// A location as compared by the matching: no reference object, growing.
-Ov_Value Comparable_Location(const Ov_Value& value)
-{
-    if (!Ov_Inter_Location::Holds_Type(value))
-        return value;
-    Ov_Inter_Location location = Ov_Inter_Location(value).Copy();
-    location.Set_Ref_Obj(Ov_Object(), true);
-    location.Set_Growing(true, true);
-    return Ov_Value(location.To_Wrapper());
-}
-
 // Old descriptions computed in the history context with a run environment of the event.
 class Evaluator {
 public:
@@ -122,8 +111,8 @@ bool same_effect(Evaluator& evaluate, const Ov_Object& d, const Ov_Object& a)
         return Ov_Object_In(evaluate.For(object, a.Get(Ov_VALUE, Ov_LENIENT_READ))) == Ov_Object_In(d.Get(Ov_VALUE, Ov_LENIENT_READ));
     if (!Is(a, Move_Grow_Action))
         return true;
-    Ov_Value demonstrated = Comparable_Location(d.Get(Ov_VALUE, Ov_LENIENT_READ));
-    Ov_Value expected = Comparable_Location(evaluate.For(object, a.Get(Ov_VALUE, Ov_LENIENT_READ)));
+    Ov_Value demonstrated = comparable_location(d.Get(Ov_VALUE, Ov_LENIENT_READ));
+    Ov_Value expected = comparable_location(evaluate.For(object, a.Get(Ov_VALUE, Ov_LENIENT_READ)));
     if (demonstrated == expected)
         return true;
     if (!Is(object, Line_Proto) || !Ov_Inter_Location::Holds_Type(demonstrated))
@@ -338,7 +327,7 @@ private:
 Ov_Value State_Of(const Ov_Object& object, const Ov_Object& action)
 {
     if (Is(action, Move_Grow_Action))
-        return Comparable_Location(Ov_Value(Ov_Inter_Location(object).To_Wrapper()));
+        return comparable_location(Ov_Value(Ov_Inter_Location(object).To_Wrapper()));
     if (Is(action, Change_Property_Action)) {
         Ov_Value holder = action.Get(Ov_SLOT_FOR_VALUE, Ov_LENIENT_READ);
         if (!Key_Holder::Holds_Type(holder))
@@ -378,7 +367,7 @@ bool Disagrees(Evaluator& evaluate, const Ov_Value& objects, const Ov_Object& ac
         } else {
             value = evaluate.For(o, action.Get(Ov_VALUE, Ov_LENIENT_READ));
             if (Is(action, Move_Grow_Action))
-                value = Comparable_Location(value);
+                value = comparable_location(value);
         }
         Ov_Value now = State_Of(o, action);
         Ov_Value before;
@@ -416,7 +405,8 @@ bool Move_Or_Reparent(const Ov_Object& action)
 // reparent on other objects (the old one is similar in its objects) and moved those to
 // another place, neither move shares an effect or an object with the other; the old move
 // then takes the demonstrated move of the reparent's new objects, so that both actions name
-// the same objects again (the old move keeps its place). Each old move or reparent left
+// the same objects again; where the new move puts them is compared with the old move's place
+// when the differences are recorded, and asked about there. Each old move or reparent left
 // without a counterpart, acting on the same objects as a similar reparent or move, is
 // paired with the demonstrated steps of its kind on that action's new objects.
 void pair_moves_with_their_reparents(Evaluator& evaluate, std::vector<Ov_Object>& old_others,

@@ -310,6 +310,16 @@ bool same_points(const Ov_Inter_Location& a, const Ov_Inter_Location& b, const O
     return true;
 }
 
+Ov_Value comparable_location(const Ov_Value& value)
+{
+    if (!Ov_Inter_Location::Holds_Type(value))
+        return value;
+    Ov_Inter_Location location = Ov_Inter_Location(value).Copy();
+    location.Set_Ref_Obj(Ov_Object(), true);
+    location.Set_Growing(true, true);
+    return Ov_Value(location.To_Wrapper());
+}
+
 void find_stationary_points(const Ov_Inter_Location& old_location, const Ov_Inter_Location& new_location,
                             Ov_Value_List& result)
 {

@@ -57,6 +57,11 @@ bool connected_plain(const Ov_Inter_Location& a, const Ov_Inter_Location& b, con
 // is never the same. False when either location is empty.
 bool same_points(const Ov_Inter_Location& a, const Ov_Inter_Location& b, const Ov_Value_List& names);
 
+// The value as two places are compared whatever they are measured from and however they were
+// made: a location is copied without its reference object and marked growing; any other
+// value comes back as it is.
+Ov_Value comparable_location(const Ov_Value& value);
+
 // The names whose value the object kept when it went from `old_location` to
 // `new_location`, appended to the result: per axis nothing, the one name that stayed, or the
 // axis's pair of negated names when two different ones stayed (the axis is fully fixed).

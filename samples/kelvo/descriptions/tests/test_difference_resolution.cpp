@@ -123,4 +123,37 @@ TEST_F(Similar_Test, TheMatchingActionGivesTheValueAndTheMapTheObject)
                                                "; Change <which> to <loose>; ");
 }
 
+// A move paired by its objects with another object's move (the deck's next card dealt
+// again) and shown to another place gets, after the list for its objects, a list for its
+// place, made as for a move of the object moved now: around the owner it had before. Shown
+// where the old description puts that object, the place is not asked about.
+TEST_F(Similar_Test, AMoveOfAnotherObjectShownElsewhereGetsTheRecordsOfItsPlace)
+{
+    window.Add_Part(square);
+    layer.Set_Slot(square, Ov_OWNER, Ov_Value_Of(loose));  // taken out of another group, as a card out of its deck
+    Ov_Value old_place = Ov_Value(Ov_Inter_Location(false, Ov_Object(), 10, 20, 30, 40).To_Wrapper());
+    Ov_Value other_place = Ov_Value(Ov_Inter_Location(false, Ov_Object(), 110, 20, 30, 40).To_Wrapper());
+    for (const Ov_Value& shown : {old_place, other_place}) {
+        Ov_Object which = Proposing("which");
+        Ov_Object where = Proposing("where");
+        where.Set(Ov_VALUE, old_place, Ov_SET_MAY_CREATE);
+        Ov_Object moved = Similar(Move_Grow_Action, Ov_OBJECT_MODIFIED, Ov_Value_Of(which), Ov_No_Value);
+        moved.Set(Ov_VALUE, Ov_Value_Of(where), Ov_SET_MAY_CREATE);
+        Ov_Object matching = Made(Move_Grow_Action);
+        matching.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(square), Ov_SET_MAY_CREATE)
+            .Set(Ov_VALUE, shown, Ov_SET_MAY_CREATE);
+        moved.Set(MATCHING_ACTION, Ov_Value_Of(matching), Ov_SET_MAY_CREATE);
+
+        Ov_Value_List similar = List_Of({Ov_Value_Of(moved)});
+        change_records_for_similar(event, Ov_No_Value, layer, map, similar);
+        const bool elsewhere = shown == other_place;
+        ASSERT_EQ(similar.Length(), elsewhere ? 2 : 1) << Printed(shown);
+        EXPECT_EQ(Records(similar.Get_Nth(0)), "from which for <square> around <window>; Change <which> to <square>; ");
+        if (elsewhere) {
+            EXPECT_EQ(Records(similar.Get_Nth(1)), "from where for " + Printed(other_place) + " around <loose>; ");
+        }
+        EXPECT_EQ(moved.Get(Ov_VALUE), Ov_Value_Of(where));
+    }
+}
+
 }  // namespace

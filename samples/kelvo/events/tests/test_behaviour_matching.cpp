@@ -90,7 +90,8 @@ TEST_F(Matching_Test, AMoveRepeatedIsIdenticalAndOnAnotherObjectSimilar)
 
 // A card dragged out of its deck is moved and reparented. Shown again on another card to
 // another place, the move shares neither object nor effect with the old one; it goes with
-// the reparent, whose objects changed, and another object's move stays new.
+// the reparent, whose objects changed, and another object's move stays new. The other place
+// goes with it, for the differences to ask about.
 TEST_F(Matching_Test, TheMoveOfAReparentedObjectGoesWithItsReparentToAnotherPlace)
 {
     Ov_Object other = Rectangle_In(drawing, 80, 0, 10, 10).Set_Name("C");
@@ -104,6 +105,7 @@ TEST_F(Matching_Test, TheMoveOfAReparentedObjectGoesWithItsReparentToAnotherPlac
     EXPECT_EQ(Names(similar), (std::vector<std::string>{"reparent", "move"}));
     EXPECT_EQ(Changed_Slot(move), int{Ov_OBJECT_MODIFIED});
     EXPECT_EQ(Ov_Object(move.Get(MATCHING_ACTION)).Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(b));
+    EXPECT_EQ(Ov_Object(move.Get(MATCHING_ACTION)).Get(Ov_VALUE), Location(90, 90));
 }
 
 TEST_F(Matching_Test, OneOldCreationTakesEveryNewOneOfItsKind)

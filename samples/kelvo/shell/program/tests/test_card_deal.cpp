@@ -4,9 +4,11 @@
 // dragged onto the spot, Done: the behaviour names that one card, so a second press deals
 // nothing. A press, Do Something!, the deck's new top card dragged onto the spot (to the
 // same place or another), Done, and each question answered with Learn and the deck
-// highlighted: from then on each press takes a card out of the deck and puts it where the
-// first deal put it, also after the game is saved and opened again, and a press on the
-// emptied deck deals nothing. No error line is written on the way.
+// highlighted. A second deal shown to another place brings, after the questions about the
+// card, one about its place, answered the same way or with Replace. From then on each press
+// takes a card out of the deck and puts it where the second deal put it, also after the
+// game is saved and opened again, and a press on the emptied deck deals nothing. No error
+// line is written on the way.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/Question_Choice.h"
 #include "object_types/types/Object_Prototypes.h"
+#include "objects/Ov_Lenient_Reads.h"
 
 using namespace program_test;
 
@@ -31,7 +34,8 @@ namespace {
 
 struct Deal_Row {
     const char* name;
-    POINT second_place;  // where the second deal puts the card's top left corner
+    POINT second_place;        // where the second deal puts the card's top left corner
+    const char* place_answer;  // the button that answers the question about the card's place
 };
 void PrintTo(const Deal_Row& row, std::ostream* out)
 {
@@ -140,7 +144,21 @@ protected:
         Deal_By_Hand(place);
         ASSERT_TRUE(program.Click_Button("Done"));
     }
-    // Learn with the deck highlighted, for as long as a question is asked.
+    // The question the dialog shows, its pieces joined.
+    std::string Question() const
+    {
+        std::string text;
+        for (const Ov_Value& piece : Ov_Items_In(editor.behavior_control.Get(DIALOG_TEXT)))
+            text += piece.As_Text();
+        return text;
+    }
+    static bool About_The_Place(const std::string& question)
+    {
+        return question.find("The red marked position is being used to determine the location of the purple marked "
+                             "object.") == 0;
+    }
+    // Learn with the deck highlighted, for as long as a question is asked; the question about
+    // the card's place with the row's button. The questions are noted.
     void Answer_With_The_Deck()
     {
         for (int round = 0; round < 4 && program.Dialog() == Question_Dialog; ++round) {
@@ -149,7 +167,8 @@ protected:
             if (!steps.Marked(deck))
                 program.Right_Click(program.In_Window(edge));
             ASSERT_TRUE(steps.Marked(deck));
-            ASSERT_TRUE(program.Click_Button("Learn"));
+            questions.push_back(Question());
+            ASSERT_TRUE(program.Click_Button(About_The_Place(questions.back()) ? GetParam().place_answer : "Learn"));
         }
         ASSERT_EQ(program.Dialog(), 0) << editor.behavior_control.Get(DIALOG_TEXT).As_Text();
     }
@@ -174,16 +193,20 @@ protected:
         EXPECT_EQ(Cards_In_Deck().size(), 3u) << "the first deal names its one card";
         EXPECT_EQ(Dealt(), With({}, first_place));
 
-        Demonstrate_A_Deal(GetParam().second_place);
+        const POINT second_place = GetParam().second_place;
+        Demonstrate_A_Deal(second_place);
         ASSERT_EQ(program.Dialog(), Question_Dialog);
         Answer_With_The_Deck();
-        std::vector<std::pair<int, int>> dealt = With(Dealt(), first_place);
+        const bool elsewhere = second_place.x != first_place.x || second_place.y != first_place.y;
+        EXPECT_EQ(std::count_if(questions.begin(), questions.end(), About_The_Place), elsewhere ? 1 : 0)
+            << "a place shown again is not asked about, another place once";
+        std::vector<std::pair<int, int>> dealt = With(Dealt(), second_place);
         Press();
         EXPECT_EQ(Cards_In_Deck().size(), 1u);
         EXPECT_EQ(Dealt(), dealt);
 
         Save_And_Reopen();
-        dealt = With(dealt, first_place);
+        dealt = With(dealt, second_place);
         Press();
         EXPECT_EQ(Cards_In_Deck().size(), 0u);
         EXPECT_EQ(Dealt(), dealt);
@@ -206,9 +229,10 @@ protected:
 
     Behaviour_Steps steps{program};
     Ov_Object deck, button;
+    std::vector<std::string> questions;
 };
 
-TEST_P(Card_Deal, EachPressDealsACardWhereTheFirstDealPutIt)
+TEST_P(Card_Deal, EachPressDealsACardWhereTheSecondDealPutIt)
 {
     testing::internal::CaptureStdout();
     Play();
@@ -217,8 +241,10 @@ TEST_P(Card_Deal, EachPressDealsACardWhereTheFirstDealPutIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondDeal, Card_Deal,
-                         ::testing::Values(Deal_Row{"ToTheSamePlace", {410, 310}},
-                                           Deal_Row{"ToAnotherPlace", {430, 330}}),
+                         ::testing::Values(Deal_Row{"ToTheSamePlace", {410, 310}, "Learn"},
+                                           Deal_Row{"ToAnotherPlace", {510, 310}, "Learn"},
+                                           Deal_Row{"ToAnotherPlaceReplaced", {510, 310}, "Replace"},
+                                           Deal_Row{"ToAPlaceNearby", {430, 330}, "Learn"}),
                          [](const ::testing::TestParamInfo<Deal_Row>& info) { return std::string(info.param.name); });
 
 }  // namespace
