@@ -244,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(SecondDeal, Card_Deal,
                          ::testing::Values(Deal_Row{"ToTheSamePlace", {410, 310}, "Learn"},
                                            Deal_Row{"ToAnotherPlace", {510, 310}, "Learn"},
                                            Deal_Row{"ToAnotherPlaceReplaced", {510, 310}, "Replace"},
-                                           Deal_Row{"ToAPlaceNearby", {430, 330}, "Learn"}),
+                                           Deal_Row{"ToAPlaceNearby", {430, 330}, "Learn"},
+                                           Deal_Row{"ToAPlaceNearbyReplaced", {430, 330}, "Replace"}),
                          [](const ::testing::TestParamInfo<Deal_Row>& info) { return std::string(info.param.name); });
 
 }  // namespace
