@@ -91,6 +91,11 @@ void Set_Ghost_Owners(const Ov_Object& ghost, const Ov_Object& object)
 // destroyed. Only a copy on its own is trimmed: a ghost already shown (a ghost group holds its
 // copy in the drawing) has the drawing, its window and the screen above it, and its walk
 // destroyed the screen with everything on it.
+//
+// A card's copy made with its deck's ghost is a copy of its own inside another object's
+// ghost (the flip book it lies in shows the application, as the drawing does): when the
+// actions took the card back to another deck it leaves that deck's ghost, which stays; when
+// they took it back to this very ghost it stays where it is.
 void Trim_Ghost_Copy(const Ov_Object& ghost, const Ov_Object& object)
 {
     Ov_Object level = ghost, real = object;
@@ -98,8 +103,12 @@ void Trim_Ghost_Copy(const Ov_Object& ghost, const Ov_Object& object)
         if (Owner_Of(real) == Object_Slot(level, GHOST_OWNER))
             continue;
         Ov_Object above = Owner_Of(level);
-        if (!above.Is_Valid())
+        if (!above.Is_Valid() || above == Object_Slot(level, GHOST_OWNER))
             return;
+        if (above.Get_Without_Error(WINDOW_GROUP).Is_Valid()) {
+            level.Detach_From_Owner();
+            return;
+        }
         for (Ov_Object higher = Owner_Of(above); higher.Is_Valid(); higher = Owner_Of(higher))
             above = higher;
         // The top of a copy on its own is the copy, which names the object it copies.

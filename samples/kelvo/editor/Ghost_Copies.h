@@ -34,7 +34,8 @@ void unlink_ghost_tree(const Ov_Object& ghost);
 // names the object); otherwise a new one is copied. A ghost not among `old_ghosts` is taken
 // back through the actions (restore_ghost_through_actions) and then trimmed: at the first
 // level whose real owner differs from its GHOST_OWNER, that level is detached from the copy
-// and the copy above it destroyed. The decks are taken first, so that a card that left a
+// and the copy above it destroyed (a card in a deck's ghost only leaves it, and stays when
+// its GHOST_OWNER is where it lies). The decks are taken first, so that a card that left a
 // deck goes back into the deck's ghost. Objects that are not valid graphical objects are
 // passed over.
 Ov_Value_List generate_ghost_list(const Ov_Value_List& objects, const Ov_Value_List& actions,

@@ -10,7 +10,9 @@
 //
 // What the decks show on the way: a deck shows its own cards only, and the ghost a step
 // leaves of a deck holds the ghosts of the cards it had, in their order, the cards that left
-// it among them, drawn on the deck's place. So after each deal and after a refill by hand.
+// it among them, drawn on the deck's place. So after each deal, after a refill by hand, a
+// learnt shuffle, a card moved by hand to another deck (and Undo), and a card taken out
+// and put back.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@
 #include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/Question_Choice.h"
 #include "object_types/base/Object_Kinds.h"
+#include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/types/Object_Prototypes.h"
 #include "objects/Ov_Lenient_Reads.h"
 
@@ -368,6 +371,97 @@ TEST_F(Deal_Game, ADeckRefilledByHandDealsItsCards)
         EXPECT_EQ(Cards_In_Deck().size(), left - 1);
         Expect_Shows_Its_Own_Cards(deck);
     }
+}
+
+// Demonstrated by hand: the first deck's shown card dragged onto a second deck. Each deck's
+// ghost shows its cards as they were, the moved card's ghost at its place in the first;
+// Undo puts the card back where it was.
+TEST_F(Deal_Game, ACardMovedBetweenTwoDecksIsGhostedInTheFirstAndUndoPutsItBack)
+{
+    ASSERT_NO_FATAL_FAILURE(Make_Game());
+    program.Choose("Deck");
+    program.Drag({600, 300}, {640, 340});
+    const Ov_Object other = Newest_Drawn();
+    ASSERT_TRUE(other.Is_Instance_Of(Deck_Proto));
+    program.Click_Mode(false);
+    for (int card = 0; card < 2; ++card) {
+        program.Choose("Card");
+        program.Drag({700, 120}, {740, 160});
+        program.Click(program.In_Window({710, 190}));
+        program.Drag({710, 190}, {620, 360});
+    }
+    const std::vector<Ov_Object> first_before = Pages_Of(deck), other_before = Pages_Of(other);
+    ASSERT_EQ(other_before.size(), 2u);
+
+    Press();
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    const Ov_Object card = first_before.at(std::size_t(int(deck.Get(Ov_VALUE))));
+    const POINT middle = program.Centre_In(card, editor.drawing_area);
+    program.Click(program.In_Window(middle));
+    program.Drag(middle, {630, 380});
+    ASSERT_EQ(card.Get_Owner(), other.Get_Object(FLIP_BOOK));
+    for (const Ov_Object& one : {deck, other})
+        Expect_Shows_Its_Own_Cards(one);
+    Expect_Ghost_Shows(deck, first_before);
+    Expect_Ghost_Shows(other, other_before);
+
+    ASSERT_TRUE(program.Undo());
+    EXPECT_EQ(Pages_Of(deck), first_before);
+    EXPECT_EQ(Pages_Of(other), other_before);
+    for (const Ov_Object& one : {deck, other})
+        Expect_Shows_Its_Own_Cards(one);
+}
+
+// A behaviour that reorders the deck's cards: the shuffle button pressed in the
+// demonstration. Each press shuffles the deck's own cards, and its ghost shows their order
+// before.
+TEST_F(Deal_Game, ALearntShuffleReordersTheCardsAndTheGhostShowsTheOrderBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(Make_Game());
+    Press();
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    program.Click_Mode(true);
+    program.Click(program.Centre_Of(deck.Get_Object(PAGE_FLIP).Get_Object(SHUFFLE)));
+    program.Click_Mode(false);
+    ASSERT_TRUE(program.Click_Button("Done"));
+    ASSERT_EQ(program.Dialog(), 0);
+    for (int press = 0; press < 2; ++press) {
+        const std::vector<Ov_Object> before = Pages_Of(deck);
+        Press();
+        const std::vector<Ov_Object> after = Pages_Of(deck);
+        EXPECT_TRUE(std::is_permutation(after.begin(), after.end(), before.begin(), before.end()));
+        Expect_Shows_Its_Own_Cards(deck);
+        Expect_Ghost_Shows(deck, before);
+    }
+}
+
+// Demonstrated by hand: the deck's shown card dragged out and back onto the deck, Done; then
+// a demonstration cancelled. The finished demonstration's ghosts are made again, taken back
+// through both moves at once: the deck's ghost shows its cards, the moved one on its page.
+TEST_F(Deal_Game, ACardTakenOutAndPutBackIsOnItsPageOfTheGhostShownAgainAfterACancel)
+{
+    ASSERT_NO_FATAL_FAILURE(Make_Game());
+    const std::vector<Ov_Object> before = Pages_Of(deck);
+    Press();
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    const Ov_Object card = before.at(std::size_t(int(deck.Get(Ov_VALUE))));
+    POINT middle = program.Centre_In(card, editor.drawing_area);
+    program.Click(program.In_Window(middle));
+    program.Drag(middle, {460, 380});
+    middle = program.Centre_In(card, editor.drawing_area);
+    program.Drag(middle, {170, 200});
+    ASSERT_EQ(card.Get_Owner(), deck.Get_Object(FLIP_BOOK));
+    ASSERT_TRUE(program.Click_Button("Done"));
+    Expect_Ghost_Shows(deck, before);
+
+    Press();
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    middle = program.Centre_In(button, editor.drawing_area);
+    program.Click(program.In_Window(middle));
+    program.Drag(middle, {middle.x + 20, middle.y});
+    ASSERT_TRUE(program.Click_Button("Cancel"));
+    Expect_Shows_Its_Own_Cards(deck);
+    Expect_Ghost_Shows(deck, before);
 }
 
 }  // namespace
