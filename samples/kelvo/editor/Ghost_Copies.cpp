@@ -1,6 +1,7 @@
 #include "behaviour_data/Object_Type_Services.h"
 #include "editor/Ghost_Copies.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -90,6 +91,11 @@ void Set_Ghost_Owners(const Ov_Object& ghost, const Ov_Object& object)
 // destroyed. Only a copy on its own is trimmed: a ghost already shown (a ghost group holds its
 // copy in the drawing) has the drawing, its window and the screen above it, and its walk
 // destroyed the screen with everything on it.
+//
+// A card's copy made with its deck's ghost is a copy of its own inside another object's
+// ghost (the flip book it lies in shows the application, as the drawing does): when the
+// actions took the card back to another deck it leaves that deck's ghost, which stays; when
+// they took it back to this very ghost it stays where it is.
 void Trim_Ghost_Copy(const Ov_Object& ghost, const Ov_Object& object)
 {
     Ov_Object level = ghost, real = object;
@@ -97,8 +103,12 @@ void Trim_Ghost_Copy(const Ov_Object& ghost, const Ov_Object& object)
         if (Owner_Of(real) == Object_Slot(level, GHOST_OWNER))
             continue;
         Ov_Object above = Owner_Of(level);
-        if (!above.Is_Valid())
+        if (!above.Is_Valid() || above == Object_Slot(level, GHOST_OWNER))
             return;
+        if (above.Get_Without_Error(WINDOW_GROUP).Is_Valid()) {
+            level.Detach_From_Owner();
+            return;
+        }
         for (Ov_Object higher = Owner_Of(above); higher.Is_Valid(); higher = Owner_Of(higher))
             above = higher;
         // The top of a copy on its own is the copy, which names the object it copies.
@@ -162,6 +172,25 @@ void Stack_Ghost_Group(const Ov_Object& group, const Ov_Object& owner, const Ov_
         Ov_Move_Object(group, real_top, false);
 }
 
+// A card's ghost goes into a flip book as a page. A deck's ghost lists among its pages, in
+// their order from before the actions, the cards that have left it since: each such page
+// is the real card, drawn elsewhere and no part of the ghost, and the card's ghost takes its
+// place. Any other ghost goes where the book puts a new part.
+void Place_In_Flip_Book(const Ov_Object& ghost, const Ov_Object& book)
+{
+    const Ov_Object real = Object_Slot(ghost, ACTUAL_OBJECT);
+    std::vector<Ov_Value> pages = Ov_Items_In(book.Get_Without_Error(Ov_FLIP_BOOK_PARTS));
+    auto left = std::find_if(pages.begin(), pages.end(), [&](const Ov_Value& page) {
+        return real.Is_Valid() && Ov_Object_In(page) == real && !(Owner_Of(real) == book);
+    });
+    Ov_Object owner = book;
+    owner.Add_Part(ghost, false);
+    if (left == pages.end())
+        return;
+    *left = Ov_Value_Of(ghost);
+    owner.Set(Ov_FLIP_BOOK_PARTS, Ov_Value_Of(Ov_List_Of(pages)));
+}
+
 }  // namespace
 
 Ov_Object top_below_window_group(const Ov_Object& object)
@@ -221,30 +250,47 @@ void unlink_ghost_tree(const Ov_Object& ghost)
         unlink_ghost_tree(child);
 }
 
+namespace {
+
+// The object's ghost (the null object when it has none to show), taken back through the
+// actions when it is not among the old ghosts.
+Ov_Object Ghost_For(const Ov_Object& object, const Ov_Value_List& actions, const Ov_Value_List& old_ghosts)
+{
+    // Only what is drawn has a ghost to show.
+    if (!Is(object, Ov_Graphical_Object))
+        return Ov_Object();
+    Ov_Object ghost = Object_Slot(object, GHOST_OBJECT);
+    if (!ghost.Is_Valid() || !(Object_Slot(ghost, ACTUAL_OBJECT) == object))
+        ghost = Make_Ghost(object);
+    else if (!Has_Slot(ghost, GHOST_OWNER))
+        // A level that came with the copy of another object's ghost.
+        Set_Ghost_Owners(ghost, object);
+    if (ghost.Is_Valid() && !Holds(old_ghosts, ghost)) {
+        Ov_Object real = object;
+        Ov_Value_List steps = actions;
+        restore_ghost_through_actions(real, steps, ghost);
+        Trim_Ghost_Copy(ghost, object);
+    }
+    return ghost;
+}
+
+}  // namespace
+
 Ov_Value_List generate_ghost_list(const Ov_Value_List& objects, const Ov_Value_List& actions,
                                   const Ov_Value_List& old_ghosts)
 {
+    // The decks' ghosts come first: a card that left a deck is taken back into the deck's
+    // ghost, which must be there by then, whichever of the two the steps name first.
+    const std::vector<Ov_Value> items = Ov_Items_In(objects);
+    std::vector<Ov_Object> made(items.size());
+    for (bool decks : {true, false})
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (Is(Ov_Object_In(items[i]), Deck_Proto) == decks)
+                made[i] = Ghost_For(Ov_Object_In(items[i]), actions, old_ghosts);
     Ov_Value_List ghosts = Ov_Value_List::New_Empty_List();
-    for (const Ov_Value& item : Ov_Items_In(objects)) {
-        Ov_Object object = Ov_Object_In(item);
-        // Only what is drawn has a ghost to show.
-        if (!Is(object, Ov_Graphical_Object))
-            continue;
-        Ov_Object ghost = Object_Slot(object, GHOST_OBJECT);
-        if (!ghost.Is_Valid() || !(Object_Slot(ghost, ACTUAL_OBJECT) == object))
-            ghost = Make_Ghost(object);
-        else if (!Has_Slot(ghost, GHOST_OWNER))
-            // A level that came with the copy of another object's ghost.
-            Set_Ghost_Owners(ghost, object);
-        if (!ghost.Is_Valid())
-            continue;
-        if (!Holds(old_ghosts, ghost)) {
-            Ov_Value_List steps = actions;
-            restore_ghost_through_actions(object, steps, ghost);
-            Trim_Ghost_Copy(ghost, object);
-        }
-        ghosts.Add(Ov_Value_Of(ghost));
-    }
+    for (const Ov_Object& ghost : made)
+        if (ghost.Is_Valid())
+            ghosts.Add(Ov_Value_Of(ghost));
     return ghosts;
 }
 
@@ -276,7 +322,7 @@ Ov_Value_List generate_ghost_group_list(const Ov_Value_List& ghosts, const Ov_Va
         if (!top.Is_Valid() || Owner_Of(top).Is_Valid() || !owner.Is_Valid())
             continue;
         if (Is(owner, Ov_Flip_Book_Group)) {
-            owner.Add_Part(top, false);
+            Place_In_Flip_Book(top, owner);
             groups.Add(Ov_Value_Of(top));
             continue;
         }

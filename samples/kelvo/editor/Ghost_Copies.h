@@ -34,16 +34,19 @@ void unlink_ghost_tree(const Ov_Object& ghost);
 // names the object); otherwise a new one is copied. A ghost not among `old_ghosts` is taken
 // back through the actions (restore_ghost_through_actions) and then trimmed: at the first
 // level whose real owner differs from its GHOST_OWNER, that level is detached from the copy
-// and the copy above it destroyed. Objects that are not valid graphical objects are passed
-// over.
+// and the copy above it destroyed (a card in a deck's ghost only leaves it, and stays when
+// its GHOST_OWNER is where it lies). The decks are taken first, so that a card that left a
+// deck goes back into the deck's ghost. Objects that are not valid graphical objects are
+// passed over.
 Ov_Value_List generate_ghost_list(const Ov_Value_List& objects, const Ov_Value_List& actions,
                                   const Ov_Value_List& old_ghosts);
 
 // The groups that show the ghosts: the old groups (`old_groups`) whose ghost is still among
 // `ghosts` are kept, the others are unlinked and destroyed; the top of each ghost copy not
-// shown yet goes into its GHOST_OWNER, directly when that is a flip book (a card), else in a
-// new Ghost_Group, stacked where the real object stood before the actions: above the ghost
-// (or object) of the part just below it in the owner's original order, at the bottom when it
-// was first; with no original order known, just below the real object.
+// shown yet goes into its GHOST_OWNER, directly when that is a flip book (a card: on the page
+// where the book lists the real card, which is no part of it, else where a new part goes),
+// else in a new Ghost_Group, stacked where the real object stood before the actions: above
+// the ghost (or object) of the part just below it in the owner's original order, at the
+// bottom when it was first; with no original order known, just below the real object.
 Ov_Value_List generate_ghost_group_list(const Ov_Value_List& ghosts, const Ov_Value_List& actions,
                                         const Ov_Value_List& old_groups);

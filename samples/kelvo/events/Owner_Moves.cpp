@@ -1,6 +1,9 @@
 #include "behaviour_data/Object_Type_Services.h"
 #include "events/Owner_Moves.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Editor_Services.h"
@@ -9,6 +12,7 @@
 #include "events/Shuffle_Order.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
+#include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Slot_Key.h"
 
 namespace {
@@ -58,8 +62,15 @@ void apply_flip_book_order(const Ov_Object& ghost, const Ov_Value& recorded)
     Ov_Object book = ghost.Is_Valid() ? Ov_Object_In(ghost.Get_Without_Error(FLIP_BOOK)) : Ov_Object();
     if (!book.Is_Valid() || !Ov_Value_List::Holds_Type(recorded))
         return;
-    book.Set(Ov_FLIP_BOOK_PARTS, Ov_Value_Of(order_by_sources(Ov_Value_List(recorded),
-                                                             Ov_List_In(book.Get_Without_Error(Ov_FLIP_BOOK_PARTS)))));
+    // Its pages first, then its other parts: a card that a later step brought back into the
+    // deck has its copy among the ghost's parts, but an order given before (taken back from
+    // that later step) left it off the pages, and the card itself would stand on its page.
+    std::vector<Ov_Value> parts = Ov_Items_In(book.Get_Without_Error(Ov_FLIP_BOOK_PARTS));
+    Ov_Part_Iterator each(book);
+    for (each.Start(); !each.Past_Last(); each.Next())
+        if (std::find(parts.begin(), parts.end(), Ov_Value_Of(each.Get())) == parts.end())
+            parts.push_back(Ov_Value_Of(each.Get()));
+    book.Set(Ov_FLIP_BOOK_PARTS, Ov_Value_Of(order_by_sources(Ov_Value_List(recorded), Ov_List_Of(parts))));
 }
 
 void record_parts_in_history(Context_Slot_Access& history, const Ov_Object& owner, const Ov_Object& object,

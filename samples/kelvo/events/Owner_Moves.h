@@ -20,7 +20,8 @@ Ov_Object moved_ancestor(const Ov_Object& object);
 Ov_Object ghost_counterpart(const Ov_Object& object);
 
 // The ghost deck's flip book gets the recorded order, each real card replaced by the
-// ghost's card copied from it (nothing for a value that is no list or a ghost without book).
+// ghost's card copied from it, whether that is one of the book's pages or one of its other
+// parts (nothing for a value that is no list or a ghost without book).
 void apply_flip_book_order(const Ov_Object& ghost, const Ov_Value& recorded);
 
 // Records in the history the owner's GRAPHICAL_PARTS as read through it, with the object

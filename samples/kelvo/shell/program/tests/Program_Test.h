@@ -137,6 +137,16 @@ protected:
                 return Ov_Object(parts.Get());
         return Ov_Object();
     }
+    // The drawing's parts made from the prototype, in stacking order (the topmost last).
+    std::vector<Ov_Object> Parts_Of_Kind(const Ov_Object& prototype) const
+    {
+        std::vector<Ov_Object> found;
+        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
+        for (parts.Start(); !parts.Past_Last(); parts.Next())
+            if (Ov_Object part(parts.Get()); part.Is_Instance_Of(prototype))
+                found.push_back(part);
+        return found;
+    }
 
     // In select mode, a rectangle drawn at (120, 120), 60 by 40, the Click arrow dropped on its
     // middle, Do Something! and a second rectangle drawn at (240, 200), 60 by 60: a creation

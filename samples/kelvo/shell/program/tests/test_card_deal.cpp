@@ -9,6 +9,12 @@
 // takes a card out of the deck and puts it where the second deal put it, also after the
 // game is saved and opened again, and a press on the emptied deck deals nothing. No error
 // line is written on the way.
+//
+// What the decks show on the way: a deck shows its own cards only, and the ghost a step
+// leaves of a deck holds the ghosts of the cards it had, in their order, the cards that left
+// it among them, drawn on the deck's place. So after each deal, after a refill by hand, a
+// learnt shuffle, a card moved by hand to another deck (and Undo), and a card taken out
+// and put back.
 
 #include <gtest/gtest.h>
 
@@ -21,10 +27,13 @@
 
 #include "Behaviour_Steps.h"
 #include "Program_Test.h"
+#include "Window_Picture.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/Question_Choice.h"
+#include "object_types/base/Object_Kinds.h"
+#include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/types/Object_Prototypes.h"
 #include "objects/Ov_Lenient_Reads.h"
 
@@ -42,9 +51,9 @@ void PrintTo(const Deal_Row& row, std::ostream* out)
     *out << row.name;
 }
 
-class Card_Deal : public Program_Test_In_Folder, public ::testing::WithParamInterface<Deal_Row> {
+class Deal_Game : public Program_Test_In_Folder {
 protected:
-    Card_Deal() : Program_Test_In_Folder("kelvo-card-deal-", 1280, 1024) {}
+    Deal_Game() : Program_Test_In_Folder("kelvo-card-deal-", 1280, 1024) {}
 
     static constexpr POINT first_place{410, 310};
 
@@ -158,8 +167,8 @@ protected:
                              "object.") == 0;
     }
     // Learn with the deck highlighted, for as long as a question is asked; the question about
-    // the card's place with the row's button. The questions are noted.
-    void Answer_With_The_Deck()
+    // the card's place with `place_answer`. The questions are noted.
+    void Answer_With_The_Deck(const char* place_answer = "Learn")
     {
         for (int round = 0; round < 4 && program.Dialog() == Question_Dialog; ++round) {
             // Its edge, clear of the card it shows.
@@ -168,7 +177,7 @@ protected:
                 program.Right_Click(program.In_Window(edge));
             ASSERT_TRUE(steps.Marked(deck));
             questions.push_back(Question());
-            ASSERT_TRUE(program.Click_Button(About_The_Place(questions.back()) ? GetParam().place_answer : "Learn"));
+            ASSERT_TRUE(program.Click_Button(About_The_Place(questions.back()) ? place_answer : "Learn"));
         }
         ASSERT_EQ(program.Dialog(), 0) << editor.behavior_control.Get(DIALOG_TEXT).As_Text();
     }
@@ -183,6 +192,115 @@ protected:
         ASSERT_TRUE(button.Is_Valid());
     }
 
+    // The deal taught as a person teaches it: shown twice, each question answered with the
+    // deck; two of the four cards are left in the deck.
+    void Teach_The_Deal()
+    {
+        Make_Game();
+        Demonstrate_A_Deal(first_place);
+        Press();
+        Demonstrate_A_Deal(first_place);
+        Answer_With_The_Deck();
+    }
+    // The pages of a deck's flip book (or of its ghost's), in order.
+    static std::vector<Ov_Object> Pages_Of(const Ov_Object& deck)
+    {
+        std::vector<Ov_Object> pages;
+        Ov_Value_List list(deck.Get_Object(FLIP_BOOK).Get(Ov_FLIP_BOOK_PARTS));
+        for (list.Start(); !list.Past_Last(); list.Next())
+            pages.push_back(Ov_Object(list.Get()));
+        return pages;
+    }
+    // A deck shows its own cards and nothing else: each page is a part of its flip book and
+    // no ghost, and the page drawn is the one its VALUE names, the empty sign when it has no
+    // card left.
+    static void Expect_Shows_Its_Own_Cards(const Ov_Object& deck)
+    {
+        const Ov_Object book = deck.Get_Object(FLIP_BOOK);
+        const std::vector<Ov_Object> pages = Pages_Of(deck);
+        ASSERT_FALSE(pages.empty());
+        for (const Ov_Object& page : pages) {
+            ASSERT_TRUE(page.Is_Valid());
+            EXPECT_EQ(page.Get_Owner(), book) << page << " is no card of the deck";
+            EXPECT_FALSE(Is_Ghost(page)) << page << " is a ghost";
+        }
+        const Ov_Value_List drawn(book.Get(Ov_GRAPHICAL_PARTS));
+        ASSERT_EQ(drawn.Length(), 1);
+        EXPECT_EQ(Ov_Object(drawn.Get_Nth(0)), pages.at(std::size_t(int(deck.Get(Ov_VALUE)))));
+        if (!pages[0].Is_Instance_Of(Card_Proto)) {
+            EXPECT_EQ(pages.size(), 1u);
+            EXPECT_TRUE(pages[0].Is_Instance_Of(Empty_Sign)) << pages[0];
+        }
+    }
+    // The deck's ghost shows the deck as it was: its pages are its own, the ghosts of the
+    // cards `before` names, in that order.
+    static void Expect_Ghost_Shows(const Ov_Object& deck, const std::vector<Ov_Object>& before)
+    {
+        const Ov_Object ghost = Ov_Object_In(deck.Get_Without_Error(GHOST_OBJECT));
+        ASSERT_TRUE(ghost.Is_Valid()) << deck << " shows no ghost";
+        const Ov_Object book = ghost.Get_Object(FLIP_BOOK);
+        std::vector<Ov_Object> ghosted;
+        for (const Ov_Object& page : Pages_Of(ghost)) {
+            ASSERT_TRUE(page.Is_Valid()) << "a destroyed page in the ghost of " << deck;
+            EXPECT_EQ(page.Get_Owner(), book) << page << " is no card of the ghost of " << deck;
+            ghosted.push_back(Ov_Object_In(page.Get_Without_Error(ACTUAL_OBJECT)));
+        }
+        EXPECT_EQ(ghosted, before);
+    }
+    // The pixels the deck's ghost draws (those that change while it is hidden for a moment)
+    // lie within its own place, the deck's size 20 pixels right of and below the deck.
+    void Expect_Ghost_Drawn_On_Its_Place() const
+    {
+        Ov_Object group;
+        const Ov_Value_List shown(editor.behavior_control.Get(GHOST_GROUPS));
+        for (int i = 0; i < shown.Length(); ++i)
+            if (Ov_Object item(shown.Get_Nth(i)); item.Is_Instance_Of(Ghost_Group) && item.Get_Object(ACTUAL_OBJECT) == deck)
+                group = item;
+        ASSERT_TRUE(group.Is_Valid()) << "the deck shows no ghost";
+        const auto picture = [this] {
+            return ov_test::Window_Picture(program.Handle(), int(program.window.Get(Ov_WIDTH)),
+                                           int(program.window.Get(Ov_HEIGHT)));
+        };
+        const ov_test::Picture with = picture();
+        group.Set(Ov_VISIBLE, false);
+        Settle();
+        const ov_test::Picture without = picture();
+        group.Set(Ov_VISIBLE, true);
+        Settle();
+        int left = 0, top = 0;
+        ASSERT_TRUE(Ov_Translate_Coordinates(editor.drawing_area, Behaviour_Steps::Left(deck) + 20,
+                                             Behaviour_Steps::Top(deck) + 20, program.window, left, top));
+        const int right = left + int(deck.Get(Ov_WIDTH)), bottom = top + int(deck.Get(Ov_HEIGHT));
+        int drawn = 0, outside = 0;
+        for (int y = 0; y < with.height; ++y)
+            for (int x = 0; x < with.width; ++x)
+                if (with.At(x, y) != without.At(x, y)) {
+                    ++drawn;
+                    outside += x < left || x >= right || y < top || y >= bottom;
+                }
+        EXPECT_GT(drawn, 0);
+        EXPECT_EQ(outside, 0) << "of " << drawn << " pixels of the ghost, outside (" << left << ", " << top
+                              << ") to (" << right << ", " << bottom << ")";
+    }
+
+    // The lines of the output that report an error.
+    static std::vector<std::string> Error_Lines(const std::string& output)
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("ERROR") != std::string::npos || line.find("Error") != std::string::npos)
+                lines.push_back(line);
+        return lines;
+    }
+
+    Behaviour_Steps steps{program};
+    Ov_Object deck, button;
+    std::vector<std::string> questions;
+};
+
+class Card_Deal : public Deal_Game, public ::testing::WithParamInterface<Deal_Row> {
+protected:
     // The journey of the file's header.
     void Play()
     {
@@ -196,7 +314,7 @@ protected:
         const POINT second_place = GetParam().second_place;
         Demonstrate_A_Deal(second_place);
         ASSERT_EQ(program.Dialog(), Question_Dialog);
-        Answer_With_The_Deck();
+        Answer_With_The_Deck(GetParam().place_answer);
         const bool elsewhere = second_place.x != first_place.x || second_place.y != first_place.y;
         EXPECT_EQ(std::count_if(questions.begin(), questions.end(), About_The_Place), elsewhere ? 1 : 0)
             << "a place shown again is not asked about, another place once";
@@ -216,20 +334,6 @@ protected:
             EXPECT_EQ(Drawn(), drawn) << "an empty deck deals nothing, not even the sign it shows";
         }
     }
-    // The lines of the output that report an error.
-    static std::vector<std::string> Error_Lines(const std::string& output)
-    {
-        std::vector<std::string> lines;
-        std::istringstream in(output);
-        for (std::string line; std::getline(in, line);)
-            if (line.find("ERROR") != std::string::npos || line.find("Error") != std::string::npos)
-                lines.push_back(line);
-        return lines;
-    }
-
-    Behaviour_Steps steps{program};
-    Ov_Object deck, button;
-    std::vector<std::string> questions;
 };
 
 TEST_P(Card_Deal, EachPressDealsACardWhereTheSecondDealPutIt)
@@ -247,5 +351,143 @@ INSTANTIATE_TEST_SUITE_P(SecondDeal, Card_Deal,
                                            Deal_Row{"ToAPlaceNearby", {430, 330}, "Learn"},
                                            Deal_Row{"ToAPlaceNearbyReplaced", {430, 330}, "Replace"}),
                          [](const ::testing::TestParamInfo<Deal_Row>& info) { return std::string(info.param.name); });
+
+// After each press the deck shows the card it has left (its empty sign after the last), and
+// its ghost the cards it had, the dealt one among them, on the deck's place.
+TEST_F(Deal_Game, EachDealLeavesTheDeckShowingItsNextCardAndItsGhostTheCardsItHad)
+{
+    ASSERT_NO_FATAL_FAILURE(Teach_The_Deal());
+    for (std::size_t left = Cards_In_Deck().size(); left > 0; --left) {
+        SCOPED_TRACE(testing::Message() << "the press that leaves " << left - 1 << " cards");
+        const std::vector<Ov_Object> before = Pages_Of(deck);
+        Press();
+        EXPECT_EQ(Cards_In_Deck().size(), left - 1);
+        Expect_Shows_Its_Own_Cards(deck);
+        Expect_Ghost_Shows(deck, before);
+        Expect_Ghost_Drawn_On_Its_Place();
+    }
+}
+
+// The dealt cards dropped back onto the emptied deck by hand: each press deals one of them.
+TEST_F(Deal_Game, ADeckRefilledByHandDealsItsCards)
+{
+    ASSERT_NO_FATAL_FAILURE(Teach_The_Deal());
+    Press();
+    Press();
+    ASSERT_TRUE(Cards_In_Deck().empty());
+    // Each taken from the top of the pile on the spot and dropped on the deck's card near its
+    // left side, clear of the deck's ghost.
+    for (std::vector<Ov_Object> pile = Parts_Of_Kind(Card_Proto); !pile.empty(); pile = Parts_Of_Kind(Card_Proto)) {
+        const POINT middle = program.Centre_In(pile.back(), editor.drawing_area);
+        program.Click(program.In_Window(middle));
+        program.Drag(middle, {Behaviour_Steps::Left(deck) + 14, 200});
+        ASSERT_EQ(pile.back().Get_Owner(), deck.Get_Object(FLIP_BOOK));
+    }
+    ASSERT_EQ(Cards_In_Deck().size(), 4u);
+    for (std::size_t left = 4; left > 0; --left) {
+        const std::vector<Ov_Object> in_deck = Cards_In_Deck();
+        Press();
+        const std::vector<Ov_Object> dealt = Parts_Of_Kind(Card_Proto);
+        ASSERT_EQ(dealt.size(), 5 - left);
+        const Ov_Object card = dealt.back();
+        EXPECT_NE(std::find(in_deck.begin(), in_deck.end(), card), in_deck.end()) << card;
+        EXPECT_FALSE(Is_Ghost(card));
+        EXPECT_EQ(Behaviour_Steps::Left(card), first_place.x);
+        EXPECT_EQ(Behaviour_Steps::Top(card), first_place.y);
+        EXPECT_EQ(Cards_In_Deck().size(), left - 1);
+        Expect_Shows_Its_Own_Cards(deck);
+    }
+}
+
+// Demonstrated by hand: the first deck's shown card dragged onto a second deck. Each deck's
+// ghost shows its cards as they were, the moved card's ghost at its place in the first;
+// Undo puts the card back where it was.
+TEST_F(Deal_Game, ACardMovedBetweenTwoDecksIsGhostedInTheFirstAndUndoPutsItBack)
+{
+    ASSERT_NO_FATAL_FAILURE(Make_Game());
+    program.Choose("Deck");
+    program.Drag({600, 300}, {640, 340});
+    const Ov_Object other = Newest_Drawn();
+    ASSERT_TRUE(other.Is_Instance_Of(Deck_Proto));
+    program.Click_Mode(false);
+    for (int card = 0; card < 2; ++card) {
+        program.Choose("Card");
+        program.Drag({700, 120}, {740, 160});
+        program.Click(program.In_Window({710, 190}));
+        program.Drag({710, 190}, {620, 360});
+    }
+    const std::vector<Ov_Object> first_before = Pages_Of(deck), other_before = Pages_Of(other);
+    ASSERT_EQ(other_before.size(), 2u);
+
+    Press();
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    const Ov_Object card = first_before.at(std::size_t(int(deck.Get(Ov_VALUE))));
+    const POINT middle = program.Centre_In(card, editor.drawing_area);
+    program.Click(program.In_Window(middle));
+    program.Drag(middle, {630, 380});
+    ASSERT_EQ(card.Get_Owner(), other.Get_Object(FLIP_BOOK));
+    for (const Ov_Object& one : {deck, other})
+        Expect_Shows_Its_Own_Cards(one);
+    Expect_Ghost_Shows(deck, first_before);
+    Expect_Ghost_Shows(other, other_before);
+
+    ASSERT_TRUE(program.Undo());
+    EXPECT_EQ(Pages_Of(deck), first_before);
+    EXPECT_EQ(Pages_Of(other), other_before);
+    for (const Ov_Object& one : {deck, other})
+        Expect_Shows_Its_Own_Cards(one);
+}
+
+// A behaviour that reorders the deck's cards: the shuffle button pressed in the
+// demonstration. Each press shuffles the deck's own cards, and its ghost shows their order
+// before.
+TEST_F(Deal_Game, ALearntShuffleReordersTheCardsAndTheGhostShowsTheOrderBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(Make_Game());
+    Press();
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    program.Click_Mode(true);
+    program.Click(program.Centre_Of(deck.Get_Object(PAGE_FLIP).Get_Object(SHUFFLE)));
+    program.Click_Mode(false);
+    ASSERT_TRUE(program.Click_Button("Done"));
+    ASSERT_EQ(program.Dialog(), 0);
+    for (int press = 0; press < 2; ++press) {
+        const std::vector<Ov_Object> before = Pages_Of(deck);
+        Press();
+        const std::vector<Ov_Object> after = Pages_Of(deck);
+        EXPECT_TRUE(std::is_permutation(after.begin(), after.end(), before.begin(), before.end()));
+        Expect_Shows_Its_Own_Cards(deck);
+        Expect_Ghost_Shows(deck, before);
+    }
+}
+
+// Demonstrated by hand: the deck's shown card dragged out and back onto the deck, Done; then
+// a demonstration cancelled. The finished demonstration's ghosts are made again, taken back
+// through both moves at once: the deck's ghost shows its cards, the moved one on its page.
+TEST_F(Deal_Game, ACardTakenOutAndPutBackIsOnItsPageOfTheGhostShownAgainAfterACancel)
+{
+    ASSERT_NO_FATAL_FAILURE(Make_Game());
+    const std::vector<Ov_Object> before = Pages_Of(deck);
+    Press();
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    const Ov_Object card = before.at(std::size_t(int(deck.Get(Ov_VALUE))));
+    POINT middle = program.Centre_In(card, editor.drawing_area);
+    program.Click(program.In_Window(middle));
+    program.Drag(middle, {460, 380});
+    middle = program.Centre_In(card, editor.drawing_area);
+    program.Drag(middle, {170, 200});
+    ASSERT_EQ(card.Get_Owner(), deck.Get_Object(FLIP_BOOK));
+    ASSERT_TRUE(program.Click_Button("Done"));
+    Expect_Ghost_Shows(deck, before);
+
+    Press();
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    middle = program.Centre_In(button, editor.drawing_area);
+    program.Click(program.In_Window(middle));
+    program.Drag(middle, {middle.x + 20, middle.y});
+    ASSERT_TRUE(program.Click_Button("Cancel"));
+    Expect_Shows_Its_Own_Cards(deck);
+    Expect_Ghost_Shows(deck, before);
+}
 
 }  // namespace

@@ -30,15 +30,7 @@ protected:
 
     int Left_Of_Rectangle() const { return int(Part_Of_Kind(Rectangle_Proto).Get(Ov_LEFT)); }
     // The drawing's rectangles, oldest first.
-    std::vector<Ov_Object> Rectangles() const
-    {
-        std::vector<Ov_Object> found;
-        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
-        for (parts.Start(); !parts.Past_Last(); parts.Next())
-            if (Ov_Object part(parts.Get()); part.Is_Instance_Of(Rectangle_Proto))
-                found.push_back(part);
-        return found;
-    }
+    std::vector<Ov_Object> Rectangles() const { return Parts_Of_Kind(Rectangle_Proto); }
     int Entries() const { return Ov_Value_List(editor.undo_handler.Get(Ov_COMMAND)).Length(); }
 
     // A rectangle at (120, 120), 60 by 40; the arrows dropped on its middle one after the
