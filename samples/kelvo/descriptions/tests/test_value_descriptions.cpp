@@ -98,6 +98,13 @@ protected:
     Ov_Value_List leaves = Ov_Value_List::New_Empty_List();
 };
 
+// An object of a case and the place in the drawing it is tested against.
+struct Placed_Case {
+    const char* name;
+    Ov_Object object;
+    Ov_Inter_Location place;
+};
+
 // [SECTION] Objects
 
 TEST_F(Describing_Test, ObjectsNothingDescribesAreThemselvesAndGhostsTheirActualObjects)
@@ -318,6 +325,38 @@ TEST_F(Describing_Test, ALocationFixedByAlignmentsIsFoundAndOneLessFixedIsNot)
     Connect nothing_fixed(connects.Get_Nth(1));
     EXPECT_EQ(Printed(nothing_fixed.Get_Guide_Points()), Printed(Names({NOT_LEFT, NOT_WIDTH, NOT_TOP, NOT_HEIGHT})));
     EXPECT_EQ(Printed(nothing_fixed.Get_Object_Points()), Printed(Names({NOT_LEFT, NOT_WIDTH, NOT_TOP, NOT_HEIGHT})));
+}
+
+// What a highlighted object lines up with is read in the drawing's coordinates, as the
+// demonstrated place is: a box inside a group, a deck by its flip book, a reverse marker as
+// its line taken backwards. Each fixes the whole place by itself.
+TEST_F(Describing_Test, HighlightedObjectsOfOtherOwnersLineUpWithAPlaceInTheDrawing)
+{
+    Ov_Object group = Group_In(drawing, 100, 100, 80, 80);
+    Ov_Object box = Rectangle_In(group, 10, 10, 20, 20);
+    Ov_Object deck = Deck_Proto.Create();
+    deck.Set(Ov_LEFT, 300).Set(Ov_TOP, 50).Set(Ov_WIDTH, 60).Set(Ov_HEIGHT, 70);
+    drawing.Add_Part(deck);
+    Ov_Object(deck.Get(FLIP_BOOK)).Set(Ov_LEFT, 5).Set(Ov_TOP, 6).Set(Ov_WIDTH, 30).Set(Ov_HEIGHT, 40);
+    Ov_Object backwards = Tool_Line(50, 30, 10, 10);
+    const Placed_Case cases[] = {
+        {"a box in a group", box, Ov_Inter_Location(false, drawing, 110, 110, 20, 20)},
+        {"a deck", deck, Ov_Inter_Location(false, drawing, 305, 56, 30, 40)},
+        {"a reverse marker", reverse_marker_of(backwards), Ov_Inter_Location(true, drawing, 10, 10, 50, 30)},
+    };
+    for (const Placed_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        leaves = Ov_Value_List::New_Empty_List();
+        Describe_Arguments arguments = Arguments(Ov_Value(c.place.To_Wrapper()), {Ov_Value_Of(c.object)});
+        std::string output;
+        Ov_Value found = Described_As(arguments, &output);
+        EXPECT_TRUE(arguments.found) << Printed(found) << output;
+        ASSERT_EQ(Ov_Value_List(found).Length(), 1) << Printed(found);
+        Connect alignment(Ov_Value_List(found).Get_First());
+        EXPECT_EQ(alignment.Get_Guide(), Ov_Value_Of(c.object));
+        EXPECT_EQ(leaves.Length(), 1);
+        EXPECT_EQ(output, "");
+    }
 }
 
 // [SECTION] Lists of objects
