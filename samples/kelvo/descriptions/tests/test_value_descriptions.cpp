@@ -418,6 +418,72 @@ TEST_F(Describing_Test, WhatNoSourceCoversIsAConstantList)
 
 namespace {
 
+// [SECTION] Reference objects
+
+// A reference of another owner is found where the drawing shows it: a box inside a group
+// beside the place, and an event arrow, which its holder keeps outside the drawing, over it.
+// A destroyed candidate is passed over without a word.
+TEST_F(Describing_Test, AReferenceIsFoundWhereTheDrawingShowsItWhateverItsOwner)
+{
+    Ov_Object group = Group_In(drawing, 100, 100, 80, 80);
+    Ov_Object box = Rectangle_In(group, 0, 0, 20, 20);
+    Ov_Object holder = Group_In(drawing, 0, 0, 10, 10);
+    holder.Add(WINDOW_GROUP, drawing);
+    Ov_Object arrow = Arrow_Proto.Create();
+    arrow.Set(Ov_LEFT, 410).Set(Ov_TOP, 415).Set(Ov_WIDTH, 20).Set(Ov_HEIGHT, 20);
+    holder.Add_Part(arrow);
+    Ov_Object gone = Rectangle(120, 100, 20, 20);
+    Ov_Value gone_value = Ov_Value_Of(gone);
+    gone.Destroy();
+    const Placed_Case cases[] = {
+        {"a box in a group", box, Ov_Inter_Location(false, drawing, 120, 100, 20, 20)},
+        {"an event arrow in its holder", arrow, Ov_Inter_Location(false, drawing, 400, 400, 40, 40)},
+    };
+    for (const Placed_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStdout();
+        Reference_Object found =
+            find_reference_object(context, c.place, Ov_Value_List(List_Value({gone_value, Ov_Value_Of(c.object)})));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(found.object, c.object);
+        EXPECT_TRUE(found.reference_points.Is_Valid());
+    }
+    arrow.Destroy();
+}
+
+// Objects that one group or deck holds lie on each other where the drawing shows them, which
+// says nothing about either: they are related, as the group is, and a card under the shown
+// one is described as a card of the deck, not by the card on it.
+TEST_F(Describing_Test, ObjectsOfOneGroupOrDeckAreNoReferenceForEachOther)
+{
+    Ov_Object group = Group_In(drawing, 100, 100, 80, 80, Ov_Resize_Parts_Group);
+    Ov_Object inside = Rectangle_In(group, 0, 0, 20, 20);
+    Ov_Object beside_inside = Rectangle_In(group, 20, 0, 20, 20);
+    Ov_Object beside_outside = Rectangle(100, 120, 20, 20);
+    Ov_Value_List candidates(List_Value({Ov_Value_Of(beside_inside), Ov_Value_Of(beside_outside), Ov_Value_Of(group)}));
+    Ov_Value_List moved = Ov_Value_List::New_Empty_List();
+    move_related_candidates(context, inside, candidates, moved);
+    EXPECT_EQ(Printed(candidates), Printed(List_Value({Ov_Value_Of(beside_outside)})));
+    EXPECT_EQ(Printed(moved), Printed(List_Value({Ov_Value_Of(beside_inside), Ov_Value_Of(group)})));
+
+    Make_Card_Prototypes();
+    Ov_Object deck = Deck_Proto.Create();
+    drawing.Add_Part(deck);
+    Ov_Object book(deck.Get(FLIP_BOOK));
+    for (int i = 0; i < 2; ++i)
+        Rectangle_In(book, 0, 0, 30, 40);
+    Ov_Value_List cards(book.Get(Ov_FLIP_BOOK_PARTS));
+    deck.Set(Ov_VALUE, 0);
+    Describe_Arguments arguments = Arguments(cards.Get_Nth(1), {cards.Get_Nth(0), Ov_Value_Of(deck)});
+    Ov_Value found = Described_As(arguments);
+    ASSERT_TRUE(Is(found, Select_Command)) << Printed(found);
+    EXPECT_TRUE(Is(Ov_Object(found).Get(ACTIONS), In_Group_Command)) << Printed(Ov_Object(found).Get(ACTIONS));
+    Card_View.Destroy();
+    Card_View = Ov_Object();
+    Card.Destroy();
+    Card = Ov_Object();
+}
+
 // [SECTION] Candidate objects
 
 TEST_F(Describing_Test, CandidateObjectsAreTheirSelectionsTheirConnectionsOrThemselves)
