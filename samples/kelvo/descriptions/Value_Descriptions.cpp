@@ -377,11 +377,15 @@ Ov_Value choose_source_description(const Context& context, const Ov_Value_List& 
 
 namespace {
 
-// Where find_reference_object sees a candidate: a ghost as the Context shows it, any other
-// object where it is.
+// Where find_reference_object sees a candidate, in its drawing's coordinates so that objects
+// of different owners (a ball in the drawing, the event arrow in its holder) can meet: a
+// ghost as the Context shows it, any other object where it is. A destroyed candidate has no
+// place, quietly: it is simply no reference.
 Ov_Inter_Location Candidate_Place(const Context& context, const Ov_Object& candidate)
 {
-    return has_actual_object(candidate) ? Location_In(context, candidate) : Get_Location_If_Placed(candidate);
+    if (has_actual_object(candidate))
+        return Location_In(context, candidate);
+    return candidate.Is_Valid() ? Get_Translated_Location(candidate) : Ov_Inter_Location();
 }
 
 // Whether the candidate, placed at `at`, is a reference for the location; fills `found` when
@@ -408,14 +412,40 @@ bool Take_Reference(const Context& context, const Ov_Inter_Location& location, c
     return true;
 }
 
-// Whether the candidate is the object or its ghost, lies inside it or holds it, or is a part
-// of it or has it as a part.
-bool Related(Context_Slot_Access& layer, const Ov_Object& object, const Ov_Object& ghost, const Ov_Object& candidate)
-{
-    return candidate.Is_Valid() && object.Is_Valid() &&
-           (candidate == object || candidate == ghost || layer.Is_Inside(object, candidate) ||
-            layer.Is_Inside(candidate, object) || candidate.Is_Part_Of(object) || object.Is_Part_Of(candidate));
-}
+// The object whose relatives are passed over, with what is asked of each candidate against
+// it: its shown ghost and the group that holds it (a deck for its cards, a group for its
+// parts, as group_holding gives it; none for an object of the drawing itself).
+struct Relatives_Of {
+    Relatives_Of(const Context& context, const Ov_Object& object)
+        : context(context),
+          layer(context.Slot_Access()),
+          object(object),
+          ghost(object.Is_Valid() ? ghost_or_object(object) : Ov_Object()),
+          group(object.Is_Valid() ? group_holding(context, object) : Ov_Object())
+    {
+    }
+
+    // Whether the candidate is the object or its ghost, lies inside it or holds it, lies in
+    // the group that holds it or holds it in its own group, or is a part of it or has it as a
+    // part. Cards of one deck, and parts of one group, are thus related: where the drawing
+    // shows them they lie on each other, which says nothing about either.
+    bool Related(const Ov_Object& candidate)
+    {
+        if (!candidate.Is_Valid() || !object.Is_Valid())
+            return false;
+        if (candidate == object || candidate == ghost || layer.Is_Inside(object, candidate) ||
+            layer.Is_Inside(candidate, object) || candidate.Is_Part_Of(object) || object.Is_Part_Of(candidate))
+            return true;
+        if (group.Is_Valid() && layer.Is_Inside(group, candidate))
+            return true;
+        Ov_Object candidate_group = group_holding(context, candidate);
+        return candidate_group.Is_Valid() && layer.Is_Inside(candidate_group, object);
+    }
+
+    const Context& context;
+    Context_Slot_Access layer;
+    Ov_Object object, ghost, group;
+};
 
 // The candidates' places while the learner keeps them (the drawing stands still), else null.
 const Candidate_Places* Places_Of(const Context& context, const Ov_Value_List& candidates)
@@ -435,11 +465,9 @@ Reference_Object First_Reference(const Context& context, const Ov_Inter_Location
     Reference_Object found;
     if (!location.Is_Valid())
         return found;
-    Ov_Object ghost = unrelated_to.Is_Valid() ? ghost_or_object(unrelated_to) : Ov_Object();
-    Context_Slot_Access layer = context.Slot_Access();
+    Relatives_Of relatives(context, unrelated_to);
     auto passed_over = [&](const Ov_Object& candidate) {
-        return !candidate.Is_Valid() || Related(layer, unrelated_to, ghost, candidate) ||
-               context.Is_Forbidden(candidate);
+        return !candidate.Is_Valid() || relatives.Related(candidate) || context.Is_Forbidden(candidate);
     };
     if (const Candidate_Places* places = Places_Of(context, candidates)) {
         std::vector<std::int32_t> positions;
@@ -475,11 +503,10 @@ Reference_Object find_reference_object(const Context& context, const Ov_Inter_Lo
 void move_related_candidates(const Context& context, const Ov_Object& object, Ov_Value_List& candidates,
                              Ov_Value_List& moved)
 {
-    Ov_Object ghost = ghost_or_object(object);
-    Context_Slot_Access layer = context.Slot_Access();
+    Relatives_Of relatives(context, object);
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& item : Ov_Items_In(candidates)) {
-        if (Related(layer, object, ghost, Ov_Object_In(item)))
+        if (relatives.Related(Ov_Object_In(item)))
             moved.Add(item);
         else
             kept.Add(item);

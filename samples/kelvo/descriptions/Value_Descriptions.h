@@ -84,13 +84,15 @@ struct Reference_Object {
 
 // The first candidate, not forbidden, in the location's reference object, that the
 // location connects to at some point, unless the only points are those the Context
-// explains already. Objects without a location are passed over.
+// explains already. Each candidate is read where its drawing shows it (a ghost as the
+// Context shows it); objects without a location, destroyed ones too, are passed over.
 Reference_Object find_reference_object(const Context& context, const Ov_Inter_Location& location,
                                        const Ov_Value_List& candidates);
 
 // Moves out of the candidates, to the end of `moved`, every candidate related to the object:
 // the object itself or its ghost, a candidate inside the object (or it inside the
-// candidate), a part of it or one it is a part of.
+// candidate), one inside the group that holds the object (group_holding) or holding the
+// object in its own group, a part of it or one it is a part of.
 void move_related_candidates(const Context& context, const Ov_Object& object, Ov_Value_List& candidates,
                              Ov_Value_List& moved);
 

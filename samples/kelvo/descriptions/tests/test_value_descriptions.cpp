@@ -98,6 +98,13 @@ protected:
     Ov_Value_List leaves = Ov_Value_List::New_Empty_List();
 };
 
+// An object of a case and the place in the drawing it is tested against.
+struct Placed_Case {
+    const char* name;
+    Ov_Object object;
+    Ov_Inter_Location place;
+};
+
 // [SECTION] Objects
 
 TEST_F(Describing_Test, ObjectsNothingDescribesAreThemselvesAndGhostsTheirActualObjects)
@@ -311,6 +318,38 @@ TEST_F(Describing_Test, ALocationFixedByAlignmentsIsFoundAndOneLessFixedIsNot)
     EXPECT_EQ(Printed(nothing_fixed.Get_Object_Points()), Printed(Names({NOT_LEFT, NOT_WIDTH, NOT_TOP, NOT_HEIGHT})));
 }
 
+// What a highlighted object lines up with is read in the drawing's coordinates, as the
+// demonstrated place is: a box inside a group, a deck by its flip book, a reverse marker as
+// its line taken backwards. Each fixes the whole place by itself.
+TEST_F(Describing_Test, HighlightedObjectsOfOtherOwnersLineUpWithAPlaceInTheDrawing)
+{
+    Ov_Object group = Group_In(drawing, 100, 100, 80, 80);
+    Ov_Object box = Rectangle_In(group, 10, 10, 20, 20);
+    Ov_Object deck = Deck_Proto.Create();
+    deck.Set(Ov_LEFT, 300).Set(Ov_TOP, 50).Set(Ov_WIDTH, 60).Set(Ov_HEIGHT, 70);
+    drawing.Add_Part(deck);
+    Ov_Object(deck.Get(FLIP_BOOK)).Set(Ov_LEFT, 5).Set(Ov_TOP, 6).Set(Ov_WIDTH, 30).Set(Ov_HEIGHT, 40);
+    Ov_Object backwards = Tool_Line(50, 30, 10, 10);
+    const Placed_Case cases[] = {
+        {"a box in a group", box, Ov_Inter_Location(false, drawing, 110, 110, 20, 20)},
+        {"a deck", deck, Ov_Inter_Location(false, drawing, 305, 56, 30, 40)},
+        {"a reverse marker", reverse_marker_of(backwards), Ov_Inter_Location(true, drawing, 10, 10, 50, 30)},
+    };
+    for (const Placed_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        leaves = Ov_Value_List::New_Empty_List();
+        Describe_Arguments arguments = Arguments(Ov_Value(c.place.To_Wrapper()), {Ov_Value_Of(c.object)});
+        std::string output;
+        Ov_Value found = Described_As(arguments, &output);
+        EXPECT_TRUE(arguments.found) << Printed(found) << output;
+        ASSERT_EQ(Ov_Value_List(found).Length(), 1) << Printed(found);
+        Connect alignment(Ov_Value_List(found).Get_First());
+        EXPECT_EQ(alignment.Get_Guide(), Ov_Value_Of(c.object));
+        EXPECT_EQ(leaves.Length(), 1);
+        EXPECT_EQ(output, "");
+    }
+}
+
 // [SECTION] Lists of objects
 
 TEST_F(Describing_Test, ListsAreCoveredByTheSourcesWithFewestExtrasThenMostCover)
@@ -369,6 +408,72 @@ TEST_F(Describing_Test, WhatNoSourceCoversIsAConstantList)
 }  // namespace
 
 namespace {
+
+// [SECTION] Reference objects
+
+// A reference of another owner is found where the drawing shows it: a box inside a group
+// beside the place, and an event arrow, which its holder keeps outside the drawing, over it.
+// A destroyed candidate is passed over without a word.
+TEST_F(Describing_Test, AReferenceIsFoundWhereTheDrawingShowsItWhateverItsOwner)
+{
+    Ov_Object group = Group_In(drawing, 100, 100, 80, 80);
+    Ov_Object box = Rectangle_In(group, 0, 0, 20, 20);
+    Ov_Object holder = Group_In(drawing, 0, 0, 10, 10);
+    holder.Add(WINDOW_GROUP, drawing);
+    Ov_Object arrow = Arrow_Proto.Create();
+    arrow.Set(Ov_LEFT, 410).Set(Ov_TOP, 415).Set(Ov_WIDTH, 20).Set(Ov_HEIGHT, 20);
+    holder.Add_Part(arrow);
+    Ov_Object gone = Rectangle(120, 100, 20, 20);
+    Ov_Value gone_value = Ov_Value_Of(gone);
+    gone.Destroy();
+    const Placed_Case cases[] = {
+        {"a box in a group", box, Ov_Inter_Location(false, drawing, 120, 100, 20, 20)},
+        {"an event arrow in its holder", arrow, Ov_Inter_Location(false, drawing, 400, 400, 40, 40)},
+    };
+    for (const Placed_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStdout();
+        Reference_Object found =
+            find_reference_object(context, c.place, Ov_Value_List(List_Value({gone_value, Ov_Value_Of(c.object)})));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(found.object, c.object);
+        EXPECT_TRUE(found.reference_points.Is_Valid());
+    }
+    arrow.Destroy();
+}
+
+// Objects that one group or deck holds lie on each other where the drawing shows them, which
+// says nothing about either: they are related, as the group is, and a card under the shown
+// one is described as a card of the deck, not by the card on it.
+TEST_F(Describing_Test, ObjectsOfOneGroupOrDeckAreNoReferenceForEachOther)
+{
+    Ov_Object group = Group_In(drawing, 100, 100, 80, 80, Ov_Resize_Parts_Group);
+    Ov_Object inside = Rectangle_In(group, 0, 0, 20, 20);
+    Ov_Object beside_inside = Rectangle_In(group, 20, 0, 20, 20);
+    Ov_Object beside_outside = Rectangle(100, 120, 20, 20);
+    Ov_Value_List candidates(List_Value({Ov_Value_Of(beside_inside), Ov_Value_Of(beside_outside), Ov_Value_Of(group)}));
+    Ov_Value_List moved = Ov_Value_List::New_Empty_List();
+    move_related_candidates(context, inside, candidates, moved);
+    EXPECT_EQ(Printed(candidates), Printed(List_Value({Ov_Value_Of(beside_outside)})));
+    EXPECT_EQ(Printed(moved), Printed(List_Value({Ov_Value_Of(beside_inside), Ov_Value_Of(group)})));
+
+    Make_Card_Prototypes();
+    Ov_Object deck = Deck_Proto.Create();
+    drawing.Add_Part(deck);
+    Ov_Object book(deck.Get(FLIP_BOOK));
+    for (int i = 0; i < 2; ++i)
+        Rectangle_In(book, 0, 0, 30, 40);
+    Ov_Value_List cards(book.Get(Ov_FLIP_BOOK_PARTS));
+    deck.Set(Ov_VALUE, 0);
+    Describe_Arguments arguments = Arguments(cards.Get_Nth(1), {cards.Get_Nth(0), Ov_Value_Of(deck)});
+    Ov_Value found = Described_As(arguments);
+    ASSERT_TRUE(Is(found, Select_Command)) << Printed(found);
+    EXPECT_TRUE(Is(Ov_Object(found).Get(ACTIONS), In_Group_Command)) << Printed(Ov_Object(found).Get(ACTIONS));
+    Card_View.Destroy();
+    Card_View = Ov_Object();
+    Card.Destroy();
+    Card = Ov_Object();
+}
 
 // [SECTION] Candidate objects
 
