@@ -6,9 +6,12 @@
 //
 // The flags A and B travel unchanged from node to node; only the decision nodes read them.
 
+#include <iostream>
+
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Node_Methods_internal.h"
 #include "behaviour_data/Context_Nodes.h"
+#include "descriptions/Description_Reach.h"
 #include "descriptions/geometry/Connect.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
@@ -134,8 +137,11 @@ bool catch_test(Ov_Object& node, Ov_Object& description)
 // The chain's root: the value goes into the action's slot and no further.
 bool action_context_store(Ov_Object& node, Ov_Value& value, bool, bool)
 {
+    Ov_Object action = Object(node, Ov_OPERATES_ON);
+    if (node_slots::Would_Hold_Its_Place(action, value, "action"))
+        return false;
     Mark_Copied(node);
-    Object(node, Ov_OPERATES_ON).Set(Ov_Slot_Key(Number(node)), value);
+    action.Set(Ov_Slot_Key(Number(node)), value);
     return true;
 }
 
@@ -152,13 +158,17 @@ bool action_context_test(Ov_Object&, Ov_Object&)
 }
 
 // The value goes into the slot of the description the sink holds now, or of a copy of the
-// node's own description.
+// node's own description. The one the sink holds changes in place: a later store through a
+// chain finds there the copy an earlier one made, which the copies above it already hold.
 bool object_context_store(Ov_Object& node, Ov_Value& value, bool flag_a, bool flag_b)
 {
     Ov_Slot_Key key(Number(node));
     Ov_Value fetched = Fetch_From_Sink(node);
     Ov_Object target = Ov_Object::Holds_Type(fetched) ? Ov_Object(fetched) : Ov_Object();
-    if (!target.Is_Valid()) {
+    if (target.Is_Valid()) {
+        if (node_slots::Would_Hold_Its_Place(target, value, "description"))
+            return false;
+    } else {
         Ov_Object own = Object(node, Ov_OPERATES_ON);
         // Copying no object would give the root object, whose slot must not change.
         if (!own.Is_Valid())
@@ -303,6 +313,14 @@ bool append_context_store(Ov_Object& node, Ov_Value& value, bool flag_a, bool fl
 }
 
 }  // namespace
+
+bool node_slots::Would_Hold_Its_Place(const Ov_Object& record, const Ov_Value& value, const char* what)
+{
+    if (!value_reaches_record(value, record))
+        return false;
+    std::cout << "** Error ** " << what << " store refused: the value holds the " << what << std::endl;
+    return true;
+}
 
 KELVO_NODE_METHOD(Context_Store_Method, no_store);
 KELVO_NODE_METHOD(Context_Fetch_Method, no_fetch);

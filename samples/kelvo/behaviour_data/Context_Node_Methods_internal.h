@@ -85,6 +85,13 @@ inline bool Is_Copied(const Ov_Object& node)
     return Read(node, STORE_COPIED).Is_Valid();
 }
 
+// Whether storing the value into the record (a description or action the chain writes into
+// in place, which the behaviour being built may already hold) would make the record hold
+// itself: a description among its own parts computes, and is searched for differences and
+// forbidden objects, without end. Says so in a line naming `what` as the record, as the
+// other refusals of a store do.
+bool Would_Hold_Its_Place(const Ov_Object& record, const Ov_Value& value, const char* what);
+
 // The sink's test of the description; false without a sink.
 inline bool Sink_Test(const Ov_Object& node, Ov_Object& description)
 {

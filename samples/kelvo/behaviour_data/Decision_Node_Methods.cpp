@@ -21,7 +21,6 @@
 #include "behaviour_data/Decision_Branches.h"
 #include "behaviour_data/Examples.h"
 #include "descriptions/Description_Prototypes.h"
-#include "descriptions/Description_Reach.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
@@ -152,10 +151,7 @@ bool Branch_Is_Alternative(const Ov_Object& choice, const Ov_Object& source)
 // another that holds that place (a decision of two places each revised by the other).
 bool Would_Hold_Itself(const Ov_Object& choice, const Ov_Value& value)
 {
-    if (!value_reaches_record(value, choice))
-        return false;
-    std::cout << "** Error ** decision store refused: the value holds the decision" << std::endl;
-    return true;
+    return node_slots::Would_Hold_Its_Place(choice, value, "decision");
 }
 
 // The group of the branch in question, split off and not yet used, becomes used: its
@@ -285,6 +281,9 @@ bool replicate_store(Ov_Object& node, Ov_Object& source, Ov_Value& value, bool f
         if (flag_a)
             Mark_Branch_Used(copy, source);
         Pass_To_Sink(node, Ov_Value_Of(copy), false, !flag_a && flag_b);
+        // The copy now stands where the decision stood, inside what the value may hold.
+        if (Would_Hold_Itself(copy, value))
+            return false;
         return Add_Alternative(copy, value, source, flag_a);
     }
     if (!flag_a) {

@@ -4,6 +4,7 @@
 // node.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Method_Types.h"
@@ -120,6 +121,79 @@ TEST_F(Decision_Node_Test, ANewAlternativeThatHoldsTheDecisionItselfIsRefused)
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(Ov_Value_List(choice.Get(ALL_ACTIONS)),
               List_Of({Ov_Value_Of(old), Ov_Value_Of(first), Ov_Value_Of(elsewhere)}));
+}
+
+// A store writes into what the behaviour being built holds already: the action at the root,
+// a copy of a decision that the action holds, or the copy of a selection inside it that an
+// earlier store through the chain made. The learner may describe a value by a description
+// that holds that very place (through a decision at another place made from this one): every
+// such store refuses the value before anything changes, so no description comes to hold
+// itself, and computing or searching it ends.
+TEST_F(Decision_Node_Test, AStoreRefusesAValueThatWouldHoldItsOwnPlace)
+{
+    // A move's object is a decision between `old` and a selection from a generator.
+    Ov_Object move = Made(Move_Grow_Action, "move");
+    Ov_Object generator = Made(Description_Command, "generator"), old = Named("old");
+    Ov_Object selection = Made(Select_Command, "selection");
+    selection.Set(ACTIONS, Ov_Value_Of(generator));
+    Ov_Object decision = Decision({Ov_Value_Of(old), Ov_Value_Of(selection)}, {1, -1}, {{1, {}}}, 1);
+    move.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(decision));
+    // A decision among action lists, one of them holding the move.
+    auto holding_the_move = [&] { return Ov_Value_Of(Decision({List_Value({Ov_Value_Of(move)}), 5}, {1, -1}, {}, 0)); };
+    auto stored = [&](Context& at, const Ov_Value& value) {
+        testing::internal::CaptureStdout();
+        bool answer = at.Store_Into_Current_Node(value);
+        std::string output = testing::internal::GetCapturedStdout();
+        return std::pair{answer, output};
+    };
+
+    {
+        SCOPED_TRACE("the copy of the selection that the copy of the decision holds");
+        Context at(event, Ov_No_Value, layer);
+        at.Add_Action_Node(move, Ov_OBJECT_MODIFIED);
+        at.Add_Replicate_Node(Ov_Value_Of(decision));
+        at.Add_Assemble_Node();
+        at.Add_Object_Node(selection, ACTIONS);
+        Ov_Object first = Made(Description_Command, "first");
+        ASSERT_TRUE(stored(at, Ov_Value_Of(first)).first);
+        Ov_Object copied_decision(move.Get(Ov_OBJECT_MODIFIED));
+        made.Add(Ov_Value_Of(copied_decision));
+        Ov_Value_List alternatives(copied_decision.Get(ALL_ACTIONS));
+        Ov_Object copied_selection(alternatives.Get_Nth(alternatives.Length() - 1));
+        made.Add(Ov_Value_Of(copied_selection));
+        ASSERT_EQ(copied_selection.Get(ACTIONS), Ov_Value_Of(first));
+
+        Ov_Object holding = Made(Select_Command, "holding");
+        holding.Set(ACTIONS, Ov_Value_Of(copied_decision));
+        EXPECT_EQ(stored(at, Ov_Value_Of(holding)),
+                  std::pair(false, std::string("** Error ** description store refused: the value holds the description\n")));
+        EXPECT_EQ(copied_selection.Get(ACTIONS), Ov_Value_Of(first));
+        EXPECT_EQ(Ov_Value_List(copied_decision.Get(ALL_ACTIONS)), alternatives);
+    }
+    {
+        SCOPED_TRACE("the action");
+        move.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(decision));
+        Context at(event, Ov_No_Value, layer);
+        at.Add_Action_Node(move, Ov_OBJECT_MODIFIED);
+        Ov_Value value = holding_the_move();
+        made.Add(value);
+        EXPECT_EQ(stored(at, value),
+                  std::pair(false, std::string("** Error ** action store refused: the value holds the action\n")));
+        EXPECT_EQ(move.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(decision));
+    }
+    {
+        SCOPED_TRACE("the copy of the decision, once the action holds it");
+        Context at(event, Ov_No_Value, layer);
+        at.Add_Action_Node(move, Ov_OBJECT_MODIFIED);
+        at.Add_Replicate_Node(Ov_Value_Of(decision));
+        Ov_Value value = holding_the_move();
+        made.Add(value);
+        EXPECT_EQ(stored(at, value),
+                  std::pair(false, std::string("** Error ** decision store refused: the value holds the decision\n")));
+        Ov_Object copied_decision(move.Get(Ov_OBJECT_MODIFIED));
+        made.Add(Ov_Value_Of(copied_decision));
+        EXPECT_EQ(Ov_Value_List(copied_decision.Get(ALL_ACTIONS)), Ov_Value_List(decision.Get(ALL_ACTIONS)));
+    }
 }
 
 // Stores into a decision of three alternatives (or of two with a branch out of range),

@@ -79,7 +79,13 @@ TEST_P(Random_User, TakesEveryStepWithoutEndingTheProgram)
         ADD_FAILURE() << Failure_Report(run.seed, steps, outcome, place.folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Random_User, ::testing::Values(Seed_Run{1, 2000}, Seed_Run{3, 2000}));
+// Seed 10100136 to its step 842: the automatic pass of a Wrong at step 818 stored into the
+// copy of a selection, which the copy of its decision held, a value that reached that copy
+// through another decision, and the Replace at step 841 searched the two for forbidden
+// objects until the stack was gone. Shortening kept 650 of its steps after 40 minutes: the
+// learning that builds the two decisions is spread over the whole run.
+INSTANTIATE_TEST_SUITE_P(Seeds, Random_User,
+                         ::testing::Values(Seed_Run{1, 2000}, Seed_Run{3, 2000}, Seed_Run{10100136, 842}));
 
 std::uint32_t Number_From(const char* name, std::uint32_t otherwise)
 {
