@@ -173,10 +173,19 @@ Ov_Inter_Location Location_Of(const Ov_Value& value)
     return object.Is_Valid() ? Ov_Inter_Location(object) : Ov_Inter_Location();
 }
 
+// What the object kept going from one place to the other. Places measured from different
+// owners (a card taken from one deck onto another, or from a deck onto the drawing) keep no
+// position whatever their numbers are: read as kept, the place would be worked out from
+// where the object lies in the drawing and written into the deck it lies in.
 Ov_Value_List Stationary_Points(const Ov_Inter_Location& from, const Ov_Inter_Location& to)
 {
     Ov_Value_List points = Ov_Value_List::New_Empty_List();
-    if (from.Is_Valid() && to.Is_Valid())
+    if (!from.Is_Valid() || !to.Is_Valid())
+        return points;
+    const Ov_Object from_owner = from.Get_Ref_Obj(), to_owner = to.Get_Ref_Obj();
+    if (from_owner.Is_Valid() && to_owner.Is_Valid() && from_owner != to_owner)
+        find_kept_sizes(from, to, points);
+    else
         find_stationary_points(from, to, points);
     return points;
 }

@@ -80,6 +80,16 @@ void Keep_Group_Moves(Ov_Object& action, Ov_Slot_Key key, Ov_Value_List moves, b
         Forget(action, key);
 }
 
+// Whether a place named on another owner, written into the object by its numbers as it
+// lies directly in its own (a card on its deck's page, given a place worked out in the
+// drawing), left the object as it was. The move then keeps the place the object lies at as
+// its new place: read as named, it would tell a later demonstration that the object moved.
+bool Stayed_Where_It_Lies(const Ov_Object& object, const Ov_Inter_Location& before, const Ov_Inter_Location& place)
+{
+    return place.Is_Valid() && before.Is_Valid() && moved_ancestor(object) == object &&
+           place.Get_Ref_Obj() != before.Get_Ref_Obj() && Ov_Inter_Location(object) == before;
+}
+
 void move_grow_do(Ov_Object action)
 {
     Action_Steps steps = action_steps(action, {Ov_VALUE, GROUP_MOVES_BACK});
@@ -92,18 +102,27 @@ void move_grow_do(Ov_Object action)
         return;
     }
     Ov_Value_List befores = Ov_Value_List::New_Empty_List(), moves = Ov_Value_List::New_Empty_List();
+    Ov_Value_List afters = Ov_Value_List::New_Empty_List();
+    bool stayed = false;
     for (std::size_t i = 0; i < steps.objects.size(); ++i) {
         Ov_Inter_Location location;
         if (!steps.objects[i].Is_Valid() || !location_in(steps.entries[0][i], location)) {
             befores.Add(Ov_No_Value);
             moves.Add(Ov_No_Value);
+            afters.Add(steps.entries[0][i]);
             continue;
         }
         Group_Move move = Group_Move_In(steps.entries[1][i]);
-        befores.Add(Location_Value(apply_location(steps.objects[i], location, &move)));
+        Ov_Inter_Location before = apply_location(steps.objects[i], location, &move);
+        befores.Add(Location_Value(before));
         moves.Add(Group_Move_Value(move));
+        const bool here = Stayed_Where_It_Lies(steps.objects[i], before, location);
+        afters.Add(here ? Location_Value(before) : steps.entries[0][i]);
+        stayed = stayed || here;
     }
     action.Set(Ov_OLD_VALUE, steps.list_form ? Ov_Value_Of(befores) : befores.Get_First(), Ov_SET_MAY_CREATE);
+    if (stayed)
+        action.Set(Ov_VALUE, steps.list_form ? Ov_Value_Of(afters) : afters.Get_First());
     Keep_Group_Moves(action, GROUP_MOVES, moves, steps.list_form);
 }
 

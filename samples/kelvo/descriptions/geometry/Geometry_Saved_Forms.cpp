@@ -5,12 +5,15 @@
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
+#include "behaviour_data/Object_Type_Services.h"
+#include "descriptions/Description_Prototypes.h"
 #include "descriptions/geometry/Chain.h"
 #include "descriptions/geometry/Connect.h"
 #include "descriptions/geometry/Point_Name.h"
 #include "graphics/Ov_Coordinates.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Document_Text.h"
+#include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_Value_List.h"
@@ -197,6 +200,20 @@ void save_location(std::ostream& stream, Ov_Load_Save_Context& context, const Ov
     context.Save(stream, Ov_Value(location.Get_Directional()));
 }
 
+// A location on a deck is read on its flip book, through which decks are located: the saver
+// wrote a location on the flip book on its deck, and its numbers come back as they were. A
+// learnt place in a deck (a card's page, at the book's origin) is taken by its numbers, so
+// read on the deck it would put the card off its page.
+void Refer_Deck_To_Its_Flip_Book(Ov_Inter_Location& location)
+{
+    const Ov_Object deck = location.Get_Ref_Obj();
+    if (!deck.Is_Valid() || !Is_Instance_Of_Prototype(deck, Deck_Proto))
+        return;
+    const Ov_Object book = Ov_Lenient_Object(deck, FLIP_BOOK);
+    if (book.Is_Valid() && book.Get_Owner(Ov_LENIENT_READ) == deck)
+        location.Translate_To(book);
+}
+
 Ov_Value Loaded_Location(std::istream& stream, Ov_Load_Save_Context& context, bool with_flag)
 {
     Part_Reader parts(stream, context);
@@ -210,6 +227,7 @@ Ov_Value Loaded_Location(std::istream& stream, Ov_Load_Save_Context& context, bo
     if (parts.Failed())
         return Ov_No_Value;
     Ov_Inter_Location location(as_line, reference, a, b, c, d, true, directional);
+    Refer_Deck_To_Its_Flip_Book(location);
     return Ov_Value(location.To_Wrapper());
 }
 

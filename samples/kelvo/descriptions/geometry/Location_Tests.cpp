@@ -320,8 +320,17 @@ Ov_Value comparable_location(const Ov_Value& value)
     return Ov_Value(location.To_Wrapper());
 }
 
-void find_stationary_points(const Ov_Inter_Location& old_location, const Ov_Inter_Location& new_location,
-                            Ov_Value_List& result)
+namespace {
+
+// A size, which keeps its value whatever the place is measured from.
+bool Is_Size(Point_Name name)
+{
+    return axis_role(name, true) == WIDTH;
+}
+
+// find_stationary_points, comparing only the sizes when `sizes_only`.
+void Stationary_Points(const Ov_Inter_Location& old_location, const Ov_Inter_Location& new_location, bool sizes_only,
+                       Ov_Value_List& result)
 {
     if (!old_location.Is_Valid() || !new_location.Is_Valid())
         return;
@@ -337,6 +346,8 @@ void find_stationary_points(const Ov_Inter_Location& old_location, const Ov_Inte
     for (int i = 0; i < old_points.point_count && !both_fixed(); ++i) {
         const Point_Entry& before = old_points.points[i];
         const Point_Entry& after = new_points.points[i];
+        if (sizes_only && !Is_Size(before.name))
+            continue;
         if (before.x == after.x && before.y == after.y) {
             x.Offer(x_part(before.name));
             y.Offer(y_part(before.name));
@@ -344,6 +355,8 @@ void find_stationary_points(const Ov_Inter_Location& old_location, const Ov_Inte
     }
     for (int i = 0; i < old_points.measure_count && !both_fixed(); ++i) {
         const Measure_Entry& before = old_points.measures[i];
+        if (sizes_only && !Is_Size(before.name))
+            continue;
         if (before.value == new_points.measures[i].value)
             (is_x_name(before.name) ? x : y).Offer(before.name);
     }
@@ -360,6 +373,20 @@ void find_stationary_points(const Ov_Inter_Location& old_location, const Ov_Inte
     } else if (y.state == 1) {
         Add_Name(result, y.first);
     }
+}
+
+}  // namespace
+
+void find_stationary_points(const Ov_Inter_Location& old_location, const Ov_Inter_Location& new_location,
+                            Ov_Value_List& result)
+{
+    Stationary_Points(old_location, new_location, false, result);
+}
+
+void find_kept_sizes(const Ov_Inter_Location& old_location, const Ov_Inter_Location& new_location,
+                     Ov_Value_List& result)
+{
+    Stationary_Points(old_location, new_location, true, result);
 }
 
 std::int32_t center_distance_squared(const Ov_Inter_Location& a, Ov_Inter_Location& b)

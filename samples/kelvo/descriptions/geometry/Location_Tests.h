@@ -68,6 +68,10 @@ Ov_Value comparable_location(const Ov_Value& value);
 // Nothing when one of the two is a line and the other is not.
 void find_stationary_points(const Ov_Inter_Location& old_location, const Ov_Inter_Location& new_location,
                             Ov_Value_List& result);
+// The same with only the sizes compared: for two places measured from different owners,
+// whose numbers say nothing about where the one lies from the other.
+void find_kept_sizes(const Ov_Inter_Location& old_location, const Ov_Inter_Location& new_location,
+                     Ov_Value_List& result);
 
 // The square of the distance between the centres, B first re-expressed in A's reference
 // object when theirs differ (the caller's B changes). Saturates at 2147483647, which is

@@ -258,26 +258,32 @@ TEST_F(Geometry_Test, SamePointsCompareEveryNamedValue)
     EXPECT_FALSE(same_points(Ov_Inter_Location(), b, Names({})));
 }
 
+// What a move kept; with the sizes alone compared, what it kept going to another owner,
+// whose numbers are measured from elsewhere.
 TEST_F(Geometry_Test, StationaryNamesSayWhatAMoveKept)
 {
     struct Case {
         Ov_Inter_Location before;
         Ov_Inter_Location after;
         const char* expected;
+        const char* sizes;
     };
     const std::vector<Case> cases = {
-        {Rect(0, 0, 10, 20), Rect(5, 5, 10, 20), "WIDTH HEIGHT"},
-        {Rect(0, 0, 10, 20), Rect(0, 0, 10, 20), "NOT_LEFT NOT_WIDTH NOT_TOP NOT_HEIGHT"},
-        {Rect(0, 0, 10, 20), Rect(0, 7, 15, 20), "LEFT HEIGHT"},
-        {Rect(0, 0, 0, 0), Rect(0, 0, 0, 0), "NOT_LEFT NOT_WIDTH NOT_TOP NOT_HEIGHT"},
-        {Line(0, 0, 10, 10), Line(5, 0, 15, 10), "DELTA_X NOT_Y1 NOT_Y2"},
-        {Line(0, 0, 10, 10), Rect(0, 0, 10, 10), ""},
-        {Ov_Inter_Location(), Rect(0, 0, 10, 10), ""},
+        {Rect(0, 0, 10, 20), Rect(5, 5, 10, 20), "WIDTH HEIGHT", "WIDTH HEIGHT"},
+        {Rect(0, 0, 10, 20), Rect(0, 0, 10, 20), "NOT_LEFT NOT_WIDTH NOT_TOP NOT_HEIGHT", "WIDTH HEIGHT"},
+        {Rect(0, 0, 10, 20), Rect(0, 7, 15, 20), "LEFT HEIGHT", "HEIGHT"},
+        {Rect(0, 0, 0, 0), Rect(0, 0, 0, 0), "NOT_LEFT NOT_WIDTH NOT_TOP NOT_HEIGHT", "WIDTH HEIGHT"},
+        {Line(0, 0, 10, 10), Line(5, 0, 15, 10), "DELTA_X NOT_Y1 NOT_Y2", "DELTA_X DELTA_Y"},
+        {Line(0, 0, 10, 10), Line(0, 0, 10, 5), "NOT_X1 NOT_X2 Y1", "DELTA_X"},
+        {Line(0, 0, 10, 10), Rect(0, 0, 10, 10), "", ""},
+        {Ov_Inter_Location(), Rect(0, 0, 10, 10), "", ""},
     };
     for (const Case& c : cases) {
-        Ov_Value_List result = Ov_Value_List::New_Empty_List();
+        Ov_Value_List result = Ov_Value_List::New_Empty_List(), sizes = Ov_Value_List::New_Empty_List();
         find_stationary_points(c.before, c.after, result);
+        find_kept_sizes(c.before, c.after, sizes);
         EXPECT_EQ(Text(result), c.expected) << Printed(c.before) << " to " << Printed(c.after);
+        EXPECT_EQ(Text(sizes), c.sizes) << Printed(c.before) << " to " << Printed(c.after);
     }
 }
 

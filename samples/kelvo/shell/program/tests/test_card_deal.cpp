@@ -14,7 +14,7 @@
 // leaves of a deck holds the ghosts of the cards it had, in their order, the cards that left
 // it among them, drawn on the deck's place. So after each deal, after a refill by hand, a
 // learnt shuffle, a card moved by hand to another deck (and Undo), and a card taken out
-// and put back.
+// and put back. A card a press moves onto another deck lies on that deck's page.
 
 #include <gtest/gtest.h>
 
@@ -104,21 +104,28 @@ protected:
         return places;
     }
 
+    // A deck drawn from the corner, with the cards made one by one and each dropped on it at
+    // the point.
+    Ov_Object Make_Deck(POINT corner, int cards, POINT drop)
+    {
+        program.Choose("Deck");
+        program.Drag(corner, {corner.x + 40, corner.y + 40});
+        const Ov_Object made = Newest_Drawn();
+        EXPECT_TRUE(made.Is_Instance_Of(Deck_Proto));
+        program.Click_Mode(false);
+        for (int card = 0; card < cards; ++card) {
+            program.Choose("Card");
+            program.Drag({700, 120}, {740, 160});
+            EXPECT_TRUE(Newest_Drawn().Is_Instance_Of(Card_Proto));
+            program.Click(program.In_Window({710, 190}));
+            program.Drag({710, 190}, drop);
+        }
+        return made;
+    }
     // The deck with four cards dropped on it, the spot and the button.
     void Make_Game()
     {
-        program.Choose("Deck");
-        program.Drag({120, 120}, {160, 160});
-        deck = Newest_Drawn();
-        ASSERT_TRUE(deck.Is_Instance_Of(Deck_Proto));
-        program.Click_Mode(false);
-        for (int card = 0; card < 4; ++card) {
-            program.Choose("Card");
-            program.Drag({700, 120}, {740, 160});
-            ASSERT_TRUE(Newest_Drawn().Is_Instance_Of(Card_Proto));
-            program.Click(program.In_Window({710, 190}));
-            program.Drag({710, 190}, {140, 180});
-        }
+        deck = Make_Deck({120, 120}, 4, {140, 180});
         ASSERT_EQ(Cards_In_Deck().size(), 4u);
         program.Choose("Rect");
         program.Drag({400, 300}, {520, 460});
@@ -405,17 +412,7 @@ TEST_F(Deal_Game, ADeckRefilledByHandDealsItsCards)
 TEST_F(Deal_Game, ACardMovedBetweenTwoDecksIsGhostedInTheFirstAndUndoPutsItBack)
 {
     ASSERT_NO_FATAL_FAILURE(Make_Game());
-    program.Choose("Deck");
-    program.Drag({600, 300}, {640, 340});
-    const Ov_Object other = Newest_Drawn();
-    ASSERT_TRUE(other.Is_Instance_Of(Deck_Proto));
-    program.Click_Mode(false);
-    for (int card = 0; card < 2; ++card) {
-        program.Choose("Card");
-        program.Drag({700, 120}, {740, 160});
-        program.Click(program.In_Window({710, 190}));
-        program.Drag({710, 190}, {620, 360});
-    }
+    const Ov_Object other = Make_Deck({600, 300}, 2, {620, 360});
     const std::vector<Ov_Object> first_before = Pages_Of(deck), other_before = Pages_Of(other);
     ASSERT_EQ(other_before.size(), 2u);
 
@@ -488,6 +485,121 @@ TEST_F(Deal_Game, ACardTakenOutAndPutBackIsOnItsPageOfTheGhostShownAgainAfterACa
     ASSERT_TRUE(program.Click_Button("Cancel"));
     Expect_Shows_Its_Own_Cards(deck);
     Expect_Ghost_Shows(deck, before);
+}
+
+// A press taught to move the first deck's shown card onto a second deck, as a person teaches
+// it: shown once, pressed, shown again with the next card and answered with both decks.
+// Each card a press moves lies on the second deck's page, which keeps its size, also the
+// card the first demonstration names when a press moves it there again; the second
+// demonstration asks about the card shown, not about the one a press left where it was.
+// From then on each press moves a card of the first deck and none that left the second deck
+// since, also after the game is saved and opened again.
+class Card_Onto_Another_Deck : public Deal_Game {
+protected:
+    void Make_Two_Decks()
+    {
+        ASSERT_NO_FATAL_FAILURE(Make_Game());
+        other = Make_Deck({600, 300}, 2, {620, 360});
+        size = {int(other.Get(Ov_WIDTH)), int(other.Get(Ov_HEIGHT))};
+    }
+    // In select mode, the deck's shown card dragged to the point of the drawing.
+    Ov_Object Drag_Shown_Card(const Ov_Object& from, POINT to)
+    {
+        const Ov_Object card = Pages_Of(from).at(std::size_t(int(from.Get(Ov_VALUE))));
+        const POINT middle = program.Centre_In(card, editor.drawing_area);
+        program.Click_Mode(false);
+        program.Click(program.In_Window(middle));
+        program.Drag(middle, to);
+        return card;
+    }
+    void Demonstrate_A_Move()
+    {
+        Press();
+        ASSERT_TRUE(program.Click_Button("Do Something!"));
+        const Ov_Object card = Drag_Shown_Card(deck, {630, 380});
+        ASSERT_EQ(card.Get_Owner(), other.Get_Object(FLIP_BOOK));
+        ASSERT_TRUE(program.Click_Button("Done"));
+    }
+    // Each card of the second deck on its page, the deck its size.
+    void Expect_Each_Card_On_Its_Page() const
+    {
+        Expect_Shows_Its_Own_Cards(other);
+        for (const Ov_Object& card : Pages_Of(other))
+            EXPECT_EQ(std::make_pair(Behaviour_Steps::Left(card), Behaviour_Steps::Top(card)), std::make_pair(0, 0))
+                << card << " lies off its page";
+        EXPECT_EQ(std::make_pair(int(other.Get(Ov_WIDTH)), int(other.Get(Ov_HEIGHT))), size)
+            << "the deck is stretched";
+    }
+    static std::vector<Ov_Object> Cards_Of(const Ov_Object& deck)
+    {
+        std::vector<Ov_Object> cards = Pages_Of(deck);
+        std::erase_if(cards, [](const Ov_Object& page) { return !page.Is_Instance_Of(Card_Proto); });
+        return cards;
+    }
+    // A press: a card of the first deck goes onto the second, nothing on the table moves.
+    void Expect_A_Press_Moves_A_Card()
+    {
+        const std::vector<Ov_Object> first = Cards_Of(deck), second = Cards_Of(other);
+        const std::vector<std::pair<int, int>> on_the_table = Dealt();
+        Press();
+        const std::vector<Ov_Object> left = Cards_Of(deck);
+        ASSERT_EQ(left.size() + 1, first.size());
+        for (const Ov_Object& card : first)
+            if (std::find(left.begin(), left.end(), card) == left.end()) {
+                EXPECT_EQ(card.Get_Owner(), other.Get_Object(FLIP_BOOK)) << card;
+            }
+        EXPECT_EQ(Cards_Of(other).size(), second.size() + 1);
+        EXPECT_EQ(Dealt(), on_the_table);
+        Expect_Each_Card_On_Its_Page();
+    }
+
+    void Play();
+
+    Ov_Object other;
+    std::pair<int, int> size;
+};
+
+TEST_F(Card_Onto_Another_Deck, EachPressPutsACardOnTheOtherDecksPageAlsoAfterTheGameIsOpenedAgain)
+{
+    testing::internal::CaptureStdout();
+    Play();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Error_Lines(output), std::vector<std::string>{});
+}
+
+void Card_Onto_Another_Deck::Play()
+{
+    ASSERT_NO_FATAL_FAILURE(Make_Two_Decks());
+    ASSERT_NO_FATAL_FAILURE(Demonstrate_A_Move());
+    ASSERT_EQ(program.Dialog(), 0);
+    for (int press = 0; press < 2; ++press) {
+        Press();
+        EXPECT_EQ(Pages_Of(deck).size(), 3u) << "the first demonstration names its one card";
+        Expect_Each_Card_On_Its_Page();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Demonstrate_A_Move());
+    ASSERT_EQ(program.Dialog(), Question_Dialog);
+    EXPECT_EQ(Question().find("The red marked object has been moved instead of the blue marked object."), 0u)
+        << Question();
+    for (int round = 0; round < 4 && program.Dialog() == Question_Dialog; ++round) {
+        for (const Ov_Object& one : {deck, other})
+            if (!steps.Marked(one))
+                program.Right_Click(program.In_Window({Behaviour_Steps::Left(one) + 3, Behaviour_Steps::Top(one) + 3}));
+        ASSERT_TRUE(program.Click_Button("Learn"));
+    }
+    ASSERT_EQ(program.Dialog(), 0) << editor.behavior_control.Get(DIALOG_TEXT).As_Text();
+    Expect_Each_Card_On_Its_Page();
+
+    // The card the second demonstration moved, taken to the table, stays there.
+    const Ov_Object taken = Drag_Shown_Card(other, {850, 575});
+    ASSERT_EQ(taken.Get_Owner(), editor.drawing_area);
+    Expect_A_Press_Moves_A_Card();
+
+    Save_And_Reopen();
+    other = Parts_Of_Kind(Deck_Proto).back();
+    Expect_A_Press_Moves_A_Card();
+    EXPECT_EQ(Dealt(), (std::vector<std::pair<int, int>>{{800, 500}}));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 //   - four balls, a click deletes the ball clicked (the arrow highlighted before Done: no
 //     question is asked);
 //   - two cards dealt by hand from a deck to the table, a click sends the card clicked onto a
-//     discard rectangle.
+//     discard rectangle, or into a discard deck (where it lies on its page: the deck keeps
+//     its size).
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ using namespace program_test;
 // A namespace of its own: the program tests are compiled together.
 namespace object_clicked_test {
 
-enum class Game { Balls_Moved, Balls_Deleted, Cards_Discarded };
+enum class Game { Balls_Moved, Balls_Deleted, Cards_Discarded, Cards_Into_A_Deck };
 enum class Answer { Arrow, Arrow_And_Ball, Arrow_Before_Done };
 
 struct Clicked_Case {
@@ -62,6 +63,10 @@ protected:
     {
         return object.Is_Valid() && object.Get_Owner() == editor.drawing_area;
     }
+    bool In_The_Discard_Deck(const Ov_Object& object) const
+    {
+        return object.Is_Valid() && discard_deck.Is_Valid() && object.Get_Owner() == discard_deck.Get_Object(FLIP_BOOK);
+    }
     // "left,top" of the object.
     static std::string Place_Of(const Ov_Object& object)
     {
@@ -72,7 +77,9 @@ protected:
     {
         std::vector<std::string> places;
         for (const Ov_Object& object : objects)
-            places.push_back(On_The_Table(object) ? Place_Of(object) : "gone");
+            places.push_back(On_The_Table(object)          ? Place_Of(object)
+                             : In_The_Discard_Deck(object) ? "discarded at " + Place_Of(object)
+                                                           : "gone");
         return places;
     }
     // A point of the Click arrow, in the drawing area.
@@ -92,11 +99,14 @@ protected:
         program.Drag(at, {at.x + 40, at.y + 40});
         objects.push_back(Newest_Drawn());
     }
-    // The discard rectangle, then a deck with two cards, both dealt by hand to the table.
+    // The discard rectangle (or deck), then a deck with two cards, both dealt by hand to the
+    // table.
     void Draw_Cards()
     {
-        program.Choose("Rect");
+        program.Choose(GetParam().game == Game::Cards_Into_A_Deck ? "Deck" : "Rect");
         program.Drag(discard_place, {discard_place.x + 100, discard_place.y + 150});
+        if (GetParam().game == Game::Cards_Into_A_Deck)
+            discard_deck = Newest_Drawn();
         program.Choose("Deck");
         program.Drag({280, 100}, {320, 140});
         const Ov_Object deck = Newest_Drawn();
@@ -129,18 +139,34 @@ protected:
                 Draw_Ball(at);
             break;
         case Game::Cards_Discarded:
+        case Game::Cards_Into_A_Deck:
             Draw_Cards();
             break;
         }
     }
 
-    // In select mode, the object taken near its left side and put with its top left at the place.
+    // Where the object is taken, from its top left: near its left side, or the middle of a
+    // card the discard deck shows.
+    POINT Grip_Offset(const Ov_Object& object) const
+    {
+        if (In_The_Discard_Deck(object))
+            return {int(object.Get(Ov_WIDTH)) / 2, int(object.Get(Ov_HEIGHT)) / 2};
+        return {8, 20};
+    }
+    POINT Grip(const Ov_Object& object) const
+    {
+        if (In_The_Discard_Deck(object))
+            return program.Centre_In(object, editor.drawing_area);
+        return {Left(object) + 8, Top(object) + 20};
+    }
+    // In select mode, the object taken and put on the table with its top left at the place.
     void Put(const Ov_Object& object, POINT place) const
     {
         program.Click_Mode(false);
-        const POINT from{Left(object) + 8, Top(object) + 20};
+        const POINT from = Grip(object), offset = Grip_Offset(object);
         program.Click(program.In_Window(from));
-        program.Drag(from, {place.x + 8, place.y + 20});
+        program.Drag(from, {place.x + offset.x, place.y + offset.y});
+        ASSERT_TRUE(On_The_Table(object));
         ASSERT_EQ(Left(object), place.x);
         ASSERT_EQ(Top(object), place.y);
     }
@@ -160,6 +186,14 @@ protected:
         case Game::Cards_Discarded:
             Put(object, discard_place);
             break;
+        case Game::Cards_Into_A_Deck: {
+            program.Click_Mode(false);
+            const POINT from = Grip(object);
+            program.Click(program.In_Window(from));
+            program.Drag(from, {Left(discard_deck) + 14, Top(discard_deck) + 80});
+            ASSERT_TRUE(In_The_Discard_Deck(object));
+            break;
+        }
         }
     }
     // Where the object is after a click acted on it, from where it was.
@@ -172,6 +206,8 @@ protected:
             return "gone";
         case Game::Cards_Discarded:
             break;
+        case Game::Cards_Into_A_Deck:
+            return "discarded at 0,0";
         }
         return std::to_string(discard_place.x) + "," + std::to_string(discard_place.y);
     }
@@ -189,7 +225,7 @@ protected:
         Act_On(objects[0]);
         ASSERT_TRUE(program.Click_Button("Done"));
         ASSERT_EQ(program.Dialog(), 0);
-        if (GetParam().game == Game::Cards_Discarded)
+        if (GetParam().game == Game::Cards_Discarded || GetParam().game == Game::Cards_Into_A_Deck)
             Put(objects[0], {120, 100});
         const std::vector<std::string> before = Places();
 
@@ -201,7 +237,7 @@ protected:
         } else {
             ASSERT_EQ(Places()[0], Acted(before[0])) << "the first object is acted on";
             program.Click_Mode(false);
-            program.Click(program.In_Window({Left(objects[0]) + 8, Top(objects[0]) + 20}));
+            program.Click(program.In_Window(Grip(objects[0])));
             ASSERT_TRUE(program.Click_Button("Stop That!"));
             ASSERT_TRUE(program.Click_Button("Stop"));
             ASSERT_EQ(Places(), before);
@@ -219,6 +255,11 @@ protected:
         if (GetParam().answer == Answer::Arrow_And_Ball)
             program.Right_Click(program.In_Window({Left(objects[1]) + 35, Top(objects[1]) + 20}));
         ASSERT_TRUE(program.Click_Button("Learn"));
+        // A card put into a deck also changes owner: the question about that is answered the
+        // same way, the arrow still highlighted.
+        if (GetParam().game == Game::Cards_Into_A_Deck && program.Dialog() == Question_Dialog) {
+            ASSERT_TRUE(program.Click_Button("Learn"));
+        }
         ASSERT_EQ(program.Dialog(), 0) << editor.behavior_control.Get(DIALOG_TEXT).As_Text();
     }
 
@@ -251,6 +292,10 @@ protected:
                     objects[i] = part;
             ASSERT_TRUE(objects[i].Is_Valid()) << "object " << i << " at " << places[i];
         }
+        if (discard_deck.Is_Valid())
+            for (const Ov_Object& deck : Parts_Of_Kind(Deck_Proto))
+                if (Left(deck) == discard_place.x && Top(deck) == discard_place.y)
+                    discard_deck = deck;
     }
 
     // The game drawn, taught and played.
@@ -258,6 +303,7 @@ protected:
 
     Behaviour_Steps steps{program};
     std::vector<Ov_Object> objects;  // the game's objects, the first shown first
+    Ov_Object discard_deck;
 };
 
 // The lines of the output that report an error or a failure to describe.
@@ -304,11 +350,14 @@ void Object_Clicked::Play()
         Expect_A_Click_Acts_On(3);
         break;
     case Game::Cards_Discarded:
+    case Game::Cards_Into_A_Deck:
         Put(objects[1], {120, 300});
         Expect_A_Click_Acts_On(0);
         Put(objects[0], {120, 100});
         Save_And_Reopen();
         Expect_A_Click_Acts_On(1);
+        if (GetParam().game == Game::Cards_Into_A_Deck)
+            Expect_A_Click_Acts_On(0);
         break;
     }
 }
@@ -320,7 +369,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    Answer::Arrow_And_Ball},
                       Clicked_Case{"BallDeletedWithTheArrowHighlightedBeforeDone", Game::Balls_Deleted,
                                    Answer::Arrow_Before_Done},
-                      Clicked_Case{"CardDiscardedAnsweredWithTheArrow", Game::Cards_Discarded, Answer::Arrow}),
+                      Clicked_Case{"CardDiscardedAnsweredWithTheArrow", Game::Cards_Discarded, Answer::Arrow},
+                      Clicked_Case{"CardPutIntoADiscardDeckAnsweredWithTheArrow", Game::Cards_Into_A_Deck,
+                                   Answer::Arrow}),
     [](const ::testing::TestParamInfo<Clicked_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace object_clicked_test
