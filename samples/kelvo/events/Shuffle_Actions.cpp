@@ -55,6 +55,31 @@ Ov_Value_List order_by_sources(const Ov_Value_List& recorded, const Ov_Value_Lis
     return Ov_List_Of(order);
 }
 
+Ov_Value order_of_own_pages(const Ov_Object& book, const Ov_Value& recorded)
+{
+    std::vector<Ov_Value> pages;
+    for (const Ov_Value& page : Ov_Items_In(book.Get_Without_Error(Ov_FLIP_BOOK_PARTS)))
+        if (Ov_Object_In(page).Is_Valid() && Ov_Object_In(page).Get_Owner(Ov_LENIENT_READ) == book)
+            pages.push_back(page);
+    std::vector<bool> placed(pages.size(), false);
+    std::vector<Ov_Value> order;
+    auto place = [&](const Ov_Value& item) {
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            if (!placed[i] && pages[i] == item) {
+                placed[i] = true;
+                order.push_back(item);
+                return;
+            }
+    };
+    const std::vector<Ov_Value> items = Ov_Items_In(recorded);
+    for (const Ov_Value& item : items)
+        place(item);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (!placed[i])
+            order.push_back(pages[i]);
+    return order == items ? recorded : Ov_Value_Of(Ov_List_Of(order));
+}
+
 namespace {
 
 Ov_Object Book_Of(const Ov_Object& deck)
@@ -134,7 +159,9 @@ void shuffle_do(Ov_Object action)
         std::int32_t at = Position_Of(decks, deck);
         Ov_Value new_order;
         if (at >= 0 && at < orders.Length()) {
-            new_order = orders.Get_Nth(at);
+            // Drawn before the run's earlier actions, which may have taken cards out of the
+            // deck or put others in.
+            new_order = order_of_own_pages(book, orders.Get_Nth(at));
         } else {
             new_order = Ov_Value_Of(random_permutation(Fresh_List(old_order)));
             decks.Add(Ov_Value_Of(deck));
@@ -153,13 +180,15 @@ void shuffle_do(Ov_Object action)
     keeper.Set(PRE_EVALED_VALUES, Ov_Value_Of(orders), Ov_SET_MAY_CREATE);
 }
 
+// Each deck gets its recorded order, of the cards it holds now: Stop That! takes back the
+// shuffle alone and keeps a later action that moved a card out of the deck or into it.
 void Apply_Orders(const Ov_Object& action, Ov_Slot_Key key)
 {
     Decks_In_Step in_step = Decks_With(action, key);
     for (std::size_t i = 0; i < in_step.decks.size(); ++i) {
         Ov_Object book = Book_Of(in_step.decks[i]);
         if (book.Is_Valid() && Ov_Value_List::Holds_Type(in_step.orders[i]))
-            book.Set(Ov_FLIP_BOOK_PARTS, in_step.orders[i]);
+            book.Set(Ov_FLIP_BOOK_PARTS, order_of_own_pages(book, in_step.orders[i]));
     }
 }
 

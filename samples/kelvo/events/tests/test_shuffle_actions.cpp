@@ -2,7 +2,9 @@
 // description and then given to the deck, undo and redo without drawing, the history and
 // the ghost's order.
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Event_Test.h"
@@ -45,6 +47,15 @@ public:
         return deck;
     }
     std::vector<std::string> Cards(const Ov_Object& deck) { return Names(Book_Of(deck).Get(Ov_FLIP_BOOK_PARTS)); }
+    // The behaviour's own shuffle of the deck, and the copy of it that a run performs.
+    std::pair<Ov_Object, Ov_Object> Shuffle_And_Copy(const Ov_Object& deck)
+    {
+        Ov_Object shuffle = Made(Shuffle_Action, "shuffle");
+        shuffle.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(deck));
+        Ov_Object performed = shuffle.Copy_Without_Constraints();
+        made.Add(Ov_Value_Of(performed));
+        return {shuffle, performed};
+    }
 
     static inline std::vector<Ov_Object> flashed;
     static void Note_Flash(const Ov_Object& object) { flashed.push_back(object); }
@@ -71,10 +82,7 @@ TEST_F(Shuffle_Test, TheOrderDrawnInAdvanceIsTheOrderTheDeckGets)
     Ov_Object deck = Deck_Of("deck", {"c1", "c2", "c3", "c4", "c5"});
     Ov_Object other = Deck_Of("other", {"o1"});
     Names_List before = Cards(deck);
-    Ov_Object shuffle = Made(Shuffle_Action, "shuffle");
-    shuffle.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(deck));
-    Ov_Object performed = shuffle.Copy_Without_Constraints();
-    made.Add(Ov_Value_Of(performed));
+    auto [shuffle, performed] = Shuffle_And_Copy(deck);
 
     Evaluation_Environment environment(Named("event"));
     Ov_Value asked = Ov_Value_Of(deck);
@@ -145,6 +153,51 @@ TEST_F(Shuffle_Test, HistoriesAndGhostsGetTheOrderBefore)
         sources.push_back(Ov_Object(Ov_Object(ghost_cards.Get()).Get(SOURCE_OF_COPY)).Get_Name());
     EXPECT_EQ(sources, before);
     EXPECT_FALSE(Book_Of(ghost).Get(Ov_FLIP_BOOK_PARTS) == Book_Of(deck).Get(Ov_FLIP_BOOK_PARTS));
+}
+
+// A card may leave the deck, or another come in, between the drawing or recording of an order
+// and its use: by an action the same run takes first, or one that Stop That! keeps while it
+// takes back the shuffle. The deck gets the order of the cards it holds: what left is left
+// out, what came in follows.
+TEST_F(Shuffle_Test, ADeckGetsTheOrderOfTheCardsItHoldsWhenOneLeftOrCameIn)
+{
+    Ov_Object deck = Deck_Of("deck", {"c1", "c2", "c3", "c4"});
+    Ov_Object other = Deck_Of("other", {"o1"});
+    std::map<std::string, Ov_Object> cards;
+    for (const Ov_Object& one : {deck, other})
+        for (const Ov_Object& card : Ov_Objects_In(Book_Of(one).Get(Ov_FLIP_BOOK_PARTS)))
+            cards[card.Get_Name()] = card;
+    auto move = [&](const std::string& card, const Ov_Object& to) {
+        cards.at(card).Detach_From_Owner();
+        Book_Of(to).Add_Part(cards.at(card));
+    };
+    auto without = [](Names_List names, const std::string& name) {
+        std::erase(names, name);
+        return names;
+    };
+    auto [shuffle, performed] = Shuffle_And_Copy(deck);
+    Evaluation_Environment environment(Named("event"));
+    Ov_Value asked = Ov_Value_Of(deck);
+    const Names_List drawn = Names(shuffle_evaluate_method(shuffle, environment, asked));
+    ASSERT_EQ(drawn.size(), 4u);
+
+    move(drawn[1], other);
+    const Names_List before = Cards(deck);
+    shuffle_do_method(performed);
+    const Names_List given = without(drawn, drawn[1]);
+    EXPECT_EQ(Cards(deck), given) << "the order drawn, less the card that left first";
+
+    move(given[0], other);
+    move("o1", deck);
+    Names_List back = without(before, given[0]);
+    back.push_back("o1");
+    shuffle_undo_method(performed);
+    EXPECT_EQ(Cards(deck), back);
+    Names_List again = without(given, given[0]);
+    again.push_back("o1");
+    shuffle_redo_method(performed);
+    EXPECT_EQ(Cards(deck), again);
+    EXPECT_EQ(Cards(other), (Names_List{given[0], drawn[1]}));
 }
 
 }  // namespace

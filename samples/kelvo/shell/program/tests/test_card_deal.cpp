@@ -27,6 +27,7 @@
 
 #include "Behaviour_Steps.h"
 #include "Program_Test.h"
+#include "Random_Program_User.h"
 #include "Window_Picture.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Editor_Services.h"
@@ -600,6 +601,54 @@ void Card_Onto_Another_Deck::Play()
     other = Parts_Of_Kind(Deck_Proto).back();
     Expect_A_Press_Moves_A_Card();
     EXPECT_EQ(Dealt(), (std::vector<std::pair<int, int>>{{800, 500}}));
+}
+
+// A press taught to shuffle the first deck and then move a card of it onto the second, the
+// card put back by hand and the button pressed: Stop That! on the first deck takes back the
+// shuffle only, and the card stays on the second deck. The first deck gets back the order its
+// cards had before the shuffle, without the card that left it, and keeps it when the stop is
+// cancelled; the game saved then opens again as it was. (The random user's seed 731523: the
+// deck was given the order recorded before the card left, which named the other deck's card
+// among its own, and the saved game could not be opened.)
+TEST_F(Card_Onto_Another_Deck, StopThatOnADeckACardLeftKeepsEachCardOnOneDeckAndTheGameOpensAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Make_Two_Decks());
+    const std::vector<Ov_Object> second = Pages_Of(other);
+    Press();
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    program.Click_Mode(true);
+    program.Click(program.Centre_Of(deck.Get_Object(PAGE_FLIP).Get_Object(SHUFFLE)));
+    const Ov_Object moved = Drag_Shown_Card(deck, {630, 380});
+    ASSERT_EQ(moved.Get_Owner(), other.Get_Object(FLIP_BOOK));
+    ASSERT_TRUE(program.Click_Button("Done"));
+    ASSERT_EQ(program.Dialog(), 0);
+    ASSERT_EQ(Drag_Shown_Card(other, {140, 180}), moved);
+    ASSERT_EQ(moved.Get_Owner(), deck.Get_Object(FLIP_BOOK));
+
+    std::vector<Ov_Object> before = Pages_Of(deck);
+    Press();
+    ASSERT_EQ(moved.Get_Owner(), other.Get_Object(FLIP_BOOK));
+    const std::vector<Ov_Object> shuffled = Pages_Of(deck);
+    program.Click(program.In_Window({Behaviour_Steps::Left(deck) + 3, Behaviour_Steps::Top(deck) + 3}));
+    ASSERT_TRUE(program.Click_Button("Stop That!"));
+    EXPECT_EQ(moved.Get_Owner(), other.Get_Object(FLIP_BOOK));
+    std::erase(before, moved);
+    EXPECT_EQ(Pages_Of(deck), before) << "the order before the shuffle, less the card that left";
+    for (const Ov_Object& one : {deck, other})
+        Expect_Shows_Its_Own_Cards(one);
+
+    ASSERT_TRUE(program.Click_Button("Cancel"));
+    ASSERT_EQ(program.Dialog(), 0);
+    EXPECT_EQ(Pages_Of(deck), shuffled);
+    for (const Ov_Object& one : {deck, other})
+        Expect_Shows_Its_Own_Cards(one);
+    EXPECT_EQ(Pages_Of(other).size(), second.size() + 1);
+
+    const std::vector<std::string> saved = ov_program_user::Describe_Drawing(editor);
+    Alerts_Of_File_Commands alerts;
+    Save_And_Reopen();
+    EXPECT_EQ(alerts.texts, std::vector<std::string>{});
+    EXPECT_EQ(ov_program_user::Describe_Drawing(editor), saved);
 }
 
 }  // namespace
