@@ -234,6 +234,18 @@ Ov_Value Load_Card4(std::istream& stream, Ov_Load_Save_Context& context)
 
 // [SECTION] Decks
 
+// The pages a deck's book keeps in a document: the cards it holds, a ghost the editor shows
+// among them left out. A page it lists that another owner holds would be read back into a
+// second owner, and the document would not open.
+Ov_Value Cards_To_Save(const Ov_Object& book)
+{
+    Ov_Value_List cards = Ov_Value_List::New_Empty_List();
+    for (const Ov_Object& page : Ov_Objects_In(Ov_Parts_To_Save(book.Get(Ov_FLIP_BOOK_PARTS))))
+        if (page.Is_Valid() && page.Get_Owner(Ov_LENIENT_READ) == book)
+            cards.Add(Ov_Value(page.To_Wrapper()));
+    return Ov_Value(cards.To_Wrapper());
+}
+
 void Save_Deck(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& deck)
 {
     // DECK keeps both sizes or neither, by whether the width is the deck's own; a deck with
@@ -256,7 +268,7 @@ void Save_Deck(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Obj
     context.Save(stream, deck.Get(Ov_ACTIVE_2, Ov_LENIENT_READ));
     context.Save(stream, deck.Get(SATELLITE_OBJECT, Ov_LENIENT_READ));
     Ov_Object book = Ov_Lenient_Object(deck, FLIP_BOOK);
-    context.Save(stream, card_reads::Whole_Or_Object_Truth(book, Ov_ACTIVE) ? Parts_To_Save(book.Get(Ov_FLIP_BOOK_PARTS)) : Empty_List());
+    context.Save(stream, card_reads::Whole_Or_Object_Truth(book, Ov_ACTIVE) ? Cards_To_Save(book) : Empty_List());
     context.Save(stream, deck.Get(Ov_VALUE));
 }
 

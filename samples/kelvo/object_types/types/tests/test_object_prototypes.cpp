@@ -619,6 +619,29 @@ TEST_F(Card_Records_Test, DecksOfCardsAndTheirControlsSaveLoadAndSaveAlike)
     EXPECT_EQ(placed.substr(0, 30), "D0\nPAGE_FLIP\nD1\nOv_BOOL\nfalse\n");
 }
 
+// A deck writes the cards its book holds: a page it lists that another deck holds is left
+// out, and the document opens with each card on the deck that holds it.
+TEST_F(Card_Records_Test, ADeckWritesOnlyTheCardsItHolds)
+{
+    Ov_Object first = Deck_Of_Three(), second = Deck_Of_Three();
+    const std::vector<Ov_Value> decks{Ov_Value(first.To_Wrapper()), Ov_Value(second.To_Wrapper())};
+    const std::string text = Saved(decks);
+    Ov_Object book = first.Get_Object(FLIP_BOOK);
+    Ov_Value_List pages = Ov_Value_List(book.Get(Ov_FLIP_BOOK_PARTS)).Copy();
+    pages.Add(Ov_Value_List(second.Get_Object(FLIP_BOOK).Get(Ov_FLIP_BOOK_PARTS)).Get_Nth(1));
+    book.Set(Ov_FLIP_BOOK_PARTS, Ov_Value(pages.To_Wrapper()));
+    ASSERT_EQ(Cards_In(first), 4);
+
+    const std::string written = Saved(decks);
+    EXPECT_EQ(written, text);
+    bool failed = true;
+    const std::vector<Ov_Value> loaded = Loaded(written, &failed);
+    ASSERT_FALSE(failed);
+    ASSERT_EQ(loaded.size(), 2u);
+    for (const Ov_Value& deck : loaded)
+        EXPECT_EQ(Cards_In(Ov_Object(deck)), 3);
+}
+
 TEST_F(Card_Records_Test, OlderCardLayoutsLoadAsCurrentCards)
 {
     Ov_Object card = Card_With_Rectangle(25);
