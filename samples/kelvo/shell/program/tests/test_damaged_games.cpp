@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -267,6 +268,57 @@ TEST_F(Damaged_Games, ACardsContentsALearntCreationNamesStayOutOfTheDrawing)
     File(Open, "again.kvo");
     EXPECT_TRUE(alerts.texts.empty());
     EXPECT_EQ(ov_program_user::Describe_Drawing(editor), drawn);
+}
+
+// A game whose drawing holds a card's contents outside any card (as such a creation's run
+// put them there before, and saves wrote them so): it opens, but no save writes it, since a
+// document keeps the place, size and parts of a card's contents only inside their card; the
+// alert says the file was not saved, the error stream why, and the file is not made. With the
+// contents cleared the game saves and opens again.
+TEST_F(Damaged_Games, AGameWithACardsContentsInItsDrawingSavesOnlyWithoutThem)
+{
+    program.Choose("Rect");
+    program.Drag({120, 120}, {180, 160});
+    program.Choose("Circle");
+    program.Drag({240, 120}, {300, 160});
+    File(Save_As, "game.kvo");
+    std::string game = File_Text("game.kvo");
+    // The parts, value 2, with the contents after the last.
+    const std::vector<std::size_t> ends = Value_Ends(game);
+    ASSERT_GE(ends.size(), 3u);
+    const std::string count = "\nOv_VALUE_LIST\n3\n";
+    ASSERT_EQ(game.find(count, ends[1]), game.find('\n', ends[1] + 1)) << "the view and the two shapes";
+    game.insert(ends[2], "D9000\nOv_STANDARD_SAVE\nPREAL_CARD\n");
+    game.replace(game.find(count, ends[1]), count.size(), "\nOv_VALUE_LIST\n4\n");
+    Write_Text("damaged.kvo", game);
+    Choose(0, New);
+    Alerts_Of_File_Commands alerts;
+    File(Open, "damaged.kvo");
+    ASSERT_TRUE(alerts.texts.empty());
+    const Ov_Object contents = Part_Of_Kind(Card_View);
+    ASSERT_TRUE(contents.Is_Valid());
+
+    testing::internal::CaptureStderr();
+    File(Save_As, "saved.kvo");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(alerts.texts, std::vector<std::string>{"File could not be saved."});
+    EXPECT_NE(said.find("** A card's contents lie outside their card, where no document keeps them: <Real_Card_Proto"),
+              std::string::npos)
+        << said;
+    EXPECT_FALSE(std::filesystem::exists("saved.kvo"));
+
+    // They lie over the whole drawing: a click selects them.
+    program.Click(program.In_Window({60, 60}));
+    ASSERT_EQ(Ov_Value_List(editor.selection_widget.Get(Ov_VALUE)).Get_First(), Ov_Value_Of(contents));
+    enum { Edit_Menu = 1, Clear = 6 };
+    Choose(Edit_Menu, Clear);
+    alerts.texts.clear();
+    File(Save_As, "saved.kvo");
+    Choose(0, New);
+    File(Open, "saved.kvo");
+    EXPECT_TRUE(alerts.texts.empty());
+    EXPECT_FALSE(Part_Of_Kind(Card_View).Is_Valid());
+    Expect_The_Drawing("the contents cleared, saved and opened again");
 }
 
 // The text with the first style line (a P line naming a registered value) after the line
