@@ -5,7 +5,8 @@
 //
 // Null objects in the lists are skipped, the lists staying in step; a value where an owner
 // is needed that is no object is skipped with an error line; a move into the object itself
-// or one of its parts is refused, since it would make an owner cycle.
+// or one of its parts is refused, since it would make an owner cycle, and so is a move of a
+// card's contents (a damaged document may name them), which belong to their card alone.
 
 #include <cstddef>
 #include <iostream>
@@ -72,6 +73,12 @@ Ov_Value Parts_Order(const Ov_Object& owner)
 bool move_to_owner(const Ov_Object& object, const Ov_Object& owner)
 {
     Ov_Object top = moved_ancestor(object);
+    // Only its card shows a card's contents and only its card's record keeps them: anywhere
+    // else they would show as a drawing of their own that no document gives back.
+    if (Is_Instance_Of_Prototype(top, Card_View)) {
+        std::cout << "** Error ** a card's contents stay with their card: " << top << std::endl;
+        return false;
+    }
     Ov_Object used = Owner_Used(owner);
     if (used.Is_Valid() && Inside(used, top)) {
         std::cout << "** Error ** cannot put an object inside itself: " << top << std::endl;

@@ -1,6 +1,7 @@
 #include "behaviour_data/Object_Type_Services.h"
 #include "object_types/types/Card_Types.h"
 
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "object_types/types/Card_Slot_Keys.h"
 #include "object_types/types/Object_Visibility.h"
 #include "object_types/types/Record_Reader.h"
+#include "objects/Ov_Checked_Save.h"
 #include "objects/Ov_Parts_To_Save.h"
 #include "objects/Ov_Standard_Save_Object.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -120,6 +122,23 @@ void Save_Card(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Obj
     context.Save(stream, Ov_Value(contents.To_Wrapper()));
     context.Save(stream, contents.Is_Valid() ? Parts_To_Save(contents.Get(Ov_GRAPHICAL_PARTS)) : Empty_List());
     context.Save(stream, Ov_Value(Ov_Lenient_Object(contents, VIEW_LOCATION).To_Wrapper()));
+}
+
+// A card's contents are written as their kind alone, since their card's record writes what
+// they hold. Contents that lie anywhere but with their card (put into the drawing, a group
+// or a deck, where nothing keeps their place, size and parts) would open as other contents
+// at another place: the save says so and fails rather than write that.
+void Save_Card_Contents(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& contents)
+{
+    const Ov_Object card = Ov_Lenient_Object(contents, VIEWER);
+    const bool with_its_card = card.Is_Valid() && Ov_Lenient_Object(card, Ov_OPERATES_ON) == contents;
+    if (!with_its_card && contents.Get_Owner(Ov_LENIENT_READ).Is_Valid()) {
+        std::cerr << "** A card's contents lie outside their card, where no document keeps them: " << contents
+                  << std::endl;
+        Ov_Cannot_Save();
+        return;
+    }
+    Ov_Standard_Save_Object(stream, context, contents);
 }
 
 enum class Card_Layout { card, card1, card2, card3, card4 };
@@ -369,6 +388,8 @@ Ov_Value Load_Page_Flip1(std::istream& stream, Ov_Load_Save_Context& context)
     return Load_Page_Flip_Record(stream, context, true);
 }
 
+Ov_Save_Object_Method::Wrapper save_card_contents_wrapper(Save_Card_Contents, "save_card_contents");
+const Ov_Save_Object_Method save_card_contents(&save_card_contents_wrapper, Save_Card_Contents);
 Ov_Save_Object_Method::Wrapper save_card_wrapper(Save_Card, "save_card");
 Ov_Save_Object_Method::Wrapper save_deck_wrapper(Save_Deck, "save_deck");
 Ov_Save_Object_Method::Wrapper save_page_flip_wrapper(Save_Page_Flip, "save_page_flip");
@@ -402,7 +423,7 @@ void make_card_object_prototypes(Ov_Load_Save_Context& context)
 {
     real_card_proto = Card_View.Create("Real_Card_Proto");
     real_card_proto.Set(SLOTS_TO_SAVE, Empty_List(), Ov_SET_MAY_CREATE)
-        .Set(Ov_SAVE_OBJECT_METHOD, Ov_Value(Ov_Standard_Save_Object), Ov_SET_MAY_CREATE);
+        .Set(Ov_SAVE_OBJECT_METHOD, Ov_Value(save_card_contents), Ov_SET_MAY_CREATE);
     Card_View_Location = Ov_Lenient_Object(real_card_proto, VIEW_LOCATION);
 
     Card_Proto = Card.Create("Card_Proto");

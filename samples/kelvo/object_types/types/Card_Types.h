@@ -3,7 +3,9 @@
 // The card, deck and page-flip control as objects a user puts into an application, on the
 // card prototypes (Card_Prototypes.h), made by init_object_prototypes:
 //   Card_Proto, a Card placed by a click, operating on Real_Card_Proto (a card view, saved
-//     as its prototype only; every card gets its own, made by the card's create demon);
+//     as its prototype only; every card gets its own, made by the card's create demon; a
+//     save fails at contents that lie anywhere but with their card, whose place, size and
+//     parts no record keeps);
 //   Page_Flip_Proto, a stand-alone page-flip control, a guide object placed by a click;
 //   and Deck_Proto gets its creation kind 7, its VALUE as value slot and its record.
 //

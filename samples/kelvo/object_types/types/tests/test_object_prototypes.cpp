@@ -40,6 +40,7 @@
 #include "object_types/base/Object_Type_Slot_Keys.h"
 #include "object_types/base/Palette.h"
 #include "object_types/base/Style_Naming.h"
+#include "objects/Ov_Checked_Save.h"
 #include "objects/Ov_Load_Save_Context.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Object_Method.h"
@@ -742,6 +743,51 @@ TEST_F(Card_Records_Test, APageFlipControlKeepsASizeALearntMoveGaveIt)
     EXPECT_EQ(int(read.Get(Ov_HEIGHT)), height);
     EXPECT_EQ(read.Get_Object(Ov_OPERATES_ON), Ov_Object(loaded[0]));
     EXPECT_EQ(Saved(loaded), text);
+}
+
+// A card's contents are written as their kind alone, which their card's record fills: shown
+// in an editor (an owner of the editor's) or held by nothing else they are written so, but
+// put into a group or a deck, where their record keeps no place, size or parts, they fail
+// the save with the reason rather than open as other contents.
+TEST_F(Card_Records_Test, ACardsContentsAreWrittenOnlyWithTheirCard)
+{
+    struct Case {
+        const char* what;
+        bool with_its_card, owned, written;
+    };
+    const Case cases[] = {
+        {"with their card, in an editor", true, true, true},
+        {"with their card, in no editor", true, false, true},
+        {"of no card, held by nothing", false, false, true},
+        {"of no card, in a group", false, true, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Ov_Object card = Card_With_Rectangle(25);
+        Ov_Object contents = card.Get_Object(Ov_OPERATES_ON);
+        if (!each.with_its_card)
+            contents = Made(Card_Proto.Get_Object(Ov_OPERATES_ON));
+        Ov_Object holder = Made(Ov_Group);
+        if (each.owned)
+            holder.Add_Part(contents);
+        testing::internal::CaptureStderr();
+        std::string text;
+        bool succeeded = false;
+        {
+            Ov_Checked_Save checked;
+            text = Saved({Ov_Value(card.To_Wrapper()), Ov_Value(contents.To_Wrapper())});
+            succeeded = checked.Succeeded();
+        }
+        const std::string written = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(succeeded, each.written) << text;
+        if (each.written)
+            EXPECT_EQ(written, "");
+        else
+            EXPECT_THAT(written, testing::StartsWith("** A card's contents lie outside their card, where no document "
+                                                     "keeps them: <Real_Card_Proto"));
+        if (each.owned)
+            contents.Detach_From_Owner();
+    }
 }
 
 TEST_F(Card_Records_Test, DamagedCardAndDeckRecordsFail)

@@ -4,16 +4,20 @@
 // without an alert, with its shapes in place and the behaviours of the events before the
 // damage, and saves and opens again; a file damaged inside the drawing is still refused. A
 // learnt creation whose count a damaged file made huge makes only as many objects as one
-// creation may.
+// creation may, and one whose object a damaged file made a card's contents leaves them out
+// of the drawing, where no save keeps them.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Program_Test.h"
+#include "Random_Program_User.h"
+#include "behaviour_data/Object_Type_Services.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Action_Kind_Methods.h"
@@ -90,6 +94,26 @@ protected:
         if (!marked)
             return {};
         return {Part_Of_Kind(Rectangle_Proto)};
+    }
+    // The click's creation of a rectangle taught (Demonstrate_A_Rectangle_Drawn_On_Click) and
+    // saved as game.kvo; a copy in which the last `line` before the reparent that places the
+    // rectangle reads `damaged`, opened with no alert and with the behaviour on Click.
+    void Open_The_Taught_Creation_With(const std::string& line, const std::string& damaged)
+    {
+        ASSERT_NO_FATAL_FAILURE(Demonstrate_A_Rectangle_Drawn_On_Click());
+        ASSERT_TRUE(program.Click_Button("Done"));
+        ASSERT_EQ(program.Dialog(), 0);
+        File(Save_As, "game.kvo");
+        std::string game = File_Text("game.kvo");
+        const std::size_t at = game.rfind(line, game.find("PREPARENT"));
+        ASSERT_NE(at, std::string::npos);
+        game.replace(at, line.size(), damaged);
+        Write_Text("damaged.kvo", game);
+        Choose(0, New);
+        Alerts_Of_File_Commands alerts;
+        File(Open, "damaged.kvo");
+        EXPECT_TRUE(alerts.texts.empty());
+        ASSERT_EQ(Taught_Events(), std::vector<int>{0});
     }
     // The rectangle at (120, 120) and the ball at (240, 120), each 60 by 40, as drawn.
     void Expect_The_Drawing(const std::string& what) const
@@ -196,23 +220,8 @@ TEST_F(Damaged_Games, OpenWithTheirDrawingAndTheBehavioursBeforeTheDamage)
 // makes at most, all taken back by one Edit > Undo.
 TEST_F(Damaged_Games, ACreationCountAtTheEndOfTheRangeMakesNoMoreThanTheMost)
 {
-    ASSERT_NO_FATAL_FAILURE(Demonstrate_A_Rectangle_Drawn_On_Click());
-    ASSERT_TRUE(program.Click_Button("Done"));
-    ASSERT_EQ(program.Dialog(), 0);
-    File(Save_As, "game.kvo");
-
     // The creation's count is the number just before the reparent that places its object.
-    std::string game = File_Text("game.kvo");
-    const std::string one = "\nOv_INT\n1\n";
-    const std::size_t count = game.rfind(one, game.find("PREPARENT"));
-    ASSERT_NE(count, std::string::npos);
-    game.replace(count, one.size(), "\nOv_INT\n2147483647\n");
-    Write_Text("damaged.kvo", game);
-    Choose(0, New);
-    Alerts_Of_File_Commands alerts;
-    File(Open, "damaged.kvo");
-    EXPECT_TRUE(alerts.texts.empty());
-    ASSERT_EQ(Taught_Events(), std::vector<int>{0});
+    ASSERT_NO_FATAL_FAILURE(Open_The_Taught_Creation_With("\nOv_INT\n1\n", "\nOv_INT\n2147483647\n"));
 
     program.Click_Mode(true);
     auto rectangles = [this] {
@@ -232,6 +241,84 @@ TEST_F(Damaged_Games, ACreationCountAtTheEndOfTheRangeMakesNoMoreThanTheMost)
     constexpr int Edit_Menu = 1, Undo_Entry = 0;
     Choose(Edit_Menu, Undo_Entry);
     EXPECT_EQ(rectangles(), drawn);
+}
+
+// A learnt creation whose object a damaged copy made a card's contents (the line that names
+// the creation's object names REAL_CARD instead): a click in mouse mode runs the behaviour,
+// whose move to the drawing leaves the contents with no card, and what was open, with a drag
+// where they would lie, saves and opens again as it was. (The random user's seed 11509024:
+// the contents went into the drawing, a learnt move placed them, and the game saved then
+// opened with them at 0,0, since a document keeps a card's contents only inside their card.)
+TEST_F(Damaged_Games, ACardsContentsALearntCreationNamesStayOutOfTheDrawing)
+{
+    ASSERT_NO_FATAL_FAILURE(Open_The_Taught_Creation_With("\nPCREATE_VAR\n", "\nPREAL_CARD\n"));
+
+    program.Click_Mode(true);
+    program.Click(program.In_Window({150, 140}));
+    program.Click_Mode(false);
+    Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
+    for (parts.Start(); !parts.Past_Last(); parts.Next())
+        EXPECT_FALSE(Ov_Object(parts.Get()).Is_Instance_Of(Card_View)) << "a card's contents in the drawing";
+    program.Drag({60, 60}, {100, 100});
+    const std::vector<std::string> drawn = ov_program_user::Describe_Drawing(editor);
+
+    Alerts_Of_File_Commands alerts;
+    File(Save_As, "again.kvo");
+    Choose(0, New);
+    File(Open, "again.kvo");
+    EXPECT_TRUE(alerts.texts.empty());
+    EXPECT_EQ(ov_program_user::Describe_Drawing(editor), drawn);
+}
+
+// A game whose drawing holds a card's contents outside any card (as such a creation's run
+// put them there before, and saves wrote them so): it opens, but no save writes it, since a
+// document keeps the place, size and parts of a card's contents only inside their card; the
+// alert says the file was not saved, the error stream why, and the file is not made. With the
+// contents cleared the game saves and opens again.
+TEST_F(Damaged_Games, AGameWithACardsContentsInItsDrawingSavesOnlyWithoutThem)
+{
+    program.Choose("Rect");
+    program.Drag({120, 120}, {180, 160});
+    program.Choose("Circle");
+    program.Drag({240, 120}, {300, 160});
+    File(Save_As, "game.kvo");
+    std::string game = File_Text("game.kvo");
+    // The parts, value 2, with the contents after the last.
+    const std::vector<std::size_t> ends = Value_Ends(game);
+    ASSERT_GE(ends.size(), 3u);
+    const std::string count = "\nOv_VALUE_LIST\n3\n";
+    ASSERT_EQ(game.find(count, ends[1]), game.find('\n', ends[1] + 1)) << "the view and the two shapes";
+    game.insert(ends[2], "D9000\nOv_STANDARD_SAVE\nPREAL_CARD\n");
+    game.replace(game.find(count, ends[1]), count.size(), "\nOv_VALUE_LIST\n4\n");
+    Write_Text("damaged.kvo", game);
+    Choose(0, New);
+    Alerts_Of_File_Commands alerts;
+    File(Open, "damaged.kvo");
+    ASSERT_TRUE(alerts.texts.empty());
+    const Ov_Object contents = Part_Of_Kind(Card_View);
+    ASSERT_TRUE(contents.Is_Valid());
+
+    testing::internal::CaptureStderr();
+    File(Save_As, "saved.kvo");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(alerts.texts, std::vector<std::string>{"File could not be saved."});
+    EXPECT_NE(said.find("** A card's contents lie outside their card, where no document keeps them: <Real_Card_Proto"),
+              std::string::npos)
+        << said;
+    EXPECT_FALSE(std::filesystem::exists("saved.kvo"));
+
+    // They lie over the whole drawing: a click selects them.
+    program.Click(program.In_Window({60, 60}));
+    ASSERT_EQ(Ov_Value_List(editor.selection_widget.Get(Ov_VALUE)).Get_First(), Ov_Value_Of(contents));
+    enum { Edit_Menu = 1, Clear = 6 };
+    Choose(Edit_Menu, Clear);
+    alerts.texts.clear();
+    File(Save_As, "saved.kvo");
+    Choose(0, New);
+    File(Open, "saved.kvo");
+    EXPECT_TRUE(alerts.texts.empty());
+    EXPECT_FALSE(Part_Of_Kind(Card_View).Is_Valid());
+    Expect_The_Drawing("the contents cleared, saved and opened again");
 }
 
 // The text with the first style line (a P line naming a registered value) after the line
