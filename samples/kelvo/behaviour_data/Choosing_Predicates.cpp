@@ -23,7 +23,6 @@
 #include "descriptions/Object_Value_Map.h"
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Point_List_Operations.h"
-#include "descriptions/geometry/Translated_Location.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
@@ -357,19 +356,6 @@ Ov_Object Unreversed(const Ov_Object& object)
     return object;
 }
 
-// The object's location as the Context sees it; empty for an object without one.
-Ov_Inter_Location Location_Of(const Context& context, const Ov_Object& object)
-{
-    Ov_Inter_Location location;
-    if (!object.Is_Valid())
-        return location;
-    if (has_actual_object(object))
-        Get_Translated_Location_In_Context(location, context, object);
-    else
-        location = Get_Translated_Location(object);
-    return location;
-}
-
 // The holders of the object's own place: its first point for a line, else its left and top
 // side; none for an object without those slots, or before the shared holders are made.
 std::vector<Key_Holder> Place_Slots(const Ov_Object& describable)
@@ -444,8 +430,8 @@ void Add_Connection_Tests(const Context& context, std::int32_t branch, const Ov_
             Context_Slot_Access& layer = working.Slot_Access();
             if (layer.Is_Inside(a, b) || layer.Is_Inside(b, a) || a.Is_Part_Of(b) || b.Is_Part_Of(a))
                 continue;
-            Ov_Inter_Location at_a = Location_Of(working, a);
-            Ov_Inter_Location at_b = Location_Of(working, b);
+            Ov_Inter_Location at_a = shown_location(working, a);
+            Ov_Inter_Location at_b = shown_location(working, b);
             if (!at_a.Is_Valid() || !at_b.Is_Valid() || at_a.Get_Ref_Obj() != at_b.Get_Ref_Obj())
                 continue;
             working.Forbid_Object(second);

@@ -1,5 +1,6 @@
 #include "descriptions/Context_Locations.h"
 
+#include "behaviour_data/Editor_Services.h"
 #include "descriptions/geometry/Candidate_Searches.h"
 #include "descriptions/geometry/Translated_Location.h"
 
@@ -7,6 +8,18 @@ void Get_Translated_Location_In_Context(Ov_Inter_Location& result, const Context
 {
     Context_Install_Scope installed(context);
     Get_Translated_Location_In_Context(result, context.Slot_Access(), object);
+}
+
+Ov_Inter_Location shown_location(const Context& context, const Ov_Object& object)
+{
+    Ov_Inter_Location location;
+    if (!object.Is_Valid())
+        return location;
+    if (has_actual_object(object))
+        Get_Translated_Location_In_Context(location, context, object);
+    else
+        location = Get_Translated_Location(object);
+    return location;
 }
 
 void guide_location(Ov_Inter_Location& result, const Ov_Value& guide, const Context& context)

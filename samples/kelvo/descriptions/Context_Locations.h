@@ -17,6 +17,11 @@
 // gives the empty location.
 void Get_Translated_Location_In_Context(Ov_Inter_Location& result, const Context& context, const Ov_Object& object);
 
+// Where the Context shows the object, in its drawing group's coordinates: a ghost as it was
+// (the form above), any other object where it is now (Get_Translated_Location). A null or
+// destroyed object gives the empty location, quietly.
+Ov_Inter_Location shown_location(const Context& context, const Ov_Object& object);
+
 // Where a guide is, in the Context: the guide value is computed in the Context (a
 // description gives its value); an object gives its location as it was, a location is taken
 // as it is, anything else gives the empty location.

@@ -20,7 +20,6 @@
 #include "descriptions/geometry/Location_Tests.h"
 #include "descriptions/geometry/Point_List_Operations.h"
 #include "descriptions/geometry/Point_Name.h"
-#include "descriptions/geometry/Translated_Location.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
@@ -231,11 +230,7 @@ void describe_location(Describe_Arguments& a)
         there.Forbid_Object(object);
         // In the drawing's coordinates, as the demonstrated place is: a box inside a group, a
         // deck (its flip book) or a reverse marker (its line backwards) lines up with it there.
-        Ov_Inter_Location at;
-        if (has_actual_object(object))
-            Get_Translated_Location_In_Context(at, a.context, object);
-        else
-            at = Get_Translated_Location(object);
+        Ov_Inter_Location at = shown_location(a.context, object);
         if (!at.Is_Valid() || at.Get_Ref_Obj() != reference)
             continue;
         Ov_Value_List object_points = Ov_Value_List::New_Empty_List();

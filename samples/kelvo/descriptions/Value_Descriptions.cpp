@@ -377,17 +377,6 @@ Ov_Value choose_source_description(const Context& context, const Ov_Value_List& 
 
 namespace {
 
-// Where find_reference_object sees a candidate, in its drawing's coordinates so that objects
-// of different owners (a ball in the drawing, the event arrow in its holder) can meet: a
-// ghost as the Context shows it, any other object where it is. A destroyed candidate has no
-// place, quietly: it is simply no reference.
-Ov_Inter_Location Candidate_Place(const Context& context, const Ov_Object& candidate)
-{
-    if (has_actual_object(candidate))
-        return Location_In(context, candidate);
-    return candidate.Is_Valid() ? Get_Translated_Location(candidate) : Ov_Inter_Location();
-}
-
 // Whether the candidate, placed at `at`, is a reference for the location; fills `found` when
 // it is.
 bool Take_Reference(const Context& context, const Ov_Inter_Location& location, const Ov_Object& candidate,
@@ -451,7 +440,7 @@ struct Relatives_Of {
 const Candidate_Places* Places_Of(const Context& context, const Ov_Value_List& candidates)
 {
     return remembered_candidate_places(candidates, context.Slot_Access(), [&](const Ov_Object& candidate) {
-        return Candidate_Place(context, candidate);
+        return shown_location(context, candidate);
     });
 }
 
@@ -486,7 +475,7 @@ Reference_Object First_Reference(const Context& context, const Ov_Inter_Location
     for (const Ov_Value& item : Ov_Items_In(candidates)) {
         Ov_Object candidate = Ov_Object_In(item);
         if (!passed_over(candidate) &&
-            Take_Reference(context, location, candidate, Candidate_Place(context, candidate), found))
+            Take_Reference(context, location, candidate, shown_location(context, candidate), found))
             return found;
     }
     return found;

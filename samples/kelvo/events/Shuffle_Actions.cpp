@@ -55,12 +55,18 @@ Ov_Value_List order_by_sources(const Ov_Value_List& recorded, const Ov_Value_Lis
     return Ov_List_Of(order);
 }
 
-Ov_Value order_of_own_pages(const Ov_Object& book, const Ov_Value& recorded)
+Ov_Value_List pages_held(const Ov_Object& book)
 {
-    std::vector<Ov_Value> pages;
+    Ov_Value_List pages = Ov_Value_List::New_Empty_List();
     for (const Ov_Value& page : Ov_Items_In(book.Get_Without_Error(Ov_FLIP_BOOK_PARTS)))
         if (Ov_Object_In(page).Is_Valid() && Ov_Object_In(page).Get_Owner(Ov_LENIENT_READ) == book)
-            pages.push_back(page);
+            pages.Add(page);
+    return pages;
+}
+
+Ov_Value order_of_own_pages(const Ov_Object& book, const Ov_Value& recorded)
+{
+    const std::vector<Ov_Value> pages = Ov_Items_In(pages_held(book));
     std::vector<bool> placed(pages.size(), false);
     std::vector<Ov_Value> order;
     auto place = [&](const Ov_Value& item) {

@@ -15,6 +15,10 @@ Ov_Value_List random_permutation(const Ov_Value_List& items);
 // item); other items stay.
 Ov_Value_List order_by_sources(const Ov_Value_List& recorded, const Ov_Value_List& parts);
 
+// The pages the flip book holds, in its order: a page it lists that another owner holds (a
+// card that has left it since) is left out.
+Ov_Value_List pages_held(const Ov_Object& book);
+
 // The recorded order (a list) as an order of the flip book's own pages: the pages it names,
 // in its order and each once, then the pages it does not name, in the book's order; what it
 // names that is no part of the book (a card that has left the deck since) is left out. The

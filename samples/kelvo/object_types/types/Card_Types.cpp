@@ -14,6 +14,7 @@
 #include "editor/Editor_Prototypes.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
+#include "events/Shuffle_Order.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
@@ -258,11 +259,7 @@ Ov_Value Load_Card4(std::istream& stream, Ov_Load_Save_Context& context)
 // second owner, and the document would not open.
 Ov_Value Cards_To_Save(const Ov_Object& book)
 {
-    Ov_Value_List cards = Ov_Value_List::New_Empty_List();
-    for (const Ov_Object& page : Ov_Objects_In(Ov_Parts_To_Save(book.Get(Ov_FLIP_BOOK_PARTS))))
-        if (page.Is_Valid() && page.Get_Owner(Ov_LENIENT_READ) == book)
-            cards.Add(Ov_Value(page.To_Wrapper()));
-    return Ov_Value(cards.To_Wrapper());
+    return Parts_To_Save(Ov_Value_Of(pages_held(book)));
 }
 
 void Save_Deck(std::ostream& stream, Ov_Load_Save_Context& context, const Ov_Object& deck)
