@@ -128,6 +128,12 @@ protected:
 
     std::string Title() const { return editor.main_window.Get(Ov_TITLE).As_Text(); }
 
+    // The drawing's topmost part: the shape drawn last.
+    Ov_Object Newest_Drawn() const
+    {
+        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
+        return Ov_Object(parts.Get_Nth(parts.Length() - 1));
+    }
     // The drawing's first part made from the prototype.
     Ov_Object Part_Of_Kind(const Ov_Object& prototype) const
     {

@@ -26,11 +26,6 @@ class Ball_And_Wall : public Program_Test {
 protected:
     Ball_And_Wall() : Program_Test(1280, 1024) {}
 
-    Ov_Object Newest_Drawn() const
-    {
-        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
-        return Ov_Object(parts.Get_Nth(parts.Length() - 1));
-    }
     static int Left(const Ov_Object& object) { return int(object.Get(Ov_LEFT)); }
     Ov_Object Step_Button() const { return timer.Get_Object(BUTTONS).Get_Object(BUTTONS); }
 

@@ -58,11 +58,6 @@ protected:
 
     static constexpr POINT first_place{410, 310};
 
-    Ov_Object Newest_Drawn() const
-    {
-        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
-        return Ov_Object(parts.Get_Nth(parts.Length() - 1));
-    }
     // The deck's cards, its page for no card and the ghosts a demonstration shows in it left out.
     std::vector<Ov_Object> Cards_In_Deck() const
     {

@@ -42,11 +42,6 @@ class Correction_That_Moves : public Program_Test_In_Folder, public ::testing::W
 protected:
     Correction_That_Moves() : Program_Test_In_Folder("kelvo-moves-") {}
 
-    Ov_Object Newest_Drawn() const
-    {
-        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
-        return Ov_Object(parts.Get_Nth(parts.Length() - 1));
-    }
     // The drawing's objects, without the ghosts of the last step.
     int Objects() const
     {

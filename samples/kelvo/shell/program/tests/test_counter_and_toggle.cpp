@@ -58,11 +58,6 @@ class Counter_And_Toggle : public Program_Test_In_Folder {
 protected:
     Counter_And_Toggle() : Program_Test_In_Folder("kelvo-counter-and-toggle-", 1280, 1024) {}
 
-    Ov_Object Newest_Drawn() const
-    {
-        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
-        return Ov_Object(parts.Get_Nth(parts.Length() - 1));
-    }
     static int Left(const Ov_Object& object) { return int(object.Get(Ov_LEFT)); }
     static int Top(const Ov_Object& object) { return int(object.Get(Ov_TOP)); }
     static int Width(const Ov_Object& object) { return int(object.Get(Ov_WIDTH)); }

@@ -41,11 +41,6 @@ void PrintTo(const Place_Game& game, std::ostream* out)
 
 class Replacing_A_Place : public Program_Test, public ::testing::WithParamInterface<Place_Game> {
 protected:
-    Ov_Object Newest_Drawn() const
-    {
-        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
-        return Ov_Object(parts.Get_Nth(parts.Length() - 1));
-    }
     // Picked near its top left, clear of the handles of a selected shape.
     static POINT Grip(const Ov_Object& shape)
     {

@@ -25,11 +25,6 @@ namespace {
 
 class Short_Sequence : public Program_Test {
 protected:
-    Ov_Object Newest_Drawn() const
-    {
-        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
-        return Ov_Object(parts.Get_Nth(parts.Length() - 1));
-    }
     int Selected() const { return Ov_Value_List(editor.selection_widget.Get(Ov_VALUE)).Length(); }
     // A rectangle drawn with the Rect tool, then the Arrow tool taken again.
     Ov_Object Draw_Rectangle(POINT from, POINT to)

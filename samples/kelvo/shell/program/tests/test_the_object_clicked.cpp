@@ -54,11 +54,6 @@ protected:
 
     static int Left(const Ov_Object& object) { return Behaviour_Steps::Left(object); }
     static int Top(const Ov_Object& object) { return Behaviour_Steps::Top(object); }
-    Ov_Object Newest_Drawn() const
-    {
-        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
-        return Ov_Object(parts.Get_Nth(parts.Length() - 1));
-    }
     bool On_The_Table(const Ov_Object& object) const
     {
         return object.Is_Valid() && object.Get_Owner() == editor.drawing_area;
