@@ -1,6 +1,7 @@
 #include "behaviour_data/Object_Type_Services.h"
 #include "object_types/types/Card_Types.h"
 
+#include <algorithm>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -53,7 +54,8 @@ bool Is_Self_Or_Owner(const Ov_Object& object, const Ov_Object& self)
 }
 
 // The objects of a list field that may become parts of `self`'s own: objects that belong to
-// nothing yet and are not `self` or one of its owners.
+// nothing yet and are not `self` or one of its owners, each named once (a second part of the
+// same owner would end the program).
 bool Free_Objects(Record_Reader& reader, const char* field, const Ov_Object& self, std::vector<Ov_Object>& objects)
 {
     Ov_Value value;
@@ -72,6 +74,8 @@ bool Free_Objects(Record_Reader& reader, const char* field, const Ov_Object& sel
             return reader.Fail(std::string(field) + " holds the record's own object or an owner of it");
         if (object.Get_Owner(Ov_LENIENT_READ).Is_Valid())
             return reader.Fail(std::string(field) + " holds an object that belongs to another already");
+        if (std::find(objects.begin(), objects.end(), object) != objects.end())
+            return reader.Fail(std::string(field) + " holds one object twice");
         objects.push_back(object);
     }
     return true;

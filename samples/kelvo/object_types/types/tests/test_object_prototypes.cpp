@@ -794,14 +794,30 @@ TEST_F(Card_Records_Test, DamagedCardAndDeckRecordsFail)
 {
     Ov_Object card = Card_With_Rectangle(25);
     const std::string one_card = Saved({Ov_Value(card.To_Wrapper())});
+    // The index of the record whose type line is `type` (the D line just before it).
+    auto index_of = [](const std::string& text, const std::string& type) {
+        const std::size_t line = text.rfind("\nD", text.find("\n" + type + "\n"));
+        return text.substr(line + 2, text.find('\n', line + 1) - line - 2);
+    };
     // A second card whose list names the rectangle of the first (R to its index).
-    const std::size_t rectangle = one_card.find("PRECTANGLE");
-    const std::string rectangle_index = one_card.substr(one_card.rfind("\nD", rectangle) + 2,
-                                                        one_card.find('\n', one_card.rfind("\nD", rectangle) + 1) -
-                                                            one_card.rfind("\nD", rectangle) - 2);
+    const std::string rectangle_index = index_of(one_card, "PRECTANGLE");
     std::string second = "D500\nCARD3\nD501\nOv_INT\n0\nD502\nOv_INT\n0\nD503\nOv_STANDARD_SAVE\nPREAL_CARD\n"
                          "D504\nOv_VALUE_LIST\n1\nR" + rectangle_index + "\n";
     const std::string deck_head = "D0\nDECK\nD1\nOv_INT\n0\nD2\nOv_INT\n0\nD3\nOv_BOOL\nfalse\nD4\nOv_BOOL\ntrue\nN\n";
+    // A list that names one object twice, the second time by reference: the card's parts (its
+    // rectangle again before its view location), and a deck's cards (its card again before
+    // its value). The list's count, a single digit at `count`, is one more.
+    auto named_twice = [](std::string text, std::size_t count, const std::string& object, std::size_t before) {
+        text.insert(before, "R" + object + "\n");
+        text[count] = char(text[count] + 1);
+        return text;
+    };
+    const std::string list = "Ov_VALUE_LIST\n";
+    Ov_Object deck_of_one = Made(Deck_Proto);
+    deck_of_one.Get_Object(FLIP_BOOK).Add_Part(Card_With_Rectangle(5));
+    Settle(deck_of_one);
+    const std::string one_deck = Saved({Ov_Value(deck_of_one.To_Wrapper())});
+    const std::string card_index = index_of(one_deck, "CARD3");
     struct Case {
         const char* what;
         std::string text;
@@ -810,6 +826,11 @@ TEST_F(Card_Records_Test, DamagedCardAndDeckRecordsFail)
         {"a deck whose card list is a number", deck_head + "D5\nOv_INT\n3\n"},
         {"a deck holding itself", deck_head + "D5\nOv_VALUE_LIST\n1\nR0\nD6\nOv_INT\n0\n"},
         {"a card naming an object of an earlier card", one_card + second},
+        {"a card naming one of its parts twice",
+         named_twice(one_card, one_card.find(list, one_card.find("PREAL_CARD")) + list.size(), rectangle_index,
+                     one_card.rfind("\nR") + 1)},
+        {"a deck naming one card twice",
+         named_twice(one_deck, one_deck.find(list) + list.size(), card_index, one_deck.rfind("\nD") + 1)},
         {"a resized card whose width is a string",
          "D0\nCARD4\nD1\nOv_INT\n0\nD2\nOv_INT\n0\nD3\nOv_BOOL\ntrue\nD4\nOv_STRING\n4\nwide\n"},
         {"a page-flip control on a rectangle",

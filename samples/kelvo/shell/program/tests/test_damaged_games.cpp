@@ -321,6 +321,40 @@ TEST_F(Damaged_Games, AGameWithACardsContentsInItsDrawingSavesOnlyWithoutThem)
     Expect_The_Drawing("the contents cleared, saved and opened again");
 }
 
+// A card whose record names one of its parts twice, as a copy with one line dropped did (a
+// text and an arrow on a card, and the arrow's next line read as one more part: the random
+// user's seed 12302070, where Open ended the program): Open says the file holds no valid data
+// and the game that was open stays, as it was.
+TEST_F(Damaged_Games, ACardThatNamesOnePartTwiceIsRefusedAndTheOpenGameStays)
+{
+    program.Choose("Card");
+    program.Drag({120, 220}, {160, 260});
+    const Ov_Object card = Newest_Drawn();
+    ASSERT_TRUE(card.Is_Instance_Of(Card_Proto));
+    File(Save_As, "game.kvo");
+    std::string game = File_Text("game.kvo");
+    // The card's parts: their count, then each part, then the view location, which is the
+    // first part named again.
+    const std::string list = "Ov_VALUE_LIST\n";
+    const std::size_t count = game.find(list, game.find("PREAL_CARD")) + list.size();
+    ASSERT_EQ(game.substr(count, 2), "1\n");
+    const std::size_t first = count + 2;
+    ASSERT_EQ(game[first], 'D');
+    const std::string index = game.substr(first + 1, game.find('\n', first) - first - 1);
+    const std::size_t view = game.find("\nR" + index + "\n", first);
+    ASSERT_NE(view, std::string::npos);
+    game.insert(view + 1, "R" + index + "\n");
+    game[count] = '2';
+    Write_Text("damaged.kvo", game);
+    const std::vector<std::string> drawn = ov_program_user::Describe_Drawing(editor);
+
+    Alerts_Of_File_Commands alerts;
+    File(Open, "damaged.kvo");
+    EXPECT_EQ(alerts.texts, std::vector<std::string>{"File does not contain valid data."});
+    EXPECT_EQ(ov_program_user::Describe_Drawing(editor), drawn);
+    EXPECT_TRUE(card.Is_Valid());
+}
+
 // The text with the first style line (a P line naming a registered value) after the line
 // `marker` naming the window view instead; the empty text when there is none.
 std::string With_View_For_Style(const std::string& text, const std::string& marker)
