@@ -392,6 +392,19 @@ void Unforbid_Mapped(Context_Data& data, const Ov_Object& object)
     }
 }
 
+// Whether the object is a member of the selected set, which stands for the whole set, and a
+// walk of several objects has taken the set up already (`taken`, set here): the walk takes
+// it up once, since taken up for each member the forbidden list grew with the square of the
+// selection (9,088 selected objects made 82 million entries).
+bool Selection_Taken_Already(const Context_Data& data, const Ov_Object& object, bool& taken)
+{
+    if (!Is_Selected(data, Mapped(object)))
+        return false;
+    const bool before = taken;
+    taken = true;
+    return before;
+}
+
 }  // namespace
 
 void Context::Forbid_Object(const Ov_Object& object)
@@ -404,9 +417,11 @@ void Context::Forbid_Object(const Ov_Object& object)
 void Context::Forbid_Objects(const Ov_Value_List& objects)
 {
     Context_Data& self = Changed();
+    bool selected = false;
     Ov_Value_List walker = objects;
     for (walker.Start(); !walker.Past_Last(); walker.Next())
-        Forbid_Mapped(self, Ov_Object(walker.Get()));
+        if (!Selection_Taken_Already(self, Ov_Object(walker.Get()), selected))
+            Forbid_Mapped(self, Ov_Object(walker.Get()));
 }
 
 void Context::Unforbid_Object(const Ov_Object& object)
@@ -419,9 +434,11 @@ void Context::Unforbid_Object(const Ov_Object& object)
 void Context::Unforbid_Objects(const Ov_Value_List& objects)
 {
     Context_Data& self = Changed();
+    bool selected = false;
     Ov_Value_List walker = objects;
     for (walker.Start(); !walker.Past_Last(); walker.Next())
-        Unforbid_Mapped(self, Ov_Object(walker.Get()));
+        if (!Selection_Taken_Already(self, Ov_Object(walker.Get()), selected))
+            Unforbid_Mapped(self, Ov_Object(walker.Get()));
 }
 
 bool Context::Is_Forbidden(const Ov_Object& object) const

@@ -163,12 +163,14 @@ public:
     // Appends the mapped object to the forbidden objects, or the whole selected set when
     // the object is a member of it. A description is ignored; nothing is de-duplicated.
     void Forbid_Object(const Ov_Object& object);
-    // Forbid_Object for each item (an object), descriptions included.
+    // Forbid_Object for each item (an object), descriptions included; the selected set goes
+    // in once, however many of its members the items name.
     void Forbid_Objects(const Ov_Value_List& objects);
     // Deletes the mapped object's first occurrence from the forbidden objects, or every
     // member of the selected set when the object is one of them. A description is ignored.
     void Unforbid_Object(const Ov_Object& object);
-    // Unforbid_Object for each item (an object), descriptions included.
+    // Unforbid_Object for each item (an object), descriptions included; the selected set is
+    // taken out once, however many of its members the items name.
     void Unforbid_Objects(const Ov_Value_List& objects);
     // Whether the mapped object is forbidden.
     bool Is_Forbidden(const Ov_Object& object) const;

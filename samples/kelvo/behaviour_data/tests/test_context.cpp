@@ -149,6 +149,14 @@ TEST_F(Forbidding_Test, ForbiddenObjectsFollowTheSelectedSetAndReverseMarkers)
              t.context.Unforbid_Object(t.b);
          },
          "LIST(1) [<c>]", {false, false, true}},
+        {"naming the set's members together forbids the set once, and frees it once",
+         [](Forbidding_Test& t) {
+             t.context.Set_Selected_Objects(t.Objects({&t.a, &t.b}));
+             t.context.Forbid_Objects(t.Objects({&t.a, &t.b, &t.c, &t.a}));
+             EXPECT_EQ(t.Forbidden(), "LIST(3) [<a>, <b>, <c>]") << "the set once, then <c>";
+             t.context.Unforbid_Objects(t.Objects({&t.b, &t.a}));
+         },
+         "LIST(1) [<c>]", {false, false, true}},
         {"forbidding twice and unforbidding once leaves it forbidden",
          [](Forbidding_Test& t) {
              t.context.Forbid_Object(t.c);
