@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Editor_Controls.h"
 #include "Program_Test.h"
 #include "Random_Program_User.h"
 #include "object_types/types/Card_Slot_Keys.h"
@@ -66,7 +67,8 @@ protected:
         Release_At(Middle_Of(entry));
     }
 
-    // The things the card's face shows, each described with its parts at any depth.
+    // The things the card's face shows, and the things of its view it should show (those the
+    // card's CONTENTS lists), each described with its parts at any depth.
     static std::vector<std::string> Face_Of(const Ov_Object& card)
     {
         std::vector<std::string> lines;
@@ -74,6 +76,13 @@ protected:
             ov_program_user::Kept_Parts(card.Get_Object(VIEWER).Get_Object(VIEWER).Get(Ov_GRAPHICAL_PARTS)), 0, lines);
         return lines;
     }
+    static std::vector<std::string> Shown_From_View_Of(const Ov_Object& card)
+    {
+        std::vector<std::string> lines;
+        ov_program_user::Describe_Parts(ov_program_user::Kept_Parts(card.Get(CONTENTS)), 0, lines);
+        return lines;
+    }
+
     // Save As, New and Open: the drawing opened is the drawing saved, without an alert.
     void Expect_Opened_Again_As_Saved(const char* name)
     {
@@ -114,6 +123,38 @@ TEST_F(Grouped_In_A_Card_View, ACardWhoseRegionIsGroupedDuplicatesAndTheGameOpen
 
     Expect_Opened_Again_As_Saved("cards.kvo");
     EXPECT_EQ(Parts_Of_Kind(Card_Proto).size(), 2u);
+}
+
+// A click taught to group a rectangle of the card's view, run twice: each run makes a group
+// on the card's face and then puts things into it. The face shows what the view holds, and
+// the game opens again as it was saved. (The face kept showing the group as it was when it
+// came onto the face, empty but for its own rectangle, while the view and the saved game held
+// the groups nested inside it.)
+TEST_F(Grouped_In_A_Card_View, AGroupATaughtClickMakesOnACardsFaceShowsWhatItHoldsAndOpensAgain)
+{
+    const Ov_Object card = Card_Open_In_Its_Editor();
+    Click(ov_editor::Palette_Button({Editor_Of_Card(card).Get_Object(PALETTE)}, "Rect"));
+    Drag(In_Card_Editor(card, {40, 60}), In_Card_Editor(card, {80, 100}));
+    // The Click arrow on the card, clear of the rectangle on its face.
+    const POINT on_the_card = program.In_Window({280, 330});
+    program.Choose("Click");
+    program.Click(on_the_card);
+    ASSERT_TRUE(program.Click_Button("Do Something!"));
+    Click_In_Card_Editor(card, {60, 80});
+    Choose_In_Card_Editor(card, Editor_Arrange_Menu, Editor_Group_Entry);
+    ASSERT_TRUE(program.Click_Button("Done"));
+    ASSERT_EQ(program.Dialog(), 0);
+
+    program.Click_Mode(true);
+    for (int run = 0; run < 2; ++run)
+        program.Click(on_the_card);
+    program.Click_Mode(false);
+    ASSERT_FALSE(Shown_From_View_Of(card).empty());
+    EXPECT_EQ(Face_Of(card), Shown_From_View_Of(card));
+
+    Expect_Opened_Again_As_Saved("group.kvo");
+    const Ov_Object opened = Part_Of_Kind(Card_Proto);
+    EXPECT_EQ(Face_Of(opened), Shown_From_View_Of(opened));
 }
 
 }  // namespace
