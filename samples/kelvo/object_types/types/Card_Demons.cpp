@@ -6,6 +6,7 @@
 #include "graphics/Ov_Group.h"
 #include "object_types/types/Card_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
+#include "objects/Ov_Object_Iterators.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
@@ -47,15 +48,25 @@ void Give_Own_View(const Ov_Object& card, Made_From made_from)
     Ov_Object(card).Set(Ov_OPERATES_ON, own);
 }
 
-void Settle_View(const Ov_Object& view, Made_From made_from)
+// The view's own counterpart of its prototype's region: the first instance of that region
+// that lies in the view at any depth, since the user may have grouped the region with other
+// things. Instances are listed newest first, so the one made with the view comes early.
+Ov_Object Own_Region(const Ov_Object& view)
 {
     Ov_Object region = Ov_Lenient_Object(view.Get_Prototype(), VIEW_LOCATION);
-    for (const Ov_Object& part : Ov_Objects_In(Ov_Lenient_List(view, Ov_GRAPHICAL_PARTS))) {
-        if (part.Is_Valid() && region.Is_Valid() && part.Get_Prototype() == region) {
-            Ov_Object(view).Set(VIEW_LOCATION, part);
-            break;
-        }
-    }
+    if (!region.Is_Valid())
+        return Ov_Object();
+    Ov_Instance_Iterator instances(region);
+    for (instances.Start(); !instances.Past_Last(); instances.Next())
+        if (instances.Get().Is_Part_Of(view))
+            return instances.Get();
+    return Ov_Object();
+}
+
+void Settle_View(const Ov_Object& view, Made_From made_from)
+{
+    if (Ov_Object own = Own_Region(view); own.Is_Valid())
+        Ov_Object(view).Set(VIEW_LOCATION, own);
     Ov_Object control = Ov_Lenient_Object(view, BEHAVIOR_CONTROL);
     if (!control.Is_Valid())
         return;

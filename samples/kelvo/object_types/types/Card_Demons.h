@@ -13,7 +13,8 @@ void card_create_demon(const Ov_Object& card);
 // The same with a copy of the card view, objects included.
 void card_copy_demon(const Ov_Object& card);
 
-// A new card view takes as its VIEW_LOCATION its own instance of its prototype's region;
+// A new card view takes as its VIEW_LOCATION its own instance of its prototype's region,
+// found at any depth of the view (the region may lie in a group);
 // when it has a valid BEHAVIOR_CONTROL, the instances of the objects that control's
 // MARKED_CARD_OBJECTS lists are added to that list.
 void card_view_create_demon(const Ov_Object& view);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -100,6 +101,46 @@ bool Take_Prototype(std::vector<Ov_Object>& objects, const Ov_Object& prototype)
     return false;
 }
 
+// The drawn parts of an object at any depth, in drawing order, each with its depth: those
+// its instances get, so not the parts an object makes for itself (a map's items, a card's
+// face), which its instances make for themselves too.
+using Drawn_Tree = std::vector<std::pair<int, Ov_Object>>;
+
+void Add_Drawn_Parts(Drawn_Tree& tree, const Ov_Value_List& parts, int depth, int flags)
+{
+    for (const Ov_Object& part : Ov_Objects_In(parts)) {
+        if (!part.Is_Valid() || part.Get_Key() == NO_INHERIT)
+            continue;
+        tree.emplace_back(depth, part);
+        Add_Drawn_Parts(tree, Ov_List_In(part.Get(Ov_GRAPHICAL_PARTS, flags)), depth + 1, flags);
+    }
+}
+
+// The card view's object read with dependencies: a part it gains, loses or restacks at any
+// depth makes the face anew.
+Drawn_Tree Drawn_Parts_Of_Object(const Ov_Object& object)
+{
+    Drawn_Tree tree;
+    Add_Drawn_Parts(tree, Ov_Lenient_List(object, Ov_GRAPHICAL_PARTS), 0, Ov_LENIENT_READ);
+    return tree;
+}
+
+// Whether the face's item still shows its object as it is. An instance gets its prototype's
+// parts only when it is made: parts the object gained, lost or restacked since (a group that
+// a behaviour adds to the view and then fills) would leave the face showing what the card
+// view no longer holds, and the document keeps the card view. The item is read quietly.
+bool Shows_Object_As_It_Is(const Ov_Object& item, const Drawn_Tree& object_parts)
+{
+    Drawn_Tree shown;
+    Add_Drawn_Parts(shown, Ov_List_In(item.Get(Ov_GRAPHICAL_PARTS, Ov_QUIET_READ)), 0, Ov_QUIET_READ);
+    if (shown.size() != object_parts.size())
+        return false;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].first != object_parts[i].first || !(shown[i].second.Get_Prototype() == object_parts[i].second))
+            return false;
+    return true;
+}
+
 // A face's instance shows the size its object has. Its own copy of the object's size formula
 // would not do: a size written over the object's formula (a behaviour's move writes one) makes
 // the copy independent, and it goes on computing a size of its own, which the object, and the
@@ -128,13 +169,24 @@ Ov_Wrapper* Generate_Card_Items(Ov_Object& self)
 {
     Ov_Object card = Card_Of_Contents(self);
     std::vector<Ov_Object> items = Ov_Objects_In(Ov_List_In(self.Get(Ov_ITEMS, Ov_QUIET_READ)));
-    std::vector<Ov_Object> wanted = Ov_Objects_In(Ov_Lenient_List(card, CONTENTS));
+    const std::vector<Ov_Object> contents = Ov_Objects_In(Ov_Lenient_List(card, CONTENTS));
+    std::vector<Drawn_Tree> contents_parts;
+    for (const Ov_Object& object : contents)
+        contents_parts.push_back(Drawn_Parts_Of_Object(object));
+    const auto shown_as_it_is = [&](const Ov_Object& item) {
+        for (std::size_t i = 0; i < contents.size(); ++i)
+            if (contents[i] == item.Get_Prototype())
+                return Shows_Object_As_It_Is(item, contents_parts[i]);
+        return false;
+    };
+    std::vector<Ov_Object> wanted = contents;
     Ov_Value_List kept = Ov_Value_List::New_Empty_List();
     for (Ov_Object& item : items) {
         if (!item.Is_Valid())
             continue;
         if (item.Get_Owner(Ov_QUIET_READ).Is_Valid()) {
-            if (!Take_Prototype(wanted, item.Get_Prototype()))
+            // An item that no longer shows its object leaves too, and a new one takes its place.
+            if (!shown_as_it_is(item) || !Take_Prototype(wanted, item.Get_Prototype()))
                 item.Detach_From_Owner();  // it leaves the face now and goes next time
             kept.Add(Ov_Value_Of(item));
             continue;
@@ -166,8 +218,10 @@ Ov_Wrapper* Sort_Card_Items(Ov_Object& self)
     for (const Ov_Object& object : Candidates_Of(viewed)) {
         if (!object.Is_Valid() || !shown.Has_Data() || !shown.Find(object.To_Wrapper()))
             continue;
+        // An item that left the face waits in ITEMS until it goes; one that no longer showed
+        // its object left while the object stayed, and the new item is the one to show.
         for (auto item = pool.begin(); item != pool.end(); ++item) {
-            if (item->Is_Valid() && item->Get_Prototype() == object) {
+            if (item->Is_Valid() && item->Get_Prototype() == object && item->Get_Owner(Ov_QUIET_READ) == self) {
                 sorted.Add(Ov_Value_Of(*item));
                 pool.erase(item);
                 break;

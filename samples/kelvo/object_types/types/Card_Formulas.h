@@ -26,11 +26,13 @@ bool is_on_a_card_face(const Ov_Object& object);
 extern Ov_Formula find_visible_card_contents;
 // "generate_card_items" (list), the ITEMS of the card's "card contents" aggregate: keeps one
 // instance (VIEWER_OBJECT true, its WIDTH and HEIGHT read from its object) of each object of
-// the card's CONTENTS as an unnamed part of the aggregate. An instance whose object left the face is detached, and destroyed on the
-// next evaluation.
+// the card's CONTENTS as an unnamed part of the aggregate. An instance whose object left the
+// face, or whose drawn parts at any depth no longer are instances of its object's (the object
+// gained, lost or restacked a part since the instance was made), is detached, and destroyed
+// on the next evaluation; a new instance shows the object that stayed.
 extern Ov_Formula generate_card_items;
-// "sort_card_items" (list), the GRAPHICAL_PARTS of "card contents": its instances in the
-// order of the card view's parts.
+// "sort_card_items" (list), the GRAPHICAL_PARTS of "card contents": its instances that are on
+// the face, in the order of the card view's parts.
 extern Ov_Formula sort_card_items;
 // "card_view_left", "card_view_top" (int), on "card contents": minus the visible region's
 // left and top, so the region's corner lands on the card's origin.

@@ -3,8 +3,10 @@
 // copied card with the behaviour dialog's marks carried over, and the background of a guide
 // card outside any window.
 
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Deck_Test.h"
@@ -12,6 +14,7 @@
 #include "interactors/Ov_Inter_Location.h"
 #include "graphics/Ov_Formula_Makers.h"
 #include "object_types/types/Card_Formulas.h"
+#include "objects/Ov_Lenient_Reads.h"
 
 using namespace deck_test;
 
@@ -150,6 +153,67 @@ TEST_F(Card_Test, AFacesInstanceTakesTheSizeWrittenOverItsObjectsFormula)
     square.Set(Ov_HEIGHT, 40);
     EXPECT_EQ(int(instance.Get(Ov_WIDTH)), 50);
     EXPECT_EQ(int(instance.Get(Ov_HEIGHT)), 40);
+}
+
+// A face's instance gets its object's parts when it is made, and only then: a group of the
+// view that gains, restacks or loses a part at any depth afterwards is shown by a new
+// instance, the one instance of it on the face, while the instance of an object that did not
+// change stays.
+TEST_F(Card_Test, AFaceShowsAGroupWhosePartsChangedByANewInstanceAndKeepsTheOthers)
+{
+    const auto group_of = [](const char* name, int left, int top, std::vector<Ov_Object> parts) {
+        Ov_Object group = Ov_Group.Create(name);
+        group.Set(Ov_LEFT, left).Set(Ov_TOP, top).Set(Ov_WIDTH, 40).Set(Ov_HEIGHT, 40);
+        for (const Ov_Object& part : parts)
+            group.Add_Part(part);
+        return group;
+    };
+    const auto rectangle = [](const char* name) {
+        Ov_Object made = Ov_Rectangle.Create(name);
+        made.Set(Ov_WIDTH, 10).Set(Ov_HEIGHT, 10);
+        return made;
+    };
+    // The objects at any depth, each named with its depth; for the face, by their prototypes,
+    // and only what is on it.
+    const std::function<void(Names&, const Ov_Value&, bool, int)> describe = [&](Names& names, const Ov_Value& parts,
+                                                                                  bool on_face, int depth) {
+        for (const Ov_Object& part : Ov_Objects_In(parts)) {
+            const Ov_Object named = on_face ? part.Get_Prototype() : part;
+            names.push_back(std::to_string(depth) + " " + (named.Get_Name() ? named.Get_Name() : "?"));
+            if (on_face && depth == 0 && !(part.Get_Owner() == Contents()))
+                names.back() += " off the face";
+            describe(names, part.Get(Ov_GRAPHICAL_PARTS, Ov_GET_ERROR_VALUE), on_face, depth + 1);
+        }
+    };
+    const auto face = [&] {
+        Names names;
+        describe(names, Contents().Get(Ov_GRAPHICAL_PARTS), true, 0);
+        return names;
+    };
+    const auto view = [&] {
+        Names names;
+        describe(names, card.Get(CONTENTS), false, 0);
+        return names;
+    };
+
+    Ov_Object a = rectangle("a"), b = rectangle("b");
+    Ov_Object inner = group_of("inner", 0, 0, {a});
+    View().Add_Part(group_of("outer", 30, 30, {inner}));
+    Rectangle_In_View("unchanged", 80, 30, 10, 10);
+    ASSERT_EQ(face(), view());
+    const Ov_Object unchanged_instance(Ov_Value_List(Contents().Get(Ov_GRAPHICAL_PARTS)).Get_Nth(1));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a part added deep inside", [&] { inner.Add_Part(b); }},
+        {"a part restacked", [&] { Ov_To_Bottom(b); }},
+        {"a part taken out", [&] { inner.Remove_Part(a); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(face(), view()) << change;
+        EXPECT_EQ(Ov_Object(Ov_Value_List(Contents().Get(Ov_GRAPHICAL_PARTS)).Get_Nth(1)), unchanged_instance) << change;
+    }
+    a.Destroy();
 }
 
 TEST_F(Card_Test, EveryNewOrCopiedCardHasAViewOfItsOwn)
