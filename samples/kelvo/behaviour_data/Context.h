@@ -265,10 +265,10 @@ public:
     // the object, or its MATCHING_METHOD accepts the object in this Context. False without a
     // replicate node, or when its place holds no description.
     bool Replicate_Matches(const Ov_Object& object) const;
-    // Stores the value into the current node with flags (true, false); with renumber, the
-    // branch in question b of the decision at the nearest replicate node becomes a group of
-    // its own: metric entries of size b + 1 become (with their signs) the metric's length,
-    // and entry b becomes b + 1. Answers the store's answer.
+    // Stores the value into the current node with flags (true, false); with renumber, once
+    // the store is taken, the branch in question b of the decision at the nearest replicate
+    // node becomes a group of its own: metric entries of size b + 1 become (with their signs)
+    // the metric's length, and entry b becomes b + 1. Answers the store's answer.
     bool Store_And_Renumber(const Ov_Value& value, bool renumber);
     // What Add_Branch_To_Replicate made: the decision and the new alternative's branch.
     struct Added_Branch {
@@ -279,7 +279,8 @@ public:
     // decision at the nearest replicate node the node's predicates and a private copy of
     // its examples with those of the new (last) alternative renumbered to the branch in
     // question, and the new alternative's metric entry its branch + 1. The null object and
-    // -1 without a replicate node holding a decision.
+    // -1, with nothing changed, when the store is refused, and without a replicate node
+    // holding a decision.
     Added_Branch Add_Branch_To_Replicate(const Ov_Value& value);
 
     // [SECTION] Searches of the behaviour (Context_Searches.cpp)

@@ -63,7 +63,8 @@ bool Context::Replicate_Matches(const Ov_Object& object) const
 bool Context::Store_And_Renumber(const Ov_Value& value, bool renumber)
 {
     bool stored = Store_Into_Node(Data().current_node, value, true, false);
-    if (!renumber)
+    // A refused store leaves the decision as it was, numbering included.
+    if (!stored || !renumber)
         return stored;
     Ov_Object choice = Replicated_Choice(Data().current_node);
     std::int32_t branch = Ov_Int_Or_Zero(choice.Get(BRANCH, Ov_QUIET_READ));
@@ -84,7 +85,9 @@ bool Context::Store_And_Renumber(const Ov_Value& value, bool renumber)
 
 Context::Added_Branch Context::Add_Branch_To_Replicate(const Ov_Value& value)
 {
-    Store_Into_Node(Data().current_node, value, true, false);
+    // A refused store added no alternative: the last one is an old one, whose examples stay.
+    if (!Store_Into_Node(Data().current_node, value, true, false))
+        return {};
     Ov_Object node = Nearest_Replicate_Node(Data().current_node);
     Ov_Object choice = Replicated_Choice(Data().current_node);
     if (!choice.Is_Valid())

@@ -182,40 +182,66 @@ Ov_Object New_Choice(const Ov_Value& first, const Ov_Value& second)
     return choice;
 }
 
+// Where a value goes among a decision's alternatives: the number of alternatives before it,
+// the branch in question, and the branch whose examples go with the value when the one in
+// question has none (the source's NEW_BRANCH, else the last alternative).
+struct Alternative_Place {
+    std::int32_t count;
+    std::int32_t branch;
+    std::int32_t new_branch;
+};
+
+Alternative_Place Place_Of_Alternative(const Ov_Object& choice, const Ov_Object& source)
+{
+    std::int32_t count = List_Slot(choice, ALL_ACTIONS).Length();
+    std::int32_t new_branch = count - 1;
+    if (source.Is_Valid() && Int_Slot(source, NEW_BRANCH) >= 0)
+        new_branch = Int_Slot(source, NEW_BRANCH);
+    return {count, Branch_In_Question(choice, source), new_branch};
+}
+
+// The value becomes a new alternative after the others (A), or replaces the one in question.
+void Put_Alternative(Ov_Object& choice, const Ov_Value& value, const Alternative_Place& at, bool flag_a)
+{
+    Ov_Value_List alternatives = List_Slot(choice, ALL_ACTIONS);
+    if (flag_a) {
+        alternatives.Add(value);
+    } else {
+        alternatives.Move_Nth(at.branch);
+        alternatives.Set(value);
+    }
+    choice.Set(ALL_ACTIONS, Ov_Value_Of(alternatives));
+}
+
+// The examples and predicates of the branch in question go with the value put there: to the
+// new alternative (A), which gets the negated metric entry of the branch it was split from;
+// or, when the branch in question has none, those of the new branch come to it.
+void Carry_Examples(Ov_Object& choice, const Alternative_Place& at, bool flag_a)
+{
+    choice.Unshared_Copy(EXAMPLES);
+    Examples examples = Examples_Slot(choice);
+    Ov_Value_List predicates = List_Slot(choice, PREDICATES);
+    if (flag_a) {
+        Move_Branch_Examples(examples, predicates, examples.Has_Branch(at.branch) ? at.branch : at.new_branch,
+                             at.count);
+        Ov_Value_List metric = List_Slot(choice, BRANCH_METRIC);
+        Set_Metric_Entry(metric, at.count, -Metric_Entry(metric, at.branch));
+        choice.Set(BRANCH_METRIC, Ov_Value_Of(metric));
+    } else if (!examples.Has_Branch(at.branch)) {
+        Move_Branch_Examples(examples, predicates, at.new_branch, at.branch);
+    }
+    choice.Note_Changed(EXAMPLES);
+    choice.Set(PREDICATES, Ov_Value_Of(predicates));
+}
+
 // The value becomes a new alternative (A) split from the branch in question, or replaces
 // that alternative; the examples and predicates of the branch go with it. The branch in
 // question has been checked to be an alternative.
 bool Add_Alternative(Ov_Object& choice, const Ov_Value& value, const Ov_Object& source, bool flag_a)
 {
-    Ov_Value_List alternatives = List_Slot(choice, ALL_ACTIONS);
-    std::int32_t count = alternatives.Length();
-    std::int32_t branch = Int_Slot(choice, BRANCH);
-    std::int32_t new_branch = count - 1;
-    if (source.Is_Valid()) {
-        std::int32_t source_branch = Int_Slot(source, BRANCH);
-        std::int32_t source_new_branch = Int_Slot(source, NEW_BRANCH);
-        if (source_branch >= 0)
-            branch = source_branch;
-        if (source_new_branch >= 0)
-            new_branch = source_new_branch;
-    }
-    choice.Unshared_Copy(EXAMPLES);
-    Examples examples = Examples_Slot(choice);
-    Ov_Value_List predicates = List_Slot(choice, PREDICATES);
-    if (flag_a) {
-        alternatives.Add(value);
-        Move_Branch_Examples(examples, predicates, examples.Has_Branch(branch) ? branch : new_branch, count);
-        Ov_Value_List metric = List_Slot(choice, BRANCH_METRIC);
-        Set_Metric_Entry(metric, count, -Metric_Entry(metric, branch));
-        choice.Set(BRANCH_METRIC, Ov_Value_Of(metric));
-    } else {
-        if (!examples.Has_Branch(branch))
-            Move_Branch_Examples(examples, predicates, new_branch, branch);
-        alternatives.Move_Nth(branch);
-        alternatives.Set(value);
-    }
-    choice.Note_Changed(EXAMPLES);
-    choice.Set(PREDICATES, Ov_Value_Of(predicates)).Set(ALL_ACTIONS, Ov_Value_Of(alternatives));
+    Alternative_Place at = Place_Of_Alternative(choice, source);
+    Put_Alternative(choice, value, at, flag_a);
+    Carry_Examples(choice, at, flag_a);
     return true;
 }
 
@@ -243,12 +269,48 @@ Ov_Object Split_Place(Ov_Object& node, const Ov_Value& place, const Ov_Value& va
     return choice;
 }
 
+// The slots a store changes on a replicate node, as they stood before it.
+class Kept_Node {
+public:
+    explicit Kept_Node(const Ov_Object& node)
+        : copied(Read(node, STORE_COPIED)), place(Place(node)), predicates(Read(node, PREDICATES)),
+          examples(Read(node, EXAMPLES)), branches(Read(node, NUM_BRANCHES))
+    {
+    }
+    void Put_Back(Ov_Object& node) const
+    {
+        node.Set(STORE_COPIED, copied)
+            .Set(Ov_OPERATES_ON, place)
+            .Set(PREDICATES, predicates)
+            .Set(EXAMPLES, examples)
+            .Set(NUM_BRANCHES, branches);
+    }
+
+private:
+    Ov_Value copied, place, predicates, examples, branches;
+};
+
+// Passes what now stands at the node's place on to the sink. When the sink refuses it, the
+// node is put back as it was: it never stands for a copy or a new decision that the
+// behaviour does not hold, which a later store would change without passing it on.
+bool Pass_Or_Put_Back(Ov_Object& node, const Kept_Node& kept, const Ov_Value& value, bool flag_b)
+{
+    if (Pass_To_Sink(node, value, false, flag_b))
+        return true;
+    kept.Put_Back(node);
+    return false;
+}
+
 // [SECTION] Replicate_Node
 
+// A refused store leaves the node, the decision and the behaviour as they were: the copy
+// the behaviour holds is refused before it changes, and what is passed on is put back when
+// the sink refuses it.
 bool replicate_store(Ov_Object& node, Ov_Object& source, Ov_Value& value, bool flag_a, bool flag_b)
 {
     Ov_Value place = Place(node);
     Ov_Object choice = Choice_In(place);
+    Kept_Node kept(node);
     if (Is_Copied(node)) {
         if (choice.Is_Valid()) {
             if (flag_b && Some_Alternative_Matches(node, choice, value))
@@ -266,11 +328,11 @@ bool replicate_store(Ov_Object& node, Ov_Object& source, Ov_Value& value, bool f
         if (flag_b && Alternative_Matches(node, place, value))
             return false;
         Ov_Object split = Split_Place(node, place, value);
-        return Pass_To_Sink(node, Ov_Value_Of(split), false, flag_b);
+        return Pass_Or_Put_Back(node, kept, Ov_Value_Of(split), flag_b);
     }
     if (Holds_Nothing(place)) {
         node.Set(Ov_OPERATES_ON, value).Set(NUM_BRANCHES, 0);
-        return Pass_To_Sink(node, value, false, false);
+        return Pass_Or_Put_Back(node, kept, value, false);
     }
     if (choice.Is_Valid()) {
         if (flag_b && Some_Alternative_Matches(node, choice, value))
@@ -280,21 +342,26 @@ bool replicate_store(Ov_Object& node, Ov_Object& source, Ov_Value& value, bool f
         Ov_Object copy = Take_Copy(node, choice);
         if (flag_a)
             Mark_Branch_Used(copy, source);
-        Pass_To_Sink(node, Ov_Value_Of(copy), false, !flag_a && flag_b);
-        // The copy now stands where the decision stood, inside what the value may hold.
-        if (Would_Hold_Itself(copy, value))
+        // The copy holds the value among its alternatives when it goes where the decision
+        // stood: a value that holds that place, and so would hold the copy, is refused there
+        // before anything changes, and the copy is dropped. Its examples follow once it
+        // stands there.
+        Alternative_Place at = Place_Of_Alternative(copy, source);
+        Put_Alternative(copy, value, at, flag_a);
+        if (!Pass_Or_Put_Back(node, kept, Ov_Value_Of(copy), !flag_a && flag_b))
             return false;
-        return Add_Alternative(copy, value, source, flag_a);
+        Carry_Examples(copy, at, flag_a);
+        return true;
     }
     if (!flag_a) {
         node.Set(STORE_COPIED, true).Set(Ov_OPERATES_ON, value).Set(NUM_BRANCHES, 0);
-        return Pass_To_Sink(node, value, false, false);
+        return Pass_Or_Put_Back(node, kept, value, false);
     }
     if (flag_b && Alternative_Matches(node, place, value))
         return false;
     Ov_Object split = Split_Place(node, place, value);
     node.Set(NUM_BRANCHES, 1);
-    return Pass_To_Sink(node, Ov_Value_Of(split), false, false);
+    return Pass_Or_Put_Back(node, kept, Ov_Value_Of(split), false);
 }
 
 Ov_Value replicate_fetch(Ov_Object& node)

@@ -79,8 +79,9 @@ std::int32_t Learn_Select(Ov_Value_List& highlighted, const Select& select, Ov_V
     else if (Is_List(new_choice))
         result = Add_Select_List_Example(context, decision, List_Or_Empty(select.Get_Old_Choice()),
                                          Ov_Value_List(new_choice), highlighted, leaves);
-    if (result == Learnt_Dialog)
-        context.Store_And_Renumber(Ov_Value_Of(decision), true);
+    // The selection learnt stands in the behaviour only once its store is taken.
+    if (result == Learnt_Dialog && !context.Store_And_Renumber(Ov_Value_Of(decision), true))
+        return Unlearnable_Dialog;
     return result;
 }
 
@@ -93,10 +94,9 @@ std::int32_t Learn_Change(Ov_Value_List& highlighted, const Change& change, Ov_V
         return No_Usable_Objects_Dialog;
     Described_Change described = Describe_Change(change, highlighted, leaves, Describe_Learning);
     Context context = change.Get_Context();
-    if (described.found || change.Is_Direct()) {
-        context.Store_And_Renumber(described.description, false);
-        return Learnt_Dialog;
-    }
+    // A refused store (the description would hold its own place) learns nothing.
+    if (described.found || change.Is_Direct())
+        return context.Store_And_Renumber(described.description, false) ? Learnt_Dialog : Unlearnable_Dialog;
     // Undescribed, the value becomes a new alternative of the decision that replicates the
     // place, and the highlighted objects (with the ghost) tell when it is taken.
     Context::Added_Branch added = context.Add_Branch_To_Replicate(described.description);
@@ -380,8 +380,7 @@ bool Replace_Difference(const Ov_Value_List& highlighted, const Ov_Value& record
                                 Ov_Value_List(new_choice));
         else
             Replace_Select(context, decision, highlighted, Ov_Object_In(select.Get_Old_Choice()), Ov_Object_In(new_choice));
-        context.Store_And_Renumber(Ov_Value_Of(decision), true);
-        return true;
+        return context.Store_And_Renumber(Ov_Value_Of(decision), true);
     }
     if (Change::Holds_Type(record)) {
         Change change(record);

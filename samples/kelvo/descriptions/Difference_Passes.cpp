@@ -89,9 +89,8 @@ bool try_resolve_difference(Ov_Value_List highlighted, const Ov_Value& record, O
         else if (Is_List(new_choice))
             revised = Revise_Select_List(context, decision, List_Or_Empty(old_choice), Ov_Value_List(new_choice),
                                          highlighted, leaves);
-        if (revised)
-            context.Store_And_Renumber(Ov_Value_Of(decision), true);
-        return revised;
+        // A revision whose store is refused settles nothing.
+        return revised && context.Store_And_Renumber(Ov_Value_Of(decision), true);
     }
     if (Change::Holds_Type(record)) {
         Change change(record);

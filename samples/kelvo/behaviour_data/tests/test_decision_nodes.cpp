@@ -11,6 +11,7 @@
 #include "behaviour_data/Context_Nodes.h"
 #include "behaviour_data/Decision_Branches.h"
 #include "behaviour_data/Examples.h"
+#include "descriptions/Description_Reach.h"
 #include "descriptions/tests/Description_Test.h"
 
 namespace {
@@ -182,17 +183,116 @@ TEST_F(Decision_Node_Test, AStoreRefusesAValueThatWouldHoldItsOwnPlace)
         EXPECT_EQ(move.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(decision));
     }
     {
-        SCOPED_TRACE("the copy of the decision, once the action holds it");
+        // The node's new copy holds the value before it goes to the action, which refuses it.
+        SCOPED_TRACE("the copy of the decision, where the action would hold it");
         Context at(event, Ov_No_Value, layer);
         at.Add_Action_Node(move, Ov_OBJECT_MODIFIED);
         at.Add_Replicate_Node(Ov_Value_Of(decision));
         Ov_Value value = holding_the_move();
         made.Add(value);
         EXPECT_EQ(stored(at, value),
-                  std::pair(false, std::string("** Error ** decision store refused: the value holds the decision\n")));
-        Ov_Object copied_decision(move.Get(Ov_OBJECT_MODIFIED));
-        made.Add(Ov_Value_Of(copied_decision));
-        EXPECT_EQ(Ov_Value_List(copied_decision.Get(ALL_ACTIONS)), Ov_Value_List(decision.Get(ALL_ACTIONS)));
+                  std::pair(false, std::string("** Error ** action store refused: the value holds the action\n")));
+        EXPECT_EQ(move.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(decision));
+    }
+}
+
+// Each store that refuses a value holding its own place, through each of the Context's
+// operations that store: the refusal is the answer (no decision for a branch added), the
+// action holds what it held, and the decision there keeps its alternatives, metric, examples
+// and predicates; nothing is renumbered or moved after a refused store. A node that refused
+// when it would have made its copy is left as if the store had not been tried: a later store
+// reaches the behaviour, without the refused value.
+TEST_F(Decision_Node_Test, ARefusedStoreLeavesTheBehaviourAsItWas)
+{
+    struct Place {
+        const char* name;
+        bool stored_first;      // an earlier store made the node's copy of the decision
+        bool into_selection;    // the chain goes on into a selection's generator
+        const char* refusal;
+    };
+    const Place places[] = {
+        {"the decision, not yet copied", false, false, "** Error ** action store refused: the value holds the action\n"},
+        {"the node's copy of the decision", true, false,
+         "** Error ** decision store refused: the value holds the decision\n"},
+        {"the copy of the selection inside that copy", true, true,
+         "** Error ** description store refused: the value holds the description\n"},
+    };
+    enum class Operation { Store, Renumber, Add_Branch };
+    const std::pair<Operation, const char*> operations[] = {
+        {Operation::Store, "store"}, {Operation::Renumber, "store and renumber"}, {Operation::Add_Branch, "add a branch"}};
+    auto state = [](const Ov_Object& decision) {
+        return Items_Text(decision, ALL_ACTIONS) + " " + Items_Text(decision, BRANCH_METRIC) + " " +
+               Examples_Text(decision) + " " + Items_Text(decision, PREDICATES);
+    };
+
+    for (const Place& place : places) {
+        for (const auto& [operation, operation_name] : operations) {
+            SCOPED_TRACE(std::string(place.name) + ", " + operation_name);
+            // A move's object is a decision of three alternatives, the second a selection.
+            Ov_Object move = Made(Move_Grow_Action, "move");
+            Ov_Object generator = Made(Description_Command, "generator");
+            Ov_Object selection = Made(Select_Command, "selection");
+            selection.Set(ACTIONS, Ov_Value_Of(generator));
+            Ov_Object p = Standing_For(true, "p"), q = Standing_For(true, "q");
+            p.Set(BRANCH, 2, Ov_SET_MAY_CREATE);
+            q.Set(BRANCH, 0, Ov_SET_MAY_CREATE);
+            Ov_Object decision = Decision({Ov_Value_Of(Named("old")), Ov_Value_Of(selection), 12}, {1, -1, 2},
+                                          {{0, {true, false}}, {2, {false, true}}}, 0);
+            decision.Set(PREDICATES, List_Value({Ov_Value_Of(p), Ov_Value_Of(q)}));
+            move.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(decision));
+
+            Context at(event, Ov_No_Value, layer);
+            at.Add_Action_Node(move, Ov_OBJECT_MODIFIED);
+            at.Add_Replicate_Node(Ov_Value_Of(decision));
+            if (place.into_selection) {
+                at.Add_Assemble_Node();
+                at.Add_Object_Node(selection, ACTIONS);
+            }
+            if (place.stored_first) {
+                testing::internal::CaptureStdout();
+                bool first = at.Store_Into_Current_Node(Ov_Value_Of(Made(Description_Command, "first")));
+                testing::internal::GetCapturedStdout();
+                ASSERT_TRUE(first);
+            }
+            Ov_Object held(move.Get(Ov_OBJECT_MODIFIED));
+            made.Add(Ov_Value_Of(held));
+            std::string held_before = state(held), decision_before = state(decision);
+
+            // Before the first store the place's record is the move; afterwards the copy.
+            Ov_Object refused = Decision({Ov_Value_Of(Named("other")),
+                                          List_Value({Ov_Value_Of(place.stored_first ? held : move)})},
+                                         {1, -1}, {}, 0);
+            testing::internal::CaptureStdout();
+            bool answer = false;
+            Context::Added_Branch added;
+            if (operation == Operation::Store)
+                answer = at.Store_Into_Current_Node(Ov_Value_Of(refused));
+            else if (operation == Operation::Renumber)
+                answer = at.Store_And_Renumber(Ov_Value_Of(refused), true);
+            else
+                added = at.Add_Branch_To_Replicate(Ov_Value_Of(refused));
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), place.refusal);
+            EXPECT_FALSE(answer);
+            EXPECT_FALSE(added.choice.Is_Valid());
+            EXPECT_EQ(added.branch, -1);
+            EXPECT_EQ(move.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(held));
+            EXPECT_EQ(state(held), held_before);
+            EXPECT_EQ(state(decision), decision_before);
+
+            // The node refused when it would have made its copy: it is as it was, and makes
+            // its copy afresh for a later store.
+            if (place.stored_first)
+                continue;
+            Ov_Object later = Made(Description_Command, "later");
+            testing::internal::CaptureStdout();
+            bool taken = at.Store_Into_Current_Node(Ov_Value_Of(later));
+            testing::internal::GetCapturedStdout();
+            EXPECT_TRUE(taken);
+            Ov_Value now = move.Get(Ov_OBJECT_MODIFIED);
+            made.Add(now);
+            EXPECT_TRUE(value_reaches_record(now, later));
+            EXPECT_FALSE(value_reaches_record(now, refused));
+        }
     }
 }
 
@@ -300,9 +400,9 @@ TEST_F(Decision_Node_Test, RenumberingMakesTheBranchAGroupOfItsOwn)
         context = Context(event, Ov_No_Value, layer);
         Ov_Object decision = Decision({10, 11, 12}, row.metric, {}, row.branch);
         Ov_Object node = Replicating(Ov_Value_Of(decision));
-        // The value goes to a node that refuses every store, so only the renumbering shows.
-        context.Add_Node(Context_Object.Create());
-        EXPECT_FALSE(context.Store_And_Renumber(1, true));
+        // The value goes to a node that keeps it, so only the renumbering shows.
+        context.Add_Node(Catch_Node.Create());
+        EXPECT_TRUE(context.Store_And_Renumber(1, true));
         EXPECT_EQ(node.Get(Ov_OPERATES_ON), Ov_Value_Of(decision));
         EXPECT_EQ(Items_Text(decision, BRANCH_METRIC), row.renumbered);
     }

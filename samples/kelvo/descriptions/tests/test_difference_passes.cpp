@@ -55,15 +55,20 @@ protected:
             .Set(Ov_VALUE_2, succeeds, Ov_SET_MAY_CREATE);
         return Ov_Value(Replace(where, 0, name).To_Wrapper());
     }
-    // A Change of priority 2 to the value, whose store notes the value and succeeds.
-    Ov_Value Changing(const Ov_Value& value, bool direct)
+    // A place whose store notes the value and succeeds or not.
+    Context Noting_Place(bool succeeds)
     {
         Context where = context;
         where.Add_Object_Node(Named("place"), Ov_VALUE);
         Ov_Object(where.Current_Node())
             .Set(STORE_METHOD, Ov_Value(&noting_store_wrapper))
-            .Set(Ov_VALUE_2, true, Ov_SET_MAY_CREATE);
-        return Ov_Value(Change(where, 1, value, direct).To_Wrapper());
+            .Set(Ov_VALUE_2, succeeds, Ov_SET_MAY_CREATE);
+        return where;
+    }
+    // A Change of priority 2 to the value, whose store notes the value and succeeds or not.
+    Ov_Value Changing(const Ov_Value& value, bool direct, bool succeeds = true)
+    {
+        return Ov_Value(Change(Noting_Place(succeeds), 1, value, direct).To_Wrapper());
     }
     // A Select no pass settles: its Context reaches no selection.
     Ov_Value Selecting(const char* name)
@@ -272,6 +277,50 @@ TEST_F(Passes_Test, AnUndescribedChangeIsStoredAsItsValueWhenDirectOrReplaced)
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(stored, std::vector<std::string>{"eight"});
     EXPECT_EQ(Shape(tree), "[s]");
+}
+
+// A record whose store the behaviour refuses (the value would hold its own place) settles
+// nothing, whatever the answer: it stays to be asked about, and Learn does not say it learnt.
+TEST_F(Passes_Test, ARecordWhoseStoreIsRefusedStaysUnsettled)
+{
+    // A selection that already picks the new object and not the old one, so that revising it
+    // needs no new example, stored into a place that refuses it.
+    Ov_Object old_choice = Named("old"), new_choice = Named("new");
+    old_choice.Add(Ov_VALUE, false);
+    new_choice.Add(Ov_VALUE, true);
+    Ov_Object predicate = Made(Description_Command);
+    predicate.Set(COMPUTE_METHOD, Ov_Value(&target_value_wrapper));
+    Ov_Object selection = Made(Select_Command);
+    selection.Set(PREDICATES, List_Value({Ov_Value_Of(predicate)}))
+        .Set(EXAMPLES, Ov_Value(Examples_Of({{0, {false}}, {1, {true}}}).To_Wrapper()));
+    Context at_selection = Noting_Place(false);
+    at_selection.Add_Select_Node(selection);
+    Ov_Value select = Ov_Value(
+        Select(at_selection, selection, List_Of({Ov_Value_Of(old_choice), Ov_Value_Of(new_choice)}), old_choice,
+               new_choice)
+            .To_Wrapper());
+    Ov_Value change = Changing("seven", true, false);
+
+    Ov_Value_List highlighted = List_Of({Ov_Value_Of(Named("highlighted"))});
+    for (const Ov_Value& record : {select, change}) {
+        for (const char* answer : {"automatic", "learn", "replace"}) {
+            Ov_Value_List tree = List_Of({Tree({record}), Selecting("s")});
+            std::string before = Shape(tree);
+            SCOPED_TRACE(before + " " + answer);
+            stored.clear();
+            std::int32_t dialog = -1;
+            testing::internal::CaptureStdout();
+            if (answer == std::string("automatic"))
+                resolve_automatic_changes(highlighted, tree, leaves);
+            else if (answer == std::string("learn"))
+                dialog = resolve_changes_by_learning(highlighted, tree, leaves);
+            else
+                replace_first_change(highlighted, tree, leaves);
+            testing::internal::GetCapturedStdout();
+            EXPECT_EQ(Shape(tree), before);
+            EXPECT_NE(dialog, Learnt_Dialog);
+        }
+    }
 }
 
 TEST_F(Passes_Test, WrongDropsTheFirstAlternative)
