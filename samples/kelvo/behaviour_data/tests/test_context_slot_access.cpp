@@ -1,6 +1,7 @@
 // The slot-access layer of hypothetical values: reads answered from the table first, the
 // table shared by layers made from one another, ghosts read as their real objects, recorded
-// locations and flip-book parts, what the layer knows, and the owner walk of Is_Inside.
+// locations and flip-book parts, what the layer knows, and the owner walks of Is_Inside and
+// of the ghost look-up.
 
 #include <functional>
 #include <string>
@@ -306,6 +307,7 @@ TEST_F(Inside_Test, AGhostWhoseRecordedOwnersGoRoundStandsForItsObject)
         Ov_Context_Scope current(&layer);
         EXPECT_EQ(ghost_or_object(g), g);
         EXPECT_EQ(ghost_or_object(o), o) << "an object without a ghost climbs nothing";
+        EXPECT_FALSE(layer.Is_Inside(drawing, g)) << "the walk that maps each owner to its ghost ends too";
     }
     EXPECT_EQ(ghost_or_object(g), ghost) << "the ghost's own owners reach its window";
     window_group.Destroy();
