@@ -12,6 +12,13 @@
 //   times Connected/N.
 // - Align/N: an alignment placing an object between two guides, which should not depend on
 //   the size of the drawing.
+// - Connected_Pile/k: a connection of a connection of a connection of one of k squares lying
+//   on each other (the pile a behaviour makes that creates an object at one place, run k
+//   times) beside the 100-object drawing, each level connected by overlapping, as the learner
+//   describes objects in such a pile. Each object is found once, where first found, so it
+//   should grow at most linearly with the pile: 80 at most about eight times 10. On
+//   2026-12-18: 0.11, 0.13, 0.16 and 0.24 ms for 10, 20, 40 and 80; while every guide of a
+//   list gave its objects again, 3.9 ms, 16 ms, 74 ms and 0.39 s (512,000 objects found).
 
 #include <benchmark/benchmark.h>
 
@@ -119,5 +126,32 @@ void Align(benchmark::State& state)
     description.Destroy();
 }
 BENCHMARK(Align)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void Connected_Pile(benchmark::State& state)
+{
+    Start();
+    int pile = static_cast<int>(state.range(0));
+    Drawing drawing(100);
+    Ov_Value guide;
+    for (int i = 0; i < pile; ++i) {
+        Ov_Object square = Ov_Rectangle.Create();
+        square.Set(Ov_LEFT, 300).Set(Ov_TOP, 300).Set(Ov_WIDTH, 20).Set(Ov_HEIGHT, 20);
+        drawing.group.Add_Part(square);
+        guide = Ov_Value_Of(square);
+    }
+    std::vector<Ov_Object> levels;
+    for (int level = 0; level < 3; ++level) {
+        Ov_Object description = Connect_Command.Create();
+        description.Set(GUIDE_OBJECT, guide)
+            .Set(GUIDE_POINTS, Names_Value({OVERLAPS}))
+            .Set(OBJECT_POINTS, Names_Value({OVERLAPS}));
+        levels.push_back(description);
+        guide = Ov_Value_Of(description);
+    }
+    Evaluate(state, levels.back(), pile);
+    for (Ov_Object& description : levels)
+        description.Destroy();
+}
+BENCHMARK(Connected_Pile)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

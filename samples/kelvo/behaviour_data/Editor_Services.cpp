@@ -1,6 +1,7 @@
 #include "behaviour_data/Editor_Services.h"
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "objects/Ov_Load_Save_Context.h"
 
 Ov_Object Drawing_Group;
 Ov_Object Reverse_Marker;
@@ -62,10 +63,15 @@ Ov_Object ghost_or_object(const Ov_Object& object)
     Ov_Object climber = ghost;
     if (Reverse_Marker.Is_Valid() && ghost.Is_Instance_Of(Reverse_Marker))
         climber = Ov_Object(ghost.Get(REVERSE_OBJECT, Ov_GET_ERROR_VALUE | Ov_GET_ZERO));
-    for (Ov_Object owner = climber.Get_Owner(Ov_GET_ERROR_VALUE); owner.Is_Valid();
-         owner = owner.Get_Owner(Ov_GET_ERROR_VALUE))
+    // Through a revision's layer the owners are those recorded at different moments (a group
+    // recorded inside another that was recorded inside it), which may go round: climb no
+    // higher than a document nests, and a climb that reaches no window leaves the object.
+    Ov_Object owner = climber.Get_Owner(Ov_GET_ERROR_VALUE);
+    for (int climbed = 0; owner.Is_Valid() && climbed < Ov_MAX_DOCUMENT_NESTING; ++climbed) {
         if (owner.Get(WINDOW_GROUP, Ov_GET_ERROR_VALUE).Is_Valid())
             return ghost;
+        owner = owner.Get_Owner(Ov_GET_ERROR_VALUE);
+    }
     return object;
 }
 

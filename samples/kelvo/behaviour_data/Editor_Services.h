@@ -53,7 +53,8 @@ Ov_Object actual_object_of(const Ov_Object& object);
 
 // For an object of the drawing, its ghost when the ghost is still shown: its GHOST_OBJECT
 // when some owner of that ghost (of the marked object, for a Reverse_Marker ghost) has a
-// set WINDOW_GROUP; otherwise the object itself.
+// set WINDOW_GROUP, climbing the owners as the current slot-access context reads them and
+// no higher than a document nests; otherwise the object itself.
 Ov_Object ghost_or_object(const Ov_Object& object);
 
 // The card expansion of highlighted objects (a deck implies its top card, a card the

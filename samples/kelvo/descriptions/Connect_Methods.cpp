@@ -1,6 +1,8 @@
 #include "descriptions/Connect_Methods.h"
 
+#include <algorithm>
 #include <iostream>
+#include <unordered_set>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -87,13 +89,26 @@ Ov_Value Compute_Find_Connected(Ov_Object& self, Evaluation_Environment& environ
         guides.push_back(guide);
     else
         return Ov_No_Value;
+    // Each object is given once, where it is first found. Objects lying on each other are all
+    // connected to every one of them: with repeats, a connection whose guide is such a list
+    // would hold the pile once for each of its objects, and each level of connections of
+    // connections would multiply the list by the pile again. Guides at a place searched
+    // already (the rest of a pile) can find nothing new and are not searched again.
     Ov_Value_List found = Ov_Value_List::New_Empty_List();
+    std::unordered_set<const void*> taken;
+    std::vector<Ov_Inter_Location> searched;
     for (const Ov_Value& item : guides) {
         Ov_Inter_Location location = Get_Guide_Location(item);
         if (!Searchable(location))
             return Ov_No_Value;
-        found.Append(find_connected_objects(location, connect.object_points, connect.guide_points,
-                                            connect.ignore_directional));
+        if (std::find(searched.begin(), searched.end(), location) != searched.end())
+            continue;
+        searched.push_back(location);
+        Ov_Value_List connected = find_connected_objects(location, connect.object_points, connect.guide_points,
+                                                         connect.ignore_directional);
+        for (const Ov_Value& object : Ov_Items_In(connected))
+            if (taken.insert(Ov_Object(object).Get_Data()).second)
+                found.Add(object);
     }
     if (!found.Is_Valid())
         return Ov_No_Value;

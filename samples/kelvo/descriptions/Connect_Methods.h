@@ -8,8 +8,9 @@
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Value_List.h"
 
-// The objects connected to the guide (or to each object of a guide list, in order) by the
-// point pairs; no value when there are none or a guide has no place in a drawing.
+// The objects connected to the guide (or to each object of a guide list, in order, each
+// object once where it is first found) by the point pairs; no value when there are none or a
+// guide has no place in a drawing.
 extern const Compute_Method Compute_Find_Connected_method;
 // The guides and point pairs that connect the demonstrated object.
 extern const Difference_Method Connect_Difference_method;

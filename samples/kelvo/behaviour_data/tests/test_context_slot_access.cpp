@@ -1,6 +1,7 @@
 // The slot-access layer of hypothetical values: reads answered from the table first, the
 // table shared by layers made from one another, ghosts read as their real objects, recorded
-// locations and flip-book parts, what the layer knows, and the owner walk of Is_Inside.
+// locations and flip-book parts, what the layer knows, and the owner walks of Is_Inside and
+// of the ghost look-up.
 
 #include <functional>
 #include <string>
@@ -236,6 +237,19 @@ protected:
         Drawing_Group.Destroy();
     }
 
+    // A ghost of g in a group with WINDOW_GROUP set, as the editor shows it; the window group
+    // is the caller's to destroy.
+    Ov_Object Show_Ghost_Of_G(Ov_Object& ghost)
+    {
+        Ov_Object window_group = Ov_Group.Create();
+        window_group.Add(WINDOW_GROUP, true);
+        ghost = Ov_Group.Create();
+        window_group.Add_Part(ghost);
+        g.Add(GHOST_OBJECT, ghost);
+        ghost.Add(ACTUAL_OBJECT, g);
+        return window_group;
+    }
+
     ov_test::Scoped_Value<Ov_Object> kept_drawing_group{Drawing_Group};
     Ov_Object drawing, g, h, o;
 };
@@ -261,12 +275,8 @@ TEST_F(Inside_Test, WalksOwnersThroughTheLayerUpToTheDrawing)
 TEST_F(Inside_Test, MapsObjectsToTheirShownGhosts)
 {
     // A ghost of g shown in a window group: o inside g is inside g's ghost.
-    Ov_Object window_group = Ov_Group.Create();
-    window_group.Add(WINDOW_GROUP, true);
-    Ov_Object ghost = Ov_Group.Create();
-    window_group.Add_Part(ghost);
-    g.Add(GHOST_OBJECT, ghost);
-    ghost.Add(ACTUAL_OBJECT, g);
+    Ov_Object ghost;
+    Ov_Object window_group = Show_Ghost_Of_G(ghost);
 
     EXPECT_EQ(ghost_or_object(g), ghost);
     EXPECT_EQ(ghost_or_object(h), h);
@@ -280,6 +290,26 @@ TEST_F(Inside_Test, MapsObjectsToTheirShownGhosts)
     // The ghost no longer shown: g stands for itself.
     window_group.Set(WINDOW_GROUP, false);
     EXPECT_EQ(ghost_or_object(g), g);
+    window_group.Destroy();
+}
+
+// A revision's layer reads a ghost's owners as its real object's recorded ones, which come
+// from different moments: g recorded inside h and h inside g. The climb from g's ghost,
+// which lies in a window, then goes round without meeting a window, and ends.
+TEST_F(Inside_Test, AGhostWhoseRecordedOwnersGoRoundStandsForItsObject)
+{
+    Ov_Object ghost;
+    Ov_Object window_group = Show_Ghost_Of_G(ghost);
+    Context_Slot_Access layer;
+    layer.Set_Slot(g, Ov_OWNER, Ov_Value(h.To_Wrapper()));
+    layer.Set_Slot(h, Ov_OWNER, Ov_Value(g.To_Wrapper()));
+    {
+        Ov_Context_Scope current(&layer);
+        EXPECT_EQ(ghost_or_object(g), g);
+        EXPECT_EQ(ghost_or_object(o), o) << "an object without a ghost climbs nothing";
+        EXPECT_FALSE(layer.Is_Inside(drawing, g)) << "the walk that maps each owner to its ghost ends too";
+    }
+    EXPECT_EQ(ghost_or_object(g), ghost) << "the ghost's own owners reach its window";
     window_group.Destroy();
 }
 

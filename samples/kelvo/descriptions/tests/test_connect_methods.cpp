@@ -41,11 +41,25 @@ TEST_F(Connect_Test, TheObjectsWhosePointsMeetTheGuidesAreFound)
     EXPECT_EQ(Found(Connection(Ov_Value_Of(guide), {OVERLAPS}, {OVERLAPS})),
               Printed(List_Value({Ov_Value_Of(guide), Ov_Value_Of(on_corner)})));
     EXPECT_EQ(Found(Connection(Ov_Value_Of(guide), {TOP_LEFT}, {TOP_LEFT})), Printed(List_Value({Ov_Value_Of(guide)})));
-    // A list of guides: each one's objects in turn, repeats kept.
+    // A list of guides: each one's objects in turn, each object where it is first found.
     EXPECT_EQ(Found(Connection(List_Value({Ov_Value_Of(on_corner), Ov_Value_Of(guide)}), {OVERLAPS}, {OVERLAPS})),
-              Printed(List_Value({Ov_Value_Of(guide), Ov_Value_Of(on_corner), Ov_Value_Of(off_corner), Ov_Value_Of(guide),
-                                  Ov_Value_Of(on_corner)})));
+              Printed(List_Value({Ov_Value_Of(guide), Ov_Value_Of(on_corner), Ov_Value_Of(off_corner)})));
     (void)apart;
+}
+
+// Objects lying on each other are each connected to all of them: three levels of
+// connections of connections over a pile of four and a box touching it still give the five
+// once each, in the order the drawing holds them.
+TEST_F(Connect_Test, ConnectionsOfConnectionsOverAPileGiveEachObjectOnce)
+{
+    Ov_Value_List drawn = Ov_Value_List::New_Empty_List();
+    for (int i = 0; i < 4; ++i)
+        drawn.Add(Ov_Value_Of(Rectangle_In(drawing, 40, 40, 20, 20)));
+    drawn.Add(Ov_Value_Of(Rectangle_In(drawing, 60, 40, 10, 10)));
+    Ov_Object level = Connection(drawn.Get_Nth(2), {OVERLAPS}, {OVERLAPS});
+    for (int depth = 2; depth <= 3; ++depth)
+        level = Connection(Ov_Value_Of(level), {OVERLAPS}, {OVERLAPS});
+    EXPECT_EQ(Found(level), Printed(Ov_Value_Of(drawn)));
 }
 
 TEST_F(Connect_Test, AnUnusableGuideOrNothingFoundGivesNoValue)
