@@ -12,6 +12,8 @@
 //     answer and drawing, its ratios (Size_Ratios.h) over the 5 highlighted. The time may grow
 //     at most with the square of the highlighted objects (ratio_per_size at most about the
 //     ratio of the sizes) and at most linearly with the drawing;
+//   - the same Done and Learn beside a pile of 10 to 80 rectangles lying on each other, in a
+//     drawing of 100 objects: the time may grow at most linearly with the pile;
 //   - a drag of one selected rectangle across the drawing with 50 ghosts among the 1,000
 //     objects: the time and allocations of each mouse move (which should be none), with the
 //     program's drop-target test and with the toolkit's, and that test alone.
@@ -194,15 +196,14 @@ bool Highlight(Editor_Tools_Harness& editor, const std::vector<Ov_Object>& row)
 enum Answer_Button { Learn, Replace, Wrong };
 const char* const answer_labels[] = {"Learn", "Replace", "Wrong"};
 
-// Step d of the cycle as above with the ball and a row of range(0) - 1 rectangles
-// highlighted before the press on "Done" and again before the answer's press, in a drawing
-// of `objects` objects.
+// Step d of the cycle as above, in a drawing that `draw` lays out; the ball and the objects
+// `draw` gives are highlighted before the press on "Done" and again before the answer's press.
 // Timed (CPU) are the two presses, each to the end of its redraw, reported apart as done_ms
 // and answer_ms; a new editor each time, the rest not timed.
-void BM_StopDoneAndAnswerHighlighted(benchmark::State& state, Answer_Button answer, Row_Kind kind, int objects)
+template <typename Draw>
+void Time_Stop_Done_And_Answer(benchmark::State& state, Answer_Button answer, Draw draw)
 {
     bench::Start_Editor_Program();
-    const int highlighted = int(state.range(0));
     // The revision's trace goes to the standard output; it is not what is measured.
     std::ostringstream trace;
     std::streambuf* standard_output = std::cout.rdbuf(trace.rdbuf());
@@ -212,12 +213,11 @@ void BM_StopDoneAndAnswerHighlighted(benchmark::State& state, Answer_Button answ
     auto cycle = [&]() -> std::string {
         state.PauseTiming();
         Editor_Tools_Harness editor;
-        Fill_Drawing(editor, objects - highlighted);
-        std::vector<Ov_Object> row = Row_Of_Rectangles(editor, highlighted - 1, kind);
+        const std::vector<Ov_Object> highlighted = draw(editor);
         Ov_Object ball = Ball_With_Click(editor);
         Stop_The_Ball(editor, ball);
         trace.str("");
-        if (!Highlight(editor, row))
+        if (!Highlight(editor, highlighted))
             return "the objects were not all highlighted before Done";
         state.ResumeTiming();
         const double done_start = Cpu_Seconds();
@@ -226,7 +226,7 @@ void BM_StopDoneAndAnswerHighlighted(benchmark::State& state, Answer_Button answ
         state.PauseTiming();
         if (editor.Dialog() != 4)
             return "Done asked no question: dialog " + std::to_string(editor.Dialog());
-        if (answer == Learn && !Highlight(editor, row))
+        if (answer == Learn && !Highlight(editor, highlighted))
             return "the objects were not all highlighted before Learn";
         state.ResumeTiming();
         const double answer_start = Cpu_Seconds();
@@ -246,9 +246,20 @@ void BM_StopDoneAndAnswerHighlighted(benchmark::State& state, Answer_Button answ
         }
     }
     std::cout.rdbuf(standard_output);
-    state.SetComplexityN(highlighted);
     state.counters["done_ms"] = 1000 * done_total / double(state.iterations());
     state.counters["answer_ms"] = 1000 * answer_total / double(state.iterations());
+}
+
+// With a row of range(0) - 1 rectangles highlighted beside the ball, in a drawing of
+// `objects` objects.
+void BM_StopDoneAndAnswerHighlighted(benchmark::State& state, Answer_Button answer, Row_Kind kind, int objects)
+{
+    const int highlighted = int(state.range(0));
+    Time_Stop_Done_And_Answer(state, answer, [&](Editor_Tools_Harness& editor) {
+        Fill_Drawing(editor, objects - highlighted);
+        return Row_Of_Rectangles(editor, highlighted - 1, kind);
+    });
+    state.SetComplexityN(highlighted);
 }
 
 // One family per answer, row and drawing, so that the ratios compare numbers of highlighted
@@ -269,6 +280,28 @@ const bool registered_answers = [] {
             }
     return true;
 }();
+
+// Step d of the cycle, answered with Learn, with a pile of range(0) rectangles lying on each
+// other where the ball is stopped, touching its right side (a behaviour that creates an object
+// at a fixed place, run again and again, makes such piles), in a drawing of 100 objects; the
+// ball and the top of the pile are highlighted. The time may grow at most linearly with the
+// pile.
+void BM_StopDoneAndLearnBesideAPile(benchmark::State& state)
+{
+    const int piled = int(state.range(0));
+    Time_Stop_Done_And_Answer(state, Learn, [&](Editor_Tools_Harness& editor) {
+        Fill_Drawing(editor, 100 - piled - 1);
+        Ov_Object top;
+        for (int i = 0; i < piled; ++i) {
+            top = Rectangle_Proto.Create();
+            top.Set(Ov_LEFT, 340).Set(Ov_TOP, 130).Set(Ov_WIDTH, 12).Set(Ov_HEIGHT, 9);
+            editor.drawing_area.Add_Part(top);
+        }
+        editor.Settle();
+        return std::vector<Ov_Object>{top};
+    });
+}
+BENCHMARK(BM_StopDoneAndLearnBesideAPile)->ArgName("piled")->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_SelectionDragWithGhosts(benchmark::State& state)
 {
