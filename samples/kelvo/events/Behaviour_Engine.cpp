@@ -23,7 +23,6 @@
 #include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
 #include "objects/Ov_Slot_Access_Context.h"
-#include "objects/Ov_Slot_Name_Registry.h"
 
 namespace {
 
@@ -31,9 +30,6 @@ Ov_Value Empty_List()
 {
     return Ov_Value_Of(Ov_Value_List::New_Empty_List());
 }
-
-// The slot in which a deck's flip book keeps its empty sign (the object types name it).
-const Ov_Slot_Key EMPTY_PART = Ov_Register_Slot_Name("EMPTY_PART");
 
 bool Is_Kind(const Ov_Object& object, const Ov_Object& kind)
 {

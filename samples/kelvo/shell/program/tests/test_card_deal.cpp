@@ -400,6 +400,28 @@ TEST_F(Deal_Game, EachDealLeavesTheDeckShowingItsNextCardAndItsGhostTheCardsItHa
     }
 }
 
+// A press on the emptied deck deals nothing, and the deck's ghost shows the deck as it was:
+// its empty sign, on the deck's place.
+TEST_F(Deal_Game, APressOnTheEmptiedDeckLeavesItsGhostShowingTheEmptySign)
+{
+    ASSERT_NO_FATAL_FAILURE(Teach_The_Deal());
+    Press();
+    Press();
+    ASSERT_TRUE(Cards_In_Deck().empty());
+    const std::vector<Ov_Object> before = Pages_Of(deck);
+    Press();
+    Expect_Shows_Its_Own_Cards(deck);
+    EXPECT_EQ(Pages_Of(deck), before);
+    const Ov_Object ghost = Ov_Object_In(deck.Get_Without_Error(GHOST_OBJECT));
+    ASSERT_TRUE(ghost.Is_Valid()) << "the deck shows no ghost";
+    const std::vector<Ov_Object> pages = Pages_Of(ghost);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].Is_Instance_Of(Empty_Sign)) << pages[0];
+    EXPECT_EQ(pages[0].Get_Owner(), ghost.Get_Object(FLIP_BOOK));
+    EXPECT_EQ(Ov_Value_List(ghost.Get_Object(FLIP_BOOK).Get(Ov_GRAPHICAL_PARTS)).Length(), 1) << "the sign is drawn";
+    Expect_Ghost_Drawn_On_Its_Place();
+}
+
 // The dealt cards dropped back onto the emptied deck by hand: each press deals one of them.
 TEST_F(Deal_Game, ADeckRefilledByHandDealsItsCards)
 {
