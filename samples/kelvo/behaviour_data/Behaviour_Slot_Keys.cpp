@@ -9,6 +9,7 @@ const Ov_Slot_Key REVERSE_OBJECT = Ov_Register_Slot_Name("REVERSE_OBJECT");
 const Ov_Slot_Key WINDOW_GROUP = Ov_Register_Slot_Name("WINDOW_GROUP");
 const Ov_Slot_Key FLIP_BOOK = Ov_Register_Slot_Name("FLIP_BOOK");
 const Ov_Slot_Key FLASH_ACTIVE = Ov_Register_Slot_Name("FLASH_ACTIVE");
+const Ov_Slot_Key EMPTY_PART = Ov_Register_Slot_Name("EMPTY_PART");
 const Ov_Slot_Key VIEWER = Ov_Register_Slot_Name("VIEWER");
 const Ov_Slot_Key FILENAME = Ov_Register_Slot_Name("FILENAME");
 const Ov_Slot_Key CREATE_RANK = Ov_Register_Slot_Name("CREATE_RANK");

@@ -17,6 +17,7 @@ extern const Ov_Slot_Key REVERSE_OBJECT;  // on a reverse marker: the object it 
 extern const Ov_Slot_Key WINDOW_GROUP;    // set on the groups that show the application
 extern const Ov_Slot_Key FLIP_BOOK;       // on a deck: its flip book of cards
 extern const Ov_Slot_Key FLASH_ACTIVE;    // on a deck: whether it flashes when shuffled
+extern const Ov_Slot_Key EMPTY_PART;      // on a deck's flip book: its empty sign
 extern const Ov_Slot_Key VIEWER;          // on a card view: the object that shows it
 extern const Ov_Slot_Key FILENAME;        // on a picture: the file its image came from
 extern const Ov_Slot_Key CREATE_RANK;     // on an object made by a demonstration: its rank

@@ -206,10 +206,11 @@ Ov_Object find_related_object(const Context& context, const Ov_Object& object, c
     Ov_Value_List candidates = Ov_List_Of(Ov_Items_In(subjects));
     candidates.Append(Ov_List_Of(Ov_Items_In(all_objects)));
 
+    // Through the Context's layer a deck's ghost reads as the deck, as it was.
     Ov_Object deck = deck_holding(context, object);
     if (deck.Is_Valid()) {
-        bool shown = (Holds_Object(candidates, deck) && is_top_card_of(deck, describable)) ||
-                     (Holds_Object(candidates, ghost_or_object(deck)) && is_top_card_of(ghost_or_object(deck), describable));
+        bool shown = (Holds_Object(candidates, deck) || Holds_Object(candidates, ghost_or_object(deck))) &&
+                     is_top_card_of(context, deck, describable);
         if (shown && !context.Is_Forbidden(deck))
             return deck;
     }

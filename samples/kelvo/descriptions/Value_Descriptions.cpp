@@ -138,7 +138,7 @@ Ov_Object Describe_As_Top_Card(Describe_Arguments& a, const Ov_Object& object)
     if (!deck.Is_Valid())
         return Ov_Object();
     Ov_Value_List everyone = Joined(a.highlighted, a.ghosts);
-    if (!Among(everyone, deck) || !is_top_card_of(deck, object) || a.context.Is_Forbidden(deck))
+    if (!Among(everyone, deck) || !is_top_card_of(a.context, deck, object) || a.context.Is_Forbidden(deck))
         return Ov_Object();
     Ov_Object top_card = Top_Card_Command.Create();
     top_card.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(deck));
@@ -556,13 +556,14 @@ Connection_Reference find_connection_reference(const Context& context, const Ov_
     return found;
 }
 
-bool is_top_card_of(const Ov_Object& deck, const Ov_Object& object)
+bool is_top_card_of(const Context& context, const Ov_Object& deck, const Ov_Object& object)
 {
-    Ov_Object flip_book = Ov_Object_In(deck.Get(FLIP_BOOK, Ov_LENIENT_READ));
-    if (!flip_book.Is_Valid() || !Flag_In(flip_book.Get(Ov_ACTIVE, Ov_LENIENT_READ)))
+    Context_Slot_Access& layer = context.Slot_Access();
+    Ov_Object flip_book = Ov_Object_In(layer.Get(deck, FLIP_BOOK, Ov_LENIENT_READ));
+    if (!flip_book.Is_Valid() || !Flag_In(layer.Get(flip_book, Ov_ACTIVE, Ov_LENIENT_READ)))
         return false;
-    Ov_Value_List cards = Ov_List_In(flip_book.Get(Ov_FLIP_BOOK_PARTS, Ov_LENIENT_READ));
-    std::int32_t index = Ov_Int_Or_Zero(deck.Get(Ov_VALUE, Ov_LENIENT_READ));
+    Ov_Value_List cards = Ov_List_In(layer.Get(flip_book, Ov_FLIP_BOOK_PARTS, Ov_LENIENT_READ));
+    std::int32_t index = Ov_Int_Or_Zero(layer.Get(deck, Ov_VALUE, Ov_LENIENT_READ));
     // A damaged or stale index shows no card.
     if (index < 0 || index >= cards.Length())
         return false;

@@ -121,9 +121,11 @@ struct Connection_Reference {
 Connection_Reference find_connection_reference(const Context& context, const Ov_Object& object,
                                                const Ov_Value_List& candidates);
 
-// Whether the object is the card the deck shows: its flip book is active, and the card at
-// the deck's VALUE (an index outside the cards shows none) is the object (ghosts mapped).
-bool is_top_card_of(const Ov_Object& deck, const Ov_Object& object);
+// Whether the object is the card the deck showed as the Context shows the deck (through its
+// layer, so before the demonstration; a ghost deck reads as its deck): its flip book was
+// active, and the card at the deck's VALUE (an index outside the cards shows none) is the
+// object (ghosts mapped).
+bool is_top_card_of(const Context& context, const Ov_Object& deck, const Ov_Object& object);
 
 // Whether the object was drawn as a line (its TOOL_ITEM_VALUE is the line tools' 5); a
 // reverse marker is read through its REVERSE_OBJECT.

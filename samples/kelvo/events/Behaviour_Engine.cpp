@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Evaluation_Environment.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
@@ -277,6 +278,25 @@ Ov_Object Deck_Of_Flip_Book(const Ov_Value& value)
     return book.Get_Owner(Ov_GET_ERROR_VALUE);
 }
 
+// Calls visit(deck) for each deck whose cards the step moved: the decks a Move_Grow_Event's
+// card left or entered (the owners of its flip-book OLD_OWNER and NEW_OWNER; the null object
+// for another owner) and the decks among a Reparent_Action's VALUE and OLD_VALUE.
+template <typename Visit>
+void For_Each_Deck_Moved(const Ov_Object& step, Visit&& visit)
+{
+    if (Is_Kind(step, Move_Grow_Event)) {
+        visit(Deck_Of_Flip_Book(step.Get_Without_Error(OLD_OWNER)));
+        visit(Deck_Of_Flip_Book(step.Get_Without_Error(NEW_OWNER)));
+    }
+    if (Is_Kind(step, Reparent_Action))
+        for (Ov_Slot_Key key : {Ov_VALUE, Ov_OLD_VALUE})
+            For_Each_Item(step.Get_Without_Error(key), [&](const Ov_Value& item) {
+                Ov_Object owner = Ov_Object_In(item);
+                if (Is_Kind(owner, Deck_Proto))
+                    visit(owner);
+            });
+}
+
 bool Touches_Its_Objects(const Ov_Object& step)
 {
     for (const Ov_Object* kind : {&Delete_Object_Action, &Delete_Object_Event, &Move_Grow_Action, &Move_Grow_Event,
@@ -382,18 +402,7 @@ Ov_Value_List objects_touched_by(const Ov_Value_List& steps)
     Ov_Value_List walk = steps;
     for (walk.Start(); !walk.Past_Last(); walk.Next()) {
         Ov_Object step = Ov_Object_In(walk.Get());
-        if (Is_Kind(step, Move_Grow_Event)) {
-            note(Deck_Of_Flip_Book(step.Get_Without_Error(OLD_OWNER)));
-            note(Deck_Of_Flip_Book(step.Get_Without_Error(NEW_OWNER)));
-        }
-        if (Is_Kind(step, Reparent_Action)) {
-            for (Ov_Slot_Key key : {Ov_VALUE, Ov_OLD_VALUE})
-                For_Each_Item(step.Get_Without_Error(key), [&](const Ov_Value& item) {
-                    Ov_Object owner = Ov_Object_In(item);
-                    if (Is_Kind(owner, Deck_Proto))
-                        note(owner);
-                });
-        }
+        For_Each_Deck_Moved(step, note);
         if (Touches_Its_Objects(step))
             For_Each_Item(step.Get_Without_Error(Ov_OBJECT_MODIFIED),
                           [&](const Ov_Value& item) { note(Ov_Object_In(item)); });
@@ -435,8 +444,12 @@ Ov_Value_List find_original_part_order(const Ov_Object& owner, const Ov_Value_Li
                 found = true;
             }
         } else if (Is_Kind(step, Reparent_Action)) {
-            found = Order_For(owner, step.Get_Without_Error(Ov_OLD_VALUE), step.Get_Without_Error(OLD_ORDER), order) ||
-                    Order_For(owner, step.Get_Without_Error(Ov_VALUE), step.Get_Without_Error(NEW_ORDER), order);
+            // A reparent names the deck whose flip book held or takes the object.
+            Ov_Object named = Deck_Of_Flip_Book(Ov_Value_Of(owner));
+            if (!named.Is_Valid())
+                named = owner;
+            found = Order_For(named, step.Get_Without_Error(Ov_OLD_VALUE), step.Get_Without_Error(OLD_ORDER), order) ||
+                    Order_For(named, step.Get_Without_Error(Ov_VALUE), step.Get_Without_Error(NEW_ORDER), order);
         }
         if (found)
             return List_Or_Empty(order);
@@ -455,4 +468,30 @@ void record_actions_history(Context_Slot_Access& history, const Ov_Value_List& a
     Ov_Value_List each = decks;
     for (each.Start(); !each.Past_Last(); each.Next())
         history.Note_Flip_Book_Parts(Ov_Object_In(each.Get()));
+}
+
+void record_deck_pages_before(Context_Slot_Access& history, const Ov_Value_List& steps)
+{
+    Ov_Value_List decks = Ov_Value_List::New_Empty_List();
+    Ov_Value_List walk = steps;
+    for (walk.Start(); !walk.Past_Last(); walk.Next())
+        For_Each_Deck_Moved(Ov_Object_In(walk.Get()), [&decks](const Ov_Object& deck) {
+            if (deck.Is_Valid())
+                decks.Append_Missing(Ov_Value_Of(deck));
+        });
+    for (const Ov_Value& deck : Ov_Items_In(decks)) {
+        Ov_Object book = Ov_Object_In(Ov_Object_In(deck).Get_Without_Error(FLIP_BOOK));
+        Ov_Value_List pages = Is_Kind(book, Ov_Flip_Book_Group) ? find_original_part_order(book, steps)
+                                                                : Ov_Value_List::New_Empty_List();
+        if (pages.Empty())
+            continue;
+        // The book is active while it holds a page other than its empty sign, which it keeps
+        // (as a part or aside) whether it shows it or not.
+        Ov_Object sign = Ov_Object_In(book.Get_Without_Error(EMPTY_PART));
+        bool active = false;
+        for (const Ov_Value& page : Ov_Items_In(pages))
+            active = active || !(Ov_Object_In(page) == sign);
+        history.Set_Slot(book, Ov_FLIP_BOOK_PARTS, Ov_Value_Of(pages));
+        history.Set_Slot(book, Ov_ACTIVE, Ov_Value(active));
+    }
 }

@@ -69,8 +69,14 @@ void restore_ghost_through_actions(Ov_Object& target, const Ov_Value_List& actio
 // The owner's part order from before the steps, from the first step that knows it: a
 // z-order step on the owner (its OLD_VALUE), a Move_Grow_Event from or to the owner (its
 // OLD_ORDER, else NEW_ORDER), a Reparent_Action from or to it (OLD_ORDER or NEW_ORDER, the
-// i-th item when the owner is the i-th of a list). No such step: the empty list.
+// i-th item when the owner is the i-th of a list; for a deck's flip book, the deck it
+// names). No such step: the empty list.
 Ov_Value_List find_original_part_order(const Ov_Object& owner, const Ov_Value_List& steps);
+// Records in the history each deck whose cards the steps moved (a card taken out or put in)
+// as it was before them: its flip book's FLIP_BOOK_PARTS the pages find_original_part_order
+// gives, and its ACTIVE whether those hold a page other than the book's empty sign. A deck
+// no step gives an order for is left as it is.
+void record_deck_pages_before(Context_Slot_Access& history, const Ov_Value_List& steps);
 // Each action's ACTION_HISTORY_METHOD (action, history), first to last; then the history
 // notes each deck's flip-book parts.
 void record_actions_history(Context_Slot_Access& history, const Ov_Value_List& actions,

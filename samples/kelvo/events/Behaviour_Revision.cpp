@@ -358,6 +358,10 @@ int Revise_Event(Pass& pass)
     Print_Description("Original Description", old);
 
     Ov_Value_List shuffled = shuffled_objects(pass.demonstration);
+    // The decks' pages before the demonstration are known only to its steps as shown, which
+    // the reduction folds into one reparent of each card without them. A shuffle's own
+    // history, recorded below, still gives the order before the shuffle.
+    record_deck_pages_before(pass.history, pass.demonstration);
     reduce_demonstration(pass.demonstration, pass.prototypes);
     Print_List("Reduced Demonstration", pass.demonstration);
 

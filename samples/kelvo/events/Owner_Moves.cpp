@@ -70,7 +70,13 @@ void apply_flip_book_order(const Ov_Object& ghost, const Ov_Value& recorded)
     for (each.Start(); !each.Past_Last(); each.Next())
         if (std::find(parts.begin(), parts.end(), Ov_Value_Of(each.Get())) == parts.end())
             parts.push_back(Ov_Value_Of(each.Get()));
-    book.Set(Ov_FLIP_BOOK_PARTS, Ov_Value_Of(order_by_sources(Ov_Value_List(recorded), Ov_List_Of(parts))));
+    Ov_Value_List order = order_by_sources(Ov_Value_List(recorded), Ov_List_Of(parts));
+    // A deck without cards showed its empty sign, which is then its only page: a book without
+    // pages draws nothing, and the book does not take the sign back while it holds it.
+    Ov_Object sign = Ov_Object_In(book.Get_Without_Error(EMPTY_PART));
+    if (order.Empty() && sign.Is_Valid() && sign.Get_Owner(Ov_LENIENT_READ) == book)
+        order.Add(Ov_Value_Of(sign));
+    book.Set(Ov_FLIP_BOOK_PARTS, Ov_Value_Of(order));
 }
 
 void record_parts_in_history(Context_Slot_Access& history, const Ov_Object& owner, const Ov_Object& object,

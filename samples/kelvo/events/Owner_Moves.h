@@ -21,7 +21,8 @@ Ov_Object ghost_counterpart(const Ov_Object& object);
 
 // The ghost deck's flip book gets the recorded order, each real card replaced by the
 // ghost's card copied from it, whether that is one of the book's pages or one of its other
-// parts (nothing for a value that is no list or a ghost without book).
+// parts (nothing for a value that is no list or a ghost without book). An order that leaves
+// the book no page gives it its empty sign as its only page.
 void apply_flip_book_order(const Ov_Object& ghost, const Ov_Value& recorded);
 
 // Records in the history the owner's GRAPHICAL_PARTS as read through it, with the object

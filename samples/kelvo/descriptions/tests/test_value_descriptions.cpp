@@ -152,7 +152,7 @@ TEST_F(Describing_Test, TheShownCardOfAHighlightedDeckIsItsTopCard)
 
     // An index outside the cards shows none: the card is then only a part of the deck.
     deck.Set(Ov_VALUE, 7);
-    EXPECT_FALSE(is_top_card_of(deck, card));
+    EXPECT_FALSE(is_top_card_of(context, deck, card));
     Describe_Arguments outside = Arguments(Ov_Value_Of(card), {Ov_Value_Of(deck)});
     Described_As(outside);
     ASSERT_TRUE(Is(outside.result, Select_Command));

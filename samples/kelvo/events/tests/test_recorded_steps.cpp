@@ -132,4 +132,32 @@ TEST_F(Steps_Test, TheHistoryRecordsEachActionFirstToLastThenTheDecksParts)
     EXPECT_TRUE(history.Slot_Known(deck, Ov_GRAPHICAL_PARTS));
 }
 
+// A deck a card left, or entered, is recorded as it was before the first step that moved one:
+// its flip book's pages and whether they held a card (not only the book's empty sign). A
+// deck no step moved a card of is not recorded.
+TEST_F(Steps_Test, TheHistoryRecordsTheDecksWhoseCardsMovedAsTheyWereBefore)
+{
+    Ov_Object left = Deck("left"), entered = Deck("entered"), untouched = Deck("untouched");
+    Ov_Object sign = Named("sign"), card = Named("card"), other = Named("other");
+    Book_Of(entered).Set(EMPTY_PART, sign, Ov_SET_MAY_CREATE);
+    Ov_Object dragged = Made(Move_Grow_Event, "dragged");
+    dragged.Set(OLD_OWNER, Book_Of(left)).Set(OLD_ORDER, List_Value({Ov_Value_Of(other), Ov_Value_Of(card)}));
+    Ov_Object later = Made(Move_Grow_Event, "later");
+    later.Set(OLD_OWNER, Book_Of(left)).Set(OLD_ORDER, List_Value({Ov_Value_Of(other)}));
+    // A behaviour's reparent names the deck, not its flip book.
+    Ov_Object dealt = Made(Reparent_Action, "dealt");
+    dealt.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(card)).Set(Ov_VALUE, Ov_Value_Of(entered));
+    dealt.Set(NEW_ORDER, List_Value({Ov_Value_Of(sign)}));
+
+    Context_Slot_Access history;
+    record_deck_pages_before(history, List_Of({Ov_Value_Of(dragged), Ov_Value_Of(later), Ov_Value_Of(dealt)}));
+    EXPECT_EQ(Names(Ov_Value_List(history.Get(Book_Of(left), Ov_FLIP_BOOK_PARTS, 0))),
+              (std::vector<std::string>{"other", "card"}));
+    EXPECT_EQ(history.Get(Book_Of(left), Ov_ACTIVE, 0), Ov_Value(true));
+    EXPECT_EQ(Names(Ov_Value_List(history.Get(Book_Of(entered), Ov_FLIP_BOOK_PARTS, 0))),
+              (std::vector<std::string>{"sign"}));
+    EXPECT_EQ(history.Get(Book_Of(entered), Ov_ACTIVE, 0), Ov_Value(false));
+    EXPECT_FALSE(history.Slot_Known(Book_Of(untouched), Ov_FLIP_BOOK_PARTS));
+}
+
 }  // namespace

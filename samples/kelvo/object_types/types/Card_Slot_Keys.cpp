@@ -4,7 +4,6 @@
 
 const Ov_Slot_Key SHUFFLE = Ov_Register_Slot_Name("SHUFFLE");
 const Ov_Slot_Key PAGE_FLIP = Ov_Register_Slot_Name("PAGE_FLIP");
-const Ov_Slot_Key EMPTY_PART = Ov_Register_Slot_Name("EMPTY_PART");
 const Ov_Slot_Key PARENT_VISIBLE = Ov_Register_Slot_Name("PARENT_VISIBLE");
 const Ov_Slot_Key RESHUFFLE_COMMAND = Ov_Register_Slot_Name("RESHUFFLE_COMMAND");
 const Ov_Slot_Key FLIP_COMMAND = Ov_Register_Slot_Name("FLIP_COMMAND");

@@ -4,15 +4,15 @@
 // fixed numbers: each is registered by name while the program's static objects are made,
 // and registering a name that exists gives its existing key, so a library that asks for the
 // same name shares the key. FLASH, DIALOG, TOOL_ITEM_VALUE, PART, MARKED_CARD_OBJECTS and
-// RESHUFFLE_ACTIVE are the editor's (editor/Editor_Slot_Keys.h), FLASH_ACTIVE the behaviour
-// data's.
+// RESHUFFLE_ACTIVE are the editor's (editor/Editor_Slot_Keys.h), FLASH_ACTIVE and EMPTY_PART
+// the behaviour data's (behaviour_data/Behaviour_Slot_Keys.h).
 
+#include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "objects/Ov_Slot_Key.h"
 
 extern const Ov_Slot_Key SHUFFLE;            // on a row of page-flip buttons: its shuffle button
 extern const Ov_Slot_Key PAGE_FLIP;          // on a deck: its row of page-flip buttons; on a row: the flip arrows
-extern const Ov_Slot_Key EMPTY_PART;         // on a deck's flip book: the empty sign
 extern const Ov_Slot_Key PARENT_VISIBLE;     // on a stand-alone control: its deck's VISIBLE
 extern const Ov_Slot_Key RESHUFFLE_COMMAND;  // on the flip arrows: the reshuffle command
 extern const Ov_Slot_Key FLIP_COMMAND;       // on the flip arrows: the flip command

@@ -21,6 +21,7 @@
 #include "Editor_Program_Harness.h"
 #include "Scoped_Value.h"
 #include "Window_Handle.h"
+#include "editor/Editor_Slot_Keys.h"
 #include "graphics/Ov_Coordinates.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
@@ -127,6 +128,17 @@ protected:
     }
 
     std::string Title() const { return editor.main_window.Get(Ov_TITLE).As_Text(); }
+
+    // The editor window that shows the card's face, or null.
+    static Ov_Object Card_Editor_Of(const Ov_Object& card) { return card.Get_Object(Ov_OPERATES_ON).Get_Object(DIALOG); }
+    // A point of the card's face in the card editor that shows it.
+    static Spot In_Face(const Ov_Object& card, POINT point)
+    {
+        const Ov_Object window = Card_Editor_Of(card);
+        int x = 0, y = 0;
+        EXPECT_TRUE(Ov_Translate_Coordinates(card.Get_Object(Ov_OPERATES_ON), point.x, point.y, window, x, y));
+        return {Handle(window), {x, y}};
+    }
 
     // The drawing's topmost part: the shape drawn last.
     Ov_Object Newest_Drawn() const

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Behaviour_Steps.h"
+#include "Editor_Controls.h"
 #include "Program_Test.h"
 #include "Random_Program_User.h"
 #include "Window_Picture.h"
@@ -101,7 +102,7 @@ protected:
     }
 
     // A deck drawn from the corner, with the cards made one by one and each dropped on it at
-    // the point.
+    // the point; with `faces` set, each card gets a face of its own first.
     Ov_Object Make_Deck(POINT corner, int cards, POINT drop)
     {
         program.Choose("Deck");
@@ -113,16 +114,42 @@ protected:
             program.Choose("Card");
             program.Drag({700, 120}, {740, 160});
             EXPECT_TRUE(Newest_Drawn().Is_Instance_Of(Card_Proto));
+            if (faces)
+                Draw_Face(Newest_Drawn());
             program.Click(program.In_Window({710, 190}));
             program.Drag({710, 190}, drop);
         }
         return made;
     }
-    // The deck with four cards dropped on it, the spot and the button.
-    void Make_Game()
+    // In the card editor, a bar drawn on the card's face, taller on each card made, so that
+    // the cards look different. (The editor snaps to its grid of 20.)
+    void Draw_Face(const Ov_Object& card)
     {
-        deck = Make_Deck({120, 120}, 4, {140, 180});
-        ASSERT_EQ(Cards_In_Deck().size(), 4u);
+        program.Double_Click(program.Centre_Of(card));
+        const Ov_Object window = Card_Editor_Of(card);
+        ASSERT_TRUE(window.Is_Valid());
+        Click(ov_editor::Palette_Button({window.Get_Object(PALETTE)}, "Rect"));
+        const int height = 20 * (faces_drawn + 1);
+        Drag(In_Face(card, {40, 40}), In_Face(card, {60, 40 + height}));
+        Winapi_User_Close(Handle(window));
+        Settle();
+        ++faces_drawn;
+        ASSERT_EQ(Face_Height(card), height);
+    }
+    // The height of the bar on the card's face; 0 for a card without one.
+    static int Face_Height(const Ov_Object& card)
+    {
+        const Ov_Value_List drawn(card.Get_Object(Ov_OPERATES_ON).Get(Ov_GRAPHICAL_PARTS));
+        for (int i = 0; i < drawn.Length(); ++i)
+            if (Ov_Object part(drawn.Get_Nth(i)); part.Is_Instance_Of(Rectangle_Proto))
+                return int(part.Get(Ov_HEIGHT));
+        return 0;
+    }
+    // The deck with cards dropped on it (four unless said otherwise), the spot and the button.
+    void Make_Game(int cards = 4)
+    {
+        deck = Make_Deck({120, 120}, cards, {140, 180});
+        ASSERT_EQ(Cards_In_Deck().size(), std::size_t(cards));
         program.Choose("Rect");
         program.Drag({400, 300}, {520, 460});
         program.Choose("Button");
@@ -196,10 +223,10 @@ protected:
     }
 
     // The deal taught as a person teaches it: shown twice, each question answered with the
-    // deck; two of the four cards are left in the deck.
-    void Teach_The_Deal()
+    // deck; two of the cards are left in the deck.
+    void Teach_The_Deal(int cards = 4)
     {
-        Make_Game();
+        Make_Game(cards);
         Demonstrate_A_Deal(first_place);
         Press();
         Demonstrate_A_Deal(first_place);
@@ -300,6 +327,8 @@ protected:
     Behaviour_Steps steps{program};
     Ov_Object deck, button;
     std::vector<std::string> questions;
+    bool faces = false;
+    int faces_drawn = 0;
 };
 
 class Card_Deal : public Deal_Game, public ::testing::WithParamInterface<Deal_Row> {
@@ -369,6 +398,28 @@ TEST_F(Deal_Game, EachDealLeavesTheDeckShowingItsNextCardAndItsGhostTheCardsItHa
         Expect_Ghost_Shows(deck, before);
         Expect_Ghost_Drawn_On_Its_Place();
     }
+}
+
+// A press on the emptied deck deals nothing, and the deck's ghost shows the deck as it was:
+// its empty sign, on the deck's place.
+TEST_F(Deal_Game, APressOnTheEmptiedDeckLeavesItsGhostShowingTheEmptySign)
+{
+    ASSERT_NO_FATAL_FAILURE(Teach_The_Deal());
+    Press();
+    Press();
+    ASSERT_TRUE(Cards_In_Deck().empty());
+    const std::vector<Ov_Object> before = Pages_Of(deck);
+    Press();
+    Expect_Shows_Its_Own_Cards(deck);
+    EXPECT_EQ(Pages_Of(deck), before);
+    const Ov_Object ghost = Ov_Object_In(deck.Get_Without_Error(GHOST_OBJECT));
+    ASSERT_TRUE(ghost.Is_Valid()) << "the deck shows no ghost";
+    const std::vector<Ov_Object> pages = Pages_Of(ghost);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].Is_Instance_Of(Empty_Sign)) << pages[0];
+    EXPECT_EQ(pages[0].Get_Owner(), ghost.Get_Object(FLIP_BOOK));
+    EXPECT_EQ(Ov_Value_List(ghost.Get_Object(FLIP_BOOK).Get(Ov_GRAPHICAL_PARTS)).Length(), 1) << "the sign is drawn";
+    Expect_Ghost_Drawn_On_Its_Place();
 }
 
 // The dealt cards dropped back onto the emptied deck by hand: each press deals one of them.
@@ -549,6 +600,19 @@ protected:
         Expect_Each_Card_On_Its_Page();
     }
 
+    // Learn with both decks highlighted, for as long as a question is asked.
+    void Answer_With_Both_Decks()
+    {
+        for (int round = 0; round < 4 && program.Dialog() == Question_Dialog; ++round) {
+            for (const Ov_Object& one : {deck, other})
+                if (!steps.Marked(one))
+                    program.Right_Click(
+                        program.In_Window({Behaviour_Steps::Left(one) + 3, Behaviour_Steps::Top(one) + 3}));
+            ASSERT_TRUE(program.Click_Button("Learn"));
+        }
+        ASSERT_EQ(program.Dialog(), 0) << editor.behavior_control.Get(DIALOG_TEXT).As_Text();
+    }
+
     void Play();
 
     Ov_Object other;
@@ -578,13 +642,7 @@ void Card_Onto_Another_Deck::Play()
     ASSERT_EQ(program.Dialog(), Question_Dialog);
     EXPECT_EQ(Question().find("The red marked object has been moved instead of the blue marked object."), 0u)
         << Question();
-    for (int round = 0; round < 4 && program.Dialog() == Question_Dialog; ++round) {
-        for (const Ov_Object& one : {deck, other})
-            if (!steps.Marked(one))
-                program.Right_Click(program.In_Window({Behaviour_Steps::Left(one) + 3, Behaviour_Steps::Top(one) + 3}));
-        ASSERT_TRUE(program.Click_Button("Learn"));
-    }
-    ASSERT_EQ(program.Dialog(), 0) << editor.behavior_control.Get(DIALOG_TEXT).As_Text();
+    ASSERT_NO_FATAL_FAILURE(Answer_With_Both_Decks());
     Expect_Each_Card_On_Its_Page();
 
     // The card the second demonstration moved, taken to the table, stays there.
@@ -645,5 +703,81 @@ TEST_F(Card_Onto_Another_Deck, StopThatOnADeckACardLeftKeepsEachCardOnOneDeckAnd
     EXPECT_EQ(alerts.texts, std::vector<std::string>{});
     EXPECT_EQ(ov_program_user::Describe_Drawing(editor), saved);
 }
+
+// The card a press deals is the one the deck shows before it, told apart by its face (a bar
+// of its own height on each card): in the deal taught as above, with six cards and the
+// deck's arrows flipped once after the teaching, taught to put the card onto a second deck,
+// and after the game is saved with Save As and opened again. (The learnt deal took the deck's
+// last card whichever it showed.)
+struct Shown_Card_Row {
+    const char* name;
+    int cards;         // dropped on the deck
+    bool flipped;      // the deck's arrows flipped once after the teaching
+    bool second_deck;  // taught to move the card onto a second deck, not onto the spot
+    bool reopened;     // the game saved and opened again after the teaching
+};
+void PrintTo(const Shown_Card_Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class Shown_Card_Deal : public Card_Onto_Another_Deck, public ::testing::WithParamInterface<Shown_Card_Row> {
+protected:
+    void Teach()
+    {
+        const Shown_Card_Row& row = GetParam();
+        if (!row.second_deck) {
+            ASSERT_NO_FATAL_FAILURE(Teach_The_Deal(row.cards));
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(Make_Two_Decks());
+        ASSERT_NO_FATAL_FAILURE(Demonstrate_A_Move());
+        Press();
+        ASSERT_NO_FATAL_FAILURE(Demonstrate_A_Move());
+        ASSERT_NO_FATAL_FAILURE(Answer_With_Both_Decks());
+    }
+    // In mouse mode, a click on the deck's left arrow, which shows the next card.
+    void Flip()
+    {
+        const Ov_Object arrows = deck.Get_Object(PAGE_FLIP).Get_Object(PAGE_FLIP);
+        const std::int32_t shown = int(deck.Get(Ov_VALUE));
+        program.Click_Mode(true);
+        program.Click(program.Centre_Of(Ov_Object(Ov_Value_List(arrows.Get(Ov_GRAPHICAL_PARTS)).Get_First())));
+        program.Click_Mode(false);
+        ASSERT_EQ(int(deck.Get(Ov_VALUE)), shown + 1);
+    }
+};
+
+TEST_P(Shown_Card_Deal, EachPressDealsTheCardTheDeckShows)
+{
+    const Shown_Card_Row& row = GetParam();
+    faces = true;
+    ASSERT_NO_FATAL_FAILURE(Teach());
+    if (row.reopened) {
+        ASSERT_NO_FATAL_FAILURE(Save_And_Reopen());
+        other = Parts_Of_Kind(Deck_Proto).back();
+    }
+    if (row.flipped) {
+        ASSERT_NO_FATAL_FAILURE(Flip());
+    }
+    const Ov_Object put_into = row.second_deck ? other.Get_Object(FLIP_BOOK) : editor.drawing_area;
+    std::size_t left = Cards_Of(deck).size();
+    ASSERT_GE(left, 2u);
+    for (; left > 0; --left) {
+        const Ov_Object shown = Pages_Of(deck).at(std::size_t(int(deck.Get(Ov_VALUE))));
+        Press();
+        EXPECT_EQ(shown.Get_Owner(), put_into) << "the card whose bar is " << Face_Height(shown) << " high, shown with "
+                                               << left << " cards in the deck";
+        ASSERT_EQ(Cards_Of(deck).size(), left - 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deals, Shown_Card_Deal,
+    ::testing::Values(Shown_Card_Row{"TaughtAsAPersonTeachesIt", 4, false, false, false},
+                      Shown_Card_Row{"AfterAFlipOfTheArrows", 6, true, false, false},
+                      Shown_Card_Row{"OntoASecondDeck", 4, false, true, false},
+                      Shown_Card_Row{"AfterSaveAsAndOpen", 4, false, false, true}),
+    [](const ::testing::TestParamInfo<Shown_Card_Row>& info) { return std::string(info.param.name); });
 
 }  // namespace

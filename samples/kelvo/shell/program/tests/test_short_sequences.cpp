@@ -58,16 +58,6 @@ class Short_Sequence_Saving : public Program_Test_In_Folder {
 protected:
     Short_Sequence_Saving() : Program_Test_In_Folder("kelvo-short-sequence-") {}
 
-    // The editor window that shows the card's face, or null.
-    static Ov_Object Card_Editor_Of(const Ov_Object& card) { return card.Get_Object(Ov_OPERATES_ON).Get_Object(DIALOG); }
-    // A point of the card's face in the card editor that shows it.
-    static Spot In_Face(const Ov_Object& card, POINT point)
-    {
-        const Ov_Object window = Card_Editor_Of(card);
-        int x = 0, y = 0;
-        EXPECT_TRUE(Ov_Translate_Coordinates(card.Get_Object(Ov_OPERATES_ON), point.x, point.y, window, x, y));
-        return {Handle(window), {x, y}};
-    }
     // The inspector's text that shows the value of the slot, or null.
     static Ov_Object Inspector_Value_Text(const Ov_Object& inspector, Ov_Slot_Key key)
     {
