@@ -717,7 +717,7 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
         target_key = object_leaf.Get_Key();
         Key_Holder holder = object_leaf.Get_Property();
         expansion = expand_object_leaf(parts.context, object_leaf.Get_Object(), holder, new_leaves, parts.highlighted,
-                                       parts.candidates, parts.several_allowed);
+                                       parts.candidates, parts.several_allowed, target_object);
         if (!expansion.result.Has_Value()) {
             if (expansion.ready)
                 return false;
@@ -733,7 +733,7 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
         target_connect = align_leaf.Connect();
         to_guide = true;
         expansion = expand_object_leaf(parts.context, align_leaf.Get_Object(), Empty_Key_Holder, new_leaves,
-                                       parts.highlighted, parts.candidates, parts.several_allowed);
+                                       parts.highlighted, parts.candidates, parts.several_allowed, Ov_Object());
         if (!expansion.result.Has_Value()) {
             if (expansion.ready)
                 return false;
@@ -744,7 +744,7 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
         target_object = fetch_leaf.Action_Object();
         target_key = Ov_OBJECT_MODIFIED;
         expansion = expand_object_leaf(parts.context, fetch_leaf.Get_Source(), fetch_leaf.Get_Property(), new_leaves,
-                                       parts.highlighted, parts.candidates, parts.several_allowed);
+                                       parts.highlighted, parts.candidates, parts.several_allowed, target_object);
         if (expansion.result.Has_Value()) {
             forget_computations_of(target_object);
             unsettle_description(target_object);
@@ -801,7 +801,7 @@ bool evaluate_leaf(const Ov_Value& leaf, Ov_Value_List& new_leaves)
 
 Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& object, const Key_Holder& holder,
                                   Ov_Value_List& new_leaves, const Ov_Value_List& highlighted,
-                                  const Ov_Value_List& candidates, bool several_allowed)
+                                  const Ov_Value_List& candidates, bool several_allowed, const Ov_Object& written_into)
 {
     Leaf_Expansion expansion;
     if (!object.Is_Valid())
@@ -823,7 +823,7 @@ Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& objec
         Ov_Value shown;
         if (layer.Slot_Known(object, Ov_VALUE)) {
             shown = expand_object_leaf(context, object, VALUE_Holder, new_leaves, highlighted, candidates,
-                                       several_allowed)
+                                       several_allowed, written_into)
                         .result;
         } else {
             Ov_Object fetch = Fetch_Command.Create();
@@ -838,7 +838,7 @@ Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& objec
         Leaf_Expansion known_parts;
         if (layer.Slot_Known(object, Ov_GRAPHICAL_PARTS))
             known_parts = expand_object_leaf(context, object, GRAPHICAL_PARTS_Holder, new_leaves, highlighted,
-                                             candidates, several_allowed);
+                                             candidates, several_allowed, written_into);
         Ov_Value parts = known_parts.result;
         // Parts whose change nothing will explain are described as if they had not changed.
         if (!known_parts.ready) {
@@ -889,11 +889,21 @@ Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& objec
         return expansion;
     }
     computing = Only_Alternative(computing);
-    if (searching.Is_Description_Forbidden(stands_for))
+    // No description may hold itself: the result is stored in `written_into`, so neither part
+    // of an anticipation may reach it. What stands for the object gives way to the object,
+    // as when it is forbidden.
+    if (searching.Is_Description_Forbidden(stands_for) || value_reaches_record(stands_for, written_into))
         stands_for = Ov_Value_Of(object);
     Context there = context;
     there.Set_Current_Object(object);
     if (there.Is_Description_Forbidden(computing)) {
+        expansion.result = value;
+        return expansion;
+    }
+    // Where the behaviour computes the property by (or through) the very description the
+    // result goes into, the property is its value, as when that computation is forbidden;
+    // asked before the defaults are replaced, which would change the behaviour.
+    if (value_reaches_record(computing, written_into)) {
         expansion.result = value;
         return expansion;
     }

@@ -77,7 +77,11 @@ struct Leaf_Expansion {
 // Expands an object whose property (the holder's; the place for the empty holder; a deck's
 // shown card for TOP_CARD) changed during the demonstration into what the behaviour
 // computes for it; the leaves that description needs are made in the Context with the
-// object forbidden and appended to `new_leaves`. Nothing for a ghost.
+// object forbidden and appended to `new_leaves`. Nothing for a ghost. `written_into` is the
+// description or action the result will be stored in (null when none), which no
+// anticipation made here holds: the object stands in for a description that holds it, and
+// the property's value for a computation that holds it.
 Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& object, const Key_Holder& holder,
                                   Ov_Value_List& new_leaves, const Ov_Value_List& highlighted,
-                                  const Ov_Value_List& candidates, bool several_allowed);
+                                  const Ov_Value_List& candidates, bool several_allowed,
+                                  const Ov_Object& written_into);

@@ -8,12 +8,14 @@
 #include "Scoped_Value.h"
 #include "behaviour_data/Align_Leaf.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Fetch_Leaf.h"
 #include "behaviour_data/Global_Key_Holders.h"
 #include "behaviour_data/Object_Type_Services.h"
 #include "behaviour_data/Object_Leaf.h"
 #include "behaviour_data/Progress_Bar_Service.h"
 #include "behaviour_data/Value_Leaf.h"
 #include "behaviour_data/tests/Behaviour_Test.h"
+#include "descriptions/Description_Reach.h"
 #include "descriptions/Leaf_Expressions.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -44,6 +46,41 @@ public:
         Ov_Object action = Made(kind);
         action.Set(Ov_OBJECT_MODIFIED, modified).Set(Ov_VALUE, value);
         return action;
+    }
+    // A rectangle whose label the demonstration changed from "old" to "new".
+    Ov_Object Relabelled_Rectangle()
+    {
+        Ov_Object changed = Rectangle_In(drawing, 0, 0, 5, 5);
+        changed.Set(Ov_LABEL, Ov_Value("new"), Ov_SET_MAY_CREATE);
+        layer.Set_Slot(changed, Ov_LABEL, Ov_Value("old"));
+        return changed;
+    }
+    // A fetch of the holder's slot of a new rectangle that holds the value there.
+    Ov_Object Fetch_From_Rectangle(const Key_Holder& holder, const Ov_Value& value)
+    {
+        Ov_Object read = Rectangle_In(drawing, 50, 0, 5, 5);
+        read.Set(holder.Get_Key(), value, Ov_SET_MAY_CREATE);
+        read.Set(VALUE_SLOTS, List_Value({Ov_Value(holder.To_Wrapper())}), Ov_SET_MAY_CREATE);
+        Ov_Object fetch = Made(Fetch_Command);
+        fetch.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(read)).Set(Ov_SLOT_FOR_VALUE, Ov_Value(holder.To_Wrapper()));
+        return fetch;
+    }
+    // Evaluates, in a behaviour of the one action, the fetch's leaf for the source's property,
+    // and gives what the fetch then reads from; the fetch's own reading is put back at once,
+    // so that nothing follows a loop should the fetch have come to hold itself.
+    Ov_Value Fetch_Leaf_Result(const Ov_Object& action, Ov_Object fetch, const Ov_Object& source,
+                               const Key_Holder& property)
+    {
+        Ov_Value before = fetch.Get(Ov_OBJECT_MODIFIED);
+        context = Context(Ov_Object(), List_Value({Ov_Value_Of(action)}), layer);
+        Ov_Value_List none = Ov_Value_List::New_Empty_List();
+        Ov_Value_List new_leaves = Ov_Value_List::New_Empty_List();
+        Ov_Value leaf(Fetch_Leaf(context, none, none, false, fetch, source, property).To_Wrapper());
+        EXPECT_TRUE(evaluate_leaf(leaf, new_leaves));
+        Ov_Value described = fetch.Get(Ov_OBJECT_MODIFIED);
+        EXPECT_FALSE(value_reaches_record(described, fetch));
+        fetch.Set(Ov_OBJECT_MODIFIED, before);
+        return described;
     }
     // The standard output while the work runs.
     template <typename Work>
@@ -178,6 +215,38 @@ TEST_F(Leaf_Test, ALeafWaitingForAnotherSucceedsInTheNextPassAndOneWaitingForNot
     // What the behaviour computes for the label, its default the changed object.
     EXPECT_TRUE(Holds_Instance_Of(anticipated.Get(Ov_VALUE), Description_Command));
     EXPECT_EQ(Printed(Computed_In(context, anticipated.Get(Ov_VALUE))), Printed(Ov_Value("new")));
+    anticipated.Destroy();
+}
+
+// A fetch whose source's label changed, where the behaviour computes that label by the very
+// fetch: anticipating the label would write into the fetch a description that holds the fetch,
+// which the forbidden tests would follow for ever; the fetch takes the label's value instead.
+TEST_F(Leaf_Test, AFetchThatComputesItsOwnSourcesPropertyTakesThePlainValue)
+{
+    Ov_Object changed = Relabelled_Rectangle();
+    Key_Holder label("LABEL", Ov_LABEL);
+    Ov_Object fetch = Fetch_From_Rectangle(label, Ov_Value("new"));
+    Ov_Object change = Action(Change_Property_Action, Ov_Value_Of(changed), Ov_Value_Of(fetch));
+    change.Set(Ov_SLOT_FOR_VALUE, Ov_Value(label.To_Wrapper()));
+
+    EXPECT_EQ(Fetch_Leaf_Result(change, fetch, changed, label), Ov_Value("new"));
+}
+
+// Likewise when the fetch is what stands for the object whose label the behaviour changes:
+// the anticipation would name the fetch as the object it reads, so it names the object.
+TEST_F(Leaf_Test, AFetchThatStandsForItsOwnSourceIsAnticipatedOnTheObject)
+{
+    Ov_Object changed = Relabelled_Rectangle();
+    Ov_Object fetch = Fetch_From_Rectangle(Key_Holder("VALUE", Ov_VALUE), Ov_Value_Of(changed));
+    Key_Holder label("LABEL", Ov_LABEL);
+    Ov_Object change = Action(Change_Property_Action, Ov_Value_Of(fetch), Ov_Value_Of(Standing_For(Ov_Value("new"))));
+    change.Set(Ov_SLOT_FOR_VALUE, Ov_Value(label.To_Wrapper()));
+
+    Ov_Value described = Fetch_Leaf_Result(change, fetch, changed, label);
+    ASSERT_TRUE(Holds_Instance_Of(described, Anticipate_Command));
+    Ov_Object anticipated(described);
+    EXPECT_EQ(anticipated.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(changed));
+    EXPECT_EQ(anticipated.Get(Ov_VALUE), change.Get(Ov_VALUE));
     anticipated.Destroy();
 }
 
