@@ -17,8 +17,8 @@ struct Ov_Timer_Entry {
     Ov_Slot_Key method_key;
     bool once;
     std::uint32_t interval;
-    std::uint32_t next_fire;
-    std::uint32_t start;  // firings report the time elapsed since this
+    std::int64_t next_fire;
+    std::int64_t start;  // firings report the time elapsed since this
     // The Ov_Fire_Timers call that fired the entry last; a repeating timer of interval 0
     // stays due after firing and must wait for the next call.
     std::uint64_t fired_in_call = 0;
@@ -29,7 +29,12 @@ struct Ov_Timer_Service {
     // A list, so that a firing entry moves to its new place without being copied.
     std::list<Ov_Timer_Entry> entries;
     int state = Ov_TIMERS_RUNNING;
-    std::uint32_t clock = 0;
+    // The timer clock: the millisecond clock's readings laid on a line that does not wrap.
+    // Due times on a circle compare only while they lie less than half of it apart, which a
+    // timer of a long interval beside one that fell behind does not.
+    std::int64_t clock = 0;
+    std::uint32_t last_reading = 0;
+    bool read = false;
     std::uint64_t calls = 0;
 };
 
@@ -41,17 +46,31 @@ Ov_Timer_Service& Service()
     return *service;
 }
 
-// Whether `time` comes after `other` on the wrapping clock.
-bool Is_Later(std::uint32_t time, std::uint32_t other)
+// Whether `time` comes after `other` on the timer clock.
+bool Is_Later(std::int64_t time, std::int64_t other)
 {
-    return static_cast<std::int32_t>(time - other) > 0;
+    return time > other;
 }
 
-std::uint32_t Read_Clock(Ov_Timer_Service& service)
+// Moves the timer clock on by the millisecond clock's step since its last reading (a step
+// back too, as a test's manual clock may take), unless paused.
+std::int64_t Read_Clock(Ov_Timer_Service& service)
 {
-    if (service.state != Ov_TIMERS_PAUSED)
-        service.clock = timeGetTime();
+    if (service.state == Ov_TIMERS_PAUSED)
+        return service.clock;
+    const std::uint32_t reading = timeGetTime();
+    if (!service.read)
+        service.clock = reading, service.read = true;
+    else
+        service.clock += static_cast<std::int32_t>(reading - service.last_reading);
+    service.last_reading = reading;
     return service.clock;
+}
+
+// The millisecond clock's reading at a time of the timer clock.
+std::uint32_t Reading_At(std::int64_t time)
+{
+    return static_cast<std::uint32_t>(time);
 }
 
 // Moves `entry` (already in the list, or in `from`) before the first entry due strictly
@@ -100,7 +119,7 @@ void Ov_Register_Timer(const Ov_Time& interval, const Ov_Object& object, Ov_Slot
 {
     Ov_Timer_Service& service = Service();
     const std::uint32_t milliseconds = interval.Get_Milliseconds();
-    const std::uint32_t now = Read_Clock(service);
+    const std::int64_t now = Read_Clock(service);
     std::list<Ov_Timer_Entry> made;
     made.push_back(Ov_Timer_Entry{object, method_key, once, milliseconds, now + milliseconds, now});
     Place_In_Order(service.entries, made, made.begin());
@@ -129,14 +148,14 @@ void Ov_Reset_Timer_Start(const Ov_Object& object, Ov_Slot_Key method_key)
 void Ov_Set_Timer_State(int state)
 {
     Ov_Timer_Service& service = Service();
-    const std::uint32_t before = Read_Clock(service);
+    const std::int64_t before = Read_Clock(service);
     service.state = state;
-    const std::uint32_t after = Read_Clock(service);
+    const std::int64_t after = Read_Clock(service);
     if (after == before)
         return;
     // Leaving a pause: the timers were frozen while the clock went on, so every one moves by
     // the time spent paused. Moving all by the same amount keeps their order.
-    const std::uint32_t paused = after - before;
+    const std::int64_t paused = after - before;
     for (Ov_Timer_Entry& entry : service.entries) {
         entry.next_fire += paused;
         entry.start += paused;
@@ -160,7 +179,7 @@ std::uint32_t Ov_Fire_Due_Timers()
         return 0;
     // One reading for the whole call: a timer that fell behind catches up to it, and every
     // firing of the call reports its elapsed time against it.
-    const std::uint32_t now = Read_Clock(service);
+    const std::int64_t now = Read_Clock(service);
     const std::uint64_t call = ++service.calls;
     bool fired = false;
     // The list is looked at afresh for each firing, and the entry is in its new place (or
@@ -174,23 +193,23 @@ std::uint32_t Ov_Fire_Due_Timers()
         entry->fired_in_call = call;
         const Ov_Object object = entry->object;
         const Ov_Slot_Key method_key = entry->method_key;
-        const std::uint32_t start = entry->start;
+        const std::int64_t start = entry->start;
         if (entry->once)
             service.entries.erase(entry);
         else
             Place_In_Order(service.entries, service.entries, entry);
         if (object.Is_Valid())
-            Call_Timer_Method(object, method_key, Ov_Time(now - start));
+            Call_Timer_Method(object, method_key, Ov_Time(static_cast<std::uint32_t>(now - start)));
         fired = true;
     }
     if (fired && service.state == Ov_TIMERS_SINGLE_STEP)
         Ov_Set_Timer_State(Ov_TIMERS_PAUSED);
     // The earliest remaining entry; a timer of interval 0 that fired in this call lies in
     // the past, so the wait that follows does not sleep.
-    return service.entries.empty() ? 0u : service.entries.front().next_fire;
+    return service.entries.empty() ? 0u : Reading_At(service.entries.front().next_fire);
 }
 
 Ov_Time Ov_Timer_Clock()
 {
-    return Ov_Time(Read_Clock(Service()));
+    return Ov_Time(Reading_At(Read_Clock(Service())));
 }

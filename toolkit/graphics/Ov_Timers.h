@@ -10,10 +10,11 @@
 // is shifted by the time spent paused, so no firing is owed for it and elapsed times leave
 // the pause out. Single stepping fires one pass of due timers and pauses again.
 //
-// Times are readings of the millisecond clock, which wraps after 2^32 ms. Due times are
-// compared by their distance on that circle (up to 2^31 ms ahead counts as later), so
-// timers keep their order and their pace across the wrap; intervals must stay below 2^31 ms
-// (about 24 days).
+// The service lays the readings of the millisecond clock, which wraps after 2^32 ms, on a
+// line of its own that does not wrap, so timers keep their order and their pace across the
+// wrap, and due times compare as they are however far apart they lie: a timer of the longest
+// interval beside one that fell behind. Its passes must read the clock less than 2^31 ms
+// (about 24 days) apart. Deadlines handed back are readings of the millisecond clock.
 
 #include <cstdint>
 

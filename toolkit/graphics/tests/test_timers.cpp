@@ -296,4 +296,24 @@ TEST_F(Timers, TimersKeepTheirPaceAcrossTheClockWrap)
     EXPECT_THAT(ticks, ElementsAre(Tick{"early", 20}, Tick{"early", 31}, Tick{"wrapped", 31}, Tick{"early", 31}));
 }
 
+// A timer of the longest interval lies more than half the clock's circle ahead of one that
+// fell behind; the others still fire in their turn, and the long one when its time comes.
+TEST_F(Timers, ATimerOfTheLongestIntervalLetsTheOthersFire)
+{
+    Ov_Object busy = Ticker("busy"), steady = Ticker("steady");
+    Start(0, busy);
+    Start(10, steady);
+    Winapi_Advance_Clock(20);  // both behind
+    Start(0x7FFFFFFFu, Ticker("far"));
+    Winapi_Advance_Clock(1);
+    EXPECT_EQ(Fire(), Start_Time);  // busy, which stays due
+    EXPECT_THAT(ticks, ElementsAre(Tick{"busy", 21}, Tick{"steady", 21}, Tick{"steady", 21}));
+    ticks.clear();
+    Ov_Stop_Timer(busy, tick_key);
+    Ov_Stop_Timer(steady, tick_key);
+    Winapi_Advance_Clock(0x7FFFFFFFu);
+    EXPECT_EQ(Fire(), Start_Time + 20 + 2 * 0x7FFFFFFFu);
+    EXPECT_THAT(ticks, ElementsAre(Tick{"far", 0x80000000u}));
+}
+
 }  // namespace
