@@ -84,8 +84,14 @@ TEST_P(Random_User, TakesEveryStepWithoutEndingTheProgram)
 // through another decision, and the Replace at step 841 searched the two for forbidden
 // objects until the stack was gone. Shortening kept 650 of its steps after 40 minutes: the
 // learning that builds the two decisions is spread over the whole run.
+// Seed 13702011 to its step 640: a damaged copy opened at step 519 gave a timer an interval
+// of 2^31 - 1 ms, a click switched it on, and the file dialog of the damaged copy opened at
+// step 624 was never answered: the user's answers come from a timer that fires in every pass,
+// which had fallen behind the clock, and the timers compared the two due times as on a circle,
+// where they lay more than half of it apart.
 INSTANTIATE_TEST_SUITE_P(Seeds, Random_User,
-                         ::testing::Values(Seed_Run{1, 2000}, Seed_Run{3, 2000}, Seed_Run{10100136, 842}));
+                         ::testing::Values(Seed_Run{1, 2000}, Seed_Run{3, 2000}, Seed_Run{10100136, 842},
+                                           Seed_Run{13702011, 640}));
 
 std::uint32_t Number_From(const char* name, std::uint32_t otherwise)
 {
