@@ -22,6 +22,17 @@ bool Shows_Application(const Ov_Object& owner)
     return owner.Get_Without_Error(WINDOW_GROUP).Is_Valid();
 }
 
+// Whether the owner is a group with a frame a move can change. A behaviour's action may hold
+// the object it acts on as a part of its own (read so from a damaged game), and the action has
+// no place to move.
+bool Has_A_Frame(const Ov_Object& owner)
+{
+    for (Ov_Slot_Key key : {Ov_LEFT, Ov_TOP, Ov_WIDTH, Ov_HEIGHT})
+        if (!owner.Get_Without_Error(key).Has_Value())
+            return false;
+    return true;
+}
+
 }  // namespace
 
 Ov_Object moved_ancestor(const Ov_Object& object)
@@ -30,7 +41,8 @@ Ov_Object moved_ancestor(const Ov_Object& object)
     for (;;) {
         Ov_Object owner = top.Is_Valid() ? top.Get_Owner() : Ov_Object();
         // A deck's cards lie in its flip book and move among decks by themselves.
-        if (!owner.Is_Valid() || Shows_Application(owner) || Is_Instance_Of_Prototype(owner, Ov_Flip_Book_Group))
+        if (!owner.Is_Valid() || Shows_Application(owner) || Is_Instance_Of_Prototype(owner, Ov_Flip_Book_Group) ||
+            !Has_A_Frame(owner))
             return top;
         top = owner;
     }

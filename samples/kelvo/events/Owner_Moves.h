@@ -9,8 +9,9 @@ class Context_Slot_Access;
 #include "objects/Ov_Value.h"
 
 // The object whose place a move changes: the object itself when its owner shows the
-// application (has a valid WINDOW_GROUP), is a deck's flip book (a card) or is none;
-// otherwise the highest group below such an owner (or below the top, when none has one).
+// application (has a valid WINDOW_GROUP), is a deck's flip book (a card), has no frame (no
+// group) or is none; otherwise the highest group below such an owner (or below the top, when
+// none has one).
 Ov_Object moved_ancestor(const Ov_Object& object);
 
 // The object that represents a real object among the ghosts: a drawing group itself; an

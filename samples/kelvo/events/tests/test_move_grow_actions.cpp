@@ -121,6 +121,23 @@ TEST_F(Move_Grow_Test, AGroupIsMovedAndScaledSoThatItsPartLandsWhereItShould)
     EXPECT_TRUE(Ov_Inter_Location(action.Get(Ov_OLD_VALUE)).Get_Ref_Obj() == scaler) << "relative to the group";
 }
 
+// A damaged game that no longer holds the drawing an action's object lay in is read with the
+// object as the action's own part, in the slot that names it. The action has no place to
+// move: the move changes the object alone, and its undo puts it back.
+TEST_F(Move_Grow_Test, AnObjectHeldByTheActionItselfMovesAlone)
+{
+    Ov_Object action = Made(Move_Grow_Action, "move");
+    Ov_Object held = Ov_Line.Create();
+    held.Set(Ov_X1, 1).Set(Ov_Y1, 2).Set(Ov_X2, 11).Set(Ov_Y2, 22).Set(Ov_VISIBLE, false);
+    action.Set_Part(Ov_OBJECT_MODIFIED, held, Ov_SET_MAY_CREATE);
+    action.Set(Ov_VALUE, At(action, 50, 60, 70, 80, true), Ov_SET_MAY_CREATE);
+    move_grow_do_method(action);
+    EXPECT_EQ(Box_Of(held), (Box{50, 60, 70, 80}));
+    EXPECT_EQ(held.Get_Owner(), action);
+    move_grow_undo_method(action);
+    EXPECT_EQ(Box_Of(held), (Box{1, 2, 11, 22}));
+}
+
 TEST_F(Move_Grow_Test, ALineTurnedOverMirrorsTheGroupsParts)
 {
     Ov_Object group = Group_At(Ov_Group, 0, 0, 100, 50);
