@@ -89,9 +89,13 @@ TEST_P(Random_User, TakesEveryStepWithoutEndingTheProgram)
 // step 624 was never answered: the user's answers come from a timer that fires in every pass,
 // which had fallen behind the clock, and the timers compared the two due times as on a circle,
 // where they lay more than half of it apart.
+// Seed 13903123 to its step 240: a damaged copy without its drawing area, opened at step 232,
+// held the line a move acts on as a part of the move itself, and a click in run mode at step
+// 239 ran the move, which looked for a group to move above the line and read the action's
+// place.
 INSTANTIATE_TEST_SUITE_P(Seeds, Random_User,
                          ::testing::Values(Seed_Run{1, 2000}, Seed_Run{3, 2000}, Seed_Run{10100136, 842},
-                                           Seed_Run{13702011, 640}));
+                                           Seed_Run{13702011, 640}, Seed_Run{13903123, 240}));
 
 std::uint32_t Number_From(const char* name, std::uint32_t otherwise)
 {
