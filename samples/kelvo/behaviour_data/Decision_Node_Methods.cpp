@@ -375,8 +375,12 @@ Ov_Value replicate_fetch(Ov_Object& node)
     }
     if (!choice.Is_Valid())
         return 0;
+    // A copy the sink refuses (the decision holds its own place) leaves the node as it was,
+    // standing for the decision the behaviour still holds.
+    Kept_Node kept(node);
     Ov_Object copy = Take_Copy(node, choice);
-    Pass_To_Sink(node, Ov_Value_Of(copy), false, false);
+    if (!Pass_Or_Put_Back(node, kept, Ov_Value_Of(copy), false))
+        return place;
     return Ov_Value_Of(copy);
 }
 

@@ -296,6 +296,30 @@ TEST_F(Decision_Node_Test, ARefusedStoreLeavesTheBehaviourAsItWas)
     }
 }
 
+// A fetch whose copy of the decision the action refuses (the decision holds the action, as
+// only a damaged behaviour can) leaves the node standing for the decision the action holds:
+// the fetch gives that decision, and a later store is tried on it, not on a copy that the
+// behaviour does not hold.
+TEST_F(Decision_Node_Test, AFetchWhoseCopyIsRefusedLeavesTheNodeOnTheDecision)
+{
+    Ov_Object move = Made(Move_Grow_Action, "move");
+    Ov_Object decision = Decision({Ov_Value_Of(Named("old")), List_Value({Ov_Value_Of(move)})}, {1, -1}, {}, 0);
+    move.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(decision));
+    Context at(event, Ov_No_Value, layer);
+    at.Add_Action_Node(move, Ov_OBJECT_MODIFIED);
+    at.Add_Replicate_Node(Ov_Value_Of(decision));
+
+    testing::internal::CaptureStdout();
+    Ov_Object fetched = at.Fetch_From_Current_Node();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "** Error ** action store refused: the value holds the action\n");
+    EXPECT_EQ(fetched, decision);
+    EXPECT_EQ(move.Get(Ov_OBJECT_MODIFIED), Ov_Value_Of(decision));
+    testing::internal::CaptureStdout();
+    fetched = at.Fetch_From_Current_Node();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(fetched, decision) << "the node made no copy the behaviour does not hold";
+}
+
 // Stores into a decision of three alternatives (or of two with a branch out of range),
 // after a fetch made the node's copy when `copied`.
 struct Store_Case {
