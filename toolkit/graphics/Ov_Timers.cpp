@@ -46,12 +46,6 @@ Ov_Timer_Service& Service()
     return *service;
 }
 
-// Whether `time` comes after `other` on the timer clock.
-bool Is_Later(std::int64_t time, std::int64_t other)
-{
-    return time > other;
-}
-
 // Moves the timer clock on by the millisecond clock's step since its last reading (a step
 // back too, as a test's manual clock may take), unless paused.
 std::int64_t Read_Clock(Ov_Timer_Service& service)
@@ -79,7 +73,7 @@ void Place_In_Order(std::list<Ov_Timer_Entry>& entries, std::list<Ov_Timer_Entry
                     std::list<Ov_Timer_Entry>::iterator entry)
 {
     auto place = std::find_if(entries.begin(), entries.end(), [&](const Ov_Timer_Entry& other) {
-        return Is_Later(other.next_fire, entry->next_fire);
+        return other.next_fire > entry->next_fire;
     });
     entries.splice(place, from, entry);
 }
@@ -187,7 +181,7 @@ std::uint32_t Ov_Fire_Due_Timers()
     // own too) and change the state.
     for (;;) {
         auto entry = Next_Candidate(service, call);
-        if (entry == service.entries.end() || !Is_Later(now, entry->next_fire))
+        if (entry == service.entries.end() || now <= entry->next_fire)
             break;
         entry->next_fire += entry->interval;
         entry->fired_in_call = call;
