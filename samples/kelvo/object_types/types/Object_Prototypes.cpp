@@ -31,7 +31,6 @@
 #include "objects/Ov_Standard_Save_Object.h"
 #include "objects/Ov_Value_List.h"
 #include "platform_windows/Ov_Font.h"
-#include "platform_windows/Ov_Input_Char.h"
 #include "widgets/Ov_Button_Widgets.h"
 #include "widgets/Ov_Text_Widgets.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -260,9 +259,11 @@ Ov_Object Make_Text_Box(const Ov_Object& base, const char* name)
     return box;
 }
 
+// A left press starts the widget: any press while the application runs, only a first press
+// (not the second of a double click) while the editor takes presses.
 void Start_On_Left_Down(const Ov_Object& widget)
 {
-    widget.Get_Object(Ov_INTERACTOR).Set(Ov_START_WHEN, Ov_Value(Ov_Input_Char("LEFT_DOWN", true)));
+    widget.Get_Object(Ov_INTERACTOR).Set(Ov_START_WHEN, Widget_Start_Char);
 }
 
 void Finish_Clicked_Widget(Ov_Object& widget, std::initializer_list<const Key_Holder*> value_slots,
