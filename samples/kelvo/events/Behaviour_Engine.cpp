@@ -335,6 +335,24 @@ Ov_Value_List List_Or_Empty(const Ov_Value& value)
     return Ov_Value_List::Holds_Type(value) ? Ov_Value_List(value) : Ov_Value_List::New_Empty_List();
 }
 
+// The page the deck showed before the steps, as the first step that moved a card of it kept
+// it (a behaviour's reparent out of the deck does); no value when that step kept none.
+Ov_Value Page_Before(const Ov_Object& deck, const Ov_Value_List& steps)
+{
+    for (const Ov_Value& item : Ov_Items_In(steps)) {
+        const Ov_Object step = Ov_Object_In(item);
+        bool moved = false;
+        For_Each_Deck_Moved(step, [&](const Ov_Object& one) { moved = moved || (one.Is_Valid() && one == deck); });
+        if (!moved)
+            continue;
+        Ov_Value page;
+        if (Is_Kind(step, Reparent_Action))
+            Order_For(deck, step.Get_Without_Error(Ov_OLD_VALUE), step.Get_Without_Error(OLD_PAGE), page);
+        return page;
+    }
+    return Ov_No_Value;
+}
+
 }  // namespace
 
 const Ov_Object_Method event_do_method(&event_do_wrapper, event_do);
@@ -479,8 +497,9 @@ void record_deck_pages_before(Context_Slot_Access& history, const Ov_Value_List&
             if (deck.Is_Valid())
                 decks.Append_Missing(Ov_Value_Of(deck));
         });
-    for (const Ov_Value& deck : Ov_Items_In(decks)) {
-        Ov_Object book = Ov_Object_In(Ov_Object_In(deck).Get_Without_Error(FLIP_BOOK));
+    for (const Ov_Value& item : Ov_Items_In(decks)) {
+        const Ov_Object deck = Ov_Object_In(item);
+        Ov_Object book = Ov_Object_In(deck.Get_Without_Error(FLIP_BOOK));
         Ov_Value_List pages = Is_Kind(book, Ov_Flip_Book_Group) ? find_original_part_order(book, steps)
                                                                 : Ov_Value_List::New_Empty_List();
         if (pages.Empty())
@@ -493,5 +512,8 @@ void record_deck_pages_before(Context_Slot_Access& history, const Ov_Value_List&
             active = active || !(Ov_Object_In(page) == sign);
         history.Set_Slot(book, Ov_FLIP_BOOK_PARTS, Ov_Value_Of(pages));
         history.Set_Slot(book, Ov_ACTIVE, Ov_Value(active));
+        // A deck that lost the card it showed last has wrapped round to its first since.
+        if (const Ov_Value page = Page_Before(deck, steps); page.Has_Value())
+            history.Set_Slot(deck, Ov_VALUE, page);
     }
 }

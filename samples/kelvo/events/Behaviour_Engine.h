@@ -74,8 +74,10 @@ void restore_ghost_through_actions(Ov_Object& target, const Ov_Value_List& actio
 Ov_Value_List find_original_part_order(const Ov_Object& owner, const Ov_Value_List& steps);
 // Records in the history each deck whose cards the steps moved (a card taken out or put in)
 // as it was before them: its flip book's FLIP_BOOK_PARTS the pages find_original_part_order
-// gives, and its ACTIVE whether those hold a page other than the book's empty sign. A deck
-// no step gives an order for is left as it is.
+// gives, its ACTIVE whether those hold a page other than the book's empty sign, and its
+// VALUE the page the first step that moved one of its cards kept (OLD_PAGE of a reparent out
+// of it; left as it is when that step kept none). A deck no step gives an order for is left
+// as it is.
 void record_deck_pages_before(Context_Slot_Access& history, const Ov_Value_List& steps);
 // Each action's ACTION_HISTORY_METHOD (action, history), first to last; then the history
 // notes each deck's flip-book parts.

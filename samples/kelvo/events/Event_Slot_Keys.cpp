@@ -13,6 +13,7 @@ const Ov_Slot_Key GROUP_MOVES = Ov_Register_Slot_Name("GROUP_MOVES");
 const Ov_Slot_Key GROUP_MOVES_BACK = Ov_Register_Slot_Name("GROUP_MOVES_BACK");
 const Ov_Slot_Key OLD_ORDER = Ov_Register_Slot_Name("OLD_ORDER");
 const Ov_Slot_Key NEW_ORDER = Ov_Register_Slot_Name("NEW_ORDER");
+const Ov_Slot_Key OLD_PAGE = Ov_Register_Slot_Name("OLD_PAGE");
 const Ov_Slot_Key OLD_OWNER = Ov_Register_Slot_Name("OLD_OWNER");
 const Ov_Slot_Key NEW_OWNER = Ov_Register_Slot_Name("NEW_OWNER");
 const Ov_Slot_Key PRE_EVALED_OBJECTS = Ov_Register_Slot_Name("PRE_EVALED_OBJECTS");

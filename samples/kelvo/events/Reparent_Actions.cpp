@@ -1,7 +1,9 @@
 // Moving objects to another owner by behaviour. The part orders of both owners are read
 // before the move and kept for the revision; undo and redo move the objects only (the part
 // orders are not put back). A card's owner is its deck's flip book, but the deck is what
-// the behaviour names, so the deck is recorded as the old owner.
+// the behaviour names, so the deck is recorded as the old owner, with the page it showed: a
+// deck that loses the card it showed last wraps round to its first, so afterwards nothing
+// tells which card it showed.
 //
 // Null objects in the lists are skipped, the lists staying in step; a value where an owner
 // is needed that is no object is skipped with an error line; a move into the object itself
@@ -91,12 +93,23 @@ bool move_to_owner(const Ov_Object& object, const Ov_Object& owner)
     return true;
 }
 
+// The page a deck shows (its VALUE), for an old owner that is a deck; no value otherwise.
+Ov_Value Page_Shown(const Ov_Object& old_owner)
+{
+    if (!Is_Deck(old_owner))
+        return Ov_No_Value;
+    const Ov_Value& page = old_owner.Get_Without_Error(Ov_VALUE);
+    return Ov_Is_Whole_Number(page) ? page : Ov_No_Value;
+}
+
 void reparent_do(Ov_Object action)
 {
     Action_Steps steps = action_steps(action, {Ov_VALUE});
     Ov_Value_List old_owners = Ov_Value_List::New_Empty_List();
     Ov_Value_List old_orders = Ov_Value_List::New_Empty_List();
     Ov_Value_List new_orders = Ov_Value_List::New_Empty_List();
+    Ov_Value_List old_pages = Ov_Value_List::New_Empty_List();
+    bool any_page = false;
     for (std::size_t i = 0; i < steps.objects.size(); ++i) {
         const Ov_Object& object = steps.objects[i];
         const Ov_Value& new_value = steps.entries[0][i];
@@ -106,6 +119,7 @@ void reparent_do(Ov_Object action)
             old_owners.Add(Ov_Value_Of(Ov_Object()));
             old_orders.Add(Ov_Value_Of(Ov_Value_List::New_Empty_List()));
             new_orders.Add(Ov_Value_Of(Ov_Value_List::New_Empty_List()));
+            old_pages.Add(Ov_No_Value);
             continue;
         }
         Ov_Object new_owner = Owner_Used(Ov_Object_In(new_value));
@@ -115,10 +129,14 @@ void reparent_do(Ov_Object action)
         Ov_Value old_order = Parts_Order(old_owner);
         if (old_owner.Is_Valid() && Is_Instance_Of_Prototype(old_owner, Ov_Flip_Book_Group))
             old_owner = old_owner.Get_Owner();
+        // Read before the move, and before the deck next keeps its page in range.
+        Ov_Value old_page = Page_Shown(old_owner);
+        any_page = any_page || old_page.Has_Value();
         move_to_owner(object, Ov_Object_In(new_value));
         old_owners.Add(Ov_Value_Of(old_owner));
         old_orders.Add(old_order);
         new_orders.Add(new_order);
+        old_pages.Add(old_page);
     }
     auto store = [&](Ov_Slot_Key key, const Ov_Value_List& values) {
         action.Set(key, steps.list_form ? Ov_Value_Of(values) : values.Get_First(), Ov_SET_MAY_CREATE);
@@ -126,6 +144,10 @@ void reparent_do(Ov_Object action)
     store(Ov_OLD_VALUE, old_owners);
     store(OLD_ORDER, old_orders);
     store(NEW_ORDER, new_orders);
+    if (any_page)
+        store(OLD_PAGE, old_pages);
+    else if (action.Get_Without_Error(OLD_PAGE).Has_Value())
+        action.Set(OLD_PAGE, Ov_No_Value);
 }
 
 void Move_All(const Ov_Object& action, Ov_Slot_Key owners_key)
@@ -172,11 +194,18 @@ Ov_Object Ghost_Owner_For(const Ov_Object& old_owner)
     return old_owner;
 }
 
+// The deck's ghost shows the page the deck showed before the move.
+void Show_Page(Ov_Object& ghost, const Ov_Value& page)
+{
+    if (ghost.Is_Valid() && page.Has_Value())
+        ghost.Set(Ov_VALUE, page);
+}
+
 void reparent_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
 {
     if (!target.Is_Valid())
         return;
-    Action_Steps steps = action_steps(action, {Ov_OLD_VALUE, Ov_VALUE, OLD_ORDER, NEW_ORDER});
+    Action_Steps steps = action_steps(action, {Ov_OLD_VALUE, Ov_VALUE, OLD_ORDER, NEW_ORDER, OLD_PAGE});
     bool target_is_deck = Is_Deck(target);
     for (std::size_t i = 0; i < steps.objects.size(); ++i) {
         Ov_Object old_owner = Ov_Object_In(steps.entries[0][i]);
@@ -193,6 +222,7 @@ void reparent_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
         // Each object's own order: the list form keeps one per object.
         if (old_owner == target) {
             apply_flip_book_order(ghost, steps.entries[2][i]);
+            Show_Page(ghost, steps.entries[4][i]);
             return;
         }
         if (new_owner == target) {
@@ -204,7 +234,7 @@ void reparent_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
 
 void reparent_history(Ov_Object& action, Context_Slot_Access& history)
 {
-    Action_Steps steps = action_steps(action, {Ov_OLD_VALUE, Ov_VALUE});
+    Action_Steps steps = action_steps(action, {Ov_OLD_VALUE, Ov_VALUE, OLD_PAGE});
     for (std::size_t i = 0; i < steps.objects.size(); ++i) {
         if (!steps.objects[i].Is_Valid())
             continue;
@@ -213,6 +243,8 @@ void reparent_history(Ov_Object& action, Context_Slot_Access& history)
         history.Set_Slot(top, Ov_OWNER, Ov_Value_Of(old_owner));
         if (old_owner.Is_Valid())
             record_parts_in_history(history, old_owner, top, true);
+        if (Is_Deck(old_owner) && steps.entries[2][i].Has_Value())
+            history.Set_Slot(old_owner, Ov_VALUE, steps.entries[2][i]);
         if (new_owner.Is_Valid())
             record_parts_in_history(history, new_owner, top, false);
     }

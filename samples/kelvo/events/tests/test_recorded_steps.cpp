@@ -133,11 +133,12 @@ TEST_F(Steps_Test, TheHistoryRecordsEachActionFirstToLastThenTheDecksParts)
 }
 
 // A deck a card left, or entered, is recorded as it was before the first step that moved one:
-// its flip book's pages and whether they held a card (not only the book's empty sign). A
-// deck no step moved a card of is not recorded.
+// its flip book's pages, whether they held a card (not only the book's empty sign), and the
+// page it showed when that step kept it (a behaviour's reparent out of the deck). A deck no
+// step moved a card of is not recorded.
 TEST_F(Steps_Test, TheHistoryRecordsTheDecksWhoseCardsMovedAsTheyWereBefore)
 {
-    Ov_Object left = Deck("left"), entered = Deck("entered"), untouched = Deck("untouched");
+    Ov_Object left = Deck("left"), entered = Deck("entered"), untouched = Deck("untouched"), dealer = Deck("dealer");
     Ov_Object sign = Named("sign"), card = Named("card"), other = Named("other");
     Book_Of(entered).Set(EMPTY_PART, sign, Ov_SET_MAY_CREATE);
     Ov_Object dragged = Made(Move_Grow_Event, "dragged");
@@ -149,8 +150,18 @@ TEST_F(Steps_Test, TheHistoryRecordsTheDecksWhoseCardsMovedAsTheyWereBefore)
     dealt.Set(Ov_OBJECT_MODIFIED, Ov_Value_Of(card)).Set(Ov_VALUE, Ov_Value_Of(entered));
     dealt.Set(NEW_ORDER, List_Value({Ov_Value_Of(sign)}));
 
+    Ov_Object wrapped = Made(Reparent_Action, "wrapped");
+    wrapped.Set(Ov_OBJECT_MODIFIED, List_Value({Ov_Value_Of(other), Ov_Value_Of(card)}));
+    wrapped.Set(Ov_OLD_VALUE, List_Value({Ov_Value_Of(left), Ov_Value_Of(dealer)}));
+    wrapped.Set(OLD_ORDER, List_Value({List_Value({Ov_Value_Of(other)}),
+                                       List_Value({Ov_Value_Of(Named("top")), Ov_Value_Of(card)})}));
+    wrapped.Set(OLD_PAGE, List_Value({0, 1}), Ov_SET_MAY_CREATE);
+
     Context_Slot_Access history;
-    record_deck_pages_before(history, List_Of({Ov_Value_Of(dragged), Ov_Value_Of(later), Ov_Value_Of(dealt)}));
+    record_deck_pages_before(history, List_Of({Ov_Value_Of(dragged), Ov_Value_Of(later), Ov_Value_Of(dealt),
+                                               Ov_Value_Of(wrapped)}));
+    EXPECT_EQ(history.Get(dealer, Ov_VALUE, 0), Ov_Value(1));
+    EXPECT_FALSE(history.Slot_Known(left, Ov_VALUE)) << "the first step that moved its card kept no page";
     EXPECT_EQ(Names(Ov_Value_List(history.Get(Book_Of(left), Ov_FLIP_BOOK_PARTS, 0))),
               (std::vector<std::string>{"other", "card"}));
     EXPECT_EQ(history.Get(Book_Of(left), Ov_ACTIVE, 0), Ov_Value(true));

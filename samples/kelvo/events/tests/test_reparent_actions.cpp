@@ -1,11 +1,13 @@
 // Moving objects to another owner by behaviour: the owners and part orders kept, undo and
-// redo, null objects in the lists, a move into the object itself refused, and the stop.
+// redo, null objects in the lists, a move into the object itself refused, the stop, and the
+// page a deck showed before its card left.
 
 #include <string>
 #include <vector>
 
 #include "Event_Test.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
+#include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Object_Type_Services.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/tests/Drawn_Description_Test.h"
@@ -147,6 +149,44 @@ TEST_F(Reparent_Test, ACardMovesBetweenDecksWithBothOrdersKept)
         sources.push_back(source.Get_Name());
     }
     EXPECT_EQ(sources, x_cards) << "the card's own entry of OLD_ORDER";
+}
+
+// The deck showed its last card, which leaves: the deck then wraps round to its first card.
+// Its ghost, and the history of the moment before, show the page it showed; an object from
+// another owner has no page.
+TEST_F(Reparent_Test, TheOldDecksGhostAndHistoryShowThePageTheDeckShowedBeforeTheMove)
+{
+    Ov_Object x = Made(Deck_Proto, "X");
+    drawing.Add_Part(x);
+    Ov_Object x_book = x.Get_Object(FLIP_BOOK);
+    Ov_Object card = Ov_Rectangle.Create("card");
+    for (Ov_Object one : {card, Ov_Rectangle.Create("x1"), Ov_Rectangle.Create("x2")})
+        x_book.Add_Part(one);
+    ASSERT_EQ(Names(x_book.Get(Ov_FLIP_BOOK_PARTS)), (Names_List{"x2", "x1", "card"}));
+    x.Set(Ov_VALUE, 2);
+    Ov_Object p = Part("p");
+
+    Ov_Object action = Made(Reparent_Action, "reparent");
+    action.Set(Ov_OBJECT_MODIFIED, List_Value({Ov_Value_Of(p), Ov_Value_Of(card)}));
+    action.Set(Ov_VALUE, List_Value({Ov_Value_Of(drawing), Ov_Value_Of(drawing)}));
+    reparent_do_method(action);
+    ASSERT_TRUE(card.Get_Owner() == drawing);
+    const std::vector<Ov_Value> pages = Ov_Items_In(action.Get_Without_Error(OLD_PAGE));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_FALSE(pages[0].Has_Value()) << "p's old owner is no deck";
+    EXPECT_EQ(pages[1], Ov_Value(2));
+
+    x.Set(Ov_VALUE, 0);
+    Ov_Object ghost = x.Copy("X ghost");
+    made.Add(Ov_Value_Of(ghost));
+    reparent_restore_method(action, x, ghost);
+    EXPECT_EQ(ghost.Get(Ov_VALUE), Ov_Value(2));
+    // The card stands on its page itself until the ghost made of it takes its place.
+    EXPECT_TRUE(Ov_Object(Ov_Value_List(ghost.Get_Object(FLIP_BOOK).Get(Ov_FLIP_BOOK_PARTS)).Get_Nth(2)) == card);
+
+    Context_Slot_Access history;
+    reparent_history_method(action, history);
+    EXPECT_EQ(history.Get(x, Ov_VALUE, 0), Ov_Value(2));
 }
 
 }  // namespace

@@ -277,6 +277,17 @@ protected:
         }
         EXPECT_EQ(ghosted, before);
     }
+    // The card whose ghost the deck's ghost draws on its page; the null object when the deck
+    // has no ghost or its ghost draws no card.
+    static Ov_Object Card_Ghost_Shows(const Ov_Object& deck)
+    {
+        const Ov_Object ghost = Ov_Object_In(deck.Get_Without_Error(GHOST_OBJECT));
+        if (!ghost.Is_Valid())
+            return Ov_Object();
+        const Ov_Value_List drawn(ghost.Get_Object(FLIP_BOOK).Get(Ov_GRAPHICAL_PARTS));
+        return drawn.Length() == 1 ? Ov_Object_In(Ov_Object(drawn.Get_Nth(0)).Get_Without_Error(ACTUAL_OBJECT))
+                                   : Ov_Object();
+    }
     // The pixels the deck's ghost draws (those that change while it is hidden for a moment)
     // lie within its own place, the deck's size 20 pixels right of and below the deck.
     void Expect_Ghost_Drawn_On_Its_Place() const
@@ -705,14 +716,16 @@ TEST_F(Card_Onto_Another_Deck, StopThatOnADeckACardLeftKeepsEachCardOnOneDeckAnd
 }
 
 // The card a press deals is the one the deck shows before it, told apart by its face (a bar
-// of its own height on each card): in the deal taught as above, with six cards and the
-// deck's arrows flipped once after the teaching, taught to put the card onto a second deck,
+// of its own height on each card), and the deck's ghost shows that card on its page: in the
+// deal taught as above, with six cards and the deck's arrows flipped once after the teaching,
+// with the arrows flipped to the deck's last card, taught to put the card onto a second deck,
 // and after the game is saved with Save As and opened again. (The learnt deal took the deck's
-// last card whichever it showed.)
+// last card whichever it showed; a deck that lost the card it showed last wraps round to its
+// first, and its ghost showed that one.)
 struct Shown_Card_Row {
     const char* name;
     int cards;         // dropped on the deck
-    bool flipped;      // the deck's arrows flipped once after the teaching
+    int flips;         // of the deck's arrows, each to the next card, after the teaching
     bool second_deck;  // taught to move the card onto a second deck, not onto the spot
     bool reopened;     // the game saved and opened again after the teaching
 };
@@ -757,9 +770,8 @@ TEST_P(Shown_Card_Deal, EachPressDealsTheCardTheDeckShows)
         ASSERT_NO_FATAL_FAILURE(Save_And_Reopen());
         other = Parts_Of_Kind(Deck_Proto).back();
     }
-    if (row.flipped) {
+    for (int flip = 0; flip < row.flips; ++flip)
         ASSERT_NO_FATAL_FAILURE(Flip());
-    }
     const Ov_Object put_into = row.second_deck ? other.Get_Object(FLIP_BOOK) : editor.drawing_area;
     std::size_t left = Cards_Of(deck).size();
     ASSERT_GE(left, 2u);
@@ -768,16 +780,19 @@ TEST_P(Shown_Card_Deal, EachPressDealsTheCardTheDeckShows)
         Press();
         EXPECT_EQ(shown.Get_Owner(), put_into) << "the card whose bar is " << Face_Height(shown) << " high, shown with "
                                                << left << " cards in the deck";
+        EXPECT_EQ(Card_Ghost_Shows(deck), shown) << "the card whose bar is " << Face_Height(shown)
+                                                 << " high, shown with " << left << " cards in the deck";
         ASSERT_EQ(Cards_Of(deck).size(), left - 1);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Deals, Shown_Card_Deal,
-    ::testing::Values(Shown_Card_Row{"TaughtAsAPersonTeachesIt", 4, false, false, false},
-                      Shown_Card_Row{"AfterAFlipOfTheArrows", 6, true, false, false},
-                      Shown_Card_Row{"OntoASecondDeck", 4, false, true, false},
-                      Shown_Card_Row{"AfterSaveAsAndOpen", 4, false, false, true}),
+    ::testing::Values(Shown_Card_Row{"TaughtAsAPersonTeachesIt", 4, 0, false, false},
+                      Shown_Card_Row{"AfterAFlipOfTheArrows", 6, 1, false, false},
+                      Shown_Card_Row{"AfterFlipsToTheLastCard", 6, 3, false, false},
+                      Shown_Card_Row{"OntoASecondDeck", 4, 0, true, false},
+                      Shown_Card_Row{"AfterSaveAsAndOpen", 4, 0, false, true}),
     [](const ::testing::TestParamInfo<Shown_Card_Row>& info) { return std::string(info.param.name); });
 
 }  // namespace
