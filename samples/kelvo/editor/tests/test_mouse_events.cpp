@@ -272,6 +272,32 @@ TEST_F(Mouse_Events_Test, AGestureShownAgainKeepsItsArrowsWhereTheyWere)
     }
 }
 
+// The holder follows the application's window, which a gesture's behaviour may move (a click
+// on empty space is a click on the window). The arrows shown afterwards lie where the mouse
+// was on the holder when it passed there, not where that point of the drawing lies on the
+// moved holder, so that they are over the points the gesture ran at again once a stop has
+// put the window, and with it the holder, back.
+TEST_F(Mouse_Events_Test, AGestureIsShownWhereItWasOnTheHolderThoughTheHolderMovedSince)
+{
+    editor.Set_Mouse_Mode(true);
+    editor.Click(At(100, 90));
+    editor.Press(At(10, 20));
+    editor.Move(At(30, 40));
+    editor.Release(At(50, 60));
+    auto on_holder = [](int x, int y) {
+        return POINT{ov_editor::View_At.x + x + ov_editor::Holder_Left, ov_editor::View_At.y + y + ov_editor::Holder_Top};
+    };
+    editor.arrow_group.Set(Ov_LEFT, 70).Set(Ov_TOP, 30);
+    Ov_Object command = Keep(Event_Command.Create());
+    mouse_click_method(editor.Click_Event(), editor.drawing_area, command);
+    EXPECT_TRUE(Arrow_At(editor.arrow_group.Get_Object(LAST_ARROW)) == on_holder(100, 90));
+    reset_mouse_state(editor.drawing_area);
+    mouse_drag_method(editor.Drag_Event(), editor.drawing_area, command);
+    EXPECT_TRUE(Arrow_At(editor.arrow_group.Get_Object(DOWN_ARROW)) == on_holder(10, 20));
+    EXPECT_TRUE(Arrow_At(editor.arrow_group.Get_Object(LAST_ARROW)) == on_holder(50, 60));
+    reset_mouse_state(editor.drawing_area);
+}
+
 // A drag given up with the abort key before its release takes back what it ran, last first,
 // and leaves no step in the history.
 TEST_F(Mouse_Events_Test, ADragGivenUpTakesBackWhatItRanAndRecordsNothing)

@@ -11,9 +11,13 @@
 //   - two cards dealt by hand from a deck to the table, a click sends the card clicked onto a
 //     discard rectangle, or into a discard deck (where it lies on its page: the deck keeps
 //     its size).
+// Empty space in the application window is the window itself: taught as above for two balls,
+// a click there moves the window; stopped as a person corrects it, Kelvo asks, and answered
+// with the Click arrow and the window, a click there leaves the window where it is.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <ostream>
 #include <sstream>
@@ -313,16 +317,22 @@ std::vector<std::string> Error_Lines(const std::string& output)
     return lines;
 }
 
-TEST_P(Object_Clicked, EachClickActsOnTheObjectClickedAlsoAfterTheGameIsOpenedAgain)
+// The steps played with the standard output captured: no line of it reports an error, and
+// after a failure the whole of it is written out, with the failure's details.
+void Expect_No_Error_Lines_While(const std::function<void()>& steps)
 {
     testing::internal::CaptureStdout();
-    Play();
+    steps();
     const std::string output = testing::internal::GetCapturedStdout();
-    // A failure's details were written with the rest.
-    if (HasFailure())
+    if (::testing::Test::HasFailure())
         std::cout << output;
     else
         EXPECT_EQ(Error_Lines(output), std::vector<std::string>{});
+}
+
+TEST_P(Object_Clicked, EachClickActsOnTheObjectClickedAlsoAfterTheGameIsOpenedAgain)
+{
+    Expect_No_Error_Lines_While([this] { Play(); });
 }
 
 void Object_Clicked::Play()
@@ -357,6 +367,71 @@ void Object_Clicked::Play()
     }
 }
 
+std::string Case_Name(const ::testing::TestParamInfo<Clicked_Case>& info)
+{
+    return info.param.name;
+}
+
+// [SECTION] A click on empty space: the window clicked
+
+class Window_Clicked : public Object_Clicked {
+protected:
+    // A point of empty space in the application window, and one on the band just inside its
+    // frame, where a click selects the window and a right click highlights it.
+    POINT Empty_Space() const { return {Left(editor.view) + 250, Top(editor.view) + 250}; }
+    POINT On_The_Band() const { return {Left(editor.view) + 4, Top(editor.view) + 150}; }
+
+    // The balls taught, the click on empty space stopped and answered, the clicks played.
+    void Correct();
+};
+
+// Taught as above, a click on empty space moves the window by its width (its right side
+// where its left side was). The window selected by its band, Stop That! puts it back, and
+// the Click arrow lies where the click was; Stop, Done: Kelvo asks about the move no longer
+// done, answered with the Click arrow and the window. From then on a click on empty space
+// leaves the window where it is, and a click on a ball still moves that ball.
+TEST_P(Window_Clicked, AClickOnEmptySpaceStoppedOnTheWindowIsAskedAboutAndLearnt)
+{
+    Expect_No_Error_Lines_While([this] { Correct(); });
+}
+
+void Window_Clicked::Correct()
+{
+    Draw();
+    ASSERT_FALSE(HasFatalFailure());
+    Teach();
+    ASSERT_FALSE(HasFatalFailure());
+    const int window_left = Left(editor.view), window_width = editor.view.Get(Ov_WIDTH);
+    const POINT empty = Empty_Space();
+
+    program.Click_Mode(true);
+    program.Click(program.In_Window(empty));
+    ASSERT_EQ(Left(editor.view), window_left + window_width) << "the window clicked is moved";
+    program.Click_Mode(false);
+    program.Click(program.In_Window(On_The_Band()));
+    ASSERT_TRUE(program.Click_Button("Stop That!"));
+    ASSERT_EQ(Left(editor.view), window_left);
+    EXPECT_EQ(On_The_Arrow().x, empty.x + 3) << "the Click arrow lies where the click was";
+    EXPECT_EQ(On_The_Arrow().y, empty.y + 6);
+    ASSERT_TRUE(program.Click_Button("Stop"));
+    ASSERT_TRUE(program.Click_Button("Done"));
+    ASSERT_EQ(program.Dialog(), Question_Dialog) << "the correction is asked about, not dropped";
+    program.Right_Click(program.In_Window(On_The_Arrow()));
+    program.Right_Click(program.In_Window(On_The_Band()));
+    ASSERT_TRUE(program.Click_Button("Learn"));
+    ASSERT_EQ(program.Dialog(), 0) << editor.behavior_control.Get(DIALOG_TEXT).As_Text();
+
+    program.Click_Mode(true);
+    program.Click(program.In_Window(empty));
+    EXPECT_EQ(Left(editor.view), window_left) << "a click on empty space leaves the window";
+    Expect_A_Click_Acts_On(1);
+    Expect_A_Click_Acts_On(0);
+    EXPECT_EQ(Left(editor.view), window_left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, Window_Clicked,
+                         ::testing::Values(Clicked_Case{"TwoBalls", Game::Balls_Moved, Answer::Arrow}), Case_Name);
+
 INSTANTIATE_TEST_SUITE_P(
     Games, Object_Clicked,
     ::testing::Values(Clicked_Case{"BallMovedAnsweredWithTheArrow", Game::Balls_Moved, Answer::Arrow},
@@ -367,6 +442,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Clicked_Case{"CardDiscardedAnsweredWithTheArrow", Game::Cards_Discarded, Answer::Arrow},
                       Clicked_Case{"CardPutIntoADiscardDeckAnsweredWithTheArrow", Game::Cards_Into_A_Deck,
                                    Answer::Arrow}),
-    [](const ::testing::TestParamInfo<Clicked_Case>& info) { return std::string(info.param.name); });
+    Case_Name);
 
 }  // namespace object_clicked_test
