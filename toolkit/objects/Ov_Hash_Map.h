@@ -117,6 +117,13 @@ public:
         return entry ? entry->value : missing;
     }
 
+    // The stored value, or null when the key has no entry.
+    const Value* Find_Value(const Key& key) const
+    {
+        const Entry* entry = Find(key);
+        return entry ? &entry->value : nullptr;
+    }
+
     // The stored value to change in place; an absent key gets an entry holding the missing value.
     Value& Get_Reference(Key key)
     {

@@ -17,23 +17,42 @@ namespace {
 // The numbers of table marks; 0 is no table.
 std::uint64_t last_mark = 0;
 
+// What a read of a pair the table has no entry for finds.
+const Ov_Value no_entry = Ov_No_Value;
+
 // The table with a small direct-mapped memory of the entries read last. A learning step
 // reads the same few hundred entries (the drawing's places) millions of times among
 // thousands read once; a hit answers from one line instead of walking a chain of scattered
 // entries. Entries are never removed while the table lives and growing only relinks them,
 // so a remembered entry stays the table's entry for its pair: a hit gives exactly what a
-// walk would. A miss walks the table (making the entry, as every read does) and keeps it.
+// walk would. A read makes no entry: an entry holds its object, and the learner reads the
+// slots of the thousands of descriptions it makes and lets go, which would all stay while
+// the revision lives. A line may remember that a pair has no entry; recording one makes
+// the entry and puts it in the line.
 class Remembering_Table final : public Slot_Value_Table {
 public:
-    Ov_Value& Entry_For(const Ov_Object& object, Ov_Slot_Key key)
+    // The pair's recorded value, no value when none is recorded.
+    const Ov_Value& Known(const Ov_Object& object, Ov_Slot_Key key)
     {
         const void* record = object.Get_Data();
         Line& line = lines[Line_Of(record, key)];
         if (line.value && line.record == record && line.key == key)
             return *line.value;
-        // Every read records an entry, and new entries go to the head of their chain in
-        // front of the old ones that are read most: the table grows fourfold while it holds
-        // more than half an entry a chain, so that a walk seldom steps past another entry.
+        const Ov_Value* found = Find_Value({object, key});
+        line = {record, key, found ? found : &no_entry};
+        return *line.value;
+    }
+
+    // The pair's entry, made when it has none, for recording a value.
+    Ov_Value& Entry_For(const Ov_Object& object, Ov_Slot_Key key)
+    {
+        const void* record = object.Get_Data();
+        Line& line = lines[Line_Of(record, key)];
+        if (line.value && line.value != &no_entry && line.record == record && line.key == key)
+            return *const_cast<Ov_Value*>(line.value);
+        // New entries go to the head of their chain in front of the old ones that are read
+        // most: the table grows fourfold while it holds more than half an entry a chain, so
+        // that a walk seldom steps past another entry.
         if (Count() > Bucket_Count() / 2)
             Resize(4 * Bucket_Count() + 1);
         Ov_Value& value = Get_Reference({object, key});
@@ -45,7 +64,7 @@ private:
     struct Line {
         const void* record = nullptr;
         Ov_Slot_Key key = 0;
-        Ov_Value* value = nullptr;  // null while the line holds nothing
+        const Ov_Value* value = nullptr;  // null while the line holds nothing
     };
     static constexpr int Line_Bits = 10;
 
@@ -85,11 +104,11 @@ const Ov_Value& Context_Slot_Access::Get(const Ov_Object& object, Ov_Slot_Key ke
     if (flags & Ov_GET_NO_DEPENDENCY)
         return Ov_Default_Context.Get(target, key, flags);
     // The entry's own value, not a copy: two recorded reads must not alias one another.
-    const Ov_Value& recorded = Entry_For(target, key);
+    const Ov_Value& recorded = Remembering(*table).Known(target, key);
     if (recorded.Has_Value())
         return recorded;
     if (later) {
-        const Ov_Value& known_later = Remembering(*later).Entry_For(target, key);
+        const Ov_Value& known_later = Remembering(*later).Known(target, key);
         if (known_later.Has_Value())
             return known_later;
     }

@@ -99,7 +99,11 @@ std::vector<Computation_Key> remembered_with_branches;
 // computations computed it or had it answered from memory, and the keys remembered for it;
 // a description no remembered result used and none was remembered for has no entry, and
 // its change forgets nothing.
+// Each description with an entry is kept while the memory lives: the tables name
+// descriptions by their records, and a record let go and made again for another description
+// would take over what was noted of the first.
 struct Uses {
+    Ov_Object kept;
     std::vector<const void*> users;
     std::vector<Computation_Key> remembered;
 };
@@ -113,7 +117,7 @@ struct Use_Hash {
 std::unordered_map<const void*, Uses> uses;
 std::unordered_set<std::pair<const void*, const void*>, Use_Hash> noted_uses;
 // The descriptions being computed, innermost last.
-std::vector<const void*> computing;
+std::vector<Ov_Object_Data*> computing;
 
 // How many selections around are testing a candidate, and for each such depth how many times
 // the selected item was read at it: a computation begun at a depth depends on its selected
@@ -134,15 +138,26 @@ void Forget_All()
     noted_uses = decltype(noted_uses)();
 }
 
+// The description's entry, made (and the description kept) when it has none.
+Uses& Uses_Of(const Ov_Object& description)
+{
+    Uses& entry = uses[description.Get_Data()];
+    if (!entry.kept.Is_Valid())
+        entry.kept = description;
+    return entry;
+}
+
 // The description is computed (or answered from memory) inside the computation of the one
 // being computed, if any.
-void Note_Use(const void* description)
+void Note_Use(const Ov_Object& description)
 {
     if (computing.empty())
         return;
-    const void* user = computing.back();
-    if (user != description && noted_uses.insert({description, user}).second)
-        uses[description].users.push_back(user);
+    Ov_Object_Data* user = computing.back();
+    if (user != description.Get_Data() && noted_uses.insert({description.Get_Data(), user}).second) {
+        Uses_Of(description).users.push_back(user);
+        Uses_Of(Ov_Object::Of(user));
+    }
 }
 
 // Forgets what was remembered for the description and for every description whose
@@ -171,7 +186,7 @@ void Forget_Uses_Of(const void* description)
 // let go when the outermost computation ends.
 class Computing {
 public:
-    explicit Computing(const void* description) { computing.push_back(description); }
+    explicit Computing(Ov_Object_Data* description) { computing.push_back(description); }
     ~Computing()
     {
         computing.pop_back();
@@ -206,8 +221,8 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
 {
     if (!remembering)
         return compute();
-    const void* record = description.Get_Data();
-    Note_Use(record);
+    Ov_Object_Data* record = description.Get_Data();
+    Note_Use(description);
     Computation_Key key;
     if (!Computation_Key_Of(description, environment, reading_context, key)) {
         Computing computing_it(record);
@@ -263,7 +278,7 @@ Ov_Value Remembered(Ov_Object& description, Evaluation_Environment& environment,
     const Ov_Object selected = key.selected_item == &any_selected_item ? Ov_Object() : environment.selected_item;
     computations->insert_or_assign(key, Remembered_Result{description, environment.event, environment.current_object,
                                                           selected, result, std::move(branches)});
-    uses[record].remembered.push_back(key);
+    Uses_Of(description).remembered.push_back(key);
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Behaviour_Test.h"
+#include "Object_Count.h"
 #include "Plain_Editor_Prototypes.h"
 #include "Scoped_Value.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -75,13 +76,13 @@ TEST_F(Layer_Test, AnswersReadsFromItsTableFirst)
              return a.Get(Ov_TOP);
          },
          20},
-        {"an unrecorded read leaves an entry, but the slot is not known",
+        {"an unrecorded read leaves no entry, and the slot is not known",
          [](Context_Slot_Access& layer, Ov_Object& a, Ov_Object&) {
              {
                  Ov_Context_Scope current(&layer);
                  a.Get(Ov_TOP);
              }
-             return Ov_Value(layer.Table().Count() == 1 && !layer.Slot_Known(a, Ov_TOP));
+             return Ov_Value(layer.Table().Count() == 0 && !layer.Slot_Known(a, Ov_TOP));
          },
          true},
         {"a recorded NONE falls through",
@@ -335,9 +336,9 @@ TEST_F(Inside_Test, AReverseMarkerGhostIsShownThroughItsMarkedObject)
 
 namespace {
 
-// Thousands of reads grow the table; the values recorded before it grew still answer, and a
-// value handed out by a read stays valid across the growth.
-TEST_F(Layer_Test, GrowsAsReadsArriveAndKeepsWhatItRecorded)
+// Hundreds of values recorded between reads grow the table; the values recorded before it
+// grew still answer, and a value handed out by a read stays valid across the growth.
+TEST_F(Layer_Test, GrowsAsValuesAreRecordedAndKeepsWhatItRecorded)
 {
     Context_Slot_Access layer;
     layer.Set_Slot(a, Ov_LEFT, 1);
@@ -349,7 +350,8 @@ TEST_F(Layer_Test, GrowsAsReadsArriveAndKeepsWhatItRecorded)
         for (int i = 0; i < 500; ++i) {
             others.push_back(Rectangle(i));
             others.back().Get(Ov_LEFT);
-            others.back().Get(Ov_TOP);
+            layer.Set_Slot(others.back(), Ov_LEFT, i);
+            layer.Set_Slot(others.back(), Ov_TOP, i + 10);
         }
     }
     EXPECT_GT(layer.Table().Bucket_Count(), Slot_Value_Table::Initial_Bucket_Count);
@@ -367,7 +369,7 @@ TEST_F(Layer_Test, GrowsAsReadsArriveAndKeepsWhatItRecorded)
 // Many pairs read, recorded over and read again, in an order that makes remembered entries
 // give way to others and the table grow in between: every read answers the pair's own
 // recorded value (or the object's when none is), through this layer and a copy of it, and
-// reading again makes no entry.
+// reading makes no entry.
 TEST_F(Layer_Test, ReadsAnswerEachPairsOwnEntryAcrossManyPairsAndGrowth)
 {
     Context_Slot_Access layer;
@@ -398,9 +400,29 @@ TEST_F(Layer_Test, ReadsAnswerEachPairsOwnEntryAcrossManyPairsAndGrowth)
         for (Ov_Object& object : objects)
             object.Get(Ov_TOP);
     }
-    EXPECT_EQ(layer.Table().Count(), entries + int(objects.size()) - int((objects.size() + 2) / 3));
+    EXPECT_EQ(layer.Table().Count(), entries);
     for (Ov_Object& object : objects)
         object.Destroy();
+}
+
+// The learner reads the slots of the descriptions it makes through the layer, and lets most
+// of them go: a read keeps nothing, so each goes with its last holder; what was recorded
+// stays with the table.
+TEST_F(Layer_Test, AnObjectOnlyReadThroughTheLayerGoesWithItsLastHolder)
+{
+    Context_Slot_Access layer;
+    const int before = ov_test::Count_Below(ROOT);
+    Ov_Object read = Rectangle(5);
+    Ov_Object recorded = Rectangle(6);
+    layer.Set_Slot(recorded, Ov_LEFT, 60);
+    {
+        Ov_Context_Scope current(&layer);
+        EXPECT_EQ(int(read.Get(Ov_LEFT)), 5);
+        EXPECT_EQ(int(recorded.Get(Ov_LEFT)), 60);
+    }
+    read = Ov_Object();
+    recorded = Ov_Object();
+    EXPECT_EQ(ov_test::Count_Below(ROOT), before + 1) << "the recorded object stays, the one only read is gone";
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(Start_Situation_Test, EntriesKeepWhatADocumentHoldsAndMakeTheSameLayerAga
     Ov_Object outside = Named("outside");
     layer.Set_Slot(outside, Ov_LEFT, 1);              // no object of a drawing
     layer.Set_Slot(wall, Ov_OWNER, Ov_Value_Of(outside));  // a value no document holds
-    layer.Get(wall, Ov_TOP, 0);                         // a read leaves an entry without a value
+    layer.Get(wall, Ov_TOP, 0);                         // a read leaves no entry
     // What the demonstration shows in the drawing for a while, and what lies in it, no
     // document keeps; nor a value naming it.
     ov_test::Scoped_Value<Ov_Object> feedback_guard{feedback, Group_In(drawing, 0, 0, 10, 10)};
