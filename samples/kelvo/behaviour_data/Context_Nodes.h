@@ -48,6 +48,18 @@ void Init_Context_Nodes();
 // start-up may run again.
 void Cleanup_Context_Nodes();
 
+// Destroys the nodes nothing can reach any more: no Context, record or other holder outside
+// the nodes refers to them, nor to a node after them. A chain holds itself: each node holds
+// its sink, the sink holds it among its SOURCES, and the Context kept in a node names the
+// node before; so a chain whose Contexts are all gone would stay, and with it every
+// description its Contexts and nodes hold. A node reached only from the SOURCES of a node
+// still in use (or from an Assemble_Node's or Fork_Node's sources that stored) is of a Context
+// copy that is gone: it leaves the list a place holder of its own, so that the list keeps its
+// length and its answers to the stores that count or compare sources. Nothing that some
+// holder can still reach is touched, whatever holds it (a holder the walk does not know of
+// keeps the node it holds). Returns how many nodes went.
+int Drop_Abandoned_Nodes();
+
 // Stores the value into the node by its STORE_METHOD: an Assemble_Store_Method with the null
 // object as source, a Context_Store_Method without one. False for any other method, and for
 // an invalid node.

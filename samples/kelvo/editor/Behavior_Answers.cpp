@@ -1,5 +1,6 @@
 #include "editor/Behavior_Answers.h"
 
+#include "behaviour_data/Context_Nodes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Difference_Ordering.h"
@@ -95,6 +96,9 @@ void Store_Revision(Answer& answer)
 void Install(Answer& answer)
 {
     evaluate_leaf_expressions(answer.holder, answer.leaves);
+    // Consumed: the leaves, with the Contexts and descriptions they hold, are let go.
+    for (Ov_Object* object : {&answer.command, &answer.control})
+        object->Set(LEAF_EXPRESSIONS, Ov_Value_Of(answer.leaves));
     Ov_Value holder(answer.holder.To_Wrapper());
     answer.source.Set(ACTIONS, holder);
     answer.command.Set(ACTIONS, holder);
@@ -106,7 +110,7 @@ void Show(Answer& answer, int dialog)
     answer.control.Set(DIALOG_NAME, dialog);
 }
 
-void learn(Ov_Object command)
+void Learn_From(Ov_Object command)
 {
     Answer answer = Start(command);
     Ov_Object& control = answer.control;
@@ -130,6 +134,13 @@ void learn(Ov_Object command)
         dialog = choose_next_dialog(Ov_Value_Of(answer.unresolved), control, command);
     }
     Show(answer, dialog);
+}
+
+// The node chains of the Contexts an answer made and let go, and of the questions it settled.
+void learn(Ov_Object command)
+{
+    Learn_From(command);
+    Drop_Abandoned_Nodes();
 }
 
 // Replace and Wrong: the question is put away, the differences revised by the step, and
@@ -160,11 +171,13 @@ void Answer_With(Ov_Object command, void (*revise)(const Ov_Value_List&, Ov_Valu
 void replace(Ov_Object command)
 {
     Answer_With(command, replace_first_change, true);
+    Drop_Abandoned_Nodes();
 }
 
 void wrong(Ov_Object command)
 {
     Answer_With(command, drop_first_alternative, false);
+    Drop_Abandoned_Nodes();
 }
 
 void undo(Ov_Object command)

@@ -8,6 +8,7 @@
 #include "behaviour_data/Context_Slot_Access.h"
 #include "behaviour_data/Editor_Services.h"
 #include "behaviour_data/Start_Situation.h"
+#include "behaviour_data/Context_Nodes.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/Behaviour_Printers.h"
 #include "descriptions/Behaviour_Rewriting.h"
@@ -300,6 +301,8 @@ int Revise(Pass& pass, Ov_Value old)
     if (!differences.Empty())
         return choose_next_dialog(Ov_Value_Of(differences), pass.dialog, pass.command);
     evaluate_leaf_expressions(holder, leaves);
+    // Consumed: the leaves, with the Contexts and descriptions they hold, are let go.
+    Store(pass.dialog, LEAF_EXPRESSIONS, Ov_Value_Of(leaves));
     Install(pass.command, pass.source, holder);
     return 0;
 }
@@ -377,7 +380,7 @@ int Revise_Event(Pass& pass)
     return 0;
 }
 
-void done_do(Ov_Object command)
+void Revise_Demonstration(Ov_Object command)
 {
     Heading("Started Behavior Creation");
     Pass pass;
@@ -417,6 +420,13 @@ void done_do(Ov_Object command)
         Store(pass.dialog, PREV_DIALOG, pass.command.Get(Ov_OLD_VALUE, Ov_LENIENT_READ));
     Store(pass.dialog, DIALOG_NAME, page);
     Heading("Completed Behavior Creation");
+}
+
+void done_do(Ov_Object command)
+{
+    Revise_Demonstration(command);
+    // The node chains of the Contexts the revision made and let go.
+    Drop_Abandoned_Nodes();
 }
 
 }  // namespace

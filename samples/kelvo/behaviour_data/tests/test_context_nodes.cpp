@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Context_Test.h"
+#include "Object_Count.h"
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "descriptions/geometry/Connect.h"
@@ -384,6 +385,42 @@ TEST_F(Branching_Test, DroppingEmptyNodesStopsAtTheBranch)
     alone.Drop_Empty_Nodes();
     EXPECT_EQ(alone.Current_Node(), root);
     EXPECT_TRUE(root.Is_Valid());
+}
+
+// Nodes hold one another both ways (a node its sink, the sink its sources, a node the Context
+// it was made in): a chain whose Contexts are gone holds itself. Dropping the abandoned nodes
+// destroys what no holder outside reaches, keeps every chain a Context still holds, and keeps
+// the place of a source that went, so that the Assemble_Node still waits for it.
+TEST_F(Branching_Test, ChainsNoContextHoldsAnyMoreAreDestroyedAndTheirPlacesKept)
+{
+    Branch_At(&Context::Add_Assemble_Node);
+    const int nodes_held = ov_test::Count_Below(Context_Object);
+    {
+        Context gone = context;
+        gone.Add_List_Node(held, 1);
+        gone.Add_Object_Node(Description("described"), Ov_VALUE);
+        gone.Add_List_Node(held, 2);
+    }
+    EXPECT_EQ(ov_test::Count_Below(Context_Object), nodes_held + 3) << "the gone Context's nodes hold themselves";
+    EXPECT_EQ(Drop_Abandoned_Nodes(), 3);
+    EXPECT_EQ(ov_test::Count_Below(Context_Object), nodes_held);
+    EXPECT_TRUE(left.Current_Node().Is_Valid() && right.Current_Node().Is_Valid());
+    EXPECT_EQ(Ov_Value_List(join.Get(SOURCES)).Length(), 3);
+    EXPECT_EQ(Drop_Abandoned_Nodes(), 0);
+
+    // The join still counts the source that went: the two left store, and it waits.
+    EXPECT_TRUE(left.Store_Into_Current_Node(7));
+    EXPECT_TRUE(right.Store_Into_Current_Node(9));
+    EXPECT_EQ(Action_Value(), "LIST(3) [1, 2, 3]");
+
+    // Once every Context lets go, the whole chain goes, the Assemble_Node's record of the
+    // sources that stored with it.
+    context = Context();
+    left = Context();
+    right = Context();
+    join = Ov_Object();
+    EXPECT_EQ(Drop_Abandoned_Nodes(), 4);
+    EXPECT_EQ(ov_test::Count_Below(Context_Object), 14) << "the kinds alone";
 }
 
 TEST_F(Store_Test, TheSizeCountsSlotNodesNotOnAlignments)
