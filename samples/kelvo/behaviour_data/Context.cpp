@@ -1,6 +1,9 @@
 #include "behaviour_data/Context.h"
 
 #include <ostream>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "behaviour_data/Behaviour_Method_Types.h"
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -567,4 +570,64 @@ void Context::Note_Value(const Ov_Value& value)
 Ov_Value_List Context::Noted_Values() const
 {
     return Data().noted_values;
+}
+
+namespace {
+
+bool Same_Item(const Ov_Value& a, const Ov_Value& b)
+{
+    const bool a_object = Ov_Object::Holds_Type(a);
+    if (a_object || Ov_Object::Holds_Type(b))
+        return a_object && Ov_Object::Holds_Type(b) && Ov_Object(a).Get_Data() == Ov_Object(b).Get_Data();
+    return a.Get_Tag() == b.Get_Tag() && a == b;
+}
+
+std::size_t Item_Hash(const Ov_Value& value)
+{
+    if (Ov_Object::Holds_Type(value))
+        return reinterpret_cast<std::uintptr_t>(Ov_Object(value).Get_Data());
+    if (Ov_Is_Whole_Number(value))
+        return static_cast<std::size_t>(value.Payload_Int()) * 31 + value.Get_Tag();
+    return value.Get_Tag();
+}
+
+}  // namespace
+
+bool Context_Situation::operator==(const Context_Situation& other) const
+{
+    if (!(reading == other.reading) || values.size() != other.values.size())
+        return false;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (!Same_Item(values[i], other.values[i]))
+            return false;
+    return true;
+}
+
+std::size_t Context_Situation::Hash() const
+{
+    std::size_t hash = reading.table * 0x9E3779B97F4A7C15ull ^ reading.later;
+    for (const Ov_Value& value : values)
+        hash = (hash ^ Item_Hash(value)) * 0x9E3779B97F4A7C15ull;
+    return hash;
+}
+
+void Context::Append_Situation(Context_Situation& situation) const
+{
+    const Context_Data& data = Data();
+    std::vector<Ov_Value>& values = situation.values;
+    for (const Ov_Object* object :
+         {&data.event, &data.current_object, &data.target_object, &data.current_node, &data.extra_object})
+        values.push_back(Ov_Value_Of(*object));
+    values.push_back(data.root_value);
+    values.push_back(data.compared_value);
+    values.push_back(Ov_Value(data.branch));
+    values.push_back(Ov_Value(data.new_branch));
+    values.push_back(Ov_Value(std::int32_t{data.explained_slot}));
+    for (const Ov_Value_List* list :
+         {&data.selected, &data.location_points, &data.forbidden, &data.noted_values, &data.explained_points}) {
+        std::vector<Ov_Value> items = Ov_Items_In(*list);
+        values.push_back(Ov_Value(static_cast<std::int32_t>(items.size())));
+        values.insert(values.end(), items.begin(), items.end());
+    }
+    situation.reading = data.layer.Mark();
 }

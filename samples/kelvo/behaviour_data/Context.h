@@ -37,6 +37,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "behaviour_data/Context_Slot_Access.h"
 #include "descriptions/geometry/Connect.h"
@@ -96,6 +97,19 @@ public:
     // made current, with one reference held so that layer outlives every other holder.
     Ov_Slot_Access_Context* saved_layer = nullptr;
     Context_Data* installed = nullptr;
+};
+
+// What a Context gives the work done in it: its objects, nodes, numbers and lists (each list as
+// its length, then its items) in a fixed order, with the mark of what its layer's reads give.
+// Two Contexts whose situations are equal give the same answers while the drawing and the
+// behaviour stay as they are; a memory keyed by the situation may append more to it.
+struct Context_Situation {
+    std::vector<Ov_Value> values;
+    Context_Slot_Access::Reading_Mark reading;
+
+    // Objects are equal when they are the same object; other values by type and value.
+    bool operator==(const Context_Situation& other) const;
+    std::size_t Hash() const;
 };
 
 // [SECTION] Handle, construction and layer
@@ -200,6 +214,10 @@ public:
     // Puts the value first among the noted values unless an equal value is there.
     void Note_Value(const Ov_Value& value);
     Ov_Value_List Noted_Values() const;
+
+    // Everything of the Context that a description computed, tested, searched for or
+    // described in it can read, for memories of such work (Context_Situation).
+    void Append_Situation(Context_Situation& situation) const;
 
     // [SECTION] Node chain (Context_Chain.cpp)
 

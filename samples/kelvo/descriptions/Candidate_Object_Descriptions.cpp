@@ -104,6 +104,8 @@ Ov_Value_List describe_candidate_objects(Context& context, const Ov_Value_List& 
                                          Ov_Value_List& leaves)
 {
     Step_Scope step;
+    // Leaf evaluations describe the same candidates again, in the same situations.
+    Remembered_Object_Descriptions described;
     // The selections learnt in the step count one another; the walks made for each of them
     // pass over what they cannot change or count.
     Description_Reach_Scope reach;

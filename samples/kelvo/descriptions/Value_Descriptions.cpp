@@ -3,6 +3,7 @@
 
 #include <iostream>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -17,6 +18,7 @@
 #include "descriptions/Context_Locations.h"
 #include "descriptions/Description_Evaluation.h"
 #include "descriptions/Description_Prototypes.h"
+#include "descriptions/Outermost_Memory_internal.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
 #include "widgets/Ov_Widget_Slot_Keys.h"
@@ -191,6 +193,28 @@ Ov_Object Describe_As_Part(Describe_Arguments& a, const Ov_Object& object, const
     return in_group;
 }
 
+// How many highlighted objects a candidate object may be picked out from. A selection that
+// picks a candidate out of what its description yields is learnt from tests of the other
+// highlighted objects among them, each described in its turn by a selection of its own, and
+// each of those is described again in every situation a leaf asks for it: where the
+// highlighted objects all lie on one another (a pile fanned out), every object is connected
+// to every other, and the learning grows with a high power of their number (forty such
+// objects took seconds, fifty half a minute and more than a gigabyte, sixty ran out of
+// memory). Among more, a candidate is described by itself, as an object nothing relates to
+// is: the predicates about it name that object.
+constexpr std::int32_t Most_Highlighted_To_Pick_Among = 32;
+
+bool Among_Too_Many_Highlighted(const Describe_Arguments& a, const Ov_Value_List& yielded)
+{
+    std::int32_t highlighted = 0;
+    for (const Ov_Value& item : Ov_Items_In(yielded)) {
+        Ov_Object object = Ov_Object_In(item);
+        if (object.Is_Valid() && (Holds_Object(a.highlighted, object) || Holds_Object(a.ghosts, object)))
+            ++highlighted;
+    }
+    return highlighted > Most_Highlighted_To_Pick_Among;
+}
+
 // A selection that picks the object out of what the description yields.
 Ov_Object Selection_Picking(Describe_Arguments& a, const Ov_Object& object, const Ov_Object& description,
                             const Ov_Value_List& yielded)
@@ -259,7 +283,101 @@ void describe_value(Describe_Arguments& a)
 
 // [SECTION] Objects
 
+// What describe_object is asked, in candidate mode: the object, the flag and the mode it
+// came with, and the situation, the highlighted and ghost lists' items (each list as its
+// length, then its items) appended to the Context's.
+struct Object_Request {
+    Ov_Value given;
+    bool found;
+    std::int32_t mode;
+    Context_Situation situation;
+};
+
+namespace {
+
+struct Same_Request {
+    bool operator()(const Object_Request& a, const Object_Request& b) const
+    {
+        return a.found == b.found && a.mode == b.mode && Ov_Object_In(a.given) == Ov_Object_In(b.given) &&
+               a.situation == b.situation;
+    }
+};
+
+struct Request_Hash {
+    std::size_t operator()(const Object_Request& request) const
+    {
+        std::size_t hash = reinterpret_cast<std::uintptr_t>(Ov_Object_In(request.given).Get_Data());
+        hash = (hash * 2 + request.found) * 4 + std::size_t(request.mode);
+        return (hash * 0x9E3779B97F4A7C15ull) ^ request.situation.Hash();
+    }
+};
+
+struct Object_Answer {
+    Ov_Value result;
+    bool found;
+};
+
+void Append_List(std::vector<Ov_Value>& values, const Ov_Value_List& list)
+{
+    std::vector<Ov_Value> items = Ov_Items_In(list);
+    values.push_back(Ov_Value(static_cast<std::int32_t>(items.size())));
+    values.insert(values.end(), items.begin(), items.end());
+}
+
+// Whether the Context's selected set holds the object (a reverse marker stands for its object).
+bool Is_Selected(const Context& context, const Ov_Object& object)
+{
+    Ov_Object mapped = object;
+    if (Is_Instance_Of_Prototype(mapped, Reverse_Marker))
+        mapped = Ov_Object_In(mapped.Get(REVERSE_OBJECT, Ov_LENIENT_READ));
+    return Holds_Object(context.Selected_Objects(), mapped);
+}
+
+// Whether leaves below the description are still to be evaluated.
+bool Leaves_Pending(const Ov_Value& description)
+{
+    Ov_Object object = Ov_Object_In(description);
+    return object.Is_Valid() && Ov_Int_Or_Zero(object.Get(REMAINING_LEAFS, Ov_QUIET_READ)) > 0;
+}
+
+}  // namespace
+
+struct Object_Description_Memory {
+    std::unordered_map<Object_Request, Object_Answer, Request_Hash, Same_Request> answers;
+};
+template class Outermost_Memory<Object_Description_Memory>;
+
+namespace {
+
+void Describe_Object_Anew(Describe_Arguments& a);
+
+}  // namespace
+
 void describe_object(Describe_Arguments& a)
+{
+    Object_Description_Memory* memory = Remembered_Object_Descriptions::Current();
+    Ov_Object given = Ov_Object_In(a.value);
+    if (!memory || !a.candidate_mode || Is_Selected(a.context, actual_object_of(given))) {
+        Describe_Object_Anew(a);
+        return;
+    }
+    Object_Request request{a.value, a.found, a.mode, {}};
+    a.context.Append_Situation(request.situation);
+    Append_List(request.situation.values, a.highlighted);
+    Append_List(request.situation.values, a.ghosts);
+    auto known = memory->answers.find(request);
+    if (known != memory->answers.end() && !Leaves_Pending(known->second.result)) {
+        a.result = known->second.result;
+        a.found = known->second.found;
+        return;
+    }
+    Describe_Object_Anew(a);
+    memory->answers.insert_or_assign(std::move(request), Object_Answer{a.result, a.found});
+}
+
+namespace {
+
+void Describe_Object_Anew(Describe_Arguments& a)
 {
     Ov_Object given = Ov_Object_In(a.value);
     Ov_Object object = actual_object_of(given);
@@ -310,7 +428,8 @@ void describe_object(Describe_Arguments& a)
         if (Ov_Object::Holds_Type(computed) || Is_Instance_Of_Prototype(description, Select_Command)) {
             candidate = description;
         } else if (Ov_Value_List::Holds_Type(computed) && Ov_Value_List(computed).Is_Valid()) {
-            candidate = Selection_Picking(a, object, description, Ov_Value_List(computed));
+            if (!a.candidate_mode || !Among_Too_Many_Highlighted(a, Ov_Value_List(computed)))
+                candidate = Selection_Picking(a, object, description, Ov_Value_List(computed));
         } else {
             std::cout << "*** Object Description Failure ***" << std::endl;
         }
@@ -323,6 +442,8 @@ void describe_object(Describe_Arguments& a)
     a.found = false;
     a.result = Ov_Value_Of(object);
 }
+
+}  // namespace
 
 Ov_Value choose_source_description(const Context& context, const Ov_Value_List& sources, const Ov_Value_List& values)
 {

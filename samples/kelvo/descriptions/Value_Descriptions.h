@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "behaviour_data/Context.h"
+#include "descriptions/Outermost_Memory.h"
 #include "interactors/Ov_Inter_Location.h"
 #include "objects/Ov_Object.h"
 #include "objects/Ov_Value.h"
@@ -56,6 +57,21 @@ struct Describe_Arguments {
 // explained slot), a location, a non-empty list of objects (describe_object_list, then
 // pruned likewise), an int or long (describe_number), anything else (describe_other_value).
 void describe_value(Describe_Arguments& arguments);
+
+// While one lives, describe_object remembers what it made in candidate mode: an object
+// described again in the same situation (the same object, found flag, mode, highlighted and
+// ghost lists, and Context situation, Context::Append_Situation) gets the description made
+// the first time, shared, and no leaves, since the first description's leaves are the ones
+// that complete it. Describing a candidate may learn a selection, whose own predicates
+// describe the candidates it is told from, each of which may learn a selection in its turn:
+// in a wall of touching objects the same objects are described again and again down every
+// path through the wall. A description whose leaves are still pending is not given again;
+// nor is the description of a selected object, whose search makes it the Context's target.
+// For a stretch in which neither the drawing nor the behaviour changes; nested ones share
+// the outermost's memory, which goes with it.
+struct Object_Description_Memory;
+using Remembered_Object_Descriptions = Outermost_Memory<Object_Description_Memory>;
+extern template class Outermost_Memory<Object_Description_Memory>;
 
 // An object (the arguments' value): by the sources the Context knows for it, else as the
 // top card of a highlighted deck, as connected to (or chained from) a highlighted object,

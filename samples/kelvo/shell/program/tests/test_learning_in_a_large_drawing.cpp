@@ -1,19 +1,25 @@
-// Learning at the size of a game, in the whole program driven by injected input: a drawing of
-// 200 objects, a ball whose click moves it, stopped where it must stay, and the question
-// answered with 20 objects highlighted (the ball and a row of bricks). The answer learns a
-// decision while the "Working..." window shows its bar filling, and the game then runs in
-// run mode as the two demonstrations say. The other 180 objects lie below the bricks, where
-// the ball never goes.
+// Learning at the size of a game, in the whole program driven by injected input: a ball whose
+// click moves it, stopped where it must stay, and the question answered with the ball and
+// bricks highlighted. In a drawing of 200 objects with a row of bricks, the answer learns a
+// decision while the "Working..." window shows its bar filling; with the bricks laid as people
+// lay them for a breakout game, a wall whose bricks touch and a pile fanned out, the answer
+// ends and keeps nothing it made but what the behaviour holds. The game then runs in run mode
+// as the two demonstrations say. The other objects lie below the bricks, where the ball never
+// goes.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "Behaviour_Steps.h"
+#include "Object_Count.h"
 #include "Program_Test.h"
 #include "behaviour_data/Progress_Bar_Service.h"
 #include "descriptions/Description_Slot_Keys.h"
 #include "descriptions/Question_Choice.h"
+#include "descriptions/geometry/Connect.h"
 #include "events/Event_Slot_Keys.h"
 #include "object_types/types/Object_Prototypes.h"
 #include "object_types/types/Progress_Bar.h"
@@ -101,6 +107,32 @@ protected:
         return left;
     }
 
+    // The ball drawn at (20, 60), a click arrow dropped on it, a click taught to put it 60 to
+    // the right, and the click stopped where the ball stands at 200: Done asks its question.
+    void Teach_And_Stop()
+    {
+        program.Choose("Circle");
+        program.Drag(In_View(20, 60), In_View(60, 100));
+        Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
+        ball = Ov_Object(parts.Get_Nth(parts.Length() - 1));
+        ASSERT_TRUE(ball.Is_Instance_Of(Arc_Proto));
+        program.Choose("Click");
+        program.Click(program.In_Window(In_View(40, 80)));
+        ASSERT_TRUE(program.Click_Button("Do Something!"));
+        ASSERT_TRUE(steps.Put_At(ball, view_left + 80, {10, 10}));
+        ASSERT_TRUE(program.Click_Button("Done"));
+        ASSERT_EQ(program.Dialog(), 0);
+        ASSERT_TRUE(steps.Put_At(ball, view_left + 200, {10, 10}));
+        steps.Click_On(ball, {10, 10});
+        ASSERT_EQ(Ball_Left(), 80);
+        ASSERT_TRUE(program.Click_Button("Stop That!"));
+        program.Click(program.Centre_Of(ball));
+        ASSERT_TRUE(program.Click_Button("Stop"));
+        ASSERT_EQ(Ball_Left(), 200);
+        ASSERT_TRUE(program.Click_Button("Done"));
+        ASSERT_EQ(program.Dialog(), Question_Dialog);
+    }
+
     int view_left = int(editor.view.Get(Ov_LEFT));
     int view_top = int(editor.view.Get(Ov_TOP));
     Behaviour_Steps steps{program};
@@ -114,30 +146,9 @@ TEST_F(Learning_In_A_Large_Drawing, TwentyHighlightedOfTwoHundredObjectsLearnADe
         bricks.push_back(Rectangle(10 + 15 * i, 15, 10, 8));
     for (int i = 0; i < 180; ++i)
         Rectangle(10 + (i * 13) % 270, 160 + (i * 7) % 170, 12, 9);
-    program.Choose("Circle");
-    program.Drag(In_View(20, 60), In_View(60, 100));
-    Ov_Value_List parts(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS));
-    ASSERT_EQ(parts.Length(), 201) << "200 objects and the view";
-    ball = Ov_Object(parts.Get_Nth(parts.Length() - 1));
-    ASSERT_TRUE(ball.Is_Instance_Of(Arc_Proto));
-    program.Choose("Click");
-    program.Click(program.In_Window(In_View(40, 80)));
-
-    // A click puts the ball 60 to the right of where it was drawn; where it stands at 200 the
-    // click is stopped.
-    ASSERT_TRUE(program.Click_Button("Do Something!"));
-    ASSERT_TRUE(steps.Put_At(ball, view_left + 80, {10, 10}));
-    ASSERT_TRUE(program.Click_Button("Done"));
-    ASSERT_EQ(program.Dialog(), 0);
-    ASSERT_TRUE(steps.Put_At(ball, view_left + 200, {10, 10}));
-    steps.Click_On(ball, {10, 10});
-    ASSERT_EQ(Ball_Left(), 80);
-    ASSERT_TRUE(program.Click_Button("Stop That!"));
-    program.Click(program.Centre_Of(ball));
-    ASSERT_TRUE(program.Click_Button("Stop"));
-    ASSERT_EQ(Ball_Left(), 200);
-    ASSERT_TRUE(program.Click_Button("Done"));
-    ASSERT_EQ(program.Dialog(), Question_Dialog);
+    ASSERT_EQ(Ov_Value_List(editor.drawing_area.Get(Ov_GRAPHICAL_PARTS)).Length(), 200) << "199 objects and the view";
+    // With the ball, 200 objects.
+    ASSERT_NO_FATAL_FAILURE(Teach_And_Stop());
 
     // Clear of the click arrow over the ball's middle.
     program.Right_Click(program.In_Window(In_View(235, 80)));
@@ -162,5 +173,108 @@ TEST_F(Learning_In_A_Large_Drawing, TwentyHighlightedOfTwoHundredObjectsLearnADe
     ASSERT_TRUE(steps.Put_At(ball, view_left + 20, {10, 10}));
     EXPECT_EQ(Ball_After_Click_In_Run_Mode(), 80) << "where it started";
 }
+
+// How bricks lie, and where a person right-clicks each to highlight it: its middle, or the
+// edge of it that the bricks over it leave visible.
+struct Brick_Layout {
+    const char* name;
+    int count;
+    // Left, top, width and height of brick i, in the view.
+    std::function<RECT(int)> place;
+    std::function<POINT(const RECT&)> highlight_at;
+};
+
+std::vector<Brick_Layout> Brick_Layouts()
+{
+    auto middle = [](const RECT& brick) { return POINT{(brick.left + brick.right) / 2, (brick.top + brick.bottom) / 2}; };
+    return {
+        {"AWallOfTouchingBricks", 20,
+         [](int i) {
+             const int left = 10 + (i % 5) * 40, top = 150 + (i / 5) * 15;
+             return RECT{left, top, left + 40, top + 15};
+         },
+         middle},
+        {"APileFannedOut", 40, [](int i) { return RECT{10 + i, 130 + i, 10 + i + 90, 130 + i + 85}; },
+         [](const RECT& brick) { return POINT{brick.left, brick.top + 42}; }},
+    };
+}
+
+// Every object below the value: the values of its objects' own slots, the items of lists and
+// the guides of connections, each object once.
+void Collect_Reached(const Ov_Value& value, std::unordered_set<const void*>& reached,
+                     std::unordered_set<const void*>& lists)
+{
+    if (Ov_Value_List::Holds_Type(value)) {
+        if (!lists.insert(value.Payload_Wrapper()).second)
+            return;
+        for (const Ov_Value& item : Ov_Items_In(Ov_Value_List(value)))
+            Collect_Reached(item, reached, lists);
+        return;
+    }
+    if (Connect::Holds_Type(value)) {
+        Collect_Reached(Connect(value).Get_Guide(), reached, lists);
+        return;
+    }
+    if (!Ov_Object::Holds_Type(value) || !reached.insert(Ov_Object(value).Get_Data()).second)
+        return;
+    const Ov_Object object(value);
+    Ov_Slot_Iterator slots(object);
+    for (slots.Start(); !slots.Past_Last(); slots.Next())
+        if (slots.Get() != Ov_OWNER && !object.Is_Slot_Inherited(slots.Get()))
+            Collect_Reached(object.Get(slots.Get(), Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY), reached, lists);
+}
+
+Ov_Object_Data* Record_Of(const void* record)
+{
+    return const_cast<Ov_Object_Data*>(static_cast<const Ov_Object_Data*>(record));
+}
+
+void PrintTo(const Brick_Layout& layout, std::ostream* stream)
+{
+    *stream << layout.name;
+}
+
+class Learning_Among_Bricks : public Learning_In_A_Large_Drawing,
+                              public ::testing::WithParamInterface<Brick_Layout> {};
+
+TEST_P(Learning_Among_Bricks, TheAnswerEndsKeepingOnlyWhatTheBehaviourHoldsAndTheGameRunsAsShown)
+{
+    const Brick_Layout& layout = GetParam();
+    std::vector<RECT> bricks;
+    for (int i = 0; i < layout.count; ++i) {
+        const RECT brick = layout.place(i);
+        Rectangle(brick.left, brick.top, brick.right - brick.left, brick.bottom - brick.top);
+        bricks.push_back(brick);
+    }
+    ASSERT_NO_FATAL_FAILURE(Teach_And_Stop());
+    program.Right_Click(program.In_Window(In_View(235, 80)));
+    for (const RECT& brick : bricks)
+        program.Right_Click(program.In_Window(In_View(layout.highlight_at(brick).x, layout.highlight_at(brick).y)));
+    ASSERT_EQ(Ov_Value_List(editor.behavior_control.Get(HIGHLIGHTED_OBJECTS)).Length(), layout.count + 1);
+
+    const std::unordered_set<const void*> before = ov_test::Records_Below(ROOT);
+    ASSERT_TRUE(program.Click_Button("Learn"));
+    ASSERT_EQ(program.Dialog(), 0) << editor.behavior_control.Get(DIALOG_TEXT).As_Text();
+    std::unordered_set<const void*> held, lists;
+    Collect_Reached(program.Drop_Command().Get_Object(CLICK_EVENT).Get(ACTIONS), held, lists);
+    // Marks the editor shows are parts of its windows, which hold them.
+    int made = 0, not_held = 0;
+    for (const void* record : ov_test::Records_Below(ROOT)) {
+        if (before.contains(record))
+            continue;
+        ++made;
+        if (!held.contains(record) && !Ov_Object::Of(Record_Of(record)).Get_Owner().Is_Valid())
+            ++not_held;
+    }
+    EXPECT_GT(made, 0);
+    EXPECT_EQ(not_held, 0) << "of " << made << " objects the answer made and left alive, held by nothing";
+
+    EXPECT_EQ(Ball_After_Click_In_Run_Mode(), 200) << "where it was stopped";
+    ASSERT_TRUE(steps.Put_At(ball, view_left + 20, {10, 10}));
+    EXPECT_EQ(Ball_After_Click_In_Run_Mode(), 80) << "where it started";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bricks, Learning_Among_Bricks, ::testing::ValuesIn(Brick_Layouts()),
+                         [](const ::testing::TestParamInfo<Brick_Layout>& info) { return info.param.name; });
 
 }  // namespace
