@@ -14,6 +14,9 @@
 //     ratio of the sizes) and at most linearly with the drawing;
 //   - the same Done and Learn beside a pile of 10 to 80 rectangles lying on each other, in a
 //     drawing of 100 objects: the time may grow at most linearly with the pile;
+//   - the same Done and Learn with the ball and 10 to 80 bricks highlighted, laid as a wall of
+//     touching bricks, as the same wall with gaps, and as a pile fanned out, with the
+//     process's peak memory during the Learn;
 //   - a drag of one selected rectangle across the drawing with 50 ghosts among the 1,000
 //     objects: the time and allocations of each mouse move (which should be none), with the
 //     program's drop-target test and with the toolkit's, and that test alone.
@@ -22,9 +25,14 @@
 
 #include <time.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -183,14 +191,46 @@ std::vector<Ov_Object> Row_Of_Rectangles(Editor_Tools_Harness& editor, int count
     return row;
 }
 
-// The user's right clicks on the ball and the row; false when one of them was not marked.
-bool Highlight(Editor_Tools_Harness& editor, const std::vector<Ov_Object>& row)
+// Objects to highlight, each with where the user right-clicks it in the drawing area (its
+// centre when no place is given: an object of a fanned pile shows only its edge).
+struct To_Highlight {
+    Ov_Object object;
+    std::optional<POINT> at;
+};
+
+std::vector<To_Highlight> At_Centres(const std::vector<Ov_Object>& objects)
+{
+    std::vector<To_Highlight> highlighted;
+    for (const Ov_Object& object : objects)
+        highlighted.push_back({object, std::nullopt});
+    return highlighted;
+}
+
+// The user's right clicks on the ball and the objects; false when one of them was not marked.
+bool Highlight(Editor_Tools_Harness& editor, const std::vector<To_Highlight>& objects)
 {
     // Clear of the click arrow over the ball's middle.
     editor.Right_Click(editor.In_Window({335, 140}));
-    for (const Ov_Object& rectangle : row)
-        editor.Right_Click(editor.Centre_Of(rectangle));
-    return Ov_Value_List(editor.behaviour_control.Get(HIGHLIGHTED_OBJECTS)).Length() == int(row.size()) + 1;
+    for (const To_Highlight& highlighted : objects)
+        editor.Right_Click(highlighted.at ? editor.In_Window(*highlighted.at) : editor.Centre_Of(highlighted.object));
+    return Ov_Value_List(editor.behaviour_control.Get(HIGHLIGHTED_OBJECTS)).Length() == int(objects.size()) + 1;
+}
+
+// The process's peak resident size in MB since the last Restart_Peak_Memory. The memory
+// freed before is handed back first, so that the peak is what the work between needs.
+void Restart_Peak_Memory()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double Peak_Memory_MB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
 }
 
 enum Answer_Button { Learn, Replace, Wrong };
@@ -199,7 +239,8 @@ const char* const answer_labels[] = {"Learn", "Replace", "Wrong"};
 // Step d of the cycle as above, in a drawing that `draw` lays out; the ball and the objects
 // `draw` gives are highlighted before the press on "Done" and again before the answer's press.
 // Timed (CPU) are the two presses, each to the end of its redraw, reported apart as done_ms
-// and answer_ms; a new editor each time, the rest not timed.
+// and answer_ms, with the process's peak resident size during the answer (answer_peak_mb);
+// a new editor each time, the rest not timed.
 template <typename Draw>
 void Time_Stop_Done_And_Answer(benchmark::State& state, Answer_Button answer, Draw draw)
 {
@@ -207,13 +248,13 @@ void Time_Stop_Done_And_Answer(benchmark::State& state, Answer_Button answer, Dr
     // The revision's trace goes to the standard output; it is not what is measured.
     std::ostringstream trace;
     std::streambuf* standard_output = std::cout.rdbuf(trace.rdbuf());
-    double done_total = 0, answer_total = 0;
+    double done_total = 0, answer_total = 0, answer_peak = 0;
     // Everything but the two presses is left out of the time; a step that went otherwise
     // than the user expects gives its reason.
     auto cycle = [&]() -> std::string {
         state.PauseTiming();
         Editor_Tools_Harness editor;
-        const std::vector<Ov_Object> highlighted = draw(editor);
+        const std::vector<To_Highlight> highlighted = draw(editor);
         Ov_Object ball = Ball_With_Click(editor);
         Stop_The_Ball(editor, ball);
         trace.str("");
@@ -228,11 +269,13 @@ void Time_Stop_Done_And_Answer(benchmark::State& state, Answer_Button answer, Dr
             return "Done asked no question: dialog " + std::to_string(editor.Dialog());
         if (answer == Learn && !Highlight(editor, highlighted))
             return "the objects were not all highlighted before Learn";
+        Restart_Peak_Memory();
         state.ResumeTiming();
         const double answer_start = Cpu_Seconds();
         editor.Click_Button(answer_labels[answer]);
         answer_total += Cpu_Seconds() - answer_start;
         state.PauseTiming();
+        answer_peak = std::max(answer_peak, Peak_Memory_MB());
         if (editor.Dialog() != 0 && editor.Dialog() != 4)
             return "the answer ended in dialog " + std::to_string(editor.Dialog());
         return "";
@@ -248,6 +291,7 @@ void Time_Stop_Done_And_Answer(benchmark::State& state, Answer_Button answer, Dr
     std::cout.rdbuf(standard_output);
     state.counters["done_ms"] = 1000 * done_total / double(state.iterations());
     state.counters["answer_ms"] = 1000 * answer_total / double(state.iterations());
+    state.counters["answer_peak_mb"] = answer_peak;
 }
 
 // With a row of range(0) - 1 rectangles highlighted beside the ball, in a drawing of
@@ -257,7 +301,7 @@ void BM_StopDoneAndAnswerHighlighted(benchmark::State& state, Answer_Button answ
     const int highlighted = int(state.range(0));
     Time_Stop_Done_And_Answer(state, answer, [&](Editor_Tools_Harness& editor) {
         Fill_Drawing(editor, objects - highlighted);
-        return Row_Of_Rectangles(editor, highlighted - 1, kind);
+        return At_Centres(Row_Of_Rectangles(editor, highlighted - 1, kind));
     });
     state.SetComplexityN(highlighted);
 }
@@ -298,10 +342,62 @@ void BM_StopDoneAndLearnBesideAPile(benchmark::State& state)
             editor.drawing_area.Add_Part(top);
         }
         editor.Settle();
-        return std::vector<Ov_Object>{top};
+        return At_Centres({top});
     });
 }
 BENCHMARK(BM_StopDoneAndLearnBesideAPile)->ArgName("piled")->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Step d of the cycle, answered with Learn, with the ball and range(0) bricks highlighted, in
+// the layouts people draw for a breakout game: a wall of bricks 40 by 15, ten a row, each
+// touching its neighbours; the same wall with 3 pixels between the bricks; and a pile fanned
+// out, bricks 90 by 85 each a pixel right of and below the one before, each highlighted on
+// its visible edge. Bricks as the rectangle tool makes them. Touching bricks are described
+// through one another, and every selection the step learns for one of them counts the others'
+// (about the square of the bricks in references): the wall's time may grow with that square,
+// at most; apart or piled they cost little more than the ball alone.
+enum Brick_Layout { Wall, Gapped_Wall, Fanned_Pile };
+const char* const layout_names[] = {"wall", "gapped_wall", "fanned_pile"};
+
+std::vector<To_Highlight> Lay_Bricks(Editor_Tools_Harness& editor, int count, Brick_Layout layout)
+{
+    std::vector<To_Highlight> bricks;
+    for (int i = 0; i < count; ++i) {
+        Ov_Object brick = Rectangle_Proto.Create();
+        if (layout == Fanned_Pile) {
+            brick.Set(Ov_LEFT, 60 + i).Set(Ov_TOP, 180 + i).Set(Ov_WIDTH, 90).Set(Ov_HEIGHT, 85);
+            bricks.push_back({brick, POINT{60 + i, 180 + i + 42}});
+        } else {
+            const int gap = layout == Gapped_Wall ? 3 : 0;
+            brick.Set(Ov_LEFT, 40 + (i % 10) * (40 + gap))
+                .Set(Ov_TOP, 200 + (i / 10) * (15 + gap))
+                .Set(Ov_WIDTH, 40)
+                .Set(Ov_HEIGHT, 15);
+            bricks.push_back({brick, std::nullopt});
+        }
+        editor.drawing_area.Add_Part(brick);
+    }
+    editor.Settle();
+    return bricks;
+}
+
+void BM_StopDoneAndLearnBricks(benchmark::State& state, Brick_Layout layout)
+{
+    const int count = int(state.range(0));
+    Time_Stop_Done_And_Answer(state, Learn, [&](Editor_Tools_Harness& editor) { return Lay_Bricks(editor, count, layout); });
+    state.SetComplexityN(count);
+}
+
+const bool registered_bricks = [] {
+    for (Brick_Layout layout : {Wall, Gapped_Wall, Fanned_Pile}) {
+        const std::string name = std::string("BM_StopDoneAndLearnBricks/layout:") + layout_names[layout];
+        benchmark::internal::Benchmark* family =
+            benchmark::RegisterBenchmark(name.c_str(), BM_StopDoneAndLearnBricks, layout);
+        for (int bricks : {10, 20, 40, 80})
+            family->Arg(bricks);
+        family->ArgName("bricks")->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 void BM_SelectionDragWithGhosts(benchmark::State& state)
 {
