@@ -216,21 +216,30 @@ bool Highlight(Editor_Tools_Harness& editor, const std::vector<To_Highlight>& ob
     return Ov_Value_List(editor.behaviour_control.Get(HIGHLIGHTED_OBJECTS)).Length() == int(objects.size()) + 1;
 }
 
-// The process's peak resident size in MB since the last Restart_Peak_Memory. The memory
-// freed before is handed back first, so that the peak is what the work between needs.
-void Restart_Peak_Memory()
+// A line of the process's status in MB ("VmRSS:" its resident size now, "VmHWM:" its peak).
+double Status_MB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(field.size())) / 1024.0;
+    return 0;
+}
+
+// Starts the peak of the process's resident size afresh, the memory freed before handed back
+// first; its resident size now, in MB. What earlier rows of the same run kept for reuse (the
+// object pools keep their blocks) stays resident: the peak of a row run alone is the
+// program's, the peak over the size at the start what the work itself needs.
+double Restart_Peak_Memory()
 {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
+    return Status_MB("VmRSS:");
 }
 
 double Peak_Memory_MB()
 {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
+    return Status_MB("VmHWM:");
 }
 
 enum Answer_Button { Learn, Replace, Wrong };
@@ -239,8 +248,9 @@ const char* const answer_labels[] = {"Learn", "Replace", "Wrong"};
 // Step d of the cycle as above, in a drawing that `draw` lays out; the ball and the objects
 // `draw` gives are highlighted before the press on "Done" and again before the answer's press.
 // Timed (CPU) are the two presses, each to the end of its redraw, reported apart as done_ms
-// and answer_ms, with the process's peak resident size during the answer (answer_peak_mb);
-// a new editor each time, the rest not timed.
+// and answer_ms, with the process's peak resident size during the answer (answer_peak_mb)
+// and that peak over its size when the answer began (answer_growth_mb); a new editor each
+// time, the rest not timed.
 template <typename Draw>
 void Time_Stop_Done_And_Answer(benchmark::State& state, Answer_Button answer, Draw draw)
 {
@@ -248,7 +258,7 @@ void Time_Stop_Done_And_Answer(benchmark::State& state, Answer_Button answer, Dr
     // The revision's trace goes to the standard output; it is not what is measured.
     std::ostringstream trace;
     std::streambuf* standard_output = std::cout.rdbuf(trace.rdbuf());
-    double done_total = 0, answer_total = 0, answer_peak = 0;
+    double done_total = 0, answer_total = 0, answer_peak = 0, answer_growth = 0;
     // Everything but the two presses is left out of the time; a step that went otherwise
     // than the user expects gives its reason.
     auto cycle = [&]() -> std::string {
@@ -269,13 +279,14 @@ void Time_Stop_Done_And_Answer(benchmark::State& state, Answer_Button answer, Dr
             return "Done asked no question: dialog " + std::to_string(editor.Dialog());
         if (answer == Learn && !Highlight(editor, highlighted))
             return "the objects were not all highlighted before Learn";
-        Restart_Peak_Memory();
+        const double resident = Restart_Peak_Memory();
         state.ResumeTiming();
         const double answer_start = Cpu_Seconds();
         editor.Click_Button(answer_labels[answer]);
         answer_total += Cpu_Seconds() - answer_start;
         state.PauseTiming();
         answer_peak = std::max(answer_peak, Peak_Memory_MB());
+        answer_growth = std::max(answer_growth, Peak_Memory_MB() - resident);
         if (editor.Dialog() != 0 && editor.Dialog() != 4)
             return "the answer ended in dialog " + std::to_string(editor.Dialog());
         return "";
@@ -292,6 +303,7 @@ void Time_Stop_Done_And_Answer(benchmark::State& state, Answer_Button answer, Dr
     state.counters["done_ms"] = 1000 * done_total / double(state.iterations());
     state.counters["answer_ms"] = 1000 * answer_total / double(state.iterations());
     state.counters["answer_peak_mb"] = answer_peak;
+    state.counters["answer_growth_mb"] = answer_growth;
 }
 
 // With a row of range(0) - 1 rectangles highlighted beside the ball, in a drawing of
