@@ -77,7 +77,10 @@ extern template class Outermost_Memory<Object_Description_Memory>;
 // top card of a highlighted deck, as connected to (or chained from) a highlighted object,
 // or as a part of a highlighted group. A ghost is described by its actual object, a
 // Drawing_Group always by itself (found false). A description whose value is a list gets a
-// selection that picks the object out of it. A description the decision under revision
+// selection that picks the object out of it, but for a candidate object (candidate mode)
+// among more than 32 highlighted objects, which is described by itself (found false): learning
+// to tell one from so many that all relate to one another grows with a high power of their
+// number. A description the decision under revision
 // already stands for is refused unless a source was accepted before; the object is then
 // described by itself with found false. Writes "*** Object Description Failure ***" when
 // the description found yields no object.
