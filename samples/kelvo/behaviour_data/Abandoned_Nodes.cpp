@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Slot_Keys.h"
@@ -21,7 +22,6 @@
 #include "objects/Ov_Lenient_Reads.h"
 #include "objects/Ov_Object_Iterators.h"
 #include "objects/Ov_Value_List.h"
-#include "widgets/Ov_Widget_Slot_Keys.h"
 
 namespace {
 
@@ -36,11 +36,6 @@ struct Node_Graph {
     // The Contexts kept in nodes, with how many node slots hold each.
     std::unordered_map<const Context_Data*, std::int32_t> context_holders;
     std::vector<std::pair<Ov_Object_Data*, const Context_Data*>> kept_contexts;
-
-    bool Is_Node(const Ov_Wrapper* wrapper) const
-    {
-        return counted.contains(static_cast<const Ov_Object_Data*>(wrapper));
-    }
 };
 
 Ov_Object_Data* Object_Record(const Ov_Value& value)

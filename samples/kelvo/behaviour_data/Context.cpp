@@ -1,8 +1,6 @@
 #include "behaviour_data/Context.h"
 
 #include <ostream>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "behaviour_data/Behaviour_Method_Types.h"
