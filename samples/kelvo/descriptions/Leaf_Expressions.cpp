@@ -266,15 +266,16 @@ bool Property_Known(const Context& context, const Ov_Object& object, const Key_H
     return layer.Location_Known(object, Ov_Inter_Location(object).Is_As_Line());
 }
 
-// Whether a shuffle of the behaviour (the value, through its lists and decisions) may still
-// come to name other decks: its objects are a description with leaves not evaluated yet.
-bool Shuffle_Waiting_For_Leaves(const Ov_Value& value, std::unordered_set<const void*>& entered)
+// Whether the behaviour (the value, through its lists and every alternative of its
+// decisions) holds an action the test takes.
+template <typename Test>
+bool Holds_Action(const Ov_Value& value, std::unordered_set<const void*>& entered, const Test& takes)
 {
     if (Ov_Value_List::Holds_Type(value)) {
         if (!entered.insert(Ov_Value_List(value).Get_Data()).second)
             return false;
         for (const Ov_Value& item : Ov_Items_In(value))
-            if (Shuffle_Waiting_For_Leaves(item, entered))
+            if (Holds_Action(item, entered, takes))
                 return true;
         return false;
     }
@@ -282,11 +283,33 @@ bool Shuffle_Waiting_For_Leaves(const Ov_Value& value, std::unordered_set<const 
     if (!object.Is_Valid() || !entered.insert(object.Get_Data()).second)
         return false;
     if (Is_Instance_Of_Prototype(object, Choice_Command))
-        return Shuffle_Waiting_For_Leaves(object.Get(ALL_ACTIONS, Ov_QUIET_READ), entered);
-    if (!Is_Instance_Of_Prototype(object, Shuffle_Action))
-        return false;
-    Ov_Object objects = Ov_Object_In(object.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ));
-    return Is_Description(objects) && Ov_Int_Or_Zero(objects.Get(REMAINING_LEAFS, Ov_QUIET_READ)) > 0;
+        return Holds_Action(object.Get(ALL_ACTIONS, Ov_QUIET_READ), entered, takes);
+    return takes(object);
+}
+
+// Whether a shuffle of the behaviour may still come to name other decks: its objects are a
+// description with leaves not evaluated yet.
+bool Shuffle_Waiting_For_Leaves(const Ov_Value& behaviour)
+{
+    std::unordered_set<const void*> entered;
+    return Holds_Action(behaviour, entered, [](const Ov_Object& action) {
+        if (!Is_Instance_Of_Prototype(action, Shuffle_Action))
+            return false;
+        Ov_Object objects = Ov_Object_In(action.Get(Ov_OBJECT_MODIFIED, Ov_QUIET_READ));
+        return Is_Description(objects) && Ov_Int_Or_Zero(objects.Get(REMAINING_LEAFS, Ov_QUIET_READ)) > 0;
+    });
+}
+
+// Whether the behaviour changes a VALUE anywhere: only then can it come to explain the page
+// a deck shows.
+bool Changes_A_Value(const Ov_Value& behaviour)
+{
+    std::unordered_set<const void*> entered;
+    return Holds_Action(behaviour, entered, [](const Ov_Object& action) {
+        const Ov_Value& slot = action.Get(Ov_SLOT_FOR_VALUE, Ov_QUIET_READ);
+        return Is_Instance_Of_Prototype(action, Change_Property_Action) && Key_Holder::Holds_Type(slot) &&
+               Key_Holder(slot).Get_Key() == Ov_VALUE;
+    });
 }
 
 // The alternative a decision without predicates always takes.
@@ -821,7 +844,10 @@ Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& objec
 
     if (Is_Holder(holder, TOP_CARD_Holder)) {
         Ov_Value shown;
-        if (layer.Slot_Known(object, Ov_VALUE)) {
+        // A deck that lost the card it showed last turned to its first by itself. Where the
+        // behaviour changes no VALUE, nothing will explain that change: the page is fetched as
+        // if it had not changed, as the behaviour reads it before it moves any card.
+        if (layer.Slot_Known(object, Ov_VALUE) && Changes_A_Value(context.Root_Value())) {
             shown = expand_object_leaf(context, object, VALUE_Holder, new_leaves, highlighted, candidates,
                                        several_allowed, written_into)
                         .result;
@@ -865,8 +891,7 @@ Leaf_Expansion expand_object_leaf(const Context& context, const Ov_Object& objec
             Add_Expansion_Leaf(new_leaves, context, object, highlighted, candidates, several_allowed, parts,
                                Ov_OBJECT_MODIFIED, Ov_Value_Of(object));
             expansion.result = Ov_Value_Of(parts);
-        } else if (std::unordered_set<const void*> entered;
-                   !Shuffle_Waiting_For_Leaves(context.Root_Value(), entered)) {
+        } else if (!Shuffle_Waiting_For_Leaves(context.Root_Value())) {
             // The parts changed otherwise (a card taken out of its deck, an object dropped
             // into a group), which no later leaf can explain: waiting would only give the
             // leaf up, so the group is described as if its parts had not changed.

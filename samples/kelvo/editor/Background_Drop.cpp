@@ -4,6 +4,7 @@
 #include "editor/Editor_Prototypes.h"
 #include "editor/Editor_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
+#include "events/Owner_Moves.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
@@ -35,13 +36,15 @@ void Record_Orders(Ov_Object& command, const Ov_Object& owner, const Ov_Object& 
     if (from == owner) {
         command.Set(OLD_ORDER, Ov_Value(Ov_Value_List::New_Empty_List().To_Wrapper()))
             .Set(NEW_ORDER, Ov_Value(Ov_Value_List::New_Empty_List().To_Wrapper()))
-            .Set(OLD_OWNER, Ov_Object());
+            .Set(OLD_OWNER, Ov_Object())
+            .Set(OLD_PAGE, Ov_No_Value);
         return;
     }
     Ov_Slot_Key old_parts = Is_Instance(from, Ov_Flip_Book_Group) ? FLIP_BOOK_PARTS : Ov_GRAPHICAL_PARTS;
     command.Set(NEW_ORDER, Copy_Of_List(owner.Get_Without_Error(Ov_GRAPHICAL_PARTS)))
         .Set(OLD_ORDER, Copy_Of_List(from.Get_Without_Error(old_parts)))
-        .Set(OLD_OWNER, from);
+        .Set(OLD_OWNER, from)
+        .Set(OLD_PAGE, page_shown(from));
 }
 
 bool Card_Or_Deck(const Ov_Object& object)

@@ -17,8 +17,9 @@ bool is_or_contains_window_view(const Ov_Object& object);
 //   - a value that is no list, or an empty list: 0;
 //   - it records the orders for the move: when the dragged objects come from another owner
 //     (the first one's owner), NEW_ORDER := a copy of the target owner's parts, OLD_ORDER :=
-//     a copy of the old owner's pages (a flip book) or parts, OLD_OWNER := the old owner;
-//     otherwise both orders empty and OLD_OWNER the null object;
+//     a copy of the old owner's pages (a flip book) or parts, OLD_OWNER := the old owner,
+//     OLD_PAGE := the page its deck shows when it is a deck's flip book (page_shown);
+//     otherwise both orders empty, OLD_OWNER the null object and no OLD_PAGE;
 //   - objects that already lie in the target's owner: 0;
 //   - in a card editor's drawing (its DIALOG set): 1 as soon as a card or deck contains or
 //     shows the drawing (is_inside_or_viewed_by), or another object is or holds a window

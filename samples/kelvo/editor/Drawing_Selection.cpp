@@ -322,9 +322,10 @@ void Transfer_Ordering(Ov_Object command)
     if (target.Is_Valid()) {
         command.Set(OLD_ORDER, target.Get(OLD_ORDER))
             .Set(NEW_ORDER, target.Get(NEW_ORDER))
-            .Set(OLD_OWNER, target.Get(OLD_OWNER));
+            .Set(OLD_OWNER, target.Get(OLD_OWNER))
+            .Set(OLD_PAGE, target.Get_Without_Error(OLD_PAGE), Ov_SET_MAY_CREATE);
     } else {
-        command.Set(OLD_OWNER, owner);
+        command.Set(OLD_OWNER, owner).Set(OLD_PAGE, Ov_No_Value, Ov_SET_MAY_CREATE);
     }
     command.Set(NEW_OWNER, owner);
 }

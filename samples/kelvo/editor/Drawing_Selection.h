@@ -36,9 +36,9 @@ extern const Ov_In_Region_Method select_parts_inside;
 // deck (or the innermost deck in its flip book) whose flip book lies under the point, nearest
 // to the leaf under it; the empty object anywhere else, where a drop is a plain move.
 extern const Ov_Where_Method in_drop_target;
-// "transfer_ordering", the DO_METHOD of the move/grow event: copies OLD_ORDER, NEW_ORDER and
-// OLD_OWNER from the DROP_TARGET of the moved object's owner when it has a valid one (else
-// OLD_OWNER is that owner), and sets NEW_OWNER to the owner.
+// "transfer_ordering", the DO_METHOD of the move/grow event: copies OLD_ORDER, NEW_ORDER,
+// OLD_OWNER and OLD_PAGE from the DROP_TARGET of the moved object's owner when it has a valid
+// one (else OLD_OWNER is that owner), and sets NEW_OWNER to the owner.
 extern const Ov_Object_Method transfer_ordering;
 // "select_tool_is_selected", the widget's ACTIVE: the chosen item of its PALETTE has
 // TOOL_ITEM_VALUE 1.

@@ -142,6 +142,7 @@ void Make_Drop_Target()
     Background_Drop_Target.Add(OLD_ORDER, Empty_List())
         .Add(NEW_ORDER, Empty_List())
         .Add(OLD_OWNER, Ov_Object())
+        .Add(OLD_PAGE, Ov_No_Value)
         .Add(Ov_DROP_TARGET_TEST, Ov_Value(background_drop_test));
 }
 

@@ -22,7 +22,8 @@
 //     cuts, clears, copies, duplicates, resizes, moves, groups or reorders;
 //   Drawing_Group, an Ov_Group with no slots of its own (the drawing area's prototype);
 //   Background_Drop_Target, the command of the drawing area's drop target (OLD_ORDER and
-//     NEW_ORDER empty lists, OLD_OWNER null, DROP_TARGET_TEST background_drop_test);
+//     NEW_ORDER empty lists, OLD_OWNER null, OLD_PAGE no value, DROP_TARGET_TEST
+//     background_drop_test);
 //   Visible_Region, the prototype of window views: an Ov_Group picked only by its border
 //     (frame_point_in_obj), which is not cut, cleared, copied or duplicated, and saved with
 //     the standard saving;

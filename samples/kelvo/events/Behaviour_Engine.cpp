@@ -336,7 +336,8 @@ Ov_Value_List List_Or_Empty(const Ov_Value& value)
 }
 
 // The page the deck showed before the steps, as the first step that moved a card of it kept
-// it (a behaviour's reparent out of the deck does); no value when that step kept none.
+// it (a behaviour's reparent out of the deck, and a card taken off it by hand, do); no value
+// when that step kept none.
 Ov_Value Page_Before(const Ov_Object& deck, const Ov_Value_List& steps)
 {
     for (const Ov_Value& item : Ov_Items_In(steps)) {
@@ -348,6 +349,8 @@ Ov_Value Page_Before(const Ov_Object& deck, const Ov_Value_List& steps)
         Ov_Value page;
         if (Is_Kind(step, Reparent_Action))
             Order_For(deck, step.Get_Without_Error(Ov_OLD_VALUE), step.Get_Without_Error(OLD_PAGE), page);
+        else if (Deck_Of_Flip_Book(step.Get_Without_Error(OLD_OWNER)) == deck)
+            page = step.Get_Without_Error(OLD_PAGE);
         return page;
     }
     return Ov_No_Value;
@@ -512,8 +515,11 @@ void record_deck_pages_before(Context_Slot_Access& history, const Ov_Value_List&
             active = active || !(Ov_Object_In(page) == sign);
         history.Set_Slot(book, Ov_FLIP_BOOK_PARTS, Ov_Value_Of(pages));
         history.Set_Slot(book, Ov_ACTIVE, Ov_Value(active));
-        // A deck that lost the card it showed last has wrapped round to its first since.
-        if (const Ov_Value page = Page_Before(deck, steps); page.Has_Value())
+        // A deck that lost the card it showed last has wrapped round to its first since. A
+        // deck still on its page is left unrecorded: the learner takes a recorded VALUE for
+        // one the demonstration changed, and looks for what explains the change.
+        if (const Ov_Value page = Page_Before(deck, steps);
+            page.Has_Value() && page != history.Get(deck, Ov_VALUE, Ov_GET_NO_DEPENDENCY | Ov_GET_ERROR_VALUE))
             history.Set_Slot(deck, Ov_VALUE, page);
     }
 }

@@ -76,8 +76,9 @@ Ov_Value_List find_original_part_order(const Ov_Object& owner, const Ov_Value_Li
 // as it was before them: its flip book's FLIP_BOOK_PARTS the pages find_original_part_order
 // gives, its ACTIVE whether those hold a page other than the book's empty sign, and its
 // VALUE the page the first step that moved one of its cards kept (OLD_PAGE of a reparent out
-// of it; left as it is when that step kept none). A deck no step gives an order for is left
-// as it is.
+// of it, or of a Move_Grow_Event whose card left its flip book) when the deck shows another
+// now; left as it is when that step kept none or the deck shows that page. A deck no step
+// gives an order for is left as it is.
 void record_deck_pages_before(Context_Slot_Access& history, const Ov_Value_List& steps);
 // Each action's ACTION_HISTORY_METHOD (action, history), first to last; then the history
 // notes each deck's flip-book parts.

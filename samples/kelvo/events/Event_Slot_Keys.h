@@ -18,7 +18,7 @@ extern const Ov_Slot_Key GROUP_MOVES;             // a performed move's moves of
 extern const Ov_Slot_Key GROUP_MOVES_BACK;        // a stop's moves that put groups back (never saved)
 extern const Ov_Slot_Key OLD_ORDER;               // part order of the old owner before a move
 extern const Ov_Slot_Key NEW_ORDER;               // part order of the new owner before a move
-extern const Ov_Slot_Key OLD_PAGE;                // page the old deck showed before a performed reparent (never saved)
+extern const Ov_Slot_Key OLD_PAGE;                // page the old deck showed before a move (never saved)
 extern const Ov_Slot_Key OLD_OWNER;               // a moved object's owner before the move
 extern const Ov_Slot_Key NEW_OWNER;               // its owner after the move
 extern const Ov_Slot_Key PRE_EVALED_OBJECTS;      // a shuffle's decks already shuffled this run

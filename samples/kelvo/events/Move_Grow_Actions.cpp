@@ -1,7 +1,7 @@
 // Moving and resizing objects by behaviour. Each object gets its new location and keeps the
 // one it had, so that undo puts it back; an object inside a group moves by moving and
-// scaling the group. A recorded move event also tells the ghosts where a card lay and the
-// card orders of the decks it left and joined.
+// scaling the group. A recorded move event also tells the ghosts where a card lay, the card
+// orders of the decks it left and joined, and the page the deck it left showed.
 //
 // Null objects in the lists are skipped, the lists staying in step; a value where a
 // location is needed that is no location is skipped with an error line.
@@ -237,6 +237,7 @@ void move_grow_event_restore(Ov_Object& event, Ov_Object& target, Ov_Object& gho
             continue;
         if (Deck_Standing_For(old_reference) == target) {
             apply_flip_book_order(ghost, event.Get_Without_Error(OLD_ORDER));
+            show_page(ghost, event.Get_Without_Error(OLD_PAGE));
             if (steps.list_form)
                 return;
         }

@@ -91,6 +91,25 @@ void apply_flip_book_order(const Ov_Object& ghost, const Ov_Value& recorded)
     book.Set(Ov_FLIP_BOOK_PARTS, Ov_Value_Of(order));
 }
 
+Ov_Value page_shown(const Ov_Object& owner)
+{
+    Ov_Object deck = owner;
+    if (deck.Is_Valid() && Is_Instance_Of_Prototype(deck, Ov_Flip_Book_Group))
+        deck = deck.Get_Owner(Ov_LENIENT_READ);
+    if (!deck.Is_Valid() || !Is_Instance_Of_Prototype(deck, Deck_Proto))
+        return Ov_No_Value;
+    const Ov_Value& page = deck.Get_Without_Error(Ov_VALUE);
+    return Ov_Is_Whole_Number(page) ? page : Ov_No_Value;
+}
+
+void show_page(const Ov_Object& ghost, const Ov_Value& page)
+{
+    if (!ghost.Is_Valid() || !page.Has_Value())
+        return;
+    Ov_Object deck = ghost;
+    deck.Set(Ov_VALUE, page);
+}
+
 void record_parts_in_history(Context_Slot_Access& history, const Ov_Object& owner, const Ov_Object& object,
                              bool append)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 // What moving an object among owners shares: the object a move really changes, the ghost
-// that stands for a real object, and a recorded card order given to a ghost deck.
+// that stands for a real object, and a recorded card order and page given to a ghost deck.
 
 class Context_Slot_Access;
 
@@ -25,6 +25,13 @@ Ov_Object ghost_counterpart(const Ov_Object& object);
 // parts (nothing for a value that is no list or a ghost without book). An order that leaves
 // the book no page gives it its empty sign as its only page.
 void apply_flip_book_order(const Ov_Object& ghost, const Ov_Value& recorded);
+
+// The page a deck shows (its VALUE) for an owner that is a deck or a deck's flip book; no
+// value for any other owner. Read it before a card leaves: a deck that loses the card it
+// shows last wraps round to its first, and afterwards nothing tells which card it showed.
+Ov_Value page_shown(const Ov_Object& owner);
+// The ghost deck shows the recorded page (nothing for no page or no ghost).
+void show_page(const Ov_Object& ghost, const Ov_Value& page);
 
 // Records in the history the owner's GRAPHICAL_PARTS as read through it, with the object
 // taken out, then put last when `append` is set.

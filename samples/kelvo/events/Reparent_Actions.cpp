@@ -93,15 +93,6 @@ bool move_to_owner(const Ov_Object& object, const Ov_Object& owner)
     return true;
 }
 
-// The page a deck shows (its VALUE), for an old owner that is a deck; no value otherwise.
-Ov_Value Page_Shown(const Ov_Object& old_owner)
-{
-    if (!Is_Deck(old_owner))
-        return Ov_No_Value;
-    const Ov_Value& page = old_owner.Get_Without_Error(Ov_VALUE);
-    return Ov_Is_Whole_Number(page) ? page : Ov_No_Value;
-}
-
 void reparent_do(Ov_Object action)
 {
     Action_Steps steps = action_steps(action, {Ov_VALUE});
@@ -130,7 +121,7 @@ void reparent_do(Ov_Object action)
         if (old_owner.Is_Valid() && Is_Instance_Of_Prototype(old_owner, Ov_Flip_Book_Group))
             old_owner = old_owner.Get_Owner();
         // Read before the move, and before the deck next keeps its page in range.
-        Ov_Value old_page = Page_Shown(old_owner);
+        Ov_Value old_page = page_shown(old_owner);
         any_page = any_page || old_page.Has_Value();
         move_to_owner(object, Ov_Object_In(new_value));
         old_owners.Add(Ov_Value_Of(old_owner));
@@ -194,13 +185,6 @@ Ov_Object Ghost_Owner_For(const Ov_Object& old_owner)
     return old_owner;
 }
 
-// The deck's ghost shows the page the deck showed before the move.
-void Show_Page(Ov_Object& ghost, const Ov_Value& page)
-{
-    if (ghost.Is_Valid() && page.Has_Value())
-        ghost.Set(Ov_VALUE, page);
-}
-
 void reparent_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
 {
     if (!target.Is_Valid())
@@ -222,7 +206,7 @@ void reparent_restore(Ov_Object& action, Ov_Object& target, Ov_Object& ghost)
         // Each object's own order: the list form keeps one per object.
         if (old_owner == target) {
             apply_flip_book_order(ghost, steps.entries[2][i]);
-            Show_Page(ghost, steps.entries[4][i]);
+            show_page(ghost, steps.entries[4][i]);
             return;
         }
         if (new_owner == target) {

@@ -134,11 +134,13 @@ TEST_F(Steps_Test, TheHistoryRecordsEachActionFirstToLastThenTheDecksParts)
 
 // A deck a card left, or entered, is recorded as it was before the first step that moved one:
 // its flip book's pages, whether they held a card (not only the book's empty sign), and the
-// page it showed when that step kept it (a behaviour's reparent out of the deck). A deck no
-// step moved a card of is not recorded.
+// page it showed when that step kept it (a behaviour's reparent out of the deck, a card taken
+// off it by hand) and the deck shows another now. A deck no step moved a card of is not
+// recorded.
 TEST_F(Steps_Test, TheHistoryRecordsTheDecksWhoseCardsMovedAsTheyWereBefore)
 {
     Ov_Object left = Deck("left"), entered = Deck("entered"), untouched = Deck("untouched"), dealer = Deck("dealer");
+    Ov_Object wrapped_by_hand = Deck("wrapped by hand"), still_on_its_page = Deck("still on its page");
     Ov_Object sign = Named("sign"), card = Named("card"), other = Named("other");
     Book_Of(entered).Set(EMPTY_PART, sign, Ov_SET_MAY_CREATE);
     Ov_Object dragged = Made(Move_Grow_Event, "dragged");
@@ -157,10 +159,19 @@ TEST_F(Steps_Test, TheHistoryRecordsTheDecksWhoseCardsMovedAsTheyWereBefore)
                                        List_Value({Ov_Value_Of(Named("top")), Ov_Value_Of(card)})}));
     wrapped.Set(OLD_PAGE, List_Value({0, 1}), Ov_SET_MAY_CREATE);
 
+    // Each deck shows its first page now.
+    Ov_Object taken = Made(Move_Grow_Event, "taken"), kept = Made(Move_Grow_Event, "kept");
+    taken.Set(OLD_OWNER, Book_Of(wrapped_by_hand)).Set(OLD_ORDER, List_Value({Ov_Value_Of(other), Ov_Value_Of(card)}));
+    taken.Set(OLD_PAGE, 1, Ov_SET_MAY_CREATE);
+    kept.Set(OLD_OWNER, Book_Of(still_on_its_page)).Set(OLD_ORDER, List_Value({Ov_Value_Of(card)}));
+    kept.Set(OLD_PAGE, 0, Ov_SET_MAY_CREATE);
+
     Context_Slot_Access history;
     record_deck_pages_before(history, List_Of({Ov_Value_Of(dragged), Ov_Value_Of(later), Ov_Value_Of(dealt),
-                                               Ov_Value_Of(wrapped)}));
+                                               Ov_Value_Of(wrapped), Ov_Value_Of(taken), Ov_Value_Of(kept)}));
     EXPECT_EQ(history.Get(dealer, Ov_VALUE, 0), Ov_Value(1));
+    EXPECT_EQ(history.Get(wrapped_by_hand, Ov_VALUE, 0), Ov_Value(1));
+    EXPECT_FALSE(history.Slot_Known(still_on_its_page, Ov_VALUE)) << "a page the deck still shows is no change";
     EXPECT_FALSE(history.Slot_Known(left, Ov_VALUE)) << "the first step that moved its card kept no page";
     EXPECT_EQ(Names(Ov_Value_List(history.Get(Book_Of(left), Ov_FLIP_BOOK_PARTS, 0))),
               (std::vector<std::string>{"other", "card"}));

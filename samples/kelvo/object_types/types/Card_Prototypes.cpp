@@ -442,13 +442,14 @@ Ov_Object Make_Drop_Target()
         .Set(OLD_ORDER, Empty_List(), Ov_SET_MAY_CREATE)
         .Set(NEW_ORDER, Empty_List(), Ov_SET_MAY_CREATE)
         .Set(OLD_OWNER, Ov_Object(), Ov_SET_MAY_CREATE)
+        .Set(OLD_PAGE, Ov_No_Value, Ov_SET_MAY_CREATE)
         .Set(NEW_OWNER, Ov_Object(), Ov_SET_MAY_CREATE)
         .Set(Ov_DO_METHOD, Ov_Value(deck_drop_do), Ov_SET_MAY_CREATE)
         .Set(Ov_UNDO_METHOD, Ov_Value(deck_drop_undo), Ov_SET_MAY_CREATE)
         .Set(Ov_REDO_METHOD, Ov_Value(deck_drop_redo), Ov_SET_MAY_CREATE);
     target.Set_Part(Ov_IMPLEMENTATION_PARENT,
                     Recording_Event(Move_Grow_Event, {Ov_OBJECT_MODIFIED, Ov_OLD_VALUE, Ov_VALUE, OLD_ORDER, NEW_ORDER,
-                                                      OLD_OWNER, NEW_OWNER}),
+                                                      OLD_OWNER, OLD_PAGE, NEW_OWNER}),
                     Ov_SET_MAY_CREATE);
     return target;
 }

@@ -7,6 +7,7 @@
 #include "behaviour_data/Behaviour_Slot_Keys.h"
 #include "commands/undo/Ov_Command_Slot_Keys.h"
 #include "events/Event_Slot_Keys.h"
+#include "events/Owner_Moves.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "interactors/Ov_Inter_Location.h"
@@ -95,7 +96,7 @@ void Deck_Drop_Do(Ov_Object command, Ov_Value value)
     command.Set(NEW_OWNER, book).Set(NEW_ORDER, Part_Order(book));
 
     std::vector<Ov_Object> objects = Ov_Objects_In(dropped);
-    Ov_Value old_order = Empty_List();
+    Ov_Value old_order = Empty_List(), old_page = Ov_No_Value;
     if (!objects.empty()) {
         const Ov_Object& first = objects.front();
         Ov_Object old_owner = first.Get_Owner(Ov_LENIENT_READ);
@@ -108,8 +109,9 @@ void Deck_Drop_Do(Ov_Object command, Ov_Value value)
         }
         command.Set(OLD_OWNER, old_owner);
         old_order = Part_Order(old_owner);
+        old_page = page_shown(old_owner);
     }
-    command.Set(OLD_ORDER, old_order);
+    command.Set(OLD_ORDER, old_order).Set(OLD_PAGE, old_page, Ov_SET_MAY_CREATE);
 
     // From the last to the first: each goes in before the current card, so the first
     // dropped ends up in front.

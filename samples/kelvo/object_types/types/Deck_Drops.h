@@ -23,10 +23,11 @@ extern const Ov_Drop_Target_Interim_Do_Method deck_drop_test;
 // "deck_drop_do": moves the dropped objects into the flip book before the current card,
 // from the last to the first so they keep their list order, each at (0, 0). The command
 // keeps the objects (OBJECT_MODIFIED), their locations before and after (OLD_VALUE,
-// VALUE), the first object's former owner and its part order (OLD_OWNER, OLD_ORDER), and
-// the flip book with its page order before the drop (NEW_OWNER, NEW_ORDER). When the
-// objects came from another selection widget, the first becomes the deck's selection.
-// A value that is no list records empty lists and moves nothing.
+// VALUE), the first object's former owner, its part order and, for another deck's flip book,
+// the page that deck showed (OLD_OWNER, OLD_ORDER, OLD_PAGE), and the flip book with its page
+// order before the drop (NEW_OWNER, NEW_ORDER). When the objects came from another selection
+// widget, the first becomes the deck's selection. A value that is no list records empty
+// lists and moves nothing.
 extern const Ov_Drop_Target_Do_Method deck_drop_do;
 // "deck_drop_undo": each object goes back to its former owner at its former place (a line
 // by its ends, anything else by LEFT and TOP). An object whose former owner is gone stays in

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -178,10 +179,38 @@ protected:
     }
     void Demonstrate_A_Deal(POINT place)
     {
+        ASSERT_NO_FATAL_FAILURE(Flip_To_The_Last_Card_When_Asked());
         Press();
         ASSERT_TRUE(program.Click_Button("Do Something!"));
+        const Ov_Object card = Cards_In_Deck()[std::size_t(int(deck.Get(Ov_VALUE)))];
         Deal_By_Hand(place);
+        Expect_Ghost_Shows_The_Card_When_Asked(card);
         ASSERT_TRUE(program.Click_Button("Done"));
+    }
+    // In mouse mode, a click on the deck's left arrow, which shows the next card.
+    void Flip()
+    {
+        const Ov_Object arrows = deck.Get_Object(PAGE_FLIP).Get_Object(PAGE_FLIP);
+        const std::int32_t shown = int(deck.Get(Ov_VALUE));
+        program.Click_Mode(true);
+        program.Click(program.Centre_Of(Ov_Object(Ov_Value_List(arrows.Get(Ov_GRAPHICAL_PARTS)).Get_First())));
+        program.Click_Mode(false);
+        ASSERT_EQ(int(deck.Get(Ov_VALUE)), shown + 1);
+    }
+    // With `from_the_last_card` set, before a demonstration: the deck's arrows flipped until it
+    // shows its last card, which the demonstration then takes.
+    void Flip_To_The_Last_Card_When_Asked()
+    {
+        while (from_the_last_card && std::size_t(int(deck.Get(Ov_VALUE))) + 1 < Cards_In_Deck().size())
+            ASSERT_NO_FATAL_FAILURE(Flip());
+    }
+    // With `from_the_last_card` set, after the card was taken by hand: the deck's ghost shows
+    // that card, though the deck has wrapped round to its first.
+    void Expect_Ghost_Shows_The_Card_When_Asked(const Ov_Object& card) const
+    {
+        if (from_the_last_card) {
+            EXPECT_EQ(Card_Ghost_Shows(deck), card) << "the card whose bar is " << Face_Height(card) << " high";
+        }
     }
     // The question the dialog shows, its pieces joined.
     std::string Question() const
@@ -340,6 +369,7 @@ protected:
     std::vector<std::string> questions;
     bool faces = false;
     int faces_drawn = 0;
+    bool from_the_last_card = false;
 };
 
 class Card_Deal : public Deal_Game, public ::testing::WithParamInterface<Deal_Row> {
@@ -572,10 +602,12 @@ protected:
     }
     void Demonstrate_A_Move()
     {
+        ASSERT_NO_FATAL_FAILURE(Flip_To_The_Last_Card_When_Asked());
         Press();
         ASSERT_TRUE(program.Click_Button("Do Something!"));
         const Ov_Object card = Drag_Shown_Card(deck, {630, 380});
         ASSERT_EQ(card.Get_Owner(), other.Get_Object(FLIP_BOOK));
+        Expect_Ghost_Shows_The_Card_When_Asked(card);
         ASSERT_TRUE(program.Click_Button("Done"));
     }
     // Each card of the second deck on its page, the deck its size.
@@ -719,15 +751,19 @@ TEST_F(Card_Onto_Another_Deck, StopThatOnADeckACardLeftKeepsEachCardOnOneDeckAnd
 // of its own height on each card), and the deck's ghost shows that card on its page: in the
 // deal taught as above, with six cards and the deck's arrows flipped once after the teaching,
 // with the arrows flipped to the deck's last card, taught to put the card onto a second deck,
-// and after the game is saved with Save As and opened again. (The learnt deal took the deck's
-// last card whichever it showed; a deck that lost the card it showed last wraps round to its
-// first, and its ghost showed that one.)
+// after the game is saved with Save As and opened again, and taught with the deck's last card
+// taken by hand, onto the spot or onto the second deck, where the ghost shows the card taken
+// too. No error line is written on the way. (The learnt deal took the deck's last card
+// whichever it showed; a deck that lost the card it showed last wraps round to its first, and
+// its ghost showed that one. Taught with the last card, the demonstration was seen with the
+// deck showing its first, so the card taken was not the deck's top card.)
 struct Shown_Card_Row {
     const char* name;
-    int cards;         // dropped on the deck
-    int flips;         // of the deck's arrows, each to the next card, after the teaching
-    bool second_deck;  // taught to move the card onto a second deck, not onto the spot
-    bool reopened;     // the game saved and opened again after the teaching
+    int cards;            // dropped on the deck
+    int flips;            // of the deck's arrows, each to the next card, after the teaching
+    bool second_deck;     // taught to move the card onto a second deck, not onto the spot
+    bool reopened;        // the game saved and opened again after the teaching
+    bool from_last_card;  // the deck's arrows flipped to its last card before each demonstration
 };
 void PrintTo(const Shown_Card_Row& row, std::ostream* out)
 {
@@ -739,6 +775,7 @@ protected:
     void Teach()
     {
         const Shown_Card_Row& row = GetParam();
+        from_the_last_card = row.from_last_card;
         if (!row.second_deck) {
             ASSERT_NO_FATAL_FAILURE(Teach_The_Deal(row.cards));
             return;
@@ -749,22 +786,24 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Demonstrate_A_Move());
         ASSERT_NO_FATAL_FAILURE(Answer_With_Both_Decks());
     }
-    // In mouse mode, a click on the deck's left arrow, which shows the next card.
-    void Flip()
-    {
-        const Ov_Object arrows = deck.Get_Object(PAGE_FLIP).Get_Object(PAGE_FLIP);
-        const std::int32_t shown = int(deck.Get(Ov_VALUE));
-        program.Click_Mode(true);
-        program.Click(program.Centre_Of(Ov_Object(Ov_Value_List(arrows.Get(Ov_GRAPHICAL_PARTS)).Get_First())));
-        program.Click_Mode(false);
-        ASSERT_EQ(int(deck.Get(Ov_VALUE)), shown + 1);
-    }
+    void Play_Deals(const Shown_Card_Row& row);
 };
 
 TEST_P(Shown_Card_Deal, EachPressDealsTheCardTheDeckShows)
 {
     const Shown_Card_Row& row = GetParam();
     faces = true;
+    testing::internal::CaptureStdout();
+    Play_Deals(row);
+    const std::string output = testing::internal::GetCapturedStdout();
+    // The failures' own lines went into the capture.
+    if (HasFailure())
+        std::cout << output;
+    EXPECT_EQ(Error_Lines(output), std::vector<std::string>{});
+}
+
+void Shown_Card_Deal::Play_Deals(const Shown_Card_Row& row)
+{
     ASSERT_NO_FATAL_FAILURE(Teach());
     if (row.reopened) {
         ASSERT_NO_FATAL_FAILURE(Save_And_Reopen());
@@ -788,11 +827,13 @@ TEST_P(Shown_Card_Deal, EachPressDealsTheCardTheDeckShows)
 
 INSTANTIATE_TEST_SUITE_P(
     Deals, Shown_Card_Deal,
-    ::testing::Values(Shown_Card_Row{"TaughtAsAPersonTeachesIt", 4, 0, false, false},
-                      Shown_Card_Row{"AfterAFlipOfTheArrows", 6, 1, false, false},
-                      Shown_Card_Row{"AfterFlipsToTheLastCard", 6, 3, false, false},
-                      Shown_Card_Row{"OntoASecondDeck", 4, 0, true, false},
-                      Shown_Card_Row{"AfterSaveAsAndOpen", 4, 0, false, true}),
+    ::testing::Values(Shown_Card_Row{"TaughtAsAPersonTeachesIt", 4, 0, false, false, false},
+                      Shown_Card_Row{"AfterAFlipOfTheArrows", 6, 1, false, false, false},
+                      Shown_Card_Row{"AfterFlipsToTheLastCard", 6, 3, false, false, false},
+                      Shown_Card_Row{"OntoASecondDeck", 4, 0, true, false, false},
+                      Shown_Card_Row{"AfterSaveAsAndOpen", 4, 0, false, true, false},
+                      Shown_Card_Row{"TaughtWithTheLastCard", 4, 0, false, false, true},
+                      Shown_Card_Row{"OntoASecondDeckTaughtWithTheLastCard", 4, 0, true, false, true}),
     [](const ::testing::TestParamInfo<Shown_Card_Row>& info) { return std::string(info.param.name); });
 
 }  // namespace
