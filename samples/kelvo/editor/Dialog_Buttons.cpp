@@ -119,6 +119,9 @@ void Show(Ov_Object& command, Ov_Object& control, int dialog)
 
 void Stop_History_Of(Ov_Object& command, const Ov_Object& event, const Ov_Value_List& selected)
 {
+    // The arrows show where the event happened; the stop puts back what it changed, the
+    // application's window and with it the arrows' holder too.
+    Gesture_Kept_In_Place gesture(mouse_state_holder_owner(Control_Of(command)));
     Stopped_Actions result = stop_actions_on_objects(Ov_Value_List(event.Get(HISTORY)), selected);
     command.Set(GUESSED_ACTIONS, Ov_Value_Of(result.guessed)).Set(STOPPED_ACTIONS, Ov_Value_Of(result.stopped));
 }

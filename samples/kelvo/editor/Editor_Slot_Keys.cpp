@@ -45,4 +45,3 @@ const Ov_Slot_Key GHOST_GROUPS = Ov_Register_Slot_Name("GHOST_GROUPS");
 const Ov_Slot_Key FEEDBACK_HIDDEN = Ov_Register_Slot_Name("FEEDBACK_HIDDEN");
 const Ov_Slot_Key MARKER_OBJECT = Ov_Register_Slot_Name("MARKER_OBJECT");
 const Ov_Slot_Key RESHUFFLE_ACTIVE = Ov_Register_Slot_Name("RESHUFFLE_ACTIVE");
-const Ov_Slot_Key POINT_IN_HOLDER = Ov_Register_Slot_Name("POINT_IN_HOLDER");

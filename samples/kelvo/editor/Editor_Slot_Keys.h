@@ -28,7 +28,6 @@ extern const Ov_Slot_Key DBLDRAG_EVENT;    // ... of each drag step after a doub
 extern const Ov_Slot_Key DBLUP_EVENT;      // ... of the release after a double press
 extern const Ov_Slot_Key MOVE_EVENT;       // ... of a move with no button down
 extern const Ov_Slot_Key DOUBLE_MOUSE;     // on an event arrow: it stands for a double-click gesture
-extern const Ov_Slot_Key POINT_IN_HOLDER;  // on a run's fake arrow: its point in the mouse-state holder when it was placed
 extern const Ov_Slot_Key PAUSED;           // on the menu bar: the running application is paused
 extern const Ov_Slot_Key PART;             // the part key of a behaviour display row's parts
 extern const Ov_Slot_Key CREATE_MARK;      // on the menu bar: creation and delete markers are shown

@@ -22,7 +22,6 @@
 #include "graphics/Ov_Layout.h"
 #include "graphics/Ov_Layout_Formulas.h"
 #include "interactors/Ov_Choice_Interactor.h"
-#include "interactors/Ov_Inter_Location.h"
 #include "interactors/Ov_Interactor_Slot_Keys.h"
 #include "interactors/Ov_New_Points_Interactor.h"
 #include "object_types/base/Widget_Value_Formulas.h"
@@ -96,17 +95,13 @@ bool Shows_Mouse(Ov_Object& frame)
 
 // [SECTION] Running the mouse events
 
-// What the four DO methods start with: the run event, the mouse-events command, the point in
-// WINDOW_GROUP coordinates of the run interactor's owner, and the mouse-state holder that
-// shows the gesture's arrows later with the point in its coordinates as it stands now.
+// What the four DO methods start with: the run event, the mouse-events command and the
+// point in WINDOW_GROUP coordinates of the run interactor's owner.
 struct Run_Start {
     Ov_Object event;
     Ov_Object mouse_events;
     int x = 0;
     int y = 0;
-    Ov_Object holder;
-    int holder_x = 0;
-    int holder_y = 0;
 };
 
 Run_Start Start_Of_Run(const Ov_Object& command, int x, int y, const Ov_Object& window)
@@ -114,36 +109,20 @@ Run_Start Start_Of_Run(const Ov_Object& command, int x, int y, const Ov_Object& 
     Run_Start start;
     Ov_Object owner = command.Get_Owner().Get_Owner();
     start.event = command.Get_Object(Ov_IMPLEMENTATION_PARENT);
-    Ov_Object drawing = owner.Get_Object(WINDOW_GROUP);
-    Ov_Translate_Coordinates(window, x, y, drawing, start.x, start.y);
+    Ov_Translate_Coordinates(window, x, y, owner.Get_Object(WINDOW_GROUP), start.x, start.y);
     start.mouse_events = owner.Get_Object(Ov_INTERACTOR).Get_Object(Ov_COMMAND);
-    start.holder = Ov_Lenient_Object(drawing, MOUSE_STATE);
-    if (start.holder.Is_Valid())
-        Ov_Translate_Coordinates(window, x, y, start.holder, start.holder_x, start.holder_y);
     return start;
 }
 
-// The arrow at the point, measured in the drawing, where the behaviour looks for what lies
-// under it. The arrows that show the gesture later lie in the mouse-state holder, which
-// follows the application's window, and the behaviour may move that window (a click on
-// empty space is a click on the window): so the arrow also keeps the point as it lay on the
-// holder at this moment, from which the arrow shown lies on the window where the mouse was
-// on it, also once a stop has put the window back.
-void Place(const Ov_Object& arrow, const Run_Start& start)
+void Place(const Ov_Object& arrow, int x, int y)
 {
     Ov_Object placed = arrow;
-    placed.Set(Ov_LEFT, start.x).Set(Ov_TOP, start.y);
-    if (!start.holder.Is_Valid())
-        return;
-    Ov_Inter_Location on_holder(false, Ov_Object(), start.holder_x, start.holder_y, 0, 0);
-    placed.Set(POINT_IN_HOLDER, Ov_Value(on_holder.To_Wrapper()), Ov_SET_MAY_CREATE);
+    placed.Set(Ov_LEFT, x).Set(Ov_TOP, y);
 }
 
 void Place_At_Arrow(const Ov_Object& arrow, const Ov_Object& from)
 {
-    Ov_Object placed = arrow;
-    placed.Set(Ov_LEFT, from.Get(Ov_LEFT)).Set(Ov_TOP, from.Get(Ov_TOP));
-    placed.Set(POINT_IN_HOLDER, from.Get(POINT_IN_HOLDER, Ov_LENIENT_READ), Ov_SET_MAY_CREATE);
+    Place(arrow, int(from.Get(Ov_LEFT)), int(from.Get(Ov_TOP)));
 }
 
 Ov_Object Behaviour_Of(const Run_Start& start, Ov_Slot_Key event_key)
@@ -154,7 +133,7 @@ Ov_Object Behaviour_Of(const Run_Start& start, Ov_Slot_Key event_key)
 void click_do(Ov_Object command, int x, int y, Ov_Object window, Ov_Input_Char)
 {
     Run_Start start = Start_Of_Run(command, x, y, window);
-    Place(start.event.Get_Object(LAST_ARROW), start);
+    Place(start.event.Get_Object(LAST_ARROW), start.x, start.y);
     start.event.Set(SOURCE_EVENT, start.mouse_events.Get_Object(CLICK_EVENT));
     run_event_behavior(start.event, Behaviour_Of(start, CLICK_EVENT));
 }
@@ -162,9 +141,9 @@ void click_do(Ov_Object command, int x, int y, Ov_Object window, Ov_Input_Char)
 void drag_start_do(Ov_Object command, int x, int y, Ov_Object window, Ov_Input_Char)
 {
     Run_Start start = Start_Of_Run(command, x, y, window);
-    Place(start.event.Get_Object(DOWN_ARROW), start);
-    Place(start.event.Get_Object(LAST_ARROW), start);
-    Place(start.event.Get_Object(MOVE_ARROW), start);
+    Place(start.event.Get_Object(DOWN_ARROW), start.x, start.y);
+    Place(start.event.Get_Object(LAST_ARROW), start.x, start.y);
+    Place(start.event.Get_Object(MOVE_ARROW), start.x, start.y);
     run_event_behavior(start.event, Behaviour_Of(start, DOWN_EVENT));
 }
 
@@ -177,7 +156,7 @@ void Follow_Mouse(const Run_Start& start)
     if (int(last.Get(Ov_LEFT)) == start.x && int(last.Get(Ov_TOP)) == start.y)
         return;
     Place_At_Arrow(start.event.Get_Object(MOVE_ARROW), last);
-    Place(last, start);
+    Place(last, start.x, start.y);
 }
 
 void drag_interim_do(Ov_Object command, int x, int y, Ov_Object window, Ov_Input_Char)
@@ -244,27 +223,21 @@ Ov_Value Down_Or_Drag(Ov_Object& interactor)
 
 // [SECTION] Showing the gesture for a demonstration
 
-// An instance of the arrow prototype at the arrow's point, translated into the holder. A
-// run's fake arrow gives the point as it lay on the holder when the mouse was there (see
-// Place); any other point is measured in the object the arrow names as its WINDOW_GROUP, or
-// in the window when it names none: an arrow made here names the holder, so that a gesture
-// shown again (a demonstration started after a Cancel) keeps its place instead of being
-// translated a second time. The descriptions read a loose arrow's place the same way.
+// An instance of the arrow prototype at the arrow's point, translated into the holder. The
+// point is measured in the object the arrow names as its WINDOW_GROUP, or in the window when
+// it names none: a run's fake arrows name the drawing, and an arrow made here names the holder,
+// so that a gesture shown again (a demonstration started after a Cancel) keeps its place
+// instead of being translated a second time. The descriptions read a loose arrow's place the
+// same way.
 Ov_Object Arrow_Like(const Ov_Object& prototype, const Ov_Object& arrow, const Ov_Object& window,
                      const Ov_Object& holder)
 {
+    Ov_Object measured_in = Ov_Lenient_Object(arrow, WINDOW_GROUP);
+    if (!measured_in.Is_Valid())
+        measured_in = window;
     int x = 0;
     int y = 0;
-    const Ov_Value on_holder = arrow.Get(POINT_IN_HOLDER, Ov_LENIENT_READ);
-    if (Ov_Inter_Location::Holds_Type(on_holder)) {
-        int unused_width = 0, unused_height = 0;
-        Ov_Inter_Location(on_holder).Get_Points(x, y, unused_width, unused_height);
-    } else {
-        Ov_Object measured_in = Ov_Lenient_Object(arrow, WINDOW_GROUP);
-        if (!measured_in.Is_Valid())
-            measured_in = window;
-        Ov_Translate_Coordinates(measured_in, int(arrow.Get(Ov_LEFT)), int(arrow.Get(Ov_TOP)), holder, x, y);
-    }
+    Ov_Translate_Coordinates(measured_in, int(arrow.Get(Ov_LEFT)), int(arrow.Get(Ov_TOP)), holder, x, y);
     Ov_Object made = prototype.Create();
     made.Set(Ov_LEFT, x).Set(Ov_TOP, y).Set(WINDOW_GROUP, holder, Ov_SET_MAY_CREATE);
     return made;
@@ -345,6 +318,30 @@ void Destroy(Ov_Object& handle)
 }
 
 }  // namespace
+
+Gesture_Kept_In_Place::Gesture_Kept_In_Place(const Ov_Object& holder_owner)
+    : owner(holder_owner), holder(Ov_Lenient_Object(holder_owner, MOUSE_STATE))
+{
+    for (Ov_Slot_Key key : {DOWN_ARROW, LAST_ARROW, MOVE_ARROW}) {
+        Ov_Object arrow = Ov_Lenient_Object(holder, key);
+        if (!arrow.Is_Valid() || !(arrow.Get_Owner() == holder))
+            continue;
+        Arrow_Place place{arrow, 0, 0};
+        Ov_Translate_Coordinates(holder, int(arrow.Get(Ov_LEFT)), int(arrow.Get(Ov_TOP)), owner, place.x, place.y);
+        places.push_back(place);
+    }
+}
+
+Gesture_Kept_In_Place::~Gesture_Kept_In_Place()
+{
+    for (Arrow_Place& place : places) {
+        if (!place.arrow.Is_Valid() || !(place.arrow.Get_Owner() == holder))
+            continue;
+        int x = 0, y = 0;
+        Ov_Translate_Coordinates(owner, place.x, place.y, holder, x, y);
+        place.arrow.Set(Ov_LEFT, x).Set(Ov_TOP, y);
+    }
+}
 
 const Ov_Object_Method mouse_switch_do(&switch_do_wrapper, switch_do);
 const Ov_Object_Method mouse_switch_undo(&switch_undo_wrapper, switch_undo);

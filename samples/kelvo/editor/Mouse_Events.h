@@ -13,6 +13,8 @@
 // HISTORY, so that one undo undoes a whole click or drag. Slots are read with plain reads: a
 // missing one ends the program.
 
+#include <vector>
+
 #include "objects/Ov_Formula.h"
 #include "objects/Ov_Method_Type.h"
 #include "objects/Ov_Object.h"
@@ -35,6 +37,29 @@ extern Ov_Object mouse_click_run;     // the click run event (a Mouse_Event)
 extern Ov_Object Click_Run_Interactor;  // "Click_Interactor": one-shot on any left click
 extern Ov_Object mouse_drag_run;        // the drag run event (a Mouse_Event)
 extern Ov_Object Drag_Run_Interactor;   // "Click_Interactor" as well: new points, started by choose_down_or_drag
+
+// While one lives, the gesture's arrows shown in the mouse-state holder of the object whose
+// MOUSE_STATE names it keep their places in that object (the drawing), whatever moves the
+// holder meanwhile: they are put back there when it ends. The holder follows the
+// application's window, which a behaviour may move (a click on empty space is a click on the
+// window); a stop that puts the window back would otherwise carry the arrows off the points
+// the gesture ran at by the move, and the revision would find nothing under them.
+class Gesture_Kept_In_Place {
+public:
+    explicit Gesture_Kept_In_Place(const Ov_Object& holder_owner);
+    ~Gesture_Kept_In_Place();
+    Gesture_Kept_In_Place(const Gesture_Kept_In_Place&) = delete;
+    Gesture_Kept_In_Place& operator=(const Gesture_Kept_In_Place&) = delete;
+
+private:
+    struct Arrow_Place {
+        Ov_Object arrow;
+        int x, y;  // in the holder's owner
+    };
+    Ov_Object owner;
+    Ov_Object holder;
+    std::vector<Arrow_Place> places;
+};
 
 // The arrows of the tool panel that stand for a click, a press and a release (instances of
 // Arrow_Proto); the shell makes them. The Mouse_State_Methods make their new arrows from

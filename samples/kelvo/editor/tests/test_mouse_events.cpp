@@ -273,28 +273,39 @@ TEST_F(Mouse_Events_Test, AGestureShownAgainKeepsItsArrowsWhereTheyWere)
 }
 
 // The holder follows the application's window, which a gesture's behaviour may move (a click
-// on empty space is a click on the window). The arrows shown afterwards lie where the mouse
-// was on the holder when it passed there, not where that point of the drawing lies on the
-// moved holder, so that they are over the points the gesture ran at again once a stop has
-// put the window, and with it the holder, back.
-TEST_F(Mouse_Events_Test, AGestureIsShownWhereItWasOnTheHolderThoughTheHolderMovedSince)
+// on empty space is a click on the window). The arrows are shown where the gesture ran in the
+// drawing, and keep that place while a stop puts the window, and with it the holder, back.
+TEST_F(Mouse_Events_Test, AGesturesArrowsKeepTheirPlaceInTheDrawingWhileAStopMovesTheHolder)
 {
     editor.Set_Mouse_Mode(true);
-    editor.Click(At(100, 90));
     editor.Press(At(10, 20));
     editor.Move(At(30, 40));
     editor.Release(At(50, 60));
-    auto on_holder = [](int x, int y) {
-        return POINT{ov_editor::View_At.x + x + ov_editor::Holder_Left, ov_editor::View_At.y + y + ov_editor::Holder_Top};
+    auto in_drawing = [&](Ov_Slot_Key key) {
+        Ov_Object arrow = editor.arrow_group.Get_Object(key);
+        int x = 0, y = 0;
+        Ov_Translate_Coordinates(editor.arrow_group, int(arrow.Get(Ov_LEFT)), int(arrow.Get(Ov_TOP)),
+                                 editor.drawing_area, x, y);
+        return POINT{x, y};
     };
+    auto ran_at = [&](Ov_Slot_Key key) {
+        Ov_Object arrow = editor.Drag_Event().Get_Object(key);
+        return POINT{int(arrow.Get(Ov_LEFT)), int(arrow.Get(Ov_TOP))};
+    };
+    const POINT down = ran_at(DOWN_ARROW), up = ran_at(LAST_ARROW);
     editor.arrow_group.Set(Ov_LEFT, 70).Set(Ov_TOP, 30);
     Ov_Object command = Keep(Event_Command.Create());
-    mouse_click_method(editor.Click_Event(), editor.drawing_area, command);
-    EXPECT_TRUE(Arrow_At(editor.arrow_group.Get_Object(LAST_ARROW)) == on_holder(100, 90));
-    reset_mouse_state(editor.drawing_area);
     mouse_drag_method(editor.Drag_Event(), editor.drawing_area, command);
-    EXPECT_TRUE(Arrow_At(editor.arrow_group.Get_Object(DOWN_ARROW)) == on_holder(10, 20));
-    EXPECT_TRUE(Arrow_At(editor.arrow_group.Get_Object(LAST_ARROW)) == on_holder(50, 60));
+    EXPECT_TRUE(in_drawing(DOWN_ARROW) == down);
+    EXPECT_TRUE(in_drawing(LAST_ARROW) == up);
+    {
+        Gesture_Kept_In_Place kept(editor.drawing_area);
+        editor.arrow_group.Set(Ov_LEFT, 40).Set(Ov_TOP, 10);
+    }
+    EXPECT_TRUE(in_drawing(DOWN_ARROW) == down);
+    EXPECT_TRUE(in_drawing(LAST_ARROW) == up);
+    editor.arrow_group.Set(Ov_LEFT, 90);
+    EXPECT_FALSE(in_drawing(LAST_ARROW) == up) << "only while a keeper lives";
     reset_mouse_state(editor.drawing_area);
 }
 
