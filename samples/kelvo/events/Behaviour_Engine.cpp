@@ -18,6 +18,7 @@
 #include "events/Event_Prototypes.h"
 #include "events/Event_Slot_Keys.h"
 #include "events/Mouse_State_Services.h"
+#include "events/Owner_Moves.h"
 #include "graphics/Ov_Graphics_Prototypes.h"
 #include "graphics/Ov_Graphics_Slot_Keys.h"
 #include "objects/Ov_Lenient_Reads.h"
@@ -515,11 +516,6 @@ void record_deck_pages_before(Context_Slot_Access& history, const Ov_Value_List&
             active = active || !(Ov_Object_In(page) == sign);
         history.Set_Slot(book, Ov_FLIP_BOOK_PARTS, Ov_Value_Of(pages));
         history.Set_Slot(book, Ov_ACTIVE, Ov_Value(active));
-        // A deck that lost the card it showed last has wrapped round to its first since. A
-        // deck still on its page is left unrecorded: the learner takes a recorded VALUE for
-        // one the demonstration changed, and looks for what explains the change.
-        if (const Ov_Value page = Page_Before(deck, steps);
-            page.Has_Value() && page != history.Get(deck, Ov_VALUE, Ov_GET_NO_DEPENDENCY | Ov_GET_ERROR_VALUE))
-            history.Set_Slot(deck, Ov_VALUE, page);
+        record_page_in_history(history, deck, Page_Before(deck, steps));
     }
 }

@@ -110,6 +110,12 @@ void show_page(const Ov_Object& ghost, const Ov_Value& page)
     deck.Set(Ov_VALUE, page);
 }
 
+void record_page_in_history(Context_Slot_Access& history, const Ov_Object& deck, const Ov_Value& page)
+{
+    if (page.Has_Value() && page != deck.Get(Ov_VALUE, Ov_GET_ERROR_VALUE | Ov_GET_NO_DEPENDENCY))
+        history.Set_Slot(deck, Ov_VALUE, page);
+}
+
 void record_parts_in_history(Context_Slot_Access& history, const Ov_Object& owner, const Ov_Object& object,
                              bool append)
 {

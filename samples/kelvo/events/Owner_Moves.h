@@ -32,6 +32,11 @@ void apply_flip_book_order(const Ov_Object& ghost, const Ov_Value& recorded);
 Ov_Value page_shown(const Ov_Object& owner);
 // The ghost deck shows the recorded page (nothing for no page or no ghost).
 void show_page(const Ov_Object& ghost, const Ov_Value& page);
+// Records in the history the page the deck showed before a card left it, when the deck shows
+// another page now (it lost the card it showed last and wrapped round to its first). A deck
+// still on its page is left unrecorded: the learner takes a recorded VALUE for one the
+// demonstration changed, and looks for what explains the change.
+void record_page_in_history(Context_Slot_Access& history, const Ov_Object& deck, const Ov_Value& page);
 
 // Records in the history the owner's GRAPHICAL_PARTS as read through it, with the object
 // taken out, then put last when `append` is set.

@@ -227,8 +227,8 @@ void reparent_history(Ov_Object& action, Context_Slot_Access& history)
         history.Set_Slot(top, Ov_OWNER, Ov_Value_Of(old_owner));
         if (old_owner.Is_Valid())
             record_parts_in_history(history, old_owner, top, true);
-        if (Is_Deck(old_owner) && steps.entries[2][i].Has_Value())
-            history.Set_Slot(old_owner, Ov_VALUE, steps.entries[2][i]);
+        if (Is_Deck(old_owner))
+            record_page_in_history(history, old_owner, steps.entries[2][i]);
         if (new_owner.Is_Valid())
             record_parts_in_history(history, new_owner, top, false);
     }
