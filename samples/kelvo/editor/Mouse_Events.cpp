@@ -243,9 +243,16 @@ Ov_Object Arrow_Like(const Ov_Object& prototype, const Ov_Object& arrow, const O
     return made;
 }
 
-// The holder and the command take the state MOUSE_UP with the three arrows.
+// The holder and the command take the state MOUSE_UP with the three arrows. A gesture the
+// holder still shows (a Learn leaves the last demonstration's arrows, a Cancel the arrows of
+// the one it ends) gives way: its arrows, no longer named by the holder, would stay drawn for
+// good.
 void Show_Gesture(Ov_Object& holder, Ov_Object& command, const Ov_Object& down, const Ov_Object& last)
 {
+    const Gesture_Arrows shown = arrows_of(holder);
+    for (const Ov_Object& arrow : {shown.down, shown.last, shown.move})
+        if (arrow.Is_Valid() && arrow.Get_Owner() == holder)
+            detach_arrow(arrow);
     command.Set(MOUSE_STATE, gesture_list(MOUSE_UP, {down, last, Ov_Object()}));
     holder.Set(MOUSE_STATE, Ov_Value(MOUSE_UP))
         .Set(DOWN_ARROW, down)

@@ -272,6 +272,28 @@ TEST_F(Mouse_Events_Test, AGestureShownAgainKeepsItsArrowsWhereTheyWere)
     }
 }
 
+// A gesture shown while the holder still shows one (a Learn leaves the last demonstration's
+// arrows drawn, a Cancel the arrows of the one it ends) takes its place: the holder's parts
+// are the new gesture's arrows only, none left drawn with nothing naming it.
+TEST_F(Mouse_Events_Test, AGestureShownWhileAnotherIsShownTakesItsPlace)
+{
+    Ov_Object command = Keep(Event_Command.Create());
+    auto arrows_drawn = [&] {
+        int drawn = 0;
+        for (const Ov_Value& part : Ov_Items_In(editor.arrow_group.Get(Ov_GRAPHICAL_PARTS)))
+            drawn += Ov_Object(part).Is_Instance_Of(Arrow_Proto) ? 1 : 0;
+        return drawn;
+    };
+    const int before = arrows_drawn();
+    mouse_click_method(editor.Click_Event(), editor.drawing_area, command);
+    mouse_click_method(editor.Click_Event(), editor.drawing_area, command);
+    EXPECT_EQ(arrows_drawn(), before + 1);
+    mouse_drag_method(editor.Drag_Event(), editor.drawing_area, command);
+    EXPECT_EQ(arrows_drawn(), before + 2) << "the drag's press and release";
+    reset_mouse_state(editor.drawing_area);
+    EXPECT_EQ(arrows_drawn(), before);
+}
+
 // The holder follows the application's window, which a gesture's behaviour may move (a click
 // on empty space is a click on the window). The arrows are shown where the gesture ran in the
 // drawing, and keep that place while a stop puts the window, and with it the holder, back.
